@@ -1,0 +1,138 @@
+#include "platform/db/Database.h"
+
+#include <ibase.h>
+
+#include "platform/db/FbApi.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Cp1254.h"
+
+using namespace Firebird;
+
+namespace platform::db {
+namespace {
+
+// Texts of the parameter block go in the code page of the attachment; the
+// file name itself in the file system's encoding.
+std::string dpbText(const QString& s)
+{
+    return platform::text::toCp1254(s).toStdString();
+}
+
+IXpbBuilder* buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const CreateParams* create)
+{
+    IXpbBuilder* dpb = detail::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+    if (!p.user.isEmpty())
+        dpb->insertString(st, isc_dpb_user_name, dpbText(p.user).c_str());
+    if (!p.password.isEmpty())
+        dpb->insertString(st, isc_dpb_password, dpbText(p.password).c_str());
+    if (!p.charset.isEmpty())
+        dpb->insertString(st, isc_dpb_lc_ctype, p.charset.toLatin1().constData());
+    if (!p.role.isEmpty())
+        dpb->insertString(st, isc_dpb_sql_role_name, dpbText(p.role).c_str());
+    if (create) {
+        dpb->insertInt(st, isc_dpb_page_size, create->pageSize);
+        dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        if (!create->defaultCharset.isEmpty())
+            dpb->insertString(st, isc_dpb_set_db_charset, create->defaultCharset.toLatin1().constData());
+    }
+    return dpb;
+}
+
+} // namespace
+
+Database::~Database()
+{
+    try {
+        detach();
+    } catch (...) {
+        // A broken connection cannot be detached cleanly; the handle is gone anyway.
+    }
+}
+
+void Database::attach(const ConnectionParams& params)
+{
+    detach();
+    m_attachment = detail::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = buildDpb(st, params, nullptr);
+        IProvider* prov = detail::master()->getDispatcher();
+        IAttachment* att = nullptr;
+        try {
+            att = prov->attachDatabase(st, params.database.toLocal8Bit().constData(),
+                                       dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            prov->release();
+            throw;
+        }
+        dpb->dispose();
+        prov->release();
+        return att;
+    });
+    m_params = params;
+}
+
+void Database::create(const ConnectionParams& params, const CreateParams& create)
+{
+    detach();
+    m_attachment = detail::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = buildDpb(st, params, &create);
+        IProvider* prov = detail::master()->getDispatcher();
+        IAttachment* att = nullptr;
+        try {
+            att = prov->createDatabase(st, params.database.toLocal8Bit().constData(),
+                                       dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            prov->release();
+            throw;
+        }
+        dpb->dispose();
+        prov->release();
+        return att;
+    });
+    m_params = params;
+}
+
+void Database::detach()
+{
+    if (!m_attachment)
+        return;
+    IAttachment* att = m_attachment;
+    m_attachment = nullptr;
+    try {
+        detail::call([&](ThrowStatusWrapper* st) { att->detach(st); });
+    } catch (const DbError&) {
+        // Open transactions or a lost link: drop the handle regardless.
+        att->release();
+        throw;
+    }
+}
+
+void Database::drop()
+{
+    if (!m_attachment)
+        return;
+    IAttachment* att = m_attachment;
+    detail::call([&](ThrowStatusWrapper* st) { att->dropDatabase(st); });
+    m_attachment = nullptr;
+}
+
+QString Database::engineVersion()
+{
+    Transaction tr(*this, TransactionParams::forReading());
+    Statement q(tr);
+    q.setSql(QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM RDB$DATABASE"));
+    q.execute();
+    q.fetch();
+    return q.value(0).toString();
+}
+
+QString remoteDatabaseName(const QString& host, const QString& port, const QString& path)
+{
+    if (port.isEmpty())
+        return host + QLatin1Char(':') + path;
+    return host + QLatin1Char('/') + port + QLatin1Char(':') + path;
+}
+
+} // namespace platform::db

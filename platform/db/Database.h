@@ -1,0 +1,53 @@
+#pragma once
+// One attachment to a Firebird database: a bare path opens the file through
+// the embedded engine, "host/port:path" or "host:path" goes through a server.
+#include <QString>
+
+namespace Firebird {
+class IAttachment;
+}
+
+namespace platform::db {
+
+struct ConnectionParams {
+    QString database; // bare path, or host[/port]:path
+    QString user;
+    QString password;
+    QString charset = QStringLiteral("WIN1254"); // lc_ctype; empty: none given
+    QString role;
+};
+
+struct CreateParams {
+    int pageSize = 16384;
+    QString defaultCharset = QStringLiteral("WIN1254");
+};
+
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void attach(const ConnectionParams& params);
+    void create(const ConnectionParams& params, const CreateParams& create = {});
+    void detach();
+    // Removes the database file; the database must be attached.
+    void drop();
+
+    bool isAttached() const { return m_attachment != nullptr; }
+    const ConnectionParams& params() const { return m_params; }
+    Firebird::IAttachment* attachment() const { return m_attachment; }
+
+    // The server's version text ("3.0.11").
+    QString engineVersion();
+
+private:
+    Firebird::IAttachment* m_attachment = nullptr;
+    ConnectionParams m_params;
+};
+
+// Joins a server address, a port (may be empty) and a path into a database name.
+QString remoteDatabaseName(const QString& host, const QString& port, const QString& path);
+
+} // namespace platform::db

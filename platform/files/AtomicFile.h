@@ -1,0 +1,12 @@
+#pragma once
+// Whole-file writes that never leave a half-written file behind: the bytes go
+// to a temporary file beside the target, which then replaces it in one step.
+#include <QByteArray>
+#include <QString>
+
+namespace platform::files {
+
+// False when the file could not be written; the old file, if any, is then untouched.
+bool writeFileAtomically(const QString& path, const QByteArray& contents);
+
+} // namespace platform::files

@@ -1,0 +1,44 @@
+#include "platform/text/TurkishCase.h"
+
+namespace platform::text {
+
+QChar turkishUpper(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u >= u'a' && u <= u'z')
+        return QChar(u == u'i' ? u'\u0130' : char16_t(u - 32));
+    switch (u) {
+    case u'\u0131': return QChar(u'I');      // ı
+    case u'\u00E7': return QChar(u'\u00C7'); // ç
+    case u'\u011F': return QChar(u'\u011E'); // ğ
+    case u'\u00F6': return QChar(u'\u00D6'); // ö
+    case u'\u015F': return QChar(u'\u015E'); // ş
+    case u'\u00FC': return QChar(u'\u00DC'); // ü
+    default: return ch;
+    }
+}
+
+unsigned char turkishUpperCp1254(unsigned char byte)
+{
+    if (byte >= 'a' && byte <= 'z')
+        return byte == 'i' ? 0xDD : byte - 32;
+    switch (byte) {
+    case 0xFD: return 'I';  // ı
+    case 0xE7: return 0xC7; // ç
+    case 0xF0: return 0xD0; // ğ
+    case 0xF6: return 0xD6; // ö
+    case 0xFE: return 0xDE; // ş
+    case 0xFC: return 0xDC; // ü
+    default: return byte;
+    }
+}
+
+QString turkishUpper(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        c = turkishUpper(c);
+    return out;
+}
+
+} // namespace platform::text

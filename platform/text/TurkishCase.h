@@ -1,0 +1,14 @@
+#pragma once
+// Turkish upper-casing as the search texts and the server function UPPERTR do
+// it: ı/I give I, i/İ give İ, ç ğ ö ş ü give Ç Ğ Ö Ş Ü, a to z their capitals,
+// every other character stays. Not the machine's locale.
+#include <QChar>
+#include <QString>
+
+namespace platform::text {
+
+QChar turkishUpper(QChar ch);
+unsigned char turkishUpperCp1254(unsigned char byte);
+QString turkishUpper(const QString& text);
+
+} // namespace platform::text

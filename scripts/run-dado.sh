@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts Dado in its own installation
+# root (DADO_ROOT, by default ~/.local/share/Dado) on the embedded engine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+BUILD_DIR=${KURS_BUILD_DIR:-build}
+root=${DADO_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/Dado}
+exec "$BUILD_DIR/kurs/main/Dado" --root "$root" "$@"
