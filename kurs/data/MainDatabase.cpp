@@ -16,7 +16,9 @@ void createMainDatabase(Database& db, const ConnectionParams& params, const QStr
 {
     if (!isSafeIdentifier(collation))
         throw DbError(QStringLiteral("Geçersiz karşılaştırma (collation) adı: %1").arg(collation));
-    db.create(params);
+    // Hundreds of schema statements each commit; writing every page through to
+    // disk only once the whole schema stands makes a new database quick.
+    db.create(params, {}, ForcedWrites::Off);
     try {
         Transaction tr(db);
         auto run = [&](const QString& sql) {
@@ -35,6 +37,8 @@ void createMainDatabase(Database& db, const ConnectionParams& params, const QStr
         if (!failures.isEmpty())
             throw DbError(QStringLiteral("Veritabanı oluşturulamadı:\n") + failures.join(QLatin1Char('\n')));
         tr.commit();
+        db.detach();
+        db.attach(params, ForcedWrites::On);
     } catch (...) {
         try {
             db.drop();

@@ -19,7 +19,8 @@ std::string dpbText(const QString& s)
     return platform::text::toCp1254(s).toStdString();
 }
 
-IXpbBuilder* buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const CreateParams* create)
+IXpbBuilder* buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const CreateParams* create,
+                      ForcedWrites forcedWrites)
 {
     IXpbBuilder* dpb = detail::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
     if (!p.user.isEmpty())
@@ -30,6 +31,8 @@ IXpbBuilder* buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const C
         dpb->insertString(st, isc_dpb_lc_ctype, p.charset.toLatin1().constData());
     if (!p.role.isEmpty())
         dpb->insertString(st, isc_dpb_sql_role_name, dpbText(p.role).c_str());
+    if (forcedWrites != ForcedWrites::Unchanged)
+        dpb->insertInt(st, isc_dpb_force_write, forcedWrites == ForcedWrites::On ? 1 : 0);
     if (create) {
         dpb->insertInt(st, isc_dpb_page_size, create->pageSize);
         dpb->insertInt(st, isc_dpb_sql_dialect, 3);
@@ -50,11 +53,11 @@ Database::~Database()
     }
 }
 
-void Database::attach(const ConnectionParams& params)
+void Database::attach(const ConnectionParams& params, ForcedWrites forcedWrites)
 {
     detach();
     m_attachment = detail::call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb = buildDpb(st, params, nullptr);
+        IXpbBuilder* dpb = buildDpb(st, params, nullptr, forcedWrites);
         IProvider* prov = detail::master()->getDispatcher();
         IAttachment* att = nullptr;
         try {
@@ -72,11 +75,11 @@ void Database::attach(const ConnectionParams& params)
     m_params = params;
 }
 
-void Database::create(const ConnectionParams& params, const CreateParams& create)
+void Database::create(const ConnectionParams& params, const CreateParams& create, ForcedWrites forcedWrites)
 {
     detach();
     m_attachment = detail::call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb = buildDpb(st, params, &create);
+        IXpbBuilder* dpb = buildDpb(st, params, &create, forcedWrites);
         IProvider* prov = detail::master()->getDispatcher();
         IAttachment* att = nullptr;
         try {

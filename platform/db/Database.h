@@ -22,6 +22,10 @@ struct CreateParams {
     QString defaultCharset = QStringLiteral("WIN1254");
 };
 
+// Whether the server writes each page to disk at once. On for every database
+// in use; off only while a new database is being built.
+enum class ForcedWrites { Unchanged, On, Off };
+
 class Database {
 public:
     Database() = default;
@@ -29,8 +33,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    void attach(const ConnectionParams& params);
-    void create(const ConnectionParams& params, const CreateParams& create = {});
+    void attach(const ConnectionParams& params, ForcedWrites forcedWrites = ForcedWrites::Unchanged);
+    void create(const ConnectionParams& params, const CreateParams& create = {},
+                ForcedWrites forcedWrites = ForcedWrites::Unchanged);
     void detach();
     // Removes the database file; the database must be attached.
     void drop();

@@ -78,6 +78,9 @@ TEST_P(NewMainDatabase, HasEveryTableKeyAndGenerator)
                            "WHERE C.RDB$COLLATION_NAME = 'PXW_TURK'"));
     for (const char* column : {"OGRENCI.ADI", "OGRENCI.KURSTURU", "GRUP.DERSLIK", "AYAR.OGRENCI_ZORUNLUALAN"})
         EXPECT_TRUE(turkish.contains(QString::fromLatin1(column))) << column;
+
+    // Built quickly, then left writing safely.
+    EXPECT_EQ(names(db, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), QSet<QString>{"1"});
 }
 
 TEST_P(NewMainDatabase, IsAtTheCurrentLevelAndTheUpgradeFindsNothingToDo)
