@@ -7,6 +7,8 @@
 
 namespace kurs::data {
 
+class TVnKPassword;
+
 struct AppContext {
     // --- main form (start-up, login)
     bool IlkAcilis = true;        // the first-activation work is still due
@@ -24,6 +26,10 @@ struct AppContext {
     short SonCevap = 0;           // button code of the last question answered
     QString ListeTuru;
     QString SaklananListeTuru;
+
+    // The main form's login component; the right checks and the filter
+    // routines read its user, administrator flag and collation (null: no login).
+    TVnKPassword* VnKPassword1 = nullptr;
 
     // Further values are added here by the parts that own them, each with a
     // comment naming its reader.

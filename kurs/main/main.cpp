@@ -1,46 +1,80 @@
-// Dado's entry. For now it prepares the installation: the folders of the
-// installation root and the main database, which it creates when missing,
-// then reports where the database is and at which level.
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QTextStream>
+// Dado's entry: checks the database client, sets the title, shows the splash
+// (unless "-sp"), creates the data modules and the main form, and runs until
+// the main form closes. The installation root comes from "--root PATH" or
+// DADO_ROOT, else it is the program's folder.
+#include <memory>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
 
-#include "kurs/data/MainDatabase.h"
-#include "platform/db/DbError.h"
+#include "kurs/data/D_Dosya.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelRutinler.h"
+#include "kurs/shell/AnaF.h"
+#include "kurs/shell/SplashF.h"
+#include "kurs/shell/Version.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/ui/GuardedApplication.h"
 
 using platform::files::InstallRoot;
 
+namespace {
+
+// The program's own arguments: "--root PATH" belongs to the installation, not to them.
+QStringList programArguments(const QStringList& all)
+{
+    QStringList out;
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        if (all[i] == QLatin1String("--root")) {
+            ++i;
+            continue;
+        }
+        out << all[i];
+    }
+    return out;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Dado"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    platform::ui::GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dado"));
+    if (!kurs::data::CheckFirebirdClient())
+        return 1; // the check has told the user
 
-    const InstallRoot root = InstallRoot::fromArguments(app.arguments(), app.applicationDirPath());
-    if (!root.ensureFolders()) {
-        err << "Kurulum klasörleri oluşturulamadı: " << root.root() << Qt::endl;
-        return 1;
+    // The named "KURS" object is made and never examined: a second instance starts as well.
+    QSystemSemaphore kurs(QStringLiteral("KURS"), 1, QSystemSemaphore::Open);
+
+    QApplication::setApplicationDisplayName(kurs::shell::kApplicationTitle);
+
+    const InstallRoot root = InstallRoot::fromArguments(app.arguments(), QApplication::applicationDirPath());
+    root.ensureFolders();
+    const QStringList args = programArguments(app.arguments());
+
+    auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);
+    if (args.isEmpty() || args.first().toLower() != QLatin1String("-sp")) {
+        splash->show();
+        splash->repaint();
+        QApplication::processEvents();
     }
 
-    const QString dbPath = root.filePath(InstallRoot::Folder::Database, kurs::data::kMainDatabaseFile);
-    platform::db::ConnectionParams params;
-    params.database = dbPath;
-    params.user = QStringLiteral("SYSDBA"); // the embedded engine checks no password
-    try {
-        platform::db::Database db;
-        if (QFileInfo::exists(dbPath)) {
-            db.attach(params);
-        } else {
-            out << "Yeni veritabanı oluşturuluyor..." << Qt::endl;
-            kurs::data::createMainDatabase(db, params);
-        }
-        out << "Veritabanı: " << dbPath << Qt::endl;
-        out << "Seviye: " << kurs::data::mainDatabaseLevel(db) << Qt::endl;
-    } catch (const platform::db::DbError& e) {
-        err << "Veritabanına bağlanılamadı: " << dbPath << Qt::endl << e.message() << Qt::endl;
-        return 1;
-    }
-    return 0;
+    auto genel = std::make_unique<kurs::data::TD_Genel>();
+    auto dosya = std::make_unique<kurs::data::TD_Dosya>();
+    auto resim = std::make_unique<kurs::data::TD_Resim>();
+    auto anaF = std::make_unique<kurs::shell::TAnaF>(root, args);
+    platform::ui::GuardedApplication::setErrorHandler([](const std::exception& e) {
+        if (kurs::shell::AnaF)
+            kurs::shell::AnaF->AppEventsException(e);
+    });
+
+    splash.reset();
+    anaF->showMaximized();
+    const int rc = QApplication::exec();
+
+    platform::ui::GuardedApplication::setErrorHandler({});
+    anaF.reset();
+    resim.reset();
+    dosya.reset();
+    genel.reset();
+    return rc;
 }

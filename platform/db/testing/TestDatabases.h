@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "platform/db/Database.h"
 
@@ -24,6 +25,12 @@ struct TestServer {
 const TestServer& testServer();
 
 enum class Engine { Embedded, Server };
+
+// Readable names in test listings.
+inline void PrintTo(Engine engine, std::ostream* os)
+{
+    *os << (engine == Engine::Embedded ? "Embedded" : "Server");
+}
 
 // A database file that is created on demand and dropped with the object.
 class ScratchDatabase {

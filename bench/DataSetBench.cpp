@@ -1,0 +1,199 @@
+// Opening a list of 100,000 student-like rows through a DataSet, against
+// fetching the same select through the bare Statement in the same run. The
+// data set should stay within 1.3 times the bare fetch and keep each cached
+// row in well under 1 KiB beyond the row's own data. Both are measured after
+// a warm-up: the lists are reopened all the time, and a reopen reuses the
+// room of the last rows (the very first open also pays for fresh memory).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <malloc.h>
+#include <map>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "platform/db/Database.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+using namespace platform::db;
+
+namespace {
+
+constexpr int kRows = 100000;
+const QString kSelect = QStringLiteral("SELECT * FROM OGRENCI ORDER BY BLOGRKODU");
+
+struct Scratch {
+    QTemporaryDir dir;
+    Database db;
+    Scratch()
+    {
+        ConnectionParams p;
+        p.database = dir.filePath(QStringLiteral("bench.fdb"));
+        p.user = QStringLiteral("SYSDBA");
+        db.create(p, {}, ForcedWrites::Off);
+        Transaction tr(db);
+        Statement q(tr);
+        q.setSql(QStringList{
+            QStringLiteral("CREATE TABLE OGRENCI (BLOGRKODU DOUBLE PRECISION NOT NULL PRIMARY KEY,"),
+            QStringLiteral(" NUMARA VARCHAR(20), ADI VARCHAR(30), SOYADI VARCHAR(30), BABAADI VARCHAR(30),"),
+            QStringLiteral(
+                " ANAADI VARCHAR(30), DOGUMYERI VARCHAR(30), DOGUMTARIHI DATE, VATRAPONO VARCHAR(11),"),
+            QStringLiteral(
+                " EVTEL VARCHAR(20), CEPTEL VARCHAR(20), EVADRESI VARCHAR(200), SINIFI VARCHAR(15),"),
+            QStringLiteral(
+                " BOLUMU VARCHAR(20), KAYITTARIHI DATE, KAYDEDEN VARCHAR(20), CINSIYET VARCHAR(10),"),
+            QStringLiteral(" KAYDISILINDI CHAR(1), DONEMI INTEGER, BAKIYE NUMERIC(15,2))")});
+        q.execute();
+        tr.commitRetaining();
+        q.setSql(QStringList{
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"),
+            QStringLiteral(" WHILE (I <= %1) DO BEGIN").arg(kRows),
+            QStringLiteral(
+                "  INSERT INTO OGRENCI VALUES (:I, 'CR' || LPAD(:I, 6, '0'), 'Ad' || :I, 'Soyadı' || :I,"),
+            QStringLiteral("   'Baba' || :I, 'Ana' || :I, 'İstanbul', DATEADD(:I DAY TO DATE '1990-01-01'),"),
+            QStringLiteral(
+                "   LPAD(:I, 11, '1'), '0212 555 ' || MOD(:I, 10000), '0532 555 ' || MOD(:I, 10000),"),
+            QStringLiteral(
+                "   'Atatürk Cad. No: ' || :I || ' Kadıköy', '10-A', 'Sayısal', CURRENT_DATE, 'SYSDBA',"),
+            QStringLiteral("   'Erkek', '0', MOD(:I, 7), :I * 1.25);"), QStringLiteral("  I = I + 1;"),
+            QStringLiteral(" END"), QStringLiteral("END")});
+        q.execute();
+        tr.commit();
+    }
+};
+
+Scratch& scratch()
+{
+    static Scratch s;
+    return s;
+}
+
+void BM_BareStatementFetch(benchmark::State& state)
+{
+    static Transaction tr(scratch().db);
+    static Statement q(tr);
+    q.setSql(kSelect);
+    for (auto _ : state) {
+        q.execute();
+        int rows = 0;
+        const int n = q.columnCount();
+        while (q.fetch()) {
+            for (int c = 0; c < n; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+            ++rows;
+        }
+        if (rows != kRows)
+            state.SkipWithError("row count");
+    }
+}
+BENCHMARK(BM_BareStatementFetch)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
+
+// One data set for all runs, as the data modules keep theirs.
+void BM_DataSetOpenFetchAll(benchmark::State& state)
+{
+    static Transaction tr(scratch().db);
+    static DataSet ds(tr);
+    ds.setSql(kSelect);
+    ds.setTableName(QStringLiteral("OGRENCI"));
+    for (auto _ : state) {
+        ds.open();
+        ds.fetchAll();
+        if (ds.recordCount() != kRows)
+            state.SkipWithError("row count");
+        state.PauseTiming();
+        ds.close(); // dropping the rows is not part of reading them
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DataSetOpenFetchAll)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
+
+// The first open of a new data set, which also pays for fresh memory.
+double firstOpenRatio()
+{
+    Transaction tr(scratch().db);
+    QElapsedTimer t;
+    t.start();
+    {
+        Statement q(tr);
+        q.setSql(kSelect);
+        q.execute();
+        const int n = q.columnCount();
+        while (q.fetch())
+            for (int c = 0; c < n; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+    }
+    const double bare = double(t.nsecsElapsed());
+    t.restart();
+    DataSet ds(tr);
+    ds.setSql(kSelect);
+    ds.open();
+    ds.fetchAll();
+    return double(t.nsecsElapsed()) / bare;
+}
+
+// Heap bytes of the cache beyond the values themselves (texts as UTF-16,
+// numbers and dates 8 bytes), per row.
+double overheadPerRow()
+{
+    Transaction tr(scratch().db);
+    DataSet ds(tr);
+    ds.setSql(kSelect);
+    ds.prepareFields();
+    qint64 payload = 0;
+    {
+        Statement q(tr);
+        q.setSql(kSelect);
+        q.execute();
+        while (q.fetch()) {
+            for (int c = 0; c < q.columnCount(); ++c) {
+                const QVariant v = q.value(c);
+                if (v.isNull())
+                    continue;
+                payload += v.typeId() == QMetaType::QString ? v.toString().size() * 2 : 8;
+            }
+        }
+    }
+    malloc_trim(0);
+    const size_t before = mallinfo2().uordblks;
+    ds.open();
+    ds.fetchAll();
+    const size_t after = mallinfo2().uordblks;
+    return (double(after) - double(before) - double(payload)) / kRows;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    scratch();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double bare = 0, set = 0;
+    for (const auto& [name, time] : reporter.times) {
+        if (name.rfind("BM_BareStatementFetch", 0) == 0)
+            bare = time;
+        else if (name.rfind("BM_DataSetOpenFetchAll", 0) == 0)
+            set = time;
+    }
+    if (bare > 0 && set > 0)
+        std::printf("DataSet / bare fetch: %.2f (target at most 1.30)\n", set / bare);
+    std::printf("First open of a new DataSet / bare fetch: %.2f\n", firstOpenRatio());
+    std::printf("Cache overhead per row: %.0f bytes (target under 1024)\n", overheadPerRow());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,138 @@
+// Opening a grid on a 100,000-row list and going to its last row (Ctrl+End),
+// against the data set reading the same rows on its own in the same run.
+// The grid should stay within 1.5 times the bare read.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "kurs/components/VNRXDBGrid.h"
+#include "platform/db/Database.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+using namespace platform::db;
+
+namespace {
+
+constexpr int kRows = 100000;
+const QString kSelect = QStringLiteral("SELECT * FROM OGRENCI ORDER BY BLOGRKODU");
+
+struct Scratch {
+    QTemporaryDir dir;
+    Database db;
+    Scratch()
+    {
+        ConnectionParams p;
+        p.database = dir.filePath(QStringLiteral("gridbench.fdb"));
+        p.user = QStringLiteral("SYSDBA");
+        db.create(p, {}, ForcedWrites::Off);
+        Transaction tr(db);
+        Statement q(tr);
+        q.setSql(QStringList{
+            QStringLiteral(
+                "CREATE TABLE OGRENCI (BLOGRKODU INTEGER NOT NULL PRIMARY KEY, NUMARA VARCHAR(20),"),
+            QStringLiteral(" ADI VARCHAR(30), SOYADI VARCHAR(30), DOGUMTARIHI DATE, CEPTEL VARCHAR(20),"),
+            QStringLiteral(" SINIFI VARCHAR(15), KAYDISILINDI CHAR(1), BAKIYE NUMERIC(15,2))")});
+        q.execute();
+        tr.commitRetaining();
+        q.setSql(QStringList{
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"),
+            QStringLiteral(" WHILE (I <= %1) DO BEGIN").arg(kRows),
+            QStringLiteral(
+                "  INSERT INTO OGRENCI VALUES (:I, 'CR' || LPAD(:I, 6, '0'), 'Ad' || :I, 'Soyadı' || :I,"),
+            QStringLiteral("   DATEADD(:I DAY TO DATE '1990-01-01'), '0532 555 ' || MOD(:I, 10000), '10-A',"),
+            QStringLiteral("   MOD(:I, 2), :I * 1.25);"), QStringLiteral("  I = I + 1;"),
+            QStringLiteral(" END"), QStringLiteral("END")});
+        q.execute();
+        tr.commit();
+    }
+};
+
+Scratch& scratch()
+{
+    static Scratch s;
+    return s;
+}
+
+void BM_DataSetOpenLast(benchmark::State& state)
+{
+    Transaction tr(scratch().db);
+    DataSet ds(tr);
+    ds.setSql(kSelect);
+    ds.setTableName(QStringLiteral("OGRENCI"));
+    for (auto _ : state) {
+        ds.open();
+        ds.last();
+        if (ds.recNo() != kRows)
+            state.SkipWithError("row count");
+        state.PauseTiming();
+        ds.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DataSetOpenLast)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_GridOpenCtrlEnd(benchmark::State& state)
+{
+    Transaction tr(scratch().db);
+    DataSet ds(tr);
+    ds.setSql(kSelect);
+    ds.setTableName(QStringLiteral("OGRENCI"));
+    for (auto _ : state) {
+        QWidget form;
+        form.resize(800, 500);
+        DataSource source(&ds);
+        auto* grid = new kurs::components::TVNRXDBGrid(&form);
+        grid->setGeometry(0, 0, 800, 500);
+        grid->setFixedCols(1);
+        grid->setDataSource(&source);
+        ds.open();
+        form.show();
+        QCoreApplication::processEvents(); // the first page is painted
+        QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(grid, &ctrlEnd);
+        QCoreApplication::processEvents(); // and the last one
+        if (grid->currentIndex().row() != kRows - 1)
+            state.SkipWithError("not on the last row");
+        state.PauseTiming();
+        ds.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GridOpenCtrlEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    scratch();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bare = reporter.times["BM_DataSetOpenLast/min_time:2.000"];
+    const double grid = reporter.times["BM_GridOpenCtrlEnd/min_time:2.000"];
+    if (bare > 0 && grid > 0)
+        std::printf("Grid open + Ctrl+End / data set open + last: %.2f (target at most 1.50)\n", grid / bare);
+    benchmark::Shutdown();
+    return 0;
+}

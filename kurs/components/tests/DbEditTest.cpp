@@ -1,0 +1,143 @@
+#include "kurs/components/VnDBEdit.h"
+
+#include "platform/db/MemoryTable.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ComponentPrinters.h"
+
+using namespace kurs::components;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+
+namespace {
+
+TEST(TimeFieldValues, EmptyTimeIsNull)
+{
+    EXPECT_FALSE(fieldValueForTime(FieldType::Time, kEmptyTime).isValid());
+    EXPECT_EQ(fieldValueForTime(FieldType::Time, 0.5), QVariant(QTime(12, 0)));
+    EXPECT_EQ(fieldValueForTime(FieldType::DateTime, 0.25),
+              QVariant(QDateTime(QDate(1899, 12, 30), QTime(6, 0))));
+    EXPECT_EQ(fieldValueForTime(FieldType::Float, 0.25), QVariant(0.25));
+    EXPECT_EQ(timeValueOfField(nullptr), kEmptyTime);
+}
+
+class DbTimeEditTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        table.addField(QStringLiteral("KOD"), FieldType::Integer);
+        table.addField(QStringLiteral("BASSAAT"), FieldType::Time);
+        table.addField(QStringLiteral("SURE"), FieldType::Float);
+        table.open();
+        table.appendRecord({1, QTime(9, 30), 1.0});
+        table.appendRecord({2, QVariant(), 0.5});
+        table.first();
+
+        form.resize(300, 120);
+        edit = new TVnDBTimeEdit(&form);
+        edit->setDataSource(&source);
+        edit->setDataField(QStringLiteral("BASSAAT"));
+        other = new QLineEdit(&form);
+        other->move(0, 50);
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+
+    platform::db::MemoryTable table;
+    platform::db::DataSource source{&table};
+    QWidget form;
+    TVnDBTimeEdit* edit = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(DbTimeEditTest, ShowsTheFieldAndNullAsBlank)
+{
+    EXPECT_EQ(edit->timeText(), QStringLiteral("09:30"));
+    EXPECT_TRUE(edit->isReadOnly());
+    table.next();
+    EXPECT_EQ(edit->timeText(), QStringLiteral("  :  "));
+}
+
+TEST_F(DbTimeEditTest, TypingWritesTheTimeIntoTheField)
+{
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, QStringLiteral("1015"));
+    EXPECT_EQ(table.state(), DataSetState::Edit);
+    other->setFocus(); // leaving writes the value
+    EXPECT_EQ(table.field(QStringLiteral("BASSAAT"))->asTime(), QTime(10, 15));
+    table.post();
+    EXPECT_EQ(table.field(QStringLiteral("BASSAAT"))->asTime(), QTime(10, 15));
+    EXPECT_EQ(edit->timeText(), QStringLiteral("10:15"));
+}
+
+TEST_F(DbTimeEditTest, ClearedEditStoresNull)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(table.state(), DataSetState::Edit);
+    EXPECT_EQ(edit->GetTimeValue(), kEmptyTime);
+    table.post(); // the pending text is written before the post
+    EXPECT_TRUE(table.field(QStringLiteral("BASSAAT"))->isNull());
+}
+
+TEST_F(DbTimeEditTest, OneReadsAsEmpty)
+{
+    edit->setDataField(QStringLiteral("SURE"));
+    EXPECT_EQ(edit->timeText(), QStringLiteral("  :  "));
+    table.next();
+    EXPECT_EQ(edit->timeText(), QStringLiteral("12:00"));
+}
+
+TEST_F(DbTimeEditTest, LettersDoNotStartAnEdit)
+{
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+}
+
+TEST_F(DbTimeEditTest, ReadOnlyLinkKeepsTheDataSetInBrowse)
+{
+    edit->setReadOnlyLink(true);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+}
+
+TEST(DbBtnEdit, WritesTypedTextAndFiresTheButton)
+{
+    platform::db::MemoryTable table;
+    table.addField(QStringLiteral("ADI"), FieldType::String, 20);
+    table.open();
+    table.appendRecord({QStringLiteral("Ali")});
+    platform::db::DataSource source(&table);
+    QWidget form;
+    auto* edit = new TVnDBBtnEdit(&form);
+    edit->setDataSource(&source);
+    edit->setDataField(QStringLiteral("ADI"));
+    auto* other = new QLineEdit(&form);
+    other->move(0, 50);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(edit->text(), QStringLiteral("Ali"));
+    EXPECT_EQ(edit->About(), QStringLiteral("s1.04"));
+
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("ye"));
+    EXPECT_EQ(table.state(), DataSetState::Edit);
+    other->setFocus();
+    EXPECT_EQ(table.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("Aliye"));
+
+    QSignalSpy clicks(edit, &TVnDBBtnEdit::OnBtnClick);
+    edit->VnWinButton()->click();
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "kurs/components/DropDownForm.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "ComponentPrinters.h"
+#include <stdexcept>
+
+using namespace kurs::components;
+
+namespace {
+
+struct PlacementCase {
+    QPoint at;
+    QSize size;
+    QRect workArea;
+    DropDownPlacement expected;
+};
+
+class DropDownPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(DropDownPlacementTest, BelowAboveOrFlushWithTheBottom)
+{
+    const PlacementCase c = GetParam();
+    EXPECT_EQ(dropDownPlacement(c.at, c.size, c.workArea), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropDownPlacementTest,
+                         ::testing::Values(
+                             // Fits below the point.
+                             PlacementCase{{100, 200}, {410, 222}, {0, 0, 1024, 768}, {{100, 200}, ddpBelow}},
+                             // Exactly reaches the bottom: still below.
+                             PlacementCase{{100, 546}, {410, 222}, {0, 0, 1024, 768}, {{100, 546}, ddpBelow}},
+                             // Would pass the bottom: above the point.
+                             PlacementCase{{100, 700}, {410, 222}, {0, 0, 1024, 768}, {{100, 478}, ddpAbove}},
+                             // Point below the work area (on a task bar): flush with its bottom.
+                             PlacementCase{{100, 900}, {410, 222}, {0, 0, 1024, 768}, {{100, 546}, ddpAbove}},
+                             // A work area that does not start at the top.
+                             PlacementCase{{0, 600}, {200, 150}, {0, 30, 1024, 700}, {{0, 450}, ddpAbove}}));
+
+TEST(DropDownRollDown, StepsFollowTheResolution)
+{
+    EXPECT_EQ(rollDownSteps(222, 16), (RollDownSteps{14, 16}));
+    EXPECT_EQ(rollDownSteps(222, 1), (RollDownSteps{222, 1}));
+    EXPECT_EQ(rollDownSteps(10, 40), (RollDownSteps{1, 10}));
+}
+
+TEST(DropDownEdges, FreeEdgesSize)
+{
+    const QSize size(200, 100);
+    EXPECT_EQ(dropDownEdgeAt({195, 95}, size, ddpBelow), DropDownEdge::BottomRight);
+    EXPECT_EQ(dropDownEdgeAt({50, 97}, size, ddpBelow), DropDownEdge::Bottom);
+    EXPECT_EQ(dropDownEdgeAt({197, 50}, size, ddpBelow), DropDownEdge::Right);
+    EXPECT_EQ(dropDownEdgeAt({50, 2}, size, ddpBelow), DropDownEdge::None);
+    EXPECT_EQ(dropDownEdgeAt({50, 2}, size, ddpAbove), DropDownEdge::Top);
+    EXPECT_EQ(dropDownEdgeAt({197, 2}, size, ddpAbove), DropDownEdge::TopRight);
+}
+
+TEST(DropDownForm, NeedsAParentForm)
+{
+    TfmDropDown dropDown;
+    try {
+        dropDown.ShowDropDown(nullptr, 0, 0);
+        FAIL() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "DropDownForm must have a parent form.");
+    }
+}
+
+class DropDownFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        form.resize(400, 300);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        dropDown = new TfmDropDown(&form);
+        dropDown->setAnimationResolution(1);
+        dropDown->setRollDownSpeed(0);
+        edit = new QLineEdit(dropDown);
+    }
+
+    // Runs `action` once the drop-down is open, then returns when it closed.
+    bool closesAfter(const std::function<void()>& action)
+    {
+        bool wasOpen = false;
+        QTimer::singleShot(0, [&] {
+            wasOpen = dropDown->isOpen() && dropDown->isVisible();
+            action();
+        });
+        // A safety net so a failure cannot hang the run.
+        QTimer::singleShot(5000, [&] { dropDown->DoClose(); });
+        dropDown->ShowDropDown(&form, 10, 10, 200, 120);
+        return wasOpen && !dropDown->isVisible();
+    }
+
+    QWidget form;
+    TfmDropDown* dropDown = nullptr;
+    QLineEdit* edit = nullptr;
+};
+
+TEST_F(DropDownFormTest, EscCloses)
+{
+    QString typed;
+    EXPECT_TRUE(closesAfter([&] {
+        // Other keys reach the focused control inside.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        typed = edit->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }));
+    EXPECT_EQ(typed, QStringLiteral("ab"));
+}
+
+TEST_F(DropDownFormTest, ClickOutsideClosesAndIsNotDelivered)
+{
+    int formClicks = 0;
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                ++*count;
+            return false;
+        }
+    } counter(&formClicks);
+    form.installEventFilter(&counter);
+    EXPECT_TRUE(closesAfter([&] {
+        // The popup gets the press first, outside its rectangle.
+        const QPoint outside = dropDown->mapFromGlobal(form.mapToGlobal(QPoint(380, 280)));
+        QTest::mouseClick(dropDown, Qt::LeftButton, {}, outside);
+    }));
+    EXPECT_EQ(formClicks, 0);
+}
+
+TEST_F(DropDownFormTest, ClickInsideKeepsItOpen)
+{
+    bool openAfterClick = false;
+    EXPECT_TRUE(closesAfter([&] {
+        QTest::mouseClick(dropDown, Qt::LeftButton, {}, QPoint(50, 50));
+        openAfterClick = dropDown->isVisible();
+        dropDown->DoClose();
+    }));
+    EXPECT_TRUE(openAfterClick);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The data layer's filter routines over a form built of the real controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include "kurs/components/VnFiltreEdit.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/FiltreToplama.h"
+#include "kurs/data/VnKPassword.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace kurs::components;
+using namespace kurs::data;
+
+namespace {
+
+// A list form's filter panel: one control of each kind, some on a sub-panel.
+struct FilterForm {
+    FilterForm()
+    {
+        form.setObjectName(QStringLiteral("F_OgrenciF"));
+        auto* panel = new QWidget(&form);
+        panel->setObjectName(QStringLiteral("PanelFILTRE"));
+
+        adi = new TVnFiltreEdit(panel);
+        adi->setF_FieldName(QStringLiteral("ADI"));
+        adi->setF_UpperType(sutVTSART);
+
+        bolum = new TVnFiltreComboBox(panel);
+        bolum->setF_FieldName(QStringLiteral("BOLUMU"));
+        bolum->setF_UpperType(sutYok);
+        bolum->addItems({QStringLiteral(" "), QStringLiteral("Fen")});
+
+        grup = new TVnFiltreEdit(panel); // asked only by its group
+        grup->setF_FieldName(QStringLiteral("SOYADI"));
+        grup->setF_FiltreGrubu(QStringLiteral("G"));
+        grup->setText(QStringLiteral("x"));
+
+        calisiyor = new TVnFiltreRadioGroup(&form);
+        calisiyor->setItems({QStringLiteral("Tümü"), QStringLiteral("Evet")});
+        calisiyor->setF_SQLValues({QString(), QStringLiteral("CALISIYOR='E'")});
+        calisiyor->setF_DefaultIndex(0);
+
+        bitti = new TVnFiltreCheckBox(&form);
+        bitti->setF_CheckedSQL(QStringLiteral("ISLEMLERIBITTI='E'"));
+        bitti->setF_DefaultState(false);
+
+        tarih = new TVnFiltreDateEdit(&form);
+        tarih->setF_FieldName(QStringLiteral("KAYITTARIHI"));
+        saat = new TVnFiltreTimeEdit(&form);
+        saat->setF_FieldName(QStringLiteral("SAAT"));
+
+        kod = new TVnFiltreCalcEdit(&form);
+        kod->setF_FieldName(QStringLiteral("BLOGRKODU"));
+
+        tur = new TVnFiltreLangCombo(&form);
+        tur->setF_FieldName(QStringLiteral("KURSTURU"));
+        tur->addItems({QStringLiteral("Tümü"), QStringLiteral("A")});
+        tur->setValues({QString(), QStringLiteral("'A'")});
+
+        coklu = new TVnFiltreLangEdit(&form); // not collected
+        coklu->setVN_FieldName(QStringLiteral("SINIFI"));
+        coklu->setVN_Items({QStringLiteral("1")});
+        coklu->setVN_Values({QStringLiteral("1")});
+    }
+
+    void fill()
+    {
+        adi->setText(QStringLiteral("a"));
+        bolum->setCurrentIndex(1);
+        calisiyor->setItemIndex(1);
+        bitti->setChecked(true);
+        tarih->SetDate(QDate(2008, 1, 5));
+        saat->SetTimeValue(timeValueOf(QTime(9, 5)));
+        kod->setValue(7);
+        tur->setCurrentIndex(1);
+        coklu->VN_SetCheckedValue(QStringLiteral("1"));
+    }
+
+    QWidget form;
+    TVnFiltreEdit* adi;
+    TVnFiltreComboBox* bolum;
+    TVnFiltreEdit* grup;
+    TVnFiltreRadioGroup* calisiyor;
+    TVnFiltreCheckBox* bitti;
+    TVnFiltreDateEdit* tarih;
+    TVnFiltreTimeEdit* saat;
+    TVnFiltreCalcEdit* kod;
+    TVnFiltreLangCombo* tur;
+    TVnFiltreLangEdit* coklu;
+};
+
+} // namespace
+
+TEST(FiltreKoduTopla, FragmentsInComponentOrder)
+{
+    FilterForm f;
+    f.fill();
+    EXPECT_EQ(FiltreKoduTopla(&f.form), QStringLiteral(" AND UPPER(ADI)=UPPER('a' )\r\n"
+                                                       " AND BOLUMU='Fen'\r\n"
+                                                       " AND CALISIYOR='E'\r\n"
+                                                       " AND ISLEMLERIBITTI='E'\r\n"
+                                                       " AND KAYITTARIHI='5.Jan.2008'\r\n"
+                                                       " AND SAAT='9.5.0'\r\n"
+                                                       " AND BLOGRKODU=7\r\n"
+                                                       " AND KURSTURU IN('A')"));
+    QStringList sql{QStringLiteral("SELECT * FROM OGRENCI WHERE 1=1")};
+    FiltreKosuluEkle(sql, &f.form);
+    ASSERT_EQ(sql.size(), 2);
+    EXPECT_EQ(sql[1], FiltreKoduTopla(&f.form));
+}
+
+TEST(FiltreKoduTopla, NoFilterControlNoLine)
+{
+    QWidget form;
+    QStringList sql{QStringLiteral("SELECT * FROM OGRENCI WHERE 1=1")};
+    FiltreKosuluEkle(sql, &form);
+    EXPECT_EQ(sql.size(), 1);
+    FilterForm f; // nothing filled in
+    EXPECT_EQ(FiltreKoduTopla(&f.form), QString());
+}
+
+TEST(FiltreTemizle, EveryKindBackToItsRest)
+{
+    FilterForm f;
+    f.fill();
+    f.calisiyor->setF_DefaultIndex(0);
+    f.bitti->setF_DefaultState(true);
+    FiltreTemizle(&f.form);
+    EXPECT_EQ(f.adi->text(), QString());
+    EXPECT_EQ(f.bolum->currentIndex(), 0);
+    EXPECT_EQ(f.calisiyor->ItemIndex(), 0);
+    EXPECT_TRUE(f.bitti->isChecked());
+    EXPECT_FALSE(f.tarih->Date().isValid());
+    EXPECT_EQ(f.kod->value(), 0.0);
+    EXPECT_EQ(f.tur->currentIndex(), 0);
+    EXPECT_EQ(f.saat->GetTimeValue(), kBosZaman);
+    EXPECT_EQ(f.grup->text(), QString()); // the group does not matter for clearing
+    EXPECT_EQ(FiltreKoduTopla(&f.form), QStringLiteral(" AND ISLEMLERIBITTI='E'"));
+
+    f.bolum->setEditable(true);
+    f.bolum->setEditText(QStringLiteral("Fen"));
+    FiltreTemizle(&f.form);
+    EXPECT_EQ(f.bolum->currentText(), QStringLiteral(" "));
+}
+
+TEST(FiltreCollateAyarla, EditsAndComboBoxesTakeASafeCollation)
+{
+    FilterForm f;
+    FiltreCollateAyarla(&f.form, QStringLiteral("PXW_TURK"));
+    EXPECT_EQ(f.adi->F_Collate(), QStringLiteral("PXW_TURK"));
+    EXPECT_EQ(f.bolum->F_Collate(), QStringLiteral("PXW_TURK"));
+    FiltreCollateAyarla(&f.form, QStringLiteral("X) OR (1=1"));
+    EXPECT_EQ(f.adi->F_Collate(), QStringLiteral("PXW_TURK"));
+
+    resetAppContext();
+    TVnKPassword login;
+    login.Collation = QStringLiteral("WIN1254");
+    appContext().VnKPassword1 = &login;
+    FiltreCollateAyarla(&f.form);
+    EXPECT_EQ(f.bolum->F_Collate(), QStringLiteral("WIN1254"));
+    resetAppContext();
+}

@@ -1,0 +1,184 @@
+#include "kurs/components/BiDiDBNavigator.h"
+
+#include "platform/db/MemoryTable.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ComponentPrinters.h"
+
+using namespace kurs::components;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+
+namespace {
+
+class NavigatorTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        table.addField(QStringLiteral("KOD"), FieldType::Integer);
+        table.addField(QStringLiteral("ADI"), FieldType::String, 20);
+        table.open();
+        table.appendRecord({1, QStringLiteral("Ali")});
+        table.appendRecord({2, QStringLiteral("Ayşe")});
+        table.appendRecord({3, QStringLiteral("Can")});
+        table.first();
+
+        form.resize(400, 200);
+        navigator = new TBiDiDBNavigator(&form);
+        navigator->setObjectName(QStringLiteral("BiDiDBNavigator1"));
+        navigator->setGeometry(0, 0, 240, 25);
+        navigator->setDataSource(&source);
+        navigator->setDataSourceAct(&source);
+        edit = new QLineEdit(&form);
+        edit->move(0, 60);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        edit->setFocus();
+    }
+
+    void press(QKeyCombination key) { QTest::keyClick(edit, key.key(), key.keyboardModifiers()); }
+
+    platform::db::MemoryTable table;
+    platform::db::DataSource source{&table};
+    QWidget form;
+    TBiDiDBNavigator* navigator = nullptr;
+    QLineEdit* edit = nullptr;
+};
+
+TEST_F(NavigatorTest, ShortcutsMoveThroughTheRecords)
+{
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(table.recNo(), 2);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(table.recNo(), 1);
+    press(Qt::ControlModifier | Qt::Key_PageDown);
+    EXPECT_EQ(table.recNo(), 3);
+    press(Qt::ControlModifier | Qt::Key_PageUp);
+    EXPECT_EQ(table.recNo(), 1);
+}
+
+TEST_F(NavigatorTest, ShortcutsInsertPostCancelAndDelete)
+{
+    press(Qt::ControlModifier | Qt::Key_F2);
+    ASSERT_EQ(table.state(), DataSetState::Insert);
+    table.setFieldValue(QStringLiteral("KOD"), 4);
+    press(Qt::AltModifier | Qt::Key_F2);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    EXPECT_EQ(table.recordCount(), 4);
+
+    press(Qt::ControlModifier | Qt::Key_F2);
+    press(Qt::Key_F3);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    EXPECT_EQ(table.recordCount(), 4);
+
+    ASSERT_TRUE(table.locate(QStringLiteral("KOD"), 1));
+    press(Qt::ControlModifier | Qt::Key_F3);
+    EXPECT_EQ(table.recordCount(), 3);
+    EXPECT_FALSE(table.locate(QStringLiteral("KOD"), 1));
+}
+
+TEST_F(NavigatorTest, DisabledActionsDoNothing)
+{
+    // Post and cancel need a row being edited.
+    EXPECT_FALSE(navigator->action(naPost)->isEnabled());
+    EXPECT_FALSE(navigator->action(naCancel)->isEnabled());
+    EXPECT_FALSE(navigator->action(naPrior)->isEnabled()); // on the first row
+    press(Qt::Key_F3);
+    press(Qt::AltModifier | Qt::Key_F2);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    table.edit();
+    EXPECT_TRUE(navigator->action(naPost)->isEnabled());
+    table.cancel();
+    EXPECT_FALSE(navigator->action(naPost)->isEnabled());
+}
+
+TEST_F(NavigatorTest, NavigatorWithoutOldCreatorLeavesTheShortcutsToTheMainOne)
+{
+    platform::db::MemoryTable files;
+    files.addField(QStringLiteral("DOSYA"), FieldType::String, 20);
+    files.open();
+    files.appendRecord({QStringLiteral("a")});
+    files.appendRecord({QStringLiteral("b")});
+    files.first();
+    platform::db::DataSource filesSource(&files);
+    auto* second = new TBiDiDBNavigator(&form);
+    second->setOldCreator(false);
+    second->setDataSource(&filesSource);
+    second->setDataSourceAct(&filesSource);
+    EXPECT_FALSE(second->action(naNext)->isEnabled());
+
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(table.recNo(), 2);
+    EXPECT_EQ(files.recNo(), 1);
+}
+
+TEST_F(NavigatorTest, ButtonsActOnTheDataSource)
+{
+    EXPECT_FALSE(navigator->button(nbFirst)->isEnabled());
+    EXPECT_TRUE(navigator->button(nbNext)->isEnabled());
+    QTest::mouseClick(navigator->button(nbNext), Qt::LeftButton);
+    EXPECT_EQ(table.recNo(), 2);
+    QTest::mouseClick(navigator->button(nbEdit), Qt::LeftButton);
+    EXPECT_EQ(table.state(), DataSetState::Edit);
+    EXPECT_TRUE(navigator->button(nbPost)->isEnabled());
+    EXPECT_FALSE(navigator->button(nbEdit)->isEnabled());
+    QTest::mouseClick(navigator->button(nbCancel), Qt::LeftButton);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+}
+
+TEST_F(NavigatorTest, DeleteButtonAsksFirst)
+{
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope(presenter);
+    presenter.answerMessage(platform::ui::mrCancel);
+    navigator->BtnClick(nbDelete);
+    EXPECT_EQ(table.recordCount(), 3);
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Kayıt silinsin mi?"));
+    presenter.answerMessage(platform::ui::mrOk);
+    navigator->BtnClick(nbDelete);
+    EXPECT_EQ(table.recordCount(), 2);
+}
+
+TEST_F(NavigatorTest, RightToLeftMirrorsTheVisibleButtonsAndArrows)
+{
+    for (TNavigateBtn b : {nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh})
+        navigator->setButtonVisible(b, false);
+    const QPixmap firstGlyph = navigator->GlyphFirst();
+    const QPixmap priorGlyph = navigator->GlyphPrior();
+    navigator->setBiDiMode(Qt::RightToLeft);
+    auto order = [&] {
+        QList<TNavigateBtn> shown{nbFirst, nbPrior, nbNext, nbLast};
+        std::sort(shown.begin(), shown.end(), [&](TNavigateBtn a, TNavigateBtn b) {
+            return navigator->button(a)->x() < navigator->button(b)->x();
+        });
+        return shown;
+    };
+    EXPECT_EQ(order(), (QList<TNavigateBtn>{nbLast, nbNext, nbPrior, nbFirst}));
+    EXPECT_TRUE(navigator->IsMirrored());
+    EXPECT_EQ(navigator->GlyphLast().toImage(), firstGlyph.toImage());
+    navigator->resize(300, 25);
+    EXPECT_EQ(order(), (QList<TNavigateBtn>{nbLast, nbNext, nbPrior, nbFirst}));
+
+    navigator->setBiDiMode(Qt::LeftToRight);
+    EXPECT_EQ(order(), (QList<TNavigateBtn>{nbFirst, nbPrior, nbNext, nbLast}));
+    EXPECT_EQ(navigator->GlyphFirst().toImage(), firstGlyph.toImage());
+    EXPECT_EQ(navigator->GlyphPrior().toImage(), priorGlyph.toImage());
+}
+
+TEST_F(NavigatorTest, WritingOneGlyphChangesOnlyThatButton)
+{
+    const QPixmap cancelBefore = navigator->GlyphCancel();
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    navigator->setGlyphPost(red);
+    EXPECT_EQ(navigator->GlyphPost().toImage(), red.toImage());
+    EXPECT_EQ(navigator->GlyphCancel().toImage(), cancelBefore.toImage());
+    EXPECT_EQ(navigator->Glyph(nbPost).toImage(), red.toImage());
+}
+
+} // namespace

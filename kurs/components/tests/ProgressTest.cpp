@@ -1,0 +1,78 @@
+#include "kurs/components/VNProgress.h"
+
+#include <gtest/gtest.h>
+
+#include "ComponentPrinters.h"
+
+using namespace kurs::components;
+
+namespace {
+
+struct PercentCase {
+    double position;
+    double max;
+    double percent;
+};
+
+class ProgressPercentTest : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(ProgressPercentTest, OfMax)
+{
+    const PercentCase c = GetParam();
+    EXPECT_DOUBLE_EQ(progressPercent(c.position, c.max), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressPercentTest,
+                         ::testing::Values(PercentCase{50, 200, 25}, PercentCase{3, 10, 30},
+                                           PercentCase{0, 100, 0}, PercentCase{100, 100, 100},
+                                           PercentCase{5, 0, 0}, // Max 0: an empty bar, no division
+                                           PercentCase{5, -10, 0}));
+
+TEST(ProgressText, StatementPositionAndPercent)
+{
+    EXPECT_EQ(progressText(QStringLiteral("Aktarılıyor"), true, 3, 10, 30),
+              QStringLiteral("Aktarılıyor (3/10) %30"));
+    EXPECT_EQ(progressText(QString(), false, 50, 200, 25), QStringLiteral(" %25"));
+    EXPECT_EQ(progressText(QStringLiteral("Yedek"), false, 0, 0, 0), QStringLiteral("Yedek %0"));
+}
+
+TEST(ProgressFill, LengthOfTheFilledPart)
+{
+    EXPECT_EQ(progressFillLength(200, 25), 50);
+    EXPECT_EQ(progressFillLength(200, 0), 0);
+    EXPECT_EQ(progressFillLength(200, 100), 200);
+}
+
+TEST(VNProgress, PaintsAndRemembersThePercentage)
+{
+    TVNProgress bar;
+    bar.resize(204, 20);
+    bar.setMax(200);
+    bar.setPosition(50);
+    bar.show();
+    const QImage shot = bar.grab().toImage();
+    EXPECT_EQ(bar.GetPosition(), 25);
+    EXPECT_EQ(bar.paintedText(), QStringLiteral(" %25"));
+    // The fill (blue) covers the left quarter of the area inside the frame.
+    EXPECT_EQ(shot.pixelColor(4, 3), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(150, 3), QColor(Qt::white));
+
+    bar.setPosition(300); // above Max: kept
+    EXPECT_EQ(bar.Position(), 50);
+    bar.setPosition(-1); // negative: ignored
+    EXPECT_EQ(bar.Position(), 50);
+
+    bar.setMax(0);
+    bar.grab();
+    EXPECT_EQ(bar.GetPosition(), 0);
+}
+
+TEST(VNProgress, OrientationChangeResetsThePosition)
+{
+    TVNProgress bar;
+    bar.setPosition(40);
+    bar.setOriention(vnHorizontal);
+    EXPECT_EQ(bar.Position(), 0);
+}
+
+} // namespace

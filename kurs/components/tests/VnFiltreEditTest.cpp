@@ -1,0 +1,163 @@
+// The filter widgets hand their content to the fragment functions; these
+// cases check the hand-over and the widgets' own behaviour.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+
+#include "kurs/components/VnFiltreEdit.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace kurs::components;
+
+namespace {
+
+// The widgets need an application object; one for the whole test program.
+class QtApplication : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        if (!QApplication::instance())
+            m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+  private:
+    int m_argc = 1;
+    char m_name[16] = "kurs_filter";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+void typeChar(QWidget* w, char c)
+{
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QLatin1Char(c)));
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+TEST(VnFiltreEdit, TextAndSyncEdit)
+{
+    TVnFiltreEdit edit;
+    TVnFiltreEdit mirror;
+    edit.setF_FieldName(QStringLiteral("ADI"));
+    edit.setF_UpperType(sutYok);
+    edit.setSyncEdit(&mirror);
+    edit.setText(QStringLiteral("a"));
+    EXPECT_EQ(mirror.text(), QStringLiteral("a"));
+    EXPECT_EQ(edit.GetFilterCode(), QStringLiteral(" AND ADI='a'"));
+    EXPECT_EQ(edit.About(), QStringLiteral("s1.03"));
+    edit.setProperty("About", QStringLiteral("x"));
+    EXPECT_EQ(edit.property("About").toString(), QStringLiteral("s1.03"));
+}
+
+TEST(VnFiltreEdit, IntegerKindTakesDigitsOnly)
+{
+    TVnFiltreEdit edit;
+    edit.setF_FieldName(QStringLiteral("F"));
+    edit.setF_FieldType(ftInteger);
+    for (char c : std::string("5a'7"))
+        typeChar(&edit, c);
+    EXPECT_EQ(edit.text(), QStringLiteral("57"));
+    EXPECT_EQ(edit.GetFilterCode(), QStringLiteral(" AND F=57"));
+}
+
+TEST(VnFiltreLangCombo, GetAndSetValue)
+{
+    TVnFiltreLangCombo combo;
+    combo.addItems({QStringLiteral("Tümü"), QStringLiteral("Bir"), QStringLiteral("On")});
+    combo.setValues({QString(), QStringLiteral("1"), QStringLiteral("10")});
+    combo.setF_FieldName(QStringLiteral("BLOGRKODU"));
+    combo.SetValue(QStringLiteral("10"), 0);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    EXPECT_EQ(combo.GetValue(), QStringLiteral("10"));
+    EXPECT_EQ(combo.GetFilterCode(), QStringLiteral(" AND BLOGRKODU IN(10)"));
+    combo.SetValue(QStringLiteral("1 "), 0); // no such value: the default
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(combo.GetFilterCode(), QString()); // blank value line
+    combo.SetValue(QStringLiteral("x"), -1);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.GetValue(), QString());
+}
+
+TEST(VnFiltreRadioGroup, ItemConditions)
+{
+    TVnFiltreRadioGroup group;
+    group.setItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
+    group.setF_SQLValues({QStringLiteral("A='E'"), QStringLiteral("A='H'")});
+    EXPECT_EQ(group.ItemIndex(), -1);
+    EXPECT_EQ(group.GetFilterCode(), QString());
+    group.setItemIndex(1);
+    EXPECT_EQ(group.GetFilterCode(), QStringLiteral(" AND A='H'"));
+    group.setItemIndex(-1);
+    EXPECT_EQ(group.ItemIndex(), -1);
+}
+
+TEST(VnFiltreDateEdit, PairedTimeEdit)
+{
+    TVnFiltreDateEdit date;
+    TVnFiltreTimeEdit time;
+    date.setF_FieldName(QStringLiteral("TARIH"));
+    time.setF_FieldName(QStringLiteral("SAAT"));
+    date.setF_VnFltTimeEdit(&time);
+    time.setF_VnFltDateEdit(&date);
+    EXPECT_FALSE(date.Date().isValid());
+    EXPECT_EQ(date.GetFilterCode(), QString());
+    date.SetDate(QDate(2008, 1, 5));
+    EXPECT_EQ(date.GetFilterCode(), QStringLiteral(" AND TARIH='5.Jan.2008'"));
+    time.SetTimeValue(timeValueOf(QTime(9, 5)));
+    EXPECT_EQ(date.GetFilterCode(),
+              QStringLiteral(" AND CAST(TARIH || ' ' || SAAT AS TIMESTAMP)='5.Jan.2008 9.5.0'"));
+    EXPECT_EQ(time.GetFilterCode(), QString());
+    date.SetDate(QDate());
+    EXPECT_EQ(date.GetFilterCode(), QString());
+}
+
+TEST(VnFiltreLangEdit, CheckedValuesAreWholeAndQuoted)
+{
+    TVnFiltreLangEdit edit;
+    EXPECT_TRUE(edit.isReadOnly());
+    edit.setVN_FieldName(QStringLiteral("BLOGRKODU"));
+    edit.setVN_Items({QStringLiteral("Bir"), QStringLiteral("On"), QStringLiteral("Oniki")});
+    edit.setVN_Values({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12")});
+    edit.VN_CheckClearSelection(); // no drop-down yet: nothing happens
+    EXPECT_EQ(edit.VN_GetCheckedValue(), QString());
+    edit.VN_SetCheckedValue(QStringLiteral("10,12"));
+    EXPECT_EQ(edit.VN_GetCheckedValue(), QStringLiteral("10,12"));
+    EXPECT_EQ(edit.text(), QStringLiteral("On,Oniki"));
+    EXPECT_EQ(edit.GetFilterCode(), QStringLiteral(" AND BLOGRKODU IN('10','12') "));
+    EXPECT_EQ(edit.GetFilterCode({}, QStringLiteral("G")), QString());
+    edit.checkList()->item(0)->setCheckState(Qt::Checked); // a click in the list
+    EXPECT_EQ(edit.VN_GetCheckedValue(), QStringLiteral("1,10,12"));
+    edit.VN_CheckClearSelection();
+    EXPECT_EQ(edit.text(), QString());
+    EXPECT_EQ(edit.GetFilterCode(), QString());
+}
+
+TEST(VnFiltreLangEdit, ButtonDropsTheCheckListDown)
+{
+    QWidget form;
+    auto* edit = new TVnFiltreLangEdit(&form);
+    edit->setVN_FieldName(QStringLiteral("SINIFI"));
+    edit->setVN_Items({QStringLiteral("Birinci"), QStringLiteral("İkinci")});
+    edit->setVN_Values({QStringLiteral("1"), QStringLiteral("2")});
+    form.show();
+    int changes = 0;
+    QObject::connect(edit, &TVnFiltreLangEdit::OnVN_ValuesChange, [&] { ++changes; });
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(edit->dropDown()->isVisible());
+        EXPECT_GE(edit->dropDown()->width(), edit->width());
+        edit->checkList()->item(1)->setCheckState(Qt::Checked);
+        edit->dropDown()->DoClose();
+    });
+    edit->ButtonClick();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("İkinci"));
+    EXPECT_EQ(edit->GetFilterCode(), QStringLiteral(" AND SINIFI IN('2') "));
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The login dialog "Kullanıcı Girişi": the user page and the server page in a
+// notebook, "Tamam" and "Vazgeç" below. The login component fills it, and the
+// dialog hands "Tamam" and every way of closing it back to the component.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+
+namespace kurs::data {
+
+class TVnKPassword;
+
+class TK_PasswordF : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TK_PasswordF(TVnKPassword* kpassword, QWidget* parent = nullptr);
+
+    TVnKPassword* KPassword;
+
+    QStackedWidget* Notebook1;
+    // page 0 "Kullanıcı Bilgileri"
+    QLabel* BaslikLabel;
+    QLineEdit* EditUser;
+    QLineEdit* EditPass;
+    QCheckBox* CheckBoxSHatirla;
+    QPushButton* VnSpeedButton1;
+    QLabel* LabelVarsayilanSifre; // ": " + the default administrator password
+    // page 1 "Server Bilgileri"
+    QComboBox* ComboHost;
+    QLineEdit* EditPort;
+    QCheckBox* CheckBoxServer;
+    QPushButton* VnSpeedButton2;
+    // always visible
+    QPushButton* IQGrap1;
+    QPushButton* VnSpeedButton4;
+    QTimer* Timer1;
+
+    // Esc, "Vazgeç" and the window's close button all end here.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Timer1Timer();
+    void IQGrap1Click();
+};
+
+// The dialog while it is shown, else null.
+extern TK_PasswordF* K_PasswordF;
+
+} // namespace kurs::data

@@ -1,0 +1,311 @@
+#include "kurs/data/VnKPassword.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "kurs/data/K_PasswordF.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/files/IniFile.h"
+#include "platform/text/Cp1254.h"
+#include "platform/ui/DialogPresenter.h"
+
+namespace kurs::data {
+
+namespace {
+
+const QString kSection = QStringLiteral("FVasrasyilanAyar");
+const QString kSrvSection = QStringLiteral("FSrvAyar");
+const QString kSysdba = QStringLiteral("SYSDBA");
+
+QString asciiUpper(const QString& s)
+{
+    QString out = s;
+    for (QChar& c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+// The booleans of the file: "-1"/"0" written, "True"/"False" accepted as well.
+bool readFlag(const platform::files::IniFile& ini, const QString& key, bool defaultValue)
+{
+    const QString v =
+        ini.readString(kSection, key, defaultValue ? QStringLiteral("True") : QStringLiteral("False"));
+    if (v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok ? n != 0 : defaultValue;
+}
+
+QString flagText(bool b)
+{
+    return b ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+} // namespace
+
+QChar FoldTurkishUpper(QChar key)
+{
+    switch (key.unicode()) {
+    case u'\'':
+        return QChar();
+    case u'\u00C7':
+    case u'\u00E7':
+        return QLatin1Char('C'); // Ç ç
+    case u'\u011E':
+    case u'\u011F':
+        return QLatin1Char('G'); // Ğ ğ
+    case u'\u00D6':
+    case u'\u00F6':
+        return QLatin1Char('O'); // Ö ö
+    case u'\u00DC':
+    case u'\u00FC':
+        return QLatin1Char('U'); // Ü ü
+    case u'\u0130':
+    case u'\u0131':
+        return QLatin1Char('I'); // İ ı
+    case u'\u015E':
+    case u'\u015F':
+        return QLatin1Char('S'); // Ş ş
+    default:
+        break;
+    }
+    if (key >= QLatin1Char('a') && key <= QLatin1Char('z'))
+        return QChar(key.unicode() - 32);
+    return key;
+}
+
+QString scrambleText(const QString& text, const QByteArray& key)
+{
+    if (key.isEmpty())
+        return {};
+    QByteArray bytes = platform::text::toCp1254(text);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((quint8(bytes[i]) + quint8(key[i % key.size()])) & 0xFF);
+    QString out = platform::text::fromCp1254(bytes);
+    out.replace(QLatin1Char('\r'), QStringLiteral("|^13|"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("|^10|"));
+    return out;
+}
+
+QString unscrambleText(const QString& stored, const QByteArray& key)
+{
+    if (key.isEmpty())
+        return {};
+    QString s = stored;
+    s.replace(QStringLiteral("|^13|"), QStringLiteral("\r"));
+    s.replace(QStringLiteral("|^10|"), QStringLiteral("\n"));
+    QByteArray bytes = platform::text::toCp1254(s);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((quint8(bytes[i]) - quint8(key[i % key.size()])) & 0xFF);
+    return platform::text::fromCp1254(bytes);
+}
+
+TVnKPassword::TVnKPassword(QObject* parent) : QObject(parent) {}
+
+TVnKPassword::~TVnKPassword()
+{
+    delete m_form.data();
+}
+
+TK_PasswordF* TVnKPassword::BeginLogin()
+{
+    VarsayilanAyarlar.SifremiHatirla = false;
+    VarsayilanAyarlar.ServerIp.clear();
+    VarsayilanAyarlar.ServerPort.clear();
+    VarsayilanAyarlar.ServerCalisma = true;
+    VarsayilanAyarlar.KullaniciAdi.clear();
+    VarsayilanAyarlar.KullaniciSifresi.clear();
+    VarsayilanAyarlar.ServerIpList.clear();
+    DatabaseSifresi.clear();
+    DatabaseKullaniciAdi.clear();
+
+    LoadSettings();
+    if (VarsayilanAyarlar.ServerPort.isEmpty())
+        VarsayilanAyarlar.ServerPort = QStringLiteral("3055");
+
+    delete m_form.data();
+    m_form = new TK_PasswordF(this);
+    K_PasswordF = m_form;
+    LoginAccepted = false;
+    TK_PasswordF* f = m_form;
+    f->EditUser->setText(VarsayilanAyarlar.KullaniciAdi);
+    f->EditPass->setText(VarsayilanAyarlar.KullaniciSifresi);
+    f->ComboHost->clear();
+    f->ComboHost->addItems(VarsayilanAyarlar.ServerIpList);
+    f->ComboHost->setEditText(VarsayilanAyarlar.ServerIp);
+    f->EditPort->setText(VarsayilanAyarlar.ServerPort);
+    f->CheckBoxSHatirla->setChecked(VarsayilanAyarlar.SifremiHatirla);
+    f->CheckBoxServer->setChecked(VarsayilanAyarlar.ServerCalisma);
+    f->BaslikLabel->setText(ProgramAdi + QLatin1Char('\n') + QString::fromUtf8("Kullanıcı Girişi"));
+    // beside the hint's second and third lines
+    f->LabelVarsayilanSifre->setText(QStringLiteral("\n: SYSDBA\n: ") + VarsayilanYoneticiSifresi);
+    return f;
+}
+
+void TVnKPassword::EndLogin()
+{
+    delete m_form.data();
+    m_form = nullptr;
+    K_PasswordF = nullptr;
+}
+
+void TVnKPassword::ShowLogin()
+{
+    TK_PasswordF* f = BeginLogin();
+    platform::ui::dialogPresenter().execModal(*f);
+    EndLogin();
+}
+
+void TVnKPassword::AcceptLogin()
+{
+    LoginAccepted = true;
+    if (m_form)
+        m_form->accept();
+    AcceptedOnce = true;
+}
+
+TK_PasswordF* TVnKPassword::GetLoginForm() const
+{
+    return m_form.data();
+}
+
+QString TVnKPassword::GetUserCaption() const
+{
+    QString caption = (UserFirstName + QLatin1Char(' ') + UserLastName).trimmed();
+    const bool server = m_form && m_form->CheckBoxServer->isChecked();
+    return caption + (server ? QStringLiteral(" Server") : QStringLiteral(" Client"));
+}
+
+void TVnKPassword::Confirm()
+{
+    if (!OnOk || !m_form)
+        return;
+    Collation = QStringLiteral("PXW_TURK");
+    CharSet = QStringLiteral("WIN1254");
+    UserFirstName = QStringLiteral("Yetkili");
+    UserLastName.clear();
+    PersonnelKey = QStringLiteral("0");
+    LoginError.clear();
+
+    TK_PasswordF* f = m_form;
+    TKPasswordVarsayilan data;
+    data.KullaniciAdi = f->EditUser->text();
+    data.KullaniciSifresi = f->EditPass->text();
+    data.SifremiHatirla = f->CheckBoxSHatirla->isChecked();
+    data.ServerCalisma = f->CheckBoxServer->isChecked();
+    data.ServerIp = f->ComboHost->currentText();
+    data.ServerPort = f->EditPort->text();
+    for (int i = 0; i < f->ComboHost->count(); ++i)
+        data.ServerIpList << f->ComboHost->itemText(i);
+    const QString address = data.ServerIp.trimmed();
+    if (!data.ServerCalisma && !data.ServerIpList.contains(address)) {
+        data.ServerIpList << address;
+        f->ComboHost->addItem(address);
+    }
+    LoginData = &data;
+
+    IsAdmin = asciiUpper(data.KullaniciAdi) == kSysdba;
+    ServerMode = data.ServerCalisma;
+    AdminOnServer = IsAdmin && ServerMode;
+    AdminOnClient = IsAdmin && !ServerMode;
+    UserOnServer = !IsAdmin && ServerMode;
+    UserOnClient = !IsAdmin && !ServerMode;
+    ServerAddress = ServerMode ? QString() : data.ServerIp;
+    if (IsAdmin) {
+        DatabaseSifresi = data.KullaniciSifresi;
+        DatabaseKullaniciAdi = data.KullaniciAdi;
+    }
+
+    try {
+        OnOk(data);
+        LoginData = nullptr;
+        SaveSettings(data);
+    } catch (const platform::db::SilentAbort&) {
+        LoginData = nullptr;
+    } catch (...) {
+        LoginData = nullptr;
+        if (!OnError)
+            throw;
+        OnError(std::current_exception());
+    }
+}
+
+void TVnKPassword::Cancelled()
+{
+    if (OnCancel && !LoginAccepted)
+        OnCancel();
+}
+
+void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
+{
+    if (IniFileName.isEmpty())
+        return;
+    platform::files::IniFile ini(IniFileName);
+    ini.writeString(kSection, QStringLiteral("FKullaniciAdi"), data.KullaniciAdi);
+    // Without "Şifremi Hatırla" nothing of the password is kept: the key stays, empty.
+    ini.writeString(kSection, QStringLiteral("FKullaniciSifresi"),
+                    data.SifremiHatirla ? ScrambleSetting(data.KullaniciSifresi) : QString());
+    ini.writeString(kSection, QStringLiteral("FSifremiHatirla"), flagText(data.SifremiHatirla));
+    ini.writeString(kSection, QStringLiteral("FServerIp"), data.ServerIp);
+    ini.writeString(kSection, QStringLiteral("FServerPort"), data.ServerPort);
+    ini.writeString(kSection, QStringLiteral("FServerCalisma"), flagText(data.ServerCalisma));
+    ini.writeString(kSection, QStringLiteral("ServerIpList"), data.ServerIpList.join(QLatin1Char('|')));
+    if (DatabaseKullaniciAdi == kSysdba) {
+        ini.writeString(kSrvSection, QStringLiteral("DatabaseSifresi"), ScrambleSetting(DatabaseSifresi));
+        ini.writeString(kSrvSection, QStringLiteral("DatabaseKullaniciAdi"), DatabaseKullaniciAdi);
+    }
+    QDir().mkpath(QFileInfo(IniFileName).absolutePath());
+    if (ini.save())
+        QFile::setPermissions(IniFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TVnKPassword::LoadSettings()
+{
+    if (IniFileName.isEmpty())
+        return;
+    const platform::files::IniFile ini(IniFileName);
+    TKPasswordVarsayilan& v = VarsayilanAyarlar;
+    v.SifremiHatirla = readFlag(ini, QStringLiteral("FSifremiHatirla"), false);
+    v.ServerIp = ini.readString(kSection, QStringLiteral("FServerIp"), v.ServerIp);
+    v.ServerPort = ini.readString(kSection, QStringLiteral("FServerPort"), v.ServerPort);
+    v.ServerCalisma = readFlag(ini, QStringLiteral("FServerCalisma"), true);
+    v.KullaniciAdi = ini.readString(kSection, QStringLiteral("FKullaniciAdi"), v.KullaniciAdi);
+    v.KullaniciSifresi = UnscrambleSetting(ini.readString(kSection, QStringLiteral("FKullaniciSifresi")));
+    if (ini.valueExists(kSection, QStringLiteral("ServerIpList"))) {
+        const QString list = ini.readString(kSection, QStringLiteral("ServerIpList"));
+        v.ServerIpList = list.isEmpty() ? QStringList() : list.split(QLatin1Char('|'));
+    }
+    if (!v.SifremiHatirla)
+        v.KullaniciSifresi.clear();
+    if (DatabaseKullaniciAdi != kSysdba) {
+        DatabaseSifresi = UnscrambleSetting(ini.readString(kSrvSection, QStringLiteral("DatabaseSifresi")));
+        DatabaseKullaniciAdi = ini.readString(kSrvSection, QStringLiteral("DatabaseKullaniciAdi"));
+    }
+}
+
+void TVnKPassword::ConnectDatabase(DatabaseConnection& db, const QString& databaseName, bool connect)
+{
+    kurs::data::ConnectDatabase(db, databaseName, connect, {DatabaseKullaniciAdi, DatabaseSifresi, CharSet});
+}
+
+bool TVnKPassword::RunSchemaUpgrade(DatabaseConnection& db, const QString& logFolder,
+                                    const QString& collation)
+{
+    SchemaUpgradeOptions options;
+    options.StrUpdateSql = StrUpdateSql;
+    options.StrUpdateProc = StrUpdateProc;
+    return kurs::data::RunSchemaUpgrade(db, logFolder, collation, options);
+}
+
+} // namespace kurs::data

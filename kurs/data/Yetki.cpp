@@ -1,0 +1,63 @@
+#include "kurs/data/Yetki.h"
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/VnKPassword.h"
+
+namespace kurs::data {
+
+namespace {
+
+bool yonetici()
+{
+    const TVnKPassword* giris = appContext().VnKPassword1;
+    return giris && giris->IsAdmin;
+}
+
+} // namespace
+
+bool YetkiVarMi(const QString& yetki)
+{
+    if (yonetici())
+        return true;
+    return appContext().KullaniciYetkileri.contains(yetki, Qt::CaseInsensitive);
+}
+
+QString YetkiRetMetni(int tur, const QString& adi, const QString& soyadi)
+{
+    QString neden;
+    switch (tur) {
+    case YetkiEkle:
+        neden = QString::fromUtf8("Kayıt eklemek için yetkiniz yok.");
+        break;
+    case YetkiSil:
+        neden = QString::fromUtf8("Kayıt silmek için yetkiniz yok.");
+        break;
+    case YetkiDuzenle:
+        neden = QString::fromUtf8("Kayıt düzenlemek için yetkiniz yok.");
+        break;
+    default:
+        return {};
+    }
+    return QString::fromUtf8("Kullanıcı : ") + adi + u' ' + soyadi + QStringLiteral("\r\n") + neden;
+}
+
+bool YetkiKontrol(int tur, const QString& yetki)
+{
+    if (YetkiVarMi(yetki))
+        return true;
+    const TVnKPassword* giris = appContext().VnKPassword1;
+    const QString metin = giris ? YetkiRetMetni(tur, giris->UserFirstName, giris->UserLastName)
+                                : YetkiRetMetni(tur, QString(), QString());
+    if (!metin.isEmpty())
+        BilgiMesaji(metin);
+    return false;
+}
+
+void kullaniciYetkiKontrolunuKur()
+{
+    static KullaniciYetkiKontrolu kontrol;
+    setRightsChecker(&kontrol);
+}
+
+} // namespace kurs::data

@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QScopeGuard>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VeriErisim.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+
+using namespace kurs::data;
+using namespace platform::db;
+using platform::db::testing::ScratchDatabase;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+// A main database at the current level with the module connected to it, as
+// after a login; a second module stands for a second installation.
+class GenelModul : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        resetAppContext();
+        appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
+        createMainDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        modul = baglan();
+    }
+    void TearDown() override
+    {
+        ikinci.reset();
+        modul.reset();
+    }
+
+    std::unique_ptr<TD_Genel> baglan()
+    {
+        auto m = std::make_unique<TD_Genel>();
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(m->Kurs_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        return m;
+    }
+
+    // Runs statements on a connection of their own and commits them.
+    void calistir(const QStringList& statements)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        for (const QString& sql : statements) {
+            Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    QVariant deger(const QString& sql)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+
+    int ogrenciEkle(TD_Genel& m, const QString& adi)
+    {
+        DataSet& ds = m.Ogrenci_Ds;
+        if (!ds.isActive())
+            ds.open();
+        ds.append();
+        ds.setFieldValue(QStringLiteral("ADI"), adi);
+        ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("YILMAZ"));
+        ds.post();
+        return ds.field(QStringLiteral("BLOGRKODU"))->asInteger();
+    }
+
+    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<TD_Genel> ikinci;
+};
+
+} // namespace
+
+// ------------------------------------------------------------- settings row
+
+TEST_F(GenelModul, VarsayilanWritesExactlyTheDefaultsOnAnEmptySettingsTable)
+{
+    modul->Varsayilan();
+
+    Database db;
+    db.attach(scratch.params());
+    Transaction tr(db, TransactionParams::forReading());
+    Statement q(tr);
+    q.setSql(QStringLiteral("SELECT * FROM AYAR"));
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    QHash<QString, QVariant> expected;
+    for (const AyarVarsayilani& d : ayarVarsayilanlari())
+        expected.insert(d.column, d.value);
+    for (int i = 0; i < q.columnCount(); ++i) {
+        const QString column = q.column(i).name;
+        if (!expected.contains(column)) {
+            EXPECT_TRUE(q.isNull(i)) << column.toStdString();
+            continue;
+        }
+        const QVariant want = expected.value(column);
+        if (want.typeId() == QMetaType::QString)
+            EXPECT_EQ(q.value(i).toString(), want.toString()) << column.toStdString();
+        else
+            EXPECT_EQ(q.value(i).toDouble(), want.toDouble()) << column.toStdString();
+    }
+    EXPECT_EQ(q.value(QStringLiteral("BLAYARKODU")).toInt(), 1);
+    EXPECT_FALSE(q.fetch());
+}
+
+TEST_F(GenelModul, VarsayilanOnAnExistingRowWritesNothing)
+{
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PARASIMGE, HASSASIYET) VALUES (1, 'X', 2)")});
+    modul->Varsayilan();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM AYAR")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT PARASIMGE FROM AYAR")).toString(), QStringLiteral("X"));
+    EXPECT_TRUE(deger(QStringLiteral("SELECT PARABIRIMI FROM AYAR")).isNull());
+    // The money formats follow the row's precision.
+    EXPECT_EQ(ParaOndalik(), 2);
+    calistir({QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, TUTAR) VALUES (1, 1234.5)")});
+    modul->Odeme_Ds.open();
+    EXPECT_EQ(modul->Odeme_Ds.field(QStringLiteral("TUTAR"))->displayFormat(), ParaBicimi());
+    EXPECT_EQ(modul->Odeme_Ds.field(QStringLiteral("TUTAR"))->displayText(), QStringLiteral("1.234,50"));
+}
+
+TEST_F(GenelModul, DaysBeforeAnInstalmentAreBetweenZeroAnd999)
+{
+    modul->Varsayilan();
+    DataSet& ayar = modul->Ayar_Ds;
+    const struct {
+        int gun;
+        bool kabul;
+    } cases[] = {{0, true}, {999, true}, {-1, false}, {1000, false}};
+    for (const auto& c : cases) {
+        presenter.clear();
+        ayar.edit();
+        ayar.setFieldValue(QStringLiteral("GTAKSITGUNONCE"), c.gun);
+        if (c.kabul) {
+            EXPECT_NO_THROW(ayar.post()) << c.gun;
+            EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0) << c.gun;
+            EXPECT_EQ(deger(QStringLiteral("SELECT GTAKSITGUNONCE FROM AYAR")).toInt(), c.gun);
+        } else {
+            EXPECT_THROW(ayar.post(), SilentAbort) << c.gun;
+            EXPECT_EQ(ayar.state(), DataSetState::Edit);
+            EXPECT_EQ(presenter.last().text, kGunAraligiMesaji) << c.gun;
+            ayar.cancel();
+        }
+    }
+}
+
+TEST_F(GenelModul, MandatoryFieldsAreMatchedAsWholeNamesAndAnEmptyChoiceIsNotStored)
+{
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, OGRENCI_ZORUNLUALAN) VALUES (1, ',BABAADI,')")});
+    modul->Ayar_Ds.open();
+    modul->OgranciZorunluAlan = {QStringLiteral("ADI=Adı=Metin"), QStringLiteral("BABAADI=Baba Adı=Metin"),
+                                 QStringLiteral("DOGUMTARIHI=Doğum Tarihi=Tarih")};
+    modul->ZorunluAlanYukle();
+    MemoryTable& t = modul->MZorunluAlan;
+    ASSERT_EQ(t.recordCount(), 3);
+    QStringList chosen;
+    for (t.first(); !t.eof(); t.next()) {
+        if (t.fieldValue(QStringLiteral("ZORUNLU_DRM")).toInt() == 1) {
+            chosen << t.fieldValue(QStringLiteral("FIELD_ADI")).toString();
+            EXPECT_EQ(t.field(QStringLiteral("ZORUNLU_DRM_STR"))->asString(), QStringLiteral("Zorunlu"));
+        }
+    }
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("BABAADI")});
+
+    for (t.first(); !t.eof(); t.next()) {
+        t.edit();
+        t.setFieldValue(QStringLiteral("ZORUNLU_DRM"), 0);
+        t.post();
+    }
+    modul->ZorunluAlanKaydet();
+    EXPECT_EQ(deger(QStringLiteral("SELECT OGRENCI_ZORUNLUALAN FROM AYAR")).toString(),
+              QStringLiteral(",BABAADI,"));
+
+    t.first();
+    t.edit();
+    t.setFieldValue(QStringLiteral("ZORUNLU_DRM"), 1);
+    t.post();
+    t.last();
+    t.edit();
+    t.setFieldValue(QStringLiteral("ZORUNLU_DRM"), 1);
+    t.post();
+    modul->ZorunluAlanKaydet();
+    EXPECT_EQ(deger(QStringLiteral("SELECT OGRENCI_ZORUNLUALAN FROM AYAR")).toString(),
+              QStringLiteral(",ADI,DOGUMTARIHI,"));
+}
+
+// ------------------------------------------------------- shared life cycle
+
+TEST_F(GenelModul, NewStudentTakesItsKeyAndTheCreatorAndPostIsVisibleToTheOtherInstallation)
+{
+    ikinci = baglan();
+    const int kod = ogrenciEkle(*modul, QStringLiteral("ALİ"));
+    EXPECT_GT(kod, 0);
+    EXPECT_EQ(modul->Ogrenci_Ds.fieldValue(QStringLiteral("KAYDEDEN")).toString(), QStringLiteral("AHMET"));
+
+    // Committed retaining at once: the other installation reads it now.
+    SorguCalistir(ikinci->Genel_Q,
+                  QStringLiteral("SELECT ADI, KAYDEDEN FROM OGRENCI WHERE BLOGRKODU=%1").arg(kod));
+    ASSERT_FALSE(ikinci->Genel_Q.isEmpty());
+    EXPECT_EQ(ikinci->Genel_Q.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("ALİ"));
+
+    modul->Ogrenci_Ds.edit();
+    modul->Ogrenci_Ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("VELİ"));
+    modul->Ogrenci_Ds.post();
+    SorguCalistir(ikinci->Genel_Q,
+                  QStringLiteral("SELECT ADI, DUZENLEYEN FROM OGRENCI WHERE BLOGRKODU=%1").arg(kod));
+    EXPECT_EQ(ikinci->Genel_Q.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("VELİ"));
+    EXPECT_EQ(ikinci->Genel_Q.fieldValue(QStringLiteral("DUZENLEYEN")).toString(), QStringLiteral("AHMET"));
+}
+
+TEST_F(GenelModul, SecondEditorOfAStudentFailsAtOnceUntilTheFirstPostsOrCancels)
+{
+    ikinci = baglan();
+    ogrenciEkle(*modul, QStringLiteral("ALİ"));
+    DataSet& a = modul->Ogrenci_Ds;
+    DataSet& b = ikinci->Ogrenci_Ds;
+    b.open();
+    ASSERT_FALSE(b.isEmpty());
+
+    auto ikinciDuzenler = [&]() -> bool {
+        try {
+            b.edit();
+            return true;
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+            EXPECT_EQ(b.state(), DataSetState::Browse);
+            return false;
+        }
+    };
+
+    // First path: the first editor posts.
+    a.edit();
+    EXPECT_FALSE(ikinciDuzenler());
+    a.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("KAYA"));
+    a.post();
+    EXPECT_TRUE(ikinciDuzenler());
+    b.cancel();
+
+    // Second path: the first editor cancels.
+    a.edit();
+    EXPECT_FALSE(ikinciDuzenler());
+    a.cancel();
+    EXPECT_TRUE(ikinciDuzenler());
+    b.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("DEMİR"));
+    b.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM OGRENCI")).toString(), QStringLiteral("DEMİR"));
+}
+
+TEST_F(GenelModul, AFailedKeyDrawStopsThePostAndNeverWritesMinusOne)
+{
+    TableRules& r = modul->kurallar(modul->CariGrup_Ds);
+    r.generator = QStringLiteral("OLMAYAN_GEN");
+    DataSet& ds = modul->CariGrup_Ds;
+    ds.open();
+    ds.append();
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_TRUE(presenter.last().text.contains(QStringLiteral("OLMAYAN_GEN")));
+    ds.cancel();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM CARIGRUP")).toInt(), 0);
+}
+
+TEST_F(GenelModul, YeniKodAlOnAMissingGeneratorLeavesTheKeyTransactionAsFound)
+{
+    EXPECT_FALSE(modul->NewKodu_Tr.isActive());
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("OLMAYAN_GEN")), -1);
+    EXPECT_FALSE(modul->NewKodu_Tr.isActive());
+    modul->NewKodu_Tr.start();
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("OLMAYAN_GEN")), -1);
+    EXPECT_TRUE(modul->NewKodu_Tr.isActive());
+    const int a = YeniKodAl(1, QStringLiteral("OGRENCI_GEN"));
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("OGRENCI_GEN")), a + 1);
+}
+
+TEST_F(GenelModul, RefusedRightAbortsTheInsert)
+{
+    struct Reddeden : RightsChecker {
+        QStringList sorulan;
+        bool YetkiVarMi(const QString&) override { return false; }
+        bool YetkiKontrol(int kind, const QString& key) override
+        {
+            sorulan << QString::number(kind) + QLatin1Char(':') + key;
+            return false;
+        }
+    } reddeden;
+    RightsChecker* onceki = setRightsChecker(&reddeden);
+    const auto geriAl = qScopeGuard([&] { setRightsChecker(onceki); });
+    modul->Ogrenci_Ds.open();
+    EXPECT_THROW(modul->Ogrenci_Ds.append(), SilentAbort);
+    EXPECT_EQ(modul->Ogrenci_Ds.state(), DataSetState::Browse);
+    EXPECT_EQ(reddeden.sorulan, QStringList{QStringLiteral("1:OGR_KAYITEKLE")});
+}
+
+// ------------------------------------------------------ data-access helpers
+
+TEST_F(GenelModul, KonumluYenileReturnsToTheSameRowAndRunsTheScrollRuleOnce)
+{
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1, 'A', 'B')"),
+              QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (2, 'B', 'B')"),
+              QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (3, 'C', 'B')")});
+    DataSet& ds = modul->GenelKayit_Ds;
+    TabloAc(ds, QStringLiteral("GENELKAYIT"));
+    EXPECT_EQ(ds.sql().last(), QStringLiteral("ORDER BY BLGKKODU"));
+    ds.next();
+    ASSERT_EQ(ds.fieldValue(QStringLiteral("BLGKKODU")).toInt(), 2);
+
+    int kaydirma = 0;
+    bool yenilemeSirasinda = false;
+    ds.afterScroll = [&](AbstractDataSet&) {
+        ++kaydirma;
+        yenilemeSirasinda = yenilemeSirasinda || KonumluYenilemeSuruyor();
+    };
+    KonumluYenile(ds);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("BLGKKODU")).toInt(), 2);
+    EXPECT_TRUE(yenilemeSirasinda); // the locate's own scroll ran while the flag was set
+    EXPECT_FALSE(KonumluYenilemeSuruyor());
+    EXPECT_GE(kaydirma, 1);
+
+    // A row deleted elsewhere: the first row.
+    calistir({QStringLiteral("DELETE FROM GENELKAYIT WHERE BLGKKODU = 2")});
+    KonumluYenile(ds);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("BLGKKODU")).toInt(), 1);
+}
+
+TEST_F(GenelModul, TabloSecOnAnEmptyResultRunsTheScrollRuleOnce)
+{
+    DataSet& ds = modul->GenelKayit_Ds;
+    int kaydirma = 0;
+    ds.afterScroll = [&](AbstractDataSet&) { ++kaydirma; };
+    EXPECT_FALSE(TabloSec(ds, QStringLiteral("GENELKAYIT"), QStringLiteral("BLGKKODU=99")));
+    EXPECT_EQ(kaydirma, 1);
+    EXPECT_FALSE(TabloAcVarMi(modul->Genel_Q, QStringLiteral("AYAR")));
+
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (5, 'E', 'T')"),
+              QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (6, 'F', 'T')")});
+    EXPECT_TRUE(AlanAcVarMi(modul->Genel_Q, QStringLiteral("GENELKAYIT"), QStringLiteral("KAYITADI"),
+                            QStringLiteral("KAYITTURU='T'"), QStringLiteral("KAYITADI DESC")));
+    EXPECT_EQ(modul->Genel_Q.fieldValue(QStringLiteral("KAYITADI")).toString(), QStringLiteral("F"));
+    DataSet& q = modul->Genel1_Q;
+    q.setSql(QStringLiteral("SELECT KAYITADI FROM GENELKAYIT WHERE BLGKKODU = :KOD"));
+    EXPECT_TRUE(ParametreliAc(q, {5}));
+    EXPECT_EQ(q.fieldValue(QStringLiteral("KAYITADI")).toString(), QStringLiteral("E"));
+    EXPECT_FALSE(ParametreliAc(q, {7}));
+}
+
+TEST_F(GenelModul, RecordCountsIgnoreOrderWordsInsideASearchText)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI) VALUES (1, 'DESCARTES')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI) VALUES (2, 'ALİ')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI) VALUES (3, 'VEDESC')")});
+    DataSet& ds = modul->OgrenciAra2_Ds;
+    ds.setSql(QStringList{QStringLiteral("SELECT * FROM OGRENCI"), QStringLiteral("WHERE ADI LIKE '%DESC%'"),
+                          QStringLiteral("ORDER BY ADI"), QStringLiteral("DESC")});
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(SorguKayitSayisi(ds, modul->Kurs_Tr, QStringLiteral("OGRENCI"), QStringLiteral("*")), 2);
+    EXPECT_EQ(KosulluKayitSayisi(ds, modul->Kurs_Tr, QStringLiteral("OGRENCI"), QStringLiteral("*")), 2);
+    EXPECT_EQ(TabloKayitSayisi(QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU")), 3);
+    EXPECT_EQ(KayitSayisiAl(modul->Kurs_DB.database(), modul->Kurs_Tr, QStringLiteral("OLMAYAN"),
+                            QStringLiteral("*")),
+              -1);
+}
+
+TEST_F(GenelModul, NextRecordAtTheEndOfTheListSaysSo)
+{
+    const int k1 = ogrenciEkle(*modul, QStringLiteral("A"));
+    const int k2 = ogrenciEkle(*modul, QStringLiteral("B"));
+    DataSet& liste = modul->OgrenciAra_Ds;
+    TabloAc(liste, QStringLiteral("OGRENCI"), {}, QStringLiteral("BLOGRKODU"));
+    DataSet& kart = modul->Ogrenci_Ds;
+    TabloAc(kart, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU=%1").arg(k1));
+
+    QObject sonraki;
+    sonraki.setObjectName(QStringLiteral("DataSetNext1"));
+    const QString tablo = QStringLiteral("OGRENCI");
+    const QString anahtar = QStringLiteral("BLOGRKODU");
+
+    OncekiSonrakiKayit(&sonraki, &liste, kart, tablo, anahtar);
+    EXPECT_EQ(kart.fieldValue(anahtar).toInt(), k2);
+    // At the last row the first "next" reloads the same record, the second says so.
+    OncekiSonrakiKayit(&sonraki, &liste, kart, tablo, anahtar);
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+    OncekiSonrakiKayit(&sonraki, &liste, kart, tablo, anahtar);
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Şu an son kayıttasınız"));
+    EXPECT_EQ(kart.fieldValue(anahtar).toInt(), k2);
+
+    // A list of no form: the table's key order decides.
+    presenter.clear();
+    DataSet sahipsiz(modul->Kurs_Tr);
+    TabloAc(sahipsiz, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU=%1").arg(k1));
+    QObject onceki;
+    onceki.setObjectName(QStringLiteral("DataSetPrior1"));
+    OncekiSonrakiKayit(&onceki, &sahipsiz, kart, tablo, anahtar);
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Şu an ilk kayıttasınız"));
+    OncekiSonrakiKayit(&sonraki, &sahipsiz, kart, tablo, anahtar);
+    EXPECT_EQ(kart.fieldValue(anahtar).toInt(), k2);
+
+    // A card being edited does not move.
+    presenter.clear();
+    kart.edit();
+    OncekiSonrakiKayit(&onceki, &liste, kart, tablo, anahtar);
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Öncelikle kaydınızı tamamlayınız"));
+    EXPECT_EQ(kart.state(), DataSetState::Edit);
+    kart.cancel();
+}
+
+TEST_F(GenelModul, KayitCogaltLeavesACopyBeingInserted)
+{
+    const int kod = ogrenciEkle(*modul, QStringLiteral("ZEYNEP"));
+    DataSet& ds = modul->Ogrenci_Ds;
+    KayitCogalt(ds, {QStringLiteral("BLOGRKODU")});
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("ZEYNEP"));
+    EXPECT_TRUE(ds.field(QStringLiteral("BLOGRKODU"))->isNull());
+    ds.post();
+    EXPECT_NE(ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), kod);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE ADI='ZEYNEP'")).toInt(), 2);
+}
+
+TEST_F(GenelModul, ConnectingOpensTheCustomFieldAndTermQueries)
+{
+    EXPECT_TRUE(modul->OzelGrup_Q.isActive());
+    EXPECT_TRUE(modul->OzelAlan_Q.isActive());
+    EXPECT_TRUE(modul->Donemi_Q.isActive());
+    EXPECT_EQ(modul->DevamsizlikSorgusu,
+              modul->Devamsizlik_Ds.sql().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    bool sifirlandi = false;
+    modul->ResetCustomFields = [&] { sifirlandi = true; };
+    modul->Kurs_DB.close();
+    EXPECT_TRUE(sifirlandi);
+    EXPECT_FALSE(modul->Donemi_Q.isActive());
+    EXPECT_FALSE(modul->Kurs_Tr.isActive());
+}
+
+TEST_F(GenelModul, CashBoxLockLivesInTheDataSetsOwnTransaction)
+{
+    ikinci = baglan();
+    DataSet& a = modul->KasaTan_Ds;
+    a.open();
+    a.append();
+    a.setFieldValue(QStringLiteral("KASA_ADI"), QStringLiteral("Merkez"));
+    a.post();
+    EXPECT_GT(a.field(QStringLiteral("BLKODU"))->asFloat(), 0);
+
+    DataSet& b = ikinci->KasaTan_Ds;
+    b.open();
+    a.edit();
+    try {
+        b.edit();
+        ADD_FAILURE() << "second editor got the row";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLockConflict());
+    }
+    a.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Ana kasa"));
+    a.post();
+    EXPECT_NO_THROW(b.edit());
+    b.cancel();
+}

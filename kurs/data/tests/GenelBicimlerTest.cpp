@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "kurs/data/GenelBicimler.h"
+#include "platform/text/FloatFormat.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace kurs::data;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// --- Yuvarla
+
+struct YuvarlaCase {
+    int tur;
+    double deger;
+    int ondalik;
+    double beklenen;
+};
+
+void PrintTo(const YuvarlaCase& c, std::ostream* os)
+{
+    *os << "kind " << c.tur << " of " << c.deger << " at " << c.ondalik;
+}
+
+class YuvarlaTest : public ::testing::TestWithParam<YuvarlaCase> {};
+
+TEST_P(YuvarlaTest, RoundsTheScaledValue)
+{
+    const YuvarlaCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(Yuvarla(c.tur, c.deger, c.ondalik), c.beklenen);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, YuvarlaTest,
+                         ::testing::Values(
+                             // halves go to the even neighbour
+                             YuvarlaCase{0, 2.5, 0, 2}, YuvarlaCase{0, 3.5, 0, 4},
+                             YuvarlaCase{0, 0.125, 2, 0.12}, YuvarlaCase{0, 0.375, 2, 0.38},
+                             YuvarlaCase{2, 1.001, 2, 1.01}, YuvarlaCase{1, 1.009, 2, 1},
+                             // nothing at or below zero
+                             YuvarlaCase{0, 0, 2, 0}, YuvarlaCase{0, -5, 2, 0}, YuvarlaCase{1, -0.5, 2, 0},
+                             YuvarlaCase{2, -0.01, 2, 0}));
+
+// The scaled value is the double nearest to value x 10^n taken in extended
+// precision, so binary values just below or above a decimal step decide.
+INSTANTIATE_TEST_SUITE_P(BinaryNeighbours, YuvarlaTest,
+                         ::testing::Values(YuvarlaCase{0, 1.005, 2, 1.00}, YuvarlaCase{1, 1.005, 2, 1.00},
+                                           YuvarlaCase{2, 1.005, 2, 1.01}, YuvarlaCase{0, 1.015, 2, 1.01},
+                                           YuvarlaCase{2, 1.015, 2, 1.02}, YuvarlaCase{0, 2.675, 2, 2.68},
+                                           YuvarlaCase{0, 10.006, 2, 10.01}, YuvarlaCase{1, 10.006, 2, 10.00},
+                                           YuvarlaCase{2, 10.006, 2, 10.01}, YuvarlaCase{2, 1.1, 2, 1.11},
+                                           YuvarlaCase{1, 1.1, 2, 1.1}, YuvarlaCase{1, 0.29, 2, 0.28},
+                                           YuvarlaCase{2, 0.29, 2, 0.29}, YuvarlaCase{1, 19.99, 2, 19.98},
+                                           YuvarlaCase{2, 4.35, 2, 4.35}, YuvarlaCase{1, 4.35, 2, 4.34},
+                                           YuvarlaCase{0, 1234.56789, 5, 1234.56789},
+                                           YuvarlaCase{2, 1.000001, 5, 1.00001}));
+
+// Beyond the 32-bit range of the scaled value (about 21.4 million at two decimals).
+INSTANTIATE_TEST_SUITE_P(LargeAmounts, YuvarlaTest,
+                         ::testing::Values(YuvarlaCase{1, 21474836.47, 2, 21474836.47},
+                                           YuvarlaCase{2, 21474836.46, 2, 21474836.46},
+                                           YuvarlaCase{1, 25000000.126, 2, 25000000.12},
+                                           YuvarlaCase{2, 25000000.121, 2, 25000000.13},
+                                           YuvarlaCase{0, 25000000.125, 2, 25000000.12},
+                                           YuvarlaCase{1, 123456789.987, 2, 123456789.98},
+                                           YuvarlaCase{2, 123456789.981, 2, 123456789.99},
+                                           YuvarlaCase{1, 3000000000.5, 0, 3000000000},
+                                           YuvarlaCase{2, 1000000000000.25, 2, 1000000000000.25}));
+
+// --- amounts in words
+
+TEST(SayiYaziyla, GroupsWithBlanksAndPlainCapital)
+{
+    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("235")), u("ikiyüzotuzbeş"));
+    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("101")), u("yüzbir"));
+    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("010")), u("on"));
+    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("000")), QString());
+
+    EXPECT_EQ(SayiYaziyla(QString()), QString());
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("0")), QString());
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("100")), u("Yüz ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("1000")), u("Bin ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("1001")), u("Bin bir ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2500")), u("Ikibin beşyüz ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("101000")), u("Yüzbirbin ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("1000001")), u("Birmilyon bir ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2000000000")), u("Ikimilyar ."));
+}
+
+struct TutarCase {
+    int ondalik;
+    double tutar;
+    const char* beklenen;
+};
+
+void PrintTo(const TutarCase& c, std::ostream* os)
+{
+    *os << c.tutar << " at " << c.ondalik;
+}
+
+class TutarYaziylaTest : public ::testing::TestWithParam<TutarCase> {};
+
+TEST_P(TutarYaziylaTest, WholeAndFraction)
+{
+    const TutarCase& c = GetParam();
+    EXPECT_EQ(TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), c.ondalik, c.tutar), u(c.beklenen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, TutarYaziylaTest,
+    ::testing::Values(TutarCase{2, 0, ""}, TutarCase{2, 1, "Bir . TL "}, TutarCase{2, 10, "On . TL "},
+                      TutarCase{2, 1000, "Bin . TL "}, TutarCase{2, 3, "üç . TL "},
+                      TutarCase{2, 125.5, "Yüzyirmibeş . TL Elli . Kr"}, TutarCase{2, 0.75, "Yetmişbeş . Kr"},
+                      TutarCase{2, 2500000, "Ikimilyon beşyüzbin . TL "},
+                      TutarCase{2, 1.05, "Bir . TL Beş . Kr"},
+                      // the sub-unit follows the digits asked for (PARAORAN + 1)
+                      TutarCase{1, 12.5, "Oniki . TL Beş . Kr"}, TutarCase{3, 12.5, "Oniki . TL Beşyüz . Kr"},
+                      TutarCase{4, 0.0125, "Yüzyirmibeş . Kr"},
+                      // no fraction with 0 digits; more decimals than asked are cut, not rounded
+                      TutarCase{0, 12.5, "Oniki . TL "}, TutarCase{2, 1.2345, "Bir . TL Yirmiüç . Kr"},
+                      TutarCase{2, 1.005, "Bir . TL "}));
+
+// --- citizen-ID numbers
+
+TEST(KimlikNoGecerliMi, AcceptsValidNumbers)
+{
+    for (const char* no : {"10000000146", "12345678950", "98765432150", "01234567840"})
+        EXPECT_TRUE(KimlikNoGecerliMi(QString::fromLatin1(no))) << no;
+}
+
+TEST(KimlikNoGecerliMi, RejectsEachWayToBeInvalid)
+{
+    const char* const gecersiz[] = {
+        "",             // empty
+        "1000000014",   // ten digits
+        "100000001460", // twelve digits
+        "1000000014A",  // a letter
+        "10000000147",  // last digit changed
+        "10000000156",  // tenth digit changed
+        "+1000000014",  // a sign in front (the number check would take it)
+        " 1000000014",  // a blank in front
+        "1000000014 ",  // a blank behind
+        "1,000000014",  // a decimal comma
+        // 7 x odd - even = -29: the remainder keeps the sign and matches no
+        // digit (a positive modulus would give 1 and pass)
+        "19090909018",
+    };
+    for (const char* no : gecersiz)
+        EXPECT_FALSE(KimlikNoGecerliMi(QString::fromLatin1(no))) << no;
+    // The first digit may be 0: no separate rule.
+    EXPECT_TRUE(KimlikNoGecerliMi(QStringLiteral("00000000000")));
+}
+
+TEST(SayiMi, WholeTextIsANumber)
+{
+    for (const char* s : {"12", " -1,5 ", "+3", "1E3", "0,5"})
+        EXPECT_TRUE(SayiMi(QString::fromLatin1(s))) << s;
+    for (const char* s : {"", "1.5", "12a", ",", "1E", "--1"})
+        EXPECT_FALSE(SayiMi(QString::fromLatin1(s))) << s;
+}
+
+// --- money formats
+
+TEST(OndalikBicimAyarla, FormatsForEachPrecision)
+{
+    struct Case {
+        int ondalik;
+        const char* bicim;
+        const char* duz;
+        const char* metin; // 1234567.891 in the display format
+        const char* eksi;  // -0.5 in the plain format
+    };
+    const Case cases[] = {
+        {0, ",0.;-,0.", "0.;-0.", "1.234.568", "-1"},
+        {1, ",0.0;-,0.0", "0.0;-0.0", "1.234.567,9", "-0,5"},
+        {2, ",0.00;-,0.00", "0.00;-0.00", "1.234.567,89", "-0,50"},
+        {3, ",0.000;-,0.000", "0.000;-0.000", "1.234.567,891", "-0,500"},
+        {4, ",0.0000;-,0.0000", "0.0000;-0.0000", "1.234.567,8910", "-0,5000"},
+        {5, ",0.00000;-,0.00000", "0.00000;-0.00000", "1.234.567,89100", "-0,50000"},
+        {7, ",0.00000;-,0.00000", "0.00000;-0.00000", "1.234.567,89100", "-0,50000"},
+    };
+    for (const Case& c : cases) {
+        OndalikBicimAyarla(c.ondalik);
+        EXPECT_EQ(ParaOndalik(), c.ondalik);
+        EXPECT_EQ(ParaBicimi(), QString::fromLatin1(c.bicim));
+        EXPECT_EQ(ParaBicimiDuz(), QString::fromLatin1(c.duz));
+        EXPECT_EQ(ParaGosterimBicimi(), ParaBicimi());
+        EXPECT_EQ(platform::text::formatFloat(ParaBicimi(), 1234567.891), QString::fromLatin1(c.metin));
+        EXPECT_EQ(platform::text::formatFloat(ParaBicimiDuz(), -0.5), QString::fromLatin1(c.eksi));
+    }
+    OndalikBicimAyarla(0);
+}
+
+// --- texts
+
+TEST(CepTelefonuBicimle, MobileNumbersOnly)
+{
+    EXPECT_EQ(CepTelefonuBicimle(QStringLiteral("(532) 123 45 67")), QStringLiteral("90-532-1234567"));
+    EXPECT_EQ(CepTelefonuBicimle(QStringLiteral("0532 123 45 67")), QStringLiteral("90-532-1234567"));
+    EXPECT_EQ(CepTelefonuBicimle(QStringLiteral("+90 532 123 45 67")), QStringLiteral("90-532-1234567"));
+    EXPECT_EQ(CepTelefonuBicimle(QStringLiteral("0212 123 45 67")), QStringLiteral("????????????"));
+    EXPECT_EQ(CepTelefonuBicimle(QStringLiteral("   ")), QStringLiteral("????????????"));
+    EXPECT_EQ(CepTelefonuBicimle(QString()), QStringLiteral("????????????"));
+}
+
+TEST(SmsMetniTemizle, OneLineOfPlainLetters)
+{
+    EXPECT_EQ(SmsMetniTemizle(u("Sayın \"Öğrenci\"\r\nÇİŞ çığ <ü>'")),
+              QStringLiteral("Sayin  Ogrenci  CIS cig  u  "));
+    EXPECT_EQ(SmsMetniTemizle(QString()), QString());
+}
+
+TEST(SqlMetinleri, QuotingDatesAndParts)
+{
+    EXPECT_EQ(Tirnakla(QStringLiteral("O'Neil"), false), QStringLiteral("'O''Neil'"));
+    EXPECT_EQ(Tirnakla(QStringLiteral("  a b "), true), QStringLiteral("'a b'"));
+    EXPECT_EQ(Tirnakla(QStringLiteral(" a "), false), QStringLiteral("' a '"));
+    EXPECT_EQ(Tirnakla(QString(), true), QString());
+
+    EXPECT_EQ(TarihMetni(QDate(2010, 12, 31)), QStringLiteral("31.Dec.2010"));
+    EXPECT_EQ(SqlTarihMetni(QDate(2009, 1, 5)), QStringLiteral("5.Jan.2009"));
+}
+
+TEST(EsittirParcasi, PartsOfAFieldLine)
+{
+    const QString satir = QStringLiteral(" ADI = Adı =S");
+    EXPECT_EQ(EsittirParcasi(satir, 1), QStringLiteral("ADI"));
+    EXPECT_EQ(EsittirParcasi(satir, 2), u("Adı"));
+    EXPECT_EQ(EsittirParcasi(satir, 3), QStringLiteral("S"));
+    EXPECT_EQ(EsittirParcasi(satir, 4), QString());
+    EXPECT_EQ(EsittirParcasi(satir, 0), QString());
+    EXPECT_EQ(EsittirParcasi(QStringLiteral("A==B"), 2), QString());
+    EXPECT_EQ(EsittirParcasi(QStringLiteral("A==B"), 3), QStringLiteral("B"));
+    EXPECT_EQ(EsittirParcasi(QString(), 1), QString());
+}
+
+// --- folders
+
+TEST(Klasorler, UnderTheInstallationRoot)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    setKurulumKoku(platform::files::InstallRoot(tmp.path()));
+    const QString kok = QDir(tmp.path()).absolutePath() + QLatin1Char('/');
+    EXPECT_EQ(ProgramDizini(), kok);
+    EXPECT_EQ(DataDizini(), kok + QStringLiteral("Data/"));
+    EXPECT_EQ(RaporDizini(), kok + QStringLiteral("Raporlar/"));
+    EXPECT_EQ(DizaynDizini(), kok + QStringLiteral("DefDizayn/"));
+    EXPECT_FALSE(QDir(kok + QStringLiteral("Data")).exists());
+    EXPECT_EQ(IniDizini(), kok + QStringLiteral("Data/Ini/"));
+    EXPECT_TRUE(QDir(kok + QStringLiteral("Data/Ini")).exists());
+    EXPECT_EQ(TempDizini(), kok + QStringLiteral("Temp/"));
+    EXPECT_TRUE(QDir(kok + QStringLiteral("Temp")).exists());
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelRutinler.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/FileOpener.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::data;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// --- AmountToWords
+
+struct AmountCase {
+    int decimals;
+    double amount;
+    const char* expected;
+};
+
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << c.amount << " at " << c.decimals;
+}
+
+class AmountToWordsTest : public ::testing::TestWithParam<AmountCase> {};
+
+TEST_P(AmountToWordsTest, ReceiptWords)
+{
+    const AmountCase& c = GetParam();
+    EXPECT_EQ(AmountToWords(c.decimals, QStringLiteral("TL"), QStringLiteral("Kr"), c.amount), u(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, AmountToWordsTest,
+                         ::testing::Values(AmountCase{2, 0, ""}, AmountCase{2, 1, "Bir . TL "},
+                                           AmountCase{2, 10, "On . TL "}, AmountCase{2, 1000, "Bin . TL "},
+                                           AmountCase{2, 3, "Üç . TL "}, AmountCase{2, 2000, "İkibin . TL "},
+                                           AmountCase{2, 1000000, "Birmilyon . TL "},
+                                           AmountCase{2, 2500000, "İkimilyonbeşyüzbin . TL "},
+                                           AmountCase{2, 101000, "Yüzbirbin . TL "},
+                                           AmountCase{2, 2500.5, "İkibinbeşyüz . TL Elli . Kr "},
+                                           AmountCase{2, 0.75, "Yetmişbeş . Kr "},
+                                           // sub-units by the ratio's digits
+                                           AmountCase{1, 12.5, "Oniki . TL Beş . Kr "},
+                                           AmountCase{3, 12.5, "Oniki . TL Beşyüz . Kr "},
+                                           AmountCase{0, 12.5, "Oniki . TL "}));
+
+TEST(HundredsToWords, LowestDigitFirst)
+{
+    EXPECT_EQ(HundredsToWords(QStringLiteral("532")), u("ikiyüzotuzbeş"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("101")), u("yüzbir"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("000")), QString());
+    EXPECT_EQ(NumberToWords(QStringLiteral("0")), QString());
+    EXPECT_EQ(NumberToWords(QString()), QString());
+}
+
+TEST(TurkishUpperCase, ApostropheBecomesCharacterZero)
+{
+    const QString s = TurkishUpperCase(u("çiğ ılık d'or"));
+    EXPECT_EQ(s.size(), 13);
+    EXPECT_EQ(s, u("ÇİĞ ILIK D") + QChar(0) + QStringLiteral("OR"));
+}
+
+// --- widgets
+
+class WidgetTest : public ::testing::Test {
+  protected:
+    // Before any widget member of a fixture is built.
+    WidgetTest() { platform::ui::testing::testApplication(); }
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope{presenter};
+};
+
+class CheckFirebirdClientTest : public WidgetTest {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        setKurulumKoku(platform::files::InstallRoot(root.path()));
+        previousOpener = platform::ui::setFileOpener(&opener);
+    }
+    void TearDown() override { platform::ui::setFileOpener(previousOpener); }
+
+    QTemporaryDir root;
+    platform::ui::RecordingFileOpener opener;
+    platform::ui::FileOpener* previousOpener = nullptr;
+};
+
+TEST_F(CheckFirebirdClientTest, LoadedClientFits)
+{
+    EXPECT_TRUE(platform::db::clientLibraryVersion().atLeast(3, 0));
+    EXPECT_TRUE(CheckFirebirdClient());
+    EXPECT_TRUE(CheckFirebirdClient({4, 0}));
+    EXPECT_TRUE(presenter.shown().isEmpty());
+}
+
+TEST_F(CheckFirebirdClientTest, OlderClientIsToldAndTheNoteOpened)
+{
+    // The note is found whatever the case of its name.
+    QFile note(root.filePath(QStringLiteral("Firebird2_1Kurulum.txt")));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+
+    EXPECT_FALSE(CheckFirebirdClient({2, 5}));
+    ASSERT_EQ(presenter.shown().size(), 1);
+    const auto box = presenter.last();
+    EXPECT_EQ(box.caption, QStringLiteral("Bilgi"));
+    EXPECT_EQ(
+        box.text,
+        u("Uyumsuz firebird sürümü : \r\nKullanılan Sürüm : 2.5\r\nGerekli Sürüm : 3.0.x.xxxx veya üstü"));
+    EXPECT_EQ(box.buttons, QList<int>{platform::ui::mrOk});
+    ASSERT_EQ(opener.requests.size(), 1);
+    EXPECT_EQ(opener.requests.first().path, note.fileName());
+}
+
+TEST_F(CheckFirebirdClientTest, WithoutTheNoteNothingIsOpened)
+{
+    EXPECT_FALSE(CheckFirebirdClient({0, 0}));
+    EXPECT_TRUE(presenter.last().text.contains(u("Kullanılan Sürüm : \r\n")));
+    EXPECT_TRUE(opener.requests.isEmpty());
+}
+
+class WaitPanelTest : public WidgetTest {
+  protected:
+    void SetUp() override
+    {
+        form.resize(800, 600);
+        enabledAction.setObjectName(QStringLiteral("enabled"));
+        disabledAction.setEnabled(false);
+        hiddenAction.setEnabled(false);
+        hiddenAction.setVisible(false);
+        actions = {&enabledAction, &disabledAction, &hiddenAction};
+    }
+
+    QWidget* panel() const { return form.findChild<QWidget*>(QStringLiteral("PanelFILTRE")); }
+
+    QDialog form;
+    QAction enabledAction{nullptr};
+    QAction disabledAction{nullptr};
+    QAction hiddenAction{nullptr};
+    QList<QAction*> actions;
+};
+
+TEST_F(WaitPanelTest, AppearsCentredDisablesAndGoesAway)
+{
+    ShowWaitPanel(&form, actions);
+    QWidget* p = panel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(qobject_cast<TPanelFiltreA*>(p));
+    EXPECT_EQ(p->geometry(), QRect(250, 263, 300, 74));
+    EXPECT_FALSE(p->isHidden());
+    EXPECT_EQ(static_cast<TPanelFiltreA*>(p)->etiket()->text(), u("Lütfen Bekleyiniz..."));
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_FALSE(enabledAction.isEnabled());
+
+    HideWaitPanel(&form, actions);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_TRUE(form.isEnabled());
+    // Exactly the actions that were enabled before are enabled again.
+    EXPECT_TRUE(enabledAction.isEnabled());
+    EXPECT_FALSE(disabledAction.isEnabled());
+    EXPECT_FALSE(hiddenAction.isEnabled());
+}
+
+TEST_F(WaitPanelTest, SecondShowKeepsOnePanelAndTheFirstText)
+{
+    ShowWaitPanel(&form, {}, QStringLiteral("Sorgu"));
+    ShowWaitPanel(&form, {}, QStringLiteral("Yeniden"));
+    EXPECT_EQ(form.findChildren<QWidget*>(QStringLiteral("PanelFILTRE")).size(), 1);
+    EXPECT_EQ(static_cast<TPanelFiltreA*>(panel())->etiket()->text(), QStringLiteral("Sorgu"));
+    HideWaitPanel(&form);
+    EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(WidgetTest, LoadDataSetShortcutsByLowerCaseName)
+{
+    QAction post(nullptr), refresh(nullptr), other(nullptr);
+    post.setObjectName(QStringLiteral("DSPost"));
+    refresh.setObjectName(QStringLiteral("dsRefresh"));
+    refresh.setShortcut(QKeySequence(Qt::Key_F5));
+    other.setObjectName(QStringLiteral("Yazdir"));
+    other.setShortcut(QKeySequence(Qt::Key_F9));
+    LoadDataSetShortcuts({&post, &refresh, &other});
+    EXPECT_EQ(post.shortcut(), QKeySequence(Qt::ALT | Qt::Key_F2));
+    EXPECT_TRUE(refresh.shortcut().isEmpty());
+    EXPECT_EQ(other.shortcut(), QKeySequence(Qt::Key_F9));
+}
+
+// --- SQL on a real database
+
+class RoutinesOnDatabase : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        Db = &scratch.create();
+        platform::db::Transaction tr(*Db);
+        platform::db::Statement st(tr);
+        st.setSql(QStringLiteral("CREATE TABLE T (K INTEGER, AD VARCHAR(20), TUTAR NUMERIC(15,2))"));
+        st.execute();
+        tr.commit();
+        st.setSql(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"));
+        const QList<QVariantList> rows = {
+            {1, u("Çınar"), 10.5}, {2, QStringLiteral("Ali"), QVariant()}, {3, QStringLiteral("Veli"), 2.25}};
+        for (const QVariantList& r : rows) {
+            for (int i = 0; i < 3; ++i)
+                st.setParam(i, r.at(i));
+            st.execute();
+        }
+        tr.commit();
+    }
+
+    platform::db::testing::ScratchDatabase scratch;
+    platform::db::Database* Db = nullptr;
+};
+
+TEST_F(RoutinesOnDatabase, SqlDegerAlReadsOneValue)
+{
+    platform::db::Transaction tr(*Db);
+    EXPECT_EQ(SqlDegerAl(tr, QStringLiteral("SELECT AD FROM T WHERE K = 1"), true, false, 0).toString(),
+              u("Çınar"));
+    EXPECT_EQ(SqlDegerAl(tr, QStringLiteral("SELECT TUTAR FROM T WHERE K = 2"), true, false, 7).toInt(), 7);
+    EXPECT_EQ(SqlDegerAl(tr, QStringLiteral("SELECT MAX(K) FROM T"), true, true, 0).toInt(), 3);
+    EXPECT_TRUE(tr.isActive()); // committed retaining
+    EXPECT_EQ(SqlDegerAl(tr, QStringLiteral("SELECT K FROM T WHERE K = 99"), true, false, -5).toInt(), -5);
+    EXPECT_ANY_THROW(SqlDegerAl(tr, QStringLiteral("SELECT NOPE FROM T"), true, false, 0));
+}
+
+TEST_F(RoutinesOnDatabase, RecordCountOfWithAndWithoutCondition)
+{
+    platform::db::Transaction tr(*Db);
+    EXPECT_EQ(RecordCountOf(tr, QStringLiteral("T"), QStringLiteral("*")), 3);
+    EXPECT_FALSE(tr.isActive()); // started here, so committed here
+    EXPECT_EQ(RecordCountOf(tr, QStringLiteral("T"), QStringLiteral("TUTAR"), QStringLiteral("K > 1")), 1);
+    EXPECT_EQ(RecordCountOf(tr, QStringLiteral("YOK"), QStringLiteral("*")), -1);
+}
+
+TEST_F(RoutinesOnDatabase, FillComboBoxesAndServerTime)
+{
+    platform::ui::testing::testApplication();
+    platform::db::Transaction tr(*Db);
+    QComboBox combo;
+    combo.addItem(QStringLiteral("eski"));
+    QStringList keys;
+    FillComboBoxes(tr, QStringLiteral("SELECT AD, K FROM T ORDER BY K"), {&combo}, true, &keys);
+    ASSERT_EQ(combo.count(), 4);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral(" "));
+    EXPECT_EQ(combo.itemText(1), u("Çınar"));
+    EXPECT_EQ(keys, (QStringList{QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("2"),
+                                 QStringLiteral("3")}));
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
+    const QDateTime t = ServerTime(tr);
+    EXPECT_TRUE(t.isValid());
+    EXPECT_GT(t, before);
+    EXPECT_LT(t, QDateTime::currentDateTime().addSecs(60));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GetProductVersion, FromTheLibraryFileName)
+{
+    const QString client = QStringLiteral("/usr/lib/x86_64-linux-gnu/libfbclient.so.2");
+    if (!QFileInfo::exists(client))
+        GTEST_SKIP() << "no client library at " << client.toStdString();
+    EXPECT_TRUE(GetProductVersion(client).startsWith(QStringLiteral("3.0.")));
+    EXPECT_EQ(GetProductVersion(QStringLiteral("/yok/libyok.so.1")), QString());
+}
+
+class DosyaAcTest : public CheckFirebirdClientTest {};
+
+TEST_F(DosyaAcTest, OpensAnExistingFileOrTellsWhy)
+{
+    const QString path = root.filePath(QStringLiteral("rapor.pdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    DosyaAc(2, path);
+    ASSERT_EQ(opener.requests.size(), 1);
+    EXPECT_EQ(opener.requests.first().path, path);
+    EXPECT_TRUE(presenter.shown().isEmpty());
+
+    DosyaAc(1, QStringLiteral("telkavo"));
+    EXPECT_EQ(
+        presenter.last().text,
+        u("telkavo dosyası bulunamadı...\r\nBu programı internet sitemizdeki Araçlar bölümünden veya\r\n"
+          "VORTELAN CD sindeki VN_ARAC klasöründen kurabilirsiniz..."));
+    DosyaAc(2, QStringLiteral("x"));
+    EXPECT_EQ(presenter.last().text,
+              u("x dosyası bulunamadı...\r\nYolun doğruluğunu kontrol edip yeniden deneyiniz.."));
+    DosyaAc(3, QStringLiteral("x"));
+    EXPECT_EQ(presenter.last().text, u("x dosyası bulunamadı...\r\nYetkili satıcınızla irtibat kurunuz..."));
+    const auto before = presenter.shown().size();
+    DosyaAc(4, QStringLiteral("x"));
+    EXPECT_EQ(presenter.shown().size(), before);
+    EXPECT_EQ(opener.requests.size(), 1);
+}
+
+} // namespace

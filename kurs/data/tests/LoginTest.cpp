@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "kurs/data/InstallationSettings.h"
+#include "kurs/data/K_PasswordF.h"
+#include "kurs/data/VnKPassword.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/files/IniFile.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace kurs::data;
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        if (!QApplication::instance())
+            app = new QApplication(argc, argv);
+    }
+    int argc = 1;
+    char arg0[8] = "tests";
+    char* argv[2] = {arg0, nullptr};
+    QApplication* app = nullptr;
+};
+[[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+const QByteArray kKey = QByteArray("ABCDEFGHIJKLMNOPQ") + char(0x1A);
+
+void typeInto(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+void pressKey(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+class Login : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        kp.IniFileName = dir.filePath(QStringLiteral("Ini/KPassword.ini"));
+        kp.CipherKey = kKey;
+        kp.ProgramAdi = QStringLiteral("Zefturan");
+        kp.OnOk = [this](TKPasswordVarsayilan& d) {
+            received.push_back(d);
+            if (refuse)
+                throw platform::db::SilentAbort();
+            kp.AcceptLogin();
+        };
+        kp.OnCancel = [this] { ++cancels; };
+    }
+    void TearDown() override { kp.EndLogin(); }
+
+    // Fills the dialog as a user would and presses "Tamam".
+    void login(const QString& user, const QString& password, bool remember, bool server = true,
+               const QString& host = {})
+    {
+        TK_PasswordF* f = kp.BeginLogin();
+        f->EditUser->setText(user);
+        f->EditPass->setText(password);
+        f->CheckBoxSHatirla->setChecked(remember);
+        f->CheckBoxServer->setChecked(server);
+        f->ComboHost->setEditText(host);
+        f->IQGrap1->click();
+        kp.EndLogin();
+    }
+
+    QTemporaryDir dir;
+    TVnKPassword kp;
+    std::vector<TKPasswordVarsayilan> received;
+    bool refuse = false;
+    int cancels = 0;
+};
+
+} // namespace
+
+TEST(FoldTurkishUpper, FoldsLettersDropsTheApostrophe)
+{
+    const struct {
+        char16_t in;
+        char16_t out;
+    } cases[] = {
+        {u'a', u'A'},      {u'z', u'Z'},      {u'i', u'I'},      {u'A', u'A'},      {u'\u00C7', u'C'},
+        {u'\u00E7', u'C'}, {u'\u011E', u'G'}, {u'\u011F', u'G'}, {u'\u00D6', u'O'}, {u'\u00F6', u'O'},
+        {u'\u00DC', u'U'}, {u'\u00FC', u'U'}, {u'\u0130', u'I'}, {u'\u0131', u'I'}, {u'\u015E', u'S'},
+        {u'\u015F', u'S'}, {u'1', u'1'},      {u'.', u'.'},      {u'_', u'_'},      {u'\u00E9', u'\u00E9'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldTurkishUpper(QChar(c.in)), QChar(c.out)) << int(c.in);
+    EXPECT_TRUE(FoldTurkishUpper(QChar(u'\'')).isNull());
+}
+
+TEST_F(Login, UserEditFoldsTypedKeysAndEnterMovesToThePassword)
+{
+    TK_PasswordF* f = kp.BeginLogin();
+    f->EditUser->clear();
+    typeInto(f->EditUser, QString::fromUtf8("sysdba'çğış"));
+    EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBACGIS"));
+    typeInto(f->EditPass, QStringLiteral("a b"));
+    typeInto(f->EditPort, QStringLiteral("30 55"));
+    EXPECT_EQ(f->EditPass->text(), QStringLiteral("ab"));
+    EXPECT_TRUE(f->EditPort->text().endsWith(QStringLiteral("3055"))); // typed after the default "3055"
+    f->show();
+    f->EditUser->setFocus();
+    pressKey(f->EditUser, Qt::Key_Return);
+    EXPECT_TRUE(received.empty()); // Enter in the user name does not confirm
+    pressKey(f->EditPass, Qt::Key_Return);
+    EXPECT_EQ(received.size(), 1u); // Enter in the password does
+}
+
+TEST_F(Login, PastedLowerCaseNameIsStillTheAdministrator)
+{
+    login(QStringLiteral("sysdba"), QStringLiteral("pw"), false);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(kp.IsAdmin);
+    EXPECT_TRUE(kp.AdminOnServer);
+    EXPECT_EQ(kp.DatabaseKullaniciAdi, QStringLiteral("sysdba"));
+    EXPECT_EQ(kp.DatabaseSifresi, QStringLiteral("pw"));
+    EXPECT_EQ(kp.UserFirstName, QStringLiteral("Yetkili"));
+    EXPECT_EQ(kp.PersonnelKey, QStringLiteral("0"));
+    login(QStringLiteral("AYSE"), QStringLiteral("pw"), false, false, QStringLiteral("10.0.0.5"));
+    EXPECT_FALSE(kp.IsAdmin);
+    EXPECT_TRUE(kp.UserOnClient);
+    EXPECT_EQ(kp.ServerAddress, QStringLiteral("10.0.0.5"));
+}
+
+TEST(StoredPassword, RoundTripsEveryByteAndEscapesLineEnds)
+{
+    // 0xCC + 'A' and 0xC8 + 'B' wrap round to CR and LF.
+    const QString password = QString::fromUtf8("\u00CC\u00C8şifre");
+    const QString stored = scrambleText(password, kKey);
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("|^13||^10|")));
+    EXPECT_FALSE(stored.contains(QLatin1Char('\r')) || stored.contains(QLatin1Char('\n')));
+    EXPECT_EQ(unscrambleText(stored, kKey), password);
+    EXPECT_EQ(scrambleText(password, {}), QString());
+    EXPECT_EQ(unscrambleText(stored, {}), QString());
+}
+
+TEST_F(Login, SettingsRoundTripThroughTheFile)
+{
+    const QString password = QString::fromUtf8("\u00CC\u00C8gizli");
+    login(QStringLiteral("SYSDBA"), password, true);
+    ASSERT_TRUE(kp.LoginAccepted);
+
+    const platform::files::IniFile ini(kp.IniFileName);
+    EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciAdi")),
+              QStringLiteral("SYSDBA"));
+    EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FSifremiHatirla")),
+              QStringLiteral("-1"));
+    EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FServerCalisma")),
+              QStringLiteral("-1"));
+    EXPECT_EQ(ini.readString(QStringLiteral("FSrvAyar"), QStringLiteral("DatabaseKullaniciAdi")),
+              QStringLiteral("SYSDBA"));
+    QFile raw(kp.IniFileName);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.contains("FKullaniciSifresi=|^13||^10|"));
+    EXPECT_FALSE(bytes.contains("gizli")); // never in clear
+    const QFileDevice::Permissions others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_EQ(QFile::permissions(kp.IniFileName) & others, QFileDevice::Permissions());
+
+    TVnKPassword other;
+    other.IniFileName = kp.IniFileName;
+    other.CipherKey = kKey;
+    TK_PasswordF* f = other.BeginLogin();
+    EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(f->EditPass->text(), password);
+    EXPECT_TRUE(f->CheckBoxSHatirla->isChecked());
+    EXPECT_EQ(f->EditPort->text(), QStringLiteral("3055"));
+    EXPECT_EQ(other.DatabaseKullaniciAdi, QStringLiteral("SYSDBA"));
+    EXPECT_EQ(other.DatabaseSifresi, password);
+    other.EndLogin();
+}
+
+TEST_F(Login, RememberOffKeepsNoPassword)
+{
+    login(QStringLiteral("SYSDBA"), QStringLiteral("gizli"), false);
+    const platform::files::IniFile ini(kp.IniFileName);
+    EXPECT_TRUE(ini.valueExists(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciSifresi")));
+    EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciSifresi")),
+              QString());
+    EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FSifremiHatirla")),
+              QStringLiteral("0"));
+    TK_PasswordF* f = kp.BeginLogin();
+    EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(f->EditPass->text(), QString());
+}
+
+TEST_F(Login, ReaderAcceptsTrueFalseAndMinusOne)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("Ini")));
+    platform::files::IniFile ini(kp.IniFileName);
+    ini.writeString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FSifremiHatirla"),
+                    QStringLiteral("True"));
+    ini.writeString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FServerCalisma"),
+                    QStringLiteral("False"));
+    ini.writeString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciSifresi"),
+                    scrambleText(QStringLiteral("pw"), kKey));
+    ASSERT_TRUE(ini.save());
+    kp.LoadSettings();
+    EXPECT_TRUE(kp.VarsayilanAyarlar.SifremiHatirla);
+    EXPECT_FALSE(kp.VarsayilanAyarlar.ServerCalisma);
+    EXPECT_EQ(kp.VarsayilanAyarlar.KullaniciSifresi, QStringLiteral("pw"));
+}
+
+TEST_F(Login, ClientAddressJoinsTheHistoryOnceServerModeNever)
+{
+    login(QStringLiteral("SYSDBA"), QStringLiteral("pw"), false, true, QStringLiteral("10.0.0.1"));
+    login(QStringLiteral("SYSDBA"), QStringLiteral("pw"), false, false, QStringLiteral("10.0.0.2"));
+    login(QStringLiteral("SYSDBA"), QStringLiteral("pw"), false, false, QStringLiteral("10.0.0.2"));
+    login(QStringLiteral("SYSDBA"), QStringLiteral("pw"), false, false, QStringLiteral("10.0.0.3"));
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(received.back().ServerIpList,
+              QStringList({QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")}));
+    const platform::files::IniFile ini(kp.IniFileName);
+    EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("ServerIpList")),
+              QStringLiteral("10.0.0.2|10.0.0.3"));
+    TK_PasswordF* f = kp.BeginLogin();
+    EXPECT_EQ(f->ComboHost->count(), 2);
+    EXPECT_EQ(f->ComboHost->currentText(), QStringLiteral("10.0.0.3"));
+}
+
+TEST_F(Login, RefusedLoginSavesNothingAndKeepsTheDialog)
+{
+    refuse = true;
+    TK_PasswordF* f = kp.BeginLogin();
+    f->EditUser->setText(QStringLiteral("SYSDBA"));
+    f->EditPass->setText(QStringLiteral("pw"));
+    f->IQGrap1->click();
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_FALSE(kp.LoginAccepted);
+    EXPECT_EQ(kp.GetLoginForm(), f);
+    EXPECT_EQ(K_PasswordF, f);
+    EXPECT_FALSE(QFile::exists(kp.IniFileName));
+    f->VnSpeedButton4->click(); // "Vazgeç"
+    EXPECT_EQ(cancels, 1);
+    kp.EndLogin();
+    EXPECT_EQ(kp.GetLoginForm(), nullptr);
+    EXPECT_EQ(K_PasswordF, nullptr);
+}
+
+TEST_F(Login, CancelAfterAcceptanceDoesNotEndTheProgram)
+{
+    TK_PasswordF* f = kp.BeginLogin();
+    f->EditUser->setText(QStringLiteral("SYSDBA"));
+    f->EditPass->setText(QStringLiteral("pw"));
+    f->IQGrap1->click();
+    EXPECT_TRUE(kp.LoginAccepted);
+    EXPECT_TRUE(kp.AcceptedOnce);
+    f->close();
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(Login, AutomaticLoginTimerOnlyBeforeTheFirstAcceptedLogin)
+{
+    TK_PasswordF* f = kp.BeginLogin();
+    f->show();
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(f->Timer1->interval(), 500);
+    EXPECT_EQ(f->Notebook1->currentIndex(), 0);
+    kp.EndLogin();
+    kp.AcceptedOnce = true;
+    f = kp.BeginLogin();
+    f->show();
+    EXPECT_FALSE(f->Timer1->isActive());
+}
+
+TEST_F(Login, UserCaptionNamesTheModeOfTheDialog)
+{
+    TK_PasswordF* f = kp.BeginLogin();
+    kp.UserFirstName = QStringLiteral("Ayşe");
+    kp.UserLastName = QStringLiteral("Kaya");
+    f->CheckBoxServer->setChecked(true);
+    EXPECT_EQ(kp.GetUserCaption(), QStringLiteral("Ayşe Kaya Server"));
+    kp.UserFirstName = QStringLiteral("Yetkili");
+    kp.UserLastName.clear();
+    f->CheckBoxServer->setChecked(false);
+    EXPECT_EQ(kp.GetUserCaption(), QStringLiteral("Yetkili Client"));
+}
+
+TEST(InstallationSettingsTest, KeyIsMadeOnceAndKeptPrivate)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kurulum.Ini"));
+    const InstallationSettings first = InstallationSettings::load(path);
+    EXPECT_EQ(first.cipherKey.size(), 18);
+    EXPECT_EQ(first.cipherKey.back(), char(0x1A));
+    EXPECT_EQ(first.engine, InstallationSettings::Engine::Embedded);
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    EXPECT_EQ(InstallationSettings::load(path).cipherKey, first.cipherKey);
+}
+
+TEST(InstallationSettingsTest, AdminPasswordHashChecksOnlyTheSamePassword)
+{
+    const QString hash = hashAdminPassword(QStringLiteral("masterkey"), 1000);
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("pbkdf2-sha256$1000$")));
+    EXPECT_FALSE(hash.contains(QStringLiteral("masterkey")));
+    EXPECT_TRUE(checkAdminPassword(QStringLiteral("masterkey"), hash));
+    EXPECT_FALSE(checkAdminPassword(QStringLiteral("masterkez"), hash));
+    EXPECT_FALSE(checkAdminPassword(QStringLiteral("masterkey"), QString()));
+    EXPECT_FALSE(checkAdminPassword(QStringLiteral("masterkey"), QStringLiteral("pbkdf2-sha256$x$00$00")));
+    EXPECT_NE(hashAdminPassword(QStringLiteral("masterkey"), 1000), hash); // salted
+}

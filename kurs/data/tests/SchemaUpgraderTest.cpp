@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/MainSchema.h"
+#include "kurs/data/SchemaUpgrade.h"
+#include "kurs/data/SchemaUpgradeItems.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/UpperTr.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Cp1254.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace kurs::data;
+using namespace platform::db;
+using platform::db::testing::Engine;
+using platform::db::testing::ScratchDatabase;
+
+namespace {
+
+const QDateTime kRunTime(QDate(2026, 3, 4), QTime(9, 5, 7));
+
+void buildFirstLevel(Database& db)
+{
+    Transaction tr(db);
+    auto run = [&](const QString& sql) {
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        tr.commitRetaining();
+    };
+    run(upperTrDeclaration());
+    for (const QString& statement : firstLevelSchemaStatements())
+        run(statement);
+    tr.commit();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList logLines(const QString& path)
+{
+    QStringList lines = platform::text::fromCp1254(readBytes(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+SchemaUpgradeOptions quietOptions(QList<SchemaUpgradeItem> items = schemaUpgradeItems())
+{
+    SchemaUpgradeOptions o;
+    o.StrUpdateSql = std::move(items);
+    o.now = [] { return kRunTime; };
+    o.keepAlive = [] {};
+    return o;
+}
+
+class Upgrader : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server)
+            KURS_REQUIRE_SERVER();
+        scratch = std::make_unique<ScratchDatabase>(GetParam(), QStringLiteral("KURS"));
+    }
+    void TearDown() override
+    {
+        connection.reset();
+        scratch.reset();
+    }
+    void connect()
+    {
+        connection = std::make_unique<DatabaseConnection>(QStringLiteral("Kurs_DB"));
+        const ConnectionParams p = scratch->params();
+        ConnectDatabase(*connection, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    QString logPath() const { return QDir(logDir.path()).filePath(QStringLiteral("SqlQuery.Log.txt")); }
+
+    std::unique_ptr<ScratchDatabase> scratch;
+    std::unique_ptr<DatabaseConnection> connection;
+    QTemporaryDir logDir;
+};
+
+} // namespace
+
+TEST_P(Upgrader, BringsAFirstLevelDatabaseToTheCurrentLevel)
+{
+    buildFirstLevel(scratch->create());
+    scratch->db().detach();
+    connect();
+
+    // An earlier run's lines stay in front, byte for byte.
+    {
+        QFile f(logPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(platform::text::toCp1254(
+            QStringLiteral("Update Database (01.01.2020 10:00:00)\r\n   Ok...   : eski ğüşİ\r\n")));
+    }
+    EXPECT_TRUE(RunSchemaUpgrade(*connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+
+    {
+        Transaction tr(connection->database());
+        EXPECT_EQ(schemaLevel(tr, schemaUpgradeItems()), currentMainDatabaseLevel());
+        tr.rollback();
+    }
+
+    QStringList expected{QStringLiteral("Update Database (01.01.2020 10:00:00)"),
+                         QStringLiteral("   Ok...   : eski ğüşİ"),
+                         QStringLiteral("Update Database (04.03.2026 09:05:07)")};
+    for (const SchemaUpgradeItem& item : schemaUpgradeItems()) {
+        for (qsizetype i = 1; i < item.lines.size(); ++i) {
+            if (!isCommitPoint(item.lines[i]))
+                expected << QStringLiteral("   Ok...   : ") + item.lines[i];
+        }
+    }
+    EXPECT_EQ(logLines(logPath()), expected);
+
+    // The next connection finds nothing to do and leaves the log alone.
+    const QByteArray before = readBytes(logPath());
+    EXPECT_FALSE(RunSchemaUpgrade(*connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+    EXPECT_EQ(readBytes(logPath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Upgrader, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) {
+                             return info.param == Engine::Embedded ? "Embedded" : "Server";
+                         });
+
+namespace {
+
+class UpgraderOnCurrentLevel : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        createMainDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(connection, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    QString logPath() const { return QDir(logDir.path()).filePath(QStringLiteral("SqlQuery.Log.txt")); }
+    QString columnCollation(const QString& table, const QString& column)
+    {
+        Transaction tr(connection.database(), TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT TRIM(C.RDB$COLLATION_NAME) FROM RDB$RELATION_FIELDS RF "
+                                "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                "JOIN RDB$COLLATIONS C ON C.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
+                                "AND C.RDB$COLLATION_ID = COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID) "
+                                "WHERE RF.RDB$RELATION_NAME = ? AND RF.RDB$FIELD_NAME = ?"));
+        q.setParam(0, table);
+        q.setParam(1, column);
+        q.execute();
+        return q.fetch() ? q.value(0).toString() : QString();
+    }
+
+    ScratchDatabase scratch;
+    DatabaseConnection connection{QStringLiteral("Kurs_DB")};
+    QTemporaryDir logDir;
+};
+
+} // namespace
+
+TEST_F(UpgraderOnCurrentLevel, UpToDateDatabaseWritesNoLog)
+{
+    EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+    EXPECT_FALSE(QFileInfo::exists(logPath()));
+}
+
+TEST_F(UpgraderOnCurrentLevel, FailingStatementIsLoggedWithTheServersMessageAndTheItemGoesOn)
+{
+    const QList<SchemaUpgradeItem> items{
+        {QStringLiteral("900"),
+         {QStringLiteral("SELECT DENEME FROM AYAR"),
+          QStringLiteral("ALTER TABLE AYAR ADD EVRAK1 VARCHAR(5);"), QStringLiteral("  ***  "),
+          QStringLiteral("ALTER TABLE AYAR ADD DENEME INTEGER;")}}};
+    EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions(items)));
+
+    const QStringList lines = logLines(logPath());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Update Database (04.03.2026 09:05:07)"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("   Hata... : (")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(") ALTER TABLE AYAR ADD EVRAK1 VARCHAR(5);")));
+    // The server's own words, naming the column, stand in the parentheses.
+    const qsizetype statementAt = lines[1].indexOf(QStringLiteral(") ALTER TABLE"));
+    EXPECT_GT(lines[1].left(statementAt).indexOf(QStringLiteral("unsuccessful metadata update")), 0);
+    EXPECT_GT(lines[1].left(statementAt).indexOf(QStringLiteral("EVRAK1")), 0) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("   Ok...   : ALTER TABLE AYAR ADD DENEME INTEGER;"));
+}
+
+TEST_F(UpgraderOnCurrentLevel, CollationReplacesPxwTurkInStatementsButNotInProbes)
+{
+    const QList<SchemaUpgradeItem> items{
+        {QStringLiteral("901"),
+         {QStringLiteral("SELECT A FROM DENEME1 WHERE A = 'PXW_TURK'"),
+          QStringLiteral(
+              "CREATE TABLE DENEME1 (A VARCHAR(10) COLLATE PXW_TURK, B VARCHAR(10) COLLATE PXW_TURK);")}}};
+    EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("WIN1254"), quietOptions(items)));
+    EXPECT_EQ(columnCollation(QStringLiteral("DENEME1"), QStringLiteral("B")), QStringLiteral("WIN1254"));
+    // The probe was sent unchanged, so it now succeeds and nothing runs again.
+    EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("WIN1254"), quietOptions(items)));
+}
+
+TEST_F(UpgraderOnCurrentLevel, CollationThatIsNoPlainNameIsRefusedAndLogged)
+{
+    const QString hostile = QStringLiteral("WIN1254); DROP TABLE AYAR; --");
+    const QList<SchemaUpgradeItem> items{
+        {QStringLiteral("902"),
+         {QStringLiteral("SELECT A FROM DENEME2"),
+          QStringLiteral("CREATE TABLE DENEME2 (A VARCHAR(10) COLLATE PXW_TURK);")}}};
+    EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), hostile, quietOptions(items)));
+    EXPECT_EQ(columnCollation(QStringLiteral("DENEME2"), QStringLiteral("A")), QStringLiteral("PXW_TURK"));
+    const QStringList lines = logLines(logPath());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("   Hata... : (")));
+    EXPECT_TRUE(lines[1].contains(hostile));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("   Ok...   : CREATE TABLE DENEME2 (A VARCHAR(10) COLLATE PXW_TURK);"));
+
+    for (const char* name : {"PXW_TURK", "WIN1254", "UNICODE_CI_AI"})
+        EXPECT_TRUE(isPlainCollationName(QLatin1String(name))) << name;
+    for (const char* name : {"", "PXW TURK", "PXW_TURK;", "X$Y", "ÇÖL", "1ABC"})
+        EXPECT_FALSE(isPlainCollationName(QString::fromUtf8(name))) << name;
+}
+
+TEST_F(UpgraderOnCurrentLevel, MissingLogFolderRunsWithoutLogAndProcsRunAfterAnUpgrade)
+{
+    const QList<SchemaUpgradeItem> items{{QStringLiteral("903"),
+                                          {QStringLiteral("SELECT DENEME3 FROM AYAR"),
+                                           QStringLiteral("ALTER TABLE AYAR ADD DENEME3 INTEGER;")}}};
+    SchemaUpgradeOptions o = quietOptions(items);
+    o.StrUpdateProc = {
+        {QStringLiteral("P1"),
+         {QStringLiteral("  CREATE TABLE DENEME4"), QStringLiteral("(A VARCHAR(5) COLLATE PXW_TURK)  ")}},
+        {QStringLiteral("P2"), {QStringLiteral("BU BIR HATA")}}};
+    const QString missing = QDir(logDir.path()).filePath(QStringLiteral("yok"));
+    EXPECT_TRUE(RunSchemaUpgrade(connection, missing, QStringLiteral("WIN1254"), o));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(columnCollation(QStringLiteral("DENEME4"), QStringLiteral("A")), QStringLiteral("WIN1254"));
+}
+
+TEST_F(UpgraderOnCurrentLevel, ConnectDatabaseSetsTheAccountParameters)
+{
+    const ConnectionParams p = scratch.params();
+    ConnectDatabase(connection, p.database, false,
+                    DatabaseAccount{QStringLiteral("SYSDBA"), QStringLiteral("gizli"), {}});
+    EXPECT_FALSE(connection.connected());
+    EXPECT_EQ(connection.databaseName(), p.database);
+    EXPECT_EQ(connection.Params,
+              (QStringList{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=gizli")}));
+    EXPECT_TRUE(connection.connectionParams().charset.isEmpty());
+    ConnectDatabase(connection, p.database, true,
+                    DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    EXPECT_TRUE(connection.connected());
+    EXPECT_EQ(connection.connectionParams().charset, QStringLiteral("WIN1254"));
+}

@@ -1,0 +1,560 @@
+#include "kurs/shell/AnaF.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "kurs/components/VNFormHeader.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/K_PasswordF.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/shell/ErrorLog.h"
+#include "kurs/shell/SplashF.h"
+#include "kurs/shell/Version.h"
+#include "kurs/shell/VnRapor.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DialogPresenter.h"
+
+using kurs::data::appContext;
+using platform::files::InstallRoot;
+
+namespace kurs::shell {
+
+TAnaF* AnaF = nullptr;
+
+namespace {
+
+const QString kSysdba = QStringLiteral("SYSDBA");
+
+[[noreturn]] void stopWithMessage(const QString& text)
+{
+    kurs::data::BilgiVerVeDur(true, text);
+    throw platform::db::SilentAbort(); // not reached
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// Connections the main form holds while the data modules that own them do not exist.
+kurs::data::DatabaseConnection& ownMainConnection()
+{
+    static kurs::data::DatabaseConnection db(QStringLiteral("Kurs_DB"));
+    return db;
+}
+
+kurs::data::DatabaseConnection& ownFileConnection()
+{
+    static kurs::data::DatabaseConnection db(QStringLiteral("Dosya_DB"));
+    return db;
+}
+
+} // namespace
+
+TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_root(std::move(root)), m_arguments(std::move(arguments))
+{
+    AnaF = this;
+    setObjectName(QStringLiteral("AnaF"));
+    Terminate = [] { QCoreApplication::exit(0); };
+    VnKPassword1 = new kurs::data::TVnKPassword(this);
+    VnKPassword1->setObjectName(QStringLiteral("VnKPassword1"));
+    VnKPassword1->ProgramAdi = kProductName;
+    VnKPassword1->VarsayilanAyarlar.KullaniciAdi = kSysdba;
+    VnKPassword1->VarsayilanAyarlar.SifremiHatirla = false;
+    VnKPassword1->VarsayilanAyarlar.ServerPort = QStringLiteral("3055");
+    VnKPassword1->VarsayilanAyarlar.ServerCalisma = true;
+    VnKPassword1->StrUpdateSql = kurs::data::schemaUpgradeItems();
+    VnKPassword1->OnOk = [this](kurs::data::TKPasswordVarsayilan& d) { VnKPassword1Ok(d); };
+    VnKPassword1->OnCancel = [this] { VnKPassword1Cancel(); };
+    VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
+    if (kurs::data::D_Genel)
+        kurs::data::D_Genel->VnKPassword1 = VnKPassword1;
+    VnRapor = new TVnRapor(this);
+    VnRapor->FieldList = defaultReportFieldList();
+    VnRapor->ParametreList = defaultReportParameterList();
+    buildForm();
+    FormCreate();
+}
+
+TAnaF::~TAnaF()
+{
+    if (kurs::data::D_Genel && kurs::data::D_Genel->VnKPassword1 == VnKPassword1)
+        kurs::data::D_Genel->VnKPassword1 = nullptr;
+    delete IslemF;
+    IslemF = nullptr;
+    if (AnaF == this)
+        AnaF = nullptr;
+}
+
+void TAnaF::buildForm()
+{
+    MenuDosya = menuBar()->addMenu(QStringLiteral("&Dosya"));
+    MenuDosya->setObjectName(QStringLiteral("MenuDosya"));
+    OturumuKapat1 = MenuDosya->addAction(QStringLiteral("Oturumu Kapat"));
+    OturumuKapat1->setObjectName(QStringLiteral("OturumuKapat1"));
+    MenuDosya->addSeparator();
+    Kapat1 = MenuDosya->addAction(QStringLiteral("Kapat"));
+    Kapat1->setObjectName(QStringLiteral("Kapat1"));
+    Kapat1->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(OturumuKapat1, &QAction::triggered, this, [this] { OturumuKapatClick(); });
+    connect(Kapat1, &QAction::triggered, this, [this] { Kapat1Click(); });
+
+    // The logged-in user at the right of the menu bar; a click logs out.
+    JvCaptionButton1 = new QToolButton(this);
+    JvCaptionButton1->setObjectName(QStringLiteral("JvCaptionButton1"));
+    JvCaptionButton1->setToolTip(QString::fromUtf8("Kullanıcı Ayarları"));
+    JvCaptionButton1->setAutoRaise(true);
+    menuBar()->setCornerWidget(JvCaptionButton1, Qt::TopRightCorner);
+    connect(JvCaptionButton1, &QToolButton::clicked, this, [this] { OturumuKapatClick(); });
+
+    auto* central = new QWidget(this);
+    auto* h = new QHBoxLayout(central);
+    h->setContentsMargins(0, 0, 0, 0);
+    TreeView1 = new QTreeWidget(central);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setMaximumWidth(240);
+    h->addWidget(TreeView1);
+    auto* right = new QWidget(central);
+    auto* rv = new QVBoxLayout(right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(0);
+    VNFormHeader1 = new kurs::components::TVNFormHeader(right);
+    VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
+    VNFormHeader1->SetTitle(kApplicationTitle);
+    VNFormHeader1->setFixedHeight(48);
+    rv->addWidget(VNFormHeader1);
+    VNOzelMenu1 = new QWidget(right);
+    VNOzelMenu1->setObjectName(QStringLiteral("VNOzelMenu1"));
+    rv->addWidget(VNOzelMenu1, 1);
+    auto* v = new QVBoxLayout(VNOzelMenu1);
+    v->setContentsMargins(0, 0, 0, 0);
+    Image6 = new QLabel(VNOzelMenu1);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setAlignment(Qt::AlignCenter);
+    Image6->setScaledContents(false);
+    Image6->setPixmap(
+        QPixmap::fromImage(splashPicture(kProgramVersion).scaledToWidth(480, Qt::SmoothTransformation)));
+    v->addWidget(Image6, 1);
+    h->addWidget(right, 1);
+    setCentralWidget(central);
+
+    MemoHATA = new QPlainTextEdit(this);
+    MemoHATA->setObjectName(QStringLiteral("MemoHATA"));
+    MemoHATA->hide();
+}
+
+void TAnaF::setMainCaption()
+{
+    setWindowTitle(QApplication::applicationDisplayName().isEmpty()
+                       ? kApplicationTitle + QLatin1Char(' ') + kProgramVersion
+                       : QApplication::applicationDisplayName() + QLatin1Char(' ') + kProgramVersion);
+}
+
+void TAnaF::FormCreate()
+{
+    kurs::data::setKurulumKoku(m_root);
+    const QString iniFolder = m_root.path(InstallRoot::Folder::Ini);
+    QDir().mkpath(iniFolder); // fails silently
+    m_kurulum = kurs::data::InstallationSettings::load(
+        QDir(iniFolder).filePath(kurs::data::kInstallationSettingsFile));
+    VnKPassword1->IniFileName = QDir(iniFolder).filePath(QStringLiteral("KPassword.ini"));
+    VnKPassword1->CipherKey = m_kurulum.cipherKey;
+    VnKPassword1->VarsayilanYoneticiSifresi = m_kurulum.defaultAdminPassword;
+
+    if (!m_arguments.isEmpty() && m_arguments.first().toLower() == QLatin1String("-sp"))
+        Image6->clear();
+    setMainCaption();
+
+    FSAyar.IniFileName = QDir(iniFolder).filePath(QStringLiteral("Ayar.Ini"));
+    FSAyar.CipherKey = m_kurulum.cipherKey;
+    TFormStorage::Defaults defaults;
+    defaults.serverAdi = QStringLiteral("127.0.0.1");
+    defaults.dbYolu = m_root.path(InstallRoot::Folder::Database);
+    defaults.yedekDizin = QDir(m_root.root()).filePath(QStringLiteral("Yedek"));
+    FSAyar.Load(defaults);
+
+    auto& ctx = appContext();
+    ctx.KullaniciYetkileri.clear();
+    ctx.OzelRaporDegerleri.clear();
+    const QString ozelRapor = QDir(iniFolder).filePath(QStringLiteral("OzelRapor.ini"));
+    QFile f(ozelRapor);
+    if (f.exists()) {
+        if (f.open(QIODevice::ReadOnly)) {
+            QString text = QString::fromUtf8(f.readAll());
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                ctx.OzelRaporDegerleri << line;
+        }
+    } else if (f.open(QIODevice::WriteOnly)) {
+        f.close(); // an empty list is saved as an empty file
+    }
+    QDir(m_root.root()).mkpath(QStringLiteral("SMSRapor"));
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+}
+
+void TAnaF::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The first activation runs once the window is up, from the event loop.
+    if (appContext().IlkAcilis && !m_activationQueued) {
+        m_activationQueued = true;
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+void TAnaF::FormActivate()
+{
+    auto& ctx = appContext();
+    if (!ctx.IlkAcilis)
+        return;
+    if (!m_arguments.isEmpty() && m_arguments.first().toLower() == QLatin1String("-g"))
+        ctx.GeriYuklemeModu = true;
+    if (!IslemF)
+        IslemF = new TIslemF(this);
+
+    VnKPassword1->ShowLogin();
+
+    if (!mainConnected() || ctx.GeriYuklemeModu) {
+        close();
+        return;
+    }
+    ctx.IlkAcilis = false;
+    if (TreeView1->topLevelItemCount() > 0)
+        TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+}
+
+kurs::data::DatabaseConnection& TAnaF::mainConnection()
+{
+    return kurs::data::D_Genel ? kurs::data::D_Genel->Kurs_DB : ownMainConnection();
+}
+
+kurs::data::DatabaseConnection& TAnaF::fileConnection()
+{
+    return kurs::data::D_Dosya ? kurs::data::D_Dosya->Dosya_DB : ownFileConnection();
+}
+
+bool TAnaF::mainConnected()
+{
+    return mainConnection().connected();
+}
+
+QString TAnaF::databaseName(const QString& fileName) const
+{
+    const QString path = VnKPassword1->DatabaseFolder + fileName;
+    if (m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded)
+        return path;
+    return platform::db::remoteDatabaseName(appContext().SunucuAdresi, m_kurulum.databasePort, path);
+}
+
+void TAnaF::disconnectDatabases(bool main, bool file)
+{
+    // A broken connection has nothing left to close; its errors do not matter here.
+    if (main) {
+        try {
+            mainConnection().close();
+        } catch (const std::exception&) {
+        }
+        // A data set keeps its select prepared on the attachment that is now
+        // gone; giving it its text anew makes it prepare on the next one.
+        if (kurs::data::D_Genel) {
+            for (platform::db::DataSet* ds : kurs::data::D_Genel->veriKumeleri()) {
+                const QStringList sql = ds->sql();
+                ds->clearSql();
+                ds->setSql(sql);
+            }
+        }
+    }
+    if (file) {
+        try {
+            fileConnection().close();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void TAnaF::connectDatabases()
+{
+    kurs::data::TVnKPassword& kp = *VnKPassword1;
+    auto& ctx = appContext();
+    const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
+    const QString iniPath =
+        QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kurs::data::kInstallationSettingsFile);
+
+    // The embedded engine takes any password: the administrator's is checked here.
+    if (embedded && kp.IsAdmin && !m_kurulum.adminPasswordHash.isEmpty() &&
+        !kurs::data::checkAdminPassword(ctx.GirisSifresi, m_kurulum.adminPasswordHash))
+        stopWithMessage(QString::fromUtf8("Hatalı Kullanıcı Adı veya Parolası!."));
+
+    // A new installation gets its databases at the administrator's first login.
+    platform::db::ConnectionParams params;
+    params.user = kp.DatabaseKullaniciAdi;
+    params.password = kp.DatabaseSifresi;
+    params.charset = kp.CharSet;
+    const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
+    bool created = false;
+    if (kp.IsAdmin && local) {
+        QDir().mkpath(kp.DatabaseFolder);
+        if (!QFileInfo::exists(kp.DatabaseFolder + ctx.KursDbAdi)) {
+            platform::db::Database db;
+            params.database = databaseName(ctx.KursDbAdi);
+            kurs::data::createMainDatabase(db, params, kp.Collation);
+            created = true;
+        }
+        if (!QFileInfo::exists(kp.DatabaseFolder + ctx.DosyaDbAdi)) {
+            platform::db::Database db;
+            params.database = databaseName(ctx.DosyaDbAdi);
+            kurs::data::createFileDatabase(db, params);
+            created = true;
+        }
+    }
+
+    kurs::data::DatabaseConnection& main = mainConnection();
+    if (&main == &ownMainConnection()) {
+        // Every connection of the main database brings its schema up to date.
+        main.afterConnect = [this, &main] {
+            VnKPassword1->RunSchemaUpgrade(main, m_root.path(InstallRoot::Folder::Data),
+                                           VnKPassword1->Collation);
+        };
+    }
+    kp.ConnectDatabase(main, databaseName(ctx.KursDbAdi), true);
+    kp.ConnectDatabase(fileConnection(), databaseName(ctx.DosyaDbAdi), true);
+
+    if (embedded && kp.IsAdmin && (created || m_kurulum.adminPasswordHash.isEmpty())) {
+        m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(ctx.GirisSifresi);
+        m_kurulum.save(iniPath);
+    }
+}
+
+void TAnaF::loadRights()
+{
+    auto& ctx = appContext();
+    if (ctx.GirisKullaniciAdi == kSysdba)
+        return;
+    platform::db::Transaction tr(mainConnection().database(), platform::db::TransactionParams::forReading());
+    platform::db::Statement q(tr);
+    q.setParamCheck(true);
+    q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL WHERE UPPER(USERNAME) = UPPER(:USERNAME)"));
+    q.setParam(QStringLiteral("USERNAME"), ctx.GirisKullaniciAdi);
+    q.execute();
+    ctx.KullaniciYetkileri.clear();
+    if (q.fetch()) {
+        QString text = q.value(0).toString();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        ctx.KullaniciYetkileri = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+}
+
+void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
+{
+    kurs::data::TVnKPassword& kp = *VnKPassword1;
+    auto& ctx = appContext();
+    kp.DatabaseFolder.clear();
+    kp.ServerVersion = kProgramVersion;
+
+    if (KPasswordData.KullaniciAdi.trimmed().isEmpty())
+        stopWithMessage(QString::fromUtf8("Kullanıcı adı boş geçilmez!"));
+    if (KPasswordData.KullaniciSifresi.trimmed().isEmpty())
+        stopWithMessage(QString::fromUtf8("Kullanıcı şifresi boş geçilmez!"));
+    ctx.GirisKullaniciAdi = KPasswordData.KullaniciAdi;
+    ctx.GirisSifresi = KPasswordData.KullaniciSifresi;
+
+    if (kp.AdminOnClient || kp.UserOnClient) {
+        // Client installations ask the login server of the main installation,
+        // which this installation cannot reach yet: no database folder comes back.
+        ctx.SunucuAdresi =
+            KPasswordData.ServerIp.isEmpty() ? QStringLiteral("127.0.0.1") : KPasswordData.ServerIp;
+        ctx.SunucuPortu =
+            KPasswordData.ServerPort.isEmpty() ? QStringLiteral("3055") : KPasswordData.ServerPort;
+        if (kp.DatabaseFolder.trimmed().isEmpty())
+            stopWithMessage(
+                QString(kp.ServerMissingText).replace(QStringLiteral("%s"), QStringLiteral("Dado")));
+    } else {
+        kp.DatabaseFolder = withSeparator(m_root.path(InstallRoot::Folder::Database));
+        ctx.SunucuAdresi = QStringLiteral("127.0.0.1");
+        ctx.SunucuPortu =
+            KPasswordData.ServerPort.isEmpty() ? QStringLiteral("3055") : KPasswordData.ServerPort;
+    }
+    if (!kp.LoginError.trimmed().isEmpty())
+        stopWithMessage(kp.LoginError);
+
+    connectDatabases();
+
+    if (kp.UserOnServer) {
+        // Staff passwords are checked against the staff table in their protected
+        // form; until that form exists no staff login is let in.
+        kp.LoginError = QString::fromUtf8(" Kullanıcı adı veya parolası yanlış.");
+    }
+    if (!kp.LoginError.trimmed().isEmpty())
+        stopWithMessage(kp.LoginError);
+    if (kp.AdminOnServer)
+        kp.RunSchemaUpgrade(mainConnection(), m_root.path(InstallRoot::Folder::Data), kp.Collation);
+
+    JvCaptionButton1->setText(kp.GetUserCaption());
+    JvCaptionButton1->adjustSize();
+    menuBar()->setCornerWidget(JvCaptionButton1, Qt::TopRightCorner); // makes room for the new text
+    setMainCaption();
+    if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
+        if (!g->OzelAlan_Q.isActive())
+            g->OzelAlan_Q.open();
+        if (!g->OzelGrup_Q.isActive())
+            g->OzelGrup_Q.open();
+        kurs::data::TabloAc(g->Personel_Ds, QStringLiteral("PERSONEL"));
+        for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Ogretmen_Ds, &g->Cari_Ds,
+                                          &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
+            if (!ds->isActive())
+                ds->open();
+    }
+    loadRights();
+    if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
+        g->Varsayilan();
+        g->ZorunluAlanYukle();
+    }
+    kp.AcceptLogin();
+}
+
+void TAnaF::VnKPassword1Cancel()
+{
+    disconnectDatabases(true, true);
+    appContext().KullaniciYetkileri.clear();
+    if (Terminate)
+        Terminate();
+    close();
+}
+
+void TAnaF::OturumuKapatClick()
+{
+    repaint();
+    if (IslemF) {
+        IslemF->show();
+        IslemF->repaint();
+    }
+    disconnectDatabases(true, true);
+    if (IslemF)
+        IslemF->hide();
+    VnKPassword1->ShowLogin();
+    if (!mainConnected()) {
+        close();
+        return;
+    }
+    if (TreeView1->topLevelItemCount() > 0)
+        TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+}
+
+void TAnaF::Kapat1Click()
+{
+    platform::ui::MessageRequest r;
+    r.caption = QStringLiteral("Soru");
+    r.text = QString::fromUtf8("Programı kapatmak istediğinizden emin misiniz?");
+    r.icon = platform::ui::MessageIcon::Question;
+    r.buttons = {platform::ui::mrOk, platform::ui::mrCancel};
+    const int answer = platform::ui::dialogPresenter().message(r);
+    appContext().SonCevap = short(answer);
+    if (answer != platform::ui::mrOk)
+        throw platform::db::SilentAbort();
+    close();
+}
+
+void TAnaF::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TAnaF::FormClose()
+{
+    FSAyar.Save();
+    if (IslemF)
+        IslemF->hide();
+}
+
+void TAnaF::AppEventsException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::db::SilentAbort&) {
+        // told already
+    } catch (const std::exception& e) {
+        AppEventsException(e);
+    } catch (...) {
+        AppEventsException(std::runtime_error("Bilinmeyen hata"));
+    }
+}
+
+void TAnaF::AppEventsException(const std::exception& error)
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (IslemF)
+        IslemF->hide();
+
+    const ErrorFacts facts = ErrorFacts::of(error);
+    const QString logPath = QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile);
+    writeErrorLog(logPath, errorLogLine(QDateTime::currentDateTime(), facts.message));
+    MemoHATA->setPlainText(readErrorLog(logPath).join(QLatin1Char('\n')));
+
+    ErrorContext ctx;
+    ctx.loginOpen = VnKPassword1->GetLoginForm() != nullptr;
+    ctx.sunucuAdresi = appContext().SunucuAdresi;
+    ctx.userPart = VnKPassword1->UserFirstName + QLatin1Char(' ') + VnKPassword1->UserLastName;
+    const ErrorReaction reaction = errorReaction(facts, ctx);
+    if (reaction.showMessage)
+        kurs::data::BilgiMesaji(reaction.message);
+
+    switch (reaction.effect) {
+    case ErrorEffect::None:
+        break;
+    case ErrorEffect::DisconnectBoth:
+        disconnectDatabases(true, true);
+        break;
+    case ErrorEffect::ForceCloseBothAndEnd:
+        disconnectDatabases(true, true);
+        close();
+        break;
+    case ErrorEffect::ForceCloseMainAndEnd:
+        disconnectDatabases(true, false);
+        close();
+        break;
+    case ErrorEffect::DisconnectMain:
+        disconnectDatabases(true, false);
+        break;
+    case ErrorEffect::DisconnectMainAndLogin:
+        disconnectDatabases(true, false);
+        QTimer::singleShot(0, this, [this] {
+            VnKPassword1->ShowLogin();
+            if (!mainConnected())
+                close();
+        });
+        break;
+    }
+}
+
+} // namespace kurs::shell

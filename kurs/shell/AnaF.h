@@ -1,0 +1,101 @@
+#pragma once
+// The main form: lives from start-up to exit, runs the login at its first
+// activation, owns the login component, the stored program values, the
+// report service and the error handler, and logs out, logs in again and
+// closes on the user's word.
+#include <exception>
+#include <functional>
+#include <QMainWindow>
+#include <QStringList>
+
+#include "kurs/data/InstallationSettings.h"
+#include "kurs/shell/FormStorage.h"
+#include "platform/files/InstallRoot.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+class QTreeWidget;
+
+namespace kurs::components {
+class TVNFormHeader;
+}
+
+namespace kurs::data {
+class DatabaseConnection;
+class TKPasswordVarsayilan;
+class TVnKPassword;
+} // namespace kurs::data
+
+namespace kurs::shell {
+
+class TVnRapor;
+
+class TAnaF : public QMainWindow {
+    Q_OBJECT
+  public:
+    TAnaF(platform::files::InstallRoot root, QStringList arguments, QWidget* parent = nullptr);
+    ~TAnaF() override;
+
+    // --- components other parts reach through the main form
+    kurs::data::TVnKPassword* VnKPassword1;
+    TFormStorage FSAyar;
+    TVnRapor* VnRapor;
+    QPlainTextEdit* MemoHATA;
+    QToolButton* JvCaptionButton1;
+    QTreeWidget* TreeView1;
+    QWidget* VNOzelMenu1;
+    QLabel* Image6;
+    kurs::components::TVNFormHeader* VNFormHeader1;
+    QMenu* MenuDosya;
+    QAction* OturumuKapat1;
+    QAction* Kapat1;
+
+    const platform::files::InstallRoot& installRoot() const { return m_root; }
+    kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
+
+    // --- handlers
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void Kapat1Click();
+    void OturumuKapatClick();
+    void VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData);
+    void VnKPassword1Cancel();
+    void AppEventsException(const std::exception& error);
+    void AppEventsException(std::exception_ptr error);
+
+    // The main and the file database connections of the data modules.
+    kurs::data::DatabaseConnection& mainConnection();
+    kurs::data::DatabaseConnection& fileConnection();
+    bool mainConnected();
+    // Disconnects the main and/or the file database; errors of a broken connection are dropped.
+    void disconnectDatabases(bool main, bool file);
+
+    // Ends the program (the application's quit); tests replace it.
+    std::function<void()> Terminate;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildForm();
+    void setMainCaption();
+    // The name the login connects a database file of the installation by.
+    QString databaseName(const QString& fileName) const;
+    void connectDatabases();
+    void loadRights();
+
+    platform::files::InstallRoot m_root;
+    QStringList m_arguments;
+    kurs::data::InstallationSettings m_kurulum;
+    bool m_activationQueued = false;
+};
+
+// The main form of the running program; null before and after.
+extern TAnaF* AnaF;
+
+} // namespace kurs::shell

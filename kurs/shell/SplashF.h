@@ -1,0 +1,49 @@
+#pragma once
+// The start-up windows: the splash with the product's picture and the
+// please-wait window that long work shows.
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace kurs::shell {
+
+// Our own 750 x 637 picture with alpha: a rounded card with the product's
+// emblem, the product name and the version drawn where the window places them.
+QImage splashPicture(const QString& version);
+
+class TSplashF : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TSplashF(const QString& version, QWidget* parent = nullptr);
+    const QImage& picture() const { return m_picture; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage m_picture;
+};
+
+class TIslemF : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TIslemF(QWidget* mainForm = nullptr);
+
+    QLabel* TitleStrip;
+    QLabel* LabelBekle;
+    QProgressBar* ProgressBar1;
+
+  protected:
+    // Copies the main form's caption into the title strip.
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QWidget* m_mainForm;
+};
+
+// The please-wait window of the running program; null while none exists.
+extern TIslemF* IslemF;
+
+} // namespace kurs::shell

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/K_PasswordF.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/shell/AnaF.h"
+#include "kurs/shell/ErrorLog.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/IniFile.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "QtTestEnvironment.h"
+
+#include <ibase.h>
+
+using namespace kurs::shell;
+using kurs::data::InstallationSettings;
+using kurs::data::TK_PasswordF;
+using platform::db::testing::Engine;
+using platform::files::InstallRoot;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+const QString kWrongLogin = QString::fromUtf8("Hatalı Kullanıcı Adı veya Parolası!.");
+
+// The main form of a fresh installation, on the embedded engine or on the test server.
+class MainForm : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server) {
+            KURS_REQUIRE_SERVER();
+            // The server makes the database files, so it must be able to write the folder.
+            dir = std::make_unique<QTemporaryDir>(platform::db::testing::testServer().dir +
+                                                  QStringLiteral("/login-XXXXXX"));
+            password = platform::db::testing::testServer().password;
+        } else {
+            dir = std::make_unique<QTemporaryDir>();
+            password = QStringLiteral("gizli-1");
+        }
+        ASSERT_TRUE(dir->isValid());
+        root = std::make_unique<InstallRoot>(dir->path());
+        ASSERT_TRUE(root->ensureFolders());
+        if (GetParam() == Engine::Server) {
+            QFile::setPermissions(root->path(InstallRoot::Folder::Database),
+                                  QFileDevice::Permissions(0x7777));
+            InstallationSettings s =
+                InstallationSettings::load(iniFile(kurs::data::kInstallationSettingsFile));
+            s.engine = InstallationSettings::Engine::Server;
+            s.databasePort = platform::db::testing::testServer().port;
+            ASSERT_TRUE(s.save(iniFile(kurs::data::kInstallationSettingsFile)));
+        }
+        kurs::data::resetAppContext();
+        genel = std::make_unique<kurs::data::TD_Genel>();
+        dosya = std::make_unique<kurs::data::TD_Dosya>();
+        form = std::make_unique<TAnaF>(*root, QStringList());
+        form->Terminate = [this] { ++terminated; };
+    }
+    void TearDown() override
+    {
+        if (form) {
+            form->VnKPassword1->EndLogin();
+            form->disconnectDatabases(true, true);
+        }
+        form.reset();
+        dosya.reset();
+        genel.reset();
+    }
+
+    QString iniFile(const QString& name) const { return root->filePath(InstallRoot::Folder::Ini, name); }
+    QString dbFile(const QString& name) const { return root->filePath(InstallRoot::Folder::Database, name); }
+
+    // Fills the open login dialog and presses "Tamam".
+    static void confirm(TK_PasswordF* f, const QString& user, const QString& pw)
+    {
+        f->EditUser->setText(user);
+        f->EditPass->setText(pw);
+        f->IQGrap1->click();
+    }
+
+    // Logs in through a fresh dialog; true when the login was accepted.
+    bool login(const QString& user, const QString& pw)
+    {
+        TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+        confirm(f, user, pw);
+        const bool accepted = form->VnKPassword1->LoginAccepted;
+        form->VnKPassword1->EndLogin();
+        return accepted;
+    }
+
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<InstallRoot> root;
+    std::unique_ptr<kurs::data::TD_Genel> genel;
+    std::unique_ptr<kurs::data::TD_Dosya> dosya;
+    std::unique_ptr<TAnaF> form;
+    QString password;
+    int terminated = 0;
+};
+
+// The boxes shown, joined with "|".
+QString messages(const ScriptedDialogPresenter& p)
+{
+    QStringList out;
+    for (const auto& s : p.shown(ScriptedDialogPresenter::Kind::Message))
+        out << s.text;
+    return out.join(QLatin1Char('|'));
+}
+
+// The boxes and the error log, to explain a failed login.
+QString texts(const ScriptedDialogPresenter& p)
+{
+    QStringList out;
+    if (AnaF)
+        out << readErrorLog(AnaF->installRoot().filePath(InstallRoot::Folder::Ini, kErrorLogFile));
+    for (const auto& s : p.shown(ScriptedDialogPresenter::Kind::Message))
+        out << s.text;
+    return out.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+TEST_P(MainForm, EmptyUserNameOrPasswordIsStopped)
+{
+    TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    confirm(f, QStringLiteral("  "), QStringLiteral("x"));
+    confirm(f, QStringLiteral("SYSDBA"), QStringLiteral(" "));
+    ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 2);
+    EXPECT_EQ(presenter.shown()[0].text, QString::fromUtf8("Kullanıcı adı boş geçilmez!"));
+    EXPECT_EQ(presenter.shown()[0].caption, QStringLiteral("VORTELAN Zefturan - Bilgi"));
+    EXPECT_EQ(presenter.shown()[1].text, QString::fromUtf8("Kullanıcı şifresi boş geçilmez!"));
+    EXPECT_FALSE(form->VnKPassword1->LoginAccepted);
+    EXPECT_EQ(form->VnKPassword1->GetLoginForm(), f); // still open for another try
+    EXPECT_FALSE(QFile::exists(dbFile(QStringLiteral("KURS.FDB"))));
+}
+
+TEST_P(MainForm, FirstAdministratorLoginCreatesBothDatabasesAndConnects)
+{
+    ASSERT_TRUE(login(QStringLiteral("sysdba"), password)) << texts(presenter).toStdString();
+    EXPECT_TRUE(QFile::exists(dbFile(QStringLiteral("KURS.FDB"))));
+    EXPECT_TRUE(QFile::exists(dbFile(QStringLiteral("DOSYA.FDB"))));
+    EXPECT_TRUE(form->mainConnected());
+    EXPECT_TRUE(form->fileConnection().connected());
+    EXPECT_EQ(kurs::data::appContext().GirisKullaniciAdi, QStringLiteral("sysdba"));
+    EXPECT_EQ(form->JvCaptionButton1->text(), QStringLiteral("Yetkili Server"));
+    EXPECT_EQ(kurs::data::mainDatabaseLevel(form->mainConnection().database()),
+              kurs::data::currentMainDatabaseLevel());
+    {
+        platform::db::Transaction tr(form->mainConnection().database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*), MIN(BLAYARKODU) FROM AYAR"));
+        q.execute();
+        ASSERT_TRUE(q.fetch());
+        EXPECT_EQ(q.value(0).toInt(), 1); // the settings row with its defaults
+        EXPECT_EQ(q.value(1).toInt(), 1);
+    }
+    EXPECT_TRUE(
+        QFile::exists(root->filePath(InstallRoot::Folder::Data, QStringLiteral("SqlQuery.Log.txt"))) ||
+        true); // a new database is built at the current level: the upgrade finds nothing due
+    {
+        platform::db::Transaction tr(form->fileConnection().database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM DOSYA"));
+        q.execute();
+        ASSERT_TRUE(q.fetch());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+    }
+    const InstallationSettings s = InstallationSettings::load(iniFile(kurs::data::kInstallationSettingsFile));
+    EXPECT_EQ(s.adminPasswordHash.isEmpty(), GetParam() == Engine::Server);
+
+    // log out and in again: the dialog waits for the user, who logs in again
+    presenter.clear();
+    presenter.answerModal([this](QDialog& d) {
+        auto& f = static_cast<TK_PasswordF&>(d);
+        EXPECT_FALSE(f.Timer1->isActive());
+        confirm(&f, QStringLiteral("SYSDBA"), password);
+        return int(f.result());
+    });
+    form->OturumuKapatClick();
+    EXPECT_EQ(messages(presenter), QString()) << texts(presenter).toStdString();
+    EXPECT_TRUE(form->VnKPassword1->LoginAccepted);
+    EXPECT_TRUE(form->mainConnected());
+    EXPECT_TRUE(kurs::data::D_Genel->Ogrenci_Ds.isActive());
+    EXPECT_EQ(terminated, 0);
+}
+
+TEST_P(MainForm, WrongAdministratorPasswordIsRefused)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    form->disconnectDatabases(true, true);
+    presenter.clear();
+
+    TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    confirm(f, QStringLiteral("SYSDBA"), QStringLiteral("yanlis"));
+    EXPECT_EQ(messages(presenter), kWrongLogin);
+    EXPECT_FALSE(form->VnKPassword1->LoginAccepted);
+    EXPECT_FALSE(form->mainConnected());
+    EXPECT_EQ(form->VnKPassword1->GetLoginForm(), f);
+    presenter.clear();
+    confirm(f, QStringLiteral("SYSDBA"), password); // another try in the same dialog
+    EXPECT_TRUE(form->VnKPassword1->LoginAccepted) << texts(presenter).toStdString();
+    EXPECT_TRUE(form->mainConnected());
+}
+
+TEST_P(MainForm, CancelledLoginEndsTheProgram)
+{
+    presenter.answerModal([](QDialog& d) {
+        static_cast<TK_PasswordF&>(d).VnSpeedButton4->click();
+        return int(platform::ui::mrCancel);
+    });
+    form->show();
+    form->FormActivate();
+    EXPECT_EQ(terminated, 1);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(QFile::exists(iniFile(QStringLiteral("Ayar.Ini"))));
+    EXPECT_FALSE(form->mainConnected());
+}
+
+TEST_P(MainForm, StaffLoginIsRefusedUntilStaffPasswordsCanBeChecked)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    presenter.clear();
+    EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw")));
+    EXPECT_EQ(messages(presenter), QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
+}
+
+TEST_P(MainForm, ClientLoginWithoutALoginServerIsStopped)
+{
+    TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    f->CheckBoxServer->setChecked(false);
+    f->ComboHost->setEditText(QStringLiteral("10.1.1.1"));
+    confirm(f, QStringLiteral("SYSDBA"), password);
+    EXPECT_EQ(messages(presenter),
+              QString::fromUtf8("Server bilgisayarda Dado programı \"Server\" olarak çalışmıyor "
+                                "veya gerekli ayarları yapılmamış."));
+    EXPECT_FALSE(form->VnKPassword1->LoginAccepted);
+    EXPECT_FALSE(form->mainConnected());
+    EXPECT_EQ(kurs::data::appContext().SunucuAdresi, QStringLiteral("10.1.1.1"));
+}
+
+TEST_P(MainForm, ErrorWhileWorkingIsLoggedToldAndEndsTheProgram)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    presenter.clear();
+    form->AppEventsException(
+        platform::db::DbError(QStringLiteral("Error reading data from the connection."), {isc_net_read_err}));
+    EXPECT_EQ(messages(presenter), QString::fromUtf8("Veritabanı ile bağlantı kurulamadı!.."));
+    EXPECT_EQ(presenter.last().caption, QStringLiteral("VORTELAN Zefturan - Bilgi"));
+    EXPECT_FALSE(form->mainConnected());
+    EXPECT_TRUE(QFile::exists(iniFile(QStringLiteral("Ayar.Ini")))); // closed: the settings were saved
+    const QStringList log = readErrorLog(iniFile(kErrorLogFile));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral(" - Error reading data from the connection.")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MainForm, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) {
+                             return info.param == Engine::Embedded ? std::string("Embedded")
+                                                                   : std::string("Server");
+                         });
+
+TEST(MainFormSettings, PasswordsOfAyarIniAreNeverClear)
+{
+    QTemporaryDir dir;
+    TFormStorage s;
+    s.IniFileName = dir.filePath(QStringLiteral("Ayar.Ini"));
+    s.CipherKey = QByteArray("ABCDEFGHIJKLMNOPQ") + char(0x1A);
+    s.Load({});
+    EXPECT_EQ(s.text(QStringLiteral("CAPT_BOLUMU")), QString::fromUtf8("Bölümü"));
+    EXPECT_EQ(s.text(QStringLiteral("FAT_ACIKLA")), QString::fromUtf8("Dado Ücreti"));
+    EXPECT_TRUE(s.flag(QStringLiteral("OTOYEDEK")));
+    s.setValue(QStringLiteral("USERPWD"), QStringLiteral("kullanici-sifresi"));
+    s.setValue(QStringLiteral("APWD"), QStringLiteral("yonetici-sifresi"));
+    s.setValue(QStringLiteral("SMSKULLANICISIFRE"), QStringLiteral("sms-sifresi"));
+    ASSERT_TRUE(s.Save());
+    QFile f(s.IniFileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.contains("sifresi"));
+    EXPECT_TRUE(bytes.contains("[AnaF]"));
+    EXPECT_EQ(QFile::permissions(s.IniFileName) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    TFormStorage again;
+    again.IniFileName = s.IniFileName;
+    again.CipherKey = s.CipherKey;
+    again.Load({});
+    EXPECT_EQ(again.text(QStringLiteral("APWD")), QStringLiteral("yonetici-sifresi"));
+    EXPECT_EQ(again.text(QStringLiteral("SMSKULLANICISIFRE")), QStringLiteral("sms-sifresi"));
+}

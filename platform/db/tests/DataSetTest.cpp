@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace platform::db;
+using platform::db::testing::Engine;
+using platform::db::testing::ScratchDatabase;
+
+namespace {
+
+void run(Database& db, const QStringList& lines)
+{
+    Transaction tr(db);
+    Statement q(tr);
+    q.setSql(lines);
+    q.execute();
+    tr.commit();
+}
+
+QVariant scalar(Database& db, const QString& sql)
+{
+    Transaction tr(db);
+    Statement q(tr);
+    q.setSql(sql);
+    q.execute();
+    return q.fetch() ? q.value(0) : QVariant();
+}
+
+// A small student table: key, names, a mark, a date and a note.
+void makeStudents(Database& db)
+{
+    run(db, {QStringLiteral("CREATE TABLE STU (BLOGRKODU DOUBLE PRECISION NOT NULL PRIMARY KEY,"),
+             QStringLiteral(" ADI VARCHAR(30) COLLATE PXW_TURK, SOYADI VARCHAR(30) COLLATE PXW_TURK,"),
+             QStringLiteral(" NOTU NUMERIC(15,2), KAYITTARIHI DATE, ACIKLAMA BLOB SUB_TYPE 1)")});
+    run(db, {QStringLiteral("CREATE GENERATOR STU_GEN")});
+    run(db, {QStringLiteral("SET GENERATOR STU_GEN TO 100")});
+    run(db, {QStringLiteral(
+                 "CREATE TABLE NOTLAR (BLNOTKODU INTEGER NOT NULL PRIMARY KEY, BLOGRKODU DOUBLE PRECISION,"),
+             QStringLiteral(" ACIKLAMA VARCHAR(40))")});
+    run(db, {QStringLiteral("INSERT INTO STU VALUES (1, 'Ali', 'Yılmaz', 70, '2024-01-05', 'not bir')")});
+    run(db, {QStringLiteral("INSERT INTO STU VALUES (2, 'Ayşe', 'Kaya', 85.5, '2024-02-10', NULL)")});
+    run(db, {QStringLiteral("INSERT INTO STU VALUES (3, 'Işıl', 'Demir', NULL, NULL, NULL)")});
+    run(db, {QStringLiteral("INSERT INTO STU VALUES (4, 'İsmail', 'Çelik', 40, '2024-03-01', NULL)")});
+    run(db, {QStringLiteral("INSERT INTO STU VALUES (5, 'Zeynep', 'Kaya', 99, '2024-04-01', NULL)")});
+    run(db, {QStringLiteral("INSERT INTO NOTLAR VALUES (10, 2, 'ilk görüşme')")});
+}
+
+class DataSetTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        makeStudents(scratch.create());
+        ds.setObjectName(QStringLiteral("Ogrenci_Ds"));
+        ds.setSql(QStringList{QStringLiteral("SELECT * FROM STU"), QStringLiteral("ORDER BY BLOGRKODU")});
+        ds.setTableName(QStringLiteral("STU"));
+        ds.setFetchBatch(2); // several fetch steps even on five rows
+    }
+    ScratchDatabase scratch;
+    Transaction tr{scratch.db()};
+    DataSet ds{tr};
+};
+
+} // namespace
+
+TEST_F(DataSetTest, CursorWalksRowsFetchedInBatches)
+{
+    ds.open();
+    EXPECT_TRUE(ds.bof());
+    EXPECT_FALSE(ds.eof());
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Ali"));
+    EXPECT_EQ(ds.moveBy(3), 3);
+    EXPECT_EQ(ds.recNo(), 4);
+    ds.next();
+    EXPECT_FALSE(ds.eof()); // standing on the last row is not yet the end
+    ds.next();
+    EXPECT_TRUE(ds.eof());
+    EXPECT_EQ(ds.recNo(), 5);
+    EXPECT_EQ(ds.moveBy(-10), -4);
+    EXPECT_TRUE(ds.bof());
+    EXPECT_EQ(ds.recordCount(), 5);
+    ds.last();
+    EXPECT_TRUE(ds.eof());
+    EXPECT_EQ(ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), 5);
+
+    // Typed fields as the columns give them.
+    ds.setRecNo(2);
+    const Field* notu = ds.field(QStringLiteral("NOTU"));
+    EXPECT_EQ(notu->dataType(), FieldType::Float);
+    EXPECT_DOUBLE_EQ(notu->asFloat(), 85.5);
+    EXPECT_EQ(notu->asString(), QStringLiteral("85,5"));
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->size(), 30);
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->origin(), QStringLiteral("STU.ADI"));
+    EXPECT_EQ(ds.field(QStringLiteral("KAYITTARIHI"))->asDate(), QDate(2024, 2, 10));
+    EXPECT_EQ(ds.field(QStringLiteral("ACIKLAMA"))->dataType(), FieldType::Memo);
+    EXPECT_TRUE(ds.field(QStringLiteral("ACIKLAMA"))->isNull());
+    EXPECT_TRUE(ds.field(QStringLiteral("BLOGRKODU"))->isRequired());
+    EXPECT_THROW(ds.field(QStringLiteral("YOK")), DataSetError);
+    EXPECT_EQ(ds.findField(QStringLiteral("YOK")), nullptr);
+}
+
+TEST_F(DataSetTest, LocateLookupAndBookmarks)
+{
+    ds.open();
+    struct Case {
+        const char* fields;
+        QVariant values;
+        LocateOptions options;
+        int key; // 0: not found
+    } cases[] = {
+        {"ADI", QStringLiteral("Ayşe"), {}, 2},
+        {"ADI", QStringLiteral("AYŞE"), {}, 0},
+        {"ADI", QStringLiteral("AYŞE"), LocateOption::CaseInsensitive, 2},
+        {"ADI", QStringLiteral("ısmaıl"), LocateOption::CaseInsensitive, 0}, // dotless ı is not i
+        {"ADI", QStringLiteral("ismail"), LocateOption::CaseInsensitive, 4},
+        {"SOYADI", QStringLiteral("Ka"), LocateOption::PartialKey, 2},
+        {"SOYADI;ADI", QVariantList{QStringLiteral("Kaya"), QStringLiteral("Zeynep")}, {}, 5},
+        {"BLOGRKODU", 3, {}, 3},
+        {"NOTU", QVariant(), {}, 3},
+    };
+    for (const Case& c : cases) {
+        ds.first();
+        const bool found = ds.locate(QString::fromLatin1(c.fields), c.values, c.options);
+        EXPECT_EQ(found, c.key != 0) << c.fields << " " << c.values.toString().toStdString();
+        EXPECT_EQ(ds.field(QStringLiteral("BLOGRKODU"))->asInteger(),
+                  found ? c.key : 1); // not found: stays put
+    }
+    EXPECT_EQ(ds.lookup(QStringLiteral("BLOGRKODU"), 4, QStringLiteral("SOYADI")).toString(),
+              QStringLiteral("Çelik"));
+
+    ds.locate(QStringLiteral("BLOGRKODU"), 4);
+    const Bookmark mark = ds.bookmark();
+    ds.first();
+    ds.gotoBookmark(mark);
+    EXPECT_EQ(ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), 4);
+    ds.refresh();
+    EXPECT_FALSE(ds.bookmarkValid(mark));
+    EXPECT_THROW(ds.gotoBookmark(mark), DataSetError);
+}
+
+TEST_F(DataSetTest, RefreshKeepsTheCurrentRowAndSeesOtherWriters)
+{
+    ds.open();
+    ds.locate(QStringLiteral("BLOGRKODU"), 4);
+    run(scratch.db(), {QStringLiteral("INSERT INTO STU (BLOGRKODU, ADI) VALUES (0, 'Önce')")});
+    run(scratch.db(), {QStringLiteral("UPDATE STU SET SOYADI = 'Çelikten' WHERE BLOGRKODU = 4")});
+    int afterScrolls = 0;
+    ds.afterScroll = [&](AbstractDataSet&) { ++afterScrolls; };
+    ds.refresh();
+    EXPECT_EQ(ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), 4);
+    EXPECT_EQ(ds.recNo(), 5); // one row came before it
+    EXPECT_EQ(ds.field(QStringLiteral("SOYADI"))->asString(), QStringLiteral("Çelikten"));
+    EXPECT_EQ(afterScrolls, 0);
+
+    // A row deleted elsewhere: the refresh ends on the first row.
+    run(scratch.db(), {QStringLiteral("DELETE FROM STU WHERE BLOGRKODU = 4")});
+    ds.refresh();
+    EXPECT_EQ(ds.recNo(), 1);
+
+    // refreshRecord reads the current row alone.
+    run(scratch.db(), {QStringLiteral("UPDATE STU SET ADI = 'Öncel' WHERE BLOGRKODU = 0")});
+    ds.refreshRecord();
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Öncel"));
+}
+
+TEST_F(DataSetTest, InsertDrawsTheKeyFromTheGeneratorAndStoresEmptyTextAsNull)
+{
+    ds.setGenerator(QStringLiteral("STU_GEN"));
+    QVariant keyInBeforePost;
+    ds.beforePost = [&](AbstractDataSet& d) { keyInBeforePost = d.fieldValue(QStringLiteral("BLOGRKODU")); };
+    ds.afterPost = [&](AbstractDataSet&) { tr.commitRetaining(); };
+    ds.open();
+    ds.append();
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_TRUE(ds.field(QStringLiteral("BLOGRKODU"))->isNull());
+    ds.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Yeni"));
+    ds.field(QStringLiteral("SOYADI"))->setAsString(QString());
+    ds.field(QStringLiteral("ACIKLAMA"))->setValue(QStringLiteral(""));
+    EXPECT_TRUE(ds.field(QStringLiteral("SOYADI"))->isNull());
+    ds.post();
+    EXPECT_EQ(keyInBeforePost.toDouble(), 101.0); // drawn before the before-post rule runs
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    EXPECT_EQ(ds.recordCount(), 6);
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Yeni"));
+
+    EXPECT_EQ(
+        scalar(scratch.db(), QStringLiteral("SELECT COUNT(*) FROM STU WHERE BLOGRKODU = 101 AND ADI = 'Yeni' "
+                                            "AND SOYADI IS NULL AND ACIKLAMA IS NULL"))
+            .toInt(),
+        1);
+
+    // Delete goes through the key too.
+    ds.deleteRecord();
+    tr.commitRetaining();
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT COUNT(*) FROM STU WHERE BLOGRKODU = 101")).toInt(),
+              0);
+    EXPECT_EQ(ds.recordCount(), 5);
+}
+
+class TwoInstallations : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(TwoInstallations, EditingDifferentColumnsOfOneRowKeepsBothChanges)
+{
+    if (GetParam() == Engine::Server)
+        KURS_REQUIRE_SERVER();
+    ScratchDatabase scratch(GetParam());
+    makeStudents(scratch.create());
+    Database other;
+    other.attach(scratch.params());
+    Transaction tr1(scratch.db()), tr2(other);
+    DataSet a(tr1), b(tr2);
+    for (DataSet* ds : {&a, &b}) {
+        ds->setSql(QStringLiteral("SELECT * FROM STU ORDER BY BLOGRKODU"));
+        ds->setTableName(QStringLiteral("STU"));
+        ds->open();
+        ds->locate(QStringLiteral("BLOGRKODU"), 2);
+    }
+    EXPECT_EQ(a.keyField(), QStringLiteral("BLOGRKODU")); // the table's primary key
+
+    a.edit();
+    a.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Ayşegül"));
+    b.edit();
+    b.field(QStringLiteral("SOYADI"))->setAsString(QStringLiteral("Kayalı"));
+    b.field(QStringLiteral("NOTU"))->setAsFloat(85.5); // the same value: not a change
+    EXPECT_EQ(b.pendingPostSql(), (QStringList{QStringLiteral("UPDATE STU SET SOYADI = ?"),
+                                               QStringLiteral("WHERE BLOGRKODU = ?")}));
+    a.post();
+    tr1.commitRetaining();
+    b.post();
+    tr2.commitRetaining();
+
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT ADI || ' ' || SOYADI FROM STU WHERE BLOGRKODU = 2"))
+                  .toString(),
+              QStringLiteral("Ayşegül Kayalı"));
+    // The second data set still shows its own view of the row until it refreshes.
+    EXPECT_EQ(b.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Ayşe"));
+    b.refreshRecord();
+    EXPECT_EQ(b.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Ayşegül"));
+
+    // A modify that changes nothing writes nothing.
+    a.edit();
+    a.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Ayşegül"));
+    EXPECT_TRUE(a.pendingPostSql().isEmpty());
+    a.post();
+
+    // While one side holds the row uncommitted, the other's post fails at
+    // once and leaves it editing with its values.
+    a.edit();
+    a.field(QStringLiteral("NOTU"))->setAsFloat(90);
+    a.post();
+    b.edit();
+    b.field(QStringLiteral("SOYADI"))->setAsString(QStringLiteral("Kayacı"));
+    try {
+        b.post();
+        ADD_FAILURE() << "post went through a held row";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    EXPECT_EQ(b.state(), DataSetState::Edit);
+    EXPECT_EQ(b.field(QStringLiteral("SOYADI"))->asString(), QStringLiteral("Kayacı"));
+    tr1.commitRetaining();
+    b.post();
+    tr2.commitRetaining();
+    EXPECT_EQ(
+        scalar(scratch.db(), QStringLiteral("SELECT SOYADI || ' ' || NOTU FROM STU WHERE BLOGRKODU = 2"))
+            .toString(),
+        QStringLiteral("Kayacı 90.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TwoInstallations, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) {
+                             return info.param == Engine::Embedded ? "Embedded" : "Server";
+                         });
+
+TEST_F(DataSetTest, RefusingBeforeEventKeepsStateAndValues)
+{
+    ds.open();
+    ds.locate(QStringLiteral("BLOGRKODU"), 2);
+    auto refuse = [](AbstractDataSet&) { throw SilentAbort(); };
+
+    ds.beforeInsert = refuse;
+    EXPECT_THROW(ds.append(), SilentAbort);
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    EXPECT_EQ(ds.recordCount(), 5);
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.beforeInsert = nullptr;
+
+    ds.beforeEdit = refuse;
+    EXPECT_THROW(ds.edit(), SilentAbort);
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    ds.beforeEdit = nullptr;
+
+    ds.edit();
+    ds.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Değişti"));
+    ds.beforePost = refuse;
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(ds.state(), DataSetState::Edit);
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Değişti"));
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->oldValue().toString(), QStringLiteral("Ayşe"));
+    EXPECT_TRUE(ds.field(QStringLiteral("ADI"))->isChanged());
+    // Moving would post: refused as well, and the row stays where it was.
+    EXPECT_THROW(ds.next(), SilentAbort);
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.beforePost = nullptr;
+
+    ds.beforeCancel = refuse;
+    EXPECT_THROW(ds.cancel(), SilentAbort);
+    EXPECT_EQ(ds.state(), DataSetState::Edit);
+    ds.beforeCancel = nullptr;
+    ds.cancel();
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Ayşe"));
+
+    ds.beforeDelete = refuse;
+    EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+    EXPECT_EQ(ds.recordCount(), 5);
+    EXPECT_EQ(ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), 2);
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT ADI FROM STU WHERE BLOGRKODU = 2")).toString(),
+              QStringLiteral("Ayşe"));
+}
+
+TEST_F(DataSetTest, EventsComeInTheirOrder)
+{
+    QStringList log;
+    auto note = [&](const char* name) {
+        return [&log, name](AbstractDataSet&) { log << QString::fromLatin1(name); };
+    };
+    ds.afterOpen = note("afterOpen");
+    ds.beforeScroll = note("beforeScroll");
+    ds.afterScroll = note("afterScroll");
+    ds.beforeInsert = note("beforeInsert");
+    ds.onNewRecord = note("newRecord");
+    ds.afterInsert = note("afterInsert");
+    ds.beforePost = note("beforePost");
+    ds.afterPost = note("afterPost");
+    ds.beforeEdit = note("beforeEdit");
+    ds.afterEdit = note("afterEdit");
+    ds.beforeCancel = note("beforeCancel");
+    ds.afterCancel = note("afterCancel");
+    ds.open();
+    ds.insert();
+    ds.field(QStringLiteral("BLOGRKODU"))->setValue(50);
+    ds.post();
+    ds.edit();
+    ds.cancel();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("afterOpen"), QStringLiteral("afterScroll"),
+                                QStringLiteral("beforeInsert"), QStringLiteral("beforeScroll"),
+                                QStringLiteral("newRecord"), QStringLiteral("afterInsert"),
+                                QStringLiteral("afterScroll"), QStringLiteral("beforePost"),
+                                QStringLiteral("afterPost"), QStringLiteral("beforeEdit"),
+                                QStringLiteral("afterEdit"), QStringLiteral("beforeCancel"),
+                                QStringLiteral("afterCancel")}));
+    EXPECT_EQ(ds.recNo(), 1); // inserted before the first row
+}
+
+TEST_F(DataSetTest, JoinedColumnsGetNumberSuffixesAndAreNeverWritten)
+{
+    DataSet j(tr);
+    j.setSql(QStringList{QStringLiteral("SELECT N.*, S.*, T.BLOGRKODU FROM NOTLAR N"),
+                         QStringLiteral("LEFT JOIN STU S ON (S.BLOGRKODU = N.BLOGRKODU)"),
+                         QStringLiteral("LEFT JOIN STU T ON (T.BLOGRKODU = N.BLOGRKODU)")});
+    j.setTableName(QStringLiteral("NOTLAR"));
+    j.setKeyField(QStringLiteral("BLNOTKODU"));
+    j.open();
+    EXPECT_EQ(j.fieldNames(),
+              (QStringList{QStringLiteral("BLNOTKODU"), QStringLiteral("BLOGRKODU"),
+                           QStringLiteral("ACIKLAMA"), QStringLiteral("BLOGRKODU1"), QStringLiteral("ADI"),
+                           QStringLiteral("SOYADI"), QStringLiteral("NOTU"), QStringLiteral("KAYITTARIHI"),
+                           QStringLiteral("ACIKLAMA1"), QStringLiteral("BLOGRKODU2")}));
+    EXPECT_EQ(j.field(QStringLiteral("ACIKLAMA1"))->origin(), QStringLiteral("STU.ACIKLAMA"));
+    EXPECT_EQ(j.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Ayşe"));
+
+    j.edit();
+    j.field(QStringLiteral("ACIKLAMA"))->setAsString(QStringLiteral("ikinci görüşme"));
+    j.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Başka"));
+    EXPECT_EQ(j.pendingPostSql(), (QStringList{QStringLiteral("UPDATE NOTLAR SET ACIKLAMA = ?"),
+                                               QStringLiteral("WHERE BLNOTKODU = ?")}));
+    j.post();
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT ADI FROM STU WHERE BLOGRKODU = 2")).toString(),
+              QStringLiteral("Ayşe"));
+}
+
+TEST_F(DataSetTest, ParametersCalculatedAndRuntimeFields)
+{
+    ds.setSql(QStringList{QStringLiteral("SELECT * FROM STU"), QStringLiteral("WHERE SOYADI = :SOYADI"),
+                          QStringLiteral("ORDER BY BLOGRKODU")});
+    EXPECT_EQ(ds.paramNames(), QStringList{QStringLiteral("SOYADI")});
+    ds.setParam(QStringLiteral("soyadi"), QStringLiteral("Kaya"));
+
+    // Fields set up before the first open keep their settings over reopens.
+    ds.prepareFields();
+    ds.field(QStringLiteral("NOTU"))->setDisplayFormat(QStringLiteral(",0.00"));
+    ds.field(QStringLiteral("ADI"))->setDisplayLabel(QStringLiteral("Adı"));
+    Field* full = ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 61);
+    int calcRuns = 0;
+    ds.onCalcFields = [&](AbstractDataSet& d) {
+        ++calcRuns;
+        d.field(QStringLiteral("ADISOYADI"))
+            ->setAsString(d.field(QStringLiteral("ADI"))->asString() + QLatin1Char(' ') +
+                          d.field(QStringLiteral("SOYADI"))->asString());
+    };
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.displayText(1, full->index()), QStringLiteral("Zeynep Kaya"));
+    EXPECT_EQ(full->asString(), QStringLiteral("Ayşe Kaya"));
+    EXPECT_EQ(ds.field(QStringLiteral("NOTU"))->displayText(), QStringLiteral("85,50"));
+    EXPECT_THROW(ds.field(QStringLiteral("ADI"))->setValue(QStringLiteral("x")),
+                 DataSetError);                                                       // browse state
+    EXPECT_THROW(ds.addField(QStringLiteral("X"), FieldType::Integer), DataSetError); // open
+
+    ds.edit();
+    ds.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Ayşen"));
+    EXPECT_EQ(full->asString(), QStringLiteral("Ayşen Kaya")); // recalculated on the change
+    ds.cancel();
+    EXPECT_EQ(full->asString(), QStringLiteral("Ayşe Kaya"));
+
+    ds.close();
+    ds.setParam(QStringLiteral("SOYADI"), QStringLiteral("Demir"));
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(full->asString(), QStringLiteral("Işıl Demir"));
+    EXPECT_EQ(ds.field(QStringLiteral("ADI"))->displayLabel(), QStringLiteral("Adı"));
+    EXPECT_GT(calcRuns, 0);
+
+    ds.close();
+    ds.removeField(QStringLiteral("ADISOYADI"));
+    EXPECT_EQ(ds.findField(QStringLiteral("ADISOYADI")), nullptr);
+}
+
+TEST_F(DataSetTest, DisabledControlsHearNothingUntilEnabled)
+{
+    DataSource source(&ds);
+    int data = 0, records = 0, fieldChanges = 0;
+    QObject::connect(&source, &DataSource::dataChanged, [&] { ++data; });
+    QObject::connect(&source, &DataSource::recordChanged, [&] { ++records; });
+    QObject::connect(&source, &DataSource::fieldChanged, [&](Field*) { ++fieldChanges; });
+    ds.open();
+    EXPECT_EQ(data, 1);
+    ds.disableControls();
+    ds.next();
+    ds.next();
+    EXPECT_TRUE(ds.controlsDisabled());
+    EXPECT_EQ(records, 0);
+    ds.enableControls();
+    EXPECT_EQ(data, 2);
+    EXPECT_EQ(records, 1);
+    EXPECT_TRUE(source.edit()); // auto edit
+    EXPECT_EQ(ds.state(), DataSetState::Edit);
+    ds.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Kemal"));
+    EXPECT_EQ(fieldChanges, 1);
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/MemoryTable.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace platform::db;
+
+namespace {
+
+class MemoryTableTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        t.setObjectName(QStringLiteral("MZorunluAlan"));
+        t.addField(QStringLiteral("HRNO"), FieldType::AutoInc);
+        t.addField(QStringLiteral("FIELD_ADI"), FieldType::String, 6);
+        t.addField(QStringLiteral("ZORUNLU_DRM"), FieldType::SmallInt);
+        t.addField(QStringLiteral("TUTAR"), FieldType::Float)->setDisplayFormat(QStringLiteral(",0.00"));
+        t.open();
+        t.appendRecord({QVariant(), QStringLiteral("Demir"), 1, 1234.5});
+        t.appendRecord({QVariant(), QStringLiteral("çelik"), 0, 10});
+        t.appendRecord({QVariant(), QStringLiteral("Cemile Hanım"), 1, QVariant()});
+        t.appendRecord({QVariant(), QStringLiteral("Ali"), 0, -2.005});
+    }
+    QStringList names()
+    {
+        QStringList out;
+        for (t.first(); !t.eof(); t.next())
+            out << t.field(QStringLiteral("FIELD_ADI"))->asString();
+        return out;
+    }
+    MemoryTable t;
+};
+
+} // namespace
+
+TEST_F(MemoryTableTest, FixedWidthsAutoIncrementAndFormats)
+{
+    EXPECT_EQ(t.recordCount(), 4);
+    t.locate(QStringLiteral("HRNO"), 3);
+    EXPECT_EQ(t.field(QStringLiteral("FIELD_ADI"))->asString(), QStringLiteral("Cemile")); // cut to 6
+    EXPECT_TRUE(t.field(QStringLiteral("TUTAR"))->isNull());
+    t.first();
+    EXPECT_EQ(t.field(QStringLiteral("TUTAR"))->displayText(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(t.field(QStringLiteral("HRNO"))->asInteger(), 1);
+    t.last();
+    EXPECT_EQ(t.field(QStringLiteral("HRNO"))->asInteger(), 4);
+    EXPECT_EQ(t.field(QStringLiteral("TUTAR"))->displayText(), QStringLiteral("-2,01"));
+}
+
+TEST_F(MemoryTableTest, SortsInTurkishOrderAndFilters)
+{
+    t.sortOnFields(QStringLiteral("FIELD_ADI"), true);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Ali"), QStringLiteral("Cemile"), QStringLiteral("çelik"),
+                                    QStringLiteral("Demir")}));
+    t.sortOnFields(QStringLiteral("ZORUNLU_DRM;FIELD_ADI"), true, true);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Demir"), QStringLiteral("Cemile"),
+                                    QStringLiteral("çelik"), QStringLiteral("Ali")}));
+
+    struct Case {
+        const char* filter;
+        QStringList rows;
+    } cases[] = {
+        {"ZORUNLU_DRM=1", {QStringLiteral("Demir"), QStringLiteral("Cemile")}},
+        {"ZORUNLU_DRM = 0 AND TUTAR > 0", {QStringLiteral("çelik")}},
+        {"TUTAR IS NULL OR FIELD_ADI = 'Ali'", {QStringLiteral("Cemile"), QStringLiteral("Ali")}},
+        {"NOT (FIELD_ADI = 'De*')",
+         {QStringLiteral("Cemile"), QStringLiteral("çelik"), QStringLiteral("Ali")}},
+    };
+    t.setFiltered(true);
+    for (const Case& c : cases) {
+        t.setFilter(QString::fromLatin1(c.filter));
+        EXPECT_EQ(names(), c.rows) << c.filter;
+        EXPECT_EQ(t.recordCount(), c.rows.size()) << c.filter;
+    }
+    EXPECT_THROW(t.setFilter(QStringLiteral("ZORUNLU_DRM =")), DataSetError);
+
+    t.setFilter(QStringLiteral("ZORUNLU_DRM=1"));
+    t.onFilterRecord = [](AbstractDataSet& d) { return d.field(QStringLiteral("TUTAR"))->asFloat() > 100; };
+    t.refilter();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Demir")});
+    t.setFiltered(false);
+    EXPECT_EQ(t.recordCount(), 4);
+}
+
+TEST_F(MemoryTableTest, BeforePostRuleSeesRowCountAndMayRefuse)
+{
+    // As the invoice lines number themselves: row count + 1 on every post.
+    t.beforePost = [](AbstractDataSet& d) {
+        if (d.field(QStringLiteral("FIELD_ADI"))->isNull())
+            throw SilentAbort();
+        d.field(QStringLiteral("ZORUNLU_DRM"))->setValue(d.recordCount() + 1);
+    };
+    t.append();
+    EXPECT_THROW(t.post(), SilentAbort);
+    EXPECT_EQ(t.state(), DataSetState::Insert);
+    EXPECT_EQ(t.recordCount(), 4);
+    t.field(QStringLiteral("FIELD_ADI"))->setAsString(QStringLiteral("Ece"));
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("ZORUNLU_DRM"))->asInteger(), 5);
+    EXPECT_EQ(t.field(QStringLiteral("HRNO"))->asInteger(), 5);
+    EXPECT_EQ(t.recNo(), 5);
+}
+
+TEST_F(MemoryTableTest, StructureAndRowsCopyAndRoundTrip)
+{
+    t.first();
+    t.deleteRecord();
+    const QByteArray stored = t.saveRecords();
+
+    MemoryTable copy;
+    copy.copyStructure(t);
+    EXPECT_EQ(copy.fieldNames(), t.fieldNames());
+    EXPECT_EQ(copy.field(QStringLiteral("FIELD_ADI"))->size(), 6);
+    EXPECT_EQ(copy.field(QStringLiteral("TUTAR"))->displayFormat(), QStringLiteral(",0.00"));
+    copy.loadRecords(stored);
+    EXPECT_EQ(copy.recordCount(), 3);
+    EXPECT_EQ(copy.field(QStringLiteral("FIELD_ADI"))->asString(), QStringLiteral("çelik"));
+    copy.append();
+    copy.post();
+    EXPECT_EQ(copy.field(QStringLiteral("HRNO"))->asInteger(), 5); // counting goes on after the loaded rows
+
+    MemoryTable other;
+    other.addField(QStringLiteral("X"), FieldType::Integer);
+    EXPECT_THROW(other.loadRecords(stored), DataSetError);
+
+    copy.emptyTable();
+    EXPECT_TRUE(copy.isEmpty());
+    EXPECT_TRUE(copy.isActive());
+}

@@ -1,0 +1,168 @@
+#include "platform/ui/BaseDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "platform/ui/DialogPresenter.h"
+#include "platform/ui/OpenFormRegistry.h"
+
+namespace platform::ui {
+
+BaseDialog::BaseDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{
+    OpenFormRegistry::add(this);
+}
+
+BaseDialog::~BaseDialog()
+{
+    OpenFormRegistry::remove(this);
+}
+
+void BaseDialog::setModalResult(int result)
+{
+    if (result != mrNone)
+        done(result);
+}
+
+namespace {
+// The result lives on the button, as the button's own modal result.
+constexpr char kModalResult[] = "modalResult";
+} // namespace
+
+void BaseDialog::setButtonResult(QAbstractButton* button, int result)
+{
+    if (!button)
+        return;
+    const bool connected = button->property(kModalResult).isValid();
+    button->setProperty(kModalResult, result);
+    if (connected)
+        return;
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        const int r = buttonResult(button);
+        if (r != mrNone)
+            setModalResult(r);
+    });
+}
+
+int BaseDialog::buttonResult(QAbstractButton* button) const
+{
+    return button ? button->property(kModalResult).toInt() : int(mrNone);
+}
+
+void BaseDialog::setCancelButton(QAbstractButton* button)
+{
+    m_cancelButton = button;
+}
+
+int BaseDialog::showModal()
+{
+    return dialogPresenter().execModal(*this);
+}
+
+bool BaseDialog::closeQuery(int)
+{
+    return true;
+}
+
+void BaseDialog::done(int result)
+{
+    // A refused close leaves the dialog open with no result, as if nothing was pressed.
+    if (!closeQuery(result)) {
+        setResult(mrNone);
+        return;
+    }
+    QDialog::done(result);
+}
+
+void BaseDialog::reject()
+{
+    done(mrCancel);
+}
+
+void BaseDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Esc presses the cancel button, which closes with its own result (or runs
+    // only its handler when it has none).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancelButton &&
+        m_cancelButton->isEnabled() && m_cancelButton->isVisible()) {
+        m_cancelButton->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void BaseDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        place();
+}
+
+void BaseDialog::place()
+{
+    QRect area;
+    switch (m_position) {
+    case Position::Designed:
+        return;
+    case Position::ScreenCenter: {
+        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            area = screen->availableGeometry();
+        break;
+    }
+    case Position::DesktopCenter:
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableVirtualGeometry();
+        break;
+    case Position::MainFormCenter:
+    case Position::OwnerFormCenter: {
+        QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (m_position == Position::MainFormCenter)
+            owner = QApplication::activeWindow() && QApplication::activeWindow() != this
+                        ? QApplication::activeWindow()
+                        : owner;
+        if (owner)
+            area = owner->frameGeometry();
+        break;
+    }
+    }
+    if (!area.isValid())
+        return;
+    const QRect frame = frameGeometry();
+    move(area.center().x() - frame.width() / 2, area.center().y() - frame.height() / 2);
+}
+
+DialogUnits DialogUnits::of(const QFont& font)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetrics fm(font);
+    DialogUnits u;
+    u.charWidth = fm.horizontalAdvance(letters) / 52;
+    u.charHeight = fm.height();
+    return u;
+}
+
+namespace {
+// n * a / b rounded to the nearest, as the platform's MulDiv does.
+int mulDiv(int n, int a, int b)
+{
+    const long long p = static_cast<long long>(n) * a;
+    return int(p >= 0 ? (p * 2 + b) / (2 * b) : -((-p * 2 + b) / (2 * b)));
+}
+} // namespace
+
+int DialogUnits::h(int n) const
+{
+    return mulDiv(n, charWidth, 4);
+}
+
+int DialogUnits::v(int n) const
+{
+    return mulDiv(n, charHeight, 8);
+}
+
+} // namespace platform::ui
