@@ -283,15 +283,6 @@ void TAnaF::disconnectDatabases(bool main, bool file)
             mainConnection().close();
         } catch (const std::exception&) {
         }
-        // A data set keeps its select prepared on the attachment that is now
-        // gone; giving it its text anew makes it prepare on the next one.
-        if (kurs::data::D_Genel) {
-            for (platform::db::DataSet* ds : kurs::data::D_Genel->veriKumeleri()) {
-                const QStringList sql = ds->sql();
-                ds->clearSql();
-                ds->setSql(sql);
-            }
-        }
     }
     if (file) {
         try {

@@ -1229,6 +1229,7 @@ void AbstractDataSet::clearRows()
     d->cur = -1;
     d->bof = d->eof = true;
     d->inserting = false;
+    d->fetchDone = false; // the reload that follows reads from the start
     d->generation++;
 }
 

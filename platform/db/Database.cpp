@@ -73,6 +73,7 @@ void Database::attach(const ConnectionParams& params, ForcedWrites forcedWrites)
         return att;
     });
     m_params = params;
+    ++m_generation;
 }
 
 void Database::create(const ConnectionParams& params, const CreateParams& create, ForcedWrites forcedWrites)
@@ -95,6 +96,7 @@ void Database::create(const ConnectionParams& params, const CreateParams& create
         return att;
     });
     m_params = params;
+    ++m_generation;
 }
 
 void Database::detach()
@@ -103,6 +105,7 @@ void Database::detach()
         return;
     IAttachment* att = m_attachment;
     m_attachment = nullptr;
+    ++m_generation;
     try {
         detail::call([&](ThrowStatusWrapper* st) { att->detach(st); });
     } catch (const DbError&) {
@@ -119,6 +122,7 @@ void Database::drop()
     IAttachment* att = m_attachment;
     detail::call([&](ThrowStatusWrapper* st) { att->dropDatabase(st); });
     m_attachment = nullptr;
+    ++m_generation;
 }
 
 QString Database::engineVersion()

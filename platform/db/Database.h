@@ -43,6 +43,9 @@ public:
     bool isAttached() const { return m_attachment != nullptr; }
     const ConnectionParams& params() const { return m_params; }
     Firebird::IAttachment* attachment() const { return m_attachment; }
+    // Changes with every attach, create, detach and drop: statements prepared
+    // on an earlier attachment are prepared again.
+    quint64 generation() const { return m_generation; }
 
     // The server's version text ("3.0.11").
     QString engineVersion();
@@ -50,6 +53,7 @@ public:
 private:
     Firebird::IAttachment* m_attachment = nullptr;
     ConnectionParams m_params;
+    quint64 m_generation = 0;
 };
 
 // Joins a server address, a port (may be empty) and a path into a database name.

@@ -74,6 +74,7 @@ struct Statement::Impl {
     IMessageMetadata* outMeta = nullptr;
     unsigned stmtType = 0;
     QString preparedText;
+    quint64 preparedOn = 0; // generation of the attachment it was prepared on
     QStringList paramNames; // one per marker when named parameters are on
     QVector<QVariant> params;
     QVector<Column> columns;
@@ -109,12 +110,13 @@ struct Statement::Impl {
             outMeta->release();
         inMeta = outMeta = nullptr;
         if (stmt) {
+            IStatement* s = stmt;
+            stmt = nullptr;
             try {
-                IStatement* s = stmt;
-                stmt = nullptr;
                 detail::call([&](ThrowStatusWrapper* st) { s->free(st); });
             } catch (const DbError&) {
-                // The attachment is gone; the statement went with it.
+                // The attachment is gone and the statement with it; drop our handle.
+                s->release();
             }
         }
         columns.clear();
@@ -199,7 +201,7 @@ QString Statement::sentText() const
 void Statement::prepare()
 {
     const QString text = m_lines.join(QLatin1Char('\n'));
-    if (d->stmt && d->preparedText == text)
+    if (d->stmt && d->preparedText == text && d->preparedOn == m_tr.database().generation())
         return;
     d->release();
     QString sent = text;
@@ -241,6 +243,7 @@ void Statement::prepare()
         d->params.resize(int(pc));
     });
     d->preparedText = text;
+    d->preparedOn = m_tr.database().generation();
 }
 
 int Statement::paramCount()

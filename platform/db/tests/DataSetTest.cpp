@@ -454,3 +454,14 @@ TEST_F(DataSetTest, DisabledControlsHearNothingUntilEnabled)
     ds.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Kemal"));
     EXPECT_EQ(fieldChanges, 1);
 }
+
+TEST_F(DataSetTest, RefreshAfterEveryRowWasReadReadsThemAgain)
+{
+    ds.open();
+    const int rows = ds.recordCount(); // every row read
+    ASSERT_GT(rows, 1);
+    ds.last();
+    ds.refresh();
+    EXPECT_EQ(ds.recordCount(), rows);
+    EXPECT_EQ(ds.recNo(), rows);
+}

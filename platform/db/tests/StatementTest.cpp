@@ -148,3 +148,20 @@ TEST(Identifiers, OnlyPlainNamesPass)
     for (const char* bad : {"", "1ABC", "A B", "A;DROP", "A'B", "A--", "ÇAĞ"})
         EXPECT_FALSE(isSafeIdentifier(QString::fromUtf8(bad))) << bad;
 }
+
+TEST_F(StatementTest, AStatementOutlivesAReconnection)
+{
+    Database& db = scratch.db();
+    Transaction tr(db);
+    Statement q(tr);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM T"));
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    tr.commit();
+
+    db.detach();
+    db.attach(scratch.params());
+    q.execute(); // prepared again on the new attachment
+    ASSERT_TRUE(q.fetch());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
