@@ -21,15 +21,7 @@ void createMainDatabase(Database& db, const ConnectionParams& params, const QStr
     db.create(params, {}, ForcedWrites::Off);
     try {
         Transaction tr(db);
-        auto run = [&](const QString& sql) {
-            Statement q(tr);
-            q.setSql(sql);
-            q.execute();
-            tr.commitRetaining();
-        };
-        run(upperTrDeclaration());
-        for (QString statement : firstLevelSchemaStatements())
-            run(statement.replace(QLatin1String("PXW_TURK"), collation));
+        buildFirstLevelSchema(tr, collation);
         // The rest of the current level is what the upgrade items add; building it
         // through them keeps a new database and an upgraded one alike.
         const SchemaUpgradeRun upgrade = runSchemaItems(tr, schemaUpgradeItems(), collation);
@@ -51,6 +43,19 @@ void createMainDatabase(Database& db, const ConnectionParams& params, const QStr
         }
         throw;
     }
+}
+
+void buildFirstLevelSchema(Transaction& tr, const QString& collation)
+{
+    auto run = [&](const QString& sql) {
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        tr.commitRetaining();
+    };
+    run(upperTrDeclaration());
+    for (QString statement : firstLevelSchemaStatements())
+        run(statement.replace(QLatin1String("PXW_TURK"), collation));
 }
 
 QString mainDatabaseLevel(Database& db)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 namespace kurs::data {
 
@@ -15,6 +16,10 @@ inline const QString kDefaultCollation = QStringLiteral("PXW_TURK");
 // that could not be built whole is dropped again.
 void createMainDatabase(platform::db::Database& db, const platform::db::ConnectionParams& params,
                         const QString& collation = kDefaultCollation);
+
+// Declares UPPERTR and builds the first level of the schema (the tables as
+// they were before any upgrade item), committing after each statement.
+void buildFirstLevelSchema(platform::db::Transaction& tr, const QString& collation = kDefaultCollation);
 
 // The level of a main database: the code of its last applied upgrade item.
 QString mainDatabaseLevel(platform::db::Database& db);

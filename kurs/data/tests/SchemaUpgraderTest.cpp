@@ -30,15 +30,7 @@ const QDateTime kRunTime(QDate(2026, 3, 4), QTime(9, 5, 7));
 void buildFirstLevel(Database& db)
 {
     Transaction tr(db);
-    auto run = [&](const QString& sql) {
-        Statement q(tr);
-        q.setSql(sql);
-        q.execute();
-        tr.commitRetaining();
-    };
-    run(upperTrDeclaration());
-    for (const QString& statement : firstLevelSchemaStatements())
-        run(statement);
+    buildFirstLevelSchema(tr);
     tr.commit();
 }
 
