@@ -1,16 +1,20 @@
 // Opening a list of 100,000 student-like rows through a DataSet, against
 // fetching the same select through the bare Statement in the same run. The
 // data set should stay within 1.3 times the bare fetch and keep each cached
-// row in well under 1 KiB beyond the row's own data. Both are measured after
-// a warm-up: the lists are reopened all the time, and a reopen reuses the
-// room of the last rows (the very first open also pays for fresh memory).
+// row in well under 1 KiB beyond the row's own data. Both the reopen (after a
+// warm-up: the lists are reopened all the time, and a reopen reuses the room
+// of the last rows) and the very first open of a new data set (which also
+// pays for fresh memory) are held to that.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 #include <map>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
@@ -109,32 +113,59 @@ void BM_DataSetOpenFetchAll(benchmark::State& state)
 }
 BENCHMARK(BM_DataSetOpenFetchAll)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 
-// The first open of a new data set, which also pays for fresh memory.
+// The first open of a new data set, which also pays for fresh memory: each
+// round hands the free heap back to the system first (malloc_trim), so the
+// cache's pages are new ones every time, and times the bare fetch in the
+// same round. The median of the rounds' ratios evens out a loaded machine.
 double firstOpenRatio()
 {
-    Transaction tr(scratch().db);
-    QElapsedTimer t;
-    t.start();
-    {
-        Statement q(tr);
-        q.setSql(kSelect);
-        q.execute();
-        const int n = q.columnCount();
-        while (q.fetch())
-            for (int c = 0; c < n; ++c)
-                benchmark::DoNotOptimize(q.value(c));
+    constexpr int kRounds = 7;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        Transaction tr(scratch().db);
+        QElapsedTimer t;
+        malloc_trim(0);
+        t.start();
+        {
+            Statement q(tr);
+            q.setSql(kSelect);
+            q.execute();
+            const int n = q.columnCount();
+            while (q.fetch())
+                for (int c = 0; c < n; ++c)
+                    benchmark::DoNotOptimize(q.value(c));
+        }
+        const double bare = double(t.nsecsElapsed());
+        malloc_trim(0);
+        t.restart();
+        {
+            DataSet ds(tr);
+            ds.setSql(kSelect);
+            ds.open();
+            ds.fetchAll();
+            ratios.push_back(double(t.nsecsElapsed()) / bare);
+        }
     }
-    const double bare = double(t.nsecsElapsed());
-    t.restart();
-    DataSet ds(tr);
-    ds.setSql(kSelect);
-    ds.open();
-    ds.fetchAll();
-    return double(t.nsecsElapsed()) / bare;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
 }
 
-// Heap bytes of the cache beyond the values themselves (texts as UTF-16,
-// numbers and dates 8 bytes), per row.
+// Resident memory of this process, in bytes.
+double residentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// Bytes of the cache beyond the values themselves (texts as UTF-16, numbers
+// and dates 8 bytes), per row. The cache takes its big blocks straight from
+// the system, so the larger of the heap's growth (small and mapped blocks)
+// and the growth of resident memory counts.
 double overheadPerRow()
 {
     Transaction tr(scratch().db);
@@ -156,11 +187,14 @@ double overheadPerRow()
         }
     }
     malloc_trim(0);
-    const size_t before = mallinfo2().uordblks;
+    const struct mallinfo2 before = mallinfo2();
+    const double residentBefore = residentBytes();
     ds.open();
     ds.fetchAll();
-    const size_t after = mallinfo2().uordblks;
-    return (double(after) - double(before) - double(payload)) / kRows;
+    const struct mallinfo2 after = mallinfo2();
+    const double heap = double(after.uordblks + after.hblkhd) - double(before.uordblks + before.hblkhd);
+    const double resident = residentBytes() - residentBefore;
+    return (std::max(heap, resident) - double(payload)) / kRows;
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -191,8 +225,9 @@ int main(int argc, char** argv)
             set = time;
     }
     if (bare > 0 && set > 0)
-        std::printf("DataSet / bare fetch: %.2f (target at most 1.30)\n", set / bare);
-    std::printf("First open of a new DataSet / bare fetch: %.2f\n", firstOpenRatio());
+        std::printf("Reopened DataSet / bare fetch: %.2f (target at most 1.30)\n", set / bare);
+    std::printf("First open of a new DataSet / bare fetch: %.2f (median of rounds; target at most 1.30)\n",
+                firstOpenRatio());
     std::printf("Cache overhead per row: %.0f bytes (target under 1024)\n", overheadPerRow());
     benchmark::Shutdown();
     return 0;

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/db/AbstractDataSet.h"
+#include "platform/db/Field.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/ui/DataSetModel.h"
 
@@ -613,6 +614,50 @@ void TVNRXDBGrid::setTitleButtons(bool on)
     m_titleButtons = on;
     horizontalHeader()->setSectionsClickable(on);
     m_frozen->horizontalHeader()->setSectionsClickable(on);
+}
+
+QStringList TVNRXDBGrid::ColumnFieldNames() const
+{
+    QStringList names;
+    for (const TVNRXDBGridColumn* c : m_columns.m_items)
+        names.append(c->FieldName());
+    return names;
+}
+
+QStringList TVNRXDBGrid::ColumnTitles() const
+{
+    QStringList titles;
+    for (const TVNRXDBGridColumn* c : m_columns.m_items) {
+        QString title = c->TitleCaption();
+        if (title.isEmpty()) {
+            const platform::db::Field* field = c->Field();
+            title = field ? field->displayLabel() : c->FieldName();
+        }
+        titles.append(title);
+    }
+    return titles;
+}
+
+void TVNRXDBGrid::setColumnVisible(int columnIndex, bool visible)
+{
+    if (TVNRXDBGridColumn* c = m_columns.Items(columnIndex))
+        c->setVisible(visible);
+}
+
+QObject* TVNRXDBGrid::gridDataSet() const
+{
+    return dataSet();
+}
+
+void TVNRXDBGrid::assignView(QObject* source)
+{
+    auto* other = qobject_cast<TVNRXDBGrid*>(source);
+    if (!other || other == this)
+        return;
+    setDataSource(other->DataSource());
+    m_columns.Assign(other->Columns());
+    OnGetCellParams = other->OnGetCellParams;
+    connect(this, &TVNRXDBGrid::OnTitleBtnClick, other, &TVNRXDBGrid::OnTitleBtnClick);
 }
 
 int TVNRXDBGrid::columnOfViewColumn(int viewColumn) const

@@ -153,11 +153,16 @@ class TVNRXDBGrid : public QTableView {
     Q_PROPERTY(bool Azerice READ Azerice WRITE setAzerice)
     Q_PROPERTY(int FixedCols READ FixedCols WRITE setFixedCols)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE setReadOnly)
+    Q_PROPERTY(bool TitleButtons READ TitleButtons WRITE setTitleButtons)
+    // The columns as the data-layer routines see them: they sit below this
+    // library and reach the grid through the meta-object system only.
+    Q_PROPERTY(QStringList ColumnFieldNames READ ColumnFieldNames)
+    Q_PROPERTY(QStringList ColumnTitles READ ColumnTitles)
 
   public:
     using GetCellParamsEvent = std::function<void(TVNRXDBGrid& sender, TGridCellParams& params)>;
 
-    explicit TVNRXDBGrid(QWidget* parent = nullptr);
+    Q_INVOKABLE explicit TVNRXDBGrid(QWidget* parent = nullptr);
     ~TVNRXDBGrid() override;
 
     QString About() const { return QStringLiteral("s1.09"); }
@@ -203,6 +208,18 @@ class TVNRXDBGrid : public QTableView {
     void SelectAll();
 
     GetCellParamsEvent OnGetCellParams;
+
+    // Field name and shown title (the field's display label when the column
+    // has none) of every column, in collection order.
+    QStringList ColumnFieldNames() const;
+    QStringList ColumnTitles() const;
+    Q_INVOKABLE void setColumnVisible(int columnIndex, bool visible);
+    // The data set the grid shows (null without one).
+    Q_INVOKABLE QObject* gridDataSet() const;
+    // Shows what the source grid shows: its data source, a copy of its
+    // columns, its cell-colour event; a title click here is passed on as the
+    // source's title click.
+    Q_INVOKABLE void assignView(QObject* source);
 
     void SaveGridLayout(const QString& path);
     void LoadGridLayout(const QString& path);

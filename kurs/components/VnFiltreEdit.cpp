@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/db/AbstractDataSet.h"
+#include "platform/db/Field.h"
 #include "platform/db/Statement.h"
 
 namespace kurs::components {
@@ -256,6 +258,19 @@ void TVnFiltreLangEdit::VN_ItemsYukle(platform::db::Statement& rows, const QStri
     while (rows.fetch()) {
         items.append(rows.value(itemField).toString());
         values.append(rows.value(valueField).toString());
+    }
+    m_values = values;
+    setVN_Items(items);
+}
+
+void TVnFiltreLangEdit::VN_ItemsYukle(platform::db::AbstractDataSet& rows, const QString& itemField,
+                                      const QString& valueField)
+{
+    QStringList items;
+    QStringList values;
+    for (rows.first(); !rows.eof(); rows.next()) {
+        items.append(rows.field(itemField)->asString());
+        values.append(rows.field(valueField)->asString());
     }
     m_values = values;
     setVN_Items(items);

@@ -25,8 +25,9 @@ class QListWidgetItem;
 class QTimer;
 
 namespace platform::db {
+class AbstractDataSet;
 class Statement;
-}
+} // namespace platform::db
 
 namespace kurs::components {
 
@@ -353,6 +354,9 @@ class TVnFiltreLangEdit : public TVnBtnEdit {
 
     // Items and values from the rows of an executed select, first to last.
     void VN_ItemsYukle(platform::db::Statement& rows, const QString& itemField, const QString& valueField);
+    // The same from the data set's first row to its end (its position moves).
+    void VN_ItemsYukle(platform::db::AbstractDataSet& rows, const QString& itemField,
+                       const QString& valueField);
     // The values of the checked items joined by ",".
     QString VN_GetCheckedValue() const;
     // Checks exactly the items whose value is one of the comma-separated values.

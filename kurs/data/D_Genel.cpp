@@ -801,4 +801,18 @@ void TD_Genel::Kurs_DBAfterDisconnect()
         ResetCustomFields();
 }
 
+// The services get the first two parameter lines of Kurs_DB, the
+// administrator's account, and go to the server of the main database.
+void TD_Genel::attachService(platform::db::ServiceConnection& service)
+{
+    service.detach();
+    service.attach(platform::db::serviceParamsOf(Kurs_DB.connectionParams()));
+}
+
+bool TD_Genel::Personel_Ara(const QString& userName)
+{
+    attachService(Pers_Ara_Srv);
+    return platform::db::hasUser(Pers_Ara_Srv, userName);
+}
+
 } // namespace kurs::data

@@ -17,6 +17,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/db/Services.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
@@ -160,6 +161,17 @@ class TD_Genel : public QObject {
     std::unique_ptr<platform::db::Statement> Genel_SQL;
     std::unique_ptr<platform::db::Statement> GenelSQL;
     std::unique_ptr<platform::db::Statement> UpdateSQL;
+
+    // --- the database server's user administration (IBSecurityService1 changes
+    // users, Pers_Ara_Srv lists them) and the facts of the main database
+    platform::db::ServiceConnection IBSecurityService1;
+    platform::db::ServiceConnection Pers_Ara_Srv;
+    platform::db::DatabaseInfo IBDatabaseInfo1{Kurs_DB.database()};
+    // (Re)attaches a service with the account of Kurs_DB, on the server that
+    // serves the main database (its users are the ones the grants name).
+    void attachService(platform::db::ServiceConnection& service);
+    // Whether the database server has a user of that name, letter case aside.
+    bool Personel_Ara(const QString& userName);
 
     // --- memory tables (their fields come with the rules that fill them)
     platform::db::MemoryTable Rx_T;

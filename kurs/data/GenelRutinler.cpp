@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "kurs/data/GenelBicimler.h"
+#include "kurs/data/VeriErisim.h"
 #include "platform/db/AbstractDataSet.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/FloatFormat.h"
@@ -239,6 +241,40 @@ void ShowPicture(const QPixmap& picture, const QString& caption)
     form.resize(picture.size().boundedTo(alan.size()).expandedTo(QSize(300, 300)));
     form.move(alan.left() + (alan.width() - form.width()) / 2,
               alan.top() + (alan.height() - form.height()) / 2);
+    dialogPresenter().execModal(form);
+}
+
+bool ReopenDataSet(platform::db::DataSet& dataSet, const QString& table, const QString& condition,
+                   const QString& order)
+{
+    SecimHazirla(dataSet, QStringLiteral("SELECT * FROM ") + table, condition, order);
+    dataSet.open();
+    return !dataSet.isEmpty();
+}
+
+void TamEkranGrid(QWidget* grid)
+{
+    if (!veriIzgarasiMi(grid))
+        return;
+    BaseDialog form(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    form.setGeometry(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                      : QRect(0, 0, 1024, 768));
+    // A grid of the source's own class: this layer does not know the class.
+    auto* kopya = qobject_cast<QWidget*>(grid->metaObject()->newInstance(Q_ARG(QWidget*, &form)));
+    if (!kopya)
+        return;
+    kopya->setObjectName(grid->objectName());
+    QMetaObject::invokeMethod(kopya, "assignView", Qt::DirectConnection, Q_ARG(QObject*, grid));
+    kopya->setProperty("TitleButtons", true);
+    kopya->setProperty("ReadOnly", true);
+    auto* yerlesim = new QVBoxLayout(&form);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->addWidget(kopya);
+    // Esc closes the view through a button off the screen.
+    auto* kapat = new QPushButton(&form);
+    kapat->setGeometry(-5000, 0, 1, 1);
+    form.setButtonResult(kapat, mrCancel);
+    form.setCancelButton(kapat);
     dialogPresenter().execModal(form);
 }
 

@@ -19,6 +19,7 @@ class QPixmap;
 
 namespace platform::db {
 class AbstractDataSet;
+class DataSet;
 class Transaction;
 } // namespace platform::db
 
@@ -59,6 +60,11 @@ void SetActionsEnabled(const QList<QAction*>& actions, bool enabled, bool restor
 // Table, expression and condition are the program's own SQL fragments.
 int RecordCountOf(platform::db::Transaction& tr, const QString& table, const QString& countExpression,
                   const QString& condition = {});
+// Reopens the data set on "SELECT * FROM <table>" with the condition and the
+// order (a data set with a table: its first field when none is given), without
+// moving before it counts; true when rows came.
+bool ReopenDataSet(platform::db::DataSet& dataSet, const QString& table, const QString& condition = {},
+                   const QString& order = {});
 // Fills the combos with the first column of the rows (and the list with the
 // second), optionally with a single-blank first entry.
 void FillComboBoxes(platform::db::Transaction& tr, const QString& sql, const QList<QComboBox*>& combos,
@@ -71,6 +77,12 @@ bool DataSetStateIs(const platform::db::AbstractDataSet& dataSet, int kind);
 bool ShellOpen(const QString& file, const QStringList& parameters = {});
 // A modal viewer sized to the picture (at least 300 x 300, at most the work area).
 void ShowPicture(const QPixmap& picture, const QString& caption);
+
+// The data grid full screen and read only, in a borderless modal view that Esc
+// closes: a new grid of the same class with the source's data source, a copy
+// of its columns, its cell-colour and title-click events, and title buttons.
+// Anything that is not a data grid is ignored.
+void TamEkranGrid(QWidget* grid);
 
 // Turkish upper case of code page 1254 letters; the apostrophe becomes character 0.
 QChar TurkishUpperChar(QChar ch);

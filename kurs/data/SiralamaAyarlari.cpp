@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "kurs/data/GenelBicimler.h"
+#include "kurs/data/VeriErisim.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Statement.h"
@@ -241,6 +242,27 @@ void SiralamaSecenekleriDoldur(platform::db::Transaction& tr, const platform::db
     for (const platform::db::Field* field : liste.fields())
         kokenler.append(field->origin());
     SiralamaSecenekleriDoldur(tr, kokenler, sutunlar, tablo, kutular);
+}
+
+QList<SiralamaSutunu> izgaraSutunlari(const QObject* grid)
+{
+    const QStringList alanlar = sutunAlanlari(grid);
+    const QStringList basliklar = sutunBasliklari(grid);
+    QList<SiralamaSutunu> sutunlar;
+    for (int i = 0; i < alanlar.size(); ++i)
+        sutunlar.append({alanlar[i], basliklar.value(i)});
+    return sutunlar;
+}
+
+void SiralamaSecenekleriDoldur(platform::db::Transaction& tr, const platform::db::AbstractDataSet& liste,
+                               const QString& tablo, const QList<QComboBox*>& kutular)
+{
+    const QObject* form = kutular.value(0);
+    if (form)
+        while (form->parent())
+            form = form->parent();
+    const QObject* grid = formunIzgarasi(form, &liste);
+    SiralamaSecenekleriDoldur(tr, liste, izgaraSutunlari(grid), tablo, kutular);
 }
 
 } // namespace kurs::data

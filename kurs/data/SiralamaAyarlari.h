@@ -82,4 +82,12 @@ void SiralamaSecenekleriDoldur(platform::db::Transaction& tr, const platform::db
                                const QList<SiralamaSutunu>& sutunlar, const QString& tablo,
                                const QList<QComboBox*>& kutular);
 
+// The same with the grid that shows the list: the first data grid showing the
+// list data set on the form of the first box (found by walking up its
+// parents). Without such a grid every box offers "Yok" only.
+void SiralamaSecenekleriDoldur(platform::db::Transaction& tr, const platform::db::AbstractDataSet& liste,
+                               const QString& tablo, const QList<QComboBox*>& kutular);
+// The grid columns (field and shown title) as the sort options use them.
+QList<SiralamaSutunu> izgaraSutunlari(const QObject* grid);
+
 } // namespace kurs::data

@@ -89,13 +89,18 @@ QStringList selectLines(const QString& select, const QString& condition)
 
 bool openSelect(DataSet& ds, const QString& select, const QString& condition, const QString& order)
 {
-    setSelect(ds, selectLines(select, condition), order, isTableDataSet(ds));
+    SecimHazirla(ds, select, condition, order);
     ds.open();
     ds.first();
     return !ds.isEmpty();
 }
 
 } // namespace
+
+void SecimHazirla(DataSet& ds, const QString& select, const QString& condition, const QString& order)
+{
+    setSelect(ds, selectLines(select, condition), order, isTableDataSet(ds));
+}
 
 void TabloAc(DataSet& ds, const QString& table, const QString& condition, const QString& order)
 {
@@ -403,6 +408,59 @@ void KayitCogalt(AbstractDataSet& ds, const QStringList& excluded)
     copy.post();
     ds.insert();
     AlanlariKopyala(copy, ds, excluded);
+}
+
+// ------------------------------------------------------------ grid columns
+
+namespace {
+constexpr const char* kVeriIzgarasi = "kurs::components::TVNRXDBGrid";
+} // namespace
+
+bool veriIzgarasiMi(const QObject* o)
+{
+    return o && o->inherits(kVeriIzgarasi);
+}
+
+QStringList sutunAlanlari(const QObject* grid)
+{
+    return veriIzgarasiMi(grid) ? grid->property("ColumnFieldNames").toStringList() : QStringList();
+}
+
+QStringList sutunBasliklari(const QObject* grid)
+{
+    return veriIzgarasiMi(grid) ? grid->property("ColumnTitles").toStringList() : QStringList();
+}
+
+QObject* izgaraVeriKumesi(const QObject* grid)
+{
+    QObject* ds = nullptr;
+    if (veriIzgarasiMi(grid))
+        QMetaObject::invokeMethod(const_cast<QObject*>(grid), "gridDataSet", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QObject*, ds));
+    return ds;
+}
+
+QObject* formunIzgarasi(const QObject* form, const QObject* dataSet)
+{
+    if (!form)
+        return nullptr;
+    for (QObject* o : form->findChildren<QObject*>())
+        if (veriIzgarasiMi(o) && (!dataSet || izgaraVeriKumesi(o) == dataSet))
+            return o;
+    return nullptr;
+}
+
+int SutunIndeksi(const QObject* grid, const QString& fieldName)
+{
+    return int(sutunAlanlari(grid).indexOf(fieldName));
+}
+
+void SutunGorunurAyarla(QObject* grid, const QString& fieldName, bool visible)
+{
+    const int index = SutunIndeksi(grid, fieldName);
+    if (index >= 0)
+        QMetaObject::invokeMethod(grid, "setColumnVisible", Qt::DirectConnection, Q_ARG(int, index),
+                                  Q_ARG(bool, visible));
 }
 
 } // namespace kurs::data

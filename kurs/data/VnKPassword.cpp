@@ -247,6 +247,12 @@ void TVnKPassword::Cancelled()
         OnCancel();
 }
 
+void TVnKPassword::SetCollation(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    Collation = isPlainCollationName(trimmed) ? trimmed : QStringLiteral("PXW_TURK");
+}
+
 void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
 {
     if (IniFileName.isEmpty())

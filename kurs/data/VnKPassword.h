@@ -77,7 +77,7 @@ class TVnKPassword : public QObject {
     bool UserOnClient = false;
     bool ServerMode = true;
     QString ServerAddress;
-    QString Collation = QStringLiteral("PXW_TURK");
+    QString Collation = QStringLiteral("PXW_TURK"); // set from outside through SetCollation
     QString CharSet = QStringLiteral("WIN1254");
     QString DatabaseFolder; // with a trailing separator
     QString UserFirstName;
@@ -105,6 +105,11 @@ class TVnKPassword : public QObject {
     void AcceptLogin();
     TK_PasswordF* GetLoginForm() const;
     QString GetUserCaption() const;
+
+    // Takes a collation that comes from outside (the login server's reply):
+    // it enters SQL as a name, so only a plain identifier of letters, digits
+    // and "_" is kept, anything else gives "PXW_TURK".
+    void SetCollation(const QString& name);
 
     void SaveSettings(const TKPasswordVarsayilan& data);
     void LoadSettings();

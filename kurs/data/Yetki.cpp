@@ -8,10 +8,12 @@ namespace kurs::data {
 
 namespace {
 
+// The administrator of an accepted login, or of the one being accepted (its
+// handler opens the data sets); the flag alone holds before any login.
 bool yonetici()
 {
     const TVnKPassword* giris = appContext().VnKPassword1;
-    return giris && giris->IsAdmin;
+    return giris && giris->IsAdmin && (giris->LoginAccepted || giris->LoginData);
 }
 
 } // namespace

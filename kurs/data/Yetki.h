@@ -7,8 +7,9 @@
 
 namespace kurs::data {
 
-// Whether the user holds the right key: the administrator always; a staff
-// user when the key is one of the lines of KullaniciYetkileri (any letter case).
+// Whether the user holds the right key: the administrator (of an accepted
+// login or one being accepted) always; anyone else when the key is one of the
+// lines of KullaniciYetkileri (any letter case). Before the first login nobody.
 bool YetkiVarMi(const QString& yetki);
 
 // The refusal text of a kind (1 add, 2 delete, 3 edit); empty for other kinds.

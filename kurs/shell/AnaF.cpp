@@ -28,6 +28,7 @@
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/SplashF.h"
 #include "kurs/shell/Version.h"
@@ -95,6 +96,11 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
     if (kurs::data::D_Genel)
         kurs::data::D_Genel->VnKPassword1 = VnKPassword1;
+    // The right checks read this login from now on: nobody holds a right
+    // until a login is accepted.
+    appContext().VnKPassword1 = VnKPassword1;
+    m_oncekiYetkiKontrolu = kurs::data::setRightsChecker(nullptr);
+    kurs::data::kullaniciYetkiKontrolunuKur();
     VnRapor = new TVnRapor(this);
     VnRapor->FieldList = defaultReportFieldList();
     VnRapor->ParametreList = defaultReportParameterList();
@@ -106,6 +112,10 @@ TAnaF::~TAnaF()
 {
     if (kurs::data::D_Genel && kurs::data::D_Genel->VnKPassword1 == VnKPassword1)
         kurs::data::D_Genel->VnKPassword1 = nullptr;
+    if (appContext().VnKPassword1 == VnKPassword1) {
+        appContext().VnKPassword1 = nullptr;
+        kurs::data::setRightsChecker(m_oncekiYetkiKontrolu);
+    }
     delete IslemF;
     IslemF = nullptr;
     if (AnaF == this)

@@ -25,6 +25,7 @@ class TVNFormHeader;
 
 namespace kurs::data {
 class DatabaseConnection;
+class RightsChecker;
 class TKPasswordVarsayilan;
 class TVnKPassword;
 } // namespace kurs::data
@@ -93,6 +94,8 @@ class TAnaF : public QMainWindow {
     QStringList m_arguments;
     kurs::data::InstallationSettings m_kurulum;
     bool m_activationQueued = false;
+    // The right checker that was installed before this form's; back at its end.
+    kurs::data::RightsChecker* m_oncekiYetkiKontrolu = nullptr;
 };
 
 // The main form of the running program; null before and after.

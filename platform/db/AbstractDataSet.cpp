@@ -1,13 +1,21 @@
 #include "platform/db/AbstractDataSet.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <vector>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 #include "platform/db/DataSource.h"
+#include "platform/db/Statement.h"
+#include "platform/text/Cp1254.h"
 #include "platform/text/TurkishCase.h"
 
 namespace platform::db {
@@ -36,12 +44,116 @@ ColKind kindOf(FieldType t)
 
 constexpr qint64 kMsPerDay = 86400000;
 
+// Room for the row store of one data set, handed out from blocks that grow
+// with the result and are kept until the data set goes (a reopen reuses
+// them through the columns that hold them). The big blocks ask for huge
+// pages: a fresh cache of 100,000 rows otherwise takes a page fault per
+// 4 KiB, which on some machines costs more than fetching the rows.
+class StorePool {
+  public:
+    StorePool() = default;
+    StorePool(const StorePool&) = delete;
+    StorePool& operator=(const StorePool&) = delete;
+    ~StorePool()
+    {
+        for (const Block& b : m_blocks)
+            release(b);
+    }
+
+    // n bytes, 16-byte aligned, uninitialised.
+    char* take(size_t n)
+    {
+        n = (n + 15) & ~size_t(15);
+        if (m_cur >= m_blocks.size() || m_blocks[m_cur].size - m_used < n)
+            nextBlock(n);
+        char* p = m_blocks[m_cur].data + m_used;
+        m_used += n;
+        return p;
+    }
+    // Everything handed out is free again (the columns are gone).
+    void reset()
+    {
+        m_cur = 0;
+        m_used = 0;
+    }
+
+  private:
+    struct Block {
+        char* data;
+        size_t size;
+        bool mapped;
+    };
+    static constexpr size_t kFirst = size_t(16) << 10;
+    static constexpr size_t kHuge = size_t(2) << 20;
+    static constexpr size_t kMax = size_t(4) << 20;
+
+    void nextBlock(size_t n)
+    {
+        // A kept block that fits is used again; the rest of the current one is left.
+        while (++m_cur < m_blocks.size())
+            if (m_blocks[m_cur].size >= n) {
+                m_used = 0;
+                return;
+            }
+        const size_t last = m_blocks.empty() ? 0 : m_blocks.back().size;
+        size_t size = last == 0 ? kFirst : qMin(last * 2, kMax);
+        if (size < n)
+            size = n;
+        m_blocks.push_back(allocate(size));
+        m_cur = m_blocks.size() - 1;
+        m_used = 0;
+    }
+
+    static Block allocate(size_t size)
+    {
+#ifdef Q_OS_LINUX
+        if (size >= kHuge) {
+            size = (size + kHuge - 1) & ~(kHuge - 1);
+            // Aligned to the huge page size, so the whole block can use them.
+            const size_t span = size + kHuge;
+            void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (raw == MAP_FAILED)
+                throw std::bad_alloc();
+            char* const begin = static_cast<char*>(raw);
+            char* const p = reinterpret_cast<char*>((reinterpret_cast<quintptr>(begin) + kHuge - 1) &
+                                                    ~quintptr(kHuge - 1));
+            if (p > begin)
+                munmap(begin, size_t(p - begin));
+            if (begin + span > p + size)
+                munmap(p + size, size_t(begin + span - (p + size)));
+            madvise(p, size, MADV_HUGEPAGE);
+            return Block{p, size, true};
+        }
+#endif
+        char* p = static_cast<char*>(std::malloc(size));
+        if (!p)
+            throw std::bad_alloc();
+        return Block{p, size, false};
+    }
+
+    static void release(const Block& b)
+    {
+#ifdef Q_OS_LINUX
+        if (b.mapped) {
+            munmap(b.data, b.size);
+            return;
+        }
+#endif
+        std::free(b.data);
+    }
+
+    std::vector<Block> m_blocks;
+    size_t m_cur = 0;
+    size_t m_used = 0;
+};
+
 // Back-to-back storage of texts and byte strings in blocks that never move,
 // so appending never copies what is already stored. Blocks start small
 // (memory tables of a few rows) and grow to 64 KiB; a reset keeps them for
 // the next rows, so reopening a data set reuses its memory.
 class Arena {
   public:
+    explicit Arena(StorePool* pool) : m_pool(pool) {}
     // Stores the bytes and returns their place.
     quint64 add(const char* p, size_t n)
     {
@@ -51,18 +163,15 @@ class Arena {
             size_t cap = m_blocks.empty() ? 1024 : qMin<size_t>(m_blocks.back().cap * 2, 65536);
             if (n > cap)
                 cap = n;
-            m_blocks.push_back(Block{std::unique_ptr<char[]>(new char[cap]), 0, cap}); // no zero fill
+            m_blocks.push_back(Block{m_pool->take(cap), 0, cap});
         }
         Block& b = m_blocks[m_cur];
-        std::memcpy(b.data.get() + b.used, p, n);
+        std::memcpy(b.data + b.used, p, n);
         const quint64 place = (quint64(m_cur) << 32) | quint64(b.used);
         b.used += (n + 1) & ~size_t(1); // texts stay aligned for QChar
         return place;
     }
-    const char* at(quint64 place) const
-    {
-        return m_blocks[size_t(place >> 32)].data.get() + (place & 0xFFFFFFFFu);
-    }
+    const char* at(quint64 place) const { return m_blocks[size_t(place >> 32)].data + (place & 0xFFFFFFFFu); }
     void reset()
     {
         for (Block& b : m_blocks)
@@ -72,35 +181,88 @@ class Arena {
 
   private:
     struct Block {
-        std::unique_ptr<char[]> data;
+        char* data; // in the pool
         size_t used;
         size_t cap;
     };
+    StorePool* m_pool;
     std::vector<Block> m_blocks;
     size_t m_cur = 0;
 };
 
+// A growing array of plain values kept in chunks that never move: a big
+// result grows without copying what it holds and without the large
+// reallocations that the allocator hands back to the system and asks for
+// again (fresh pages each time). The first chunk grows like a vector, so a
+// memory table of a few rows stays small. clear() keeps the chunks.
+template <typename T> class ChunkedArray {
+  public:
+    explicit ChunkedArray(StorePool* pool) : m_pool(pool) {}
+    size_t size() const { return m_size; }
+    T& operator[](size_t i) { return m_chunks[i >> kShift][i & kMask]; }
+    const T& operator[](size_t i) const { return m_chunks[i >> kShift][i & kMask]; }
+    void push_back(T v)
+    {
+        if (m_size >= m_room)
+            grow();
+        (*this)[m_size++] = v;
+    }
+    void clear() { m_size = 0; }
+
+  private:
+    static constexpr size_t kShift = 12;
+    static constexpr size_t kChunk = size_t(1) << kShift;
+    static constexpr size_t kMask = kChunk - 1;
+
+    void grow()
+    {
+        if (m_room < kChunk) {
+            const size_t cap = m_room == 0 ? 64 : m_room * 4;
+            T* first = reinterpret_cast<T*>(m_pool->take(cap * sizeof(T)));
+            if (m_size > 0)
+                std::memcpy(first, m_chunks[0], m_size * sizeof(T));
+            if (m_chunks.empty())
+                m_chunks.push_back(first);
+            else
+                m_chunks[0] = first;
+            m_room = cap;
+            return;
+        }
+        if (m_room >> kShift == m_chunks.size())
+            m_chunks.push_back(reinterpret_cast<T*>(m_pool->take(kChunk * sizeof(T))));
+        m_room += kChunk;
+    }
+
+    StorePool* m_pool;
+    std::vector<T*> m_chunks; // in the pool
+    size_t m_size = 0;
+    size_t m_room = 0; // values that fit without taking room
+};
+
+// Code page 1254 to UTF-16 as a table, for decoding fetched texts in place.
+const std::array<char16_t, 256>& cp1254Table()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = platform::text::cp1254ToUnicode(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
+    return table;
+}
+
 struct StoreColumn {
     FieldType type = FieldType::Unknown;
     ColKind kind = ColKind::Var;
-    std::vector<quint64> num; // Num: the value's bits; Text/Bytes: place in the arena
-    std::vector<quint32> len; // Text: characters; Bytes: bytes
-    std::vector<quint8> null;
+    ChunkedArray<quint64> num; // Num: the value's bits; Text/Bytes: place in the arena
+    ChunkedArray<quint32> len; // Text: characters; Bytes: bytes
+    ChunkedArray<quint8> null;
     std::vector<QVariant> var;
     Arena arena;
 
-    explicit StoreColumn(FieldType t) : type(t), kind(kindOf(t)) {}
-
-    void reserve(size_t rows)
+    StoreColumn(FieldType t, StorePool* pool)
+        : type(t), kind(kindOf(t)), num(pool), len(pool), null(pool), arena(pool)
     {
-        null.reserve(rows);
-        if (kind == ColKind::Var) {
-            var.reserve(rows);
-            return;
-        }
-        num.reserve(rows);
-        if (kind != ColKind::Num)
-            len.reserve(rows);
     }
 
     void appendNull()
@@ -157,6 +319,107 @@ struct StoreColumn {
             len[r] = quint32(n) | kWide;
         }
         null[r] = 0;
+    }
+
+    // A text of the database's bytes, stored without a QString between:
+    // ASCII goes in as it is, code page 1254 is decoded into the arena.
+    void appendText(const Statement::RawValue& v)
+    {
+        null.push_back(1);
+        num.push_back(0);
+        len.push_back(0);
+        const size_t r = null.size() - 1;
+        const qsizetype n = v.n;
+        if (n == 0)
+            return; // an empty text reads as null, as setText keeps it
+        const auto* b = reinterpret_cast<const unsigned char*>(v.p);
+        unsigned high = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            high |= b[i];
+        if (high < 0x80) {
+            num[r] = arena.add(v.p, size_t(n));
+            len[r] = quint32(n);
+            null[r] = 0;
+            return;
+        }
+        if (v.utf8) {
+            setText(r, QString::fromUtf8(v.p, n));
+            return;
+        }
+        const std::array<char16_t, 256>& table = cp1254Table();
+        char16_t buf[512];
+        std::unique_ptr<char16_t[]> big;
+        char16_t* out = buf;
+        if (n > qsizetype(std::size(buf))) {
+            big.reset(new char16_t[size_t(n)]);
+            out = big.get();
+        }
+        char16_t wide = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            out[i] = table[b[i]];
+            wide |= out[i];
+        }
+        if (wide < 256) {
+            // Latin-1 throughout: one byte a character, packed over the
+            // front of the decoded characters.
+            char* narrow = reinterpret_cast<char*>(out);
+            for (qsizetype i = 0; i < n; ++i)
+                narrow[i] = char(out[i]);
+            num[r] = arena.add(narrow, size_t(n));
+            len[r] = quint32(n);
+        } else {
+            num[r] = arena.add(reinterpret_cast<const char*>(out), size_t(n) * 2);
+            len[r] = quint32(n) | kWide;
+        }
+        null[r] = 0;
+    }
+
+    // Column src of the statement's current row; the common types go in
+    // without building a QVariant, the others as append(value) would.
+    void appendFrom(const Statement& st, int src)
+    {
+        using Kind = Statement::RawValue::Kind;
+        const Statement::RawValue v = st.rawValue(src);
+        quint64 bits = 0;
+        switch (v.kind) {
+        case Kind::Null:
+            appendNull();
+            return;
+        case Kind::Text:
+            if (kind != ColKind::Text)
+                break;
+            appendText(v);
+            return;
+        case Kind::Int32:
+            if (type != FieldType::Integer && type != FieldType::SmallInt)
+                break;
+            bits = quint64(qint64(int(v.i)));
+            null.push_back(0);
+            num.push_back(bits);
+            return;
+        case Kind::Int64:
+            if (type != FieldType::LargeInt)
+                break;
+            null.push_back(0);
+            num.push_back(quint64(v.i));
+            return;
+        case Kind::Double:
+            if (type != FieldType::Float)
+                break;
+            std::memcpy(&bits, &v.d, sizeof(double));
+            null.push_back(0);
+            num.push_back(bits);
+            return;
+        case Kind::Date:
+            if (type != FieldType::Date)
+                break;
+            null.push_back(0);
+            num.push_back(quint64(v.i));
+            return;
+        case Kind::Other:
+            break;
+        }
+        append(st.value(src));
     }
 
     // appendNull() followed by set(), in one step for the fetch loop; the
@@ -558,6 +821,7 @@ struct AbstractDataSet::Private {
     QHash<QString, Field*> byName; // upper-case names
     DataSetState state = DataSetState::Inactive;
 
+    StorePool pool; // before cols: the columns' room goes after them
     std::vector<StoreColumn> cols;
     int storeRows = 0;
     std::vector<quint8> calcValid;
@@ -661,6 +925,7 @@ void AbstractDataSet::open()
             reuse = d->cols[size_t(i)].type == d->fields[i]->m_type;
         if (!reuse) {
             d->cols.clear();
+            d->pool.reset();
             d->cols.reserve(size_t(d->fields.size()));
         }
         d->hasCalc = false;
@@ -671,7 +936,7 @@ void AbstractDataSet::open()
             if (reuse)
                 d->cols[size_t(i)].clear();
             else
-                d->cols.emplace_back(f->m_type);
+                d->cols.emplace_back(f->m_type, &d->pool);
             d->hasCalc = d->hasCalc || f->isCalculated();
         }
         d->storeRows = 0;
@@ -688,6 +953,7 @@ void AbstractDataSet::open()
         d->opening = false;
         d->state = DataSetState::Inactive;
         d->cols.clear();
+        d->pool.reset();
         d->all.clear();
         d->view.clear();
         d->cur = -1;
@@ -1174,6 +1440,19 @@ void AbstractDataSet::appendFetchedRow(const QVariantList& values)
         StoreColumn& c = p.cols[size_t(f->m_col)];
         if (f->m_source >= 0)
             c.append(values.at(f->m_source));
+        else
+            c.appendNull();
+    }
+    addStoredRow();
+}
+
+void AbstractDataSet::appendFetchedRow(const Statement& row)
+{
+    Private& p = *d;
+    for (const Field* f : std::as_const(p.fields)) {
+        StoreColumn& c = p.cols[size_t(f->m_col)];
+        if (f->m_source >= 0)
+            c.appendFrom(row, f->m_source);
         else
             c.appendNull();
     }

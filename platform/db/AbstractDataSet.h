@@ -42,6 +42,7 @@
 namespace platform::db {
 
 class DataSource;
+class Statement;
 
 enum class DataSetState {
     Inactive,
@@ -261,6 +262,9 @@ class AbstractDataSet : public QObject {
     void bindFields(const QList<FieldSpec>& columns, bool onlyDefined = false);
     // Appends a fetched row: one value per result column of bindFields.
     void appendFetchedRow(const QVariantList& values);
+    // The same from the current row of the statement the fields were bound
+    // to: numbers, dates and texts go into the cache without a QVariant.
+    void appendFetchedRow(const Statement& row);
     // Values of the row being posted or deleted, by field index.
     QVariant postValue(int fieldIndex) const;
     QVariant postOldValue(int fieldIndex) const;

@@ -89,8 +89,6 @@ struct DataSet::Impl {
     bool persistent = false;
     int batch = 256;
     std::unique_ptr<Statement> select;
-    QVariantList row; // reused for every fetched row
-    int columns = 0;
 };
 
 DataSet::DataSet(QObject* parent) : AbstractDataSet(parent), m(std::make_unique<Impl>()) {}
@@ -445,9 +443,6 @@ void DataSet::doOpen()
     Statement& st = *m->select;
     st.prepare();
     bindFields(describe(st, m->table), m->persistent);
-    m->columns = st.columnCount();
-    m->row = QVariantList();
-    m->row.resize(m->columns);
     for (const QString& name : st.paramNames())
         st.setParam(name, m->params.value(name.toUpper()));
     st.execute();
@@ -457,13 +452,10 @@ bool DataSet::doFetch(int max)
 {
     Statement& st = *m->select;
     const int n = max > 0 ? max : m->batch;
-    QVariant* row = m->row.data();
     for (int i = 0; i < n; ++i) {
         if (!st.fetch())
             return false;
-        for (int c = 0; c < m->columns; ++c)
-            row[c] = st.value(c);
-        appendFetchedRow(m->row);
+        appendFetchedRow(st);
     }
     return true;
 }

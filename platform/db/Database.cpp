@@ -5,24 +5,25 @@
 #include "platform/db/FbApi.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "platform/text/Cp1254.h"
 
 using namespace Firebird;
 
 namespace platform::db {
 namespace {
 
-// Texts of the parameter block go in the code page of the attachment; the
-// file name itself in the file system's encoding.
+// Every text of the parameter block, the file name included, goes in UTF-8
+// and says so: the server then reads Turkish letters of a user name or
+// password alike, whatever the attachment's own character set.
 std::string dpbText(const QString& s)
 {
-    return platform::text::toCp1254(s).toStdString();
+    return s.toUtf8().toStdString();
 }
 
 IXpbBuilder* buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const CreateParams* create,
                       ForcedWrites forcedWrites)
 {
     IXpbBuilder* dpb = detail::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertTag(st, isc_dpb_utf8_filename);
     if (!p.user.isEmpty())
         dpb->insertString(st, isc_dpb_user_name, dpbText(p.user).c_str());
     if (!p.password.isEmpty())
@@ -61,7 +62,7 @@ void Database::attach(const ConnectionParams& params, ForcedWrites forcedWrites)
         IProvider* prov = detail::master()->getDispatcher();
         IAttachment* att = nullptr;
         try {
-            att = prov->attachDatabase(st, params.database.toLocal8Bit().constData(),
+            att = prov->attachDatabase(st, params.database.toUtf8().constData(),
                                        dpb->getBufferLength(st), dpb->getBuffer(st));
         } catch (...) {
             dpb->dispose();
@@ -84,7 +85,7 @@ void Database::create(const ConnectionParams& params, const CreateParams& create
         IProvider* prov = detail::master()->getDispatcher();
         IAttachment* att = nullptr;
         try {
-            att = prov->createDatabase(st, params.database.toLocal8Bit().constData(),
+            att = prov->createDatabase(st, params.database.toUtf8().constData(),
                                        dpb->getBufferLength(st), dpb->getBuffer(st));
         } catch (...) {
             dpb->dispose();

@@ -1,9 +1,9 @@
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
 #include <cstring>
 #include <ibase.h>
+#include <QDateTime>
+#include <QRegularExpression>
 
 #include "platform/db/Database.h"
 #include "platform/db/FbApi.h"
@@ -54,14 +54,19 @@ QTime fromIscTime(ISC_TIME t)
     return QTime::fromMSecsSinceStartOfDay(int(t / 10));
 }
 
-QVariant scaled(qint64 v, int scale)
+double scaledDouble(qint64 v, int scale)
 {
-    if (scale >= 0)
-        return QVariant::fromValue(v);
     double d = double(v);
     for (int i = 0; i < -scale; ++i)
         d /= 10.0;
     return d;
+}
+
+QVariant scaled(qint64 v, int scale)
+{
+    if (scale >= 0)
+        return QVariant::fromValue(v);
+    return scaledDouble(v, scale);
 }
 
 } // namespace
@@ -82,6 +87,7 @@ struct Statement::Impl {
     QByteArray outBuf;
     bool hasRow = false;
     bool singletonPending = false;
+    bool utf8 = false; // charset of the attachment when prepared
 
     explicit Impl(Transaction& t) : tr(t) {}
     ~Impl() { release(); }
@@ -214,8 +220,8 @@ void Statement::prepare()
     const QByteArray bytes = encodeText(m_tr, sent);
     detail::call([&](ThrowStatusWrapper* st) {
         d->stmt = m_tr.database().attachment()->prepare(st, m_tr.handle(), unsigned(bytes.size()),
-                                                         bytes.constData(), 3,
-                                                         IStatement::PREPARE_PREFETCH_METADATA);
+                                                        bytes.constData(), 3,
+                                                        IStatement::PREPARE_PREFETCH_METADATA);
         d->stmtType = d->stmt->getType(st);
         d->inMeta = d->stmt->getInputMetadata(st);
         d->outMeta = d->stmt->getOutputMetadata(st);
@@ -225,8 +231,10 @@ void Statement::prepare()
         d->nullOffsets.resize(int(n));
         for (unsigned i = 0; i < n; ++i) {
             Column& c = d->columns[int(i)];
-            c.name = decodeText(m_tr, d->outMeta->getAlias(st, i), qsizetype(std::strlen(d->outMeta->getAlias(st, i))));
-            c.field = decodeText(m_tr, d->outMeta->getField(st, i), qsizetype(std::strlen(d->outMeta->getField(st, i))));
+            c.name = decodeText(m_tr, d->outMeta->getAlias(st, i),
+                                qsizetype(std::strlen(d->outMeta->getAlias(st, i))));
+            c.field = decodeText(m_tr, d->outMeta->getField(st, i),
+                                 qsizetype(std::strlen(d->outMeta->getField(st, i))));
             c.relation = decodeText(m_tr, d->outMeta->getRelation(st, i),
                                     qsizetype(std::strlen(d->outMeta->getRelation(st, i))));
             c.type = d->outMeta->getType(st, i) & ~1u;
@@ -244,6 +252,7 @@ void Statement::prepare()
     });
     d->preparedText = text;
     d->preparedOn = m_tr.database().generation();
+    d->utf8 = isUtf8(m_tr);
 }
 
 int Statement::paramCount()
@@ -319,9 +328,14 @@ void Statement::execute()
                     if (orig == SQL_BLOB)
                         continue; // filled as a blob id
                     switch (v.typeId()) {
-                    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-                    case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
-                    case QMetaType::Short: case QMetaType::UShort:
+                    case QMetaType::Int:
+                    case QMetaType::UInt:
+                    case QMetaType::LongLong:
+                    case QMetaType::ULongLong:
+                    case QMetaType::Long:
+                    case QMetaType::ULong:
+                    case QMetaType::Short:
+                    case QMetaType::UShort:
                         b->setType(st, i, SQL_INT64);
                         b->setScale(st, i, 0);
                         b->setLength(st, i, sizeof(ISC_INT64));
@@ -333,7 +347,8 @@ void Statement::execute()
                         b->setScale(st, i, 0);
                         b->setLength(st, i, sizeof(ISC_INT64));
                         break;
-                    case QMetaType::Double: case QMetaType::Float:
+                    case QMetaType::Double:
+                    case QMetaType::Float:
                         b->setType(st, i, SQL_DOUBLE);
                         b->setScale(st, i, 0);
                         b->setLength(st, i, sizeof(double));
@@ -391,8 +406,9 @@ void Statement::execute()
                 const unsigned t = meta->getType(st, i) & ~1u;
                 switch (t) {
                 case SQL_BLOB: {
-                    const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray()
-                                                                                 : encodeText(m_tr, v.toString());
+                    const QByteArray bytes = v.typeId() == QMetaType::QByteArray
+                                                 ? v.toByteArray()
+                                                 : encodeText(m_tr, v.toString());
                     d->writeBlob(st, reinterpret_cast<ISC_QUAD*>(p), bytes);
                     break;
                 }
@@ -426,8 +442,9 @@ void Statement::execute()
                     break;
                 }
                 case SQL_VARYING: {
-                    const QByteArray bytes =
-                        v.typeId() == QMetaType::QByteArray ? v.toByteArray() : encodeText(m_tr, v.toString());
+                    const QByteArray bytes = v.typeId() == QMetaType::QByteArray
+                                                 ? v.toByteArray()
+                                                 : encodeText(m_tr, v.toString());
                     const ISC_USHORT n = ISC_USHORT(bytes.size());
                     std::memcpy(p, &n, sizeof(n));
                     std::memcpy(p + sizeof(n), bytes.constData(), n);
@@ -472,7 +489,8 @@ bool Statement::fetch()
         d->hasRow = false;
         return false;
     }
-    const int rc = detail::call([&](ThrowStatusWrapper* st) { return d->cursor->fetchNext(st, d->outBuf.data()); });
+    const int rc =
+        detail::call([&](ThrowStatusWrapper* st) { return d->cursor->fetchNext(st, d->outBuf.data()); });
     d->hasRow = rc == IStatus::RESULT_OK;
     if (!d->hasRow)
         d->closeCursor();
@@ -596,6 +614,83 @@ QVariant Statement::value(int index) const
     default:
         throw DbError(QStringLiteral("Desteklenmeyen alan türü: %1").arg(c.type));
     }
+}
+
+Statement::RawValue Statement::rawValue(int index) const
+{
+    using Kind = RawValue::Kind;
+    RawValue r;
+    if (index < 0 || index >= d->columns.size())
+        throw DbError(QStringLiteral("Alan sırası geçersiz: %1").arg(index));
+    if (isNull(index))
+        return r;
+    const Column& c = d->columns[index];
+    const char* p = d->outBuf.constData() + d->offsets[index];
+    switch (c.type) {
+    case SQL_TEXT:
+    case SQL_VARYING:
+        if (c.charSet == kCharSetOctets)
+            break;
+        r.kind = Kind::Text;
+        r.utf8 = d->utf8;
+        if (c.type == SQL_TEXT) {
+            r.p = p;
+            r.n = qsizetype(c.length);
+        } else {
+            ISC_USHORT n;
+            std::memcpy(&n, p, sizeof(n));
+            r.p = p + sizeof(n);
+            r.n = n;
+        }
+        return r;
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        qint64 x;
+        if (c.type == SQL_SHORT) {
+            ISC_SHORT v;
+            std::memcpy(&v, p, sizeof(v));
+            x = v;
+        } else if (c.type == SQL_LONG) {
+            ISC_LONG v;
+            std::memcpy(&v, p, sizeof(v));
+            x = v;
+        } else {
+            std::memcpy(&x, p, sizeof(x));
+        }
+        if (c.scale < 0) {
+            r.kind = Kind::Double;
+            r.d = scaledDouble(x, c.scale);
+        } else {
+            r.kind = c.type == SQL_INT64 ? Kind::Int64 : Kind::Int32;
+            r.i = x;
+        }
+        return r;
+    }
+    case SQL_FLOAT: {
+        float x;
+        std::memcpy(&x, p, sizeof(x));
+        r.kind = Kind::Double;
+        r.d = double(x);
+        return r;
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        r.kind = Kind::Double;
+        std::memcpy(&r.d, p, sizeof(r.d));
+        return r;
+    case SQL_TYPE_DATE: {
+        ISC_DATE x;
+        std::memcpy(&x, p, sizeof(x));
+        r.kind = Kind::Date;
+        r.i = qint64(x) + kJulianDayOfIscEpoch;
+        return r;
+    }
+    default:
+        break;
+    }
+    r.kind = Kind::Other;
+    return r;
 }
 
 QVariant Statement::value(const QString& name) const

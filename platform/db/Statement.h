@@ -2,22 +2,22 @@
 // One SQL statement on a transaction. Its text is a list of lines that
 // callers replace or edit line by line; it is sent as written unless named
 // parameters are asked for, so PSQL with colons and question marks passes.
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <memory>
 
 namespace platform::db {
 
 class Transaction;
 
 struct Column {
-    QString name;     // alias as the select names it
-    QString field;    // underlying column, empty for expressions
-    QString relation; // table of the column, empty for expressions
-    unsigned type = 0;  // SQL_* type, without the null bit
+    QString name;      // alias as the select names it
+    QString field;     // underlying column, empty for expressions
+    QString relation;  // table of the column, empty for expressions
+    unsigned type = 0; // SQL_* type, without the null bit
     int subType = 0;
     int scale = 0;
     unsigned length = 0; // bytes in the message
@@ -26,7 +26,7 @@ struct Column {
 };
 
 class Statement {
-public:
+  public:
     explicit Statement(Transaction& tr);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -71,10 +71,24 @@ public:
     QVariant value(int index) const;
     QVariant value(const QString& name) const;
     QVariantList row() const;
+    // A value of the current row as the message holds it, for readers of
+    // many rows that keep the values their own way: numbers, dates and the
+    // bytes of texts without a QVariant or a QString per value. Kind Other
+    // (blobs, octets, times ...) is read with value().
+    struct RawValue {
+        enum class Kind : quint8 { Null, Int32, Int64, Double, Date, Text, Other };
+        Kind kind = Kind::Null;
+        bool utf8 = false;       // Text: UTF-8, else code page 1254
+        qint64 i = 0;            // Int32, Int64; Date: Julian day
+        double d = 0;            // Double (also scaled numbers, as value() gives them)
+        const char* p = nullptr; // Text: the bytes, valid until the next fetch
+        qsizetype n = 0;
+    };
+    RawValue rawValue(int index) const;
 
     Transaction& transaction() const { return m_tr; }
 
-private:
+  private:
     struct Impl;
     Transaction& m_tr;
     QStringList m_lines;

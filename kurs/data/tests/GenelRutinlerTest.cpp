@@ -10,6 +10,7 @@
 
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelRutinler.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -250,6 +251,27 @@ TEST_F(RoutinesOnDatabase, RecordCountOfWithAndWithoutCondition)
     EXPECT_FALSE(tr.isActive()); // started here, so committed here
     EXPECT_EQ(RecordCountOf(tr, QStringLiteral("T"), QStringLiteral("TUTAR"), QStringLiteral("K > 1")), 1);
     EXPECT_EQ(RecordCountOf(tr, QStringLiteral("YOK"), QStringLiteral("*")), -1);
+}
+
+TEST_F(RoutinesOnDatabase, ReopenDataSetOrdersATableByItsFirstFieldUnlessToldOtherwise)
+{
+    platform::db::Transaction tr(*Db);
+    platform::db::DataSet tablo(tr);
+    tablo.setTableName(QStringLiteral("T"));
+    EXPECT_TRUE(ReopenDataSet(tablo, QStringLiteral("T")));
+    EXPECT_EQ(tablo.sql(), (QStringList{QStringLiteral("SELECT * FROM T"), QStringLiteral("ORDER BY K")}));
+    EXPECT_EQ(tablo.fieldValue(QStringLiteral("K")).toInt(), 1);
+
+    EXPECT_TRUE(
+        ReopenDataSet(tablo, QStringLiteral("T"), QStringLiteral("K > 1"), QStringLiteral("AD DESC")));
+    EXPECT_EQ(tablo.sql().last(), QStringLiteral("ORDER BY AD DESC"));
+    EXPECT_EQ(tablo.fieldValue(QStringLiteral("AD")).toString(), QStringLiteral("Veli"));
+    EXPECT_FALSE(ReopenDataSet(tablo, QStringLiteral("T"), QStringLiteral("K > 9")));
+    EXPECT_TRUE(tablo.isActive());
+
+    platform::db::DataSet sorgu(tr); // a plain query keeps the server's order
+    EXPECT_TRUE(ReopenDataSet(sorgu, QStringLiteral("T"), QStringLiteral("K = 2")));
+    EXPECT_EQ(sorgu.sql(), (QStringList{QStringLiteral("SELECT * FROM T"), QStringLiteral("WHERE K = 2")}));
 }
 
 TEST_F(RoutinesOnDatabase, FillComboBoxesAndServerTime)

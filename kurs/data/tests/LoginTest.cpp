@@ -322,3 +322,26 @@ TEST(InstallationSettingsTest, AdminPasswordHashChecksOnlyTheSamePassword)
     EXPECT_FALSE(checkAdminPassword(QStringLiteral("masterkey"), QStringLiteral("pbkdf2-sha256$x$00$00")));
     EXPECT_NE(hashAdminPassword(QStringLiteral("masterkey"), 1000), hash); // salted
 }
+
+TEST(LoginCollation, OnlyAPlainIdentifierIsKept)
+{
+    struct Case {
+        const char* given;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"UNICODE_CI_AI", "UNICODE_CI_AI"},
+        {" WIN_PTBR ", "WIN_PTBR"},
+        {"PXW_TURK); DROP TABLE OGRENCI; --", "PXW_TURK"},
+        {"PXW TURK", "PXW_TURK"},
+        {"X$Y", "PXW_TURK"},
+        {"ÇÖL", "PXW_TURK"},
+        {"", "PXW_TURK"},
+    };
+    for (const Case& c : cases) {
+        TVnKPassword kp;
+        kp.SetCollation(QStringLiteral("WIN1254")); // an earlier value never survives a refused one
+        kp.SetCollation(QString::fromUtf8(c.given));
+        EXPECT_EQ(kp.Collation, QString::fromUtf8(c.kept)) << c.given;
+    }
+}

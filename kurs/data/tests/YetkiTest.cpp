@@ -23,6 +23,7 @@ class Rights : public ::testing::Test {
     {
         resetAppContext();
         login.IsAdmin = false;
+        login.LoginAccepted = true;
         login.UserFirstName = QString::fromUtf8("Ayşe");
         login.UserLastName = QString::fromUtf8("Yılmaz");
         appContext().VnKPassword1 = &login;
@@ -53,6 +54,18 @@ TEST_F(Rights, AdministratorPassesWithoutABox)
     login.IsAdmin = true;
     EXPECT_TRUE(YetkiKontrol(YetkiSil, QStringLiteral("OGRENCISIL")));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(Rights, AdministratorFlagWithoutAnAcceptedLoginGrantsNothing)
+{
+    login.IsAdmin = true; // the login component's value before any login
+    login.LoginAccepted = false;
+    appContext().KullaniciYetkileri.clear();
+    EXPECT_FALSE(YetkiVarMi(QStringLiteral("OGRENCISIL")));
+    TKPasswordVarsayilan kabulEdilen;
+    login.LoginData = &kabulEdilen; // the login handler runs
+    EXPECT_TRUE(YetkiVarMi(QStringLiteral("OGRENCISIL")));
+    login.LoginData = nullptr;
 }
 
 TEST_F(Rights, HeldKeyPassesWithoutABox)

@@ -17,9 +17,12 @@
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/ErrorLog.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -241,6 +244,33 @@ TEST_P(MainForm, StaffLoginIsRefusedUntilStaffPasswordsCanBeChecked)
     presenter.clear();
     EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw")));
     EXPECT_EQ(messages(presenter), QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
+}
+
+TEST_P(MainForm, RightChecksFollowTheLogin)
+{
+    using namespace kurs::data;
+    ASSERT_EQ(appContext().VnKPassword1, form->VnKPassword1);
+    EXPECT_FALSE(rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYITEKLE"))); // nobody before a login
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    presenter.clear();
+    EXPECT_TRUE(rightsChecker().YetkiKontrol(YetkiSil, QStringLiteral("OGR_KAYITSILME")));
+
+    // A staff user holding only the delete right may not add a student.
+    platform::db::DataSet& ds = D_Genel->Ogrenci_Ds;
+    ASSERT_TRUE(ds.isActive());
+    form->VnKPassword1->IsAdmin = false;
+    form->VnKPassword1->UserFirstName = QString::fromUtf8("Ayşe");
+    form->VnKPassword1->UserLastName = QString::fromUtf8("Yılmaz");
+    appContext().KullaniciYetkileri = {QStringLiteral("OGR_KAYITSILME")};
+    EXPECT_THROW(ds.append(), platform::db::SilentAbort);
+    EXPECT_EQ(ds.state(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(messages(presenter),
+              QString::fromUtf8("Kullanıcı : Ayşe Yılmaz\r\nKayıt eklemek için yetkiniz yok."));
+
+    appContext().KullaniciYetkileri << QStringLiteral("ogr_kayitekle");
+    ds.append();
+    EXPECT_EQ(ds.state(), platform::db::DataSetState::Insert);
+    ds.cancel();
 }
 
 TEST_P(MainForm, ClientLoginWithoutALoginServerIsStopped)

@@ -465,3 +465,75 @@ TEST_F(DataSetTest, RefreshAfterEveryRowWasReadReadsThemAgain)
     EXPECT_EQ(ds.recordCount(), rows);
     EXPECT_EQ(ds.recNo(), rows);
 }
+
+// The cache takes the common column types straight from the fetched message
+// and the others through Statement::value; either way a cached row must read
+// back as the statement reads it (an empty text as null). Enough rows to
+// cross the cache's chunk borders, texts ASCII, Latin-1, Turkish and long.
+TEST(DataSetCache, RowsReadBackAsTheStatementReadsThem)
+{
+    ScratchDatabase scratch;
+    Database& db = scratch.create();
+    run(db,
+        {QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, C CHAR(3), V VARCHAR(700),"),
+         QStringLiteral(
+             " S SMALLINT, I INTEGER, B BIGINT, N NUMERIC(15,2), M NUMERIC(4,1), D DOUBLE PRECISION,"),
+         QStringLiteral(
+             " F FLOAT, DT DATE, TS TIMESTAMP, TM TIME, BO BOOLEAN, MEMO BLOB SUB_TYPE 1, AS_BIG INTEGER)")});
+    constexpr int kRows = 5000;
+    run(db,
+        {QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN").arg(kRows),
+         QStringLiteral(" INSERT INTO T VALUES (:I, IIF(MOD(:I, 5) = 0, NULL, 'a'),"),
+         QStringLiteral("  DECODE(MOD(:I, 6), 0, '', 1, 'Ali ' || :I, 2, 'Güç Öykü', 3, 'Şükrü Işık İğde',"),
+         QStringLiteral("   4, NULL, LPAD('ı', 600, 'ç')),"),
+         QStringLiteral(
+             "  MOD(:I, 300) - 150, -:I, :I * 100000, :I * 1.25, MOD(:I, 999) / 10.0, :I / 7.0, :I / 3.0,"),
+         QStringLiteral(
+             "  DATEADD(:I DAY TO DATE '1990-01-01'), DATEADD(:I SECOND TO TIMESTAMP '2024-01-01 10:00'),"),
+         QStringLiteral("  DATEADD(:I SECOND TO TIME '08:00'), MOD(:I, 2) = 0, IIF(MOD(:I, 100) = 0, 'not ' "
+                        "|| :I, NULL),"),
+         QStringLiteral("  :I); I = I + 1; END END")});
+
+    Transaction tr(db);
+    DataSet ds(tr);
+    // A persistent field of another type than its column takes the slow road.
+    ds.addField(QStringLiteral("AS_BIG"), FieldType::Float);
+    ds.setSql(QStringLiteral("SELECT * FROM T ORDER BY K"));
+    ds.setFetchBatch(1000);
+    ds.open();
+    ds.fetchAll();
+    ASSERT_EQ(ds.recordCount(), kRows);
+
+    Statement q(tr);
+    q.setSql(QStringLiteral("SELECT * FROM T ORDER BY K"));
+    q.execute();
+    int row = 0;
+    for (ds.first(); !ds.eof(); ds.next(), ++row) {
+        ASSERT_TRUE(q.fetch());
+        for (int c = 0; c < q.columnCount(); ++c) {
+            const Field* f = ds.field(q.column(c).name);
+            QVariant want = q.value(c);
+            if (want.typeId() == QMetaType::QString && want.toString().isEmpty())
+                want = QVariant();
+            if (f->dataType() == FieldType::Float && want.isValid())
+                want = want.toDouble();
+            const QVariant got = f->value();
+            ASSERT_EQ(got.isNull(), want.isNull()) << "row " << row << " " << qPrintable(f->fieldName());
+            if (!want.isNull()) {
+                ASSERT_EQ(got, want) << "row " << row << " " << qPrintable(f->fieldName());
+            }
+        }
+    }
+    EXPECT_EQ(row, kRows);
+    EXPECT_EQ(ds.field(QStringLiteral("AS_BIG"))->dataType(), FieldType::Float);
+
+    // A reopen fills the room of the last rows again with the same values.
+    ds.close();
+    ds.open();
+    ds.setRecNo(3);
+    EXPECT_EQ(ds.field(QStringLiteral("V"))->asString(), QStringLiteral("Şükrü Işık İğde"));
+    EXPECT_EQ(ds.field(QStringLiteral("C"))->asString(), QStringLiteral("a  "));
+    ds.setRecNo(4997);
+    EXPECT_EQ(ds.field(QStringLiteral("V"))->asString(),
+              QStringLiteral("ç").repeated(599) + QStringLiteral("ı"));
+}

@@ -1,0 +1,446 @@
+#include "platform/db/Services.h"
+
+#include <ibase.h>
+#include <QStringDecoder>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/FbApi.h"
+#include "platform/text/Cp1254.h"
+
+using namespace Firebird;
+
+namespace platform::db {
+namespace {
+
+const QString kServiceManager = QStringLiteral("service_mgr");
+
+// Texts of a service connection and its actions.
+std::string utf8(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+// The tools behind the services write their messages in ASCII; file names in
+// them come in the server's file system encoding, names of objects as stored.
+QString serviceText(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (!decoder.hasError())
+        return text;
+    return platform::text::fromCp1254(bytes);
+}
+
+unsigned readUnsigned16(const unsigned char* p)
+{
+    return unsigned(p[0]) | (unsigned(p[1]) << 8);
+}
+
+qint64 readSigned(const unsigned char* p, unsigned length)
+{
+    quint64 v = 0;
+    for (unsigned i = 0; i < length; ++i)
+        v |= quint64(p[i]) << (8 * i);
+    if (length > 0 && length < 8 && (p[length - 1] & 0x80))
+        v |= ~quint64(0) << (8 * length); // sign extension
+    return qint64(v);
+}
+
+[[noreturn]] void malformedAnswer()
+{
+    throw DbError(QStringLiteral("Veritabanı sunucusunun servis yanıtı okunamadı."));
+}
+
+IService* requireService(const ServiceConnection& conn)
+{
+    if (!conn.isAttached())
+        throw DbError(QStringLiteral("Veritabanı sunucusunun servislerine bağlantı yok."));
+    return conn.service();
+}
+
+// Starts an action whose parameter block the caller fills after the action tag.
+template <typename Fill> void startAction(ServiceConnection& conn, unsigned char action, Fill&& fill)
+{
+    IService* svc = requireService(conn);
+    detail::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* spb = detail::util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
+        try {
+            spb->insertTag(st, action);
+            fill(st, spb);
+            svc->start(st, spb->getBufferLength(st), spb->getBuffer(st));
+        } catch (...) {
+            spb->dispose();
+            throw;
+        }
+        spb->dispose();
+    });
+}
+
+// Reads the running action's output one line at a time until it ends. The
+// server reports a failed action with the query that meets its end.
+void readLines(ServiceConnection& conn, const ServiceOutput& output)
+{
+    IService* svc = requireService(conn);
+    const unsigned char items[] = {isc_info_svc_line};
+    std::vector<unsigned char> buf(16 * 1024);
+    for (;;) {
+        detail::call([&](ThrowStatusWrapper* st) {
+            svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buf.size()), buf.data());
+        });
+        const unsigned char* p = buf.data();
+        if (*p != isc_info_svc_line)
+            malformedAnswer();
+        const unsigned length = readUnsigned16(p + 1);
+        if (length == 0)
+            return;
+        if (length + 3 > buf.size())
+            malformedAnswer();
+        if (output)
+            output(serviceText(QByteArrayView(p + 3, qsizetype(length))));
+    }
+}
+
+void insertName(ThrowStatusWrapper* st, IXpbBuilder* spb, unsigned char tag, const std::optional<QString>& v)
+{
+    if (v)
+        spb->insertString(st, tag, utf8(*v).c_str());
+}
+
+QList<ServerUser> parseUsers(const QByteArray& data)
+{
+    QList<ServerUser> users;
+    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const unsigned char* const end = p + data.size();
+    while (p < end) {
+        const unsigned char tag = *p++;
+        switch (tag) {
+        case isc_spb_sec_username:
+        case isc_spb_sec_firstname:
+        case isc_spb_sec_middlename:
+        case isc_spb_sec_lastname: {
+            if (end - p < 2)
+                malformedAnswer();
+            const unsigned length = readUnsigned16(p);
+            p += 2;
+            if (unsigned(end - p) < length)
+                malformedAnswer();
+            const QString text = QString::fromUtf8(QByteArrayView(p, qsizetype(length)));
+            p += length;
+            if (tag == isc_spb_sec_username) {
+                users.append(ServerUser{});
+                users.last().userName = text;
+            } else if (users.isEmpty()) {
+                malformedAnswer();
+            } else if (tag == isc_spb_sec_firstname) {
+                users.last().firstName = text;
+            } else if (tag == isc_spb_sec_middlename) {
+                users.last().middleName = text;
+            } else {
+                users.last().lastName = text;
+            }
+            break;
+        }
+        case isc_spb_sec_userid:
+        case isc_spb_sec_groupid:
+        case isc_spb_sec_admin: {
+            if (end - p < 4)
+                malformedAnswer();
+            if (tag == isc_spb_sec_admin && !users.isEmpty())
+                users.last().admin = readSigned(p, 4) != 0;
+            p += 4;
+            break;
+        }
+        default:
+            malformedAnswer();
+        }
+    }
+    return users;
+}
+
+} // namespace
+
+QString serviceManagerName(const QString& host, const QString& port)
+{
+    if (host.isEmpty())
+        return kServiceManager;
+    return remoteDatabaseName(host, port, kServiceManager);
+}
+
+QString serviceManagerOf(const QString& databaseName)
+{
+    const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
+    // A single letter before the colon is a drive, not a server.
+    if (colon <= 1)
+        return kServiceManager;
+    return databaseName.left(colon + 1) + kServiceManager;
+}
+
+ServiceParams serviceParamsOf(const ConnectionParams& params)
+{
+    return ServiceParams{serviceManagerOf(params.database), params.user, params.password};
+}
+
+// --- ServiceConnection
+
+ServiceConnection::~ServiceConnection()
+{
+    try {
+        detach();
+    } catch (...) {
+        // A broken link cannot be detached cleanly; the handle is gone anyway.
+    }
+}
+
+void ServiceConnection::attach(const ServiceParams& params)
+{
+    detach();
+    m_service = detail::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* spb = detail::util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+        IProvider* prov = detail::master()->getDispatcher();
+        IService* svc = nullptr;
+        try {
+            // Every text of this service connection in UTF-8, as the server keeps
+            // them; else the client reads them in the process's locale and refuses
+            // any letter beyond ASCII.
+            spb->insertTag(st, isc_spb_utf8_filename);
+            if (!params.user.isEmpty())
+                spb->insertString(st, isc_spb_user_name, utf8(params.user).c_str());
+            if (!params.password.isEmpty())
+                spb->insertString(st, isc_spb_password, utf8(params.password).c_str());
+            svc = prov->attachServiceManager(st, params.serviceManager.toLocal8Bit().constData(),
+                                             spb->getBufferLength(st), spb->getBuffer(st));
+        } catch (...) {
+            spb->dispose();
+            prov->release();
+            throw;
+        }
+        spb->dispose();
+        prov->release();
+        return svc;
+    });
+    m_params = params;
+}
+
+void ServiceConnection::detach()
+{
+    if (!m_service)
+        return;
+    IService* svc = m_service;
+    m_service = nullptr;
+    try {
+        detail::call([&](ThrowStatusWrapper* st) { svc->detach(st); });
+    } catch (const DbError&) {
+        svc->release();
+        throw;
+    }
+}
+
+// --- users
+
+QList<ServerUser> listUsers(ServiceConnection& service)
+{
+    startAction(service, isc_action_svc_display_user, [](ThrowStatusWrapper*, IXpbBuilder*) {});
+    IService* svc = service.service();
+    const unsigned char items[] = {isc_info_svc_get_users};
+    std::vector<unsigned char> buf(4 * 1024);
+    // A long list arrives in several answers, split anywhere; an empty one ends it.
+    QByteArray data;
+    for (;;) {
+        detail::call([&](ThrowStatusWrapper* st) {
+            svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buf.size()), buf.data());
+        });
+        const unsigned char* p = buf.data();
+        if (*p == isc_info_end)
+            break;
+        if (*p != isc_info_svc_get_users)
+            malformedAnswer();
+        const unsigned length = readUnsigned16(p + 1);
+        if (length + 3 > buf.size())
+            malformedAnswer();
+        if (length == 0)
+            break;
+        data.append(reinterpret_cast<const char*>(p + 3), qsizetype(length));
+    }
+    return parseUsers(data);
+}
+
+bool hasUser(ServiceConnection& service, const QString& userName)
+{
+    const QString wanted = userName.toLower();
+    for (const ServerUser& u : listUsers(service))
+        if (u.userName.toLower() == wanted)
+            return true;
+    return false;
+}
+
+void addUser(ServiceConnection& service, const ServerUser& user, const QString& password)
+{
+    startAction(service, isc_action_svc_add_user, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_sec_username, utf8(user.userName).c_str());
+        spb->insertString(st, isc_spb_sec_password, utf8(password).c_str());
+        if (!user.firstName.isEmpty())
+            spb->insertString(st, isc_spb_sec_firstname, utf8(user.firstName).c_str());
+        if (!user.middleName.isEmpty())
+            spb->insertString(st, isc_spb_sec_middlename, utf8(user.middleName).c_str());
+        if (!user.lastName.isEmpty())
+            spb->insertString(st, isc_spb_sec_lastname, utf8(user.lastName).c_str());
+        if (user.admin)
+            spb->insertInt(st, isc_spb_sec_admin, 1);
+    });
+    readLines(service, {});
+}
+
+void modifyUser(ServiceConnection& service, const ServerUserChange& change)
+{
+    startAction(service, isc_action_svc_modify_user, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_sec_username, utf8(change.userName).c_str());
+        insertName(st, spb, isc_spb_sec_password, change.password);
+        insertName(st, spb, isc_spb_sec_firstname, change.firstName);
+        insertName(st, spb, isc_spb_sec_middlename, change.middleName);
+        insertName(st, spb, isc_spb_sec_lastname, change.lastName);
+    });
+    readLines(service, {});
+}
+
+void deleteUser(ServiceConnection& service, const QString& userName)
+{
+    startAction(service, isc_action_svc_delete_user, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_sec_username, utf8(userName).c_str());
+    });
+    readLines(service, {});
+}
+
+// --- backup and restore
+
+void backupDatabase(ServiceConnection& service, const QString& database, const QString& backupFile,
+                    const BackupOptions& options, const ServiceOutput& output)
+{
+    startAction(service, isc_action_svc_backup, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
+        spb->insertString(st, isc_spb_bkp_file, utf8(backupFile).c_str());
+        if (options.verbose)
+            spb->insertTag(st, isc_spb_verbose);
+    });
+    readLines(service, output);
+}
+
+void restoreDatabase(ServiceConnection& service, const QString& backupFile, const QString& database,
+                     const RestoreOptions& options, const ServiceOutput& output)
+{
+    startAction(service, isc_action_svc_restore, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_bkp_file, utf8(backupFile).c_str());
+        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
+        if (options.verbose)
+            spb->insertTag(st, isc_spb_verbose);
+        spb->insertInt(st, isc_spb_options, options.replace ? isc_spb_res_replace : isc_spb_res_create);
+        if (options.pageSize > 0)
+            spb->insertInt(st, isc_spb_res_page_size, options.pageSize);
+        if (options.pageBuffers > 0)
+            spb->insertInt(st, isc_spb_res_buffers, options.pageBuffers);
+    });
+    readLines(service, output);
+}
+
+// --- DatabaseInfo
+
+namespace {
+
+// The answer to one information item, grown until it fits.
+std::vector<unsigned char> databaseInfo(Database& db, unsigned char item)
+{
+    IAttachment* att = db.attachment();
+    if (!att)
+        throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
+    const unsigned char items[] = {item, isc_info_end};
+    std::vector<unsigned char> buf(1024);
+    for (;;) {
+        detail::call([&](ThrowStatusWrapper* st) {
+            att->getInfo(st, sizeof(items), items, unsigned(buf.size()), buf.data());
+        });
+        if (buf[0] != isc_info_truncated)
+            return buf;
+        if (buf.size() >= 16 * 1024 * 1024)
+            malformedAnswer();
+        buf.resize(buf.size() * 4);
+    }
+}
+
+} // namespace
+
+qint64 DatabaseInfo::number(unsigned char item)
+{
+    const std::vector<unsigned char> buf = databaseInfo(m_db, item);
+    if (buf[0] != item)
+        malformedAnswer();
+    const unsigned length = readUnsigned16(&buf[1]);
+    if (length > 8 || length + 3 > buf.size())
+        malformedAnswer();
+    return readSigned(&buf[3], length);
+}
+
+int DatabaseInfo::odsMajorVersion()
+{
+    return int(number(isc_info_ods_version));
+}
+
+int DatabaseInfo::odsMinorVersion()
+{
+    return int(number(isc_info_ods_minor_version));
+}
+
+int DatabaseInfo::pageSize()
+{
+    return int(number(isc_info_page_size));
+}
+
+int DatabaseInfo::numBuffers()
+{
+    return int(number(isc_info_num_buffers));
+}
+
+qint64 DatabaseInfo::allocation()
+{
+    return number(isc_info_allocation);
+}
+
+bool DatabaseInfo::forcedWrites()
+{
+    return number(isc_info_forced_writes) != 0;
+}
+
+bool DatabaseInfo::readOnly()
+{
+    return number(isc_info_db_read_only) != 0;
+}
+
+int DatabaseInfo::sweepInterval()
+{
+    return int(number(isc_info_sweep_interval));
+}
+
+QStringList DatabaseInfo::userNames()
+{
+    const std::vector<unsigned char> buf = databaseInfo(m_db, isc_info_user_names);
+    QStringList names;
+    size_t i = 0;
+    // One item per attachment: its length, then the name with a length byte of its own.
+    while (i < buf.size() && buf[i] == isc_info_user_names) {
+        if (i + 3 > buf.size())
+            malformedAnswer();
+        const unsigned length = readUnsigned16(&buf[i + 1]);
+        i += 3;
+        if (length < 1 || i + length > buf.size())
+            malformedAnswer();
+        const unsigned nameLength = buf[i];
+        if (nameLength + 1 > length)
+            malformedAnswer();
+        names.append(serviceText(QByteArrayView(&buf[i + 1], qsizetype(nameLength))));
+        i += length;
+    }
+    if (i >= buf.size() || buf[i] != isc_info_end)
+        malformedAnswer();
+    return names;
+}
+
+} // namespace platform::db

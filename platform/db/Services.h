@@ -1,0 +1,133 @@
+#pragma once
+// The database server's services: user administration, backup and restore
+// through the service manager, and the facts of an attached database.
+// A service manager is named like a database: "service_mgr" is the embedded
+// engine of this process, "host/port:service_mgr" or "host:service_mgr" a server.
+#include <functional>
+#include <optional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Firebird {
+class IService;
+}
+
+namespace platform::db {
+
+class Database;
+struct ConnectionParams;
+
+struct ServiceParams {
+    QString serviceManager = QStringLiteral("service_mgr");
+    QString user;
+    QString password;
+};
+
+// The service manager of a server address and port (both may be empty: the embedded engine).
+QString serviceManagerName(const QString& host, const QString& port = {});
+// The service manager of the server that serves a database name: a bare path
+// gives the embedded engine, "host/port:path" and "host:path" that server.
+QString serviceManagerOf(const QString& databaseName);
+// The service manager and account of a database connection.
+ServiceParams serviceParamsOf(const ConnectionParams& params);
+
+class ServiceConnection {
+  public:
+    ServiceConnection() = default;
+    ~ServiceConnection();
+    ServiceConnection(const ServiceConnection&) = delete;
+    ServiceConnection& operator=(const ServiceConnection&) = delete;
+
+    void attach(const ServiceParams& params);
+    void detach();
+    bool isAttached() const { return m_service != nullptr; }
+    const ServiceParams& params() const { return m_params; }
+    Firebird::IService* service() const { return m_service; }
+
+  private:
+    Firebird::IService* m_service = nullptr;
+    ServiceParams m_params;
+};
+
+// --- user administration (the server's security database)
+
+struct ServerUser {
+    QString userName; // as the server keeps it (upper case for names given unquoted)
+    QString firstName;
+    QString middleName;
+    QString lastName;
+    bool admin = false;
+};
+
+// What to change of a server user; a field left unset stays as it is.
+struct ServerUserChange {
+    QString userName;
+    std::optional<QString> password;
+    std::optional<QString> firstName;
+    std::optional<QString> middleName;
+    std::optional<QString> lastName;
+};
+
+// Every user of the server, in the server's order.
+QList<ServerUser> listUsers(ServiceConnection& service);
+// Whether the server has a user of that name, letter case aside.
+bool hasUser(ServiceConnection& service, const QString& userName);
+void addUser(ServiceConnection& service, const ServerUser& user, const QString& password);
+void modifyUser(ServiceConnection& service, const ServerUserChange& change);
+void deleteUser(ServiceConnection& service, const QString& userName);
+
+// --- backup and restore. File names are those of the machine the service
+// manager runs on.
+
+// Receives each output line of a running job as it arrives (a window shows
+// it as progress and keeps itself responsive there).
+using ServiceOutput = std::function<void(const QString& line)>;
+
+struct BackupOptions {
+    bool verbose = true;
+};
+
+struct RestoreOptions {
+    bool verbose = true;
+    // An existing database file is replaced; otherwise the restore refuses it.
+    bool replace = true;
+    int pageSize = 0;    // 0: that of the backed-up database
+    int pageBuffers = 0; // 0: the server's default
+};
+
+// Runs the job to its end; a failure of the job raises DbError after the
+// lines that came before it were delivered.
+void backupDatabase(ServiceConnection& service, const QString& database, const QString& backupFile,
+                    const BackupOptions& options = {}, const ServiceOutput& output = {});
+void restoreDatabase(ServiceConnection& service, const QString& backupFile, const QString& database,
+                     const RestoreOptions& options = {}, const ServiceOutput& output = {});
+
+// --- facts of an attached database, read from the server at each call
+
+class DatabaseInfo {
+  public:
+    explicit DatabaseInfo(Database& db) : m_db(db) {}
+
+    Database& database() const { return m_db; }
+
+    // On-disk structure: 12.0 for a database made by this server version.
+    int odsMajorVersion();
+    int odsMinorVersion();
+    int pageSize();
+    int numBuffers();
+    // Pages the database file holds.
+    qint64 allocation();
+    bool forcedWrites();
+    bool readOnly();
+    int sweepInterval();
+    // One name per attachment to the database (on a server: every client's).
+    QStringList userNames();
+
+  private:
+    qint64 number(unsigned char item);
+
+    Database& m_db;
+};
+
+} // namespace platform::db

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+#include "platform/db/DbError.h"
+#include "platform/db/Services.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace platform::db;
+using platform::db::testing::Engine;
+using platform::db::testing::ScratchDatabase;
+using platform::db::testing::testServer;
+
+namespace {
+
+ServiceParams serverAdmin()
+{
+    const auto& s = testServer();
+    return ServiceParams{serviceManagerName(s.host, s.port), QStringLiteral("SYSDBA"), s.password};
+}
+
+void run(Database& db, const QString& sql)
+{
+    Transaction tr(db);
+    Statement q(tr);
+    q.setSql(sql);
+    q.execute();
+    tr.commit();
+}
+
+int rowCount(Database& db, const QString& table)
+{
+    Transaction tr(db, TransactionParams::forReading());
+    Statement q(tr);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    q.execute();
+    q.fetch();
+    return q.value(0).toInt();
+}
+
+// Whether the user can open the database with that password.
+bool canLogIn(const ConnectionParams& database, const QString& user, const QString& password)
+{
+    ConnectionParams p = database;
+    p.user = user;
+    p.password = password;
+    Database db;
+    try {
+        db.attach(p);
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLoginFailure()) << e.message().toStdString();
+        return false;
+    }
+    return true;
+}
+
+const ServerUser* findUser(const QList<ServerUser>& users, const QString& name)
+{
+    for (const ServerUser& u : users)
+        if (u.userName == name)
+            return &u;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ServiceManagerName, FollowsTheServerOfTheDatabase)
+{
+    struct Case {
+        const char* database;
+        const char* serviceManager;
+    };
+    const Case cases[] = {
+        {"/srv/kurs/Data/KURS.FDB", "service_mgr"},
+        {"KURS.FDB", "service_mgr"},
+        {"C:\\Kurs\\Data\\KURS.FDB", "service_mgr"},
+        {"127.0.0.1/3351:/srv/kurs/Data/KURS.FDB", "127.0.0.1/3351:service_mgr"},
+        {"sunucu:/srv/kurs/Data/KURS.FDB", "sunucu:service_mgr"},
+        {"sunucu:C:\\Kurs\\KURS.FDB", "sunucu:service_mgr"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(serviceManagerOf(QString::fromUtf8(c.database)), QString::fromUtf8(c.serviceManager))
+            << c.database;
+
+    EXPECT_EQ(serviceManagerName({}), QStringLiteral("service_mgr"));
+    EXPECT_EQ(serviceManagerName(QStringLiteral("sunucu")), QStringLiteral("sunucu:service_mgr"));
+    EXPECT_EQ(serviceManagerName(QStringLiteral("10.0.0.5"), QStringLiteral("3050")),
+              QStringLiteral("10.0.0.5/3050:service_mgr"));
+}
+
+TEST(ServiceConnection, OperationsWithoutAttachingRaise)
+{
+    ServiceConnection svc;
+    EXPECT_THROW(listUsers(svc), DbError);
+    EXPECT_THROW(backupDatabase(svc, QStringLiteral("/tmp/a.fdb"), QStringLiteral("/tmp/a.fbk")), DbError);
+}
+
+TEST(ServiceConnection, WrongPasswordIsALoginFailure)
+{
+    KURS_REQUIRE_SERVER();
+    ServiceParams p = serverAdmin();
+    p.password += QStringLiteral("x");
+    ServiceConnection svc;
+    try {
+        svc.attach(p);
+        FAIL() << "attached with a wrong password";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLoginFailure()) << e.message().toStdString();
+    }
+    EXPECT_FALSE(svc.isAttached());
+}
+
+// A server user made for one test and removed after it, whatever happened.
+class ServerUserTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        KURS_REQUIRE_SERVER();
+        m_name = QStringLiteral("KT_") + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
+        m_svc.attach(serverAdmin());
+    }
+    void TearDown() override
+    {
+        if (!m_svc.isAttached())
+            return;
+        try {
+            deleteUser(m_svc, m_name);
+        } catch (const DbError&) {
+            // already gone
+        }
+    }
+
+    QString m_name;
+    ServiceConnection m_svc;
+};
+
+TEST_F(ServerUserTest, AddListModifyDeleteAndLogIn)
+{
+    ScratchDatabase scratch(Engine::Server);
+    scratch.create();
+    const ConnectionParams db = scratch.params();
+
+    // Added in small letters: the server keeps names given unquoted in capitals.
+    addUser(m_svc,
+            ServerUser{m_name.toLower(), QStringLiteral("Şükrü"), QStringLiteral("Ali"),
+                       QStringLiteral("Işıkoğlu")},
+            QStringLiteral("ilk_Sifre1"));
+    {
+        const QList<ServerUser> users = listUsers(m_svc);
+        const ServerUser* u = findUser(users, m_name);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->firstName, QStringLiteral("Şükrü"));
+        EXPECT_EQ(u->middleName, QStringLiteral("Ali"));
+        EXPECT_EQ(u->lastName, QStringLiteral("Işıkoğlu"));
+        EXPECT_FALSE(u->admin);
+        EXPECT_NE(findUser(users, QStringLiteral("SYSDBA")), nullptr);
+    }
+    EXPECT_TRUE(hasUser(m_svc, m_name.toLower()));
+    EXPECT_TRUE(canLogIn(db, m_name.toLower(), QStringLiteral("ilk_Sifre1")));
+    EXPECT_FALSE(canLogIn(db, m_name, QStringLiteral("baska")));
+
+    // A second add of the same name fails: the caller must not take it for done.
+    ServerUser again;
+    again.userName = m_name;
+    EXPECT_THROW(addUser(m_svc, again, QStringLiteral("x")), DbError);
+
+    ServerUserChange pw;
+    pw.userName = m_name;
+    pw.password = QStringLiteral("yeni_Sifre2");
+    modifyUser(m_svc, pw);
+    EXPECT_FALSE(canLogIn(db, m_name, QStringLiteral("ilk_Sifre1")));
+    EXPECT_TRUE(canLogIn(db, m_name, QStringLiteral("yeni_Sifre2")));
+
+    // Only the names: the password stays.
+    ServerUserChange names;
+    names.userName = m_name;
+    names.lastName = QStringLiteral("Yılmaz");
+    modifyUser(m_svc, names);
+    {
+        const QList<ServerUser> users = listUsers(m_svc);
+        const ServerUser* u = findUser(users, m_name);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->firstName, QStringLiteral("Şükrü"));
+        EXPECT_EQ(u->lastName, QStringLiteral("Yılmaz"));
+    }
+    EXPECT_TRUE(canLogIn(db, m_name, QStringLiteral("yeni_Sifre2")));
+
+    deleteUser(m_svc, m_name);
+    EXPECT_FALSE(hasUser(m_svc, m_name));
+    EXPECT_FALSE(canLogIn(db, m_name, QStringLiteral("yeni_Sifre2")));
+}
+
+TEST_F(ServerUserTest, ChangingOrDeletingAMissingUserRaises)
+{
+    ServerUserChange pw;
+    pw.userName = m_name;
+    pw.password = QStringLiteral("x");
+    EXPECT_THROW(modifyUser(m_svc, pw), DbError);
+    EXPECT_THROW(deleteUser(m_svc, m_name), DbError);
+    // The connection stays usable after a failed action.
+    EXPECT_FALSE(hasUser(m_svc, m_name));
+}
+
+TEST_F(ServerUserTest, ALongListArrivesWhole)
+{
+    // Enough users, with long names, that the list spans several answers of the server.
+    const int count = 60;
+    QStringList made;
+    const QString filler(32, QLatin1Char('x')); // the longest name the server keeps
+    try {
+        for (int i = 0; i < count; ++i) {
+            const QString name = m_name + QLatin1Char('_') + QString::number(i);
+            addUser(m_svc, ServerUser{name, filler, filler, filler}, QStringLiteral("p"));
+            made << name;
+        }
+        const QList<ServerUser> users = listUsers(m_svc);
+        for (const QString& name : made) {
+            const ServerUser* u = findUser(users, name);
+            ASSERT_NE(u, nullptr) << name.toStdString();
+            EXPECT_EQ(u->lastName, filler);
+        }
+    } catch (...) {
+        for (const QString& name : made)
+            deleteUser(m_svc, name);
+        throw;
+    }
+    for (const QString& name : made)
+        deleteUser(m_svc, name);
+}
+
+// Backup and restore through the service manager of either engine.
+class BackupRestore : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server) {
+            KURS_REQUIRE_SERVER();
+            m_svc.attach(serverAdmin());
+            m_backupFile = QDir(testServer().dir)
+                               .filePath(QStringLiteral("yedek_") +
+                                         QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".fbk"));
+        } else {
+            m_svc.attach(ServiceParams{serviceManagerName({}), QStringLiteral("SYSDBA"), {}});
+            m_backupFile = m_tmp.filePath(QStringLiteral("yedek.fbk"));
+        }
+    }
+    void TearDown() override { QFile::remove(m_backupFile); }
+
+    QTemporaryDir m_tmp;
+    ServiceConnection m_svc;
+    QString m_backupFile;
+};
+
+TEST_P(BackupRestore, RestoredDatabaseHasTheRows)
+{
+    ScratchDatabase source(GetParam(), QStringLiteral("kaynak"));
+    Database& db = source.create();
+    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(20))"));
+    run(db, QStringLiteral("INSERT INTO T SELECT FIRST 250 RDB$RELATION_ID, 'ığüşöç' FROM RDB$RELATIONS "
+                           "UNION ALL SELECT FIRST 1 1000, 'son' FROM RDB$DATABASE"));
+    const int rows = rowCount(db, QStringLiteral("T"));
+    ASSERT_GT(rows, 1);
+
+    QStringList backupLines;
+    backupDatabase(m_svc, source.filePath(), m_backupFile, {},
+                   [&](const QString& line) { backupLines << line; });
+    EXPECT_TRUE(QFile::exists(m_backupFile));
+    EXPECT_GT(backupLines.size(), 5);
+    // The restore windows recognise the closing line of a job by these words.
+    EXPECT_EQ(backupLines.filter(QStringLiteral("writing data for table T")).size(), 1)
+        << backupLines.join(QLatin1Char('\n')).toStdString();
+
+    ScratchDatabase target(GetParam(), QStringLiteral("geri"));
+    QStringList restoreLines;
+    RestoreOptions options;
+    options.pageSize = 8192;
+    restoreDatabase(m_svc, m_backupFile, target.filePath(), options,
+                    [&](const QString& line) { restoreLines << line; });
+    EXPECT_GT(restoreLines.size(), 5);
+    EXPECT_EQ(restoreLines.filter(QStringLiteral("going home")).size(), 1);
+
+    Database& restored = target.db();
+    restored.attach(target.params());
+    EXPECT_EQ(rowCount(restored, QStringLiteral("T")), rows);
+    EXPECT_EQ(DatabaseInfo(restored).pageSize(), 8192);
+    restored.detach();
+
+    // Without replace an existing file is refused; with it, it is rebuilt.
+    options.replace = false;
+    EXPECT_THROW(restoreDatabase(m_svc, m_backupFile, target.filePath(), options), DbError);
+    options.replace = true;
+    options.verbose = false;
+    restoreDatabase(m_svc, m_backupFile, target.filePath(), options);
+    restored.attach(target.params());
+    EXPECT_EQ(rowCount(restored, QStringLiteral("T")), rows);
+}
+
+TEST_P(BackupRestore, FailedBackupRaisesAndTheConnectionStaysUsable)
+{
+    const QString missing = QFileInfo(m_backupFile).dir().filePath(QStringLiteral("yok.fdb"));
+    EXPECT_THROW(backupDatabase(m_svc, missing, m_backupFile), DbError);
+    EXPECT_THROW(restoreDatabase(m_svc, missing, m_backupFile + QStringLiteral(".fdb")), DbError);
+
+    ScratchDatabase source(GetParam());
+    source.create();
+    source.db().detach();
+    backupDatabase(m_svc, source.filePath(), m_backupFile, BackupOptions{false});
+    EXPECT_TRUE(QFile::exists(m_backupFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BackupRestore, ::testing::Values(Engine::Embedded, Engine::Server));
+
+class DatabaseInfoTest : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server)
+            KURS_REQUIRE_SERVER();
+    }
+};
+
+TEST_P(DatabaseInfoTest, ReadsTheFactsOfTheAttachedDatabase)
+{
+    ScratchDatabase scratch(GetParam());
+    Database& db = scratch.create();
+    DatabaseInfo info(db);
+    EXPECT_EQ(info.odsMajorVersion(), 12);
+    EXPECT_EQ(info.odsMinorVersion(), 0);
+    EXPECT_EQ(info.pageSize(), CreateParams{}.pageSize);
+    EXPECT_GT(info.allocation(), 0);
+    EXPECT_GT(info.numBuffers(), 0);
+    EXPECT_FALSE(info.readOnly());
+    EXPECT_EQ(info.userNames(), QStringList{QStringLiteral("SYSDBA")});
+
+    Database second;
+    second.attach(scratch.params());
+    EXPECT_EQ(info.userNames(), (QStringList{QStringLiteral("SYSDBA"), QStringLiteral("SYSDBA")}));
+}
+
+TEST_P(DatabaseInfoTest, ForcedWritesAsTheDatabaseWasMade)
+{
+    for (ForcedWrites fw : {ForcedWrites::Off, ForcedWrites::On}) {
+        ScratchDatabase scratch(GetParam());
+        Database& db = scratch.db();
+        db.create(scratch.params(), {}, fw);
+        EXPECT_EQ(DatabaseInfo(db).forcedWrites(), fw == ForcedWrites::On);
+    }
+}
+
+TEST(DatabaseInfo, WithoutAttachmentRaises)
+{
+    Database db;
+    EXPECT_THROW(DatabaseInfo(db).pageSize(), DbError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseInfoTest, ::testing::Values(Engine::Embedded, Engine::Server));
+
+TEST_F(ServerUserTest, APasswordWithTurkishLettersLogsIn)
+{
+    ScratchDatabase scratch(Engine::Server);
+    scratch.create();
+    addUser(m_svc, ServerUser{m_name, {}, {}, {}}, QStringLiteral("Şifre_ığüİ"));
+    EXPECT_TRUE(canLogIn(scratch.params(), m_name, QStringLiteral("Şifre_ığüİ")));
+    EXPECT_FALSE(canLogIn(scratch.params(), m_name, QStringLiteral("Sifre_igui")));
+}
