@@ -1,5 +1,7 @@
 #include "platform/db/Field.h"
 
+#include "platform/text/FloatFormat.h"
+
 #include <cmath>
 #include <cstring>
 #include <QLocale>
@@ -132,89 +134,7 @@ QString defaultFormatFloat(const QString& format, double value)
 {
     if (format.isEmpty())
         return floatText(value);
-    // Sections "positive;negative;zero".
-    const QStringList sections = format.split(QLatin1Char(';'));
-    QString fmt = sections.value(0);
-    bool useMinus = true;
-    if (value < 0 && sections.size() > 1 && !sections[1].isEmpty()) {
-        fmt = sections[1];
-        useMinus = false;
-    } else if (value == 0 && sections.size() > 2 && !sections[2].isEmpty()) {
-        fmt = sections[2];
-    }
-    // Prefix and suffix are the literal texts around the digit placeholders.
-    auto isPlaceholder = [](QChar c) { return c == u'0' || c == u'#' || c == u',' || c == u'.'; };
-    qsizetype first = -1, last = -1;
-    bool quoted = false;
-    QChar quote;
-    for (qsizetype i = 0; i < fmt.size(); ++i) {
-        const QChar c = fmt[i];
-        if (quoted) {
-            if (c == quote)
-                quoted = false;
-            continue;
-        }
-        if (c == u'\'' || c == u'"') {
-            quoted = true;
-            quote = c;
-            continue;
-        }
-        if (isPlaceholder(c)) {
-            if (first < 0)
-                first = i;
-            last = i;
-        }
-    }
-    auto unquote = [](const QString& s) {
-        QString out;
-        for (QChar c : s)
-            if (c != u'\'' && c != u'"')
-                out += c;
-        return out;
-    };
-    if (first < 0)
-        return unquote(fmt);
-    const QString prefix = unquote(fmt.left(first));
-    const QString suffix = unquote(fmt.mid(last + 1));
-    const QString body = fmt.mid(first, last - first + 1);
-    const qsizetype dot = body.indexOf(QLatin1Char('.'));
-    const QString intPart = dot < 0 ? body : body.left(dot);
-    const QString decPart = dot < 0 ? QString() : body.mid(dot + 1);
-    const bool thousands = intPart.contains(QLatin1Char(','));
-    const int minInt = int(intPart.count(QLatin1Char('0')));
-    const int minDec = int(decPart.count(QLatin1Char('0')));
-    const int maxDec = int(decPart.count(QLatin1Char('0')) + decPart.count(QLatin1Char('#')));
-
-    // Halves go away from zero, as the formatting routine of the design does.
-    const double scale = std::pow(10.0, maxDec);
-    double a = std::fabs(value);
-    double r = std::floor(a * scale + 0.5 + 1e-9 * a * scale) / scale;
-    QString digits = QString::number(r, 'f', maxDec);
-    QString ip = digits, dp;
-    if (maxDec > 0) {
-        const qsizetype p = digits.indexOf(QLatin1Char('.'));
-        ip = digits.left(p);
-        dp = digits.mid(p + 1);
-        while (dp.size() > minDec && dp.endsWith(QLatin1Char('0')))
-            dp.chop(1);
-    }
-    if (ip == QLatin1String("0") && minInt == 0)
-        ip.clear();
-    while (ip.size() < minInt)
-        ip.prepend(QLatin1Char('0'));
-    if (thousands) {
-        for (qsizetype i = ip.size() - 3; i > 0; i -= 3)
-            ip.insert(i, QLatin1Char('.'));
-    }
-    QString out = ip;
-    if (!dp.isEmpty())
-        out += QLatin1Char(',') + dp;
-    if (out.isEmpty())
-        out = QStringLiteral("0");
-    const bool negative = value < 0 && r != 0;
-    if (negative && useMinus)
-        out.prepend(QLatin1Char('-'));
-    return prefix + out + suffix;
+    return platform::text::formatFloat(format, value);
 }
 
 QString defaultFormatDateTime(const QString& format, const QDateTime& value)

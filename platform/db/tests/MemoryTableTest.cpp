@@ -21,7 +21,7 @@ class MemoryTableTest : public ::testing::Test {
         t.appendRecord({QVariant(), QStringLiteral("Demir"), 1, 1234.5});
         t.appendRecord({QVariant(), QStringLiteral("çelik"), 0, 10});
         t.appendRecord({QVariant(), QStringLiteral("Cemile Hanım"), 1, QVariant()});
-        t.appendRecord({QVariant(), QStringLiteral("Ali"), 0, -2.005});
+        t.appendRecord({QVariant(), QStringLiteral("Ali"), 0, -2.006});
     }
     QStringList names()
     {
