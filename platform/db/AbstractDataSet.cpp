@@ -47,8 +47,9 @@ constexpr qint64 kMsPerDay = 86400000;
 // Room for the row store of one data set, handed out from blocks that grow
 // with the result and are kept until the data set goes (a reopen reuses
 // them through the columns that hold them). The big blocks ask for huge
-// pages: a fresh cache of 100,000 rows otherwise takes a page fault per
-// 4 KiB, which on some machines costs more than fetching the rows.
+// pages and are made present in one go: a fresh cache of 100,000 rows
+// otherwise takes a page fault per 4 KiB, which on some machines costs more
+// than fetching the rows.
 class StorePool {
   public:
     StorePool() = default;
@@ -122,6 +123,11 @@ class StorePool {
             if (begin + span > p + size)
                 munmap(p + size, size_t(begin + span - (p + size)));
             madvise(p, size, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+            // The block fills right away; one call makes its pages instead of a
+            // fault each (older kernels refuse, and the faults come as usual).
+            madvise(p, size, MADV_POPULATE_WRITE);
+#endif
             return Block{p, size, true};
         }
 #endif
