@@ -2,6 +2,8 @@
 
 #include <ibase.h>
 #include <QStringDecoder>
+#include <QThread>
+#include <QtEndian>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -93,11 +95,22 @@ void readLines(ServiceConnection& conn, const ServiceOutput& output)
             malformedAnswer();
         const unsigned length = readUnsigned16(p + 1);
         if (length == 0)
-            return;
+            break;
         if (length + 3 > buf.size())
             malformedAnswer();
         if (output)
             output(serviceText(QByteArrayView(p + 3, qsizetype(length))));
+    }
+    // No more output does not yet mean the action is over: on a busy server its
+    // end, and a failure with it, can come later. Wait until it has ended.
+    const unsigned char running[] = {isc_info_svc_running};
+    for (int i = 0; i < 3000; ++i) {
+        detail::call([&](ThrowStatusWrapper* st) {
+            svc->query(st, 0, nullptr, sizeof(running), running, unsigned(buf.size()), buf.data());
+        });
+        if (buf[0] != isc_info_svc_running || qFromLittleEndian<qint32>(buf.data() + 1) == 0)
+            return;
+        QThread::msleep(10);
     }
 }
 
