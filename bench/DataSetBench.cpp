@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
@@ -28,43 +29,32 @@ namespace {
 constexpr int kRows = 100000;
 const QString kSelect = QStringLiteral("SELECT * FROM OGRENCI ORDER BY BLOGRKODU");
 
-struct Scratch {
-    QTemporaryDir dir;
-    Database db;
+struct Scratch : bench::BenchDatabase {
     Scratch()
+        : bench::BenchDatabase(
+              QStringList{
+                  QStringLiteral("CREATE TABLE OGRENCI (BLOGRKODU DOUBLE PRECISION NOT NULL PRIMARY KEY,"),
+                  QStringLiteral(
+                      " NUMARA VARCHAR(20), ADI VARCHAR(30), SOYADI VARCHAR(30), BABAADI VARCHAR(30),"),
+                  QStringLiteral(
+                      " ANAADI VARCHAR(30), DOGUMYERI VARCHAR(30), DOGUMTARIHI DATE, VATRAPONO VARCHAR(11),"),
+                  QStringLiteral(
+                      " EVTEL VARCHAR(20), CEPTEL VARCHAR(20), EVADRESI VARCHAR(200), SINIFI VARCHAR(15),"),
+                  QStringLiteral(
+                      " BOLUMU VARCHAR(20), KAYITTARIHI DATE, KAYDEDEN VARCHAR(20), CINSIYET VARCHAR(10),"),
+                  QStringLiteral(" KAYDISILINDI CHAR(1), DONEMI INTEGER, BAKIYE NUMERIC(15,2))")},
+              QStringList{
+                  QStringLiteral("  INSERT INTO OGRENCI VALUES (:I, 'CR' || LPAD(:I, 6, '0'), 'Ad' || :I, "
+                                 "'Soyadı' || :I,"),
+                  QStringLiteral(
+                      "   'Baba' || :I, 'Ana' || :I, 'İstanbul', DATEADD(:I DAY TO DATE '1990-01-01'),"),
+                  QStringLiteral(
+                      "   LPAD(:I, 11, '1'), '0212 555 ' || MOD(:I, 10000), '0532 555 ' || MOD(:I, 10000),"),
+                  QStringLiteral("   'Atatürk Cad. No: ' || :I || ' Kadıköy', '10-A', 'Sayısal', "
+                                 "CURRENT_DATE, 'SYSDBA',"),
+                  QStringLiteral("   'Erkek', '0', MOD(:I, 7), :I * 1.25);")},
+              kRows)
     {
-        ConnectionParams p;
-        p.database = dir.filePath(QStringLiteral("bench.fdb"));
-        p.user = QStringLiteral("SYSDBA");
-        db.create(p, {}, ForcedWrites::Off);
-        Transaction tr(db);
-        Statement q(tr);
-        q.setSql(QStringList{
-            QStringLiteral("CREATE TABLE OGRENCI (BLOGRKODU DOUBLE PRECISION NOT NULL PRIMARY KEY,"),
-            QStringLiteral(" NUMARA VARCHAR(20), ADI VARCHAR(30), SOYADI VARCHAR(30), BABAADI VARCHAR(30),"),
-            QStringLiteral(
-                " ANAADI VARCHAR(30), DOGUMYERI VARCHAR(30), DOGUMTARIHI DATE, VATRAPONO VARCHAR(11),"),
-            QStringLiteral(
-                " EVTEL VARCHAR(20), CEPTEL VARCHAR(20), EVADRESI VARCHAR(200), SINIFI VARCHAR(15),"),
-            QStringLiteral(
-                " BOLUMU VARCHAR(20), KAYITTARIHI DATE, KAYDEDEN VARCHAR(20), CINSIYET VARCHAR(10),"),
-            QStringLiteral(" KAYDISILINDI CHAR(1), DONEMI INTEGER, BAKIYE NUMERIC(15,2))")});
-        q.execute();
-        tr.commitRetaining();
-        q.setSql(QStringList{
-            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"),
-            QStringLiteral(" WHILE (I <= %1) DO BEGIN").arg(kRows),
-            QStringLiteral(
-                "  INSERT INTO OGRENCI VALUES (:I, 'CR' || LPAD(:I, 6, '0'), 'Ad' || :I, 'Soyadı' || :I,"),
-            QStringLiteral("   'Baba' || :I, 'Ana' || :I, 'İstanbul', DATEADD(:I DAY TO DATE '1990-01-01'),"),
-            QStringLiteral(
-                "   LPAD(:I, 11, '1'), '0212 555 ' || MOD(:I, 10000), '0532 555 ' || MOD(:I, 10000),"),
-            QStringLiteral(
-                "   'Atatürk Cad. No: ' || :I || ' Kadıköy', '10-A', 'Sayısal', CURRENT_DATE, 'SYSDBA',"),
-            QStringLiteral("   'Erkek', '0', MOD(:I, 7), :I * 1.25);"), QStringLiteral("  I = I + 1;"),
-            QStringLiteral(" END"), QStringLiteral("END")});
-        q.execute();
-        tr.commit();
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "BenchDatabase.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
@@ -22,34 +23,23 @@ namespace {
 constexpr int kRows = 100000;
 const QString kSelect = QStringLiteral("SELECT * FROM OGRENCI ORDER BY BLOGRKODU");
 
-struct Scratch {
-    QTemporaryDir dir;
-    Database db;
+struct Scratch : bench::BenchDatabase {
     Scratch()
+        : bench::BenchDatabase(
+              QStringList{
+                  QStringLiteral(
+                      "CREATE TABLE OGRENCI (BLOGRKODU INTEGER NOT NULL PRIMARY KEY, NUMARA VARCHAR(20),"),
+                  QStringLiteral(
+                      " ADI VARCHAR(30), SOYADI VARCHAR(30), DOGUMTARIHI DATE, CEPTEL VARCHAR(20),"),
+                  QStringLiteral(" SINIFI VARCHAR(15), KAYDISILINDI CHAR(1), BAKIYE NUMERIC(15,2))")},
+              QStringList{
+                  QStringLiteral("  INSERT INTO OGRENCI VALUES (:I, 'CR' || LPAD(:I, 6, '0'), 'Ad' || :I, "
+                                 "'Soyadı' || :I,"),
+                  QStringLiteral(
+                      "   DATEADD(:I DAY TO DATE '1990-01-01'), '0532 555 ' || MOD(:I, 10000), '10-A',"),
+                  QStringLiteral("   MOD(:I, 2), :I * 1.25);")},
+              kRows)
     {
-        ConnectionParams p;
-        p.database = dir.filePath(QStringLiteral("gridbench.fdb"));
-        p.user = QStringLiteral("SYSDBA");
-        db.create(p, {}, ForcedWrites::Off);
-        Transaction tr(db);
-        Statement q(tr);
-        q.setSql(QStringList{
-            QStringLiteral(
-                "CREATE TABLE OGRENCI (BLOGRKODU INTEGER NOT NULL PRIMARY KEY, NUMARA VARCHAR(20),"),
-            QStringLiteral(" ADI VARCHAR(30), SOYADI VARCHAR(30), DOGUMTARIHI DATE, CEPTEL VARCHAR(20),"),
-            QStringLiteral(" SINIFI VARCHAR(15), KAYDISILINDI CHAR(1), BAKIYE NUMERIC(15,2))")});
-        q.execute();
-        tr.commitRetaining();
-        q.setSql(QStringList{
-            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"),
-            QStringLiteral(" WHILE (I <= %1) DO BEGIN").arg(kRows),
-            QStringLiteral(
-                "  INSERT INTO OGRENCI VALUES (:I, 'CR' || LPAD(:I, 6, '0'), 'Ad' || :I, 'Soyadı' || :I,"),
-            QStringLiteral("   DATEADD(:I DAY TO DATE '1990-01-01'), '0532 555 ' || MOD(:I, 10000), '10-A',"),
-            QStringLiteral("   MOD(:I, 2), :I * 1.25);"), QStringLiteral("  I = I + 1;"),
-            QStringLiteral(" END"), QStringLiteral("END")});
-        q.execute();
-        tr.commit();
     }
 };
 
