@@ -83,6 +83,20 @@ for _ in $(seq 1 100); do
   if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null; then break; fi
   sleep 0.1
 done
+# Another program may have taken the port meanwhile: then ours has died or says so.
+sleep 0.5
+ours=yes
+if command -v ss >/dev/null 2>&1; then
+  # The port must be held by this server, not by another one started meanwhile.
+  ss -ltnpH "sport = :$port" 2>/dev/null | grep -q "pid=$(cat "$dir/server.pid")," || ours=no
+fi
+if ! kill -0 "$(cat "$dir/server.pid")" 2>/dev/null || grep -qi 'in use' "$dir/server.log" \
+    || [ "$ours" = no ]; then
+  echo "HATA: port $port başka bir program tarafından kullanılıyor; test sunucusu başlamadı:" >&2
+  cat "$dir/server.log" >&2
+  stop_server
+  exit 1
+fi
 if port_free "$port"; then
   echo "HATA: Firebird test sunucusu başlamadı (port $port):" >&2
   cat "$dir/server.log" >&2
