@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "RatioReporter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
@@ -187,17 +188,6 @@ double overheadPerRow()
     return (std::max(heap, resident) - double(payload)) / kRows;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -205,15 +195,10 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     scratch();
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double bare = 0, set = 0;
-    for (const auto& [name, time] : reporter.times) {
-        if (name.rfind("BM_BareStatementFetch", 0) == 0)
-            bare = time;
-        else if (name.rfind("BM_DataSetOpenFetchAll", 0) == 0)
-            set = time;
-    }
+    const double bare = reporter.timeOf("BM_BareStatementFetch");
+    const double set = reporter.timeOf("BM_DataSetOpenFetchAll");
     if (bare > 0 && set > 0)
         std::printf("Reopened DataSet / bare fetch: %.2f (target at most 1.30)\n", set / bare);
     std::printf("First open of a new DataSet / bare fetch: %.2f (median of rounds; target at most 1.30)\n",

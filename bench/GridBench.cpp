@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "BenchDatabase.h"
+#include "RatioReporter.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
@@ -96,17 +97,6 @@ void BM_GridOpenCtrlEnd(benchmark::State& state)
 }
 BENCHMARK(BM_GridOpenCtrlEnd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -117,10 +107,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     scratch();
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.times["BM_DataSetOpenLast/min_time:2.000"];
-    const double grid = reporter.times["BM_GridOpenCtrlEnd/min_time:2.000"];
+    const double bare = reporter.timeOf("BM_DataSetOpenLast");
+    const double grid = reporter.timeOf("BM_GridOpenCtrlEnd");
     if (bare > 0 && grid > 0)
         std::printf("Grid open + Ctrl+End / data set open + last: %.2f (target at most 1.50)\n", grid / bare);
     benchmark::Shutdown();
