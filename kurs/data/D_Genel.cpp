@@ -412,7 +412,7 @@ void TD_Genel::defineTableRules()
 
     define(Stok_Ds, QStringLiteral("STOK_GEN"), KeyDraw::ByDataSet);
 
-    r = define(Fatura_Ds, QStringLiteral("FATURA_GEN"), KeyDraw::OnInsertWhenNotPositive);
+    r = define(Fatura_Ds, QStringLiteral("FATURA_GEN"), KeyDraw::OnInsertAndPostWhenNotPositive);
     rights(*r, "OGR_KAYIT_FATURAEKLE", "OGR_KAYIT_FATURADUZENLE", "OGR_KAYIT_FATURASILME");
 
     define(FaturaHr_Ds, QStringLiteral("FATURAHR_GEN"), KeyDraw::OnPostWhenNotPositive);
@@ -471,6 +471,33 @@ bool TD_Genel::rightAllowed(TableRules& r, int kind)
     return rightsChecker().YetkiKontrol(kind, key);
 }
 
+namespace {
+
+// Whether the key step of the moment (after insert or before post) gives the
+// row a new key.
+bool keyDrawDue(const TableRules& r, AbstractDataSet& ds, bool beforePost)
+{
+    using KeyDraw = TableRules::KeyDraw;
+    if (r.keyColumn.isEmpty() || r.generator.isEmpty())
+        return false;
+    const platform::db::Field* key = ds.field(r.keyColumn);
+    switch (r.keyDraw) {
+    case KeyDraw::OnPostWhenNull:
+        return beforePost && key->isNull();
+    case KeyDraw::OnPostWhenNotPositive:
+        return beforePost && key->asFloat() <= 0;
+    case KeyDraw::OnInsertAndPostWhenNotPositive:
+        // A draw that failed at insert is tried again before the row goes.
+        return key->asFloat() <= 0;
+    case KeyDraw::None:
+    case KeyDraw::ByDataSet:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
 int TD_Genel::YeniKodAlVeyaDur(const QString& generator)
 {
     const int key = YeniKodAl(1, generator);
@@ -499,7 +526,7 @@ void TD_Genel::stepAfterInsert(DataSet& ds)
         r.afterInsert(ds);
     if (!r.createdByColumn.isEmpty() && ds.findField(r.createdByColumn))
         ds.setFieldValue(r.createdByColumn, appContext().GirisKullaniciAdi);
-    if (r.keyDraw == TableRules::KeyDraw::OnInsertWhenNotPositive && ds.field(r.keyColumn)->asFloat() <= 0)
+    if (keyDrawDue(r, ds, false))
         ds.setFieldValue(r.keyColumn, YeniKodAlVeyaDur(r.generator));
 }
 
@@ -530,14 +557,8 @@ void TD_Genel::stepBeforePost(DataSet& ds)
     TableRules& r = kurallar(ds);
     if (r.beforePost)
         r.beforePost(ds);
-    if (!r.keyColumn.isEmpty() && !r.generator.isEmpty()) {
-        const bool due = r.keyDraw == TableRules::KeyDraw::OnPostWhenNull
-                             ? ds.field(r.keyColumn)->isNull()
-                             : r.keyDraw == TableRules::KeyDraw::OnPostWhenNotPositive &&
-                                   ds.field(r.keyColumn)->asFloat() <= 0;
-        if (due)
-            ds.setFieldValue(r.keyColumn, YeniKodAlVeyaDur(r.generator));
-    }
+    if (keyDrawDue(r, ds, true))
+        ds.setFieldValue(r.keyColumn, YeniKodAlVeyaDur(r.generator));
     releaseLock(ds, r);
 }
 

@@ -50,7 +50,7 @@ struct TableRules {
     QString addRight, editRight, deleteRight;
     std::function<bool(int kind)> checkRight;
 
-    // Row lock at edit time: the column written back with its own value by
+    // Row lock at edit time: the column set to itself on the server by
     // lockStatement. A lock statement on a transaction of its own is released
     // before the post; one on the data set's transaction ends with its commit.
     QString lockColumn;
@@ -59,10 +59,10 @@ struct TableRules {
     // Key column and generator.
     enum class KeyDraw {
         None,
-        OnPostWhenNull,          // before post, a null key takes YeniKodAl
-        OnPostWhenNotPositive,   // before post, a key not above 0 takes YeniKodAl
-        OnInsertWhenNotPositive, // after insert, a key not above 0 takes YeniKodAl
-        ByDataSet,               // the data set's own generator link on post
+        OnPostWhenNull,                 // before post, a null key takes YeniKodAl
+        OnPostWhenNotPositive,          // before post, a key not above 0 takes YeniKodAl
+        OnInsertAndPostWhenNotPositive, // after insert and before post, a key not above 0 takes it
+        ByDataSet,                      // the data set's own generator link on post
     };
     QString keyColumn;
     QString generator;

@@ -252,13 +252,16 @@ int YeniKodAl(int step, const QString& generator)
 void KaydiKilitle(const QString& table, const QString& field, const QString& keyField, Statement& statement,
                   AbstractDataSet& ds)
 {
+    // The column takes its own value on the server: the data set's copy may
+    // be older than another installation's committed change, and a lock held
+    // in the data set's own transaction is committed with its post.
     statement.transaction().start();
     statement.close();
     statement.setParamCheck(true);
     statement.setSql(QStringList{QStringLiteral("UPDATE ") + table, QStringLiteral("SET"),
-                                 field + QStringLiteral("=:KILIT_DEGERI"), QStringLiteral("WHERE"),
-                                 keyField + QLatin1Char('=') + numberText(ds.fieldValue(keyField))});
-    statement.setParam(QStringLiteral("KILIT_DEGERI"), ds.fieldValue(field));
+                                 field + QLatin1Char('=') + field, QStringLiteral("WHERE"),
+                                 keyField + QStringLiteral("=:KILIT_ANAHTARI")});
+    statement.setParam(QStringLiteral("KILIT_ANAHTARI"), ds.fieldValue(keyField));
     statement.execute();
 }
 

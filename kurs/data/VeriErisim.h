@@ -52,9 +52,10 @@ void OncekiSonrakiKayit(QObject* sender, platform::db::DataSet* list, platform::
 // --- keys, locks, counts
 // The generator's next value; -1 on any failure (NewKodu_Tr is left as found).
 int YeniKodAl(int step, const QString& generator);
-// Writes the lock column of the data set's current row back with its own
-// value on the statement's transaction, so that another connection editing
-// the row fails at once with a lock conflict (which propagates).
+// Sets the lock column of the data set's current row to itself on the server
+// (no value of the data set is written), on the statement's transaction, so
+// that another connection editing the row fails at once with a lock conflict
+// (which propagates).
 void KaydiKilitle(const QString& table, const QString& field, const QString& keyField,
                   platform::db::Statement& statement, platform::db::AbstractDataSet& ds);
 // Rows of the data set's current select (ORDER BY, GROUP BY and DESC lines

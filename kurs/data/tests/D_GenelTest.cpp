@@ -17,6 +17,7 @@
 
 using namespace kurs::data;
 using namespace platform::db;
+using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -26,6 +27,8 @@ namespace {
 // after a login; a second module stands for a second installation.
 class GenelModul : public ::testing::Test {
   protected:
+    explicit GenelModul(Engine engine = Engine::Embedded) : scratch{engine, QStringLiteral("KURS")} {}
+
     void SetUp() override
     {
         resetAppContext();
@@ -86,11 +89,73 @@ class GenelModul : public ::testing::Test {
         return ds.field(QStringLiteral("BLOGRKODU"))->asInteger();
     }
 
-    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    ScratchDatabase scratch;
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     std::unique_ptr<TD_Genel> modul;
     std::unique_ptr<TD_Genel> ikinci;
+};
+
+// Two installations at once, on the embedded engine and through the server.
+class IkiKurulum : public GenelModul, public ::testing::WithParamInterface<Engine> {
+  protected:
+    IkiKurulum() : GenelModul(GetParam()) {}
+
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server)
+            KURS_REQUIRE_SERVER();
+        GenelModul::SetUp();
+        ikinci = baglan();
+    }
+
+    // Whether editing the row fails at once with the server's lock conflict,
+    // leaving the data set browsing.
+    static bool kilitCatismasi(DataSet& ds)
+    {
+        try {
+            ds.edit();
+        } catch (const DbError& e) {
+            return e.isLockConflict() && ds.state() == DataSetState::Browse;
+        }
+        ds.cancel();
+        return false;
+    }
+};
+
+// One row of a table of the module: the second installation changes one
+// column (the row-lock column where the table has a row lock), the first
+// another one while it still shows the row as it was.
+struct IkiDegisiklik {
+    DataSet TD_Genel::*veriKumesi;
+    const char* tablo;
+    const char* anahtar;
+    const char* ikincininAlani;
+    const char* birincininAlani;
+    bool satirKilitli;
+    const char* zorunluAlan = nullptr; // a not-null column the row needs
+};
+
+const IkiDegisiklik kIkiDegisiklik[] = {
+    {&TD_Genel::Ayar_Ds, "AYAR", "BLAYARKODU", "TEL", "FAX", false},
+    {&TD_Genel::Ogrenci_Ds, "OGRENCI", "BLOGRKODU", "ADI", "SOYADI", true},
+    {&TD_Genel::GenelKayit_Ds, "GENELKAYIT", "BLGKKODU", "KAYITADI", "ACIKLAMA", false},
+    {&TD_Genel::OgrenciGorusme_Ds, "OGRENCIGORUSME", "BLGRKODU", "GRUP", "GORUSULEN_KISI", false},
+    {&TD_Genel::SinifKodu_Ds, "SINIFKODU", "BLSKKODU", "SKODU", "ACIKLAMA", false},
+    {&TD_Genel::Dersler_Ds, "DERSLER", "BLDERSKODU", "DERSADI", "ACIKLAMA", false},
+    {&TD_Genel::Grup_Ds, "GRUP", "BLGRUPKODU", "GRUPADI", "DERSLIK", false},
+    {&TD_Genel::OgrenciDers_Ds, "OGRENCIDERS", "BLOGRDERSKODU", "SINIFKODU", "DERSADI", false},
+    {&TD_Genel::Devamsizlik_Ds, "DEVAMSIZLIK", "BLDEVAMKODU", "MAZERET", "ACIKLAMA", true},
+    {&TD_Genel::Ogretmen_Ds, "OGRETMEN", "BLOGRETKODU", "ADI", "SOYADI", false},
+    {&TD_Genel::Odeme_Ds, "ODEME", "BLODEMEKODU", "ADI", "SOYADI", true},
+    {&TD_Genel::Cari_Ds, "CARI", "BLCRKODU", "ADI", "SOYADI", true},
+    {&TD_Genel::CariGrup_Ds, "CARIGRUP", "BLGRPKODU", "GRUPADI", "ACIKLAMA", false},
+    {&TD_Genel::KasaTan_Ds, "KASA", "BLKODU", "ACIKLAMA", "KASA_ADI", true},
+    {&TD_Genel::Stok_Ds, "STOK", "BLKODU", "STOKADI", "BIRIMI", false},
+    {&TD_Genel::Fatura_Ds, "FATURA", "BLFATURAKODU", "ADI", "SOYADI", false},
+    {&TD_Genel::FaturaHr_Ds, "FATURAHR", "BLKODU", "STOKADI", "BIRIMI", false},
+    {&TD_Genel::Personel_Ds, "PERSONEL", "BLPERKODU", "ADI", "SOYADI", false, "USERNAME"},
+    {&TD_Genel::Web_Ds, "WEB", "BLKODU", "ACIKLAMA", "TANIMI", true},
 };
 
 } // namespace
@@ -267,6 +332,81 @@ TEST_F(GenelModul, SecondEditorOfAStudentFailsAtOnceUntilTheFirstPostsOrCancels)
     b.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("DEMİR"));
     b.post();
     EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM OGRENCI")).toString(), QStringLiteral("DEMİR"));
+}
+
+TEST_P(IkiKurulum, BothInstallationsChangesToOneRowSurviveAndALockedRowRefusesASecondEditor)
+{
+    const QString eski = QStringLiteral("ESKİ");
+    const QString ikincininDegeri = QStringLiteral("İKİNCİ");
+    const QString birincininDegeri = QStringLiteral("BİRİNCİ");
+    for (const IkiDegisiklik& c : kIkiDegisiklik) {
+        SCOPED_TRACE(c.tablo);
+        const QString tablo = QLatin1String(c.tablo);
+        const QString ikincininAlani = QLatin1String(c.ikincininAlani);
+        const QString birincininAlani = QLatin1String(c.birincininAlani);
+        const QString zorunlu =
+            c.zorunluAlan ? QStringLiteral(", ") + QLatin1String(c.zorunluAlan) : QString();
+        calistir({QStringLiteral("INSERT INTO %1 (%2, %3, %4%5) VALUES (1, '%6', '%6'%7)")
+                      .arg(tablo, QLatin1String(c.anahtar), ikincininAlani, birincininAlani, zorunlu, eski,
+                           zorunlu.isEmpty() ? QString() : QStringLiteral(", 'X'"))});
+        DataSet& birinci = (*modul).*c.veriKumesi;
+        DataSet& ikinciDs = (*ikinci).*c.veriKumesi;
+        birinci.open();
+        ikinciDs.open();
+        ASSERT_FALSE(birinci.isEmpty());
+
+        ikinciDs.edit();
+        EXPECT_EQ(kilitCatismasi(birinci), c.satirKilitli);
+        ikinciDs.setFieldValue(ikincininAlani, ikincininDegeri);
+        ikinciDs.post();
+
+        // The first installation still shows the row as it was.
+        ASSERT_EQ(birinci.fieldValue(ikincininAlani).toString(), eski);
+        birinci.edit();
+        birinci.setFieldValue(birincininAlani, birincininDegeri);
+        birinci.post();
+
+        const QString satir = QStringLiteral(" FROM %1").arg(tablo);
+        EXPECT_EQ(deger(QStringLiteral("SELECT ") + ikincininAlani + satir).toString(), ikincininDegeri);
+        EXPECT_EQ(deger(QStringLiteral("SELECT ") + birincininAlani + satir).toString(), birincininDegeri);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, IkiKurulum, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) {
+                             return info.param == Engine::Embedded ? "Embedded" : "Server";
+                         });
+
+TEST_F(GenelModul, InvoiceWithoutAKeyFromItsInsertTakesOneBeforePost)
+{
+    DataSet& ds = modul->Fatura_Ds;
+    TableRules& kurallar = modul->kurallar(ds);
+    const QString anahtar = QStringLiteral("BLFATURAKODU");
+    ds.open();
+    // Posts the row and checks that it went with the generator's latest value.
+    const auto kaydedilir = [&](const QString& faturaNo) {
+        ds.setFieldValue(QStringLiteral("FATURANO"), faturaNo);
+        ASSERT_NO_THROW(ds.post());
+        const int son = deger(QStringLiteral("SELECT GEN_ID(FATURA_GEN, 0) FROM RDB$DATABASE")).toInt();
+        EXPECT_GT(son, 0);
+        EXPECT_EQ(ds.field(anahtar)->asInteger(), son);
+        EXPECT_EQ(deger(QStringLiteral("SELECT BLFATURAKODU FROM FATURA WHERE FATURANO='%1'").arg(faturaNo))
+                      .toInt(),
+                  son);
+    };
+
+    // The draw at insert failed: the user was told and the row has no key.
+    kurallar.generator = QStringLiteral("OLMAYAN_GEN");
+    EXPECT_THROW(ds.append(), SilentAbort);
+    kurallar.generator = QStringLiteral("FATURA_GEN");
+    ASSERT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_TRUE(ds.field(anahtar)->isNull());
+    kaydedilir(QStringLiteral("A00001"));
+
+    // A key of 0 (not above 0) is no key either.
+    ds.append();
+    ds.setFieldValue(anahtar, 0);
+    kaydedilir(QStringLiteral("A00002"));
 }
 
 TEST_F(GenelModul, AFailedKeyDrawStopsThePostAndNeverWritesMinusOne)
