@@ -85,6 +85,69 @@ QChar FoldTurkishUpper(QChar key)
     return key;
 }
 
+namespace {
+
+// The ini reader trims blanks and tabs round a value, so the stored form
+// writes one at either end as its code, the way it writes CR and LF anywhere.
+struct EdgeCode {
+    QChar ch;
+    QString code;
+};
+const EdgeCode kEdgeCodes[] = {{QLatin1Char(' '), QStringLiteral("|^32|")},
+                               {QLatin1Char('\t'), QStringLiteral("|^9|")}};
+
+const EdgeCode* edgeCodeOf(QChar c)
+{
+    for (const EdgeCode& e : kEdgeCodes)
+        if (e.ch == c)
+            return &e;
+    return nullptr;
+}
+
+// The code that begins (or ends) the text, if any.
+const EdgeCode* edgeCodeAt(const QString& s, bool atStart)
+{
+    for (const EdgeCode& e : kEdgeCodes)
+        if (atStart ? s.startsWith(e.code) : s.endsWith(e.code))
+            return &e;
+    return nullptr;
+}
+
+QString escapeEdgeBlanks(const QString& s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && edgeCodeOf(s[begin]))
+        ++begin;
+    while (end > begin && edgeCodeOf(s[end - 1]))
+        --end;
+    QString out;
+    for (qsizetype i = 0; i < begin; ++i)
+        out += edgeCodeOf(s[i])->code;
+    out += QStringView(s).sliced(begin, end - begin);
+    for (qsizetype i = end; i < s.size(); ++i)
+        out += edgeCodeOf(s[i])->code;
+    return out;
+}
+
+// Only codes at the ends are undone: a stored form written without them reads as before.
+QString unescapeEdgeBlanks(QString s)
+{
+    QString head;
+    while (const EdgeCode* e = edgeCodeAt(s, true)) {
+        head += e->ch;
+        s.remove(0, e->code.size());
+    }
+    QString tail;
+    while (const EdgeCode* e = edgeCodeAt(s, false)) {
+        tail.prepend(e->ch);
+        s.chop(e->code.size());
+    }
+    return head + s + tail;
+}
+
+} // namespace
+
 QString scrambleText(const QString& text, const QByteArray& key)
 {
     if (key.isEmpty())
@@ -95,14 +158,14 @@ QString scrambleText(const QString& text, const QByteArray& key)
     QString out = platform::text::fromCp1254(bytes);
     out.replace(QLatin1Char('\r'), QStringLiteral("|^13|"));
     out.replace(QLatin1Char('\n'), QStringLiteral("|^10|"));
-    return out;
+    return escapeEdgeBlanks(out);
 }
 
 QString unscrambleText(const QString& stored, const QByteArray& key)
 {
     if (key.isEmpty())
         return {};
-    QString s = stored;
+    QString s = unescapeEdgeBlanks(stored);
     s.replace(QStringLiteral("|^13|"), QStringLiteral("\r"));
     s.replace(QStringLiteral("|^10|"), QStringLiteral("\n"));
     QByteArray bytes = platform::text::toCp1254(s);

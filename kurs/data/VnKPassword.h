@@ -38,7 +38,9 @@ QChar FoldTurkishUpper(QChar key);
 
 // The stored-password form: a byte-wise Vigenère cipher over the code page 1254
 // bytes of the text, with every CR written as "|^13|" and every LF as "|^10|"
-// so that the value stays on its ini line. An empty key yields an empty text.
+// so that the value stays on its ini line, and a blank or tab at either end as
+// "|^32|" or "|^9|" so that the ini reader does not trim it. An empty key
+// yields an empty text.
 QString scrambleText(const QString& text, const QByteArray& key);
 QString unscrambleText(const QString& stored, const QByteArray& key);
 

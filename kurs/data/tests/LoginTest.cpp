@@ -155,6 +155,51 @@ TEST(StoredPassword, RoundTripsEveryByteAndEscapesLineEnds)
     EXPECT_EQ(unscrambleText(stored, {}), QString());
 }
 
+TEST(StoredPassword, BlankOrTabAtAnEndIsWrittenAsItsCode)
+{
+    // "Ş" (0xDE) + 'B' wraps round to a blank, "Ş" + '+' to a tab.
+    const QString blankLast = scrambleText(QString::fromUtf8("aŞ"), kKey);
+    EXPECT_TRUE(blankLast.endsWith(QStringLiteral("|^32|"))) << blankLast.toStdString();
+    const QString tabFirst =
+        scrambleText(QString::fromUtf8("Şa"), QByteArray("+BCDEFGHIJKLMNOPQ") + char(0x1A));
+    EXPECT_TRUE(tabFirst.startsWith(QStringLiteral("|^9|"))) << tabFirst.toStdString();
+    // A stored form without the codes, as written before, reads as it always did:
+    // 'p' + 'A' = 0xB1, 'w' + 'B' = 0xB9.
+    EXPECT_EQ(unscrambleText(QString::fromUtf8("\u00B1\u00B9"), kKey), QStringLiteral("pw"));
+}
+
+TEST(StoredPassword, TurkishLetterAtEitherEndSurvivesKPasswordIniUnderEveryKeyCharacter)
+{
+    QTemporaryDir dir;
+    const QString iniFile = dir.filePath(QStringLiteral("KPassword.ini"));
+    const QString letters = QString::fromUtf8("çğıöşüÇĞİÖŞÜ");
+    const QString plain = QStringLiteral("a");
+    for (char k = 0x20; k <= 0x7E; ++k) {
+        const QByteArray key = QByteArray(17, k) + char(0x1A);
+        for (const QChar letter : letters) {
+            for (const QString& password : {letter + plain, plain + letter}) {
+                TVnKPassword writer;
+                writer.IniFileName = iniFile;
+                writer.CipherKey = key;
+                writer.DatabaseKullaniciAdi = QStringLiteral("SYSDBA");
+                writer.DatabaseSifresi = password;
+                TKPasswordVarsayilan data;
+                data.KullaniciAdi = QStringLiteral("SYSDBA");
+                data.KullaniciSifresi = password;
+                data.SifremiHatirla = true;
+                writer.SaveSettings(data);
+
+                TVnKPassword reader;
+                reader.IniFileName = iniFile;
+                reader.CipherKey = key;
+                reader.LoadSettings();
+                EXPECT_EQ(reader.VarsayilanAyarlar.KullaniciSifresi, password) << "key character " << k;
+                EXPECT_EQ(reader.DatabaseSifresi, password) << "key character " << k;
+            }
+        }
+    }
+}
+
 TEST_F(Login, SettingsRoundTripThroughTheFile)
 {
     const QString password = QString::fromUtf8("\u00CC\u00C8gizli");
