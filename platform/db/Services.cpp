@@ -2,8 +2,8 @@
 
 #include <ibase.h>
 #include <QStringDecoder>
-#include <QThread>
 #include <QtEndian>
+#include <QThread>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -70,7 +70,11 @@ template <typename Fill> void startAction(ServiceConnection& conn, unsigned char
         try {
             spb->insertTag(st, action);
             fill(st, spb);
-            svc->start(st, spb->getBufferLength(st), spb->getBuffer(st));
+            const unsigned length = spb->getBufferLength(st);
+            const unsigned char* buffer = spb->getBuffer(st);
+            detail::retryWhileBusy(
+                [&] { detail::call([&](ThrowStatusWrapper* st2) { svc->start(st2, length, buffer); }); },
+                conn.params().busyPatience);
         } catch (...) {
             spb->dispose();
             throw;
@@ -353,6 +357,29 @@ void restoreDatabase(ServiceConnection& service, const QString& backupFile, cons
             spb->insertInt(st, isc_spb_res_buffers, options.pageBuffers);
     });
     readLines(service, output);
+}
+
+// --- waiting for a busy service manager
+
+bool detail::isServiceBusy(const DbError& error)
+{
+    return error.hasCode(isc_svc_in_use);
+}
+
+void detail::retryWhileBusy(const std::function<void()>& start, std::chrono::milliseconds patience,
+                            std::chrono::milliseconds pause)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        try {
+            start();
+            return;
+        } catch (const DbError& e) {
+            if (!isServiceBusy(e) || std::chrono::steady_clock::now() >= deadline)
+                throw;
+        }
+        QThread::msleep(static_cast<unsigned long>(pause.count()));
+    }
 }
 
 // --- DatabaseInfo

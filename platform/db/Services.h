@@ -3,6 +3,7 @@
 // through the service manager, and the facts of an attached database.
 // A service manager is named like a database: "service_mgr" is the embedded
 // engine of this process, "host/port:service_mgr" or "host:service_mgr" a server.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <QList>
@@ -16,12 +17,17 @@ class IService;
 namespace platform::db {
 
 class Database;
+class DbError;
 struct ConnectionParams;
 
 struct ServiceParams {
     QString serviceManager = QStringLiteral("service_mgr");
     QString user;
     QString password;
+    // How long an action waits while the service manager answers that it is
+    // busy (with the connection's previous action still ending, or another
+    // administrator's) before that answer is reported.
+    std::chrono::milliseconds busyPatience{5000};
 };
 
 // The service manager of a server address and port (both may be empty: the embedded engine).
@@ -102,6 +108,16 @@ void backupDatabase(ServiceConnection& service, const QString& database, const Q
                     const BackupOptions& options = {}, const ServiceOutput& output = {});
 void restoreDatabase(ServiceConnection& service, const QString& backupFile, const QString& database,
                      const RestoreOptions& options = {}, const ServiceOutput& output = {});
+
+namespace detail {
+// Whether the service manager refused an action because it is still busy.
+bool isServiceBusy(const DbError& error);
+// Runs the start of an action, and again after a short pause while the
+// service manager is busy, until `patience` has run out; then the busy answer,
+// and at once any other failure, passes through.
+void retryWhileBusy(const std::function<void()>& start, std::chrono::milliseconds patience,
+                    std::chrono::milliseconds pause = std::chrono::milliseconds(50));
+} // namespace detail
 
 // --- facts of an attached database, read from the server at each call
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ibase.h>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
 
 #include "platform/db/DbError.h"
+#include "platform/db/FbApi.h"
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -67,6 +69,40 @@ const ServerUser* findUser(const QList<ServerUser>& users, const QString& name)
     return nullptr;
 }
 
+// Starts a backup without output and leaves it running: nothing need read it
+// for it to end.
+void startQuietBackup(ServiceConnection& svc, const QString& database, const QString& backupFile)
+{
+    detail::call([&](Firebird::ThrowStatusWrapper* st) {
+        Firebird::IXpbBuilder* spb =
+            detail::util()->getXpbBuilder(st, Firebird::IXpbBuilder::SPB_START, nullptr, 0);
+        struct Dispose {
+            Firebird::IXpbBuilder* b;
+            ~Dispose() { b->dispose(); }
+        } dispose{spb};
+        spb->insertTag(st, isc_action_svc_backup);
+        spb->insertString(st, isc_spb_dbname, database.toUtf8().constData());
+        spb->insertString(st, isc_spb_bkp_file, backupFile.toUtf8().constData());
+        svc.service()->start(st, spb->getBufferLength(st), spb->getBuffer(st));
+    });
+}
+
+bool actionRunning(ServiceConnection& svc)
+{
+    const unsigned char items[] = {isc_info_svc_running};
+    unsigned char buf[16] = {};
+    detail::call([&](Firebird::ThrowStatusWrapper* st) {
+        svc.service()->query(st, 0, nullptr, sizeof(items), items, sizeof(buf), buf);
+    });
+    EXPECT_EQ(buf[0], isc_info_svc_running);
+    return buf[1] != 0 || buf[2] != 0 || buf[3] != 0 || buf[4] != 0;
+}
+
+DbError busyAnswer()
+{
+    return DbError(QStringLiteral("Service is currently busy: Display User"), {isc_svc_in_use});
+}
+
 } // namespace
 
 TEST(ServiceManagerName, FollowsTheServerOfTheDatabase)
@@ -91,6 +127,51 @@ TEST(ServiceManagerName, FollowsTheServerOfTheDatabase)
     EXPECT_EQ(serviceManagerName(QStringLiteral("sunucu")), QStringLiteral("sunucu:service_mgr"));
     EXPECT_EQ(serviceManagerName(QStringLiteral("10.0.0.5"), QStringLiteral("3050")),
               QStringLiteral("10.0.0.5/3050:service_mgr"));
+}
+
+TEST(ServiceBusy, TheStartIsTriedAgainWhileTheServiceManagerIsBusy)
+{
+    int calls = 0;
+    detail::retryWhileBusy(
+        [&] {
+            if (++calls < 3)
+                throw busyAnswer();
+        },
+        std::chrono::seconds(5), std::chrono::milliseconds(1));
+    EXPECT_EQ(calls, 3);
+}
+
+TEST(ServiceBusy, OtherFailuresAndALastingBusyAnswerPassThrough)
+{
+    struct Case {
+        const char* what;
+        DbError error;
+    };
+    const Case atOnce[] = {
+        {"another failure", DbError(QStringLiteral("no permission"), {isc_no_priv})},
+        // Told apart by the code alone, never by the words.
+        {"busy words without the code", DbError(QStringLiteral("Service is currently busy: Display User"))},
+    };
+    for (const Case& c : atOnce) {
+        int calls = 0;
+        EXPECT_THROW(detail::retryWhileBusy(
+                         [&] {
+                             ++calls;
+                             throw c.error;
+                         },
+                         std::chrono::seconds(5), std::chrono::milliseconds(1)),
+                     DbError)
+            << c.what;
+        EXPECT_EQ(calls, 1) << c.what;
+    }
+
+    try {
+        detail::retryWhileBusy([] { throw busyAnswer(); }, std::chrono::milliseconds(20),
+                               std::chrono::milliseconds(1));
+        FAIL() << "a lasting busy answer was swallowed";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(detail::isServiceBusy(e));
+    }
 }
 
 TEST(ServiceConnection, OperationsWithoutAttachingRaise)
@@ -204,6 +285,29 @@ TEST_F(ServerUserTest, ChangingOrDeletingAMissingUserRaises)
     EXPECT_THROW(deleteUser(m_svc, m_name), DbError);
     // The connection stays usable after a failed action.
     EXPECT_FALSE(hasUser(m_svc, m_name));
+}
+
+// The service manager takes one action at a time per connection: the next
+// one waits until the running one has ended instead of failing as busy.
+TEST_F(ServerUserTest, AnActionWaitsForTheOneStillRunning)
+{
+    ScratchDatabase scratch(Engine::Server);
+    Database& db = scratch.create();
+    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL, S VARCHAR(200))"));
+    run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+                           "WHILE (I < 50000) DO BEGIN INSERT INTO T VALUES (:I, LPAD('', 200, 'x')); "
+                           "I = I + 1; END END"));
+    db.detach();
+    const QString backupFile =
+        QDir(testServer().dir)
+            .filePath(QStringLiteral("bekle_") + QUuid::createUuid().toString(QUuid::Id128) +
+                      QStringLiteral(".fbk"));
+
+    startQuietBackup(m_svc, scratch.filePath(), backupFile);
+    ASSERT_TRUE(actionRunning(m_svc));
+    addUser(m_svc, ServerUser{m_name, {}, {}, {}}, QStringLiteral("p"));
+    EXPECT_TRUE(hasUser(m_svc, m_name));
+    QFile::remove(backupFile);
 }
 
 TEST_F(ServerUserTest, ALongListArrivesWhole)
