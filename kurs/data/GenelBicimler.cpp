@@ -154,6 +154,21 @@ void DosyaAc(int tur, const QString& dosyaAdi)
 
 // --- money
 
+namespace {
+
+// Whether the scaled amount is a whole number that binary fractions moved by a
+// few units in its last place: an amount exact at the decimals asked for
+// (0.57 scales to 56.999999999999993) or one a sum or product of such amounts
+// left a hair off (0.1 x 11 scales to 110.00000000000001).
+bool tamSayiKomsusu(double olcekli, double tam)
+{
+    constexpr int kPayBirimi = 4;
+    const double birim = std::nextafter(olcekli, HUGE_VAL) - olcekli;
+    return std::fabs(olcekli - tam) <= kPayBirimi * birim;
+}
+
+} // namespace
+
 double Yuvarla(int tur, double deger, int ondalik)
 {
     if (!(deger > 0))
@@ -162,18 +177,21 @@ double Yuvarla(int tur, double deger, int ondalik)
     // Scaled in extended precision and stored as a double, so the digits are
     // those the amounts have always been rounded on.
     const double f = static_cast<double>(static_cast<long double>(deger) * olcek);
+    // the default rounding mode: halves to even
+    const double enYakin = std::nearbyint(f);
     double tam;
     switch (tur) {
     case 0:
-        tam = std::nearbyint(f);
-        break; // the default rounding mode: halves to even
+        tam = enYakin;
+        break;
     // On the whole double (64-bit and beyond), not a 32-bit integer, so large
-    // amounts round right as well.
+    // amounts round right as well. An amount already exact at the decimals
+    // stays as it is.
     case 1:
-        tam = std::floor(f);
+        tam = tamSayiKomsusu(f, enYakin) ? enYakin : std::floor(f);
         break;
     case 2:
-        tam = std::ceil(f);
+        tam = tamSayiKomsusu(f, enYakin) ? enYakin : std::ceil(f);
         break;
     default:
         return deger;
@@ -250,7 +268,11 @@ QString SayiYaziyla(const QString& sayiMetni)
 
 QString TutarYaziyla(const QString& paraAdi, const QString& altBirimAdi, int ondalik, double tutar)
 {
-    const QString s = platform::text::floatToStr(tutar);
+    if (tutar < 0) {
+        const QString sozler = TutarYaziyla(paraAdi, altBirimAdi, ondalik, -tutar);
+        return sozler.isEmpty() ? sozler : QStringLiteral("Eksi ") + sozler;
+    }
+    const QString s = detail::sabitSayiMetni(tutar);
     const qsizetype virgul = s.indexOf(QLatin1Char(','));
     QString tamMetin = s;
     QString kesirMetin;
@@ -431,6 +453,22 @@ const QString& birlerSozu(int rakam)
 const QString& onlarSozu(int rakam)
 {
     return kOnlar[rakam];
+}
+
+QString sabitSayiMetni(double deger)
+{
+    const QString s = platform::text::floatToStr(deger);
+    const qsizetype e = s.indexOf(QLatin1Char('E'));
+    if (e < 0 || !std::isfinite(deger))
+        return s;
+    if (std::fabs(deger) >= 1)
+        return QString::number(std::trunc(deger), 'f', 0);
+    // Below 0.00001: the same significant digits after the leading zeros.
+    const bool eksi = s.startsWith(QLatin1Char('-'));
+    const QString rakamlar = s.mid(eksi ? 1 : 0, e - (eksi ? 1 : 0)).remove(QLatin1Char(','));
+    const int kuvvet = s.mid(e + 1).toInt();
+    return (eksi ? QStringLiteral("-0,") : QStringLiteral("0,")) + QString(-kuvvet - 1, QLatin1Char('0')) +
+           rakamlar;
 }
 
 QString olcekliKesirMetni(const QString& kesirMetni, int ondalik)

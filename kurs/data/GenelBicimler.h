@@ -60,6 +60,7 @@ inline int ParaOndalikSayisi()
 // --- amounts in words (invoices and promissory notes)
 QString UcHaneYaziyla(const QString& ucHane);
 QString SayiYaziyla(const QString& sayiMetni);
+// A negative amount reads "Eksi " and the words of its size.
 QString TutarYaziyla(const QString& paraAdi, const QString& altBirimAdi, int ondalik, double tutar);
 
 // --- checks and forms of texts
@@ -86,6 +87,10 @@ namespace detail {
 // Shared by both amount-in-words routines.
 const QString& birlerSozu(int rakam); // "", "bir" ... "dokuz"
 const QString& onlarSozu(int rakam);  // "", "on" ... "doksan"
+// A number as the platform writes it ("1234,5"), but in fixed notation where
+// that would write an exponent: the whole digits of a value of 10^15 and
+// more, the same significant digits after the leading zeros below 0.00001.
+QString sabitSayiMetni(double deger);
 // The fraction part of an amount's text (from the comma on) read back,
 // multiplied by 10^ondalik held in single precision, written again and cut to
 // its first `ondalik` characters.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -49,18 +50,65 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, YuvarlaTest,
                              YuvarlaCase{2, -0.01, 2, 0}));
 
 // The scaled value is the double nearest to value x 10^n taken in extended
-// precision, so binary values just below or above a decimal step decide.
+// precision, so binary values just below or above a decimal step decide where
+// the amount is not exact at n decimals.
 INSTANTIATE_TEST_SUITE_P(BinaryNeighbours, YuvarlaTest,
                          ::testing::Values(YuvarlaCase{0, 1.005, 2, 1.00}, YuvarlaCase{1, 1.005, 2, 1.00},
                                            YuvarlaCase{2, 1.005, 2, 1.01}, YuvarlaCase{0, 1.015, 2, 1.01},
                                            YuvarlaCase{2, 1.015, 2, 1.02}, YuvarlaCase{0, 2.675, 2, 2.68},
                                            YuvarlaCase{0, 10.006, 2, 10.01}, YuvarlaCase{1, 10.006, 2, 10.00},
-                                           YuvarlaCase{2, 10.006, 2, 10.01}, YuvarlaCase{2, 1.1, 2, 1.11},
-                                           YuvarlaCase{1, 1.1, 2, 1.1}, YuvarlaCase{1, 0.29, 2, 0.28},
-                                           YuvarlaCase{2, 0.29, 2, 0.29}, YuvarlaCase{1, 19.99, 2, 19.98},
-                                           YuvarlaCase{2, 4.35, 2, 4.35}, YuvarlaCase{1, 4.35, 2, 4.34},
+                                           YuvarlaCase{2, 10.006, 2, 10.01},
+                                           YuvarlaCase{2, 1.0000001, 2, 1.01},
+                                           YuvarlaCase{1, 1.0099999, 2, 1.00},
                                            YuvarlaCase{0, 1234.56789, 5, 1234.56789},
                                            YuvarlaCase{2, 1.000001, 5, 1.00001}));
+
+// An amount exact at n decimals comes back as it is, whichever side of the
+// decimal step its binary value lies (0.57 x 100 gives 56.999999999999993).
+INSTANTIATE_TEST_SUITE_P(ExactAmounts, YuvarlaTest,
+                         ::testing::Values(YuvarlaCase{1, 0.57, 2, 0.57}, YuvarlaCase{2, 0.57, 2, 0.57},
+                                           YuvarlaCase{1, 8.2, 2, 8.2}, YuvarlaCase{2, 8.2, 2, 8.2},
+                                           YuvarlaCase{1, 19.99, 2, 19.99}, YuvarlaCase{2, 19.99, 2, 19.99},
+                                           YuvarlaCase{1, 1.1, 2, 1.1}, YuvarlaCase{2, 1.1, 2, 1.1},
+                                           YuvarlaCase{1, 0.29, 2, 0.29}, YuvarlaCase{2, 0.29, 2, 0.29},
+                                           YuvarlaCase{1, 4.35, 2, 4.35}, YuvarlaCase{2, 4.35, 2, 4.35},
+                                           // a VAT of 10 % on 11: 1.1000000000000001
+                                           YuvarlaCase{2, 11 * 0.1, 2, 1.1}, YuvarlaCase{1, 0.1 * 3, 2, 0.3},
+                                           YuvarlaCase{2, 0.1 * 3, 2, 0.3}, YuvarlaCase{1, 1.234, 3, 1.234},
+                                           YuvarlaCase{2, 9.87654, 5, 9.87654}, YuvarlaCase{1, 1.7, 1, 1.7},
+                                           YuvarlaCase{1, 12345678.91, 2, 12345678.91},
+                                           YuvarlaCase{2, 12345678.91, 2, 12345678.91}));
+
+TEST(Yuvarla, EveryCentUpToAHundredComesBackUnchanged)
+{
+    for (int kurus = 0; kurus <= 10000; ++kurus) {
+        const double tutar = kurus / 100.0;
+        EXPECT_EQ(Yuvarla(1, tutar, 2), tutar) << "down " << kurus;
+        EXPECT_EQ(Yuvarla(2, tutar, 2), tutar) << "up " << kurus;
+    }
+}
+
+TEST(Yuvarla, ExactAtOtherDecimalsComesBackUnchanged)
+{
+    for (int ondalik : {0, 1, 3, 4, 5}) {
+        const double birim = std::pow(10.0, ondalik);
+        for (int adim = 0; adim <= 5000; ++adim) {
+            const double tutar = adim / birim;
+            EXPECT_EQ(Yuvarla(1, tutar, ondalik), tutar) << "down " << adim << " at " << ondalik;
+            EXPECT_EQ(Yuvarla(2, tutar, ondalik), tutar) << "up " << adim << " at " << ondalik;
+        }
+    }
+}
+
+// A thousandth above each cent is no binary hair: down gives the cent, up the next one.
+TEST(Yuvarla, AThousandthAboveACentStillRounds)
+{
+    for (int kurus = 0; kurus < 10000; ++kurus) {
+        const double tutar = (kurus * 10 + 3) / 1000.0;
+        EXPECT_EQ(Yuvarla(1, tutar, 2), kurus / 100.0) << tutar;
+        EXPECT_EQ(Yuvarla(2, tutar, 2), (kurus + 1) / 100.0) << tutar;
+    }
+}
 
 // Beyond the 32-bit range of the scaled value (about 21.4 million at two decimals).
 INSTANTIATE_TEST_SUITE_P(LargeAmounts, YuvarlaTest,
@@ -126,6 +174,20 @@ INSTANTIATE_TEST_SUITE_P(
                       // no fraction with 0 digits; more decimals than asked are cut, not rounded
                       TutarCase{0, 12.5, "Oniki . TL "}, TutarCase{2, 1.2345, "Bir . TL Yirmiüç . Kr"},
                       TutarCase{2, 1.005, "Bir . TL "}));
+
+// The sign in words, and amounts the platform would write with an exponent.
+INSTANTIATE_TEST_SUITE_P(
+    SignAndSize, TutarYaziylaTest,
+    ::testing::Values(TutarCase{2, -5.5, "Eksi Beş . TL Elli . Kr"}, TutarCase{2, -3, "Eksi üç . TL "},
+                      TutarCase{2, -0.75, "Eksi Yetmişbeş . Kr"}, TutarCase{2, -0.001, ""},
+                      TutarCase{2, 1e15, "Birkatrilyon . TL "},
+                      TutarCase{
+                          2, 1234567890123456,
+                          "Birkatrilyon ikiyüzotuzdörttrilyon beşyüzaltmışyedimilyar sekizyüzdoksanmilyon "
+                          "yüzyirmiüçbin dörtyüzellialtı . TL "},
+                      TutarCase{2, 25000000000000000, "Yirmibeşkatrilyon . TL "},
+                      TutarCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, TutarCase{2, 0.000001, ""},
+                      TutarCase{6, 0.000009, "Dokuz . Kr"}));
 
 // --- citizen-ID numbers
 
