@@ -31,6 +31,8 @@ using namespace platform::ui;
 namespace {
 
 const QString kPanelAdi = QStringLiteral("PanelFILTRE");
+// Marks an action whose state a wait panel has saved and not yet restored.
+const char* const kBeklemeKaydi = "beklemePaneliKaydi";
 
 int rakam(QChar c)
 {
@@ -110,7 +112,15 @@ void ShowWaitPanel(QWidget* form, const QList<QAction*>& actions, const QString&
             panel->etiket()->setText(metin);
         }
         form->setEnabled(false);
-        SetActionsEnabled(actions, false, false);
+        // A second call finds its actions already disabled: only the first
+        // saves their state, so the panel's end restores what was before.
+        QList<QAction*> kaydedilecek;
+        for (QAction* a : actions)
+            if (a && a->isVisible() && !a->property(kBeklemeKaydi).toBool())
+                kaydedilecek << a;
+        SetActionsEnabled(kaydedilecek, false, false);
+        for (QAction* a : kaydedilecek)
+            a->setProperty(kBeklemeKaydi, true);
         QCoreApplication::processEvents();
     } catch (...) {
         // The panel is a courtesy; the query runs without it.
@@ -127,6 +137,9 @@ void HideWaitPanel(QWidget* form, const QList<QAction*>& actions)
             delete p;
         form->setEnabled(true);
         SetActionsEnabled(actions, true, true);
+        for (QAction* a : actions)
+            if (a)
+                a->setProperty(kBeklemeKaydi, QVariant());
         QCoreApplication::processEvents();
     } catch (...) {
     }
@@ -229,7 +242,12 @@ void ShowPicture(const QPixmap& picture, const QString& caption)
     form.setMaximumSize(alan.size());
     auto* resim = new QLabel(&form);
     resim->setAlignment(Qt::AlignCenter);
-    resim->setPixmap(picture);
+    // A picture larger than the work area is shown whole, made smaller with
+    // its proportions kept; a smaller one keeps its own size.
+    const bool sigmaz = picture.width() > alan.width() || picture.height() > alan.height();
+    const QPixmap gosterilen =
+        sigmaz ? picture.scaled(alan.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation) : picture;
+    resim->setPixmap(gosterilen);
     auto* yerlesim = new QVBoxLayout(&form);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(resim);
@@ -238,7 +256,7 @@ void ShowPicture(const QPixmap& picture, const QString& caption)
     kapat->setGeometry(0, 0, 1, 1);
     form.setButtonResult(kapat, mrCancel);
     form.setCancelButton(kapat);
-    form.resize(picture.size().boundedTo(alan.size()).expandedTo(QSize(300, 300)));
+    form.resize(gosterilen.size().expandedTo(QSize(300, 300)));
     form.move(alan.left() + (alan.width() - form.width()) / 2,
               alan.top() + (alan.height() - form.height()) / 2);
     dialogPresenter().execModal(form);
@@ -349,10 +367,14 @@ QString NumberToWords(const QString& digits)
 
 QString AmountToWords(int decimals, const QString& unitName, const QString& subUnitName, double amount)
 {
-    QString sonuc = NumberToWords(platform::text::floatToStr(std::trunc(amount)));
+    if (amount < 0) {
+        const QString words = AmountToWords(decimals, unitName, subUnitName, -amount);
+        return words.isEmpty() ? words : QStringLiteral("Eksi ") + words;
+    }
+    QString sonuc = NumberToWords(detail::sabitSayiMetni(std::trunc(amount)));
     if (!sonuc.isEmpty())
         sonuc += QStringLiteral(" . ") + unitName + QLatin1Char(' ');
-    const QString s = platform::text::floatToStr(amount);
+    const QString s = detail::sabitSayiMetni(amount);
     const qsizetype ayirici = s.indexOf(QLatin1Char(','));
     if (ayirici >= 0) {
         const QString kesirSoz = NumberToWords(detail::olcekliKesirMetni(s.mid(ayirici), decimals));

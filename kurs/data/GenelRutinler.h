@@ -93,7 +93,8 @@ QString ExePath();
 QString TempPath();
 
 // Amounts in words for the receipts: words without blanks, the first letter in
-// Turkish upper case, each part followed by " . ", its unit and a blank.
+// Turkish upper case, each part followed by " . ", its unit and a blank; a
+// negative amount reads "Eksi " and the words of its size.
 QString HundredsToWords(const QString& digitsLowestFirst);
 QString NumberToWords(const QString& digits);
 QString AmountToWords(int decimals, const QString& unitName, const QString& subUnitName, double amount);

@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "kurs/data/GenelBicimler.h"
@@ -63,6 +66,18 @@ INSTANTIATE_TEST_SUITE_P(Amounts, AmountToWordsTest,
                                            AmountCase{1, 12.5, "Oniki . TL Beş . Kr "},
                                            AmountCase{3, 12.5, "Oniki . TL Beşyüz . Kr "},
                                            AmountCase{0, 12.5, "Oniki . TL "}));
+
+// The sign in words, and amounts the platform would write with an exponent.
+INSTANTIATE_TEST_SUITE_P(
+    SignAndSize, AmountToWordsTest,
+    ::testing::Values(AmountCase{2, -5.5, "Eksi Beş . TL Elli . Kr "}, AmountCase{2, -3, "Eksi Üç . TL "},
+                      AmountCase{2, -0.75, "Eksi Yetmişbeş . Kr "}, AmountCase{2, -0.001, ""},
+                      AmountCase{2, 1e15, "Birkatrilyon . TL "},
+                      AmountCase{2, 1234567890123456,
+                                 "Birkatrilyonikiyüzotuzdörttrilyonbeşyüzaltmışyedimilyarsekizyüzdoksanmilyon"
+                                 "yüzyirmiüçbindörtyüzellialtı . TL "},
+                      AmountCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, AmountCase{2, 0.000001, ""},
+                      AmountCase{6, 0.000009, "Dokuz . Kr "}));
 
 TEST(HundredsToWords, LowestDigitFirst)
 {
@@ -189,6 +204,104 @@ TEST_F(WaitPanelTest, SecondShowKeepsOnePanelAndTheFirstText)
     EXPECT_EQ(static_cast<TPanelFiltreA*>(panel())->etiket()->text(), QStringLiteral("Sorgu"));
     HideWaitPanel(&form);
     EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(WaitPanelTest, SecondShowWithTheSameActionsStillRestoresThem)
+{
+    ShowWaitPanel(&form, actions);
+    ShowWaitPanel(&form, actions);
+    EXPECT_FALSE(enabledAction.isEnabled());
+    HideWaitPanel(&form, actions);
+    EXPECT_TRUE(enabledAction.isEnabled());
+    EXPECT_FALSE(disabledAction.isEnabled());
+    EXPECT_FALSE(hiddenAction.isEnabled());
+
+    // The next panel saves the states afresh.
+    enabledAction.setEnabled(false);
+    disabledAction.setEnabled(true);
+    ShowWaitPanel(&form, actions);
+    EXPECT_FALSE(disabledAction.isEnabled());
+    HideWaitPanel(&form, actions);
+    EXPECT_FALSE(enabledAction.isEnabled());
+    EXPECT_TRUE(disabledAction.isEnabled());
+}
+
+// --- the picture viewer
+
+class ShowPictureTest : public WidgetTest {
+  protected:
+    // The picture the viewer showed and the viewer's size.
+    struct Shown {
+        QSize picture;
+        QSize viewer;
+        QColor bottomRight;
+    };
+
+    Shown show(const QPixmap& picture)
+    {
+        Shown shown;
+        presenter.answerModal([&](QDialog& d) {
+            const QLabel* label = d.findChild<QLabel*>();
+            if (label) {
+                const QPixmap p = label->pixmap();
+                shown.picture = p.size();
+                shown.bottomRight = p.toImage().pixelColor(p.width() - 1, p.height() - 1);
+            }
+            shown.viewer = d.size();
+            return int(platform::ui::mrCancel);
+        });
+        ShowPicture(picture, QStringLiteral("Resim"));
+        return shown;
+    }
+
+    // A white picture with a red corner at its bottom right.
+    static QPixmap picture(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int corner = std::max(width, height) / 10;
+        for (int y = height - corner; y < height; ++y)
+            for (int x = width - corner; x < width; ++x)
+                image.setPixelColor(x, y, Qt::red);
+        return QPixmap::fromImage(image);
+    }
+
+    QSize workArea() const { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
+};
+
+TEST_F(ShowPictureTest, ALargePictureIsMadeSmallerWholeAndInProportion)
+{
+    const QSize area = workArea();
+    struct Case {
+        QSize size;
+        QSize expected; // within a pixel
+    };
+    const Case cases[] = {
+        // three times as wide and twice as high as the area: the width decides
+        {QSize(area.width() * 3, area.height() * 2), QSize(area.width(), area.height() * 2 / 3)},
+        // as wide as the area and four times as high: the height decides
+        {QSize(area.width(), area.height() * 4), QSize(area.width() / 4, area.height())},
+    };
+    for (const Case& c : cases) {
+        const Shown shown = show(picture(c.size.width(), c.size.height()));
+        EXPECT_NEAR(shown.picture.width(), c.expected.width(), 1) << c.size.width() << "x" << c.size.height();
+        EXPECT_NEAR(shown.picture.height(), c.expected.height(), 1)
+            << c.size.width() << "x" << c.size.height();
+        EXPECT_LE(shown.picture.width(), area.width());
+        EXPECT_LE(shown.picture.height(), area.height());
+        // The corner is still there: nothing was cut off.
+        EXPECT_EQ(shown.bottomRight, QColor(Qt::red));
+        EXPECT_LE(shown.viewer.width(), area.width());
+        EXPECT_LE(shown.viewer.height(), area.height());
+    }
+}
+
+TEST_F(ShowPictureTest, ASmallPictureKeepsItsSize)
+{
+    const Shown shown = show(picture(200, 120));
+    EXPECT_EQ(shown.picture, QSize(200, 120));
+    EXPECT_EQ(shown.bottomRight, QColor(Qt::red));
+    EXPECT_EQ(shown.viewer, QSize(300, 300));
 }
 
 TEST_F(WidgetTest, LoadDataSetShortcutsByLowerCaseName)
