@@ -7,7 +7,12 @@
 #include "kurs/components/VnFiltreEdit.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/FiltreToplama.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/VnKPassword.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::components;
@@ -52,7 +57,7 @@ struct FilterForm {
         saat->setF_FieldName(QStringLiteral("SAAT"));
 
         kod = new TVnFiltreCalcEdit(&form);
-        kod->setF_FieldName(QStringLiteral("BLOGRKODU"));
+        kod->setF_FieldName(QStringLiteral("OGRENCI.BLOGRKODU"));
 
         tur = new TVnFiltreLangCombo(&form);
         tur->setF_FieldName(QStringLiteral("KURSTURU"));
@@ -103,12 +108,52 @@ TEST(FiltreKoduTopla, FragmentsInComponentOrder)
                                                        " AND ISLEMLERIBITTI='E'\r\n"
                                                        " AND KAYITTARIHI='5.Jan.2008'\r\n"
                                                        " AND SAAT='9.5.0'\r\n"
-                                                       " AND BLOGRKODU=7\r\n"
+                                                       " AND OGRENCI.BLOGRKODU=7\r\n"
                                                        " AND KURSTURU IN('A')"));
     QStringList sql{QStringLiteral("SELECT * FROM OGRENCI WHERE 1=1")};
     FiltreKosuluEkle(sql, &f.form);
     ASSERT_EQ(sql.size(), 2);
     EXPECT_EQ(sql[1], FiltreKoduTopla(&f.form));
+}
+
+// The collected conditions run on rows: a student with an interview that
+// every filled-in control admits is found, so every literal converted.
+TEST(FiltreKoduTopla, CollectedQueryFindsTheRowItDescribes)
+{
+    platform::db::testing::ScratchDatabase scratch;
+    kurs::data::createMainDatabase(scratch.db(), scratch.params());
+    platform::db::Transaction tr(scratch.db());
+    using kurs::data::testing::insertRepresentativeRow;
+    insertRepresentativeRow(tr, QStringLiteral("OGRENCI"),
+                            {{QStringLiteral("BLOGRKODU"), QStringLiteral("7")},
+                             {QStringLiteral("ADI"), QStringLiteral("'A'")},
+                             {QStringLiteral("BOLUMU"), QStringLiteral("'Fen'")},
+                             {QStringLiteral("CALISIYOR"), QStringLiteral("'E'")},
+                             {QStringLiteral("ISLEMLERIBITTI"), QStringLiteral("'E'")},
+                             {QStringLiteral("KAYITTARIHI"), QStringLiteral("DATE '2008-01-05'")},
+                             {QStringLiteral("KURSTURU"), QStringLiteral("'A'")}});
+    insertRepresentativeRow(tr, QStringLiteral("OGRENCI"),
+                            {{QStringLiteral("BLOGRKODU"), QStringLiteral("8")},
+                             {QStringLiteral("KAYITTARIHI"), QStringLiteral("DATE '2008-01-06'")}});
+    for (const char* student : {"7", "8"})
+        insertRepresentativeRow(tr, QStringLiteral("OGRENCIGORUSME"),
+                                {{QStringLiteral("BLGRKODU"), QLatin1String(student)},
+                                 {QStringLiteral("BLOGRKODU"), QLatin1String(student)},
+                                 {QStringLiteral("SAAT"), QStringLiteral("TIME '09:05:00'")}});
+
+    FilterForm f;
+    f.fill();
+    QStringList sql{QStringLiteral("SELECT OGRENCI.BLOGRKODU FROM OGRENCI JOIN OGRENCIGORUSME"),
+                    QStringLiteral("ON OGRENCIGORUSME.BLOGRKODU = OGRENCI.BLOGRKODU WHERE 1=1")};
+    FiltreKosuluEkle(sql, &f.form);
+    platform::db::Statement q(tr);
+    q.setSql(sql);
+    QList<int> found;
+    ASSERT_NO_THROW({
+        for (q.execute(); q.fetch();)
+            found << q.value(0).toInt();
+    });
+    EXPECT_EQ(found, QList<int>{7});
 }
 
 TEST(FiltreKoduTopla, NoFilterControlNoLine)

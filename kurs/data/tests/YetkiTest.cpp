@@ -4,6 +4,7 @@
 #include "kurs/data/AppContext.h"
 #include "kurs/data/FiltreToplama.h"
 #include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
 #include "platform/db/Statement.h"
@@ -170,7 +171,7 @@ TEST(KosulOlustur, TakesTheLoginsCollation)
 
 class KosulSql : public ::testing::TestWithParam<platform::db::testing::Engine> {};
 
-TEST_P(KosulSql, EveryKindPrepares)
+TEST_P(KosulSql, EveryKindRunsOnARow)
 {
     using platform::db::testing::Engine;
     if (GetParam() == Engine::Server)
@@ -178,6 +179,7 @@ TEST_P(KosulSql, EveryKindPrepares)
     platform::db::testing::ScratchDatabase scratch(GetParam(), QStringLiteral("KURS"));
     createMainDatabase(scratch.db(), scratch.params());
     platform::db::Transaction tr(scratch.db());
+    kurs::data::testing::insertRepresentativeRow(tr, QStringLiteral("OGRENCI"));
     for (const KosulCase& c : kKosulCases) {
         for (const char* collation : {"PXW_TURK", ""}) {
             platform::db::Statement q(tr);
