@@ -342,7 +342,9 @@ QString filtreTarihKodu(const FiltreTarihAyar& a, QDate date, const std::optiona
         if (!timeColumn.trimmed().isEmpty())
             return QStringLiteral(" AND CAST(%1 || ' ' || %2 AS TIMESTAMP)").arg(field, timeColumn) + op +
                    literal;
-        return kAnd + field + op + literal;
+        // A DATE column cannot take a literal with a time; as a timestamp
+        // (its midnight) it compares with the date and time as given.
+        return QStringLiteral(" AND CAST(%1 AS TIMESTAMP)").arg(field) + op + literal;
     }
     return kAnd + field + op + u'\'' + FilterDateLiteral(date) + u'\'';
 }
@@ -381,9 +383,12 @@ QString filtreCokluKodu(const FiltreCokluAyar& a, const QStringList& checkedValu
     const QString field = fieldName.isEmpty() ? a.VN_FieldName : fieldName;
     if (!filterGroupMatches(a.VN_FilterGroup, group) || field.trimmed().isEmpty())
         return {};
+    // An empty value (a null loaded with the items) matches no row and
+    // would not convert to a numeric column: it is left out.
     QStringList literals;
     for (const QString& v : checkedValues)
-        literals.append(platform::text::sqlQuoted(v));
+        if (!v.trimmed().isEmpty())
+            literals.append(platform::text::sqlQuoted(v));
     if (literals.isEmpty())
         return {};
     return QStringLiteral(" AND %1 IN(%2) ").arg(field, literals.join(u','));

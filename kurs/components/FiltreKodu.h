@@ -199,6 +199,8 @@ struct EslesikZaman {
     QString fieldName;
     double timeValue = kBosZaman;
 };
+// With a time set, the date and time columns are joined into a timestamp; with
+// no time column the date column alone is compared as a timestamp.
 QString filtreTarihKodu(const FiltreTarihAyar& a, QDate date, const std::optional<EslesikZaman>& time,
                         const QString& fieldName = {}, const QString& timeFieldName = {},
                         const QString& group = {});
@@ -225,7 +227,8 @@ struct FiltreCokluAyar {
     QString VN_FieldName;
     QString VN_FilterGroup;
 };
-// Every checked value enters the IN list as its own quoted literal.
+// Every checked value enters the IN list as its own quoted literal; blank
+// values are left out, and with none left there is no condition.
 QString filtreCokluKodu(const FiltreCokluAyar& a, const QStringList& checkedValues,
                         const QString& fieldName = {}, const QString& group = {});
 

@@ -1,11 +1,13 @@
-// The filter fragments: one table of cases, each checked as text and then
-// prepared on a real main database, so that none of them is invalid SQL.
+// The filter fragments: one table of cases, each checked as text and then run
+// on a real main database whose tables hold a row, so that every literal has
+// to convert to its column's type.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "kurs/components/FiltreKodu.h"
 #include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/RepresentativeRow.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -21,9 +23,15 @@ struct FragmentCase {
     const char* name;
     std::function<QString()> fragment;
     QString expected;
-    const char* table; // where the fragment is prepared; nullptr for an empty fragment
-    bool runs = true;  // false: valid SQL whose literal the column cannot take
+    const char* table; // where the fragment runs; nullptr for an empty fragment
+    bool runs = true;  // false: valid SQL whose literal the column cannot take (it fails on a row)
 };
+
+// Test listings name a case, not its bytes.
+void PrintTo(const FragmentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 QString u(const char* text)
 {
@@ -270,7 +278,14 @@ std::vector<FragmentCase> fragmentCases()
             return filtreTarihKodu({u("TARIH"), dftEsit, false, {}}, kJan5,
                                    EslesikZaman{u(" "), at(0, 0, 0)});
         },
-        " AND TARIH='5.Jan.2008 0.0.0'", "OGRENCIGORUSME");
+        " AND CAST(TARIH AS TIMESTAMP)='5.Jan.2008 0.0.0'", "OGRENCIGORUSME");
+    add(
+        "DateWithTimeNoColumnBefore",
+        [] {
+            return filtreTarihKodu({u("OGRENCIGORUSME.TARIH"), dftKucuk, false, {}}, kJan5,
+                                   EslesikZaman{QString(), at(9, 5, 0)});
+        },
+        " AND CAST(OGRENCIGORUSME.TARIH AS TIMESTAMP)<'5.Jan.2008 9.5.0'", "OGRENCIGORUSME");
     add(
         "DateWithBlankTime",
         [] {
@@ -361,6 +376,18 @@ std::vector<FragmentCase> fragmentCases()
         },
         " AND BLOGRKODU IN('10','12') ", "OGRENCI");
     add(
+        "CheckListEmptyValueLeftOut",
+        [] {
+            return filtreCokluKodu({u("BLOGRKODU"), {}}, {u("10"), QString(), u("12"), u(" ")});
+        },
+        " AND BLOGRKODU IN('10','12') ", "OGRENCI");
+    add(
+        "CheckListOnlyEmptyValues",
+        [] {
+            return filtreCokluKodu({u("BLOGRKODU"), {}}, {QString(), u("  ")});
+        },
+        "", nullptr);
+    add(
         "CheckListNothingChecked",
         [] {
             return filtreCokluKodu({u("BLOGRKODU"), {}}, {});
@@ -413,16 +440,19 @@ TEST_P(FilterFragment, IsExact)
 
 INSTANTIATE_TEST_SUITE_P(Table, FilterFragment, ::testing::ValuesIn(fragmentCases()), caseName);
 
-// Every non-empty fragment of the table is accepted by Firebird after a first condition.
+// Every non-empty fragment of the table runs after a first condition on a
+// table that holds a row with a value in every column.
 class FilterFragmentSql : public ::testing::TestWithParam<Engine> {};
 
-TEST_P(FilterFragmentSql, EveryFragmentPrepares)
+TEST_P(FilterFragmentSql, EveryFragmentRunsOnARow)
 {
     if (GetParam() == Engine::Server)
         KURS_REQUIRE_SERVER();
     ScratchDatabase scratch(GetParam(), QStringLiteral("KURS"));
     kurs::data::createMainDatabase(scratch.db(), scratch.params());
     platform::db::Transaction tr(scratch.db());
+    for (const char* table : {"OGRENCI", "OGRENCIGORUSME"})
+        kurs::data::testing::insertRepresentativeRow(tr, QLatin1String(table));
     for (const FragmentCase& c : fragmentCases()) {
         if (!c.table)
             continue;
@@ -430,14 +460,15 @@ TEST_P(FilterFragmentSql, EveryFragmentPrepares)
         q.setSql(QStringList{QStringLiteral("SELECT * FROM %1 WHERE 1=1").arg(QLatin1String(c.table)),
                              c.fragment()});
         EXPECT_NO_THROW(q.prepare()) << c.name;
-        if (!c.runs)
-            continue;
-        // The literals convert too: the select runs.
-        EXPECT_NO_THROW({
+        auto run = [&] {
             q.execute();
             q.fetch();
             q.close();
-        }) << c.name;
+        };
+        if (c.runs)
+            EXPECT_NO_THROW(run()) << c.name;
+        else
+            EXPECT_ANY_THROW(run()) << c.name;
     }
 }
 

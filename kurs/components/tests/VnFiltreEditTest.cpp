@@ -8,6 +8,11 @@
 #include <QTimer>
 
 #include "kurs/components/VnFiltreEdit.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/RepresentativeRow.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::components;
@@ -160,4 +165,49 @@ TEST(VnFiltreLangEdit, ButtonDropsTheCheckListDown)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(edit->text(), QString::fromUtf8("İkinci"));
     EXPECT_EQ(edit->GetFilterCode(), QStringLiteral(" AND SINIFI IN('2') "));
+}
+
+// A null loaded as an item's value is left out of the IN list: an empty
+// literal cannot convert to the numeric column of the other rows.
+TEST(VnFiltreLangEdit, CheckedNullValueLeftOutOnANumericColumn)
+{
+    platform::db::testing::ScratchDatabase scratch;
+    kurs::data::createMainDatabase(scratch.db(), scratch.params());
+    platform::db::Transaction tr(scratch.db());
+    using kurs::data::testing::insertRepresentativeRow;
+    insertRepresentativeRow(tr, QStringLiteral("OGRENCI"),
+                            {{QStringLiteral("BLOGRKODU"), QStringLiteral("1")},
+                             {QStringLiteral("ADI"), QStringLiteral("'Ali'")},
+                             {QStringLiteral("BLRSKODU"), QStringLiteral("10")}});
+    insertRepresentativeRow(tr, QStringLiteral("OGRENCI"),
+                            {{QStringLiteral("BLOGRKODU"), QStringLiteral("2")},
+                             {QStringLiteral("ADI"), QStringLiteral("'Veli'")},
+                             {QStringLiteral("BLRSKODU"), QStringLiteral("NULL")}});
+    insertRepresentativeRow(tr, QStringLiteral("OGRENCI"),
+                            {{QStringLiteral("BLOGRKODU"), QStringLiteral("3")},
+                             {QStringLiteral("ADI"), QStringLiteral("'Can'")},
+                             {QStringLiteral("BLRSKODU"), QStringLiteral("20")}});
+
+    TVnFiltreLangEdit edit;
+    edit.setVN_FieldName(QStringLiteral("BLRSKODU"));
+    platform::db::Statement items(tr);
+    items.setSql(QStringLiteral("SELECT ADI, BLRSKODU FROM OGRENCI ORDER BY BLOGRKODU"));
+    items.execute();
+    edit.VN_ItemsYukle(items, QStringLiteral("ADI"), QStringLiteral("BLRSKODU"));
+    ASSERT_EQ(edit.VN_Values(), (QStringList{QStringLiteral("10"), QString(), QStringLiteral("20")}));
+    edit.VN_SetCheckedValue(QStringLiteral("10"));
+    edit.checkList()->item(1)->setCheckState(Qt::Checked); // the item with the null value
+    EXPECT_EQ(edit.GetFilterCode(), QStringLiteral(" AND BLRSKODU IN('10') "));
+
+    platform::db::Statement q(tr);
+    q.setSql(QStringList{QStringLiteral("SELECT ADI FROM OGRENCI WHERE 1=1"), edit.GetFilterCode()});
+    QStringList found;
+    ASSERT_NO_THROW({
+        for (q.execute(); q.fetch();)
+            found << q.value(0).toString();
+    });
+    EXPECT_EQ(found, QStringList{QStringLiteral("Ali")});
+
+    edit.checkList()->item(0)->setCheckState(Qt::Unchecked); // only the null value left
+    EXPECT_EQ(edit.GetFilterCode(), QString());
 }
