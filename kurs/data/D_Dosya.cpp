@@ -1,22 +1,47 @@
 #include "kurs/data/D_Dosya.h"
 
+#include <QLabel>
+#include <QWidget>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/DosyaBlob.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/ResimRutinleri.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "platform/db/Statement.h"
+#include "platform/ui/OpenFormRegistry.h"
 
 namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::ui::OpenFormRegistry;
 
 TD_Dosya* D_Dosya = nullptr;
 TD_Resim* D_Resim = nullptr;
 
 namespace {
 
-// Every connection of these modules ends what runs on it before it closes.
-void closeTransactionBeforeDisconnect(DatabaseConnection& db, platform::db::Transaction& tr)
+// Each card checks the rights of the owner whose files it shows.
+const QString kOgrenciDosyaGorme = QStringLiteral("OGRN_DOSYA_GORME");
+const QString kOgrenciDosyaDuzenle = QStringLiteral("OGRN_DOSYA_DUZENLE");
+const QString kOgretmenDosyaGor = QStringLiteral("OGRT_DOSYA_GOR");
+const QString kOgretmenDosyaDuzenle = QStringLiteral("OGRT_DOSYA_DUZENLE");
+
+QLabel* resimKontrolu(QWidget* kart, const QString& ad)
 {
-    db.setDefaultTransaction(&tr);
-    db.beforeDisconnect = [&tr] {
-        if (tr.isActive())
-            tr.commit();
-    };
+    return kart ? kart->findChild<QLabel*>(ad) : nullptr;
+}
+
+QString yetkiYokMesaji()
+{
+    const TVnKPassword* giris = appContext().VnKPassword1;
+    const QString adi = giris ? giris->UserFirstName : QString();
+    const QString soyadi = giris ? giris->UserLastName : QString();
+    return QStringLiteral("Kullanıcı : ") + adi + u' ' + soyadi +
+           QStringLiteral(" Bu islemi yapmak için yetkiniz yok !");
 }
 
 } // namespace
@@ -24,37 +49,148 @@ void closeTransactionBeforeDisconnect(DatabaseConnection& db, platform::db::Tran
 TD_Dosya::TD_Dosya(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("D_Dosya"));
-    closeTransactionBeforeDisconnect(Dosya_DB, Dosya_Tr);
+    Dosya_DB.setDefaultTransaction(&Dosya_Tr);
+    Dosya_DB.beforeDisconnect = [this] { Dosya_DBBeforeDisconnect(); };
+    Dosya_SQL = std::make_unique<platform::db::Statement>(Dosya_Tr);
+
+    const QList<std::pair<DataSet*, QString>> adlar{{&Dosya_Ds, QStringLiteral("Dosya_Ds")},
+                                                    {&Dosya2_Ds, QStringLiteral("Dosya2_Ds")},
+                                                    {&DosyaKayit_Ds, QStringLiteral("DosyaKayit_Ds")},
+                                                    {&DosyaKayit2_Ds, QStringLiteral("DosyaKayit2_Ds")}};
+    for (const auto& [ds, ad] : adlar) {
+        ds->setObjectName(ad);
+        ds->setSql(QStringLiteral("select * from DOSYA"));
+        ds->setTableName(QStringLiteral("DOSYA"));
+        ds->setKeyField(QStringLiteral("BLKODU"));
+        ds->setGenerator(QStringLiteral("DOSYA_GEN"));
+        ds->afterPost = [this](AbstractDataSet&) { Dosya_Tr.commitRetaining(); };
+        ds->afterDelete = [this](AbstractDataSet&) { Dosya_Tr.commitRetaining(); };
+        ds->beforeRefresh = [](AbstractDataSet& d) { KonumluYenile(d); };
+    }
+    Dosya_Ds.afterScroll = [this](AbstractDataSet& ds) { Dosya_DsAfterScroll(ds); };
+    Dosya2_Ds.afterScroll = [this](AbstractDataSet& ds) { Dosya2_DsAfterScroll(ds); };
+    Dosya_Ds.beforeEdit = [this](AbstractDataSet& ds) { Dosya_DsBeforeEdit(ds); };
+
+    const auto kaynak = [this](DataSet& ds, const QString& ad) {
+        auto* s = new platform::db::DataSource(&ds, this);
+        s->setObjectName(ad);
+        return s;
+    };
+    Dosya_S = kaynak(Dosya_Ds, QStringLiteral("Dosya_S"));
+    Dosya2_S = kaynak(Dosya2_Ds, QStringLiteral("Dosya2_S"));
+    DosyaKayit_S = kaynak(DosyaKayit_Ds, QStringLiteral("DosyaKayit_S"));
+    DosyaKayit2_S = kaynak(DosyaKayit2_Ds, QStringLiteral("DosyaKayit2_S"));
     D_Dosya = this;
 }
 
 TD_Dosya::~TD_Dosya()
 {
+    if (D_Dosya == this)
+        D_Dosya = nullptr;
+    GeciciDosyalariSil();
     try {
         Dosya_DB.close();
     } catch (...) {
         // going away; a broken connection has nothing left to close
     }
-    if (D_Dosya == this)
-        D_Dosya = nullptr;
 }
+
+QList<DataSet*> TD_Dosya::veriKumeleri()
+{
+    return {&Dosya_Ds, &Dosya2_Ds, &DosyaKayit_Ds, &DosyaKayit2_Ds};
+}
+
+void TD_Dosya::Dosya_DBBeforeDisconnect()
+{
+    for (DataSet* ds : veriKumeleri()) {
+        try {
+            if (ds->isEditing())
+                ds->cancel();
+        } catch (const std::exception&) {
+        }
+        ds->close();
+    }
+    if (Dosya_Tr.isActive())
+        Dosya_Tr.commit();
+    Dosya_SQL = std::make_unique<platform::db::Statement>(Dosya_Tr);
+}
+
+void TD_Dosya::FormResimAktar(QWidget* form, QLabel* resim, int tur)
+{
+    if (!form || !resim || (tur != 1 && tur != 2))
+        return;
+    DataSet& liste = tur == 1 ? Dosya_Ds : Dosya2_Ds;
+    DataSet& kayit = tur == 1 ? DosyaKayit_Ds : DosyaKayit2_Ds;
+    if (!ResimUzantisiMi(liste.fieldValue(QStringLiteral("DOSYAADI")).toString())) {
+        resim->clear();
+        return;
+    }
+    TabloAc(kayit, QStringLiteral("DOSYA"),
+            QStringLiteral("BLKODU=%1").arg(liste.field(QStringLiteral("BLKODU"))->asLargeInt()));
+    if (kayit.isEmpty()) {
+        resim->clear();
+        return;
+    }
+    BlobDosyaAc(kayit.field(QStringLiteral("DOSYAADI"))->asString(), resim,
+                *kayit.field(QStringLiteral("FILEDATA")), false, false, nullptr, QStringLiteral("open"));
+}
+
+void TD_Dosya::Dosya_DsAfterScroll(AbstractDataSet& ds)
+{
+    if (KonumluYenilemeSuruyor() || ds.isEmpty())
+        return;
+    const auto onizle = [this](const QString& kartAdi, const QString& yetki) {
+        QWidget* kart = OpenFormRegistry::find(kartAdi);
+        if (kart && YetkiVarMi(yetki))
+            FormResimAktar(kart, resimKontrolu(kart, kDosyaOnizleme), 1);
+    };
+    onizle(kOgrenciKarti, kOgrenciDosyaGorme);
+    onizle(kOgretmenKarti, kOgretmenDosyaGor);
+}
+
+void TD_Dosya::Dosya2_DsAfterScroll(AbstractDataSet& ds)
+{
+    if (KonumluYenilemeSuruyor() || ds.isEmpty())
+        return;
+    for (const QString& kartAdi : {kOgrenciKarti, kOgretmenKarti}) {
+        if (QWidget* kart = OpenFormRegistry::find(kartAdi))
+            FormResimAktar(kart, resimKontrolu(kart, kFotograf), 2);
+    }
+}
+
+void TD_Dosya::Dosya_DsBeforeEdit(AbstractDataSet&)
+{
+    if (OpenFormRegistry::find(kOgrenciKarti))
+        BilgiVerVeDur(!YetkiVarMi(kOgrenciDosyaDuzenle), yetkiYokMesaji());
+    if (OpenFormRegistry::find(kOgretmenKarti))
+        BilgiVerVeDur(!YetkiVarMi(kOgretmenDosyaDuzenle), yetkiYokMesaji());
+}
+
+// ------------------------------------------------------------- TD_Resim
 
 TD_Resim::TD_Resim(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("D_Resim"));
-    closeTransactionBeforeDisconnect(Resim_DB, Resim_Tr);
+    Resim_DB.setDefaultTransaction(&Resim_Tr);
+    ResimBul_Q.setObjectName(QStringLiteral("ResimBul_Q"));
+    ResimBul_Q.setSql(QStringLiteral("select BLRSKODU, RESIM from RESIM"));
+    Resim_DB.beforeDisconnect = [this] {
+        ResimBul_Q.close();
+        if (Resim_Tr.isActive())
+            Resim_Tr.commit();
+    };
     D_Resim = this;
 }
 
 TD_Resim::~TD_Resim()
 {
+    if (D_Resim == this)
+        D_Resim = nullptr;
     try {
         Resim_DB.close();
     } catch (...) {
         // going away; a broken connection has nothing left to close
     }
-    if (D_Resim == this)
-        D_Resim = nullptr;
 }
 
 void createFileDatabase(platform::db::Database& db, const platform::db::ConnectionParams& params)

@@ -1,0 +1,565 @@
+// The file database module on real Firebird: storing and reading files,
+// opening, printing and editing a stored file through the desktop, the
+// preview and photograph rules of the cards, and the old picture database.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
+#include "kurs/data/DosyaBlob.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/VnKPassword.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/FileOpener.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::data;
+using namespace platform::db;
+using platform::db::testing::Engine;
+using platform::db::testing::ScratchDatabase;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+const QString kBlob = QStringLiteral("FILEDATA");
+
+// Runs a hook when a box is about to be shown (the user acting meanwhile).
+class KancaliSunucu : public ScriptedDialogPresenter {
+  public:
+    std::function<void(const platform::ui::MessageRequest&)> mesajda;
+    int message(const platform::ui::MessageRequest& r) override
+    {
+        if (mesajda)
+            mesajda(r);
+        return ScriptedDialogPresenter::message(r);
+    }
+};
+
+quint32 adler32Tanimdan(const QByteArray& veri)
+{
+    quint32 a = 1, b = 0;
+    for (const char c : veri) {
+        a = (a + quint8(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return (b << 16) | a;
+}
+
+// Text and noise in turns, like the documents people attach.
+QByteArray ornekDosya(qsizetype boy)
+{
+    QByteArray v;
+    v.reserve(boy);
+    quint32 tohum = 12345;
+    const QByteArray metin =
+        QByteArray("Öğrenci kayıt formu, sayfa 1; ödeme planı ve taksitler.\n").repeated(70);
+    while (v.size() < boy) {
+        v.append(metin);
+        for (int i = 0; i < 4096; ++i) {
+            tohum = tohum * 1664525u + 1013904223u;
+            v.append(char(tohum >> 24));
+        }
+    }
+    v.truncate(boy);
+    return v;
+}
+
+QByteArray resimVerisi(const char* tur)
+{
+    QImage r(40, 30, QImage::Format_RGB32);
+    r.fill(qRgb(200, 30, 30));
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter(&b, tur).write(r);
+    return veri;
+}
+
+// A card as the rules see it: an open form with its picture controls.
+struct SahteKart {
+    explicit SahteKart(const QString& ad)
+    {
+        form.setObjectName(ad);
+        onizleme->setObjectName(kDosyaOnizleme);
+        fotograf->setObjectName(kFotograf);
+        platform::ui::OpenFormRegistry::add(&form);
+    }
+    QWidget form;
+    QLabel* onizleme = new QLabel(&form);
+    QLabel* fotograf = new QLabel(&form);
+};
+
+class DosyaModulu : public ::testing::Test {
+  protected:
+    explicit DosyaModulu(Engine engine = Engine::Embedded) : scratch{engine, QStringLiteral("DOSYA")} {}
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        resetAppContext();
+        giris.IsAdmin = false;
+        giris.LoginAccepted = true;
+        giris.UserFirstName = QStringLiteral("Ayşe");
+        giris.UserLastName = QStringLiteral("Yılmaz");
+        appContext().VnKPassword1 = &giris;
+        setKurulumKoku(platform::files::InstallRoot(kok.filePath(QStringLiteral("Dado"))));
+        onceki = platform::ui::setFileOpener(&acici);
+
+        createFileDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        modul = std::make_unique<TD_Dosya>();
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Dosya_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    void TearDown() override
+    {
+        modul.reset();
+        platform::ui::setFileOpener(onceki);
+        resetAppContext();
+    }
+
+    QString kaynakDosya(const QString& ad, const QByteArray& veri)
+    {
+        QDir().mkpath(kok.filePath(QStringLiteral("belgeler")));
+        const QString yol = kok.filePath(QStringLiteral("belgeler/") + ad);
+        QFile f(yol);
+        f.open(QIODevice::WriteOnly);
+        f.write(veri);
+        return yol;
+    }
+
+    // A row written on a connection of its own, committed; its key.
+    qint64 satirEkle(const QString& bagKodu, const QString& ad, const QByteArray& icerik)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        const qint64 kod = generatorValue(tr, QStringLiteral("DOSYA_GEN"));
+        Statement q(tr);
+        q.setSql(
+            QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, FILEDATA) VALUES (?, ?, ?, ?)"));
+        q.setParam(0, double(kod));
+        q.setParam(1, bagKodu);
+        q.setParam(2, ad);
+        q.setParam(3, blobKodla(icerik));
+        q.execute();
+        tr.commit();
+        return kod;
+    }
+
+    // A value as another connection reads it (so only committed rows count).
+    QVariant deger(const QString& sql)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+    QByteArray saklananBlob(qint64 kod)
+    {
+        return deger(QStringLiteral("SELECT FILEDATA FROM DOSYA WHERE BLKODU=%1").arg(kod)).toByteArray();
+    }
+    QString saklananAd(qint64 kod)
+    {
+        return deger(QStringLiteral("SELECT DOSYAADI FROM DOSYA WHERE BLKODU=%1").arg(kod)).toString();
+    }
+
+    // The row of DosyaKayit_Ds opened by key, as the cards read one.
+    Field& kayitAc(qint64 kod)
+    {
+        TabloAc(modul->DosyaKayit_Ds, QStringLiteral("DOSYA"), QStringLiteral("BLKODU=%1").arg(kod));
+        return *modul->DosyaKayit_Ds.field(kBlob);
+    }
+    Field& yeniKayitIcin()
+    {
+        TabloAc(modul->DosyaKayit_Ds, QStringLiteral("DOSYA"), QStringLiteral("1=2"));
+        return *modul->DosyaKayit_Ds.field(kBlob);
+    }
+
+    QStringList geciciKlasorler() const
+    {
+        return QDir(TempDizini()).entryList({QStringLiteral("Dosya-*")}, QDir::Dirs | QDir::Hidden);
+    }
+
+    QTemporaryDir kok;
+    ScratchDatabase scratch;
+    TVnKPassword giris;
+    KancaliSunucu sunucu;
+    platform::ui::ScopedDialogPresenter sunucuKur{sunucu};
+    platform::ui::RecordingFileOpener acici;
+    platform::ui::FileOpener* onceki = nullptr;
+    std::unique_ptr<TD_Dosya> modul;
+};
+
+class DosyaMotorlari : public DosyaModulu, public ::testing::WithParamInterface<Engine> {
+  protected:
+    DosyaMotorlari() : DosyaModulu(GetParam()) {}
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server)
+            KURS_REQUIRE_SERVER();
+        DosyaModulu::SetUp();
+    }
+};
+
+TEST_P(DosyaMotorlari, ATenMegabyteFileIsStoredAsOneZlibStreamAndReadBack)
+{
+    const QByteArray icerik = ornekDosya(10 * 1024 * 1024);
+    DosyaKaydet(kaynakDosya(QStringLiteral("Sözleşme.pdf"), icerik), QStringLiteral("OGRN_7"),
+                yeniKayitIcin(), true);
+    ASSERT_EQ(modul->DosyaKayit_Ds.state(), DataSetState::Browse);
+    const qint64 kod = modul->DosyaKayit_Ds.field(QStringLiteral("BLKODU"))->asLargeInt();
+    EXPECT_EQ(kod, 1); // the first value of DOSYA_GEN
+
+    // Committed, as another connection sees it.
+    const QByteArray blob = saklananBlob(kod);
+    ASSERT_GT(blob.size(), 6);
+    EXPECT_EQ(blob.left(2), QByteArray("\x78\x9C"));
+    const QByteArray son = blob.right(4);
+    const quint32 adler = quint32(quint8(son[0])) << 24 | quint32(quint8(son[1])) << 16 |
+                          quint32(quint8(son[2])) << 8 | quint32(quint8(son[3]));
+    EXPECT_EQ(adler, adler32Tanimdan(icerik));
+    EXPECT_EQ(saklananAd(kod), QStringLiteral("Sözleşme.pdf"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT BAGKODU FROM DOSYA WHERE BLKODU=%1").arg(kod)).toString(),
+              QStringLiteral("OGRN_7"));
+
+    EXPECT_TRUE(BlobAc(kayitAc(kod)) == icerik);
+}
+
+TEST_P(DosyaMotorlari, AStoredNameWithFolderStepsOpensInsideItsTemporaryFolderOnly)
+{
+    const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("../../x"), "gizli değil");
+    Field& blob = kayitAc(kod);
+    BlobDosyaAc(modul->DosyaKayit_Ds.fieldValue(QStringLiteral("DOSYAADI")).toString(), nullptr, blob, false,
+                true, nullptr, QStringLiteral("open"));
+
+    ASSERT_EQ(acici.requests.size(), 1);
+    const QFileInfo acilan(acici.requests[0].path);
+    EXPECT_EQ(acilan.fileName(), QStringLiteral("x"));
+    // Its own folder right under the installation's Temp folder.
+    EXPECT_EQ(QFileInfo(acilan.absolutePath()).absolutePath(), QDir(TempDizini()).absolutePath());
+    EXPECT_TRUE(QFileInfo(acilan.absolutePath()).fileName().startsWith(QStringLiteral("Dosya-")));
+    EXPECT_FALSE(acilan.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                                         QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    QFile f(acilan.filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("gizli değil"));
+    // Nothing where the steps would have led.
+    EXPECT_FALSE(QFile::exists(kok.filePath(QStringLiteral("x"))));
+    EXPECT_FALSE(QFile::exists(kok.filePath(QStringLiteral("Dado/x"))));
+
+    // The opened copy stays while the program reading it may need it.
+    EXPECT_EQ(geciciKlasorler().size(), 1);
+    GeciciDosyalariSil();
+    EXPECT_TRUE(geciciKlasorler().isEmpty());
+}
+
+TEST_F(DosyaModulu, NamesThatCannotBeAFileOpenNothing)
+{
+    for (const QString& ad :
+         {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("belgeler/..")}) {
+        const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), ad, "veri");
+        EXPECT_THROW(BlobDosyaAc(ad, nullptr, kayitAc(kod), false, true, nullptr, QStringLiteral("open")),
+                     DosyaBlobHatasi)
+            << ad.toStdString();
+    }
+    EXPECT_TRUE(acici.requests.isEmpty());
+    EXPECT_TRUE(geciciKlasorler().isEmpty());
+}
+
+TEST_F(DosyaModulu, AnEmptyFileIsAnEightByteBlobAndUnpacksEmpty)
+{
+    DosyaKaydet(kaynakDosya(QStringLiteral("bos.txt"), {}), QStringLiteral("OGRN_3"), yeniKayitIcin(), true);
+    const qint64 kod = modul->DosyaKayit_Ds.field(QStringLiteral("BLKODU"))->asLargeInt();
+    EXPECT_EQ(saklananBlob(kod), QByteArray::fromHex("789c030000000001"));
+    EXPECT_TRUE(BlobAc(kayitAc(kod)).isEmpty());
+}
+
+TEST_F(DosyaModulu, ABitmapIsStoredAsJpegUnderItsNameWithJpgAndNothingIsWrittenBesideIt)
+{
+    const QString bmp = kaynakDosya(QStringLiteral("FOTO.BMP"), resimVerisi("bmp"));
+    // Files of the user whose names a time-stamped helper file could take.
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (int s = -2; s <= 10; ++s)
+        kaynakDosya(simdi.addSecs(s).toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".jpg"),
+                    "kullanıcının dosyası");
+    const QStringList once = QDir(QFileInfo(bmp).absolutePath()).entryList(QDir::Files);
+
+    DosyaKaydet(bmp, QStringLiteral("OGRENCI_5"), yeniKayitIcin(), true);
+
+    const qint64 kod = modul->DosyaKayit_Ds.field(QStringLiteral("BLKODU"))->asLargeInt();
+    EXPECT_EQ(saklananAd(kod), QStringLiteral("FOTO.jpg"));
+    EXPECT_TRUE(blobCoz(saklananBlob(kod)).startsWith("\xFF\xD8\xFF"));
+    const QDir klasor(QFileInfo(bmp).absolutePath());
+    EXPECT_EQ(klasor.entryList(QDir::Files), once);
+    for (const QString& ad : once) {
+        if (ad == QStringLiteral("FOTO.BMP"))
+            continue;
+        QFile f(klasor.filePath(ad));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("kullanıcının dosyası")) << ad.toStdString();
+    }
+}
+
+struct DuzenlemeDurumu {
+    const char* ad;
+    bool degistir;
+};
+void PrintTo(const DuzenlemeDurumu& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class Duzenleme : public DosyaModulu, public ::testing::WithParamInterface<DuzenlemeDurumu> {};
+
+TEST_P(Duzenleme, TheEditedFileIsStoredBackOnlyWhenItChangedThenRemoved)
+{
+    const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("eski/rapor.txt"), "ilk hali");
+    Field& blob = kayitAc(kod);
+    QWidget kart;
+    bool kartKapaliydi = false;
+    sunucu.mesajda = [&](const platform::ui::MessageRequest& r) {
+        ASSERT_EQ(r.text, kDuzenlemeBitinceMesaji);
+        ASSERT_EQ(acici.requests.size(), 1);
+        kartKapaliydi = !kart.isEnabled();
+        if (GetParam().degistir) {
+            QFile f(acici.requests[0].path);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write("düzeltilmiş hali");
+        }
+    };
+
+    BlobDosyaAc(QStringLiteral("eski/rapor.txt"), nullptr, blob, true, true, &kart, QStringLiteral("open"));
+
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_TRUE(kartKapaliydi);
+    EXPECT_TRUE(kart.isEnabled());
+    EXPECT_FALSE(QFile::exists(acici.requests[0].path));
+    EXPECT_TRUE(geciciKlasorler().isEmpty());
+    if (GetParam().degistir) {
+        EXPECT_EQ(blobCoz(saklananBlob(kod)), QByteArray("düzeltilmiş hali"));
+        EXPECT_EQ(saklananAd(kod), QStringLiteral("rapor.txt"));
+    } else {
+        EXPECT_EQ(blobCoz(saklananBlob(kod)), QByteArray("ilk hali"));
+        EXPECT_EQ(saklananAd(kod), QStringLiteral("eski/rapor.txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, Duzenleme,
+                         ::testing::Values(DuzenlemeDurumu{"Degisti", true},
+                                           DuzenlemeDurumu{"Degismedi", false}),
+                         [](const auto& info) { return std::string(info.param.ad); });
+
+TEST_F(DosyaModulu, WhenNothingOpensTheFileTheUserIsToldAndNothingIsKeptOrStored)
+{
+    acici.result = false;
+    const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("cizim.xyz"), "veri");
+    QWidget kart;
+    for (const bool geriYaz : {false, true})
+        BlobDosyaAc(QStringLiteral("cizim.xyz"), nullptr, kayitAc(kod), geriYaz, true, &kart,
+                    QStringLiteral("open"));
+
+    ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 2);
+    for (const auto& kutu : sunucu.shown(ScriptedDialogPresenter::Kind::Message))
+        EXPECT_EQ(kutu.text, kProgramYokMesaji);
+    EXPECT_TRUE(kart.isEnabled());
+    EXPECT_TRUE(geciciKlasorler().isEmpty());
+    EXPECT_EQ(blobCoz(saklananBlob(kod)), QByteArray("veri"));
+}
+
+TEST_F(DosyaModulu, PrintHandsTheFileToThePrintSpooler)
+{
+    const qint64 kod = satirEkle(QStringLiteral("OGRT_2"), QStringLiteral("ders.pdf"), "%PDF-1.4");
+    BlobDosyaAc(QStringLiteral("ders.pdf"), nullptr, kayitAc(kod), false, true, nullptr,
+                QStringLiteral("print"));
+    ASSERT_EQ(acici.requests.size(), 1);
+    EXPECT_EQ(acici.requests[0].path, QStringLiteral("lp"));
+    ASSERT_EQ(acici.requests[0].arguments.size(), 1);
+    const QString yol = acici.requests[0].arguments[0];
+    EXPECT_EQ(QFileInfo(yol).fileName(), QStringLiteral("ders.pdf"));
+    EXPECT_TRUE(QFile::exists(yol));
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
+// --- the preview and photograph rules
+
+class Onizleme : public DosyaModulu {
+  protected:
+    void SetUp() override
+    {
+        DosyaModulu::SetUp();
+        pdf = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("belge.PDF"), "%PDF-1.4 belge");
+        jpg = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("foto.JPG"), resimVerisi("jpeg"));
+        gif = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("hareketli.gif"), resimVerisi("jpeg"));
+    }
+    void dosyalariAc(const QString& bagKodu)
+    {
+        TabloAc(modul->Dosya_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='%1'").arg(bagKodu),
+                QStringLiteral("BLKODU"));
+    }
+    static bool resimVar(const QLabel* l)
+    {
+        return !l->pixmap().isNull() && l->pixmap().size() == QSize(40, 30);
+    }
+
+    qint64 pdf = 0, jpg = 0, gif = 0;
+};
+
+TEST_F(Onizleme, TheStudentCardPreviewsPicturesByTheirExtensionInAnyCase)
+{
+    appContext().KullaniciYetkileri = {QStringLiteral("OGRN_DOSYA_GORME")};
+    SahteKart kart(kOgrenciKarti);
+    dosyalariAc(QStringLiteral("OGRN_1"));
+    EXPECT_TRUE(kart.onizleme->pixmap().isNull()); // belge.PDF
+
+    ASSERT_TRUE(modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(jpg)));
+    EXPECT_TRUE(resimVar(kart.onizleme));
+    ASSERT_TRUE(modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(pdf)));
+    EXPECT_TRUE(kart.onizleme->pixmap().isNull());
+    // A .gif holding JPEG data is still shown: JPEG is tried first.
+    ASSERT_TRUE(modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(gif)));
+    EXPECT_TRUE(resimVar(kart.onizleme));
+}
+
+TEST_F(Onizleme, WithoutTheRightToSeeFilesNoPreviewIsLoaded)
+{
+    appContext().KullaniciYetkileri = {QStringLiteral("OGRN_DOSYA_DUZENLE")};
+    SahteKart kart(kOgrenciKarti);
+    kart.onizleme->setText(QStringLiteral("önceki"));
+    dosyalariAc(QStringLiteral("OGRN_1"));
+    modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(jpg));
+    modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(pdf));
+    EXPECT_EQ(kart.onizleme->text(), QStringLiteral("önceki"));
+    EXPECT_TRUE(kart.onizleme->pixmap().isNull());
+    EXPECT_FALSE(modul->DosyaKayit_Ds.isActive());
+}
+
+TEST_F(Onizleme, TheTeacherCardPreviewFollowsTheTeacherRight)
+{
+    const qint64 ogretmenin =
+        satirEkle(QStringLiteral("OGRT_4"), QStringLiteral("sertifika.jpg"), resimVerisi("jpeg"));
+    const struct {
+        QString yetki;
+        bool gorulur;
+    } durumlar[] = {{QStringLiteral("OGRT_DOSYA_GOR"), true}, {QStringLiteral("OGRN_DOSYA_GORME"), false}};
+    for (const auto& d : durumlar) {
+        appContext().KullaniciYetkileri = {d.yetki};
+        SahteKart kart(kOgretmenKarti);
+        dosyalariAc(QStringLiteral("OGRT_4"));
+        ASSERT_EQ(modul->Dosya_Ds.field(QStringLiteral("BLKODU"))->asLargeInt(), ogretmenin);
+        EXPECT_EQ(resimVar(kart.onizleme), d.gorulur) << d.yetki.toStdString();
+    }
+}
+
+TEST_F(Onizleme, ThePhotographRowFillsThePhotoOfTheOpenCards)
+{
+    const qint64 foto =
+        satirEkle(QStringLiteral("OGRENCI_1"), QStringLiteral("vesikalik.jpg"), resimVerisi("jpeg"));
+    SahteKart kart(kOgrenciKarti);
+    TabloAc(modul->Dosya2_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='OGRENCI_1'"));
+    EXPECT_TRUE(resimVar(kart.fotograf));
+    EXPECT_EQ(modul->DosyaKayit2_Ds.field(QStringLiteral("BLKODU"))->asLargeInt(), foto);
+    EXPECT_TRUE(kart.onizleme->pixmap().isNull());
+}
+
+TEST_F(Onizleme, EditingAFileRowNeedsTheEditRightOfTheOpenCard)
+{
+    const struct {
+        QString kartAdi;
+        QString yetki;
+        bool izinli;
+    } durumlar[] = {{kOgrenciKarti, QStringLiteral("OGRN_DOSYA_DUZENLE"), true},
+                    {kOgrenciKarti, QStringLiteral("OGRT_DOSYA_DUZENLE"), false},
+                    {kOgretmenKarti, QStringLiteral("OGRT_DOSYA_DUZENLE"), true},
+                    {kOgretmenKarti, QStringLiteral("OGRN_DOSYA_DUZENLE"), false}};
+    for (const auto& d : durumlar) {
+        sunucu.clear();
+        appContext().KullaniciYetkileri = {d.yetki};
+        SahteKart kart(d.kartAdi);
+        dosyalariAc(QStringLiteral("OGRN_1"));
+        const std::string ne = (d.kartAdi + u' ' + d.yetki).toStdString();
+        if (d.izinli) {
+            modul->Dosya_Ds.edit();
+            EXPECT_EQ(modul->Dosya_Ds.state(), DataSetState::Edit) << ne;
+            modul->Dosya_Ds.cancel();
+        } else {
+            EXPECT_THROW(modul->Dosya_Ds.edit(), SilentAbort) << ne;
+            EXPECT_EQ(modul->Dosya_Ds.state(), DataSetState::Browse) << ne;
+            EXPECT_EQ(sunucu.last().text,
+                      QStringLiteral("Kullanıcı : Ayşe Yılmaz Bu islemi yapmak için yetkiniz yok !"))
+                << ne;
+        }
+    }
+}
+
+TEST_F(Onizleme, PostAndDeleteAreCommittedForOtherConnections)
+{
+    dosyalariAc(QStringLiteral("OGRN_1"));
+    modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(pdf));
+    modul->Dosya_Ds.edit();
+    modul->Dosya_Ds.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Kayıt belgesi"));
+    modul->Dosya_Ds.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM DOSYA WHERE BLKODU=%1").arg(pdf)).toString(),
+              QStringLiteral("Kayıt belgesi"));
+    modul->Dosya_Ds.deleteRecord();
+    EXPECT_FALSE(deger(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BLKODU=%1").arg(pdf)).toInt() > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DosyaMotorlari, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) {
+                             return info.param == Engine::Embedded ? "Embedded" : "Server";
+                         });
+
+// --- the old picture database of an earlier installation
+
+TEST(EskiResimVeritabani, ReadsThePicturesOfAnOldPictureDatabase)
+{
+    platform::ui::testing::testApplication();
+    ScratchDatabase eski(Engine::Embedded, QStringLiteral("RESIM"));
+    {
+        Database& db = eski.create();
+        Transaction tr(db);
+        Statement q(tr);
+        q.setSql(QStringLiteral("CREATE TABLE RESIM (BLRSKODU DOUBLE PRECISION NOT NULL, RESIM BLOB)"));
+        q.execute();
+        tr.commitRetaining();
+        q.setSql(QStringLiteral("INSERT INTO RESIM (BLRSKODU, RESIM) VALUES (?, ?)"));
+        q.setParam(0, 12.0);
+        q.setParam(1, resimVerisi("bmp"));
+        q.execute();
+        tr.commit();
+        db.detach();
+    }
+    TD_Resim modul;
+    EXPECT_EQ(D_Resim, &modul);
+    const ConnectionParams p = eski.params();
+    ConnectDatabase(modul.Resim_DB, p.database, true,
+                    DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    modul.ResimBul_Q.open();
+    ASSERT_FALSE(modul.ResimBul_Q.isEmpty());
+    EXPECT_EQ(modul.ResimBul_Q.field(QStringLiteral("BLRSKODU"))->asInteger(), 12);
+    EXPECT_EQ(modul.ResimBul_Q.field(QStringLiteral("RESIM"))->asBytes(), resimVerisi("bmp"));
+    modul.Resim_DB.close();
+    EXPECT_FALSE(modul.ResimBul_Q.isActive());
+}
+
+} // namespace
