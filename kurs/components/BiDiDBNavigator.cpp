@@ -157,21 +157,46 @@ TBiDiDBNavigator::~TBiDiDBNavigator()
     }
 }
 
+void TBiDiDBNavigator::setOldCreator(bool oldCreator)
+{
+    if (oldCreator == m_oldCreator)
+        return;
+    m_oldCreator = oldCreator;
+    // A form may store the action source before this flag: what was bound
+    // then must not keep claiming the window's shortcuts.
+    if (oldCreator)
+        BindActions();
+    else
+        unbindActions();
+}
+
+QList<QMetaObject::Connection> TBiDiDBNavigator::watch(platform::db::DataSource* source,
+                                                       void (TBiDiDBNavigator::*update)())
+{
+    using platform::db::DataSource;
+    return {connect(source, &DataSource::stateChanged, this, update),
+            connect(source, &DataSource::dataChanged, this, update),
+            connect(source, &DataSource::recordChanged, this, update),
+            connect(source, &DataSource::dataSetChanged, this, update),
+            connect(source, &DataSource::rowInserted, this, update),
+            connect(source, &DataSource::rowRemoved, this, update),
+            connect(source, &QObject::destroyed, this, update)};
+}
+
+void TBiDiDBNavigator::unwatch(QList<QMetaObject::Connection>& connections)
+{
+    // Only these connections: buttons and actions may watch the same source.
+    for (const QMetaObject::Connection& c : std::as_const(connections))
+        disconnect(c);
+    connections.clear();
+}
+
 void TBiDiDBNavigator::setDataSource(platform::db::DataSource* source)
 {
-    if (m_dataSource)
-        disconnect(m_dataSource, nullptr, this, nullptr);
+    unwatch(m_buttonConnections);
     m_dataSource = source;
-    if (source) {
-        using platform::db::DataSource;
-        connect(source, &DataSource::stateChanged, this, &TBiDiDBNavigator::updateButtons);
-        connect(source, &DataSource::dataChanged, this, &TBiDiDBNavigator::updateButtons);
-        connect(source, &DataSource::recordChanged, this, &TBiDiDBNavigator::updateButtons);
-        connect(source, &DataSource::dataSetChanged, this, &TBiDiDBNavigator::updateButtons);
-        connect(source, &DataSource::rowInserted, this, &TBiDiDBNavigator::updateButtons);
-        connect(source, &DataSource::rowRemoved, this, &TBiDiDBNavigator::updateButtons);
-        connect(source, &QObject::destroyed, this, &TBiDiDBNavigator::updateButtons);
-    }
+    if (source)
+        m_buttonConnections = watch(source, &TBiDiDBNavigator::updateButtons);
     updateButtons();
 }
 
@@ -187,30 +212,29 @@ void TBiDiDBNavigator::setActionList(QWidget* list)
     BindActions();
 }
 
-void TBiDiDBNavigator::BindActions()
+void TBiDiDBNavigator::unbindActions()
 {
-    if (!m_oldCreator)
-        return;
-    if (m_boundSource)
-        disconnect(m_boundSource, nullptr, this, nullptr);
+    unwatch(m_actionConnections);
     if (m_boundList) {
         for (QAction* a : m_actions)
             m_boundList->removeAction(a);
     }
+    m_boundSource = nullptr;
+    m_boundList = nullptr;
+    updateActions();
+}
+
+void TBiDiDBNavigator::BindActions()
+{
+    if (!m_oldCreator)
+        return;
+    unbindActions();
     m_boundSource = m_dataSourceAct;
     m_boundList = m_actionList ? m_actionList.data() : this;
     for (QAction* a : m_actions)
         m_boundList->addAction(a);
-    if (m_boundSource) {
-        using platform::db::DataSource;
-        connect(m_boundSource, &DataSource::stateChanged, this, &TBiDiDBNavigator::updateActions);
-        connect(m_boundSource, &DataSource::dataChanged, this, &TBiDiDBNavigator::updateActions);
-        connect(m_boundSource, &DataSource::recordChanged, this, &TBiDiDBNavigator::updateActions);
-        connect(m_boundSource, &DataSource::dataSetChanged, this, &TBiDiDBNavigator::updateActions);
-        connect(m_boundSource, &DataSource::rowInserted, this, &TBiDiDBNavigator::updateActions);
-        connect(m_boundSource, &DataSource::rowRemoved, this, &TBiDiDBNavigator::updateActions);
-        connect(m_boundSource, &QObject::destroyed, this, &TBiDiDBNavigator::updateActions);
-    }
+    if (m_boundSource)
+        m_actionConnections = watch(m_boundSource, &TBiDiDBNavigator::updateActions);
     updateActions();
 }
 

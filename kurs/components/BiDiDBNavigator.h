@@ -70,8 +70,10 @@ class TBiDiDBNavigator : public QWidget {
     // navigator itself when none is set.
     QWidget* ActionList() const { return m_actionList; }
     void setActionList(QWidget* list);
+    // False leaves the actions without data source and list (their shortcuts
+    // then serve the window's other navigator); True binds them again.
     bool OldCreator() const { return m_oldCreator; }
-    void setOldCreator(bool oldCreator) { m_oldCreator = oldCreator; }
+    void setOldCreator(bool oldCreator);
     bool ConfirmDelete() const { return m_confirmDelete; }
     void setConfirmDelete(bool confirm) { m_confirmDelete = confirm; }
 
@@ -119,6 +121,10 @@ class TBiDiDBNavigator : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QList<QMetaObject::Connection> watch(platform::db::DataSource* source,
+                                         void (TBiDiDBNavigator::*update)());
+    void unwatch(QList<QMetaObject::Connection>& connections);
+    void unbindActions();
     void layoutButtons();
     void updateButtons();
     void updateActions();
@@ -130,6 +136,8 @@ class TBiDiDBNavigator : public QWidget {
     QPointer<platform::db::DataSource> m_dataSource;
     QPointer<platform::db::DataSource> m_dataSourceAct;
     QPointer<platform::db::DataSource> m_boundSource;
+    QList<QMetaObject::Connection> m_buttonConnections;
+    QList<QMetaObject::Connection> m_actionConnections;
     QPointer<QWidget> m_actionList;
     QPointer<QWidget> m_boundList;
     bool m_oldCreator = true;

@@ -97,7 +97,29 @@ TEST_F(NavigatorTest, DisabledActionsDoNothing)
     EXPECT_FALSE(navigator->action(naPost)->isEnabled());
 }
 
-TEST_F(NavigatorTest, NavigatorWithoutOldCreatorLeavesTheShortcutsToTheMainOne)
+TEST_F(NavigatorTest, ButtonsAndActionsOnOneSourceStayUpToDate)
+{
+    navigator->setActionList(&form); // rebinding the actions keeps the buttons watching
+    table.edit();
+    EXPECT_TRUE(navigator->button(nbPost)->isEnabled());
+    table.cancel();
+
+    platform::db::MemoryTable other;
+    other.addField(QStringLiteral("KOD"), FieldType::Integer);
+    other.open();
+    platform::db::DataSource otherSource(&other);
+    navigator->setDataSource(&otherSource); // the buttons leave; the actions stay
+    table.edit();
+    EXPECT_TRUE(navigator->action(naPost)->isEnabled());
+    table.cancel();
+}
+
+// A form may store OldCreator before or after the action source and list.
+enum class OldCreatorOrder { BeforeTheSource, AfterTheSource };
+
+class SecondNavigatorTest : public NavigatorTest, public ::testing::WithParamInterface<OldCreatorOrder> {};
+
+TEST_P(SecondNavigatorTest, WithoutOldCreatorLeavesTheShortcutsToTheMainOne)
 {
     platform::db::MemoryTable files;
     files.addField(QStringLiteral("DOSYA"), FieldType::String, 20);
@@ -107,15 +129,35 @@ TEST_F(NavigatorTest, NavigatorWithoutOldCreatorLeavesTheShortcutsToTheMainOne)
     files.first();
     platform::db::DataSource filesSource(&files);
     auto* second = new TBiDiDBNavigator(&form);
-    second->setOldCreator(false);
     second->setDataSource(&filesSource);
-    second->setDataSourceAct(&filesSource);
-    EXPECT_FALSE(second->action(naNext)->isEnabled());
+    const auto bindToFiles = [&] {
+        second->setDataSourceAct(&filesSource);
+        second->setActionList(&form);
+    };
+    if (GetParam() == OldCreatorOrder::BeforeTheSource) {
+        second->setOldCreator(false);
+        bindToFiles();
+    } else {
+        bindToFiles();
+        second->setOldCreator(false);
+    }
+    for (int i = 0; i < kNavigatorActionCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(second->action(TNavigatorAction(i))->isEnabled());
+        EXPECT_TRUE(second->action(TNavigatorAction(i))->associatedObjects().isEmpty());
+    }
 
     press(Qt::Key_PageDown);
     EXPECT_EQ(table.recNo(), 2);
     EXPECT_EQ(files.recNo(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, SecondNavigatorTest,
+                         ::testing::Values(OldCreatorOrder::BeforeTheSource, OldCreatorOrder::AfterTheSource),
+                         [](const ::testing::TestParamInfo<OldCreatorOrder>& info) {
+                             return info.param == OldCreatorOrder::BeforeTheSource ? "OldCreatorFirst"
+                                                                                   : "OldCreatorLast";
+                         });
 
 TEST_F(NavigatorTest, ButtonsActOnTheDataSource)
 {
