@@ -105,6 +105,7 @@ std::optional<QList<GridColumn>> decodeLegacyLayout(const QByteArray& bytes)
         c.titleFont.color = le<qint32>(r + 56);
         c.titleColor = le<qint32>(r + 60);
         c.title = shortString(r + 64);
+        c.ownFont = true;
         c.font.name = shortString(r + 115);
         c.font.size = le<quint16>(r + 166);
         c.font.color = le<qint32>(r + 168);
@@ -122,9 +123,10 @@ std::optional<QList<GridColumn>> decodeLegacyLayout(const QByteArray& bytes)
     return out;
 }
 
-void loadGridLayout(const QString& path, GridLayoutState& grid)
+bool loadGridLayout(const QString& path, GridLayoutState& grid)
 {
-    if (namesOldLayout(path) && isOldLayoutFile(path)) {
+    const bool converted = namesOldLayout(path) && isOldLayoutFile(path);
+    if (converted) {
         QFile old(path);
         if (old.open(QIODevice::ReadOnly)) {
             const std::optional<QList<GridColumn>> records = decodeLegacyLayout(old.readAll());
@@ -135,6 +137,8 @@ void loadGridLayout(const QString& path, GridLayoutState& grid)
         saveGridLayout(path, grid); // removes the old file and writes the new one
     }
 
+    if (!QFileInfo(gridLayoutPath(path)).isFile())
+        return converted;
     const IniFile ini(gridLayoutPath(path));
     const QStringList sections = ini.sections();
     for (int i = 0; i < sections.size(); ++i) {
@@ -158,6 +162,7 @@ void loadGridLayout(const QString& path, GridLayoutState& grid)
         c.color = readColor(ini, s, QStringLiteral("COLOR"), colors::clWindow);
         c.visible = ini.readBool(s, QStringLiteral("VISIBLE"), true);
         c.width = ini.readInteger(s, QStringLiteral("WIDTH"), c.width);
+        c.ownFont = true;
         c.font.name = ini.readString(s, QStringLiteral("FONT_NAME"), QStringLiteral("MS Sans Serif"));
         // Text in the window colour would be invisible: a missing font colour is the text colour.
         c.font.color = readColor(ini, s, QStringLiteral("FONT_COLOR"), colors::clWindowText);
@@ -169,6 +174,7 @@ void loadGridLayout(const QString& path, GridLayoutState& grid)
     }
     if (ini.sectionExists(kSelfGrid))
         grid.fixedCols = qMax(0, ini.readInteger(kSelfGrid, QStringLiteral("FIXEDCOLS"), 0));
+    return true;
 }
 
 } // namespace kurs::components

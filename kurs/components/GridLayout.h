@@ -32,6 +32,7 @@ struct GridColumn {
     TColor color = colors::clWindow;
     bool visible = true;
     GridFont font;
+    bool ownFont = false; // false: the column shows the grid's font
     GridFont titleFont;
     TColor titleColor = colors::clBtnFace;
     GridAlignment alignment = GridAlignment::Left;
@@ -55,8 +56,9 @@ bool saveGridLayout(const QString& path, const GridLayoutState& grid);
 // Applies a saved layout. A path ending in ".ini" that names an old layout
 // file is converted once: applied when it has one record per column, deleted
 // either way, and the layout saved anew. Never throws; unreadable values
-// fall back to their defaults.
-void loadGridLayout(const QString& path, GridLayoutState& grid);
+// fall back to their defaults. False when there was no layout to read (the
+// grid stays as it is).
+bool loadGridLayout(const QString& path, GridLayoutState& grid);
 
 // The records of an old layout file; nothing when the size is not a whole
 // number of records.

@@ -172,6 +172,7 @@ GridColumn TVNRXDBGridColumn::state() const
 {
     GridColumn c = m_state;
     c.font = Font();
+    c.ownFont = m_fontSet;
     return c;
 }
 
@@ -183,7 +184,7 @@ void TVNRXDBGridColumn::assignState(const GridColumn& column)
     if (column.alignment != m_state.alignment)
         m_alignmentSet = true;
     m_state = column;
-    m_fontSet = true;
+    m_fontSet = column.ownFont;
     changed(structural);
 }
 
@@ -1165,8 +1166,8 @@ void TVNRXDBGrid::SaveGridLayout(const QString& path)
 void TVNRXDBGrid::LoadGridLayout(const QString& path)
 {
     GridLayoutState state = layoutState();
-    loadGridLayout(path, state);
-    applyLayoutState(state);
+    if (loadGridLayout(path, state))
+        applyLayoutState(state);
 }
 
 // ---- date editor ----

@@ -403,6 +403,41 @@ TEST_F(GridLayoutFileTest, IndexBeyondTheLastMovesToTheEndAndForeignSectionsStay
     EXPECT_EQ(ini.readInteger(QStringLiteral("KOD"), QStringLiteral("INDEX"), -1), 4);
 }
 
+TEST_F(GridLayoutFileTest, MissingFileLeavesTheGridAsItWas)
+{
+    grid->LoadGridLayout(path(QStringLiteral("F_Yok.ini")));
+    EXPECT_TRUE(grid->Columns().isDefault());
+
+    addColumns();
+    grid->LoadGridLayout(path(QStringLiteral("F_Yok.ini")));
+    QFont larger(QStringLiteral("Arial"), 14);
+    larger.setBold(true);
+    grid->setFont(larger);
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(grid->Columns()[i]->Font().name, QStringLiteral("Arial"));
+        EXPECT_EQ(grid->Columns()[i]->Font().size, 14);
+        EXPECT_TRUE(grid->Columns()[i]->Font().bold);
+    }
+}
+
+TEST_F(GridLayoutFileTest, ColumnsWithoutASectionKeepFollowingTheGridFont)
+{
+    addColumns();
+    {
+        platform::files::IniFile ini(path(QStringLiteral("g.agr")));
+        ini.writeInteger(QStringLiteral("KOD"), QStringLiteral("FONT_SIZE"), 9);
+        ASSERT_TRUE(ini.save());
+    }
+    grid->LoadGridLayout(path(QStringLiteral("g.agr")));
+    grid->setFont(QFont(QStringLiteral("Arial"), 14));
+    EXPECT_EQ(grid->Columns().ColumnByField(QStringLiteral("KOD"))->Font().size, 9);
+    EXPECT_EQ(grid->Columns().ColumnByField(QStringLiteral("KOD"))->Font().name,
+              QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(grid->Columns().ColumnByField(QStringLiteral("ADI"))->Font().size, 14);
+    EXPECT_EQ(grid->Columns().ColumnByField(QStringLiteral("TUTAR"))->Font().name, QStringLiteral("Arial"));
+}
+
 // One record of the old layout file.
 QByteArray legacyRecord(const QString& field, const QString& title, int width, bool visible)
 {
