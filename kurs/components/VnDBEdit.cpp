@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace kurs::components {
@@ -141,13 +139,9 @@ void TVnDBCustomEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     if (event->matches(QKeySequence::Paste)) {
-        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-        const int length = hasSelectedText() ? int(selectedText().size()) : 0;
-        const SingleLinePaste pasted =
-            pasteSingleLine(text(), start, length, QGuiApplication::clipboard()->text());
-        QLineEdit::setText(pasted.text);
-        setCursorPosition(pasted.caret);
-        m_link.modified();
+        // With or without a field, a read-only edit takes nothing.
+        if (pasteOnOneLine(this))
+            m_link.modified();
         event->accept();
         return;
     }

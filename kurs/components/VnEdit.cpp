@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTime>
+#include <QValidator>
 
 namespace kurs::components {
 
@@ -31,6 +32,19 @@ SingleLinePaste pasteSingleLine(const QString& text, int selectionStart, int sel
     result.text = text.left(selectionStart) + inserted + text.mid(selectionStart + selectionLength);
     result.caret = selectionStart + int(inserted.size());
     return result;
+}
+
+bool pasteOnOneLine(QLineEdit* edit)
+{
+    if (edit->isReadOnly())
+        return false;
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int length = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+    const SingleLinePaste pasted =
+        pasteSingleLine(edit->text(), start, length, QGuiApplication::clipboard()->text());
+    edit->setText(pasted.text);
+    edit->setCursorPosition(pasted.caret);
+    return true;
 }
 
 QString timeEditMask(QChar separator, QChar maskChar, TVnTimeFormat format)
@@ -187,8 +201,26 @@ void EditButtonHost::relayout()
 
 // ---- button edit ----
 
+namespace {
+
+// Every change of the text passes here, set, typed, pasted or dropped: the
+// line breaks go and the caret keeps its place among the other characters.
+class SingleLineValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& caret) const override
+    {
+        caret = int(RemoveLineBreaks(text.left(caret)).size());
+        text = RemoveLineBreaks(text);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
 TVnBtnEdit::TVnBtnEdit(QWidget* parent) : QLineEdit(parent), m_host(this)
 {
+    setValidator(new SingleLineValidator(this));
     connect(m_host.button(), &QAbstractButton::clicked, this, [this] { ButtonClick(); });
     resize(121, 21);
     m_host.relayout();
@@ -206,13 +238,7 @@ void TVnBtnEdit::ButtonClick()
 
 void TVnBtnEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-        const int length = hasSelectedText() ? int(selectedText().size()) : 0;
-        const SingleLinePaste pasted =
-            pasteSingleLine(text(), start, length, QGuiApplication::clipboard()->text());
-        QLineEdit::setText(pasted.text);
-        setCursorPosition(pasted.caret);
+    if (event->matches(QKeySequence::Paste) && pasteOnOneLine(this)) {
         event->accept();
         return;
     }

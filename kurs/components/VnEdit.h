@@ -19,6 +19,9 @@ QString RemoveLineBreaks(const QString& text);
 // text after the selection; the caret right after the inserted text.
 SingleLinePaste pasteSingleLine(const QString& text, int selectionStart, int selectionLength,
                                 const QString& clipboard);
+// Pastes the clipboard into the edit on one line; false, and nothing pasted,
+// when the edit is read-only.
+bool pasteOnOneLine(QLineEdit* edit);
 
 enum TVnTimeFormat { VtfSSDD, VtfSSDDSS };
 
@@ -73,6 +76,7 @@ class EditButtonHost {
     int m_width = 21;
 };
 
+// Line breaks never enter its text, whichever way the text comes.
 class TVnBtnEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString About READ About)
@@ -86,8 +90,6 @@ class TVnBtnEdit : public QLineEdit {
     TVnEditButton* VnWinButton() const { return m_host.button(); }
     int ButtonWidht() const { return m_host.buttonWidth(); }
     void setButtonWidht(int width) { m_host.setButtonWidth(width); }
-    // Line breaks never enter the text.
-    void setText(const QString& text) { QLineEdit::setText(RemoveLineBreaks(text)); }
     // What a click on the embedded button does; the filter edits replace it.
     virtual void ButtonClick();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,6 +139,26 @@ TEST(DbBtnEdit, WritesTypedTextAndFiresTheButton)
     QSignalSpy clicks(edit, &TVnDBBtnEdit::OnBtnClick);
     edit->VnWinButton()->click();
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(DbBtnEdit, UnboundReadOnlyEditRefusesAPaste)
+{
+    QWidget form;
+    auto* edit = new TVnDBBtnEdit(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb"));
+    const auto pasteBetweenXAndY = [&] {
+        edit->setText(QStringLiteral("xy"));
+        edit->setCursorPosition(1);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        return edit->text();
+    };
+    edit->setReadOnlyLink(true);
+    EXPECT_EQ(pasteBetweenXAndY(), QStringLiteral("xy"));
+    edit->setReadOnlyLink(false);
+    EXPECT_EQ(pasteBetweenXAndY(), QStringLiteral("xaby"));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "kurs/components/VnEdit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -146,6 +148,47 @@ TEST(VnBtnEdit, PasteKeepsOneLine)
     QTest::keySequence(&edit, QKeySequence::Paste);
     EXPECT_EQ(edit.text(), QStringLiteral("xaby"));
     EXPECT_EQ(edit.cursorPosition(), 3);
+}
+
+TEST(VnBtnEdit, LineBreaksNeverEnterTheText)
+{
+    const QString broken = QStringLiteral("a\r\nb\nc");
+    struct Path {
+        const char* name;
+        std::function<void(TVnBtnEdit&)> give;
+    };
+    const Path paths[] = {
+        {"setText", [&](TVnBtnEdit& e) { e.setText(broken); }},
+        {"text property", [&](TVnBtnEdit& e) { e.setProperty("text", broken); }},
+        {"paste key",
+         [&](TVnBtnEdit& e) {
+             QGuiApplication::clipboard()->setText(broken);
+             QTest::keySequence(&e, QKeySequence::Paste);
+         }},
+        {"context menu paste",
+         [&](TVnBtnEdit& e) {
+             QGuiApplication::clipboard()->setText(broken);
+             e.paste();
+         }},
+        {"typed",
+         [&](TVnBtnEdit& e) {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, broken);
+             QApplication::sendEvent(&e, &key);
+         }},
+        {"input method",
+         [&](TVnBtnEdit& e) {
+             QInputMethodEvent input;
+             input.setCommitString(broken);
+             QApplication::sendEvent(&e, &input);
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        TVnBtnEdit edit;
+        edit.show();
+        path.give(edit);
+        EXPECT_EQ(edit.text(), QStringLiteral("abc"));
+    }
 }
 
 } // namespace
