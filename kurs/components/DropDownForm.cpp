@@ -1,6 +1,7 @@
 #include "kurs/components/DropDownForm.h"
 
-#include <cmath>
+#include "kurs/components/RoundHalfEven.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -31,10 +32,10 @@ RollDownSteps rollDownSteps(int height, int resolution)
     if (height <= 0)
         return {1, 0};
     resolution = qMax(1, resolution);
-    const int step = int(std::lround(double(height) / resolution));
+    const int step = int(roundHalfEven(double(height) / resolution));
     if (step <= 0)
         return {1, height};
-    return {step, int(std::lround(double(height) / step))};
+    return {step, int(roundHalfEven(double(height) / step))};
 }
 
 DropDownEdge dropDownEdgeAt(QPoint local, QSize size, TDropDownPosition position)

@@ -1,5 +1,7 @@
 #include "kurs/components/VNProgress.h"
 
+#include "kurs/components/RoundHalfEven.h"
+
 #include <cmath>
 #include <QPainter>
 
@@ -16,8 +18,8 @@ QString progressText(const QString& statement, bool showPosition, double positio
 {
     QString text = statement;
     if (showPosition)
-        text += QStringLiteral(" (%1/%2)").arg(qRound64(position)).arg(qRound64(max));
-    return text + QStringLiteral(" %") + QString::number(qRound64(percent));
+        text += QStringLiteral(" (%1/%2)").arg(roundHalfEven(position)).arg(roundHalfEven(max));
+    return text + QStringLiteral(" %") + QString::number(roundHalfEven(percent));
 }
 
 int progressFillLength(int areaLength, double percent)
@@ -126,7 +128,7 @@ void TVNProgress::setShowPosition(bool show)
 
 int TVNProgress::GetPosition() const
 {
-    return int(qRound64(m_lastPercent));
+    return int(roundHalfEven(m_lastPercent));
 }
 
 QString TVNProgress::paintedText() const

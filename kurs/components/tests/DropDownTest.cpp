@@ -11,6 +11,13 @@
 
 using namespace kurs::components;
 
+namespace kurs::components {
+void PrintTo(const RollDownSteps& steps, std::ostream* os)
+{
+    *os << steps.count << " steps of " << steps.stepHeight;
+}
+} // namespace kurs::components
+
 namespace {
 
 struct PlacementCase {
@@ -41,12 +48,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropDownPlacementTest,
                              // A work area that does not start at the top.
                              PlacementCase{{0, 600}, {200, 150}, {0, 30, 1024, 700}, {{0, 450}, ddpAbove}}));
 
-TEST(DropDownRollDown, StepsFollowTheResolution)
+struct RollDownCase {
+    int height;
+    int resolution;
+    RollDownSteps expected;
+};
+
+void PrintTo(const RollDownCase& c, std::ostream* os)
 {
-    EXPECT_EQ(rollDownSteps(222, 16), (RollDownSteps{14, 16}));
-    EXPECT_EQ(rollDownSteps(222, 1), (RollDownSteps{222, 1}));
-    EXPECT_EQ(rollDownSteps(10, 40), (RollDownSteps{1, 10}));
+    *os << "height " << c.height << ", resolution " << c.resolution;
 }
+
+class DropDownRollDownTest : public ::testing::TestWithParam<RollDownCase> {};
+
+TEST_P(DropDownRollDownTest, StepsFollowTheResolution)
+{
+    const RollDownCase c = GetParam();
+    EXPECT_EQ(rollDownSteps(c.height, c.resolution), c.expected);
+}
+
+// Step height a = round(height / resolution), steps n = round(height / a);
+// a half goes to the even neighbour.
+INSTANTIATE_TEST_SUITE_P(Cases, DropDownRollDownTest,
+                         ::testing::Values(RollDownCase{222, 16, {14, 16}}, // 13.875 -> 14; 15.86 -> 16
+                                           RollDownCase{222, 1, {222, 1}},
+                                           RollDownCase{10, 40, {1, 10}}, // 0.25 -> 0: one row a step
+                                           RollDownCase{8, 16, {1, 8}},   // 0.5 -> 0
+                                           RollDownCase{40, 16, {2, 20}}, // 2.5 -> 2
+                                           RollDownCase{56, 16, {4, 14}}, // 3.5 -> 4
+                                           RollDownCase{12, 8, {2, 6}},   // 1.5 -> 2
+                                           RollDownCase{18, 5, {4, 4}})); // 3.6 -> 4; 4.5 -> 4
 
 TEST(DropDownEdges, FreeEdgesSize)
 {

@@ -36,6 +36,38 @@ TEST(ProgressText, StatementPositionAndPercent)
     EXPECT_EQ(progressText(QStringLiteral("Yedek"), false, 0, 0, 0), QStringLiteral("Yedek %0"));
 }
 
+struct RoundingCase {
+    double percent;
+    const char* text;
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* os)
+{
+    *os << c.percent;
+}
+
+class ProgressTextRoundingTest : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(ProgressTextRoundingTest, HalvesGoToTheEvenNeighbour)
+{
+    const RoundingCase c = GetParam();
+    EXPECT_EQ(progressText(QString(), false, 0, 0, c.percent), QString::fromLatin1(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressTextRoundingTest,
+                         ::testing::Values(RoundingCase{12.5, " %12"}, RoundingCase{13.5, " %14"},
+                                           RoundingCase{0.5, " %0"}, RoundingCase{1.5, " %2"},
+                                           RoundingCase{2.5, " %2"}, RoundingCase{99.5, " %100"},
+                                           RoundingCase{12.4, " %12"}, RoundingCase{12.6, " %13"}));
+
+TEST(ProgressText, PositionAndMaxRoundHalvesToEven)
+{
+    EXPECT_EQ(progressText(QStringLiteral("Aktarılıyor"), true, 2.5, 10.5, 25),
+              QStringLiteral("Aktarılıyor (2/10) %25"));
+    EXPECT_EQ(progressText(QStringLiteral("Aktarılıyor"), true, 3.5, 11.5, 25),
+              QStringLiteral("Aktarılıyor (4/12) %25"));
+}
+
 TEST(ProgressFill, LengthOfTheFilledPart)
 {
     EXPECT_EQ(progressFillLength(200, 25), 50);
@@ -65,6 +97,19 @@ TEST(VNProgress, PaintsAndRemembersThePercentage)
     bar.setMax(0);
     bar.grab();
     EXPECT_EQ(bar.GetPosition(), 0);
+}
+
+TEST(VNProgress, GetPositionRoundsHalvesToEven)
+{
+    TVNProgress bar;
+    bar.setMax(200);
+    bar.setPosition(25); // 12.5 per cent
+    bar.grab();
+    EXPECT_EQ(bar.GetPosition(), 12);
+    EXPECT_EQ(bar.paintedText(), QStringLiteral(" %12"));
+    bar.setPosition(27); // 13.5 per cent
+    bar.grab();
+    EXPECT_EQ(bar.GetPosition(), 14);
 }
 
 TEST(VNProgress, OrientationChangeResetsThePosition)
