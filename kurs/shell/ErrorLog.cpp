@@ -1,6 +1,7 @@
 #include "kurs/shell/ErrorLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/db/DbError.h"
 #include "platform/files/AtomicFile.h"
@@ -24,12 +25,18 @@ QStringList appendErrorLogLine(QStringList lines, const QString& line)
     return lines;
 }
 
-QStringList readErrorLog(const QString& path)
+std::optional<QStringList> readErrorLogFile(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = platform::text::fromCp1254(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (QFileInfo::exists(path))
+            return std::nullopt;
+        return QStringList();
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QString text = platform::text::fromCp1254(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.back().isEmpty())
@@ -37,11 +44,18 @@ QStringList readErrorLog(const QString& path)
     return lines;
 }
 
-bool writeErrorLog(const QString& path, const QString& line)
+QStringList readErrorLog(const QString& path)
 {
-    const QStringList lines = appendErrorLogLine(readErrorLog(path), line);
+    return readErrorLogFile(path).value_or(QStringList());
+}
+
+bool writeErrorLog(const QString& path, const QString& line, const ErrorLogReader& read)
+{
+    const std::optional<QStringList> old = read(path);
+    if (!old)
+        return false;
     QByteArray bytes;
-    for (const QString& l : lines)
+    for (const QString& l : appendErrorLogLine(*old, line))
         bytes += platform::text::toCp1254(l) + "\r\n";
     return platform::files::writeFileAtomically(path, bytes);
 }

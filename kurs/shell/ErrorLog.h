@@ -4,6 +4,9 @@
 // functions; the main form's error handler shows the message and carries out
 // the effect.
 #include <exception>
+#include <functional>
+#include <optional>
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -18,8 +21,14 @@ inline constexpr int kErrorLogKeep = 750;
 QString errorLogLine(const QDateTime& when, const QString& message);
 // Drops the oldest lines until at most kErrorLogKeep remain, then appends the line.
 QStringList appendErrorLogLine(QStringList lines, const QString& line);
-// Reads the log (a missing file reads empty), appends the line and writes it back.
-bool writeErrorLog(const QString& path, const QString& line);
+// The log's lines: none for a missing file, no list at all for a file that
+// is there but cannot be read.
+std::optional<QStringList> readErrorLogFile(const QString& path);
+using ErrorLogReader = std::function<std::optional<QStringList>(const QString& path)>;
+// Reads the log, appends the line and writes it back. A log that is there but
+// cannot be read is left as it is (false), so its earlier errors are not lost.
+bool writeErrorLog(const QString& path, const QString& line, const ErrorLogReader& read = readErrorLogFile);
+// The log's lines for showing; a missing or unreadable file reads empty.
 QStringList readErrorLog(const QString& path);
 
 // What is known of an error: its text and, for a database error, the kinds its

@@ -9,6 +9,13 @@
 #include "platform/text/testing/QtPrinters.h"
 
 #include <ibase.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
 
 using namespace kurs::shell;
 
@@ -181,4 +188,43 @@ TEST(ErrorLogFile, EightHundredLinesBecome751NewestLast)
     EXPECT_EQ(lines.back(), QStringLiteral("yeni"));
     ASSERT_TRUE(writeErrorLog(path, QStringLiteral("daha yeni")));
     EXPECT_EQ(readErrorLog(path).size(), 751);
+}
+
+TEST(ErrorLogFile, LogThatCannotBeReadKeepsItsBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kErrorLogFile);
+    const QByteArray old = "01.01.2026 10:00:00 - eski\r\n";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old);
+    f.close();
+    const auto unreadable = [](const QString&) { return std::optional<QStringList>(); };
+    EXPECT_FALSE(writeErrorLog(path, QStringLiteral("yeni"), unreadable));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+}
+
+TEST(ErrorLogFile, SomethingInItsPlaceThatCannotBeOpenedIsNotReplaced)
+{
+    // A socket cannot be opened for reading, not even by the superuser.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kErrorLogFile);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_LT(native.size(), qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, native.constData(), native.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+
+    EXPECT_FALSE(readErrorLogFile(path).has_value());
+    EXPECT_EQ(readErrorLogFile(dir.filePath(QStringLiteral("yok.ini"))).value_or(QStringList{"-"}),
+              QStringList());
+    EXPECT_FALSE(writeErrorLog(path, QStringLiteral("yeni")));
+    struct stat st {};
+    ASSERT_EQ(::lstat(native.constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
 }
