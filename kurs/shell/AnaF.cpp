@@ -214,17 +214,10 @@ void TAnaF::FormCreate()
     ctx.KullaniciYetkileri.clear();
     ctx.OzelRaporDegerleri.clear();
     const QString ozelRapor = QDir(iniFolder).filePath(QStringLiteral("OzelRapor.ini"));
-    QFile f(ozelRapor);
-    if (f.exists()) {
-        if (f.open(QIODevice::ReadOnly)) {
-            QString text = QString::fromUtf8(f.readAll());
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                ctx.OzelRaporDegerleri << line;
-        }
-    } else if (f.open(QIODevice::WriteOnly)) {
-        f.close(); // an empty list is saved as an empty file
-    }
+    if (QFileInfo::exists(ozelRapor))
+        ctx.OzelRaporDegerleri = readOzelRaporValues(ozelRapor);
+    else
+        writeOzelRaporValues(ozelRapor, {}); // an empty list is saved as an empty file
     QDir(m_root.root()).mkpath(QStringLiteral("SMSRapor"));
 
     if (QScreen* screen = QGuiApplication::primaryScreen())

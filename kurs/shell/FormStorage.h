@@ -44,4 +44,11 @@ class TFormStorage {
     QVariantMap m_values;
 };
 
+// The custom report settings "OzelRapor.ini": NAME=VALUE lines in code page
+// 1254, like every settings file. Reading drops empty lines; a file that
+// cannot be read gives none.
+QStringList readOzelRaporValues(const QString& path);
+// False when the file could not be written (an old file is then untouched).
+bool writeOzelRaporValues(const QString& path, const QStringList& lines);
+
 } // namespace kurs::shell
