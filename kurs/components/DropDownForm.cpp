@@ -64,8 +64,6 @@ TfmDropDown::TfmDropDown(QWidget* parentForm) : QWidget(parentForm, Qt::Popup | 
 {
     setObjectName(QStringLiteral("fmDropDown"));
     setWindowTitle(QStringLiteral("fmDropDown"));
-    // The click that closes the drop-down does not reach the window under it.
-    setAttribute(Qt::WA_NoMouseReplay);
     setAutoFillBackground(true);
     setMouseTracking(true);
     resize(410, 222);
@@ -181,7 +179,11 @@ void TfmDropDown::keyPressEvent(QKeyEvent* event)
 void TfmDropDown::mousePressEvent(QMouseEvent* event)
 {
     // A press outside a popup arrives here first; Qt closes the popup then.
+    // The click that closes the drop-down must not reach the window under it:
+    // Qt hands it on unless the popup says otherwise as it closes, and it
+    // clears that word before every mouse event, so it is given here.
     if (!rect().contains(event->position().toPoint())) {
+        setAttribute(Qt::WA_NoMouseReplay);
         QWidget::mousePressEvent(event);
         return;
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "ComponentPrinters.h"
 #include <stdexcept>
@@ -147,24 +148,37 @@ TEST_F(DropDownFormTest, EscCloses)
 
 TEST_F(DropDownFormTest, ClickOutsideClosesAndIsNotDelivered)
 {
-    int formClicks = 0;
-    struct Counter : QObject {
-        int* count;
-        explicit Counter(int* c) : count(c) {}
-        bool eventFilter(QObject*, QEvent* e) override
+    // Qt hands the press that closes a popup on to the window under the pointer
+    // (where the platform lets the popup hold the mouse) unless the popup
+    // carries Qt::WA_NoMouseReplay at the moment it closes: that is read here.
+    struct Watch : QObject {
+        int formPresses = 0;
+        bool closedRefusingReplay = false;
+        QWidget* form = nullptr;
+        bool eventFilter(QObject* watched, QEvent* e) override
         {
-            if (e->type() == QEvent::MouseButtonPress)
-                ++*count;
+            if (watched == form && e->type() == QEvent::MouseButtonPress)
+                ++formPresses;
+            if (watched != form && e->type() == QEvent::Hide)
+                closedRefusingReplay = static_cast<QWidget*>(watched)->testAttribute(Qt::WA_NoMouseReplay);
             return false;
         }
-    } counter(&formClicks);
-    form.installEventFilter(&counter);
+    } watch;
+    watch.form = &form;
+    form.installEventFilter(&watch);
+    dropDown->installEventFilter(&watch);
     EXPECT_TRUE(closesAfter([&] {
-        // The popup gets the press first, outside its rectangle.
-        const QPoint outside = dropDown->mapFromGlobal(form.mapToGlobal(QPoint(380, 280)));
-        QTest::mouseClick(dropDown, Qt::LeftButton, {}, outside);
+        // A click through the window system, as the user's: the open popup
+        // holds the mouse, so the press reaches its window, outside its rectangle.
+        QWindow* popup = dropDown->windowHandle();
+        ASSERT_NE(popup, nullptr);
+        const QPoint outside = popup->mapFromGlobal(form.mapToGlobal(QPoint(380, 280)));
+        QTest::mouseClick(popup, Qt::LeftButton, {}, outside);
     }));
-    EXPECT_EQ(formClicks, 0);
+    // A press handed on comes through the event queue.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(watch.closedRefusingReplay);
+    EXPECT_EQ(watch.formPresses, 0);
 }
 
 TEST_F(DropDownFormTest, ClickInsideKeepsItOpen)
