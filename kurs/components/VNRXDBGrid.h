@@ -214,6 +214,21 @@ class TVNRXDBGrid : public QTableView {
     QStringList ColumnFieldNames() const;
     QStringList ColumnTitles() const;
     Q_INVOKABLE void setColumnVisible(int columnIndex, bool visible);
+    Q_INVOKABLE bool columnVisible(int columnIndex) const
+    {
+        const TVNRXDBGridColumn* c = m_columns.Items(columnIndex);
+        return c && c->Visible();
+    }
+    Q_INVOKABLE void setColumnTitle(int columnIndex, const QString& title)
+    {
+        if (TVNRXDBGridColumn* c = m_columns.Items(columnIndex))
+            c->setTitleCaption(title);
+    }
+    Q_INVOKABLE void deleteColumn(int columnIndex)
+    {
+        if (columnIndex >= 0 && columnIndex < m_columns.Count())
+            m_columns.Delete(columnIndex);
+    }
     // The data set the grid shows (null without one).
     Q_INVOKABLE QObject* gridDataSet() const;
     // Shows what the source grid shows: its data source, a copy of its
