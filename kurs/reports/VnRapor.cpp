@@ -1,10 +1,10 @@
-#include "kurs/shell/VnRapor.h"
+#include "kurs/reports/VnRapor.h"
 
 #include <QFile>
 
 #include "platform/text/Cp1254.h"
 
-namespace kurs::shell {
+namespace kurs::reports {
 
 namespace {
 
@@ -193,4 +193,4 @@ QStringList defaultReportFieldList()
     return out;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::reports

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kurs/shell/VnRapor.h"
+#include "kurs/reports/VnRapor.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using kurs::shell::TVnRapor;
+using kurs::reports::TVnRapor;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(VnRapor, ResolveReportByTheSettingsFile)
 
 TEST(VnRapor, FieldCatalogueLinesHaveSixFieldsAndCaptionsCanChange)
 {
-    QStringList list = kurs::shell::defaultReportFieldList();
+    QStringList list = kurs::reports::defaultReportFieldList();
     int fields = 0;
     for (const QString& line : list) {
         if (line.isEmpty() || line.startsWith(QLatin1String("//")))
@@ -68,7 +68,7 @@ TEST(VnRapor, FieldCatalogueLinesHaveSixFieldsAndCaptionsCanChange)
         EXPECT_TRUE(line.endsWith(QLatin1Char('|')));
     }
     EXPECT_GT(fields, 50);
-    kurs::shell::setReportFieldCaption(list, QStringLiteral("BOLUMU"), QStringLiteral("Alanı"));
+    kurs::reports::setReportFieldCaption(list, QStringLiteral("BOLUMU"), QStringLiteral("Alanı"));
     EXPECT_TRUE(
         list.contains(QString::fromUtf8("OGRENCI|Öğrenci|OGRENCILISTE|Öğrenci Listesi|BOLUMU|Alanı|")));
 }
