@@ -297,8 +297,13 @@ void TD_Genel::defineDataSources()
         m_sources.insert(name, source);
         return source;
     };
-    for (DataSet* ds : veriKumeleri())
-        add(*ds, ds->objectName() + QStringLiteral("_S"));
+    for (DataSet* ds : veriKumeleri()) {
+        // The source of a data set "X_Ds" is "X_S".
+        QString name = ds->objectName();
+        if (name.endsWith(QLatin1String("_Ds")))
+            name.chop(3);
+        add(*ds, name + QStringLiteral("_S"));
+    }
     for (MemoryTable* t : {&Rx_T, &OdmBilgisiT, &TaksitPlaniT, &RxKursBakiye_Ds, &RxCariBakiye_Ds,
                            &Rx_OgrAraRes, &RxKDV, &RxFaturaOzel})
         add(*t, t->objectName() + QStringLiteral("_S"));

@@ -162,6 +162,16 @@ const IkiDegisiklik kIkiDegisiklik[] = {
 
 // ------------------------------------------------------------- settings row
 
+TEST_F(GenelModul, TheSettingsRowAndTheStudentsHaveTheirNamedDataSources)
+{
+    ASSERT_NE(modul->Ayar_S, nullptr);
+    EXPECT_EQ(modul->Ayar_S->dataSet(), &modul->Ayar_Ds);
+    EXPECT_EQ(modul->Ayar_S, modul->dataSource(QStringLiteral("Ayar_S")));
+    ASSERT_NE(modul->Ogrenci_S, nullptr);
+    EXPECT_EQ(modul->Ogrenci_S->dataSet(), &modul->Ogrenci_Ds);
+    EXPECT_EQ(modul->dataSource(QStringLiteral("Personel_Q_S"))->dataSet(), &modul->Personel_Q);
+}
+
 TEST_F(GenelModul, VarsayilanWritesExactlyTheDefaultsOnAnEmptySettingsTable)
 {
     modul->Varsayilan();
