@@ -1,0 +1,51 @@
+#pragma once
+// A laid-out report page: what to draw, in millimetres from the page's top
+// left corner. Preview, printer and PDF all paint these same lists, and tests
+// read them instead of pixels.
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+namespace kurs::reports::engine {
+
+struct DisplayFont {
+    QString family = QStringLiteral("Arial");
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    bool operator==(const DisplayFont&) const = default;
+};
+
+enum class DisplayKind { Text, Rect, Ellipse, Line, Image };
+
+struct DisplayItem {
+    DisplayKind kind = DisplayKind::Text;
+    QRectF rect; // mm; a line runs from topLeft to bottomRight
+    QString text;
+    DisplayFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool wordWrap = false;
+    QColor color = Qt::black; // text or pen
+    QColor fill;              // background; invalid = transparent
+    double penWidthMm = 0;    // 0: no outline
+    int angle = 0;            // text read bottom-up at 90 degrees
+    QImage image;
+};
+
+struct DisplayPage {
+    QSizeF sizeMm{210, 297}; // as the sheet lies: landscape pages are wider than high
+    std::vector<DisplayItem> items;
+
+    bool isLandscape() const { return sizeMm.width() > sizeMm.height(); }
+    // The text items, in drawing order (for tests and searches).
+    std::vector<const DisplayItem*> texts() const;
+};
+
+} // namespace kurs::reports::engine

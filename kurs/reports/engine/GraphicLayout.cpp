@@ -1,0 +1,470 @@
+#include "kurs/reports/engine/GraphicLayout.h"
+
+#include <functional>
+#include <optional>
+
+#include "kurs/reports/design/HintLines.h"
+#include "kurs/reports/engine/ItemPainter.h"
+#include "kurs/reports/engine/ItemStyle.h"
+#include "kurs/reports/engine/ItemValues.h"
+#include "kurs/reports/engine/PrintRules.h"
+#include "platform/db/AbstractDataSet.h"
+
+namespace kurs::reports::engine {
+namespace {
+
+using C = ComponentClass;
+using platform::db::AbstractDataSet;
+using ItemFilter = std::function<bool(const Component&)>;
+
+struct ReportBands {
+    const Component* title = nullptr;
+    const Component* pageHeader = nullptr;
+    const Component* columnHeader = nullptr;
+    const Component* detail = nullptr;
+    const Component* summary = nullptr;
+    const Component* pageFooter = nullptr;
+    std::vector<const Component*> subDetails;
+    std::vector<const Component*> expressions;
+};
+
+ReportBands findBands(const Component& report)
+{
+    ReportBands b;
+    for (const Component& band : report.children()) {
+        if (band.is(C::QRSubDetail)) {
+            b.subDetails.push_back(&band);
+        } else if (band.is(C::QRBand)) {
+            const QByteArray type = band.identifier("BandType");
+            const Component** slot = type == "rbTitle"          ? &b.title
+                                     : type == "rbPageHeader"   ? &b.pageHeader
+                                     : type == "rbColumnHeader" ? &b.columnHeader
+                                     : type == "rbDetail"       ? &b.detail
+                                     : type == "rbSummary"      ? &b.summary
+                                     : type == "rbPageFooter"   ? &b.pageFooter
+                                                                : nullptr;
+            if (slot && !*slot)
+                *slot = &band;
+        }
+        for (const Component& item : band.children())
+            if (item.is(C::QRExpr))
+                b.expressions.push_back(&item);
+    }
+    return b;
+}
+
+bool fieldIsTrue(AbstractDataSet* ds, const char* name)
+{
+    platform::db::Field* f = ds ? ds->findField(QString::fromLatin1(name)) : nullptr;
+    return f && f->asBoolean();
+}
+
+QString fieldString(AbstractDataSet* ds, const char* name)
+{
+    platform::db::Field* f = ds ? ds->findField(QString::fromLatin1(name)) : nullptr;
+    return f ? f->asString() : QString();
+}
+
+bool isDataText(const Component& item)
+{
+    return item.is(C::QRDBText) || item.is(C::VnQrDBText);
+}
+
+class Pass {
+  public:
+    Pass(const Component& report, const Binding& binding, ReportHost* host, const LayoutOptions& options,
+         int knownPageCount)
+        : m_report(report), m_binding(binding), m_host(host), m_bands(findBands(report)),
+          m_geometry(pageGeometry(report)), m_reportFont(fontOf(report, DisplayFont{}))
+    {
+        m_at.now = options.now;
+        m_at.pageCount = knownPageCount;
+        m_at.reportTitle = report.text("ReportTitle");
+        if (isInvoicePage(report))
+            m_invoice = InvoicePaging::fromHint(report.hint());
+        m_labelSheet = m_bands.detail && m_bands.detail->handler("BeforePrint") == "MQrEtiketDetayBeforePrint";
+    }
+
+    std::vector<DisplayPage> run()
+    {
+        startPage();
+        if (m_bands.title)
+            emitBand(*m_bands.title);
+        if (m_bands.columnHeader)
+            emitBand(*m_bands.columnHeader);
+        printDetails();
+        if (m_bands.summary)
+            emitBand(*m_bands.summary);
+        finishPage(true);
+        return std::move(m_pages);
+    }
+
+  private:
+    bool hasOption(const char* option) const { return m_report.value("Options").set.contains(option); }
+
+    double bottomLimit() const
+    {
+        const double footer = m_bands.pageFooter ? bandHeightMm(*m_bands.pageFooter) : 0;
+        return m_geometry.sizeMm.height() - m_geometry.bottom - footer;
+    }
+
+    void startPage()
+    {
+        DisplayPage page;
+        page.sizeMm = m_geometry.sizeMm;
+        m_pages.push_back(std::move(page));
+        m_at.page = int(m_pages.size());
+        m_y = m_geometry.top;
+        if (m_bands.pageHeader && (m_at.page > 1 || hasOption("FirstPageHeader")))
+            emitBandHere(*m_bands.pageHeader, bandHeightMm(*m_bands.pageHeader), nullptr, {});
+        m_pageTop = m_y;
+        if (m_at.page > 1 && m_bands.columnHeader)
+            emitBandHere(*m_bands.columnHeader, bandHeightMm(*m_bands.columnHeader), nullptr, {});
+    }
+
+    void finishPage(bool last)
+    {
+        if (!m_bands.pageFooter || (last && !hasOption("LastPageFooter")))
+            return;
+        m_y = bottomLimit();
+        emitBandHere(*m_bands.pageFooter, bandHeightMm(*m_bands.pageFooter), nullptr, {});
+    }
+
+    void breakPage()
+    {
+        finishPage(false);
+        startPage();
+    }
+
+    void makeRoom(double height)
+    {
+        if (m_y + height > bottomLimit() + 1e-9 && m_y > m_pageTop + 1e-9)
+            breakPage();
+    }
+
+    void emitBand(const Component& band, double height = -1, AbstractDataSet* rowDs = nullptr)
+    {
+        if (height < 0)
+            height = bandHeightMm(band);
+        if (band.boolean("ForceNewPage") && m_y > m_pageTop + 1e-9)
+            breakPage();
+        makeRoom(height);
+        emitBandHere(band, height, rowDs, {});
+    }
+
+    // The band's background and frame, then its items that pass the filter.
+    void emitBandHere(const Component& band, double height, AbstractDataSet* rowDs, const ItemFilter& filter)
+    {
+        emitBandItems(band, height, rowDs, filter, true);
+        m_y += height;
+    }
+
+    void emitBandItems(const Component& band, double height, AbstractDataSet* rowDs, const ItemFilter& filter,
+                       bool withBackground)
+    {
+        const bool styled = &band == m_bands.detail;
+        const QRectF area(m_geometry.left, m_y,
+                          m_geometry.sizeMm.width() - m_geometry.left - m_geometry.right, height);
+        std::vector<DisplayItem>& out = m_pages.back().items;
+        if (withBackground) {
+            QColor colour = styled && m_look.color.isValid() ? m_look.color : colourOfBand(band);
+            if (colour.isValid() && colour != QColor(Qt::white)) {
+                DisplayItem bg;
+                bg.kind = DisplayKind::Rect;
+                bg.rect = area;
+                bg.fill = colour;
+                out.push_back(bg);
+            }
+            addFrame(band, area, out);
+        }
+        const DisplayFont bandFont = styled ? styledFont(fontOf(band, m_reportFont)) : fontOf(band, m_reportFont);
+        for (const Component& item : band.children()) {
+            if (!item.boolean("Enabled") || item.tag() == -100 || (filter && !filter(item)))
+                continue;
+            if (styled && m_hideRowItems)
+                continue;
+            emitItem(item, itemRectMm(item), area.topLeft(), bandFont, styled,
+                     rowDs ? rowDs : m_binding.dataSetOf(&m_report));
+        }
+    }
+
+    QColor colourOfBand(const Component& band) const
+    {
+        const StreamValue v = band.value("Color");
+        return colourOf(v.isInteger() ? QString::number(v.integer) : QString::fromLatin1(v.bytes));
+    }
+
+    // The detail band's font once a row style was applied: its styles are
+    // the row's, its size the last one set.
+    DisplayFont styledFont(DisplayFont f) const
+    {
+        if (!m_rowStyled)
+            return f;
+        if (m_look.fontSize > 0)
+            f.pointSize = m_look.fontSize;
+        f.bold = m_look.bold;
+        f.italic = m_look.italic;
+        f.underline = m_look.underline;
+        f.strikeOut = m_look.strikeOut;
+        return f;
+    }
+
+    void emitItem(const Component& item, QRectF rect, QPointF origin, const DisplayFont& bandFont, bool styled,
+                  AbstractDataSet* rowDs)
+    {
+        rect.translate(origin);
+        std::vector<DisplayItem>& out = m_pages.back().items;
+        AbstractDataSet* ds = m_binding.dataSets.contains(&item) ? m_binding.dataSetOf(&item) : rowDs;
+        if (item.is(C::QRShape)) {
+            addShape(item, rect, out);
+            return;
+        }
+        if (item.is(C::QRImage)) {
+            const QImage picture = m_binding.parameterPictures.contains(&item)
+                                       ? m_binding.parameterPictures.value(&item)
+                                       : storedPicture(item.value("Picture.Data").bytes);
+            addPicture(item, picture, rect, out);
+            return;
+        }
+        if (item.is(C::QRDBImage)) {
+            platform::db::Field* f = ds ? ds->findField(hintValue(item.hint(), hintkey::DataField)) : nullptr;
+            if (f && !ds->isEmpty())
+                addPicture(item, QImage::fromData(f->asBytes()), rect, out);
+            return;
+        }
+        if (item.is(C::StBarCode) || item.is(C::StDbBarCode)) {
+            addBarcodeItem(item, rect, ds, out);
+            return;
+        }
+        std::optional<QString> text = itemText(item, ds);
+        if (!text)
+            return;
+        DisplayItem d;
+        d.rect = rect;
+        d.text = *text;
+        d.font = fontOf(item, bandFont);
+        applyTextLook(item, d);
+        if (styled && m_rowStyled && m_look.fontColor.isValid() && findProperty(item.componentClass(), "ParentFont") &&
+            item.boolean("ParentFont"))
+            d.color = m_look.fontColor;
+        out.push_back(d);
+        addFrame(item, rect, out);
+    }
+
+    void addBarcodeItem(const Component& item, const QRectF& rect, AbstractDataSet* ds, std::vector<DisplayItem>& out);
+
+    // The text of a text item as its print event leaves it; none for other items.
+    std::optional<QString> itemText(const Component& item, AbstractDataSet* ds)
+    {
+        QString text;
+        if (item.is(C::QRLabel) || item.is(C::VnQrLabel)) {
+            text = m_binding.parameterTexts.value(&item, item.text("Caption"));
+        } else if (isDataText(item)) {
+            text = item.tag() < 0 ? dataText(item, ds)
+                                  : fieldText(ds, hintValue(item.hint(), hintkey::DataField), item.text("Mask"));
+        } else if (item.is(C::QRExpr)) {
+            text = m_totals.text(item, ds, m_host ? m_host->precisionMask() : QString());
+            if (item.boolean("ResetAfterPrint"))
+                m_totals.reset(&item);
+        } else if (item.is(C::QRSysData)) {
+            text = systemDataText(item, m_at);
+        } else if (item.is(C::QRMemo)) {
+            QStringList lines = item.texts("Lines.Strings");
+            if (m_host && item.name() != QLatin1String("Dpst_TQRMemo"))
+                m_host->sqlContent(item, lines);
+            text = lines.join(QLatin1Char('\n'));
+        } else {
+            return std::nullopt;
+        }
+        return customLabelPrint(item, text);
+    }
+
+    // The print event every graphic label gets: the host's hook, the Tag's
+    // character, the page options.
+    QString customLabelPrint(const Component& item, QString text)
+    {
+        if (m_host)
+            m_host->labelPrint(item, text);
+        if (isDataText(item) && item.tag() > 0)
+            text = tagCharacter(text, item.tag());
+        if (!printsOnPage(printOption(item.hint()), m_at.page, m_at.pageCount))
+            return {};
+        return text;
+    }
+
+    void printDetails()
+    {
+        AbstractDataSet* ds = m_binding.dataSetOf(&m_report);
+        if (!ds || !ds->isActive()) {
+            m_at.recordCount = 1;
+            printDetailRow(nullptr);
+            return;
+        }
+        const platform::db::Bookmark saved = ds->bookmark();
+        ds->disableControls();
+        m_at.recordCount = ds->recordCount();
+        for (ds->first(); !ds->eof(); ds->next())
+            printDetailRow(ds);
+        if (ds->bookmarkValid(saved))
+            ds->gotoBookmark(saved);
+        ds->enableControls();
+    }
+
+    // Row style, row command and skip flag of the row, as the detail band's
+    // before-print handler reads them.
+    bool applyRowFields(AbstractDataSet* ds)
+    {
+        if (!ds)
+            return true;
+        m_rowStyled = ds->findField(QStringLiteral("QR_EK")) != nullptr;
+        if (m_rowStyled)
+            applyRowStyle(fieldString(ds, "QR_EK"), m_look);
+        if (fieldString(ds, "QR_KOMUT").trimmed().toUpper() == QLatin1String("NEWPAGE") && m_y > m_pageTop + 1e-9)
+            breakPage();
+        m_hideRowItems = fieldIsTrue(ds, "BAS");
+        return !fieldIsTrue(ds, "QR_SATIRIPTAL");
+    }
+
+    void printDetailRow(AbstractDataSet* ds)
+    {
+        if (!m_bands.detail || !applyRowFields(ds))
+            return;
+        ++m_at.recordNumber;
+        m_totals.addRow(m_bands.expressions, ds);
+        const double height = m_invoice ? m_invoice->rowHeightMm : bandHeightMm(*m_bands.detail);
+        if (m_labelSheet)
+            printLabelRow(ds, height);
+        else
+            emitBand(*m_bands.detail, height, ds);
+        if (const Component* linked = linkedBand(*m_bands.detail))
+            emitBand(*linked, m_invoice ? m_invoice->rowHeightMm : -1, ds);
+        m_hideRowItems = false;
+        countInvoiceRow();
+        printSubDetails(m_report.name(), m_bands.detail->name());
+    }
+
+    const Component* linkedBand(const Component& band) const
+    {
+        const QByteArray name = band.identifier("LinkBand");
+        if (name.isEmpty())
+            return nullptr;
+        for (const Component& other : m_report.children())
+            if (other.name().toLatin1() == name)
+                return &other;
+        return nullptr;
+    }
+
+    void countInvoiceRow()
+    {
+        if (!m_invoice)
+            return;
+        ++m_rowCounter;
+        if (m_invoice->breaksAfter(m_rowCounter, m_at.recordCount))
+            breakPage();
+    }
+
+    // Sub-details run over their own data set after each row of their master.
+    void printSubDetails(const QString& masterName, const QString& alsoMaster)
+    {
+        for (const Component* sd : m_bands.subDetails) {
+            const QString master = QString::fromLatin1(sd->identifier("Master"));
+            const bool mine = master.isEmpty() ? masterName == m_report.name()
+                                               : master.compare(masterName, Qt::CaseInsensitive) == 0 ||
+                                                     (!alsoMaster.isEmpty() &&
+                                                      master.compare(alsoMaster, Qt::CaseInsensitive) == 0);
+            if (mine)
+                printSubDetail(*sd);
+        }
+    }
+
+    void printSubDetail(const Component& sd)
+    {
+        AbstractDataSet* ds = m_binding.dataSetOf(&sd);
+        const bool empty = !ds || !ds->isActive() || ds->isEmpty();
+        if (empty && !sd.boolean("PrintIfEmpty"))
+            return;
+        if (const Component* header = namedBand(sd.identifier("HeaderBand")))
+            emitBand(*header, -1, ds);
+        if (!empty) {
+            for (ds->first(); !ds->eof(); ds->next()) {
+                emitBand(sd, -1, ds);
+                countInvoiceRow();
+                if (!sd.name().isEmpty())
+                    printSubDetails(sd.name(), {});
+            }
+        }
+        if (const Component* footer = namedBand(sd.identifier("FooterBand")))
+            emitBand(*footer, -1, ds);
+    }
+
+    const Component* namedBand(const QByteArray& name) const
+    {
+        if (name.isEmpty())
+            return nullptr;
+        for (const Component& band : m_report.children())
+            if (band.name().toLatin1().compare(name, Qt::CaseInsensitive) == 0)
+                return &band;
+        return nullptr;
+    }
+
+    // A label sheet's row: one label per column position (the items whose
+    // HelpContext is the position), each with its own record.
+    void printLabelRow(AbstractDataSet* ds, double height)
+    {
+        makeRoom(height);
+        const Component& band = *m_bands.detail;
+        emitBandItems(band, height, ds, [](const Component&) { return false; }, true);
+        for (int position = 0; position < m_geometry.columns; ++position) {
+            if (!ds || ds->eof())
+                break;
+            const bool hidden = fieldIsTrue(ds, "BAS");
+            emitBandItems(band, height, ds,
+                          [&](const Component& item) {
+                              return item.integer("HelpContext") == position && (!hidden || isDataText(item));
+                          },
+                          false);
+            if (position + 1 < m_geometry.columns)
+                ds->next();
+        }
+        m_y += height;
+    }
+
+    const Component& m_report;
+    const Binding& m_binding;
+    ReportHost* m_host;
+    ReportBands m_bands;
+    PageGeometry m_geometry;
+    DisplayFont m_reportFont;
+    PrintPosition m_at;
+    std::optional<InvoicePaging> m_invoice;
+    bool m_labelSheet = false;
+    std::vector<DisplayPage> m_pages;
+    double m_y = 0;
+    double m_pageTop = 0;
+    BandLook m_look;
+    bool m_rowStyled = false;
+    bool m_hideRowItems = false;
+    int m_rowCounter = 0;
+    ExpressionTotals m_totals;
+};
+
+void Pass::addBarcodeItem(const Component&, const QRectF&, AbstractDataSet*, std::vector<DisplayItem>&)
+{
+}
+
+} // namespace
+
+std::vector<DisplayPage> layOutGraphicPass(const Component& report, const Binding& binding, ReportHost* host,
+                                           const LayoutOptions& options, int knownPageCount)
+{
+    return Pass(report, binding, host, options, knownPageCount).run();
+}
+
+std::vector<DisplayPage> layOutGraphicReport(const Component& report, const Binding& binding, ReportHost* host,
+                                             const LayoutOptions& options)
+{
+    const int pageCount = int(layOutGraphicPass(report, binding, host, options, 0).size());
+    return layOutGraphicPass(report, binding, host, options, pageCount);
+}
+
+} // namespace kurs::reports::engine

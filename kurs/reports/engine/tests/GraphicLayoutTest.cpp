@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "kurs/reports/engine/PdfOutput.h"
+#include "kurs/reports/engine/ReportEngine.h"
+#include "kurs/reports/engine/tests/EngineFixtures.h"
+
+using namespace kurs::reports;
+using namespace kurs::reports::engine;
+using namespace kurs::reports::engine::testing;
+
+namespace {
+
+QGuiApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "engine_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    return application;
+}
+
+const DisplayItem* findText(const DisplayPage& page, const QString& text)
+{
+    for (const DisplayItem* item : page.texts())
+        if (item->text == text)
+            return item;
+    return nullptr;
+}
+
+int pdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString content = QString::fromLatin1(file.readAll());
+    return int(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+struct ListFixture : ::testing::Test {
+    std::unique_ptr<platform::db::MemoryTable> table = studentTable(1000);
+    FakeHost host;
+    Design design;
+    void SetUp() override
+    {
+        app();
+        host.dataSets.insert(QStringLiteral("LISTE"), table.get());
+        design.components.push_back(listReport());
+    }
+};
+
+} // namespace
+
+// Page 1: 277 mm of body, title 10 and header 8 leave 259 mm: 51 rows of 5 mm;
+// later pages: 269 mm after the header, 53 rows; 1000 rows take 19 pages and
+// the last page (48 rows) still holds the summary.
+TEST_F(ListFixture, ThousandRowsFlowOverPagesWithHeadersAndSummary)
+{
+    const PreparedReport r = prepareReport(design, &host);
+    ASSERT_FALSE(r.refused);
+    ASSERT_EQ(r.pages.size(), 19u);
+
+    const DisplayPage& first = r.pages[0];
+    const DisplayItem* title = findText(first, QStringLiteral("Öğrenci Listesi"));
+    ASSERT_TRUE(title);
+    EXPECT_DOUBLE_EQ(title->rect.top(), 10.0);
+    const DisplayItem* row1 = findText(first, QStringLiteral("Ogrenci 1"));
+    ASSERT_TRUE(row1);
+    EXPECT_DOUBLE_EQ(row1->rect.left(), 15.0);
+    EXPECT_DOUBLE_EQ(row1->rect.top(), 28.0);
+    ASSERT_TRUE(findText(first, QStringLiteral("Ogrenci 51")));
+    EXPECT_FALSE(findText(first, QStringLiteral("Ogrenci 52")));
+
+    const DisplayPage& second = r.pages[1];
+    EXPECT_FALSE(findText(second, QStringLiteral("Öğrenci Listesi")));
+    const DisplayItem* header = findText(second, QStringLiteral("Adı"));
+    ASSERT_TRUE(header);
+    EXPECT_DOUBLE_EQ(header->rect.top(), 10.0);
+    const DisplayItem* row52 = findText(second, QStringLiteral("Ogrenci 52"));
+    ASSERT_TRUE(row52);
+    EXPECT_DOUBLE_EQ(row52->rect.top(), 18.0);
+    const DisplayItem* number = findText(second, QStringLiteral("52"));
+    ASSERT_TRUE(number);
+    EXPECT_DOUBLE_EQ(number->rect.left(), 70.0);
+
+    const DisplayPage& last = r.pages.back();
+    ASSERT_TRUE(findText(last, QStringLiteral("Ogrenci 1000")));
+    const DisplayItem* count = nullptr;
+    for (const DisplayItem* t : last.texts())
+        if (t->text == QLatin1String("1000") && t->rect.left() == 15.0)
+            count = t;
+    ASSERT_TRUE(count);
+    EXPECT_DOUBLE_EQ(count->rect.top(), 18.0 + 48 * 5.0);
+}
+
+TEST_F(ListFixture, PdfHoldsTheSamePagesAsTheLayout)
+{
+    const PreparedReport r = prepareReport(design, &host);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+    ASSERT_TRUE(savePagesAsPdf(r.pages, path));
+    EXPECT_EQ(pdfPageCount(path), int(r.pages.size()));
+}
+
+TEST_F(ListFixture, LandscapePdfPagesKeepTheirOrientation)
+{
+    design.components[0].setIdentifier("Page.Orientation", "poLandscape");
+    const PreparedReport r = prepareReport(design, &host);
+    ASSERT_FALSE(r.pages.empty());
+    EXPECT_EQ(r.pages[0].sizeMm, QSizeF(297, 210));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("yatay.pdf"));
+    ASSERT_TRUE(savePagesAsPdf(r.pages, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    // 297 x 210 mm in points
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 841.89") || pdf.contains("/MediaBox [0 0 842")) << pdf.left(2000).constData();
+}
+
+TEST_F(ListFixture, CompositePrintsEachReportAfterTheOther)
+{
+    auto small = studentTable(3);
+    host.dataSets.insert(QStringLiteral("KISA"), small.get());
+    Component second = graphicReport(QStringLiteral("Report2"), QStringLiteral("KISA"));
+    Component detail = band("rbDetail", 5);
+    detail.addChild(dataText(QStringLiteral("KISA"), QStringLiteral("AD"), 5));
+    second.addChild(detail);
+    design.components.push_back(second);
+
+    const PreparedReport r = prepareReport(design, &host);
+    ASSERT_EQ(r.pages.size(), 20u);
+    EXPECT_TRUE(findText(r.pages[19], QStringLiteral("Ogrenci 3")));
+    EXPECT_FALSE(findText(r.pages[19], QStringLiteral("Ogrenci 1000")));
+}
+
+TEST_F(ListFixture, AKeyTheHostCannotAnswerRefusesTheRun)
+{
+    Component& detail = design.components[0].children()[2];
+    detail.addChild(dataText(QStringLiteral("YOK"), QStringLiteral("AD"), 100));
+    const PreparedReport r = prepareReport(design, &host);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.refusedKey, QStringLiteral("YOK"));
+    EXPECT_TRUE(r.pages.empty());
+}
+
+TEST_F(ListFixture, LastPageOptionUsesThePageCountOfTheCountingPass)
+{
+    auto table3 = studentTable(120); // 3 pages
+    host.dataSets.insert(QStringLiteral("LISTE"), table3.get());
+    Component& title = design.components[0].children()[0];
+    Component onLast = label(QStringLiteral("SON"), 100);
+    onLast.setHint(hintkey::PrintOption + "=1");
+    Component notLast = label(QStringLiteral("DEVAM"), 100);
+    notLast.setHint(hintkey::PrintOption + "=3");
+    Component pageFooter = band("rbPageFooter", 6);
+    pageFooter.addChild(onLast);
+    pageFooter.addChild(notLast);
+    design.components[0].addChild(pageFooter);
+    (void)title;
+
+    const PreparedReport r = prepareReport(design, &host);
+    ASSERT_EQ(r.pages.size(), 3u);
+    EXPECT_FALSE(findText(r.pages[0], QStringLiteral("SON")));
+    EXPECT_FALSE(findText(r.pages[1], QStringLiteral("SON")));
+    EXPECT_TRUE(findText(r.pages[2], QStringLiteral("SON")));
+    EXPECT_TRUE(findText(r.pages[0], QStringLiteral("DEVAM")));
+    EXPECT_FALSE(findText(r.pages[2], QStringLiteral("DEVAM")));
+}
+
+TEST_F(ListFixture, LabelHookParametersAndTagsShapeTheText)
+{
+    Component& title = design.components[0].children()[0];
+    Component price = label(QStringLiteral("x"), 60);
+    price.setHint(hintkey::Parameter + "=PARABIRIMI");
+    Component missing = label(QStringLiteral("y"), 100);
+    missing.setHint(hintkey::Parameter + "=OGRFOTO");
+    title.addChild(price);
+    title.addChild(missing);
+    Component third = dataText(QStringLiteral("LISTE"), QStringLiteral("AD"), 140);
+    third.setTag(-3);
+    title.addChild(third);
+    Component& detail = design.components[0].children()[2];
+    Component secondChar = dataText(QStringLiteral("LISTE"), QStringLiteral("NO"), 120);
+    secondChar.setTag(2);
+    detail.addChild(secondChar);
+    host.parameters.insert(QStringLiteral("PARABIRIMI"), QStringLiteral("TL"));
+    host.onLabel = [](const Component& item, QString& text) {
+        if (text == QLatin1String("Ogrenci 2"))
+            text = QStringLiteral("İKİNCİ");
+        (void)item;
+    };
+
+    const PreparedReport r = prepareReport(design, &host);
+    const DisplayPage& first = r.pages[0];
+    EXPECT_TRUE(findText(first, QStringLiteral("TL")));
+    EXPECT_TRUE(findText(first, QStringLiteral("ERROR")));
+    EXPECT_TRUE(findText(first, QStringLiteral("Ogrenci 3"))); // the third record, in the title
+    EXPECT_TRUE(findText(first, QStringLiteral("İKİNCİ")));
+    EXPECT_FALSE(findText(first, QStringLiteral("Ogrenci 2")));
+    // NO 12 with Tag 2 prints "2" beside row 12
+    const DisplayItem* row12 = findText(first, QStringLiteral("Ogrenci 12"));
+    ASSERT_TRUE(row12);
+    bool found = false;
+    for (const DisplayItem* t : first.texts())
+        found = found || (t->rect.top() == row12->rect.top() && t->rect.left() == 130.0 && t->text == "2");
+    EXPECT_TRUE(found);
+}
+
+namespace {
+
+std::unique_ptr<platform::db::MemoryTable> styledTable()
+{
+    auto table = std::make_unique<platform::db::MemoryTable>();
+    table->addField(QStringLiteral("AD"), platform::db::FieldType::String, 20);
+    table->addField(QStringLiteral("QR_EK"), platform::db::FieldType::String, 80);
+    table->addField(QStringLiteral("QR_KOMUT"), platform::db::FieldType::String, 20);
+    table->addField(QStringLiteral("QR_SATIRIPTAL"), platform::db::FieldType::Boolean);
+    table->open();
+    table->appendRecord({QStringLiteral("A"), QStringLiteral("COLOR=clYellow|FONT.STYLE=BOLD|"), QString(), false});
+    table->appendRecord({QStringLiteral("B"), QString(), QString(), false});
+    table->appendRecord({QStringLiteral("C"), QString(), QString(), true});
+    table->appendRecord({QStringLiteral("D"), QString(), QStringLiteral("NEWPAGE"), false});
+    return table;
+}
+
+} // namespace
+
+TEST(RowStyles, StyleCommandAndSkipFieldsOfTheRows)
+{
+    app();
+    auto table = styledTable();
+    FakeHost host;
+    host.dataSets.insert(QStringLiteral("T"), table.get());
+    Design design;
+    Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
+    Component detail = band("rbDetail", 5);
+    detail.addChild(dataText(QStringLiteral("T"), QStringLiteral("AD"), 5)); // takes the band's font
+    detail.children().back().setBoolean("Transparent", true);
+    page.addChild(detail);
+    design.components.push_back(page);
+
+    const PreparedReport r = prepareReport(design, &host);
+    ASSERT_EQ(r.pages.size(), 2u); // D starts a new page
+    const DisplayItem* a = findText(r.pages[0], QStringLiteral("A"));
+    const DisplayItem* b = findText(r.pages[0], QStringLiteral("B"));
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->font.bold);
+    EXPECT_FALSE(b->font.bold);
+    EXPECT_FALSE(findText(r.pages[0], QStringLiteral("C")));
+    EXPECT_TRUE(findText(r.pages[1], QStringLiteral("D")));
+    int yellowBands = 0;
+    for (const DisplayItem& item : r.pages[0].items)
+        if (item.kind == DisplayKind::Rect && item.fill == QColor(255, 255, 0))
+            ++yellowBands;
+    EXPECT_EQ(yellowBands, 2); // A and B; C is skipped
+}
+
+namespace {
+
+Design invoiceDesign()
+{
+    Design design;
+    Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("KALEM"));
+    page.setHint(page.hint() + QStringLiteral("\r\nHAREKETBASLANGIC=75\r\nHAREKETALANIYUKSEKLIK=150\r\nHAREKETSAYISI=20"));
+    Component detail = band("rbDetail", 5);
+    detail.addChild(dataText(QStringLiteral("KALEM"), QStringLiteral("AD"), 5));
+    page.addChild(detail);
+    design.components.push_back(page);
+    return design;
+}
+
+} // namespace
+
+TEST(InvoiceLayout, RowsOfSevenAndAHalfMillimetresTwentyToAPage)
+{
+    app();
+    struct Case {
+        int rows;
+        size_t pages;
+    };
+    for (const Case c : {Case{40, 2}, Case{41, 3}, Case{50, 3}, Case{20, 1}}) {
+        auto table = studentTable(c.rows);
+        FakeHost host;
+        host.dataSets.insert(QStringLiteral("KALEM"), table.get());
+        const PreparedReport r = prepareReport(invoiceDesign(), &host);
+        ASSERT_EQ(r.pages.size(), c.pages) << c.rows << " rows";
+        const DisplayItem* row1 = findText(r.pages[0], QStringLiteral("Ogrenci 1"));
+        const DisplayItem* row2 = findText(r.pages[0], QStringLiteral("Ogrenci 2"));
+        ASSERT_TRUE(row1 && row2);
+        EXPECT_DOUBLE_EQ(row2->rect.top() - row1->rect.top(), 7.5);
+        EXPECT_TRUE(findText(r.pages[0], QStringLiteral("Ogrenci 20")));
+        EXPECT_FALSE(findText(r.pages[0], QStringLiteral("Ogrenci 21")));
+        if (c.rows > 20) {
+            const DisplayItem* row21 = findText(r.pages[1], QStringLiteral("Ogrenci 21"));
+            ASSERT_TRUE(row21);
+            EXPECT_DOUBLE_EQ(row21->rect.top(), 10.0);
+        }
+    }
+}
+
+TEST(LabelSheet, EachColumnPositionTakesTheNextRecord)
+{
+    app();
+    auto table = studentTable(5);
+    FakeHost host;
+    host.dataSets.insert(QStringLiteral("L"), table.get());
+    Design design;
+    Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("L"));
+    page.setInteger("Page.Columns", 3);
+    Component detail = band("rbDetail", 30);
+    detail.setIdentifier("BeforePrint", "MQrEtiketDetayBeforePrint");
+    for (int column = 0; column < 3; ++column) {
+        Component text = dataText(QStringLiteral("L"), QStringLiteral("AD"), 5 + 60 * column);
+        text.setInteger("HelpContext", column);
+        detail.addChild(text);
+        Component fixed = label(QStringLiteral("Sayın"), 5 + 60 * column, 10);
+        fixed.setInteger("HelpContext", column);
+        detail.addChild(fixed);
+    }
+    page.addChild(detail);
+    design.components.push_back(page);
+
+    const PreparedReport r = prepareReport(design, &host);
+    ASSERT_EQ(r.pages.size(), 1u);
+    const DisplayPage& sheet = r.pages[0];
+    const DisplayItem* third = findText(sheet, QStringLiteral("Ogrenci 3"));
+    const DisplayItem* fourth = findText(sheet, QStringLiteral("Ogrenci 4"));
+    ASSERT_TRUE(third && fourth);
+    EXPECT_DOUBLE_EQ(third->rect.left(), 135.0);
+    EXPECT_DOUBLE_EQ(third->rect.top(), 10.0);
+    EXPECT_DOUBLE_EQ(fourth->rect.left(), 15.0);
+    EXPECT_DOUBLE_EQ(fourth->rect.top(), 40.0);
+    int fixedTexts = 0;
+    for (const DisplayItem* t : sheet.texts())
+        fixedTexts += t->text == QStringLiteral("Sayın");
+    EXPECT_EQ(fixedTexts, 5); // the sixth position has no record
+}
