@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kurs/reports/design/HintLines.h"
+#include "kurs/reports/engine/Barcode.h"
 #include "kurs/reports/engine/ItemPainter.h"
 #include "kurs/reports/engine/ItemStyle.h"
 #include "kurs/reports/engine/ItemValues.h"
@@ -448,8 +449,37 @@ class Pass {
     ExpressionTotals m_totals;
 };
 
-void Pass::addBarcodeItem(const Component&, const QRectF&, AbstractDataSet*, std::vector<DisplayItem>&)
+// EAN-13 bars over the item's rectangle, the code under them when shown; the
+// data barcode's code is its field's display text.
+void Pass::addBarcodeItem(const Component& item, const QRectF& rect, AbstractDataSet* ds,
+                          std::vector<DisplayItem>& out)
 {
+    const QString source = item.is(C::StDbBarCode) ? fieldText(ds, hintValue(item.hint(), hintkey::DataField))
+                                                   : item.text("Code");
+    QString code;
+    const std::optional<std::vector<bool>> modules = ean13Modules(source.trimmed(), &code);
+    if (!modules || rect.isEmpty())
+        return;
+    const bool showCode = item.boolean("ShowCode");
+    const double textHeight = showCode ? std::min(rect.height() / 4, 4.0) : 0;
+    const double module = rect.width() / double(modules->size());
+    for (size_t i = 0; i < modules->size(); ++i) {
+        if (!(*modules)[i])
+            continue;
+        DisplayItem bar;
+        bar.kind = DisplayKind::Rect;
+        bar.rect = QRectF(rect.left() + double(i) * module, rect.top(), module, rect.height() - textHeight);
+        bar.fill = Qt::black;
+        out.push_back(bar);
+    }
+    if (!showCode)
+        return;
+    DisplayItem text;
+    text.rect = QRectF(rect.left(), rect.bottom() - textHeight, rect.width(), textHeight);
+    text.text = code;
+    text.font.pointSize = textHeight * 72 / 25.4 * 0.8;
+    text.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    out.push_back(text);
 }
 
 } // namespace
