@@ -63,4 +63,9 @@ bool DbError::isNoPermission() const
     return anyOf(*this, {isc_no_priv});
 }
 
+bool DbError::isObjectInUse() const
+{
+    return anyOf(*this, {isc_obj_in_use});
+}
+
 } // namespace platform::db

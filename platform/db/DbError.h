@@ -30,6 +30,8 @@ public:
     bool isIoError() const;
     bool isUniqueViolation() const;
     bool isNoPermission() const;
+    // A metadata change refused because another attachment uses the object.
+    bool isObjectInUse() const;
 
 private:
     QString m_message;

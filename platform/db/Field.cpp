@@ -545,6 +545,8 @@ void Field::setAsString(const QString& text)
 
 QString Field::formatValue(const QVariant& v) const
 {
+    if (onGetText)
+        return onGetText(*this, v);
     if (!v.isValid() || v.isNull())
         return {};
     switch (m_type) {

@@ -153,6 +153,8 @@ class Field {
     // Called after each write of this field's value (also by code), with the
     // data set still in its edit state; a throw undoes nothing already written.
     std::function<void(Field&)> onChange;
+    // Gives the display text of a value (also null) instead of the format.
+    std::function<QString(const Field&, const QVariant& value)> onGetText;
 
   private:
     friend class AbstractDataSet;
