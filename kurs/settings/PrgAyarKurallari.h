@@ -1,0 +1,113 @@
+#pragma once
+// What the program settings form and its number dialog decide without a
+// window: the key filters of their edits, the setting of a next number with
+// its generator, the form's own value file and the main form's backup values.
+#include <optional>
+#include <QString>
+#include <QVariant>
+
+#include "kurs/components/DelphiColor.h"
+
+namespace kurs::data {
+class TD_Genel;
+}
+
+namespace kurs::settings {
+
+// ---- key filters
+
+// The character a key types, as the edits' filters see it: Backspace, Enter
+// and Ctrl with a letter type control characters, a paste shortcut types the
+// one of Ctrl+V. Keys that type nothing (arrows, Delete, Tab, Esc, function
+// keys) give none and pass the filters.
+std::optional<QChar> yazilanKarakter(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                                     bool yapistirma);
+
+enum class TusKarari {
+    Kabul,      // the edit takes the character
+    BirakVeSec, // dropped, and the edit's whole text selected
+};
+// The numeric edits of the settings form: a digit while the text has at most
+// 8 characters; anything else, Backspace and Enter included, is dropped.
+TusKarari sayisalAlanTusu(QChar karakter, int metinUzunlugu);
+
+// The number dialog's edit: Backspace, Enter and the digits 0 to 9.
+bool otoNoTusuKabul(QChar karakter);
+
+// ---- next number and its generator
+
+// The number dialog's text as a number; -1 when it is none.
+int otoNoSayisi(const QString& metin);
+
+// The settings column (CRNO or FTNO) becomes the number and the generator
+// stands one below it, so that its next draw gives the number. The settings
+// row must not be in edit (the caller settles pending changes first). When
+// the generator cannot be set the column gets its old value back and the
+// error goes on.
+void numaraVeGeneratorAyarla(kurs::data::TD_Genel& d, const QString& kolon, const QString& generator,
+                             int sayi);
+
+// ---- the mandatory-field grid
+
+// Background of a row of the mandatory-field grid by the text its ZORUNLU_DRM
+// shows: the marked rows' blue, every other row white.
+kurs::components::TColor zorunluAlanSatirRengi(const QString& zorunluDrm);
+// The mark a row takes when it is switched.
+int zorunluDurumuTersi(int zorunluDrm);
+
+// ---- the form's own values
+
+// The settings form's value file in the settings folder. Not named like a
+// grid layout (form name, list kind, ".ini"), which the layout routines may
+// delete.
+QString prgAyarDegerDosyasiAdi();
+QString prgAyarDegerDosyasi();
+
+struct SinavBasliklari {
+    QString vize1 = QStringLiteral("Vize-1 Çarpanı (%)");
+    QString vize2 = QStringLiteral("Vize-2 Çarpanı (%)");
+    QString final = QStringLiteral("Final Çarpanı (%)");
+    bool operator==(const SinavBasliklari&) const = default;
+};
+// VIZE_1, VIZE_2, FINAL of the value file; the defaults for what it lacks.
+SinavBasliklari sinavBasliklariOku(const QString& dosya);
+// False when the file could not be written.
+bool sinavBasliklariYaz(const QString& dosya, const SinavBasliklari& basliklar);
+
+// ---- the main form's backup values
+
+// The main form's stored values that the settings form edits; the main form
+// hands in its store ("Ayar.Ini").
+class AnaFormDegerleri {
+  public:
+    virtual ~AnaFormDegerleri() = default;
+    // An invalid value when the store holds none.
+    virtual QVariant deger(const QString& ad) const = 0;
+    virtual void degerYaz(const QString& ad, const QVariant& deger) = 0;
+    // False when the store could not be written.
+    virtual bool kaydet() = 0;
+};
+
+// Any store with value/setValue/Save (the main form's) as AnaFormDegerleri.
+template <class Depo> class AnaFormDeposu : public AnaFormDegerleri {
+  public:
+    explicit AnaFormDeposu(Depo& depo) : m_depo(depo) {}
+    QVariant deger(const QString& ad) const override { return m_depo.value(ad); }
+    void degerYaz(const QString& ad, const QVariant& deger) override { m_depo.setValue(ad, deger); }
+    bool kaydet() override { return m_depo.Save(); }
+
+  private:
+    Depo& m_depo;
+};
+
+// The backup values of the page "Yedekleme": each empty when the store holds none.
+struct YedekAyarlari {
+    std::optional<bool> otoYedek;      // OTOYEDEK
+    std::optional<int> yedekTuru;      // YEDEKTURU: 0 daily, 1 weekly, 2 monthly
+    std::optional<QString> yedekDizin; // YEDEKDIZIN
+};
+YedekAyarlari yedekAyarlariOku(const AnaFormDegerleri& depo);
+// Writes the three values and saves the store; false when it could not be written.
+bool yedekAyarlariYaz(AnaFormDegerleri& depo, bool otoYedek, int yedekTuru, const QString& yedekDizin);
+
+} // namespace kurs::settings

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "AyarOrtami.h"
+#include "kurs/settings/OtoNoF.h"
+#include "kurs/settings/PrgAyarF.h"
+#include "platform/db/DbError.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace kurs::settings;
+using kurs::settings::testing::AyarOrtami;
+using platform::db::testing::Engine;
+using platform::ui::mrCancel;
+using platform::ui::mrNo;
+using platform::ui::mrOk;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+const QString kMinimumMesaji = QStringLiteral("Minimum sayı olarak 1 değerini girebilirsiniz...");
+const QString kBaslik = QStringLiteral("VORTELAN Zefturan 1.0");
+
+struct Numara {
+    const char* kolon;
+    const char* generator;
+};
+const Numara kNumaralar[] = {{"CRNO", "OGRENCINO_GEN"}, {"FTNO", "FATURANO_GEN"}};
+
+// The settings form on a fresh main database, on the embedded engine and
+// through the server.
+class GeneratorSet : public ::testing::TestWithParam<Engine> {
+  protected:
+    GeneratorSet() : ortam(GetParam()) {}
+
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server)
+            KURS_REQUIRE_SERVER();
+        ortam.kur();
+        form = std::make_unique<TK_PrgAyarF>(ortam.depo, kBaslik);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ortam.birak();
+    }
+
+    // The number dialog will be answered with this text and "Uygula".
+    void sayiGirilecek(const QString& metin, int sonuc = mrOk)
+    {
+        ortam.presenter.answerModal([this, metin, sonuc](QDialog& d) {
+            auto& otoNo = static_cast<TK_OtoNoF&>(d);
+            gosterilenEtiket = otoNo.Label1->text();
+            gosterilenDeger = otoNo.Edit1->text();
+            acikMiydi = K_OtoNoF == &otoNo;
+            otoNo.Edit1->setText(metin);
+            return sonuc;
+        });
+    }
+
+    void ayarla(const Numara& n)
+    {
+        const QString kolon = QString::fromLatin1(n.kolon);
+        form->GeneratorSet(kolon, QString::fromLatin1(n.generator), QStringLiteral("Verilmeye Hazır Numara"),
+                           ortam.modul->Ayar_Ds.field(kolon)->asString());
+    }
+
+    int kayitli(const char* kolon)
+    {
+        return ortam.deger(QStringLiteral("SELECT %1 FROM AYAR").arg(QLatin1String(kolon))).toInt();
+    }
+    qint64 generatorSimdi(const char* generator)
+    {
+        return ortam
+            .deger(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(generator)))
+            .toLongLong();
+    }
+    qint64 generatorSonraki(const char* generator)
+    {
+        return ortam
+            .deger(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(QLatin1String(generator)))
+            .toLongLong();
+    }
+
+    AyarOrtami ortam;
+    std::unique_ptr<TK_PrgAyarF> form;
+    QString gosterilenEtiket;
+    QString gosterilenDeger;
+    bool acikMiydi = false;
+};
+
+TEST_P(GeneratorSet, NextNumberHundredIsStoredAndIsTheGeneratorsNextDraw)
+{
+    for (const Numara& n : kNumaralar) {
+        sayiGirilecek(QStringLiteral("100"));
+        ayarla(n);
+        EXPECT_EQ(gosterilenEtiket, QStringLiteral("Verilmeye Hazır Numara"));
+        EXPECT_EQ(gosterilenDeger, QStringLiteral("1"));
+        EXPECT_TRUE(acikMiydi);
+        EXPECT_EQ(K_OtoNoF, nullptr);
+        EXPECT_EQ(kayitli(n.kolon), 100) << n.kolon;
+        EXPECT_EQ(generatorSimdi(n.generator), 99) << n.generator;
+        EXPECT_EQ(generatorSonraki(n.generator), 100) << n.generator;
+    }
+    EXPECT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
+TEST_P(GeneratorSet, ZeroANegativeNumberOrATextChangeNothing)
+{
+    const qint64 generatorOnce = generatorSimdi("OGRENCINO_GEN");
+    for (const char* metin : {"0", "-5", "abc", ""}) {
+        ortam.presenter.clear();
+        sayiGirilecek(QString::fromLatin1(metin));
+        ayarla(kNumaralar[0]);
+        ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 1) << metin;
+        EXPECT_EQ(ortam.presenter.last().text, kMinimumMesaji);
+        EXPECT_EQ(kayitli("CRNO"), 1) << metin;
+        EXPECT_EQ(generatorSimdi("OGRENCINO_GEN"), generatorOnce) << metin;
+    }
+    EXPECT_EQ(ortam.modul->Ayar_Ds.state(), platform::db::DataSetState::Browse);
+}
+
+TEST_P(GeneratorSet, IptalChangesNothing)
+{
+    const qint64 generatorOnce = generatorSimdi("OGRENCINO_GEN");
+    sayiGirilecek(QStringLiteral("100"), mrCancel);
+    ayarla(kNumaralar[0]);
+    EXPECT_EQ(kayitli("CRNO"), 1);
+    EXPECT_EQ(generatorSimdi("OGRENCINO_GEN"), generatorOnce);
+    EXPECT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
+TEST_P(GeneratorSet, OtherUnsavedChangesOfTheRowAreAskedAboutBeforeTheNumberIsPosted)
+{
+    const qint64 generatorOnce = generatorSimdi("OGRENCINO_GEN");
+    platform::db::DataSet& ayar = ortam.modul->Ayar_Ds;
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("TEL"), QStringLiteral("555 11 22"));
+
+    // Cancel: neither the number nor the other change is stored.
+    sayiGirilecek(QStringLiteral("100"));
+    ortam.presenter.answerMessage(mrCancel);
+    ayarla(kNumaralar[0]);
+    ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(ortam.presenter.last().text,
+              QStringLiteral("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"));
+    EXPECT_EQ(kayitli("CRNO"), 1);
+    EXPECT_EQ(generatorSimdi("OGRENCINO_GEN"), generatorOnce);
+    EXPECT_TRUE(ortam.deger(QStringLiteral("SELECT TEL FROM AYAR")).isNull());
+    EXPECT_TRUE(ayar.isEditing());
+
+    // No: the other change is dropped, the number goes in.
+    sayiGirilecek(QStringLiteral("100"));
+    ortam.presenter.answerMessage(mrNo);
+    ayarla(kNumaralar[0]);
+    EXPECT_EQ(kayitli("CRNO"), 100);
+    EXPECT_EQ(generatorSonraki("OGRENCINO_GEN"), 100);
+    EXPECT_TRUE(ortam.deger(QStringLiteral("SELECT TEL FROM AYAR")).isNull());
+    EXPECT_TRUE(ayar.field(QStringLiteral("TEL"))->isNull());
+}
+
+TEST_P(GeneratorSet, AGeneratorThatCannotBeSetLeavesTheOldNumber)
+{
+    sayiGirilecek(QStringLiteral("100"));
+    EXPECT_THROW(
+        form->GeneratorSet(QStringLiteral("CRNO"), QStringLiteral("YOK_GEN"), QString(), QStringLiteral("1")),
+        platform::db::DbError);
+    EXPECT_EQ(kayitli("CRNO"), 1);
+    EXPECT_EQ(ortam.modul->Ayar_Ds.field(QStringLiteral("CRNO"))->asInteger(), 1);
+    EXPECT_EQ(ortam.modul->Ayar_Ds.state(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(K_OtoNoF, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GeneratorSet, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>& info) {
+                             return info.param == Engine::Embedded ? "Embedded" : "Server";
+                         });
+
+} // namespace
