@@ -224,7 +224,7 @@ void TVNOzelAlan::BuildFieldPages()
             addTab(page, g.baslik);
             auto* scroll = named(new QScrollArea(page), QStringLiteral("ScrollBox_") + n);
             scroll->setFrameShape(QFrame::NoFrame);
-            scroll->viewport()->setAutoFillBackground(false);
+            scroll->viewport()->setBackgroundRole(QPalette::Window);
             auto* fill = new QVBoxLayout(page);
             fill->setContentsMargins(0, 0, 0, 0);
             fill->addWidget(scroll);

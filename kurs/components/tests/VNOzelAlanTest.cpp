@@ -1,0 +1,342 @@
+// The custom-field pages on real Firebird: entry pages bound to the module's
+// record, filter pages whose conditions the data layer collects, the module
+// data set's persistent fields and statements, grid columns, and the
+// settings button that rebuilds everything after the definitions change.
+#include "OzelAlanTestOrtami.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "kurs/components/DBKontroller.h"
+#include "kurs/components/OzelAlanDDL.h"
+#include "kurs/components/VnDBEdit.h"
+#include "kurs/components/VnFiltreEdit.h"
+#include "kurs/components/VNOzelAlan.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/VnWinButton.h"
+#include "kurs/data/FiltreToplama.h"
+
+#include "ComponentPrinters.h"
+
+using namespace kurs::components;
+using namespace ozelalan_test;
+using platform::db::FieldType;
+using platform::ui::ScriptedDialogPresenter;
+using namespace platform::ui;
+
+namespace {
+
+void yaz(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget,
+                            c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+}
+
+QString resimKlasoru()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/ozelalan");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+class VNOzelAlanTest : public OzelAlanVeritabani {
+  protected:
+    void TearDown() override
+    {
+        form.reset();
+        OzelAlanVeritabani::TearDown();
+    }
+
+    // A card or list form with the custom-field pages and the module's grid.
+    TVNOzelAlan* kur(TVnOzelAlanTip tip, platform::db::DataSource* source)
+    {
+        form = std::make_unique<QWidget>();
+        form->setObjectName(tip == aotKayit ? QStringLiteral("K_OgrenciF") : QStringLiteral("L_OgrenciF"));
+        form->resize(1000, 520);
+        auto* ozel = new TVNOzelAlan(form.get());
+        ozel->setObjectName(QStringLiteral("VNOzelAlan1"));
+        ozel->setGeometry(0, 0, 1000, 400);
+        ozel->setModulKodu(QStringLiteral("OGRENCI"));
+        ozel->setOzelAlanTipi(tip);
+        ozel->setDataSource(source);
+        OzelGrup_Q->open();
+        OzelAlan_Q->open();
+        ozel->setQueryGrup(OzelGrup_Q.get());
+        ozel->setQueryAlan(OzelAlan_Q.get());
+        grid = new TVNRXDBGrid(form.get());
+        grid->setObjectName(QStringLiteral("VNRXDBGrid1"));
+        grid->setGeometry(0, 400, 1000, 120);
+        grid->setDataSource(source);
+        return ozel;
+    }
+
+    void grup(int blkodu, const char* baslik, const char* aktif, int siralama, const char* modul = "OGRENCI")
+    {
+        run(db(), QStringLiteral("INSERT INTO OZELALANGRUP (BLKODU, BASLIK, AKTIF, MODUL, SIRALAMA) "
+                                 "VALUES (%1, '%2', '%3', '%4', %5)")
+                      .arg(blkodu)
+                      .arg(QString::fromUtf8(baslik), QLatin1String(aktif), QLatin1String(modul))
+                      .arg(siralama));
+    }
+
+    // A definition with its column, as the definitions form leaves them.
+    void tanim(int blkodu, int grup, const char* baslik, int tip, int siralama, const char* aktif = "1",
+               const char* filtrele = "1", const char* secenekler = "")
+    {
+        run(db(), QStringLiteral(
+                      "INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI, "
+                      "SECENEKLER, FILTRELEMEAKTIF, UZUNLUK) VALUES (%1, %2, '%3', '%4', %5, %6, '%7', "
+                      "'%8', 30)")
+                      .arg(blkodu)
+                      .arg(grup)
+                      .arg(QString::fromUtf8(baslik), QLatin1String(aktif))
+                      .arg(siralama)
+                      .arg(tip)
+                      .arg(QString::fromUtf8(secenekler), QLatin1String(filtrele)));
+        run(db(), AddFieldColumnSql(QStringLiteral("OGRENCI"), blkodu, tip, 30, {}));
+    }
+
+    std::unique_ptr<QWidget> form;
+    TVNRXDBGrid* grid = nullptr;
+};
+
+// The definitions form adds a field; the pages are rebuilt, the settings
+// button stays, the module's data set is back on its select, parameter and
+// open state, and the new column is read and written through it.
+TEST_P(VNOzelAlanTest, AFieldAddedIsReadAndWrittenThroughTheModuleDataSet)
+{
+    TVNOzelAlan* ozel = kur(aotKayit, Ogrenci_S.get());
+    ozel->SetAyarButonVisible(true);
+    grid->Columns().Add(QStringLiteral("ADI"), QStringLiteral("Adı"));
+    grid->Columns().Add(QStringLiteral("OZELALANTANIM_99"), QStringLiteral("Eski alan"));
+    grid->Columns().Add(QStringLiteral("EKSIK"), QStringLiteral("Olmayan"));
+    ozel->setActive(true);
+    EXPECT_EQ(ozel->count(), 0) << "no groups, no pages";
+    EXPECT_EQ(grid->ColumnFieldNames(), QStringList{"ADI"});
+
+    Ogrenci_Ds->setSql(QStringLiteral("select * from OGRENCI where BLOGRKODU = :KOD"));
+    Ogrenci_Ds->setParam(QStringLiteral("KOD"), 1);
+    Ogrenci_Ds->open();
+    const QStringList select = Ogrenci_Ds->sql();
+
+    qint64 n = 0;
+    presenter.answerModal([&](QDialog& dialog) {
+        auto& ayar = dynamic_cast<TOzelAlanAyarF&>(dialog);
+        EXPECT_FALSE(Ogrenci_Ds->isActive()) << "closed while its table changes";
+        grupEkle(ayar, QStringLiteral("Ek Bilgiler"));
+        n = alanEkle(ayar, QStringLiteral("Meslek"), vtMetin, 40);
+        ayar.TamamClick();
+        return ayar.result();
+    });
+    QSignalSpy rebuilt(ozel, &TVNOzelAlan::OnDBYenilendi);
+    ozel->VnWinButton()->click();
+    ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 1);
+    EXPECT_EQ(rebuilt.count(), 1);
+
+    ASSERT_EQ(ozel->count(), 1);
+    EXPECT_EQ(ozel->tabText(0), QStringLiteral("Ek Bilgiler"));
+    auto* ayarButton = ozel->findChild<TVnWinButton*>(QStringLiteral("AyarButton"));
+    ASSERT_TRUE(ayarButton);
+    EXPECT_EQ(ayarButton->text(), QStringLiteral("Ayar"));
+    EXPECT_FALSE(ayarButton->isHidden());
+
+    EXPECT_EQ(Ogrenci_Ds->sql(), select);
+    EXPECT_EQ(Ogrenci_Ds->param(QStringLiteral("KOD")).toInt(), 1);
+    ASSERT_TRUE(Ogrenci_Ds->isActive());
+    const platform::db::Field* f = Ogrenci_Ds->findField(kolon(n));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->dataType(), FieldType::String);
+    EXPECT_EQ(f->size(), 40);
+    EXPECT_EQ(f->displayLabel(), QStringLiteral("Meslek"));
+    EXPECT_EQ(f->origin(), QStringLiteral("OGRENCI.") + kolon(n));
+    EXPECT_TRUE(Ogrenci_Ds->modifySql().contains(kolon(n) + QStringLiteral(" = :") + kolon(n)));
+    EXPECT_EQ(grid->ColumnFieldNames(), (QStringList{QStringLiteral("ADI"), kolon(n)}));
+    EXPECT_EQ(grid->ColumnTitles().value(1), QStringLiteral("Meslek"));
+
+    auto* edit = ozel->findChild<TDBEdit*>();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->DataField(), kolon(n));
+    EXPECT_EQ(edit->property("Tag").toLongLong(), n);
+    form->show();
+    ozel->setCurrentIndex(0);
+    edit->setFocus();
+    yaz(edit, QStringLiteral("Mühendis"));
+    Ogrenci_Ds->post();
+    EXPECT_EQ(
+        scalar(db(), QStringLiteral("SELECT %1 FROM OGRENCI WHERE BLOGRKODU = 1").arg(kolon(n))).toString(),
+        QStringLiteral("Mühendis"));
+    Ogrenci_Ds->close();
+    Ogrenci_Ds->open();
+    EXPECT_EQ(Ogrenci_Ds->fieldValue(kolon(n)).toString(), QStringLiteral("Mühendis"));
+}
+
+// Entry pages: a page per active group of the module in its order, a
+// labelled editor per active field in rows of 23; each data kind its editor.
+TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
+{
+    grup(1, "Genel", "1", 1);
+    grup(2, "Pasif", "0", 2);
+    grup(3, "Ek", "1", 3);
+    grup(4, "Personel", "1", 0, "PERSONEL");
+    tanim(10, 1, "Meslek", vtMetin, 1);
+    tanim(11, 1, "Kardeş", vtTamsayi, 2);
+    tanim(12, 1, "Boy", vtOndalikliSayi, 3);
+    tanim(13, 1, "Mezuniyet", vtTarih, 4);
+    tanim(14, 1, "Servis", vtSaat, 5);
+    tanim(15, 1, "Burslu", vtVarYok, 6);
+    tanim(16, 1, "Öğrenim", vtCoktanSecmeli, 7, "1", "1", "Lise\r\nÜniversite");
+    tanim(17, 1, "Kapalı", vtMetin, 8, "0");
+    tanim(30, 3, "Not", vtMetin, 1, "1", "0");
+    tanim(20, 2, "Pasif grupta", vtMetin, 1);
+
+    TVNOzelAlan* ozel = kur(aotKayit, Ogrenci_S.get());
+    ozel->setActive(true);
+    ASSERT_EQ(ozel->count(), 2);
+    EXPECT_EQ(ozel->tabText(0), QStringLiteral("Genel"));
+    EXPECT_EQ(ozel->tabText(1), QStringLiteral("Ek"));
+    EXPECT_EQ(ozel->widget(0)->objectName(), QStringLiteral("TabSheet_1"));
+    auto* panel = ozel->findChild<QWidget*>(QStringLiteral("GPanel_1"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(ozel->findChild<QScrollArea*>(QStringLiteral("ScrollBox_1")));
+
+    QList<QLabel*> labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 7);
+    const QStringList captions = {"Meslek", "Kardeş", "Boy", "Mezuniyet", "Servis", "Burslu", "Öğrenim"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(labels[i]->text(), captions[i]);
+        EXPECT_EQ(labels[i]->geometry(), QRect(10, 15 + 23 * i, 188, 13));
+    }
+    // The editor of a row: the panel's own child at its place.
+    auto at = [&](int row) -> QWidget* {
+        for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<QLabel*>(w) && w->geometry().contains(QPoint(205, 12 + 23 * row)))
+                return w;
+        return nullptr;
+    };
+    auto* metin = qobject_cast<TDBEdit*>(at(0));
+    auto* tamsayi = qobject_cast<TDBCalcEdit*>(at(1));
+    auto* ondalik = qobject_cast<TDBCalcEdit*>(at(2));
+    ASSERT_TRUE(metin && tamsayi && ondalik);
+    EXPECT_EQ(metin->geometry(), QRect(200, 10, 250, 21));
+    EXPECT_EQ(tamsayi->width(), 150);
+    EXPECT_EQ(tamsayi->DecimalPlaces(), 0);
+    EXPECT_EQ(tamsayi->DisplayFormat(), QStringLiteral("################"));
+    EXPECT_EQ(ondalik->DecimalPlaces(), 6);
+    EXPECT_EQ(ondalik->DisplayFormat(), QStringLiteral(",0.######"));
+    EXPECT_TRUE(qobject_cast<TDBDateEdit*>(at(3)));
+    auto* saat = qobject_cast<TVnDBTimeEdit*>(at(4));
+    ASSERT_TRUE(saat);
+    EXPECT_EQ(saat->width(), 50);
+    auto* burslu = qobject_cast<TDBCheckBox*>(at(5));
+    ASSERT_TRUE(burslu);
+    EXPECT_EQ(burslu->ValueChecked(), QStringLiteral("1"));
+    EXPECT_EQ(burslu->ValueUnchecked(), QStringLiteral("0"));
+    auto* ogrenim = qobject_cast<TDBComboBox*>(at(6));
+    ASSERT_TRUE(ogrenim);
+    EXPECT_EQ(ogrenim->count(), 2);
+    EXPECT_EQ(ogrenim->itemText(1), QStringLiteral("Üniversite"));
+    EXPECT_EQ(ogrenim->DataField(), QStringLiteral("OZELALANTANIM_16"));
+
+    // Persistent fields: only the selected definitions', each of its type.
+    const QList<QPair<const char*, FieldType>> types = {
+        {"OZELALANTANIM_11", FieldType::Integer}, {"OZELALANTANIM_12", FieldType::Float},
+        {"OZELALANTANIM_13", FieldType::Date},    {"OZELALANTANIM_14", FieldType::Time},
+        {"OZELALANTANIM_15", FieldType::String},  {"OZELALANTANIM_16", FieldType::String}};
+    for (const auto& [name, type] : types)
+        EXPECT_EQ(Ogrenci_Ds->field(QLatin1String(name))->dataType(), type) << name;
+    EXPECT_EQ(Ogrenci_Ds->field(QStringLiteral("OZELALANTANIM_15"))->size(), 1);
+    EXPECT_EQ(grid->ColumnFieldNames().filter(kOzelAlanOnEki).size(), 8) << "seven and the one of Ek";
+    EXPECT_FALSE(grid->ColumnFieldNames().contains(QStringLiteral("OZELALANTANIM_17")));
+
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ozel->grab().save(resimKlasoru() + QStringLiteral("/VNOzelAlan_kayit.png")));
+
+    // While a student is being inserted the settings stay shut.
+    Ogrenci_Ds->open();
+    Ogrenci_Ds->append();
+    ozel->OpenFieldSettings();
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0);
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Öncelikle kaydı tamamlayınız."));
+    EXPECT_EQ(presenter.last().caption, QStringLiteral("Bilgi"));
+    EXPECT_EQ(presenter.last().icon, MessageIcon::Information);
+}
+
+// Filter pages: filter controls of the fields offered as filters; the data
+// layer collects their conditions and they find the rows they describe.
+TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
+{
+    grup(1, "Genel", "1", 1);
+    tanim(10, 1, "Meslek", vtMetin, 1);
+    tanim(11, 1, "Mezuniyet", vtTarih, 2);
+    tanim(12, 1, "Boy", vtOndalikliSayi, 3);
+    tanim(13, 1, "Burslu", vtVarYok, 4);
+    tanim(14, 1, "Gizli", vtMetin, 5, "1", "0");
+    tanim(15, 1, "Öğrenim", vtCoktanSecmeli, 6, "1", "1", "Lise\r\nÜniversite");
+    run(db(), QStringLiteral("UPDATE OGRENCI SET OZELALANTANIM_10 = 'Mühendis', OZELALANTANIM_13 = '1'"));
+    run(db(), QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, OZELALANTANIM_10, OZELALANTANIM_13) "
+                             "VALUES (2, 'Ali', 'Mühendis', '0')"));
+    run(db(), QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, OZELALANTANIM_10, OZELALANTANIM_13) "
+                             "VALUES (3, 'Can', 'Öğretmen', '1')"));
+
+    platform::db::DataSet liste(*ogrenciTr);
+    liste.setSql(QStringList{QStringLiteral("select * from OGRENCI"), QStringLiteral("order by BLOGRKODU")});
+    platform::db::DataSource listeS(&liste);
+    TVNOzelAlan* ozel = kur(aotFiltre, &listeS);
+    ozel->setActive(true);
+
+    EXPECT_TRUE(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_10")));
+    EXPECT_FALSE(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_14")))
+        << "not offered as a filter";
+    EXPECT_TRUE(ozel->findChild<TVnFiltreComboBox*>(QStringLiteral("VnFiltrComboBox_OZELALANTANIM_15")));
+    const QList<TVnFiltreCalcEdit*> boy = ozel->findChildren<TVnFiltreCalcEdit*>();
+    ASSERT_EQ(boy.size(), 2);
+    EXPECT_EQ(boy[0]->decimals(), 6);
+    EXPECT_EQ(boy[1]->decimals(), 6);
+    EXPECT_EQ(boy[0]->F_FilterType(), dftBuyukEsit);
+    EXPECT_EQ(boy[1]->F_FilterType(), dftKucukEsit);
+    auto* panel = ozel->findChild<QWidget*>(QStringLiteral("GPanel_1"));
+    QList<QLabel*> labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 5);
+    EXPECT_EQ(labels[1]->y() - labels[0]->y(), 23);
+    EXPECT_EQ(labels[2]->y() - labels[1]->y(), 46) << "a date pair takes two rows";
+
+    yaz(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_10")),
+        QStringLiteral("Müh"));
+    ozel->findChild<TVnFiltreCheckBox*>()->setChecked(true);
+    EXPECT_TRUE(ozel->GetSQLCode().contains(QStringLiteral(" AND OZELALANTANIM_13=1")));
+
+    QStringList sql{QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE 1=1")};
+    kurs::data::FiltreKosuluEkle(sql, form.get());
+    ASSERT_EQ(sql.size(), 2);
+    EXPECT_EQ(QString(sql[1]).remove(QStringLiteral("\r\n")), ozel->GetSQLCode());
+    platform::db::Statement q(*ogrenciTr);
+    q.setSql(sql);
+    QList<int> found;
+    for (q.execute(); q.fetch();)
+        found << q.value(0).toInt();
+    EXPECT_EQ(found, QList<int>{1});
+
+    // The yes/no field of a list reads "Evet" and "Hayır".
+    liste.open();
+    EXPECT_EQ(liste.field(QStringLiteral("OZELALANTANIM_13"))->displayText(), QStringLiteral("Evet"));
+    liste.next();
+    EXPECT_EQ(liste.field(QStringLiteral("OZELALANTANIM_13"))->displayText(), QStringLiteral("Hayır"));
+
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ozel->grab().save(resimKlasoru() + QStringLiteral("/VNOzelAlan_filtre.png")));
+    form.reset();
+    EXPECT_EQ(liste.field(QStringLiteral("OZELALANTANIM_13"))->displayText(), QStringLiteral("Hayır"))
+        << "the field outlives the pages";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, VNOzelAlanTest, ::testing::Values(Engine::Embedded, Engine::Server));
+
+} // namespace
