@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -165,6 +166,9 @@ TK_PasswordF::TK_PasswordF(TVnKPassword* kpassword, QWidget* parent)
 
 void TK_PasswordF::reject()
 {
+    // Closing in the middle of a login would leave it half done.
+    if (KPassword && KPassword->Confirming())
+        return;
     if (KPassword)
         KPassword->Cancelled();
     QDialog::reject();
@@ -190,8 +194,15 @@ void TK_PasswordF::Timer1Timer()
 
 void TK_PasswordF::IQGrap1Click()
 {
-    if (KPassword)
-        KPassword->Confirm();
+    if (!KPassword)
+        return;
+    const QPointer<TK_PasswordF> self(this);
+    KPassword->Confirm();
+    // A refused login is usually a mistyped password: ready to be typed over.
+    if (self && !KPassword->LoginAccepted && !KPassword->Confirming()) {
+        EditPass->setFocus();
+        EditPass->selectAll();
+    }
 }
 
 bool TK_PasswordF::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -121,8 +122,11 @@ bool isPlainCollationName(const QString& collation)
 bool RunSchemaUpgrade(DatabaseConnection& db, const QString& logFolder, const QString& collation,
                       const SchemaUpgradeOptions& options)
 {
-    const std::function<void()> keepAlive =
-        options.keepAlive ? options.keepAlive : [] { QCoreApplication::processEvents(); };
+    // The window stays painted, but no click or key runs inside the upgrade:
+    // the login that runs it is not finished yet.
+    const std::function<void()> keepAlive = options.keepAlive ? options.keepAlive : [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     const QDateTime now = options.now ? options.now() : QDateTime::currentDateTime();
 
     const QString logPath = QDir(logFolder).filePath(kSchemaLogFile);

@@ -81,7 +81,8 @@ struct SchemaUpgradeOptions {
     QList<SchemaUpgradeItem> StrUpdateProc;
     // The clock of the log's header line; empty: now.
     std::function<QDateTime()> now;
-    // Runs before each probe and statement; empty: pending events of the application.
+    // Runs before each probe and statement; empty: pending events of the
+    // application other than user input.
     std::function<void()> keepAlive;
 };
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "kurs/data/K_PasswordF.h"
 #include "kurs/data/SchemaUpgrader.h"
@@ -252,8 +253,11 @@ QString TVnKPassword::GetUserCaption() const
 
 void TVnKPassword::Confirm()
 {
-    if (!OnOk || !m_form)
+    // A login runs one at a time: whatever reaches "Tamam" again while this
+    // one waits for the database is not a second login.
+    if (!OnOk || !m_form || m_confirming)
         return;
+    const QScopedValueRollback confirming(m_confirming, true);
     Collation = QStringLiteral("PXW_TURK");
     CharSet = QStringLiteral("WIN1254");
     UserFirstName = QStringLiteral("Yetkili");
@@ -306,7 +310,7 @@ void TVnKPassword::Confirm()
 
 void TVnKPassword::Cancelled()
 {
-    if (OnCancel && !LoginAccepted)
+    if (OnCancel && !LoginAccepted && !m_confirming)
         OnCancel();
 }
 

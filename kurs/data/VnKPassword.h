@@ -126,11 +126,14 @@ class TVnKPassword : public QObject {
     bool RunSchemaUpgrade(DatabaseConnection& db, const QString& logFolder, const QString& collation);
 
     // --- the dialog's actions
-    void Confirm();   // "Tamam"
-    void Cancelled(); // "Vazgeç", Esc or the window's close button
+    void Confirm();   // "Tamam"; nothing while a confirmation runs
+    void Cancelled(); // "Vazgeç", Esc or the window's close button; nothing while confirming
+    // A confirmation is running (OnOk has not returned yet).
+    bool Confirming() const { return m_confirming; }
 
   private:
     QPointer<TK_PasswordF> m_form;
+    bool m_confirming = false;
 };
 
 } // namespace kurs::data
