@@ -5,12 +5,14 @@
 #include <memory>
 #include <QSharedMemory>
 #include <QSystemSemaphore>
+#include <QTimer>
 
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelRutinler.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/SplashF.h"
+#include "kurs/shell/StopSignals.h"
 #include "kurs/shell/Version.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/ui/GuardedApplication.h"
@@ -33,10 +35,21 @@ QStringList programArguments(const QStringList& all)
     return out;
 }
 
+// Ends the program as the main form does it; a stop that comes while the
+// form is being made waits for it.
+void stopProgram()
+{
+    if (kurs::shell::AnaF)
+        kurs::shell::AnaF->SignalShutdown();
+    else
+        QTimer::singleShot(50, qApp, stopProgram);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    kurs::shell::StopSignals::blockInAllThreads(); // before any thread starts
     platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dado"));
     if (!kurs::data::CheckFirebirdClient())
@@ -46,6 +59,10 @@ int main(int argc, char* argv[])
     QSystemSemaphore kurs(QStringLiteral("KURS"), 1, QSystemSemaphore::Open);
 
     QApplication::setApplicationDisplayName(kurs::shell::kApplicationTitle);
+
+    // SIGTERM and SIGINT end the program cleanly through the main form.
+    kurs::shell::StopSignals stopSignals;
+    QObject::connect(&stopSignals, &kurs::shell::StopSignals::received, &app, stopProgram);
 
     const InstallRoot root = InstallRoot::fromArguments(app.arguments(), QApplication::applicationDirPath());
     root.ensureFolders();

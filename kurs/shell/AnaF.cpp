@@ -11,12 +11,16 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <typeinfo>
 
+#include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/Glyphs.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
@@ -75,6 +79,100 @@ kurs::data::DatabaseConnection& ownFileConnection()
     return db;
 }
 
+// The login dialog takes no input while the login connects and upgrades the
+// database: the pending events that run meanwhile must not submit or cancel
+// it again. It takes input again for whatever follows.
+class LoginDialogInputOff {
+  public:
+    explicit LoginDialogInputOff(QWidget* dialog) : m_dialog(dialog)
+    {
+        if (m_dialog)
+            m_dialog->setEnabled(false);
+    }
+    ~LoginDialogInputOff()
+    {
+        if (m_dialog)
+            m_dialog->setEnabled(true);
+    }
+    LoginDialogInputOff(const LoginDialogInputOff&) = delete;
+    LoginDialogInputOff& operator=(const LoginDialogInputOff&) = delete;
+
+  private:
+    QPointer<QWidget> m_dialog;
+};
+
+// The student fields the settings form offers as mandatory, in the order of
+// the student card: column, caption, type ("Metin", "Tarih", "TamSayi" or
+// "OndalikSayi", how an empty value is told). The first name and the surname
+// are always required and are not listed.
+QStringList ogranciZorunluAlanKatalogu()
+{
+    static const char* const lines[] = {
+        "VATRAPONO=T.C. Kimlik No=Metin",
+        "NUMARA=Öğrenci No=Metin",
+        "BABAADI=Baba Adı=Metin",
+        "N_ANAADI=Anne Adı=Metin",
+        "DOGUMYERI=Doğum Yeri=Metin",
+        "DOGUMTARIHI=Doğum Tarihi=Tarih",
+        "EVTEL=Ev Telefonu=Metin",
+        "CEPTEL=Cep Telefonu=Metin",
+        "CEPTEL2=Anne GSM=Metin",
+        "CEPTEL3=Baba GSM=Metin",
+        "EMAIL=E-Mail=Metin",
+        "EVADRESI=Ev Adresi=Metin",
+        "MEMLEKET_ADRESI=Memleket Adresi=Metin",
+        "IBAN_NO=IBAN No=Metin",
+        "VELI_ADI_SOYADI=Veli Adı Soyadı=Metin",
+        "VELI_EV_TEL=Veli Ev Telefonu=Metin",
+        "VELI_CEP_TEL=Veli Cep Telefonu=Metin",
+        "VELI_YAKINLIGI=Veli Yakınlığı=Metin",
+        "BABA_MESLEK=Baba Mesleği=Metin",
+        "ANNE_MESLEK=Anne Mesleği=Metin",
+        "MEZUNOLOKUL=Okul Adı=Metin",
+        "OKUL_SINIFI=Okuldaki Sınıfı=Metin",
+        "OKUL_ALAN=Okuldaki Alanı=Metin",
+        "DONEMI=Dönemi=TamSayi",
+        "SINIFI=Sınıfı=Metin",
+        "BOLUMU=Bölümü=Metin",
+        "KURSTURU=Dado Türü=Metin",
+        "OZELKODU=Özel Kodu=Metin",
+        "BASLAMA=Başlama Tarihi=Tarih",
+        "BITIS=Bitiş Tarihi=Tarih",
+        "DANISMAN=Danışman=Metin",
+        "KITAPSETI=Kitap Seti=Metin",
+        "KAZANDIGIOKUL=Kazandığı Okul=Metin",
+        "KAZANDIGIBOLUM=Kazandığı Bölüm=Metin",
+        "OZELKOD1=Özel Kod 1=Metin",
+        "OZELKOD2=Özel Kod 2=Metin",
+        "OZELKOD3=Özel Kod 3=Metin",
+        "KANGRUBU=Kan Grubu=Metin",
+        "ISYERIADI=İşyeri Adı=Metin",
+        "ISTEL=İş Telefonu=Metin",
+        "ISADRESI=İş Adresi=Metin",
+        "N_CUZ_SERINO=Kimlik Seri No=Metin",
+        "N_DINI=Dini=Metin",
+        "N_IL=Kayıtlı Olduğu İl=Metin",
+        "N_ILCE=Kayıtlı Olduğu İlçe=Metin",
+        "N_MAH=Kayıtlı Olduğu Mahalle=Metin",
+        "N_KOY=Kayıtlı Olduğu Köy=Metin",
+        "N_CILT=Cilt No=Metin",
+        "N_AILESIRA=Aile Sıra No=Metin",
+        "N_SIRANO=Sıra No=Metin",
+        "N_KAYITNO=Cüzdan Kayıt No=Metin",
+        "N_VERYER=Cüzdanın Verildiği Yer=Metin",
+        "N_VERNEDEN=Cüzdanın Veriliş Nedeni=Metin",
+        "N_VERTAR=Cüzdanın Veriliş Tarihi=Tarih",
+        "REFERANS=Referans Adı Soyadı=Metin",
+        "REFTEL=Referans Ev Telefonu=Metin",
+        "REFERANS_GSM=Referans GSM=Metin",
+        "REFERANS_YAKINLIK=Referans Yakınlığı=Metin",
+    };
+    QStringList out;
+    for (const char* line : lines)
+        out << QString::fromUtf8(line);
+    return out;
+}
+
 } // namespace
 
 TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
@@ -94,8 +192,11 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnKPassword1->OnOk = [this](kurs::data::TKPasswordVarsayilan& d) { VnKPassword1Ok(d); };
     VnKPassword1->OnCancel = [this] { VnKPassword1Cancel(); };
     VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
-    if (kurs::data::D_Genel)
+    StrHolder1.insert(QStringLiteral("OgranciZorunluAlan"), ogranciZorunluAlanKatalogu());
+    if (kurs::data::D_Genel) {
         kurs::data::D_Genel->VnKPassword1 = VnKPassword1;
+        kurs::data::D_Genel->OgranciZorunluAlan = StrHolder1.value(QStringLiteral("OgranciZorunluAlan"));
+    }
     // The right checks read this login from now on: nobody holds a right
     // until a login is accepted.
     appContext().VnKPassword1 = VnKPassword1;
@@ -105,6 +206,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnRapor->FieldList = defaultReportFieldList();
     VnRapor->ParametreList = defaultReportParameterList();
     buildForm();
+    kurs::data::setNavigatorGlifleriRutini([this](QObject* component) { applyNavigatorGlyphs(component); });
     FormCreate();
 }
 
@@ -118,8 +220,10 @@ TAnaF::~TAnaF()
     }
     delete IslemF;
     IslemF = nullptr;
-    if (AnaF == this)
+    if (AnaF == this) {
+        kurs::data::setNavigatorGlifleriRutini({});
         AnaF = nullptr;
+    }
 }
 
 void TAnaF::buildForm()
@@ -178,6 +282,34 @@ void TAnaF::buildForm()
     MemoHATA = new QPlainTextEdit(this);
     MemoHATA->setObjectName(QStringLiteral("MemoHATA"));
     MemoHATA->hide();
+    buildNavigatorTemplates();
+}
+
+void TAnaF::buildNavigatorTemplates()
+{
+    using kurs::components::TBiDiDBNavigator;
+    AnaBidi16 = new TBiDiDBNavigator(this);
+    AnaBidi16->setObjectName(QStringLiteral("AnaBidi16"));
+    AnaBidi16->hide(); // keeps the library's 16-pixel glyphs
+    AnaBiDi = new TBiDiDBNavigator(this);
+    AnaBiDi->setObjectName(QStringLiteral("AnaBiDi"));
+    AnaBiDi->hide();
+    constexpr int kLargeGlyph = 24;
+    for (int i = 0; i < kurs::components::kNavigatorButtonCount; ++i)
+        AnaBiDi->setGlyph(
+            i, kurs::components::navigatorGlyph(kurs::components::NavGlyph(i))
+                   .scaled(kLargeGlyph, kLargeGlyph, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TAnaF::applyNavigatorGlyphs(QObject* component) const
+{
+    using kurs::components::TBiDiDBNavigator;
+    if (!component || typeid(*component) != typeid(TBiDiDBNavigator))
+        return;
+    auto* navigator = static_cast<TBiDiDBNavigator*>(component);
+    const TBiDiDBNavigator* source = navigator->height() < 35 ? AnaBidi16 : AnaBiDi;
+    for (int i = 0; i < kurs::components::kNavigatorButtonCount; ++i)
+        navigator->setGlyph(i, source->Glyph(i));
 }
 
 void TAnaF::setMainCaption()
@@ -400,7 +532,10 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     if (!kp.LoginError.trimmed().isEmpty())
         stopWithMessage(kp.LoginError);
 
-    connectDatabases();
+    {
+        const LoginDialogInputOff inputOff(kp.GetLoginForm());
+        connectDatabases();
+    }
 
     if (kp.UserOnServer) {
         // Staff passwords are checked against the staff table in their protected
@@ -409,8 +544,10 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     }
     if (!kp.LoginError.trimmed().isEmpty())
         stopWithMessage(kp.LoginError);
-    if (kp.AdminOnServer)
+    if (kp.AdminOnServer) {
+        const LoginDialogInputOff inputOff(kp.GetLoginForm());
         kp.RunSchemaUpgrade(mainConnection(), m_root.path(InstallRoot::Folder::Data), kp.Collation);
+    }
 
     JvCaptionButton1->setText(kp.GetUserCaption());
     JvCaptionButton1->adjustSize();
@@ -442,6 +579,18 @@ void TAnaF::VnKPassword1Cancel()
     if (Terminate)
         Terminate();
     close();
+}
+
+void TAnaF::SignalShutdown()
+{
+    if (VnKPassword1->Confirming()) {
+        QTimer::singleShot(100, this, [this] { SignalShutdown(); });
+        return;
+    }
+    disconnectDatabases(true, true); // unposted edits are cancelled, as on a lost connection
+    if (Terminate)
+        Terminate(); // also ends a modal dialog's loop
+    close();         // saves the settings
 }
 
 void TAnaF::OturumuKapatClick()

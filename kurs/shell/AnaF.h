@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 
 #include "kurs/data/InstallationSettings.h"
@@ -20,8 +21,9 @@ class QToolButton;
 class QTreeWidget;
 
 namespace kurs::components {
+class TBiDiDBNavigator;
 class TVNFormHeader;
-}
+} // namespace kurs::components
 
 namespace kurs::data {
 class DatabaseConnection;
@@ -53,6 +55,13 @@ class TAnaF : public QMainWindow {
     QMenu* MenuDosya;
     QAction* OturumuKapat1;
     QAction* Kapat1;
+    // Hidden navigators whose glyphs the navigators of every prepared form take:
+    // AnaBidi16 those lower than 35 pixels, AnaBiDi the others.
+    kurs::components::TBiDiDBNavigator* AnaBiDi;
+    kurs::components::TBiDiDBNavigator* AnaBidi16;
+    // Named string lists: "OgranciZorunluAlan", the catalogue of the student
+    // fields that may be made mandatory ("COLUMN=Caption=Type" lines).
+    QMap<QString, QStringList> StrHolder1;
 
     const platform::files::InstallRoot& installRoot() const { return m_root; }
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
@@ -65,6 +74,10 @@ class TAnaF : public QMainWindow {
     void OturumuKapatClick();
     void VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData);
     void VnKPassword1Cancel();
+    // SIGTERM or SIGINT: ends the program as a lost connection would (the
+    // databases disconnected, unposted edits cancelled) and saves the settings.
+    // A login that is still connecting finishes first.
+    void SignalShutdown();
     void AppEventsException(const std::exception& error);
     void AppEventsException(std::exception_ptr error);
 
@@ -74,6 +87,9 @@ class TAnaF : public QMainWindow {
     bool mainConnected();
     // Disconnects the main and/or the file database; errors of a broken connection are dropped.
     void disconnectDatabases(bool main, bool file);
+    // The navigator-glyph routine this form installs for the whole program:
+    // acts only on the navigator class itself, not on a descendant.
+    void applyNavigatorGlyphs(QObject* component) const;
 
     // Ends the program (the application's quit); tests replace it.
     std::function<void()> Terminate;
@@ -84,6 +100,7 @@ class TAnaF : public QMainWindow {
 
   private:
     void buildForm();
+    void buildNavigatorTemplates();
     void setMainCaption();
     // The name the login connects a database file of the installation by.
     QString databaseName(const QString& fileName) const;

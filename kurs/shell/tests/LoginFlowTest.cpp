@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <thread>
+#include <unistd.h>
 
+#include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/K_PasswordF.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
@@ -20,6 +29,7 @@
 #include "kurs/data/Yetki.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/ErrorLog.h"
+#include "kurs/shell/StopSignals.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -89,6 +99,25 @@ class MainForm : public ::testing::TestWithParam<Engine> {
     }
 
     QString iniFile(const QString& name) const { return root->filePath(InstallRoot::Folder::Ini, name); }
+    QString upgradeLog() const
+    {
+        return root->filePath(InstallRoot::Folder::Data, QStringLiteral("SqlQuery.Log.txt"));
+    }
+
+    // Runs a statement on the main database through an attachment of its own
+    // (the login's connection may be closed); the first value of a query.
+    QVariant onMainDatabase(const QString& sql)
+    {
+        platform::db::Database db;
+        db.attach(form->mainConnection().connectionParams());
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        const QVariant value = q.fetch() ? q.value(0) : QVariant();
+        tr.commit();
+        return value;
+    }
     QString dbFile(const QString& name) const { return root->filePath(InstallRoot::Folder::Database, name); }
 
     // Fills the open login dialog and presses "Tamam".
@@ -119,6 +148,23 @@ class MainForm : public ::testing::TestWithParam<Engine> {
     QString password;
     int terminated = 0;
 };
+
+// Runs the event loop until done() holds (at most a few seconds); whether it does.
+template <typename Done> bool processEventsUntil(Done done)
+{
+    for (int i = 0; i < 500 && !done(); ++i) {
+        QCoreApplication::processEvents();
+        if (!done())
+            QThread::msleep(10);
+    }
+    return done();
+}
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
 
 // The boxes shown, joined with "|".
 QString messages(const ScriptedDialogPresenter& p)
@@ -176,9 +222,10 @@ TEST_P(MainForm, FirstAdministratorLoginCreatesBothDatabasesAndConnects)
         EXPECT_EQ(q.value(0).toInt(), 1); // the settings row with its defaults
         EXPECT_EQ(q.value(1).toInt(), 1);
     }
-    EXPECT_TRUE(
-        QFile::exists(root->filePath(InstallRoot::Folder::Data, QStringLiteral("SqlQuery.Log.txt"))) ||
-        true); // a new database is built at the current level: the upgrade finds nothing due
+    // A new database is built at the current level: the upgrade finds nothing
+    // due, so it writes no log.
+    const QString upgradeLog = root->filePath(InstallRoot::Folder::Data, QStringLiteral("SqlQuery.Log.txt"));
+    EXPECT_FALSE(QFile::exists(upgradeLog)) << fileText(upgradeLog).toStdString();
     {
         platform::db::Transaction tr(form->fileConnection().database());
         platform::db::Statement q(tr);
@@ -300,6 +347,195 @@ TEST_P(MainForm, ErrorWhileWorkingIsLoggedToldAndEndsTheProgram)
     const QStringList log = readErrorLog(iniFile(kErrorLogFile));
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].endsWith(QStringLiteral(" - Error reading data from the connection.")));
+}
+
+TEST_P(MainForm, QueuedConfirmAndCancelDuringTheUpgradeChangeNothing)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    form->disconnectDatabases(true, true);
+    // An upgrade item is due again: the next login runs its statement.
+    onMainDatabase(QStringLiteral("ALTER TABLE OGRENCI DROP IBAN_NO"));
+    int logins = 0;
+    const auto onOk = form->VnKPassword1->OnOk;
+    form->VnKPassword1->OnOk = [&](kurs::data::TKPasswordVarsayilan& d) {
+        ++logins;
+        onOk(d);
+    };
+
+    TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    f->show();
+    f->EditUser->setText(QStringLiteral("SYSDBA"));
+    f->EditPass->setText(password);
+    // Waiting in the queue when "Tamam" is pressed: they come while the login
+    // connects and upgrades.
+    QMetaObject::invokeMethod(f->IQGrap1, "click", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(f->VnSpeedButton4, "click", Qt::QueuedConnection);
+    QCoreApplication::postEvent(f, new QCloseEvent);
+    bool queueServed = false;
+    QMetaObject::invokeMethod(
+        f, [&queueServed] { queueServed = true; }, Qt::QueuedConnection);
+    f->IQGrap1->click();
+
+    EXPECT_TRUE(queueServed);
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(form->VnKPassword1->LoginAccepted) << texts(presenter).toStdString();
+    EXPECT_EQ(terminated, 0);
+    EXPECT_TRUE(form->mainConnected());
+    EXPECT_TRUE(form->fileConnection().connected());
+    const QString log = fileText(upgradeLog());
+    EXPECT_TRUE(log.contains(QStringLiteral("Ok...   : ALTER TABLE OGRENCI ADD IBAN_NO")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Hata..."))) << log.toStdString();
+}
+
+TEST_P(MainForm, RefusedLoginLeavesThePasswordSelectedForAnotherTry)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    form->disconnectDatabases(true, true);
+    presenter.clear();
+
+    TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    f->show();
+    f->EditUser->setText(QStringLiteral("SYSDBA"));
+    f->EditPass->setText(QStringLiteral("yanlis"));
+    f->EditUser->setFocus();
+    f->IQGrap1->click();
+    ASSERT_EQ(messages(presenter), kWrongLogin);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->focusWidget(), f->EditPass);
+    EXPECT_EQ(f->EditPass->selectionStart(), 0);
+    EXPECT_EQ(f->EditPass->selectionLength(), 6);
+}
+
+namespace {
+
+// As main() does before any thread starts: the stop signals are read, never
+// taken by a handler of any thread.
+[[maybe_unused]] const bool stopSignalsBlocked = (StopSignals::blockInAllThreads(), true);
+
+// Whether every thread of this process has the signal blocked.
+bool blockedInEveryThread(int signal)
+{
+    static const QRegularExpression blockedMask(QStringLiteral("SigBlk:\\s*([0-9a-f]+)"));
+    const QStringList threads =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        const QRegularExpressionMatch m =
+            blockedMask.match(fileText(QStringLiteral("/proc/self/task/%1/status").arg(thread)));
+        if (!m.hasMatch() || !(m.captured(1).toULongLong(nullptr, 16) & (quint64(1) << (signal - 1))))
+            return false;
+    }
+    return !threads.isEmpty();
+}
+
+} // namespace
+
+TEST_P(MainForm, StopSignalsEndTheProgramCleanly)
+{
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::received, form.get(), &TAnaF::SignalShutdown);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        terminated = 0;
+        ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+        // The database engine's threads and handlers are in place now.
+        EXPECT_TRUE(blockedInEveryThread(signal));
+        platform::db::DataSet& ayar = kurs::data::D_Genel->Ayar_Ds;
+        if (!ayar.isActive())
+            ayar.open();
+        ayar.edit();
+        ayar.setFieldValue(QStringLiteral("KURSADIUZUN"), QStringLiteral("YARIM"));
+        QFile::remove(iniFile(QStringLiteral("Ayar.Ini")));
+
+        // Sent to the process, as the desktop or the terminal sends it, while the program waits for events.
+        std::thread sender([signal] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ::kill(::getpid(), signal);
+        });
+        EXPECT_TRUE(processEventsUntil([this] { return terminated > 0; }));
+        sender.join();
+        EXPECT_EQ(terminated, 1);
+        EXPECT_FALSE(form->mainConnected());
+        EXPECT_FALSE(form->fileConnection().connected());
+        EXPECT_FALSE(ayar.isActive());
+        EXPECT_TRUE(QFile::exists(iniFile(QStringLiteral("Ayar.Ini")))); // the settings were saved
+        // The engine still serves the program (its own handler never ran), and
+        // the unposted edit is not there.
+        EXPECT_NE(onMainDatabase(QStringLiteral("SELECT KURSADIUZUN FROM AYAR")).toString(),
+                  QStringLiteral("YARIM"));
+    }
+}
+
+TEST_P(MainForm, NavigatorsOfAPreparedFormTakeTheMainFormsGlyphs)
+{
+    using kurs::components::TBiDiDBNavigator;
+    struct DerivedNavigator : TBiDiDBNavigator {
+        using TBiDiDBNavigator::TBiDiDBNavigator;
+    };
+    QWidget card;
+    auto* low = new TBiDiDBNavigator(&card);
+    low->resize(240, 34);
+    auto* high = new TBiDiDBNavigator(&card);
+    high->resize(240, 35);
+    auto* derived = new DerivedNavigator(&card);
+    derived->resize(240, 35);
+    for (TBiDiDBNavigator* navigator : {low, high, static_cast<TBiDiDBNavigator*>(derived)})
+        for (int i = 0; i < kurs::components::kNavigatorButtonCount; ++i)
+            navigator->setGlyph(i, QPixmap());
+
+    kurs::data::FormuHazirla(&card);
+    for (int i = 0; i < kurs::components::kNavigatorButtonCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(low->Glyph(i).size(), QSize(16, 16));
+        EXPECT_TRUE(low->Glyph(i).toImage() == form->AnaBidi16->Glyph(i).toImage());
+        EXPECT_EQ(high->Glyph(i).size(), QSize(24, 24));
+        EXPECT_TRUE(high->Glyph(i).toImage() == form->AnaBiDi->Glyph(i).toImage());
+        EXPECT_TRUE(derived->Glyph(i).isNull());
+    }
+
+    // Without the main form the routine does nothing.
+    form->VnKPassword1->EndLogin();
+    form.reset();
+    low->setGlyph(0, QPixmap());
+    kurs::data::NavigatorGlifleri(low);
+    EXPECT_TRUE(low->Glyph(0).isNull());
+}
+
+TEST_P(MainForm, MandatoryStudentFieldCatalogueIsLoadedAtLogin)
+{
+    const QStringList catalogue = kurs::data::D_Genel->OgranciZorunluAlan;
+    EXPECT_EQ(catalogue.size(), 58);
+    for (const char* line : {"VATRAPONO=T.C. Kimlik No=Metin", "DOGUMTARIHI=Doğum Tarihi=Tarih",
+                             "DONEMI=Dönemi=TamSayi", "REFERANS_YAKINLIK=Referans Yakınlığı=Metin"})
+        EXPECT_TRUE(catalogue.contains(QString::fromUtf8(line))) << line;
+
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    EXPECT_EQ(kurs::data::D_Genel->MZorunluAlan.recordCount(), catalogue.size());
+
+    // Each line names a student column of the database whose type can hold the line's kind.
+    QMap<QString, int> columnTypes;
+    {
+        platform::db::Transaction tr(form->mainConnection().database());
+        platform::db::Statement q(tr);
+        q.setSql(
+            QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF "
+                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                           "WHERE RF.RDB$RELATION_NAME = 'OGRENCI'"));
+        q.execute();
+        while (q.fetch())
+            columnTypes.insert(q.value(0).toString(), q.value(1).toInt());
+    }
+    const QMap<QString, QList<int>> typesOfKind = {{QStringLiteral("Metin"), {14, 37}}, // CHAR, VARCHAR
+                                                   {QStringLiteral("Tarih"), {12, 35}}, // DATE, TIMESTAMP
+                                                   {QStringLiteral("TamSayi"), {7, 8, 16, 27}},
+                                                   {QStringLiteral("OndalikSayi"), {16, 27}}};
+    for (const QString& line : catalogue) {
+        const QStringList parts = line.split(QLatin1Char('='));
+        ASSERT_EQ(parts.size(), 3) << line.toStdString();
+        ASSERT_TRUE(columnTypes.contains(parts[0])) << line.toStdString();
+        EXPECT_TRUE(typesOfKind.value(parts[2]).contains(columnTypes.value(parts[0]))) << line.toStdString();
+        EXPECT_LE(parts[1].size(), 50) << line.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainForm, ::testing::Values(Engine::Embedded, Engine::Server),
