@@ -1,0 +1,99 @@
+#include "kurs/reports/output/PrintSink.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+#include "kurs/reports/engine/PageRenderer.h"
+
+namespace kurs::reports::output {
+namespace {
+
+PrintSink* g_installed = nullptr;
+
+QSizeF portraitOf(const engine::DisplayPage& page)
+{
+    return page.isLandscape() ? page.sizeMm.transposed() : page.sizeMm;
+}
+
+} // namespace
+
+QStringList QtPrintSink::printerNames() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString QtPrintSink::defaultPrinterName() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+bool QtPrintSink::print(const PrintJob& job)
+{
+    if (!job.pages || job.pages->empty())
+        return false;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(job.printerName);
+    if (info.isNull())
+        return false;
+    // A printer object of its own for this job, so copies and paper stay with the job.
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(job.title);
+    printer.setCopyCount(std::max(1, job.copies));
+    return printPages(printer, *job.pages);
+}
+
+PrintSink& printSink()
+{
+    static QtPrintSink system;
+    return g_installed ? *g_installed : system;
+}
+
+PrintSink* setPrintSink(PrintSink* sink)
+{
+    PrintSink* previous = g_installed;
+    g_installed = sink;
+    return previous;
+}
+
+QString customPaperName(const QSizeF& portraitMm)
+{
+    return QStringLiteral("VORTELANCF_%1X%2")
+        .arg(std::lround(portraitMm.height()))
+        .arg(std::lround(portraitMm.width()));
+}
+
+QPageLayout pageLayoutFor(const engine::DisplayPage& page)
+{
+    const QSizeF portrait = portraitOf(page);
+    const QPageSize::PageSizeId id = QPageSize::id(portrait, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    const QPageSize paper =
+        id != QPageSize::Custom
+            ? QPageSize(id)
+            : QPageSize(portrait, QPageSize::Millimeter, customPaperName(portrait), QPageSize::ExactMatch);
+    return QPageLayout(paper, page.isLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF());
+}
+
+bool printPages(QPrinter& printer, const std::vector<engine::DisplayPage>& pages)
+{
+    if (pages.empty())
+        return false;
+    printer.setFullPage(true); // the display lists measure from the sheet's corner
+    printer.setPageLayout(pageLayoutFor(pages.front()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer.setPageLayout(pageLayoutFor(pages[i]));
+            if (!printer.newPage())
+                return false;
+        }
+        engine::paintPage(pages[i], painter, printer.resolution() / 25.4);
+    }
+    return painter.end();
+}
+
+} // namespace kurs::reports::output

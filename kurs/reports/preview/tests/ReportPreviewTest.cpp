@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "kurs/reports/engine/ReportEngine.h"
+#include "kurs/reports/engine/tests/EngineFixtures.h"
+#include "kurs/reports/output/PrintSink.h"
+#include "kurs/reports/preview/PrintChoiceDialog.h"
+#include "kurs/reports/preview/ReportPreview.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::reports;
+using namespace kurs::reports::engine;
+using namespace kurs::reports::preview;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+DisplayPage pageWith(const QString& text, QSizeF sizeMm = {210, 297})
+{
+    DisplayPage page;
+    page.sizeMm = sizeMm;
+    DisplayItem item;
+    item.rect = QRectF(20, 20, 100, 10);
+    item.text = text;
+    page.items.push_back(item);
+    return page;
+}
+
+std::vector<DisplayPage> threePages()
+{
+    return {pageWith(QStringLiteral("Birinci")), pageWith(QStringLiteral("İkinci")),
+            pageWith(QStringLiteral("Üçüncü"))};
+}
+
+int pdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString content = QString::fromLatin1(file.readAll());
+    return int(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+class FakePrintSink : public output::PrintSink {
+  public:
+    QStringList names{QStringLiteral("Ofis"), QStringLiteral("Muhasebe")};
+    QString defaultName = QStringLiteral("Ofis");
+    bool result = true;
+    struct Sent {
+        QString printer;
+        int copies = 0;
+        QString title;
+        QStringList firstTexts; // the first text of each page
+    };
+    QList<Sent> sent;
+
+    QStringList printerNames() const override { return names; }
+    QString defaultPrinterName() const override { return defaultName; }
+    bool print(const output::PrintJob& job) override
+    {
+        Sent s{job.printerName, job.copies, job.title, {}};
+        for (const DisplayPage& page : *job.pages)
+            s.firstTexts.append(page.texts().front()->text);
+        sent.append(s);
+        return result;
+    }
+};
+
+struct PreviewFixture : ::testing::Test {
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
+    FakePrintSink sink;
+    output::PrintSink* previousSink = nullptr;
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        previousSink = output::setPrintSink(&sink);
+    }
+    void TearDown() override { output::setPrintSink(previousSink); }
+};
+
+} // namespace
+
+TEST_F(PreviewFixture, PageStepsStayWithinTheReport)
+{
+    TRaporOnizlemeF preview(threePages(), {});
+    EXPECT_EQ(preview.pageText(), QStringLiteral("Sayfa 1 / 3"));
+    struct Step {
+        void (TRaporOnizlemeF::*action)();
+        int expected;
+    };
+    const Step steps[] = {{&TRaporOnizlemeF::previousPage, 0}, {&TRaporOnizlemeF::nextPage, 1},
+                          {&TRaporOnizlemeF::lastPage, 2},     {&TRaporOnizlemeF::nextPage, 2},
+                          {&TRaporOnizlemeF::previousPage, 1}, {&TRaporOnizlemeF::firstPage, 0}};
+    for (const Step& step : steps) {
+        (preview.*step.action)();
+        EXPECT_EQ(preview.pageIndex(), step.expected);
+    }
+    preview.showPage(1);
+    EXPECT_EQ(preview.pageText(), QStringLiteral("Sayfa 2 / 3"));
+    // Typing a page number in the page box goes there.
+    auto* box = preview.findChild<QSpinBox*>(QStringLiteral("SpinSayfa"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->value(), 2);
+    box->setValue(3);
+    EXPECT_EQ(preview.pageIndex(), 2);
+}
+
+TEST_F(PreviewFixture, PageDownScrollsThroughAPageBeforeTurningIt)
+{
+    TRaporOnizlemeF preview(threePages(), {});
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1000, 700);
+    preview.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = preview.scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0); // page width: an A4 page runs below the window
+    int presses = 0;
+    while (preview.pageIndex() == 0 && presses < 50) {
+        preview.pageDown();
+        ++presses;
+    }
+    EXPECT_GT(presses, 1);
+    EXPECT_EQ(preview.pageIndex(), 1);
+    EXPECT_EQ(bar->value(), 0);
+    preview.pageUp();
+    EXPECT_EQ(preview.pageIndex(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(PreviewFixture, ZoomStepsAndItsLimits)
+{
+    TRaporOnizlemeF preview(threePages(), {});
+    preview.resize(1000, 700);
+    preview.fitWholePage();
+    const double start = preview.zoom();
+    preview.zoomIn();
+    EXPECT_DOUBLE_EQ(preview.zoom(), start * 1.25);
+    EXPECT_EQ(preview.fit(), TRaporOnizlemeF::Fit::None);
+    preview.zoomOut();
+    EXPECT_DOUBLE_EQ(preview.zoom(), start);
+    for (int i = 0; i < 40; ++i)
+        preview.zoomIn();
+    EXPECT_DOUBLE_EQ(preview.zoom(), TRaporOnizlemeF::kMaxZoom);
+    for (int i = 0; i < 80; ++i)
+        preview.zoomOut();
+    EXPECT_DOUBLE_EQ(preview.zoom(), TRaporOnizlemeF::kMinZoom);
+    EXPECT_EQ(preview.zoomText(), QStringLiteral("%10"));
+}
+
+TEST_F(PreviewFixture, PageWidthFillsTheWindowAndWholePageShowsAllOfIt)
+{
+    TRaporOnizlemeF preview(threePages(), {});
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1000, 700);
+    preview.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview.fit(), TRaporOnizlemeF::Fit::PageWidth); // how the preview opens
+
+    const QSize room = preview.scrollArea()->maximumViewportSize();
+    const int bar = preview.scrollArea()->verticalScrollBar()->sizeHint().width();
+    const int sheetWidth = preview.canvas()->width();
+    EXPECT_LE(sheetWidth, room.width() - bar + 1);
+    EXPECT_GE(sheetWidth, room.width() - bar - 3);
+    EXPECT_GT(preview.canvas()->height(), room.height()); // an A4 page runs below
+
+    preview.fitWholePage();
+    EXPECT_LE(preview.canvas()->width(), room.width() + 1);
+    EXPECT_LE(preview.canvas()->height(), room.height() + 1);
+
+    // A fit follows the window's size.
+    preview.resize(1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_LE(preview.canvas()->height(), preview.scrollArea()->maximumViewportSize().height() + 1);
+    EXPECT_GT(preview.canvas()->height(), room.height() + 100);
+}
+
+TEST_F(PreviewFixture, PrintSendsEveryPageToThePrinterChosenForTheJob)
+{
+    TRaporOnizlemeF preview(threePages(), {QStringLiteral("Liste"), QStringLiteral("Muhasebe"), 2});
+    QString offered;
+    int offeredCopies = 0;
+    presenter.answerModal([&](QDialog& dialog) {
+        auto& choice = static_cast<TYaziciSecF&>(dialog);
+        offered = choice.printerName();
+        offeredCopies = choice.copies();
+        choice.SpinKopya->setValue(3);
+        return int(platform::ui::mrOk);
+    });
+    preview.printReport();
+    EXPECT_EQ(offered, QStringLiteral("Muhasebe")); // the run's printer, not the default
+    EXPECT_EQ(offeredCopies, 2);
+    ASSERT_EQ(sink.sent.size(), 1);
+    EXPECT_EQ(sink.sent[0].printer, QStringLiteral("Muhasebe"));
+    EXPECT_EQ(sink.sent[0].copies, 3);
+    EXPECT_EQ(sink.sent[0].title, QStringLiteral("Liste"));
+    EXPECT_EQ(sink.sent[0].firstTexts,
+              QStringList({QStringLiteral("Birinci"), QStringLiteral("İkinci"), QStringLiteral("Üçüncü")}));
+}
+
+TEST_F(PreviewFixture, PrintCancelledOrWithoutPrintersSendsNothing)
+{
+    TRaporOnizlemeF preview(threePages(), {});
+    presenter.answerModal([](QDialog&) { return int(platform::ui::mrCancel); });
+    preview.printReport();
+    EXPECT_TRUE(sink.sent.isEmpty());
+
+    sink.names.clear();
+    preview.printReport();
+    EXPECT_TRUE(sink.sent.isEmpty());
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+}
+
+TEST_F(PreviewFixture, AFailedPrintIsReported)
+{
+    TRaporOnizlemeF preview(threePages(), {});
+    sink.result = false;
+    presenter.answerModal([](QDialog&) { return int(platform::ui::mrOk); });
+    preview.printReport();
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Yazdırma esnasında problem oluştu"));
+}
+
+TEST_F(PreviewFixture, SaveAsPdfWritesEveryPageToTheChosenFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("liste.pdf"));
+    TRaporOnizlemeF preview(threePages(), {});
+    presenter.answerFiles({path});
+    preview.savePdf();
+    EXPECT_EQ(pdfPageCount(path), 3);
+    const auto files = presenter.shown(ScriptedDialogPresenter::Kind::Files);
+    ASSERT_EQ(files.size(), 1);
+
+    // Cancelling the dialog writes nothing and says nothing.
+    presenter.clear();
+    preview.savePdf();
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
+TEST(PrintSinkTest, StandardSizesKeepTheirPaperOthersGetTheirOwnName)
+{
+    EXPECT_EQ(output::pageLayoutFor(pageWith({}, {210, 297})).pageSize().id(), QPageSize::A4);
+    const QPageLayout landscape = output::pageLayoutFor(pageWith({}, {297, 210}));
+    EXPECT_EQ(landscape.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(landscape.orientation(), QPageLayout::Landscape);
+
+    const QPageLayout custom = output::pageLayoutFor(pageWith({}, {140, 240}));
+    EXPECT_EQ(custom.pageSize().id(), QPageSize::Custom);
+    EXPECT_EQ(custom.pageSize().name(), QStringLiteral("VORTELANCF_240X140"));
+    EXPECT_NEAR(custom.pageSize().size(QPageSize::Millimeter).width(), 140, 0.01);
+    // A custom sheet lying across is named by its paper, length first.
+    EXPECT_EQ(output::pageLayoutFor(pageWith({}, {240, 140})).pageSize().name(),
+              QStringLiteral("VORTELANCF_240X140"));
+}
+
+TEST(PrintSinkTest, PrintedPagesKeepEachPagesPaper)
+{
+    platform::ui::testing::testApplication();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("yazici.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const std::vector<DisplayPage> pages{pageWith(QStringLiteral("A4")),
+                                         pageWith(QStringLiteral("Fiş"), {140, 240})};
+    ASSERT_TRUE(output::printPages(printer, pages));
+    EXPECT_EQ(pdfPageCount(path), 2);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Whole points: A4 is 595 x 842, 140 x 240 mm is 397 x 680.
+    const QByteArray pdf = file.readAll();
+    QStringList boxes;
+    for (const auto& m : QRegularExpression(QStringLiteral("/MediaBox \\[0 0 (\\d+)[.\\d]* (\\d+)"))
+                             .globalMatch(QString::fromLatin1(pdf)))
+        boxes.append(m.captured(1) + 'x' + m.captured(2));
+    EXPECT_EQ(boxes.join(' ').toStdString(), "595x842 397x680");
+}
+
+TEST_F(PreviewFixture, PictureOfAListReport)
+{
+    auto table = engine::testing::studentTable(120);
+    engine::testing::FakeHost host;
+    host.dataSets.insert(QStringLiteral("LISTE"), table.get());
+    Design design;
+    design.components.push_back(engine::testing::listReport());
+    PreparedReport report = prepareReport(design, &host);
+    ASSERT_GE(report.pages.size(), 2u);
+
+    TRaporOnizlemeF preview(std::move(report.pages), {QStringLiteral("Öğrenci Listesi"), {}, 1});
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1280, 800);
+    preview.show();
+    QCoreApplication::processEvents();
+    preview.nextPage();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview.pageText(), QStringLiteral("Sayfa 2 / 3"));
+    QDir().mkpath(QStringLiteral(KURS_PREVIEW_PICTURE_DIR));
+    EXPECT_TRUE(preview.grab().save(QStringLiteral(KURS_PREVIEW_PICTURE_DIR "/preview.png")));
+}
