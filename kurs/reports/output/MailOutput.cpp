@@ -1,0 +1,144 @@
+#include "kurs/reports/output/MailOutput.h"
+
+#include <QHBoxLayout>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "kurs/reports/engine/PdfOutput.h"
+#include "kurs/reports/output/ProcessLauncher.h"
+#include "platform/ui/DialogPresenter.h"
+
+namespace kurs::reports::output {
+namespace {
+
+const QString kMailProgram = QStringLiteral("xdg-email");
+const QString kStoredGroup = QStringLiteral("TMailSorF");
+const QString kStoredCheckBox = QStringLiteral("CheckBoxOotlook2010");
+
+struct Recipient {
+    QString address;
+    bool blindCopy = false;
+};
+
+Recipient recipientOf(const MailRequest& request, QWidget* parent)
+{
+    const QString given = request.runAddress.trimmed();
+    if (!given.isEmpty())
+        return {given, true};
+    TMailSorF dialog(parent);
+    dialog.EditEmail->setText(request.hostAddress.trimmed());
+    const int result = dialog.showModal();
+    dialog.saveStoredState();
+    const QString typed = dialog.EditEmail->text().trimmed();
+    if (result == platform::ui::mrOk && !typed.isEmpty())
+        return {typed, false};
+    return {request.hostAddress.trimmed(), false};
+}
+
+// The user's own settings file of the program (not the installation's ini files).
+std::unique_ptr<QSettings> userSettings()
+{
+    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Dado"), QStringLiteral("Dado"));
+}
+
+void tellNotStarted(QWidget* parent)
+{
+    platform::ui::MessageRequest message;
+    message.caption = QStringLiteral("Bilgi");
+    message.text = QStringLiteral("E-posta programı başlatılamadı. Bilgisayarda bir e-posta programı "
+                                  "kurulu ve ayarlı olmalıdır.");
+    message.icon = platform::ui::MessageIcon::Information;
+    message.parent = parent;
+    platform::ui::dialogPresenter().message(message);
+}
+
+} // namespace
+
+TMailSorF::TMailSorF(QWidget* parent) : BaseDialog(parent)
+{
+    setObjectName(QStringLiteral("MailSorF"));
+    setWindowTitle(QStringLiteral("Mail Adresi"));
+    setPosition(Position::ScreenCenter);
+
+    Label1 = new QLabel(QStringLiteral("Alıcının mail adresini giriniz."), this);
+    EditEmail = new QLineEdit(this);
+    EditEmail->setObjectName(QStringLiteral("EditEmail"));
+    EditEmail->setMinimumWidth(EditEmail->fontMetrics().averageCharWidth() * 40);
+    CheckBoxOotlook2010 = new QCheckBox(QStringLiteral("Gönderirken Outlook 2010 düzeltmesi yap"), this);
+    CheckBoxOotlook2010->setObjectName(QStringLiteral("CheckBoxOotlook2010"));
+    CheckBoxOotlook2010->hide();
+    ButtonOK = new QPushButton(QStringLiteral("Tamam"), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setDefault(true);
+    ButtonCancel = new QPushButton(QStringLiteral("Vazgeç"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    setButtonResult(ButtonOK, platform::ui::mrOk);
+    setButtonResult(ButtonCancel, platform::ui::mrCancel);
+    setCancelButton(ButtonCancel);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ButtonOK);
+    buttons->addWidget(ButtonCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(EditEmail);
+    layout->addWidget(CheckBoxOotlook2010);
+    layout->addLayout(buttons);
+    EditEmail->setFocus();
+    loadStoredState();
+}
+
+void TMailSorF::loadStoredState()
+{
+    CheckBoxOotlook2010->setChecked(
+        userSettings()->value(kStoredGroup + '/' + kStoredCheckBox, false).toBool());
+}
+
+void TMailSorF::saveStoredState() const
+{
+    userSettings()->setValue(kStoredGroup + '/' + kStoredCheckBox, CheckBoxOotlook2010->isChecked());
+}
+
+QStringList mailProgramArguments(const QString& address, bool blindCopy, const QString& attachment)
+{
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), QString()};
+    if (!attachment.isEmpty())
+        arguments << QStringLiteral("--attach") << attachment;
+    if (blindCopy) {
+        arguments << QStringLiteral("--bcc") << address;
+    } else {
+        // As a mailto address, so a typed text can never read as an option or add header fields.
+        arguments << QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@"));
+    }
+    return arguments;
+}
+
+MailOutcome sendReportMail(const std::vector<engine::DisplayPage>& pages, const MailRequest& request,
+                           QWidget* parent)
+{
+    const Recipient recipient = recipientOf(request, parent);
+    if (recipient.address.isEmpty())
+        return MailOutcome::NoAddress;
+
+    auto folder = std::make_shared<QTemporaryDir>();
+    QString attachment;
+    if (folder->isValid()) {
+        const QString path = folder->filePath(kMailAttachmentName);
+        if (engine::savePagesAsPdf(pages, path, request.title))
+            attachment = path;
+    }
+    // The folder lives until the mail program has ended: it reads the file while it runs.
+    const QStringList arguments = mailProgramArguments(recipient.address, recipient.blindCopy, attachment);
+    if (!processLauncher().start(kMailProgram, arguments, [folder]() mutable { folder.reset(); })) {
+        tellNotStarted(parent);
+        return MailOutcome::NotStarted;
+    }
+    return MailOutcome::Handed;
+}
+
+} // namespace kurs::reports::output

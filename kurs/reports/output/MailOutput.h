@@ -1,0 +1,59 @@
+#pragma once
+// The report mailed as a PDF attachment through the desktop's mail program
+// (xdg-email): the PDF is written into a private temporary folder, which is
+// removed once the mail program has taken it over and ended.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
+
+#include "kurs/reports/engine/DisplayList.h"
+#include "platform/ui/BaseDialog.h"
+
+namespace kurs::reports::output {
+
+// Asks for the recipient's address.
+class TMailSorF : public platform::ui::BaseDialog {
+    Q_OBJECT
+  public:
+    explicit TMailSorF(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* EditEmail = nullptr;
+    // A setting of another platform's mail program: kept in the user's
+    // settings as it was stored, but hidden and not applied here.
+    QCheckBox* CheckBoxOotlook2010 = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+
+    // The check box's stored state, read and written under the form's name.
+    void loadStoredState();
+    void saveStoredState() const;
+};
+
+inline const QString kMailAttachmentName = QStringLiteral("ekdosya.pdf");
+
+struct MailRequest {
+    QString runAddress;  // given by the caller: no dialog, sent as a blind copy
+    QString hostAddress; // the host's suggestion for the dialog
+    QString title;       // the PDF's title
+};
+
+enum class MailOutcome {
+    NoAddress,  // nothing was sent
+    Handed,     // the mail program was started with the message
+    NotStarted, // the mail program could not be started (the user was told)
+};
+
+// The arguments of xdg-email: an empty subject, the attachment when there is
+// one, and the address as a blind copy or as the "To" recipient.
+QStringList mailProgramArguments(const QString& address, bool blindCopy, const QString& attachment);
+
+// Asks for the address when the caller gave none, writes the PDF and starts
+// the mail program through the installed process launcher.
+MailOutcome sendReportMail(const std::vector<engine::DisplayPage>& pages, const MailRequest& request,
+                           QWidget* parent = nullptr);
+
+} // namespace kurs::reports::output

@@ -1,0 +1,31 @@
+#pragma once
+// Starts an outside program with an argument list (never through a shell) and
+// says when it has ended. Tests install a fake that records the calls.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace kurs::reports::output {
+
+class ProcessLauncher {
+  public:
+    using Ended = std::function<void()>;
+    virtual ~ProcessLauncher() = default;
+    // Returns once the program runs: false when it could not be started (ended
+    // is then dropped unrun); else ended runs once, when the program has ended.
+    virtual bool start(const QString& program, const QStringList& arguments, Ended ended) = 0;
+};
+
+// Programs found on the search path, run through QProcess.
+class QtProcessLauncher : public ProcessLauncher {
+  public:
+    bool start(const QString& program, const QStringList& arguments, Ended ended) override;
+};
+
+// The installed launcher; the QProcess one unless another was installed.
+ProcessLauncher& processLauncher();
+// Installs a launcher (nullptr: back to the QProcess one); returns the previous one.
+ProcessLauncher* setProcessLauncher(ProcessLauncher* launcher);
+
+} // namespace kurs::reports::output

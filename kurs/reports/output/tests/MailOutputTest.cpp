@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "kurs/reports/output/MailOutput.h"
+#include "kurs/reports/output/PrintHelper.h"
+#include "kurs/reports/output/ProcessLauncher.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::reports;
+using namespace kurs::reports::output;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+engine::DisplayPage page(const QString& text)
+{
+    engine::DisplayPage p;
+    engine::DisplayItem item;
+    item.rect = QRectF(20, 20, 100, 10);
+    item.text = text;
+    p.items.push_back(item);
+    return p;
+}
+
+const std::vector<engine::DisplayPage> kTwoPages{page(QStringLiteral("Bir")), page(QStringLiteral("İki"))};
+
+class FakeLauncher : public ProcessLauncher {
+  public:
+    bool result = true;
+    QString program;
+    QStringList arguments;
+    QByteArray attachmentWhileRunning; // what the mail program would read
+    Ended ended;
+    int calls = 0;
+
+    bool start(const QString& p, const QStringList& a, Ended e) override
+    {
+        ++calls;
+        program = p;
+        arguments = a;
+        const int attach = a.indexOf(QStringLiteral("--attach"));
+        if (attach >= 0) {
+            QFile file(a.value(attach + 1));
+            if (file.open(QIODevice::ReadOnly))
+                attachmentWhileRunning = file.readAll();
+        }
+        if (result)
+            ended = std::move(e);
+        return result;
+    }
+    QString attachment() const { return arguments.value(arguments.indexOf(QStringLiteral("--attach")) + 1); }
+};
+
+struct MailFixture : ::testing::Test {
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
+    FakeLauncher launcher;
+    ProcessLauncher* previous = nullptr;
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        QStandardPaths::setTestModeEnabled(true); // the dialog's stored state stays out of the user's files
+        previous = setProcessLauncher(&launcher);
+    }
+    void TearDown() override { setProcessLauncher(previous); }
+
+    void answerAddress(const QString& typed, int result = platform::ui::mrOk)
+    {
+        presenter.answerModal([typed, result](QDialog& dialog) {
+            auto& ask = static_cast<TMailSorF&>(dialog);
+            EXPECT_FALSE(ask.CheckBoxOotlook2010->isVisibleTo(&ask));
+            ask.CheckBoxOotlook2010->setChecked(true); // a stored state from before
+            ask.EditEmail->setText(typed);
+            return result;
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(MailFixture, AGivenAddressIsABlindCopyAndTheTemporaryPdfGoesWhenTheMailProgramEnds)
+{
+    MailRequest request;
+    request.runAddress = QStringLiteral("  veli@ornek.com ");
+    EXPECT_EQ(sendReportMail(kTwoPages, request), MailOutcome::Handed);
+
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0); // no dialog
+    EXPECT_EQ(launcher.program, QStringLiteral("xdg-email"));
+    const QString pdf = launcher.attachment();
+    EXPECT_EQ(launcher.arguments, QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"),
+                                               QString(), QStringLiteral("--attach"), pdf,
+                                               QStringLiteral("--bcc"), QStringLiteral("veli@ornek.com")}));
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("ekdosya.pdf"));
+    EXPECT_TRUE(launcher.attachmentWhileRunning.startsWith("%PDF"));
+    EXPECT_TRUE(QFileInfo::exists(pdf)); // the mail program still reads it
+
+    launcher.ended();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pdf).path())); // the private folder too
+}
+
+TEST_F(MailFixture, TheTypedAddressIsTheRecipientWithoutAPrefix)
+{
+    answerAddress(QStringLiteral(" ali@okul.com.tr "));
+    EXPECT_EQ(sendReportMail(kTwoPages, {}), MailOutcome::Handed);
+    ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 1);
+    EXPECT_EQ(presenter.last().caption, QStringLiteral("Mail Adresi"));
+    EXPECT_EQ(launcher.arguments.last(), QStringLiteral("mailto:ali@okul.com.tr"));
+    EXPECT_FALSE(launcher.arguments.contains(QStringLiteral("--bcc")));
+
+    // The hidden box keeps the state it was stored with.
+    TMailSorF again;
+    EXPECT_TRUE(again.CheckBoxOotlook2010->isChecked());
+    again.CheckBoxOotlook2010->setChecked(false);
+    again.saveStoredState();
+}
+
+TEST_F(MailFixture, WithoutAnAddressNothingIsSent)
+{
+    struct Case {
+        const char* host;
+        const char* typed;
+        int result;
+        const char* expectedLast; // empty: nothing sent
+    };
+    const Case cases[] = {
+        {"", "", platform::ui::mrOk, ""},
+        {"", "ali@okul.com.tr", platform::ui::mrCancel, ""},
+        {" muhasebe@okul.com.tr", "", platform::ui::mrOk, "mailto:muhasebe@okul.com.tr"},
+        {"muhasebe@okul.com.tr", "ali@okul.com.tr", platform::ui::mrCancel, "mailto:muhasebe@okul.com.tr"},
+    };
+    for (const Case& c : cases) {
+        launcher = FakeLauncher{};
+        answerAddress(QString::fromUtf8(c.typed), c.result);
+        MailRequest request;
+        request.hostAddress = QString::fromUtf8(c.host);
+        sendReportMail(kTwoPages, request);
+        EXPECT_EQ(launcher.calls, *c.expectedLast ? 1 : 0) << c.host << " / " << c.typed;
+        if (*c.expectedLast) {
+            EXPECT_EQ(launcher.arguments.last(), QString::fromUtf8(c.expectedLast));
+        }
+    }
+}
+
+TEST_F(MailFixture, AnAddressCanNeitherBeAnOptionNorAddHeaderFields)
+{
+    EXPECT_EQ(mailProgramArguments(QStringLiteral("--attach=/etc/passwd?cc=x@y"), false, {}).last(),
+              QStringLiteral("mailto:--attach%3D%2Fetc%2Fpasswd%3Fcc%3Dx@y"));
+}
+
+TEST_F(MailFixture, AMailProgramThatCannotStartIsReportedAndLeavesNoFile)
+{
+    launcher.result = false;
+    MailRequest request;
+    request.runAddress = QStringLiteral("veli@ornek.com");
+    EXPECT_EQ(sendReportMail(kTwoPages, request), MailOutcome::NotStarted);
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_FALSE(QFileInfo::exists(launcher.attachment()));
+}
+
+TEST(PrintHelperTest, PagesAreJoinedPdfPagesAndAMissingLibraryIsNotLoaded)
+{
+    platform::ui::testing::testApplication();
+    const QByteArray one = helperPagesText({page(QStringLiteral("Bir"))});
+    EXPECT_FALSE(one.contains("|||"));
+    EXPECT_TRUE(QByteArray::fromBase64(one).startsWith("%PDF"));
+    const QList<QByteArray> two = helperPagesText(kTwoPages).split('|');
+    ASSERT_EQ(two.size(), 4); // "a|||b" splits into a, "", "", b
+    EXPECT_TRUE(QByteArray::fromBase64(two.last()).startsWith("%PDF"));
+
+    PrintHelper helper(QStringLiteral("/nonexistent-folder"));
+    EXPECT_FALSE(helper.isLoaded());
+    EXPECT_FALSE(helper.execute(QStringLiteral("Ofis"), 1, 2, kTwoPages));
+}
