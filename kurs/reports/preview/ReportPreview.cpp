@@ -118,7 +118,7 @@ void TRaporOnizlemeF::buildWindow()
     m_pageBox->setObjectName(QStringLiteral("SpinSayfa"));
     m_pageBox->setPrefix(QStringLiteral("Sayfa "));
     m_pageBox->setSuffix(QStringLiteral(" / %1").arg(pageCount()));
-    m_pageBox->setRange(1, std::max(1, pageCount()));
+    m_pageBox->setRange(std::min(1, pageCount()), pageCount()); // "Sayfa 0 / 0" for a report without pages
     m_pageBox->setToolTip(QStringLiteral("Gitmek istediğiniz sayfanın numarasını yazınız"));
     m_pageBox->setAlignment(Qt::AlignCenter);
     m_pageBox->setFocusPolicy(Qt::ClickFocus); // the keys page through the report, not this box

@@ -114,6 +114,15 @@ TEST_F(PreviewFixture, PageStepsStayWithinTheReport)
     EXPECT_EQ(preview.pageIndex(), 2);
 }
 
+TEST_F(PreviewFixture, AReportWithoutPagesShowsPageNought)
+{
+    TRaporOnizlemeF preview({}, {});
+    EXPECT_EQ(preview.pageText(), QStringLiteral("Sayfa 0 / 0"));
+    auto* box = preview.findChild<QSpinBox*>(QStringLiteral("SpinSayfa"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), QStringLiteral("Sayfa 0 / 0"));
+}
+
 TEST_F(PreviewFixture, PageDownScrollsThroughAPageBeforeTurningIt)
 {
     TRaporOnizlemeF preview(threePages(), {});

@@ -1,0 +1,113 @@
+// Laying out a 1,000-row list report and writing it as PDF, against painting
+// the same texts straight onto a PDF writer in the same run. The report path
+// should stay within 2 times the bare painting.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "kurs/reports/engine/PdfOutput.h"
+#include "kurs/reports/engine/ReportEngine.h"
+#include "kurs/reports/engine/tests/EngineFixtures.h"
+#include "RatioReporter.h"
+
+using namespace kurs::reports;
+using namespace kurs::reports::engine;
+
+namespace {
+
+constexpr int kRows = 1000;
+
+struct Fixture {
+    std::unique_ptr<platform::db::MemoryTable> table = testing::studentTable(kRows);
+    testing::FakeHost host;
+    Design design;
+    QTemporaryDir dir;
+    std::vector<DisplayPage> pages; // for the bare painting: where each text goes
+
+    Fixture()
+    {
+        host.dataSets.insert(QStringLiteral("LISTE"), table.get());
+        design.components.push_back(testing::listReport());
+        pages = prepareReport(design, &host).pages;
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void countPages(benchmark::State& state, size_t pages)
+{
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ReportLayoutToPdf(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString path = f.dir.filePath(QStringLiteral("report.pdf"));
+    size_t pages = 0;
+    for (auto _ : state) {
+        f.table->first();
+        const PreparedReport report = prepareReport(f.design, &f.host);
+        pages = report.pages.size();
+        if (!savePagesAsPdf(report.pages, path))
+            state.SkipWithError("pdf not written");
+    }
+    countPages(state, pages);
+}
+BENCHMARK(BM_ReportLayoutToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same texts at the same places, drawn with one font and no layout.
+void BM_BarePdfWriterTexts(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString path = f.dir.filePath(QStringLiteral("bare.pdf"));
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        const double dotsPerMm = writer.resolution() / 25.4;
+        painter.setFont(QFont(QStringLiteral("Arial"), 10));
+        for (size_t p = 0; p < f.pages.size(); ++p) {
+            if (p > 0)
+                writer.newPage();
+            for (const DisplayItem* item : f.pages[p].texts()) {
+                const QRectF& r = item->rect;
+                painter.drawText(QRectF(r.left() * dotsPerMm, r.top() * dotsPerMm, r.width() * dotsPerMm,
+                                        r.height() * dotsPerMm),
+                                 int(item->alignment), item->text);
+            }
+        }
+    }
+    countPages(state, f.pages.size());
+}
+BENCHMARK(BM_BarePdfWriterTexts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    std::printf("%zu pages of %d rows\n", fixture().pages.size(), kRows);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bare = reporter.timeOf("BM_BarePdfWriterTexts");
+    const double report = reporter.timeOf("BM_ReportLayoutToPdf");
+    if (bare > 0 && report > 0)
+        std::printf("Report layout + PDF / bare PDF writer texts: %.2f (target at most 2.00)\n",
+                    report / bare);
+    benchmark::Shutdown();
+    return 0;
+}
