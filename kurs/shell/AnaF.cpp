@@ -22,21 +22,25 @@
 #include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/components/Glyphs.h"
 #include "kurs/components/VNFormHeader.h"
+#include "kurs/components/VNOzelAlan.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/K_PasswordF.h"
+#include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/reports/RaporYerleri.h"
+#include "kurs/settings/PrgAyarF.h"
+#include "kurs/settings/PrgAyarKurallari.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/SplashF.h"
 #include "kurs/shell/Version.h"
-#include "kurs/shell/VnRapor.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -54,6 +58,9 @@ TAnaF* AnaF = nullptr;
 namespace {
 
 const QString kSysdba = QStringLiteral("SYSDBA");
+// The student module's custom fields, and the report data set they join.
+const QString kOgrenciModulu = QStringLiteral("OGRENCI");
+const QString kOgrenciListesi = QStringLiteral("OGRENCILISTE");
 
 [[noreturn]] void stopWithMessage(const QString& text)
 {
@@ -193,18 +200,14 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnKPassword1->OnCancel = [this] { VnKPassword1Cancel(); };
     VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
     StrHolder1.insert(QStringLiteral("OgranciZorunluAlan"), ogranciZorunluAlanKatalogu());
-    if (kurs::data::D_Genel) {
-        kurs::data::D_Genel->VnKPassword1 = VnKPassword1;
-        kurs::data::D_Genel->OgranciZorunluAlan = StrHolder1.value(QStringLiteral("OgranciZorunluAlan"));
-    }
+    StrHolder1.insert(QStringLiteral("RaporAyarlari"), kurs::reports::RaporAyarlari());
     // The right checks read this login from now on: nobody holds a right
     // until a login is accepted.
     appContext().VnKPassword1 = VnKPassword1;
     m_oncekiYetkiKontrolu = kurs::data::setRightsChecker(nullptr);
     kurs::data::kullaniciYetkiKontrolunuKur();
-    VnRapor = new TVnRapor(this);
-    VnRapor->FieldList = defaultReportFieldList();
-    VnRapor->ParametreList = defaultReportParameterList();
+    buildReportService();
+    installDataModuleRoutines();
     buildForm();
     kurs::data::setNavigatorGlifleriRutini([this](QObject* component) { applyNavigatorGlyphs(component); });
     FormCreate();
@@ -212,8 +215,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
 
 TAnaF::~TAnaF()
 {
-    if (kurs::data::D_Genel && kurs::data::D_Genel->VnKPassword1 == VnKPassword1)
-        kurs::data::D_Genel->VnKPassword1 = nullptr;
+    removeDataModuleRoutines();
     if (appContext().VnKPassword1 == VnKPassword1) {
         appContext().VnKPassword1 = nullptr;
         kurs::data::setRightsChecker(m_oncekiYetkiKontrolu);
@@ -224,6 +226,82 @@ TAnaF::~TAnaF()
         kurs::data::setNavigatorGlifleriRutini({});
         AnaF = nullptr;
     }
+}
+
+void TAnaF::buildReportService()
+{
+    VnRapor = new kurs::reports::TVnRapor(this);
+    VnRapor->FieldList = kurs::reports::defaultReportFieldList();
+    VnRapor->ParametreList = kurs::reports::defaultReportParameterList();
+    VnRapor->OnGetPrinterIndex = [this](QObject* sender, int& index) {
+        VnRaporGetPrinterIndex(sender, index);
+    };
+    VnRapor->OnGetPrinterCopies = [this](QObject* sender, int& copies) {
+        VnRaporGetPrinterCopies(sender, copies);
+    };
+    VnRapor->setHost(this);
+}
+
+void TAnaF::VnRaporGetPrinterIndex(QObject*, int& PrnIndex)
+{
+    if (!YaziciAyarDosyasi().isEmpty())
+        PrnIndex = VnRapor->PrinterIndexFromIni(YaziciAyarDosyasi());
+}
+
+void TAnaF::VnRaporGetPrinterCopies(QObject*, int& Copies)
+{
+    if (!YaziciAyarDosyasi().isEmpty())
+        Copies = VnRapor->CopiesFromIni(YaziciAyarDosyasi());
+}
+
+int TAnaF::GenelAyarlar1Click()
+{
+    kurs::settings::AnaFormDeposu<TFormStorage> degerler(FSAyar);
+    return kurs::settings::GenelAyarlarAc(degerler, this);
+}
+
+kurs::data::KullaniciBasliklari TAnaF::storedCaptions() const
+{
+    kurs::data::KullaniciBasliklari b;
+    b.CAPT_SINIFI = FSAyar.text(QStringLiteral("CAPT_SINIFI"));
+    b.CAPT_BOLUMU = FSAyar.text(QStringLiteral("CAPT_BOLUMU"));
+    b.CAPT_KURS_TURU = FSAyar.text(QStringLiteral("CAPT_KURS_TURU"));
+    b.CAPT_OZELKODU = FSAyar.text(QStringLiteral("CAPT_OZELKODU"));
+    return b;
+}
+
+void TAnaF::installDataModuleRoutines()
+{
+    kurs::data::setKullaniciBasliklariKaynagi([this] { return storedCaptions(); });
+    kurs::data::TD_Genel* g = kurs::data::D_Genel;
+    if (!g)
+        return;
+    g->VnKPassword1 = VnKPassword1;
+    g->OgranciZorunluAlan = StrHolder1.value(QStringLiteral("OgranciZorunluAlan"));
+    // After each connection the report catalogue lists the student module's
+    // custom fields; after each disconnect the student data set drops them, so
+    // the next connection builds them anew.
+    g->UpdateReportFieldList = [this, g] {
+        kurs::components::UpdateReportFieldList(VnRapor->FieldList, kOgrenciModulu, {kOgrenciModulu},
+                                                {kOgrenciListesi}, &g->OzelGrup_Q, &g->OzelAlan_Q);
+    };
+    g->ResetCustomFields = [g] {
+        // A data set that was never opened has no columns to write statements over.
+        if (g->Ogrenci_Ds.fieldCount() > 0)
+            kurs::components::ResetCustomFields(&g->Ogrenci_Ds, kOgrenciModulu);
+    };
+}
+
+void TAnaF::removeDataModuleRoutines()
+{
+    if (AnaF == this)
+        kurs::data::setKullaniciBasliklariKaynagi({});
+    kurs::data::TD_Genel* g = kurs::data::D_Genel;
+    if (!g || g->VnKPassword1 != VnKPassword1)
+        return;
+    g->VnKPassword1 = nullptr;
+    g->UpdateReportFieldList = nullptr;
+    g->ResetCustomFields = nullptr;
 }
 
 void TAnaF::buildForm()
@@ -567,6 +645,8 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     loadRights();
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
         g->Varsayilan();
+        // The web-links menu does not exist yet: nothing to rebuild after the import.
+        kurs::data::WebSayfalariniAktar(true, List_WEB, {});
         g->ZorunluAlanYukle();
     }
     kp.AcceptLogin();

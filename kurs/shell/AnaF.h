@@ -5,11 +5,14 @@
 // closes on the user's word.
 #include <exception>
 #include <functional>
+#include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>
 
 #include "kurs/data/InstallationSettings.h"
+#include "kurs/data/ListeRutinleri.h"
+#include "kurs/reports/VnRapor.h"
 #include "kurs/shell/FormStorage.h"
 #include "platform/files/InstallRoot.h"
 
@@ -34,9 +37,9 @@ class TVnKPassword;
 
 namespace kurs::shell {
 
-class TVnRapor;
-
-class TAnaF : public QMainWindow {
+// The main form is the report service's host: its caption, installation and
+// the place file of the output in progress.
+class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     Q_OBJECT
   public:
     TAnaF(platform::files::InstallRoot root, QStringList arguments, QWidget* parent = nullptr);
@@ -45,7 +48,7 @@ class TAnaF : public QMainWindow {
     // --- components other parts reach through the main form
     kurs::data::TVnKPassword* VnKPassword1;
     TFormStorage FSAyar;
-    TVnRapor* VnRapor;
+    kurs::reports::TVnRapor* VnRapor;
     QPlainTextEdit* MemoHATA;
     QToolButton* JvCaptionButton1;
     QTreeWidget* TreeView1;
@@ -60,11 +63,20 @@ class TAnaF : public QMainWindow {
     kurs::components::TBiDiDBNavigator* AnaBiDi;
     kurs::components::TBiDiDBNavigator* AnaBidi16;
     // Named string lists: "OgranciZorunluAlan", the catalogue of the student
-    // fields that may be made mandatory ("COLUMN=Caption=Type" lines).
+    // fields that may be made mandatory ("COLUMN=Caption=Type" lines), and
+    // "RaporAyarlari", each report place's default design ("place=file").
     QMap<QString, QStringList> StrHolder1;
+    // The default web links a login adds to a WEB table that has at most one
+    // row: none are shipped yet.
+    QList<kurs::data::WebSayfasi> List_WEB;
 
-    const platform::files::InstallRoot& installRoot() const { return m_root; }
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
+
+    // --- the report service's host
+    QString Caption() const override { return windowTitle(); }
+    platform::files::InstallRoot installRoot() const override { return m_root; }
+    QString YaziciAyarDosyasi() const override { return m_yaziciAyarDosyasi; }
+    void setYaziciAyarDosyasi(const QString& placeFile) override { m_yaziciAyarDosyasi = placeFile; }
 
     // --- handlers
     void FormCreate();
@@ -80,6 +92,11 @@ class TAnaF : public QMainWindow {
     void SignalShutdown();
     void AppEventsException(const std::exception& error);
     void AppEventsException(std::exception_ptr error);
+    // The report service's printer and copies: from the current place file while one is set.
+    void VnRaporGetPrinterIndex(QObject* Sender, int& PrnIndex);
+    void VnRaporGetPrinterCopies(QObject* Sender, int& Copies);
+    // "Genel Ayarlar": the program settings form over this form's stored values.
+    int GenelAyarlar1Click();
 
     // The main and the file database connections of the data modules.
     kurs::data::DatabaseConnection& mainConnection();
@@ -101,6 +118,11 @@ class TAnaF : public QMainWindow {
   private:
     void buildForm();
     void buildNavigatorTemplates();
+    void buildReportService();
+    // Routines of the data modules and the list routines this form serves.
+    void installDataModuleRoutines();
+    void removeDataModuleRoutines();
+    kurs::data::KullaniciBasliklari storedCaptions() const;
     void setMainCaption();
     // The name the login connects a database file of the installation by.
     QString databaseName(const QString& fileName) const;
@@ -111,6 +133,7 @@ class TAnaF : public QMainWindow {
     QStringList m_arguments;
     kurs::data::InstallationSettings m_kurulum;
     bool m_activationQueued = false;
+    QString m_yaziciAyarDosyasi;
     // The right checker that was installed before this form's; back at its end.
     kurs::data::RightsChecker* m_oncekiYetkiKontrolu = nullptr;
 };

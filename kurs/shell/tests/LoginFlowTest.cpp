@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,15 +19,21 @@
 #include <unistd.h>
 
 #include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/OzelAlanDDL.h"
+#include "kurs/components/VNOzelAlan.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/K_PasswordF.h"
+#include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/reports/PrinterCatalogue.h"
+#include "kurs/reports/RaporYerleri.h"
+#include "kurs/settings/PrgAyarF.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/StopSignals.h"
@@ -117,6 +124,19 @@ class MainForm : public ::testing::TestWithParam<Engine> {
         const QVariant value = q.fetch() ? q.value(0) : QVariant();
         tr.commit();
         return value;
+    }
+    // Runs statements on the main database through an attachment of its own, in one transaction.
+    void runOnMainDatabase(const QStringList& statements)
+    {
+        platform::db::Database db;
+        db.attach(form->mainConnection().connectionParams());
+        platform::db::Transaction tr(db);
+        for (const QString& sql : statements) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
     }
     QString dbFile(const QString& name) const { return root->filePath(InstallRoot::Folder::Database, name); }
 
@@ -536,6 +556,139 @@ TEST_P(MainForm, MandatoryStudentFieldCatalogueIsLoadedAtLogin)
         EXPECT_TRUE(typesOfKind.value(parts[2]).contains(columnTypes.value(parts[0]))) << line.toStdString();
         EXPECT_LE(parts[1].size(), 50) << line.toStdString();
     }
+}
+
+TEST_P(MainForm, ReportCatalogueAndStudentDataSetFollowTheCustomFields)
+{
+    using namespace kurs::components;
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    // A group of the student module with one text field, as the definitions form leaves them.
+    runOnMainDatabase(
+        {QStringLiteral("INSERT INTO OZELALANGRUP (BLKODU, BASLIK, AKTIF, MODUL, SIRALAMA) "
+                        "VALUES (1, 'Ek Bilgiler', '1', 'OGRENCI', 1)"),
+         QStringLiteral("INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, "
+                        "VERITIPI, SECENEKLER, FILTRELEMEAKTIF, UZUNLUK) "
+                        "VALUES (7, 1, 'Meslek', '1', 1, 1, '', '1', 30)"),
+         AddFieldColumnSql(QStringLiteral("OGRENCI"), 7, vtMetin, 30, {})});
+    // Group, "||", data set, "||OZELALANTANIM_", key, "|", caption, "|[", data set, "]".
+    const QString line = QStringLiteral("OGRENCI||OGRENCILISTE||OZELALANTANIM_7|Meslek|[OGRENCILISTE]");
+    EXPECT_EQ(form->VnRapor->FieldList.count(line), 0);
+
+    form->disconnectDatabases(true, true);
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    EXPECT_EQ(form->VnRapor->FieldList.count(line), 1);
+
+    // The student card gives the module's data set the field; a disconnect takes it away again.
+    platform::db::DataSet& ogrenci = kurs::data::D_Genel->Ogrenci_Ds;
+    AddCustomFields({&ogrenci}, QStringLiteral("OGRENCI"), {}, aotKayit, &kurs::data::D_Genel->OzelAlan_Q,
+                    &kurs::data::D_Genel->OzelGrup_Q);
+    ogrenci.open();
+    ASSERT_NE(ogrenci.findField(QStringLiteral("OZELALANTANIM_7")), nullptr);
+    form->disconnectDatabases(true, true);
+    EXPECT_EQ(ogrenci.findField(QStringLiteral("OZELALANTANIM_7")), nullptr);
+    EXPECT_NE(ogrenci.findField(QStringLiteral("ADI")), nullptr);
+
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    EXPECT_EQ(form->VnRapor->FieldList.count(line), 1); // refreshed, not repeated
+}
+
+TEST_P(MainForm, ClassificationCaptionsComeFromTheStoredValues)
+{
+    form->FSAyar.setValue(QStringLiteral("CAPT_SINIFI"), QString::fromUtf8("Şube"));
+    form->FSAyar.setValue(QStringLiteral("CAPT_BOLUMU"), QStringLiteral("Alan"));
+    form->FSAyar.setValue(QStringLiteral("CAPT_KURS_TURU"), QString::fromUtf8("Program Türü"));
+    form->FSAyar.setValue(QStringLiteral("CAPT_OZELKODU"), QStringLiteral("Etiket"));
+    QLabel sinifi, bolumu, kursTuru, ozelKodu;
+    kurs::data::BaslikAyarla({&sinifi, &bolumu, &kursTuru, &ozelKodu}, nullptr);
+    EXPECT_EQ(sinifi.text(), QString::fromUtf8("Şube"));
+    EXPECT_EQ(bolumu.text(), QStringLiteral("Alan"));
+    EXPECT_EQ(kursTuru.text(), QString::fromUtf8("Program Türü"));
+    EXPECT_EQ(ozelKodu.text(), QStringLiteral("Etiket"));
+
+    // Without the main form the defaults hold.
+    form->VnKPassword1->EndLogin();
+    form.reset();
+    EXPECT_EQ(kurs::data::kullaniciBasliklari().CAPT_SINIFI, QString::fromUtf8("Sınıfı"));
+}
+
+TEST_P(MainForm, DefaultWebLinksAreAddedAtTheFirstLogin)
+{
+    EXPECT_TRUE(form->List_WEB.isEmpty()); // none are shipped
+    form->List_WEB = {{QStringLiteral("Birinci"), QStringLiteral("https://bir.example")},
+                      {QStringLiteral("Ikinci"), QStringLiteral("https://iki.example")},
+                      {QStringLiteral("Ucuncu"), QStringLiteral("https://uc.example")}};
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    const auto rows = [this] {
+        QStringList out;
+        platform::db::Transaction tr(form->mainConnection().database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT TANIMI, URL, KONUM FROM WEB ORDER BY TANIMI"));
+        q.execute();
+        while (q.fetch())
+            out << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' + q.value(2).toString();
+        return out;
+    };
+    // Positions alternate from 1 in the list's order.
+    const QStringList expected = {QStringLiteral("Birinci https://bir.example 1"),
+                                  QStringLiteral("Ikinci https://iki.example 0"),
+                                  QStringLiteral("Ucuncu https://uc.example 1")};
+    EXPECT_EQ(rows(), expected);
+
+    // A table that holds links already takes none at the next login.
+    form->List_WEB.append({QStringLiteral("Dorduncu"), QStringLiteral("https://dort.example")});
+    form->disconnectDatabases(true, true);
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    EXPECT_EQ(rows(), expected);
+}
+
+TEST_P(MainForm, ReportServiceAsksTheMainForm)
+{
+    using namespace kurs::reports;
+    ASSERT_EQ(&form->VnRapor->host(), static_cast<TVnRaporHost*>(form.get()));
+    EXPECT_FALSE(form->windowTitle().isEmpty());
+    EXPECT_EQ(form->VnRapor->host().Caption(), form->windowTitle());
+    EXPECT_EQ(form->VnRapor->host().installRoot().root(), root->root());
+
+    // The current place file decides the printer and the copies of an output.
+    FakePrinterCatalogue printers;
+    printers.names = {QStringLiteral("Ofis"), QStringLiteral("Lazer")};
+    printers.current = 0;
+    PrinterCatalogue* previous = setPrinterCatalogue(&printers);
+    const QString placeFile = iniFile(QStringLiteral("K_OgrenciF_ToolButtonYaz.ini"));
+    PlaceSettings place;
+    place.printer = QStringLiteral("Lazer");
+    place.copies = 3;
+    ASSERT_TRUE(writePlaceFile(placeFile, place));
+    JobPrinter job = form->VnRapor->printerForJob();
+    EXPECT_EQ(job.name, QStringLiteral("Ofis"));
+    EXPECT_EQ(job.copies, 1);
+    form->setYaziciAyarDosyasi(placeFile);
+    job = form->VnRapor->printerForJob();
+    form->setYaziciAyarDosyasi({});
+    setPrinterCatalogue(previous);
+    EXPECT_EQ(job.index, 1);
+    EXPECT_EQ(job.name, QStringLiteral("Lazer"));
+    EXPECT_EQ(job.copies, 3);
+
+    // Each place's shipped default design, 45 places.
+    const QStringList places = form->StrHolder1.value(QStringLiteral("RaporAyarlari"));
+    EXPECT_EQ(places.size(), 45);
+    EXPECT_EQ(places.value(0), QStringLiteral("K_OgrenciF_ToolButton19=OdemeListesi.arp"));
+    EXPECT_TRUE(places.contains(QString::fromUtf8("K_GrupF_ToolButton3=OgrencıKontenjanListesi.arp")));
+}
+
+TEST_P(MainForm, GeneralSettingsOpenOverTheStoredValues)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    presenter.clear();
+    bool opened = false;
+    presenter.answerModal([&](QDialog& d) {
+        opened = kurs::settings::K_PrgAyarF == &d;
+        return int(platform::ui::mrCancel);
+    });
+    EXPECT_EQ(form->GenelAyarlar1Click(), platform::ui::mrCancel);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(messages(presenter), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainForm, ::testing::Values(Engine::Embedded, Engine::Server),
