@@ -1,6 +1,6 @@
 #pragma once
-// The system's printers as the report service and its dialogs see them: the
-// list of printer names and the application's current printer. Nothing here
+// The system's printers as the report service, its dialogs and the outputs
+// see them: the list of printer names and the application's current printer. Nothing here
 // changes a printer setting; an output takes its printer and copies as values
 // of its own job. Tests install a fake.
 #include <QString>
@@ -16,6 +16,8 @@ class PrinterCatalogue {
     // The index of the application's current printer (the system's default
     // printer); -1 when there is none.
     virtual int currentIndex() const = 0;
+    // The current printer's name; empty when there is none.
+    QString currentName() const { return printerNames().value(currentIndex()); }
     // The index of the printer of that name, compared without regard to case; -1 when none.
     int indexOf(const QString& printerName) const;
 };

@@ -36,6 +36,11 @@ ReportEngine& reportEngine()
     return installed ? *installed : none;
 }
 
+bool isReportEngineInstalled()
+{
+    return installed != nullptr;
+}
+
 ReportEngine* setReportEngine(ReportEngine* engine)
 {
     ReportEngine* previous = installed;

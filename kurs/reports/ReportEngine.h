@@ -37,6 +37,8 @@ class ReportEngine {
 
 // The installed engine; one that does nothing until the program installs its own.
 ReportEngine& reportEngine();
+// True while an engine other than the one that does nothing is installed.
+bool isReportEngineInstalled();
 // Installs an engine (nullptr: back to the one that does nothing); returns the previous one.
 ReportEngine* setReportEngine(ReportEngine* engine);
 

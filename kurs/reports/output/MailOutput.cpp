@@ -1,8 +1,8 @@
 #include "kurs/reports/output/MailOutput.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -125,16 +125,17 @@ MailOutcome sendReportMail(const std::vector<engine::DisplayPage>& pages, const 
     if (recipient.address.isEmpty())
         return MailOutcome::NoAddress;
 
-    auto folder = std::make_shared<QTemporaryDir>();
     QString attachment;
-    if (folder->isValid()) {
-        const QString path = folder->filePath(kMailAttachmentName);
-        if (engine::savePagesAsPdf(pages, path, request.title))
-            attachment = path;
+    if (!request.attachment.isEmpty()) {
+        QFile::remove(request.attachment); // never a PDF of an earlier mailing
+        if (engine::savePagesAsPdf(pages, request.attachment, request.title))
+            attachment = request.attachment;
     }
-    // The folder lives until the mail program has ended: it reads the file while it runs.
+    // Without a PDF the message still goes to the mail program, without an attachment.
     const QStringList arguments = mailProgramArguments(recipient.address, recipient.blindCopy, attachment);
-    if (!processLauncher().start(kMailProgram, arguments, [folder]() mutable { folder.reset(); })) {
+    if (!processLauncher().start(kMailProgram, arguments, {})) {
+        if (!attachment.isEmpty())
+            QFile::remove(attachment);
         tellNotStarted(parent);
         return MailOutcome::NotStarted;
     }

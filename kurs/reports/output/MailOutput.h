@@ -1,7 +1,7 @@
 #pragma once
 // The report mailed as a PDF attachment through the desktop's mail program
-// (xdg-email): the PDF is written into a private temporary folder, which is
-// removed once the mail program has taken it over and ended.
+// (xdg-email). The caller names the attachment's file and keeps it: the mail
+// program may read it after the call has returned.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +39,7 @@ struct MailRequest {
     QString runAddress;  // given by the caller: no dialog, sent as a blind copy
     QString hostAddress; // the host's suggestion for the dialog
     QString title;       // the PDF's title
+    QString attachment;  // the file the PDF is written to ("ekdosya.pdf" in a private folder)
 };
 
 enum class MailOutcome {

@@ -1,5 +1,6 @@
 #include "kurs/reports/output/PrintSink.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "kurs/reports/engine/PageRenderer.h"
+#include "kurs/reports/output/ProcessLauncher.h"
 
 namespace kurs::reports::output {
 namespace {
@@ -20,16 +22,6 @@ QSizeF portraitOf(const engine::DisplayPage& page)
 
 } // namespace
 
-QStringList QtPrintSink::printerNames() const
-{
-    return QPrinterInfo::availablePrinterNames();
-}
-
-QString QtPrintSink::defaultPrinterName() const
-{
-    return QPrinterInfo::defaultPrinterName();
-}
-
 bool QtPrintSink::print(const PrintJob& job)
 {
     if (!job.pages || job.pages->empty())
@@ -42,6 +34,27 @@ bool QtPrintSink::print(const PrintJob& job)
     printer.setDocName(job.title);
     printer.setCopyCount(std::max(1, job.copies));
     return printPages(printer, *job.pages);
+}
+
+QStringList rawPrintArguments(const RawPrintJob& job)
+{
+    return {QStringLiteral("-d"), job.printerName,
+            QStringLiteral("-n"), QString::number(std::max(1, job.copies)),
+            QStringLiteral("-o"), QStringLiteral("raw"),
+            QStringLiteral("-t"), job.title,
+            QStringLiteral("--"), job.spoolFile};
+}
+
+bool QtPrintSink::printRaw(const RawPrintJob& job)
+{
+    if (job.printerName.isEmpty() || job.spoolFile.isEmpty())
+        return false;
+    QFile spool(job.spoolFile);
+    if (!spool.open(QIODevice::WriteOnly) || spool.write(job.bytes) != job.bytes.size())
+        return false;
+    spool.close();
+    // lp copies the file into the queue; the file stays with the caller's temporary folder.
+    return processLauncher().start(QStringLiteral("lp"), rawPrintArguments(job), [] {});
 }
 
 PrintSink& printSink()

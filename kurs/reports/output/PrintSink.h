@@ -1,7 +1,9 @@
 #pragma once
-// Printing laid-out pages on a printer chosen by name. The printer, copies and
-// paper belong to the one job: nothing here changes the system's default
-// printer or a printer's stored settings. Tests install a fake sink.
+// Printing laid-out pages, or a text report's printer bytes, on a printer
+// chosen by name. The printer, copies and paper belong to the one job: nothing
+// here changes the system's default printer or a printer's stored settings.
+// The printer list is the printer catalogue's. Tests install a fake sink.
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,8 @@ class QPrinter;
 
 namespace kurs::reports::output {
 
+inline const QString kPrintProblemMessage = QStringLiteral("Yazdırma esnasında problem oluştu");
+
 struct PrintJob {
     QString printerName;
     int copies = 1;
@@ -21,24 +25,33 @@ struct PrintJob {
     const std::vector<engine::DisplayPage>* pages = nullptr;
 };
 
+// A text report's bytes for a dot-matrix printer, sent as they are.
+struct RawPrintJob {
+    QString printerName;
+    int copies = 1;
+    QString title;
+    QByteArray bytes;
+    QString spoolFile; // where the bytes are written for the print system to take
+};
+
 class PrintSink {
   public:
     virtual ~PrintSink() = default;
-    // The installed printers, in the system's order.
-    virtual QStringList printerNames() const = 0;
-    // The system's default printer; empty when there is none.
-    virtual QString defaultPrinterName() const = 0;
     // False when the printer is unknown or the job could not be sent.
     virtual bool print(const PrintJob& job) = 0;
+    virtual bool printRaw(const RawPrintJob& job) = 0;
 };
 
-// The printers of the print system (CUPS) through Qt Print Support.
+// The print system (CUPS): pages through Qt Print Support, raw bytes through
+// "lp -o raw" started by the process launcher.
 class QtPrintSink : public PrintSink {
   public:
-    QStringList printerNames() const override;
-    QString defaultPrinterName() const override;
     bool print(const PrintJob& job) override;
+    bool printRaw(const RawPrintJob& job) override;
 };
+
+// The arguments of lp for a raw job on the spool file.
+QStringList rawPrintArguments(const RawPrintJob& job);
 
 // The installed sink; the print system's unless another was installed.
 PrintSink& printSink();

@@ -24,7 +24,8 @@ bool QtProcessLauncher::start(const QString& program, const QStringList& argumen
         return false;
     }
     QObject::connect(process, &QProcess::finished, process, [process, ended = std::move(ended)] {
-        ended();
+        if (ended)
+            ended();
         process->deleteLater();
     });
     return true;

@@ -13,7 +13,7 @@ class ProcessLauncher {
     using Ended = std::function<void()>;
     virtual ~ProcessLauncher() = default;
     // Returns once the program runs: false when it could not be started (ended
-    // is then dropped unrun); else ended runs once, when the program has ended.
+    // is then dropped unrun); else ended (when given) runs once, when the program has ended.
     virtual bool start(const QString& program, const QStringList& arguments, Ended ended) = 0;
 };
 

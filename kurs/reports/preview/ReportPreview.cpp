@@ -18,14 +18,13 @@
 #include "kurs/reports/output/PdfSave.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/PrintChoiceDialog.h"
+#include "kurs/reports/PrinterCatalogue.h"
 #include "platform/ui/DialogPresenter.h"
 
 namespace kurs::reports::preview {
 namespace {
 
 constexpr double kZoomStep = 1.25;
-const QString kPrintProblem = QStringLiteral("Yazdırma esnasında problem oluştu");
-
 void inform(QWidget* parent, const QString& text)
 {
     platform::ui::MessageRequest request;
@@ -319,13 +318,13 @@ bool TRaporOnizlemeF::eventFilter(QObject* watched, QEvent* event)
 
 void TRaporOnizlemeF::printReport()
 {
-    output::PrintSink& sink = output::printSink();
-    const QStringList printers = sink.printerNames();
+    const PrinterCatalogue& catalogue = printerCatalogue();
+    const QStringList printers = catalogue.printerNames();
     if (printers.isEmpty()) {
         inform(this, QStringLiteral("Bu bilgisayarda yüklü bir yazıcı bulunamadı."));
         return;
     }
-    const QString printer = m_job.printerName.isEmpty() ? sink.defaultPrinterName() : m_job.printerName;
+    const QString printer = m_job.printerName.isEmpty() ? catalogue.currentName() : m_job.printerName;
     TYaziciSecF dialog(printers, printer, m_job.copies, this);
     if (dialog.showModal() != platform::ui::mrOk)
         return;
@@ -334,8 +333,8 @@ void TRaporOnizlemeF::printReport()
     job.copies = dialog.copies();
     job.title = m_job.title;
     job.pages = &m_pages;
-    if (!sink.print(job))
-        inform(this, kPrintProblem);
+    if (!output::printSink().print(job))
+        inform(this, output::kPrintProblemMessage);
 }
 
 void TRaporOnizlemeF::savePdf()

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "kurs/reports/output/MailOutput.h"
 #include "kurs/reports/output/PrintHelper.h"
 #include "kurs/reports/output/ProcessLauncher.h"
+#include "kurs/reports/testing/FakeOutputs.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
@@ -28,38 +30,14 @@ engine::DisplayPage page(const QString& text)
 
 const std::vector<engine::DisplayPage> kTwoPages{page(QStringLiteral("Bir")), page(QStringLiteral("İki"))};
 
-class FakeLauncher : public ProcessLauncher {
-  public:
-    bool result = true;
-    QString program;
-    QStringList arguments;
-    QByteArray attachmentWhileRunning; // what the mail program would read
-    Ended ended;
-    int calls = 0;
-
-    bool start(const QString& p, const QStringList& a, Ended e) override
-    {
-        ++calls;
-        program = p;
-        arguments = a;
-        const int attach = a.indexOf(QStringLiteral("--attach"));
-        if (attach >= 0) {
-            QFile file(a.value(attach + 1));
-            if (file.open(QIODevice::ReadOnly))
-                attachmentWhileRunning = file.readAll();
-        }
-        if (result)
-            ended = std::move(e);
-        return result;
-    }
-    QString attachment() const { return arguments.value(arguments.indexOf(QStringLiteral("--attach")) + 1); }
-};
+using kurs::reports::testing::FakeLauncher;
 
 struct MailFixture : ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
     FakeLauncher launcher;
     ProcessLauncher* previous = nullptr;
+    QTemporaryDir folder; // the caller's folder, which keeps the attachment
 
     void SetUp() override
     {
@@ -83,10 +61,11 @@ struct MailFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(MailFixture, AGivenAddressIsABlindCopyAndTheTemporaryPdfGoesWhenTheMailProgramEnds)
+TEST_F(MailFixture, AGivenAddressIsABlindCopyAndTheCallersPdfIsAttached)
 {
     MailRequest request;
     request.runAddress = QStringLiteral("  veli@ornek.com ");
+    request.attachment = folder.filePath(kMailAttachmentName);
     EXPECT_EQ(sendReportMail(kTwoPages, request), MailOutcome::Handed);
 
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0); // no dialog
@@ -95,13 +74,9 @@ TEST_F(MailFixture, AGivenAddressIsABlindCopyAndTheTemporaryPdfGoesWhenTheMailPr
     EXPECT_EQ(launcher.arguments, QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"),
                                                QString(), QStringLiteral("--attach"), pdf,
                                                QStringLiteral("--bcc"), QStringLiteral("veli@ornek.com")}));
-    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("ekdosya.pdf"));
+    EXPECT_EQ(pdf, request.attachment);
     EXPECT_TRUE(launcher.attachmentWhileRunning.startsWith("%PDF"));
-    EXPECT_TRUE(QFileInfo::exists(pdf)); // the mail program still reads it
-
-    launcher.ended();
-    EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(pdf).path())); // the private folder too
+    EXPECT_TRUE(QFileInfo::exists(pdf)); // the mail program may read it after the call
 }
 
 TEST_F(MailFixture, TheTypedAddressIsTheRecipientWithoutAPrefix)
@@ -158,9 +133,10 @@ TEST_F(MailFixture, AMailProgramThatCannotStartIsReportedAndLeavesNoFile)
     launcher.result = false;
     MailRequest request;
     request.runAddress = QStringLiteral("veli@ornek.com");
+    request.attachment = folder.filePath(kMailAttachmentName);
     EXPECT_EQ(sendReportMail(kTwoPages, request), MailOutcome::NotStarted);
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
-    EXPECT_FALSE(QFileInfo::exists(launcher.attachment()));
+    EXPECT_FALSE(QFileInfo::exists(request.attachment));
 }
 
 TEST(PrintHelperTest, PagesAreJoinedPdfPagesAndAMissingLibraryIsNotLoaded)

@@ -12,6 +12,8 @@
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/PrintChoiceDialog.h"
 #include "kurs/reports/preview/ReportPreview.h"
+#include "kurs/reports/PrinterCatalogue.h"
+#include "kurs/reports/testing/FakeOutputs.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
@@ -48,43 +50,22 @@ int pdfPageCount(const QString& path)
     return int(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
 }
 
-class FakePrintSink : public output::PrintSink {
-  public:
-    QStringList names{QStringLiteral("Ofis"), QStringLiteral("Muhasebe")};
-    QString defaultName = QStringLiteral("Ofis");
-    bool result = true;
-    struct Sent {
-        QString printer;
-        int copies = 0;
-        QString title;
-        QStringList firstTexts; // the first text of each page
-    };
-    QList<Sent> sent;
-
-    QStringList printerNames() const override { return names; }
-    QString defaultPrinterName() const override { return defaultName; }
-    bool print(const output::PrintJob& job) override
-    {
-        Sent s{job.printerName, job.copies, job.title, {}};
-        for (const DisplayPage& page : *job.pages)
-            s.firstTexts.append(page.texts().front()->text);
-        sent.append(s);
-        return result;
-    }
-};
-
 struct PreviewFixture : ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
-    FakePrintSink sink;
-    output::PrintSink* previousSink = nullptr;
+    kurs::reports::testing::FakePrintSink sink;
+    kurs::reports::testing::ScopedPrintSink scopedSink{sink};
+    FakePrinterCatalogue printers;
+    PrinterCatalogue* previousPrinters = nullptr;
 
     void SetUp() override
     {
         platform::ui::testing::testApplication();
-        previousSink = output::setPrintSink(&sink);
+        printers.names = {QStringLiteral("Ofis"), QStringLiteral("Muhasebe")};
+        printers.current = 0;
+        previousPrinters = setPrinterCatalogue(&printers);
     }
-    void TearDown() override { output::setPrintSink(previousSink); }
+    void TearDown() override { setPrinterCatalogue(previousPrinters); }
 };
 
 } // namespace
@@ -222,7 +203,7 @@ TEST_F(PreviewFixture, PrintCancelledOrWithoutPrintersSendsNothing)
     preview.printReport();
     EXPECT_TRUE(sink.sent.isEmpty());
 
-    sink.names.clear();
+    printers.names.clear();
     preview.printReport();
     EXPECT_TRUE(sink.sent.isEmpty());
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
@@ -291,6 +272,33 @@ TEST(PrintSinkTest, PrintedPagesKeepEachPagesPaper)
                              .globalMatch(QString::fromLatin1(pdf)))
         boxes.append(m.captured(1) + 'x' + m.captured(2));
     EXPECT_EQ(boxes.join(' ').toStdString(), "595x842 397x680");
+}
+
+TEST(PrintSinkTest, RawBytesGoToLpAsAnArgumentListWithTheSpoolFile)
+{
+    kurs::reports::testing::FakeLauncher launcher;
+    kurs::reports::testing::ScopedLauncher scoped(launcher);
+    QTemporaryDir dir;
+    output::RawPrintJob job;
+    job.printerName = QStringLiteral("-Epson; rm x");
+    job.copies = 3;
+    job.title = QStringLiteral("Senet");
+    job.bytes = QByteArray("\x1B@  Ali\r\n\x0C");
+    job.spoolFile = dir.filePath(QStringLiteral("rapor.prn"));
+    output::QtPrintSink sink;
+    ASSERT_TRUE(sink.printRaw(job));
+    EXPECT_EQ(launcher.program, QStringLiteral("lp"));
+    EXPECT_EQ(
+        launcher.arguments,
+        QStringList({QStringLiteral("-d"), QStringLiteral("-Epson; rm x"), QStringLiteral("-n"),
+                     QStringLiteral("3"), QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"),
+                     QStringLiteral("Senet"), QStringLiteral("--"), job.spoolFile}));
+    QFile spool(job.spoolFile);
+    ASSERT_TRUE(spool.open(QIODevice::ReadOnly));
+    EXPECT_EQ(spool.readAll(), job.bytes);
+
+    launcher.result = false;
+    EXPECT_FALSE(sink.printRaw(job));
 }
 
 TEST_F(PreviewFixture, PictureOfAListReport)

@@ -1,0 +1,281 @@
+#include "kurs/reports/EngineBridge.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSize>
+
+#include <optional>
+
+#include "kurs/reports/design/DesignFile.h"
+#include "kurs/reports/design/DesignNames.h"
+#include "kurs/reports/design/DesignPages.h"
+#include "kurs/reports/engine/ItemPainter.h"
+#include "kurs/reports/engine/ReportEngine.h"
+#include "kurs/reports/output/MailOutput.h"
+#include "kurs/reports/output/PdfSave.h"
+#include "kurs/reports/output/PrintHelper.h"
+#include "kurs/reports/output/PrintSink.h"
+#include "kurs/reports/preview/ReportPreview.h"
+#include "kurs/reports/VnRapor.h"
+#include "platform/ui/DialogPresenter.h"
+
+namespace kurs::reports {
+namespace {
+
+using engine::DisplayPage;
+
+const QString kTextSpoolFile = QStringLiteral("rapor.prn");
+
+// The engine's questions answered by the service's events. Handlers that may
+// change an item get a copy, so the loaded design stays as it was read.
+class ServiceHost : public engine::ReportHost {
+  public:
+    explicit ServiceHost(TVnRapor& service) : m_service(service) {}
+
+    platform::db::AbstractDataSet* dataSet(const QString& key) override
+    {
+        platform::db::AbstractDataSet* found = nullptr;
+        m_service.GetDataSet(key, found);
+        return found;
+    }
+    QString parameter(const Component& item, const QString& name) override
+    {
+        Component copy = item;
+        return askParameter(copy, name).second;
+    }
+    // The handler loads the picture into the item or clears it; one it leaves
+    // alone keeps the design's own picture.
+    QImage parameterPicture(const Component& item, const QString& name) override
+    {
+        Component copy = item;
+        const Component* answered = askParameter(copy, name).first;
+        return engine::storedPicture(answered ? answered->value("Picture.Data").bytes : QByteArray());
+    }
+    QString precisionMask() const override { return m_service.Hassasiyet; }
+    void labelPrint(const Component& label, QString& text) override
+    {
+        Component copy = label;
+        m_service.LabelPrint(&copy, text);
+    }
+    void sqlContent(const Component& memo, QStringList& lines) override
+    {
+        Component copy = memo;
+        copy.setTexts("Lines.Strings", lines);
+        Component* asked = &copy;
+        m_service.GetSQLContent(asked);
+        if (asked)
+            lines = asked->texts("Lines.Strings");
+    }
+
+  private:
+    std::pair<const Component*, QString> askParameter(Component& item, const QString& name)
+    {
+        Component* asked = &item;
+        QString value;
+        m_service.GetParam(asked, name, value);
+        return {asked, value};
+    }
+
+    TVnRapor& m_service;
+};
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+void tell(TVnRapor& service, const QString& text, platform::ui::MessageIcon icon)
+{
+    platform::ui::MessageRequest request;
+    request.caption = service.host().Caption();
+    request.text = text;
+    request.icon = icon;
+    request.parent = dialogParent();
+    platform::ui::dialogPresenter().message(request);
+}
+
+std::optional<Design> loadRunDesign(TVnRapor& service, const QString& designFile)
+{
+    Design design;
+    try {
+        loadDesign(design, designFile, engineReadOptions());
+    } catch (const DesignFileError& error) {
+        tell(service, error.message(), platform::ui::MessageIcon::Error);
+        return std::nullopt;
+    }
+    return design;
+}
+
+QString reportTitle(const ReportJob& job)
+{
+    return QFileInfo(job.designFile).completeBaseName();
+}
+
+// A single graphic report on custom paper goes to the print helper when the
+// program has one (mode 1 preview, 2 print).
+bool handedToHelper(TVnRapor& service, int mode, const std::vector<DisplayPage>& pages, int reportCount)
+{
+    const PrintHelperExecute execute = service.printHelper();
+    if (!execute || reportCount != 1 || pages.empty() ||
+        output::pageLayoutFor(pages.front()).pageSize().id() != QPageSize::Custom)
+        return false;
+    const JobPrinter printer = service.printerForJob();
+    const DisplayPage& first = pages.front();
+    const QSizeF portrait = first.isLandscape() ? first.sizeMm.transposed() : first.sizeMm;
+    execute(printer.name.toUtf8().constData(), printer.copies, mode, portrait.width(), portrait.height(),
+            output::helperPagesText(pages).constData());
+    return true;
+}
+
+void printPages(TVnRapor& service, const QString& title, const std::vector<DisplayPage>& pages)
+{
+    const JobPrinter printer = service.printerForJob();
+    output::PrintJob job;
+    job.printerName = printer.name;
+    job.copies = printer.copies;
+    job.title = title;
+    job.pages = &pages;
+    if (!output::printSink().print(job))
+        tell(service, output::kPrintProblemMessage, platform::ui::MessageIcon::Information);
+}
+
+void mailPages(TVnRapor& service, const ReportJob& job, const std::vector<DisplayPage>& pages)
+{
+    output::MailRequest request;
+    request.runAddress = job.mailAddress;
+    service.GetMailAdress(request.hostAddress);
+    request.title = reportTitle(job);
+    // In the output's private folder, which stays until the next output: the
+    // mail program reads the attachment after this call has returned.
+    service.OutputFile = service.temporaryFile(output::kMailAttachmentName);
+    request.attachment = service.OutputFile;
+    output::sendReportMail(pages, request, dialogParent());
+}
+
+void outputPages(TVnRapor& service, const ReportJob& job, std::vector<DisplayPage> pages, int reportCount)
+{
+    const QString title = reportTitle(job);
+    switch (job.output) {
+    case ReportOutput::Preview:
+        if (!handedToHelper(service, 1, pages, reportCount)) {
+            const JobPrinter printer = service.printerForJob();
+            preview::showPreview(std::move(pages), {title, printer.name, printer.copies}, dialogParent());
+        }
+        return;
+    case ReportOutput::Print:
+        if (!handedToHelper(service, 2, pages, reportCount))
+            printPages(service, title, pages);
+        return;
+    case ReportOutput::Pdf:
+        if (output::saveReportPdf(pages, service.OutputFile, dialogParent(), title).failed)
+            tell(service, QStringLiteral("PDF dosyası yazılamadı."), platform::ui::MessageIcon::Information);
+        return;
+    case ReportOutput::EMail:
+        mailPages(service, job, pages);
+        return;
+    }
+}
+
+void outputText(TVnRapor& service, const ReportJob& job, const QByteArray& bytes)
+{
+    switch (job.output) {
+    case ReportOutput::Print: {
+        const JobPrinter printer = service.printerForJob();
+        output::RawPrintJob raw;
+        raw.printerName = printer.name;
+        raw.copies = printer.copies;
+        raw.title = reportTitle(job);
+        raw.bytes = bytes;
+        raw.spoolFile = service.temporaryFile(kTextSpoolFile);
+        if (!output::printSink().printRaw(raw))
+            tell(service, output::kPrintProblemMessage, platform::ui::MessageIcon::Information);
+        return;
+    }
+    case ReportOutput::EMail:
+        tell(service, engine::kNoMailForTextMessage, platform::ui::MessageIcon::Information);
+        return;
+    case ReportOutput::Preview: // dot-matrix output has no page pictures to show
+    case ReportOutput::Pdf:
+        return;
+    }
+}
+
+// The first data-bound picture of the design, in component order; the
+// designer's own prototype is not one.
+const Component* firstDataPicture(const std::vector<Component>& components)
+{
+    for (const Component& c : components) {
+        if (c.is(ComponentClass::QRDBImage) && c.name() != QLatin1String("Dpst_TQRDBImage"))
+            return &c;
+        if (const Component* inside = firstDataPicture(c.children()))
+            return inside;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList& engineHandlerNames()
+{
+    static const QStringList names{QStringLiteral("NormalDetailBandBeforePrint"),
+                                   QStringLiteral("FaturaDetayBeforePrint"),
+                                   QStringLiteral("FaturaDetayAfterPrint"),
+                                   QStringLiteral("FaturaSubDetailAfterPrint"),
+                                   QStringLiteral("DetayBeforePrint"),
+                                   QStringLiteral("MQRBeforePrint"),
+                                   QStringLiteral("CustomLabelPrint"),
+                                   QStringLiteral("ZrLabelBeforePrint"),
+                                   QStringLiteral("MQrEtiketDetayBeforePrint"),
+                                   QStringLiteral("QRCompositeReport1AddReports"),
+                                   QStringLiteral("ZRComposite1AddReports")};
+    return names;
+}
+
+DesignReadOptions engineReadOptions()
+{
+    DesignReadOptions options;
+    options.handlerNames = engineHandlerNames();
+    options.hostNames = prototypeNames();
+    return options;
+}
+
+void EngineBridge::run(TVnRapor& service, const ReportJob& job)
+{
+    std::optional<Design> design = loadRunDesign(service, job.designFile);
+    if (!design)
+        return;
+    ServiceHost host(service);
+    engine::PreparedReport prepared = engine::prepareReport(*design, &host);
+    if (prepared.refused) {
+        tell(service, engine::kRefusedRunMessage, platform::ui::MessageIcon::Information);
+        return;
+    }
+    const std::vector<Component*> reports = designPages(*design);
+    if (!reports.empty())
+        service.BeforeReportPrint(reports.front());
+    if (prepared.kind == DesignKind::Text)
+        outputText(service, job, prepared.textBytes);
+    else
+        outputPages(service, job, std::move(prepared.pages), int(reports.size()));
+}
+
+QSize EngineBridge::dbImageSize(TVnRapor& service, const QString& designFile)
+{
+    const std::optional<Design> design = loadRunDesign(service, designFile);
+    const Component* picture = design ? firstDataPicture(design->components) : nullptr;
+    if (!picture)
+        return {};
+    return QSize(int(picture->integer("Width")), int(picture->integer("Height")));
+}
+
+void EngineBridge::design(TVnRapor&, const QString&) {}
+
+TVnRapor* newReportService(QObject* parent)
+{
+    static EngineBridge bridge;
+    if (!isReportEngineInstalled())
+        setReportEngine(&bridge);
+    return new TVnRapor(parent);
+}
+
+} // namespace kurs::reports

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "kurs/reports/design/DesignFile.h"
+#include "kurs/reports/design/Prototypes.h"
+#include "kurs/reports/engine/ReportEngine.h"
+#include "kurs/reports/engine/tests/EngineFixtures.h"
+#include "kurs/reports/EngineBridge.h"
+#include "kurs/reports/output/MailOutput.h"
+#include "kurs/reports/preview/ReportPreview.h"
+#include "kurs/reports/PrinterCatalogue.h"
+#include "kurs/reports/RaporYerleri.h"
+#include "kurs/reports/testing/FakeOutputs.h"
+#include "kurs/reports/VnRapor.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::reports;
+using kurs::reports::testing::FakeLauncher;
+using kurs::reports::testing::FakePrintSink;
+using platform::files::InstallRoot;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+int pdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString content = QString::fromLatin1(file.readAll());
+    return int(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+// A text design of 80 columns and 66 lines: one detail line with the name.
+Design textListDesign()
+{
+    Design design = newDesign(DesignKind::Text);
+    Component& page = design.components[1];
+    page.setInteger("Width", 80);
+    page.setHint(hintkey::DataSet + "=LISTE");
+    Component name(ComponentClass::ZRLabel);
+    name.setHint(hintText({hintkey::DataSet + "=LISTE", hintkey::DataField + "=AD"}));
+    name.setInteger("Left", 2);
+    name.setInteger("Width", 20);
+    page.children()[0].addChild(name);
+    return design;
+}
+
+struct BridgeFixture : ::testing::Test {
+    QTemporaryDir dir;
+    InstallRoot root{dir.path()};
+    PlainReportHost host{root, QStringLiteral("Dado Kurs Otomasyonu")};
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
+    FakePrintSink sink;
+    kurs::reports::testing::ScopedPrintSink scopedSink{sink};
+    FakeLauncher launcher;
+    kurs::reports::testing::ScopedLauncher scopedLauncher{launcher};
+    FakePrinterCatalogue printers;
+    PrinterCatalogue* previousPrinters = nullptr;
+    EngineBridge bridge;
+    ScopedReportEngine scopedEngine{bridge};
+    std::unique_ptr<platform::db::MemoryTable> students = engine::testing::studentTable(120); // 3 pages
+    QHash<QString, platform::db::AbstractDataSet*> dataSets{{QStringLiteral("LISTE"), students.get()}};
+    std::unique_ptr<TVnRapor> service;
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        QStandardPaths::setTestModeEnabled(true);
+        root.ensureFolders();
+        printers.names = {QStringLiteral("HP LaserJet"), QStringLiteral("Epson LX-300"),
+                          QStringLiteral("PDF")};
+        printers.current = 2;
+        previousPrinters = setPrinterCatalogue(&printers);
+        service = std::make_unique<TVnRapor>();
+        service->setHost(&host);
+        service->OnGetDataSet = [this](QObject*, const QString& key, platform::db::AbstractDataSet*& found) {
+            if (dataSets.contains(key))
+                found = dataSets.value(key);
+        };
+        // As the main form answers: the current place file's printer and copies.
+        service->OnGetPrinterIndex = [this](QObject*, int& index) {
+            if (!host.YaziciAyarDosyasi().isEmpty())
+                index = service->PrinterIndexFromIni(host.YaziciAyarDosyasi());
+        };
+        service->OnGetPrinterCopies = [this](QObject*, int& copies) {
+            if (!host.YaziciAyarDosyasi().isEmpty())
+                copies = service->CopiesFromIni(host.YaziciAyarDosyasi());
+        };
+    }
+    void TearDown() override { setPrinterCatalogue(previousPrinters); }
+
+    // A place whose design our own writer put into the installation; the
+    // place prints on the Epson with 2 copies.
+    ReportPlace placeWith(const Design& design)
+    {
+        const QString designFile = root.filePath(InstallRoot::Folder::Reports, QStringLiteral("Liste.arp"));
+        writeDesignFile(designFile, design);
+        const QString placeFile =
+            root.filePath(InstallRoot::Folder::Ini, QStringLiteral("F_Test_Yazdir.ini"));
+        QFile f(placeFile);
+        f.open(QIODevice::WriteOnly);
+        f.write("[def]" + designFile.toLocal8Bit() + "|Liste\r\n[*]PRINTER=Epson LX-300\r\n[*]COPY=2\r\n");
+        return {placeFile, root.filePath(InstallRoot::Folder::DefaultDesigns, QStringLiteral("Yok.arp"))};
+    }
+    static Design listDesign()
+    {
+        Design design;
+        design.components.push_back(engine::testing::listReport());
+        return design;
+    }
+};
+
+} // namespace
+
+TEST_F(BridgeFixture, PreviewShowsEveryPageWithThePlacesPrinter)
+{
+    int pages = 0;
+    presenter.answerModal([&](QDialog& dialog) {
+        auto& window = static_cast<preview::TRaporOnizlemeF&>(dialog);
+        pages = window.pageCount();
+        return 0;
+    });
+    ASSERT_TRUE(outputReportPlace(*service, placeWith(listDesign()), ReportOutput::Preview));
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 1);
+    EXPECT_EQ(pages, 3);
+    EXPECT_TRUE(sink.sent.isEmpty());
+}
+
+TEST_F(BridgeFixture, PrintSendsEveryPageToThePlacesPrinterWithItsCopies)
+{
+    ASSERT_TRUE(outputReportPlace(*service, placeWith(listDesign()), ReportOutput::Print));
+    ASSERT_EQ(sink.sent.size(), 1);
+    EXPECT_EQ(sink.sent[0].printer, QStringLiteral("Epson LX-300"));
+    EXPECT_EQ(sink.sent[0].copies, 2);
+    EXPECT_EQ(sink.sent[0].firstTexts,
+              QStringList({QStringLiteral("Öğrenci Listesi"), QStringLiteral("Adı"), QStringLiteral("Adı")}));
+
+    // The place's printer was the job's alone: a print without a place takes the current printer.
+    service->PrintReport(root.filePath(InstallRoot::Folder::Reports, QStringLiteral("Liste.arp")));
+    ASSERT_EQ(sink.sent.size(), 2);
+    EXPECT_EQ(sink.sent[1].printer, QStringLiteral("PDF"));
+    EXPECT_EQ(sink.sent[1].copies, 1);
+}
+
+TEST_F(BridgeFixture, PdfHasThePagesOfTheLayout)
+{
+    const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
+    presenter.answerFiles({pdf});
+    ASSERT_TRUE(outputReportPlace(*service, placeWith(listDesign()), ReportOutput::Pdf));
+    EXPECT_EQ(pdfPageCount(pdf), 3);
+}
+
+TEST_F(BridgeFixture, EMailStartsTheMailProgramWithThePdfKeptUntilTheNextOutput)
+{
+    const ReportPlace place = placeWith(listDesign());
+    presenter.answerModal([](QDialog& dialog) {
+        static_cast<output::TMailSorF&>(dialog).EditEmail->setText(QStringLiteral("veli@ornek.com"));
+        return int(platform::ui::mrOk);
+    });
+    ASSERT_TRUE(outputReportPlace(*service, place, ReportOutput::EMail));
+    EXPECT_EQ(launcher.program, QStringLiteral("xdg-email"));
+    const QString attachment = launcher.attachment();
+    EXPECT_EQ(QFileInfo(attachment).fileName(), QStringLiteral("ekdosya.pdf"));
+    EXPECT_TRUE(QFileInfo(attachment).absolutePath().startsWith(root.path(InstallRoot::Folder::Temp)));
+    EXPECT_EQ(pdfPageCount(attachment), 3); // still there for the mail program after the output returned
+    EXPECT_TRUE(service->OutputFile.isEmpty());
+
+    // The next output removes it; a PDF asks for its file again.
+    presenter.answerFiles({});
+    outputReportPlace(*service, place, ReportOutput::Pdf);
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Files), 1);
+    EXPECT_FALSE(QFileInfo::exists(attachment));
+}
+
+TEST_F(BridgeFixture, ATextDesignSendsItsBytesRawToThePlacesPrinter)
+{
+    students = engine::testing::studentTable(2);
+    dataSets[QStringLiteral("LISTE")] = students.get();
+    ASSERT_TRUE(outputReportPlace(*service, placeWith(textListDesign()), ReportOutput::Print));
+    EXPECT_TRUE(sink.sent.isEmpty());
+    ASSERT_EQ(sink.sentRaw.size(), 1);
+    const output::RawPrintJob& raw = sink.sentRaw[0];
+    EXPECT_EQ(raw.printerName, QStringLiteral("Epson LX-300"));
+    EXPECT_EQ(raw.copies, 2);
+    EXPECT_EQ(raw.bytes, QByteArray("\x1B@\x1B"
+                                    "C") +
+                             char(66) + "  Ogrenci 1\r\n  Ogrenci 2\r\n\x0C");
+
+    // No e-mail of a dot-matrix report.
+    outputReportPlace(*service, placeWith(textListDesign()), ReportOutput::EMail);
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Dot Matrix raporlar icin email gonderilemez"));
+    EXPECT_EQ(launcher.calls, 0);
+}
+
+TEST_F(BridgeFixture, AKeyTheHostCannotAnswerRefusesTheRunWithNoOutput)
+{
+    Design design = listDesign();
+    Component& detail = design.components[0].children()[2];
+    detail.addChild(engine::testing::dataText(QStringLiteral("YOK"), QStringLiteral("AD"), 120));
+    const ReportPlace place = placeWith(design);
+    for (ReportOutput output :
+         {ReportOutput::Preview, ReportOutput::Print, ReportOutput::Pdf, ReportOutput::EMail}) {
+        presenter.clear();
+        ASSERT_TRUE(outputReportPlace(*service, place, output));
+        ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1)
+            << outputModeText(output).toStdString();
+        EXPECT_EQ(presenter.last().text,
+                  QStringLiteral("Bu raporu yazdirmak icin uygun raporlama formunda degilsiniz"));
+        EXPECT_EQ(presenter.last().caption, QStringLiteral("Dado Kurs Otomasyonu"));
+        EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0);
+        EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Files), 0);
+    }
+    EXPECT_TRUE(sink.sent.isEmpty());
+    EXPECT_EQ(launcher.calls, 0);
+}
+
+TEST_F(BridgeFixture, DbImageSizeIsThatOfTheFirstDataPicture)
+{
+    Design design = listDesign();
+    Component photo(ComponentClass::QRDBImage, QStringLiteral("Foto"));
+    photo.setInteger("Width", 96);
+    photo.setInteger("Height", 120);
+    design.components[0].children()[0].addChild(photo);
+    placeWith(design);
+    int width = -1;
+    int height = -1;
+    service->DbImageSize(root.filePath(InstallRoot::Folder::Reports, QStringLiteral("Liste.arp")), width,
+                         height);
+    EXPECT_EQ(width, 96);
+    EXPECT_EQ(height, 120);
+
+    placeWith(listDesign());
+    service->DbImageSize(root.filePath(InstallRoot::Folder::Reports, QStringLiteral("Liste.arp")), width,
+                         height);
+    EXPECT_EQ(width, 0);
+    EXPECT_EQ(height, 0);
+}
