@@ -664,6 +664,11 @@ void TAnaF::VnKPassword1Cancel()
 void TAnaF::SignalShutdown()
 {
     if (VnKPassword1->Confirming()) {
+        // A box the login shows (a refused password, say) would wait for the
+        // user for ever; end it, so the login finishes and the program can stop.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() != QLatin1String("K_PasswordF"))
+            modal->close();
         QTimer::singleShot(100, this, [this] { SignalShutdown(); });
         return;
     }

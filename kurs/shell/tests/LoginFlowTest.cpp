@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -45,6 +46,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/QtDialogPresenter.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
@@ -484,6 +486,47 @@ TEST_P(MainForm, StopSignalsEndTheProgramCleanly)
         EXPECT_NE(onMainDatabase(QStringLiteral("SELECT KURSADIUZUN FROM AYAR")).toString(),
                   QStringLiteral("YARIM"));
     }
+}
+
+TEST_P(MainForm, AStopSignalEndsTheBoxOfARefusedLoginThatWaitsForTheUser)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    form->disconnectDatabases(true, true);
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::received, form.get(), &TAnaF::SignalShutdown);
+    // A real box, with its own event loop, as the running program shows it.
+    platform::ui::QtDialogPresenter realBoxes;
+    platform::ui::ScopedDialogPresenter scopedReal{realBoxes};
+    terminated = 0;
+
+    // Should the signal leave the box open, this ends it so the test fails
+    // instead of waiting for ever.
+    bool boxOutlivedTheSignal = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&boxOutlivedTheSignal] {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal && modal->objectName() != QLatin1String("K_PasswordF")) {
+            boxOutlivedTheSignal = true;
+            modal->close();
+        }
+    });
+    guard.start(8000);
+
+    TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    f->show();
+    f->EditUser->setText(QStringLiteral("SYSDBA"));
+    f->EditPass->setText(QStringLiteral("yanlis"));
+    std::thread sender([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(::getpid(), SIGTERM);
+    });
+    f->IQGrap1->click(); // the refused password's box waits inside the login
+    sender.join();
+    EXPECT_TRUE(processEventsUntil([this] { return terminated > 0; }));
+    EXPECT_FALSE(boxOutlivedTheSignal);
+    EXPECT_EQ(terminated, 1);
+    form->VnKPassword1->EndLogin();
 }
 
 TEST_P(MainForm, NavigatorsOfAPreparedFormTakeTheMainFormsGlyphs)
