@@ -16,6 +16,7 @@
 #include "kurs/reports/output/PrintHelper.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/ReportPreview.h"
+#include "kurs/reports/preview/TextPreview.h"
 #include "kurs/reports/VnRapor.h"
 #include "platform/ui/DialogPresenter.h"
 
@@ -191,10 +192,15 @@ void outputText(TVnRapor& service, const ReportJob& job, const QByteArray& bytes
             tell(service, output::kPrintProblemMessage, platform::ui::MessageIcon::Information);
         return;
     }
+    case ReportOutput::Preview: {
+        const JobPrinter printer = service.printerForJob();
+        preview::showPreview(preview::textPreviewPages(bytes),
+                             {reportTitle(job), printer.name, printer.copies}, dialogParent());
+        return;
+    }
     case ReportOutput::EMail:
         tell(service, engine::kNoMailForTextMessage, platform::ui::MessageIcon::Information);
         return;
-    case ReportOutput::Preview: // dot-matrix output has no page pictures to show
     case ReportOutput::Pdf:
         return;
     }

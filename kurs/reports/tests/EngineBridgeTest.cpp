@@ -15,6 +15,7 @@
 #include "kurs/reports/EngineBridge.h"
 #include "kurs/reports/output/MailOutput.h"
 #include "kurs/reports/preview/ReportPreview.h"
+#include "kurs/reports/preview/TextPreview.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/testing/FakeOutputs.h"
@@ -196,10 +197,39 @@ TEST_F(BridgeFixture, ATextDesignSendsItsBytesRawToThePlacesPrinter)
                                     "C") +
                              char(66) + "  Ogrenci 1\r\n  Ogrenci 2\r\n\x0C");
 
-    // No e-mail of a dot-matrix report.
+    // The preview shows the lines of each page; no e-mail of a dot-matrix report.
+    int previewPages = 0;
+    presenter.answerModal([&](QDialog& dialog) {
+        previewPages = static_cast<preview::TRaporOnizlemeF&>(dialog).pageCount();
+        return 0;
+    });
+    outputReportPlace(*service, placeWith(textListDesign()), ReportOutput::Preview);
+    EXPECT_EQ(previewPages, 1);
+    EXPECT_EQ(sink.sentRaw.size(), 1);
     outputReportPlace(*service, placeWith(textListDesign()), ReportOutput::EMail);
     EXPECT_EQ(presenter.last().text, QStringLiteral("Dot Matrix raporlar icin email gonderilemez"));
     EXPECT_EQ(launcher.calls, 0);
+}
+
+TEST(TextPreviewTest, PrinterBytesBecomeFixedPitchLinesOnePagePerFormFeed)
+{
+    const QByteArray bytes = QByteArray("\x1B@\x1B"
+                                        "C") +
+                             char(12) + "  LISTE\r\n\r\n  Ali\r\n\x0C  Veli\r\n\x0C";
+    const std::vector<engine::DisplayPage> pages = preview::textPreviewPages(bytes);
+    ASSERT_EQ(pages.size(), 2u);
+    const auto texts = [](const engine::DisplayPage& page) {
+        QStringList out;
+        for (const engine::DisplayItem* item : page.texts())
+            out << item->text;
+        return out;
+    };
+    EXPECT_EQ(texts(pages[0]), QStringList({QStringLiteral("  LISTE"), QStringLiteral("  Ali")}));
+    EXPECT_EQ(texts(pages[1]), QStringList({QStringLiteral("  Veli")}));
+    // 12 lines of a sixth of an inch, 10 mm margins; the third line 2 lines below the first.
+    EXPECT_NEAR(pages[0].sizeMm.height(), 12 * 25.4 / 6 + 20, 0.01);
+    EXPECT_NEAR(pages[0].texts()[1]->rect.top() - pages[0].texts()[0]->rect.top(), 2 * 25.4 / 6, 0.01);
+    EXPECT_EQ(pages[0].texts()[0]->font.family, QStringLiteral("Courier New"));
 }
 
 TEST_F(BridgeFixture, AKeyTheHostCannotAnswerRefusesTheRunWithNoOutput)
