@@ -35,6 +35,7 @@
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/reports/EngineBridge.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
@@ -230,7 +231,7 @@ TAnaF::~TAnaF()
 
 void TAnaF::buildReportService()
 {
-    VnRapor = new kurs::reports::TVnRapor(this);
+    VnRapor = kurs::reports::newReportService(this); // with the engine that outputs its designs
     VnRapor->FieldList = kurs::reports::defaultReportFieldList();
     VnRapor->ParametreList = kurs::reports::defaultReportParameterList();
     VnRapor->OnGetPrinterIndex = [this](QObject* sender, int& index) {

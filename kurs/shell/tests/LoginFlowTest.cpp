@@ -32,6 +32,7 @@
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/reports/EngineBridge.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -691,6 +692,8 @@ TEST_P(MainForm, ReportServiceAsksTheMainForm)
     EXPECT_FALSE(form->windowTitle().isEmpty());
     EXPECT_EQ(form->VnRapor->host().Caption(), form->windowTitle());
     EXPECT_EQ(form->VnRapor->host().installRoot().root(), root->root());
+    // Its designs go out through the program's own engine.
+    EXPECT_NE(dynamic_cast<EngineBridge*>(&reportEngine()), nullptr);
 
     // The current place file decides the printer and the copies of an output.
     FakePrinterCatalogue printers;
