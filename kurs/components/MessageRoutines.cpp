@@ -1,4 +1,5 @@
 #include "kurs/components/MessageRoutines.h"
+#include "platform/text/TurkishCase.h"
 
 #include "platform/ui/DialogPresenter.h"
 
@@ -9,15 +10,7 @@ namespace kurs::components {
 
 QString TurkishToAscii(const QString& text)
 {
-    static const QString from = QStringLiteral("ÇĞÖÜİŞçğöüış");
-    static const QString to = QStringLiteral("CGOUIScgouis");
-    QString result = text;
-    for (QChar& c : result) {
-        const qsizetype at = from.indexOf(c);
-        if (at >= 0)
-            c = to.at(at);
-    }
-    return result;
+    return platform::text::turkishToAscii(text);
 }
 
 void TranslateFormCaptions(QWidget* form)

@@ -8,13 +8,20 @@ QChar turkishUpper(QChar ch)
     if (u >= u'a' && u <= u'z')
         return QChar(u == u'i' ? u'\u0130' : char16_t(u - 32));
     switch (u) {
-    case u'\u0131': return QChar(u'I');      // ı
-    case u'\u00E7': return QChar(u'\u00C7'); // ç
-    case u'\u011F': return QChar(u'\u011E'); // ğ
-    case u'\u00F6': return QChar(u'\u00D6'); // ö
-    case u'\u015F': return QChar(u'\u015E'); // ş
-    case u'\u00FC': return QChar(u'\u00DC'); // ü
-    default: return ch;
+    case u'\u0131':
+        return QChar(u'I'); // ı
+    case u'\u00E7':
+        return QChar(u'\u00C7'); // ç
+    case u'\u011F':
+        return QChar(u'\u011E'); // ğ
+    case u'\u00F6':
+        return QChar(u'\u00D6'); // ö
+    case u'\u015F':
+        return QChar(u'\u015E'); // ş
+    case u'\u00FC':
+        return QChar(u'\u00DC'); // ü
+    default:
+        return ch;
     }
 }
 
@@ -23,13 +30,20 @@ unsigned char turkishUpperCp1254(unsigned char byte)
     if (byte >= 'a' && byte <= 'z')
         return byte == 'i' ? 0xDD : byte - 32;
     switch (byte) {
-    case 0xFD: return 'I';  // ı
-    case 0xE7: return 0xC7; // ç
-    case 0xF0: return 0xD0; // ğ
-    case 0xF6: return 0xD6; // ö
-    case 0xFE: return 0xDE; // ş
-    case 0xFC: return 0xDC; // ü
-    default: return byte;
+    case 0xFD:
+        return 'I'; // ı
+    case 0xE7:
+        return 0xC7; // ç
+    case 0xF0:
+        return 0xD0; // ğ
+    case 0xF6:
+        return 0xD6; // ö
+    case 0xFE:
+        return 0xDE; // ş
+    case 0xFC:
+        return 0xDC; // ü
+    default:
+        return byte;
     }
 }
 
@@ -39,6 +53,19 @@ QString turkishUpper(const QString& text)
     for (QChar& c : out)
         c = turkishUpper(c);
     return out;
+}
+
+QString turkishToAscii(const QString& text)
+{
+    static const QString from = QStringLiteral("ÇĞÖÜİŞçğöüış");
+    static const QString to = QStringLiteral("CGOUIScgouis");
+    QString result = text;
+    for (QChar& c : result) {
+        const qsizetype at = from.indexOf(c);
+        if (at >= 0)
+            c = to.at(at);
+    }
+    return result;
 }
 
 } // namespace platform::text

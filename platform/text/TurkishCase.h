@@ -11,4 +11,8 @@ QChar turkishUpper(QChar ch);
 unsigned char turkishUpperCp1254(unsigned char byte);
 QString turkishUpper(const QString& text);
 
+// The Turkish letters Ç Ğ Ö Ü İ Ş ç ğ ö ü ı ş as their plain Latin letters, for
+// devices and peers that show only ASCII; every other character stays.
+QString turkishToAscii(const QString& text);
+
 } // namespace platform::text

@@ -1,4 +1,5 @@
 #include "kurs/reports/engine/PrintRules.h"
+#include "platform/text/TurkishCase.h"
 
 #include <QHash>
 #include <QStringList>
@@ -46,26 +47,20 @@ QString tagCharacter(const QString& text, int tag)
 
 QString stripTurkishLetters(const QString& text)
 {
-    static const QString from = QStringLiteral("ÇĞÖÜİŞçğöüış");
-    static const QString to = QStringLiteral("CGOUIScgouis");
-    QString result = text;
-    for (QChar& c : result) {
-        const qsizetype at = from.indexOf(c);
-        if (at >= 0)
-            c = to.at(at);
-    }
-    return result;
+    return platform::text::turkishToAscii(text);
 }
 
 QColor colourOf(const QString& nameOrNumber)
 {
     static const QHash<QString, QRgb> names = {
-        {"CLBLACK", 0x000000},  {"CLMAROON", 0x800000}, {"CLGREEN", 0x008000},   {"CLOLIVE", 0x808000},
-        {"CLNAVY", 0x000080},   {"CLPURPLE", 0x800080}, {"CLTEAL", 0x008080},    {"CLGRAY", 0x808080},
-        {"CLSILVER", 0xC0C0C0}, {"CLRED", 0xFF0000},    {"CLLIME", 0x00FF00},    {"CLYELLOW", 0xFFFF00},
-        {"CLBLUE", 0x0000FF},   {"CLFUCHSIA", 0xFF00FF}, {"CLAQUA", 0x00FFFF},   {"CLWHITE", 0xFFFFFF},
-        {"CLWINDOWTEXT", 0x000000}, {"CLWINDOW", 0xFFFFFF}, {"CLBTNFACE", 0xF0F0F0}, {"CLCREAM", 0xFFFBF0},
-        {"CLSKYBLUE", 0xA6CAF0}, {"CLMONEYGREEN", 0xC0DCC0}};
+        {"CLBLACK", 0x000000},     {"CLMAROON", 0x800000},     {"CLGREEN", 0x008000},
+        {"CLOLIVE", 0x808000},     {"CLNAVY", 0x000080},       {"CLPURPLE", 0x800080},
+        {"CLTEAL", 0x008080},      {"CLGRAY", 0x808080},       {"CLSILVER", 0xC0C0C0},
+        {"CLRED", 0xFF0000},       {"CLLIME", 0x00FF00},       {"CLYELLOW", 0xFFFF00},
+        {"CLBLUE", 0x0000FF},      {"CLFUCHSIA", 0xFF00FF},    {"CLAQUA", 0x00FFFF},
+        {"CLWHITE", 0xFFFFFF},     {"CLWINDOWTEXT", 0x000000}, {"CLWINDOW", 0xFFFFFF},
+        {"CLBTNFACE", 0xF0F0F0},   {"CLCREAM", 0xFFFBF0},      {"CLSKYBLUE", 0xA6CAF0},
+        {"CLMONEYGREEN", 0xC0DCC0}};
     const QString key = nameOrNumber.trimmed().toUpper();
     if (const auto it = names.find(key); it != names.end())
         return QColor(it.value());

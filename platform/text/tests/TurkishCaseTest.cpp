@@ -44,3 +44,11 @@ TEST(TurkishCaseTest, CharacterAndCodePageVersionsAgreeOnEveryByte)
 
 } // namespace
 } // namespace platform::text
+
+TEST(TurkishCaseTest, TurkishLettersBecomeTheirPlainLatinLetters)
+{
+    EXPECT_EQ(platform::text::turkishToAscii(QString::fromUtf8("Çağrı Işık Öğün Şükrü İzmir")),
+              QStringLiteral("Cagri Isik Ogun Sukru Izmir"));
+    EXPECT_EQ(platform::text::turkishToAscii(QString::fromUtf8("Ää 1,5 € ''")),
+              QString::fromUtf8("Ää 1,5 € ''"));
+}
