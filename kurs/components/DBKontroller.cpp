@@ -38,24 +38,6 @@ bool changesText(const QKeyEvent* event)
     return !event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier);
 }
 
-// Puts the row into edit before a typed key lands. Starting the edit shows
-// the field again; the caret and the selection stay where the user had them.
-bool startEdit(QLineEdit* edit, FieldDataLink& link)
-{
-    if (link.isEditing())
-        return true;
-    const int caret = edit->cursorPosition();
-    const int selectionStart = edit->selectionStart();
-    const int selectionLength = int(edit->selectedText().size());
-    if (!link.edit())
-        return false;
-    if (selectionStart >= 0 && selectionLength > 0)
-        edit->setSelection(selectionStart, selectionLength);
-    else
-        edit->setCursorPosition(caret);
-    return true;
-}
-
 // Writes a chosen value: the row goes into edit first (which shows the
 // stored value again until the write shows the new one).
 bool writeChoice(FieldDataLink& link, const std::function<void(DbField&)>& write)

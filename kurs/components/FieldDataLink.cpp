@@ -2,6 +2,8 @@
 
 #include "platform/db/AbstractDataSet.h"
 
+#include <QLineEdit>
+
 namespace kurs::components {
 
 using platform::db::DataSetState;
@@ -129,6 +131,21 @@ void FieldDataLink::stateChange()
         return;
     m_editing = editing;
     emit editingChanged(editing);
+}
+
+bool startEdit(QLineEdit* edit, FieldDataLink& link)
+{
+    // Asked even while the row is in edit: a read-only link refuses the key.
+    const int caret = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = int(edit->selectedText().size());
+    if (!link.edit())
+        return false;
+    if (selectionStart >= 0 && selectionLength > 0)
+        edit->setSelection(selectionStart, selectionLength);
+    else
+        edit->setCursorPosition(caret);
+    return true;
 }
 
 } // namespace kurs::components

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+class QLineEdit;
+
 namespace kurs::components {
 
 class FieldDataLink : public QObject {
@@ -54,5 +56,10 @@ class FieldDataLink : public QObject {
     bool m_editing = false;
     bool m_writing = false;
 };
+
+// Puts the row of a line edit's field into edit before a typed key lands.
+// Starting the edit shows the field again; the caret and the selection stay
+// where the user had them, so the key lands where it was typed.
+bool startEdit(QLineEdit* edit, FieldDataLink& link);
 
 } // namespace kurs::components

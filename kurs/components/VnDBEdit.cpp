@@ -41,22 +41,6 @@ bool startsEditing(const QKeyEvent* event, bool readOnly)
     return !ctrl && text.size() == 1 && text.at(0).isDigit();
 }
 
-// Starting an edit shows the field again; the caret and selection stay where
-// the user had them, so the key lands where it was typed.
-bool startEdit(QLineEdit* edit, FieldDataLink& link)
-{
-    const int caret = edit->cursorPosition();
-    const int selectionStart = edit->selectionStart();
-    const int selectionLength = int(edit->selectedText().size());
-    if (!link.edit())
-        return false;
-    if (selectionStart >= 0 && selectionLength > 0)
-        edit->setSelection(selectionStart, selectionLength);
-    else
-        edit->setCursorPosition(caret);
-    return true;
-}
-
 } // namespace
 
 double timeValueOfField(const platform::db::Field* field)
