@@ -4,6 +4,7 @@
 // read them instead of pixels.
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -35,7 +36,12 @@ struct DisplayItem {
     QColor color = Qt::black; // text or pen
     QColor fill;              // background; invalid = transparent
     double penWidthMm = 0;    // 0: no outline
-    int angle = 0;            // text read bottom-up at 90 degrees
+    // Text at an angle (degrees, counter-clockwise): written into turnedBox,
+    // a box of the turned coordinates whose top left lies at turnOrigin on
+    // the page; rect stays the unturned box the background fills.
+    double angle = 0;
+    QPointF turnOrigin;
+    QSizeF turnedBox;
     QImage image;
 };
 

@@ -71,6 +71,18 @@ bool isDataText(const Component& item)
     return item.is(C::QRDBText) || item.is(C::VnQrDBText);
 }
 
+// A turned data text keeps its caption when its data set lacks the field.
+QString boundText(const Component& item, AbstractDataSet* ds)
+{
+    if (item.tag() < 0)
+        return dataText(item, ds);
+    const QString field = hintValue(item.hint(), hintkey::DataField);
+    const bool hasField = ds && !field.isEmpty() && ds->findField(field);
+    if (item.is(C::VnQrDBText) && !hasField)
+        return item.text("Caption");
+    return fieldText(ds, field, item.text("Mask"));
+}
+
 class Pass {
   public:
     Pass(const Component& report, const Binding& binding, ReportHost* host, const LayoutOptions& options,
@@ -83,7 +95,8 @@ class Pass {
         m_at.reportTitle = report.text("ReportTitle");
         if (isInvoicePage(report))
             m_invoice = InvoicePaging::fromHint(report.hint());
-        m_labelSheet = m_bands.detail && m_bands.detail->handler("BeforePrint") == "MQrEtiketDetayBeforePrint";
+        m_labelSheet =
+            m_bands.detail && m_bands.detail->handler("BeforePrint") == "MQrEtiketDetayBeforePrint";
     }
 
     std::vector<DisplayPage> run()
@@ -178,7 +191,8 @@ class Pass {
             }
             addFrame(band, area, out);
         }
-        const DisplayFont bandFont = styled ? styledFont(fontOf(band, m_reportFont)) : fontOf(band, m_reportFont);
+        const DisplayFont bandFont =
+            styled ? styledFont(fontOf(band, m_reportFont)) : fontOf(band, m_reportFont);
         for (const Component& item : band.children()) {
             if (!item.boolean("Enabled") || item.tag() == -100 || (filter && !filter(item)))
                 continue;
@@ -210,8 +224,8 @@ class Pass {
         return f;
     }
 
-    void emitItem(const Component& item, QRectF rect, QPointF origin, const DisplayFont& bandFont, bool styled,
-                  AbstractDataSet* rowDs)
+    void emitItem(const Component& item, QRectF rect, QPointF origin, const DisplayFont& bandFont,
+                  bool styled, AbstractDataSet* rowDs)
     {
         rect.translate(origin);
         std::vector<DisplayItem>& out = m_pages.back().items;
@@ -245,14 +259,15 @@ class Pass {
         d.text = *text;
         d.font = fontOf(item, bandFont);
         applyTextLook(item, d);
-        if (styled && m_rowStyled && m_look.fontColor.isValid() && findProperty(item.componentClass(), "ParentFont") &&
-            item.boolean("ParentFont"))
+        if (styled && m_rowStyled && m_look.fontColor.isValid() &&
+            findProperty(item.componentClass(), "ParentFont") && item.boolean("ParentFont"))
             d.color = m_look.fontColor;
         out.push_back(d);
         addFrame(item, rect, out);
     }
 
-    void addBarcodeItem(const Component& item, const QRectF& rect, AbstractDataSet* ds, std::vector<DisplayItem>& out);
+    void addBarcodeItem(const Component& item, const QRectF& rect, AbstractDataSet* ds,
+                        std::vector<DisplayItem>& out);
 
     // The text of a text item as its print event leaves it; none for other items.
     std::optional<QString> itemText(const Component& item, AbstractDataSet* ds)
@@ -261,8 +276,7 @@ class Pass {
         if (item.is(C::QRLabel) || item.is(C::VnQrLabel)) {
             text = m_binding.parameterTexts.value(&item, item.text("Caption"));
         } else if (isDataText(item)) {
-            text = item.tag() < 0 ? dataText(item, ds)
-                                  : fieldText(ds, hintValue(item.hint(), hintkey::DataField), item.text("Mask"));
+            text = boundText(item, ds);
         } else if (item.is(C::QRExpr)) {
             text = m_totals.text(item, ds, m_host ? m_host->precisionMask() : QString());
             if (item.boolean("ResetAfterPrint"))
@@ -320,7 +334,8 @@ class Pass {
         m_rowStyled = ds->findField(QStringLiteral("QR_EK")) != nullptr;
         if (m_rowStyled)
             applyRowStyle(fieldString(ds, "QR_EK"), m_look);
-        if (fieldString(ds, "QR_KOMUT").trimmed().toUpper() == QLatin1String("NEWPAGE") && m_y > m_pageTop + 1e-9)
+        if (fieldString(ds, "QR_KOMUT").trimmed().toUpper() == QLatin1String("NEWPAGE") &&
+            m_y > m_pageTop + 1e-9)
             breakPage();
         m_hideRowItems = fieldIsTrue(ds, "BAS");
         return !fieldIsTrue(ds, "QR_SATIRIPTAL");
@@ -414,16 +429,18 @@ class Pass {
     {
         makeRoom(height);
         const Component& band = *m_bands.detail;
-        emitBandItems(band, height, ds, [](const Component&) { return false; }, true);
+        emitBandItems(
+            band, height, ds, [](const Component&) { return false; }, true);
         for (int position = 0; position < m_geometry.columns; ++position) {
             if (!ds || ds->eof())
                 break;
             const bool hidden = fieldIsTrue(ds, "BAS");
-            emitBandItems(band, height, ds,
-                          [&](const Component& item) {
-                              return item.integer("HelpContext") == position && (!hidden || isDataText(item));
-                          },
-                          false);
+            emitBandItems(
+                band, height, ds,
+                [&](const Component& item) {
+                    return item.integer("HelpContext") == position && (!hidden || isDataText(item));
+                },
+                false);
             if (position + 1 < m_geometry.columns)
                 ds->next();
         }
@@ -490,8 +507,8 @@ std::vector<DisplayPage> layOutGraphicPass(const Component& report, const Bindin
     return Pass(report, binding, host, options, knownPageCount).run();
 }
 
-std::vector<DisplayPage> layOutGraphicReport(const Component& report, const Binding& binding, ReportHost* host,
-                                             const LayoutOptions& options)
+std::vector<DisplayPage> layOutGraphicReport(const Component& report, const Binding& binding,
+                                             ReportHost* host, const LayoutOptions& options)
 {
     const int pageCount = int(layOutGraphicPass(report, binding, host, options, 0).size());
     return layOutGraphicPass(report, binding, host, options, pageCount);

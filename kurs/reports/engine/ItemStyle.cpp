@@ -1,6 +1,7 @@
 #include "kurs/reports/engine/ItemStyle.h"
 
 #include "kurs/reports/engine/PrintRules.h"
+#include "kurs/reports/engine/RotatedText.h"
 
 namespace kurs::reports::engine {
 
@@ -88,8 +89,7 @@ void applyTextLook(const Component& item, DisplayItem& out)
     out.fill = item.boolean("Transparent") ? QColor() : propertyColour(item, "Color");
     if (const QColor c = propertyColour(item, "Font.Color"); c.isValid())
         out.color = c;
-    if (item.integer("Escapment") == 900)
-        out.angle = 90;
+    turnText(int(item.integer("Escapment")), out);
 }
 
 } // namespace kurs::reports::engine

@@ -28,7 +28,7 @@ PageGeometry pageGeometry(const Component& report);
 
 // The font a component prints with; ParentFont takes the parent's.
 DisplayFont fontOf(const Component& c, const DisplayFont& parent);
-// Colour, transparency and alignment of a text item.
+// Colour, transparency, alignment and angle of a text item whose rect is set.
 void applyTextLook(const Component& item, DisplayItem& out);
 
 } // namespace kurs::reports::engine

@@ -36,10 +36,11 @@ void drawText(const DisplayItem& item, QPainter& painter)
         painter.drawText(item.rect, flags, item.text);
         return;
     }
+    // Turned text is written from the turned box's top left, clipped to it.
     painter.save();
-    painter.translate(item.rect.bottomLeft());
+    painter.translate(item.turnOrigin);
     painter.rotate(-item.angle);
-    painter.drawText(QRectF(0, 0, item.rect.height(), item.rect.width()), flags, item.text);
+    painter.drawText(QRectF(QPointF(0, 0), item.turnedBox), Qt::AlignLeft | Qt::AlignTop, item.text);
     painter.restore();
 }
 

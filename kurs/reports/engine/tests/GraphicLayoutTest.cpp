@@ -119,7 +119,8 @@ TEST_F(ListFixture, LandscapePdfPagesKeepTheirOrientation)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     // 297 x 210 mm in points
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 841.89") || pdf.contains("/MediaBox [0 0 842")) << pdf.left(2000).constData();
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 841.89") || pdf.contains("/MediaBox [0 0 842"))
+        << pdf.left(2000).constData();
 }
 
 TEST_F(ListFixture, CompositePrintsEachReportAfterTheOther)
@@ -221,7 +222,8 @@ std::unique_ptr<platform::db::MemoryTable> styledTable()
     table->addField(QStringLiteral("QR_KOMUT"), platform::db::FieldType::String, 20);
     table->addField(QStringLiteral("QR_SATIRIPTAL"), platform::db::FieldType::Boolean);
     table->open();
-    table->appendRecord({QStringLiteral("A"), QStringLiteral("COLOR=clYellow|FONT.STYLE=BOLD|"), QString(), false});
+    table->appendRecord(
+        {QStringLiteral("A"), QStringLiteral("COLOR=clYellow|FONT.STYLE=BOLD|"), QString(), false});
     table->appendRecord({QStringLiteral("B"), QString(), QString(), false});
     table->appendRecord({QStringLiteral("C"), QString(), QString(), true});
     table->appendRecord({QStringLiteral("D"), QString(), QStringLiteral("NEWPAGE"), false});
@@ -266,7 +268,8 @@ Design invoiceDesign()
 {
     Design design;
     Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("KALEM"));
-    page.setHint(page.hint() + QStringLiteral("\r\nHAREKETBASLANGIC=75\r\nHAREKETALANIYUKSEKLIK=150\r\nHAREKETSAYISI=20"));
+    page.setHint(page.hint() +
+                 QStringLiteral("\r\nHAREKETBASLANGIC=75\r\nHAREKETALANIYUKSEKLIK=150\r\nHAREKETSAYISI=20"));
     Component detail = band("rbDetail", 5);
     detail.addChild(dataText(QStringLiteral("KALEM"), QStringLiteral("AD"), 5));
     page.addChild(detail);
@@ -339,4 +342,139 @@ TEST(LabelSheet, EachColumnPositionTakesTheNextRecord)
     for (const DisplayItem* t : sheet.texts())
         fixedTexts += t->text == QStringLiteral("Sayın");
     EXPECT_EQ(fixedTexts, 5); // the sixth position has no record
+}
+
+namespace {
+
+// A title band 20 mm high holding one turned label 6 mm wide and 15 mm high
+// at 5 mm, 2 mm: on the page (10 mm margins) its box runs from (15, 12) to
+// (21, 27).
+Design turnedLabelDesign(Component item)
+{
+    placeMm(item, 5, 2, 6, 15);
+    Component page = graphicReport(QStringLiteral("Report1"), QString());
+    Component title = band("rbTitle", 20);
+    title.addChild(item);
+    page.addChild(title);
+    Design design;
+    design.components.push_back(page);
+    return design;
+}
+
+Component turnedLabel(int escapement)
+{
+    Component c(ComponentClass::VnQrLabel);
+    c.setText("Caption", QStringLiteral("Dikey"));
+    c.setInteger("Escapment", escapement);
+    return c;
+}
+
+} // namespace
+
+TEST(TurnedLabels, EachEscapementStartsAtItsCornerOfTheBox)
+{
+    app();
+    struct Case {
+        int escapement;
+        double angle;
+        QPointF origin;
+        QSizeF turnedBox;
+    };
+    const Case cases[] = {
+        {900, 90, {15, 27}, {15, 6}},   // reads upwards from the bottom left
+        {1800, 180, {21, 27}, {6, 15}}, // upside down from the bottom right
+        {2700, 270, {21, 12}, {15, 6}}, // downwards from the top right
+    };
+    for (const Case& c : cases) {
+        const PreparedReport r = prepareReport(turnedLabelDesign(turnedLabel(c.escapement)), nullptr);
+        ASSERT_EQ(r.pages.size(), 1u);
+        const DisplayItem* text = findText(r.pages[0], QStringLiteral("Dikey"));
+        ASSERT_TRUE(text) << c.escapement;
+        EXPECT_DOUBLE_EQ(text->angle, c.angle) << c.escapement;
+        EXPECT_NEAR(text->turnOrigin.x(), c.origin.x(), 1e-9) << c.escapement;
+        EXPECT_NEAR(text->turnOrigin.y(), c.origin.y(), 1e-9) << c.escapement;
+        EXPECT_NEAR(text->turnedBox.width(), c.turnedBox.width(), 1e-9) << c.escapement;
+        EXPECT_NEAR(text->turnedBox.height(), c.turnedBox.height(), 1e-9) << c.escapement;
+        EXPECT_EQ(text->rect, QRectF(15, 12, 6, 15)) << c.escapement;
+    }
+}
+
+TEST(TurnedLabels, ALevelLabelIsNotTurned)
+{
+    app();
+    const PreparedReport r = prepareReport(turnedLabelDesign(turnedLabel(0)), nullptr);
+    const DisplayItem* text = findText(r.pages.at(0), QStringLiteral("Dikey"));
+    ASSERT_TRUE(text);
+    EXPECT_DOUBLE_EQ(text->angle, 0.0);
+}
+
+TEST(TurnedLabels, DataTextPrintsItsFieldOrItsCaptionWhenTheFieldIsMissing)
+{
+    app();
+    auto table = studentTable(1);
+    FakeHost host;
+    host.dataSets.insert(QStringLiteral("L"), table.get());
+    for (const char* field : {"AD", "YOK"}) {
+        Component item(ComponentClass::VnQrDBText);
+        item.setText("Caption", QStringLiteral("L.") + QLatin1String(field));
+        item.setInteger("Escapment", 900);
+        item.setHint(hintText({hintkey::DataSet + QStringLiteral("=L"), hintkey::DataField + '=' + field}));
+        const PreparedReport r = prepareReport(turnedLabelDesign(item), &host);
+        const QString expected = QLatin1String(field) == QLatin1String("AD") ? QStringLiteral("Ogrenci 1")
+                                                                             : QStringLiteral("L.YOK");
+        const DisplayItem* text = findText(r.pages.at(0), expected);
+        ASSERT_TRUE(text) << field;
+        EXPECT_DOUBLE_EQ(text->angle, 90.0);
+    }
+}
+
+namespace {
+
+// The PDF's compressed streams, inflated, one after the other.
+QByteArray pdfStreams(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = file.readAll();
+    QByteArray content;
+    for (qsizetype at = pdf.indexOf(">>\nstream\n"); at >= 0; at = pdf.indexOf(">>\nstream\n", at + 1)) {
+        const qsizetype start = at + 10;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        const qsizetype dictionary = pdf.lastIndexOf("<<", at);
+        if (end < 0 || dictionary < 0)
+            break;
+        if (pdf.mid(dictionary, at - dictionary).contains("/FlateDecode")) {
+            QByteArray sized(4, '\0');
+            sized[1] = char(0x10); // a size hint of 1 MB for the inflater
+            content += qUncompress(sized + pdf.mid(start, end - start));
+        }
+        at = end;
+    }
+    return content;
+}
+
+} // namespace
+
+// The PDF's page content: a turned text shows as the
+// turning matrix (at 600 dots per inch, 23.622 dots a millimetre) followed by
+// the glyphs of its five letters.
+TEST(TurnedLabels, PdfWritesTheTextTurnedAtItsOrigin)
+{
+    app();
+    const PreparedReport r = prepareReport(turnedLabelDesign(turnedLabel(2700)), nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dikey.pdf"));
+    ASSERT_TRUE(savePagesAsPdf(r.pages, path));
+    const QByteArray pdf = pdfStreams(path);
+    // turned three quarters counter-clockwise, origin at 21 mm, 12 mm
+    const QByteArray turning = "0 23.6220472 -23.6220472 0 ";
+    const qsizetype turn = pdf.indexOf(turning);
+    ASSERT_GE(turn, 0) << pdf.left(3000).constData();
+    const QList<QByteArray> origin = pdf.mid(turn + turning.size(), 40).split(' ');
+    ASSERT_GE(origin.size(), 3);
+    EXPECT_NEAR(origin[0].toDouble(), 21 * 600 / 25.4, 1e-3);
+    EXPECT_NEAR(origin[1].toDouble(), 12 * 600 / 25.4, 1e-3);
+    const QByteArray turnedPart = pdf.mid(turn, pdf.indexOf("ET", turn) - turn);
+    EXPECT_EQ(turnedPart.count("Tj"), 5);
 }
