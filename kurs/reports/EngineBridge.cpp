@@ -116,16 +116,10 @@ QString reportTitle(const ReportJob& job)
 // program has one (mode 1 preview, 2 print).
 bool handedToHelper(TVnRapor& service, int mode, const std::vector<DisplayPage>& pages, int reportCount)
 {
-    const PrintHelperExecute execute = service.printHelper();
-    if (!execute || reportCount != 1 || pages.empty() ||
+    if (!service.printHelper() || reportCount != 1 || pages.empty() ||
         output::pageLayoutFor(pages.front()).pageSize().id() != QPageSize::Custom)
         return false;
-    const JobPrinter printer = service.printerForJob();
-    const DisplayPage& first = pages.front();
-    const QSizeF portrait = first.isLandscape() ? first.sizeMm.transposed() : first.sizeMm;
-    execute(printer.name.toUtf8().constData(), printer.copies, mode, portrait.width(), portrait.height(),
-            output::helperPagesText(pages).constData());
-    return true;
+    return output::handToPrintHelper(service.printHelper(), service.printerForJob(), mode, pages);
 }
 
 void printPages(TVnRapor& service, const QString& title, const std::vector<DisplayPage>& pages)
@@ -206,17 +200,26 @@ void outputText(TVnRapor& service, const ReportJob& job, const QByteArray& bytes
     }
 }
 
-// The first data-bound picture of the design, in component order; the
-// designer's own prototype is not one.
-const Component* firstDataPicture(const std::vector<Component>& components)
+// The host's last look at the reports before they are laid out: a single
+// report itself, several as their composite, which holds them in order; what
+// the handler changes in the composite's reports goes back into the design.
+void giveLastLook(TVnRapor& service, Design& design)
 {
-    for (const Component& c : components) {
-        if (c.is(ComponentClass::QRDBImage) && c.name() != QLatin1String("Dpst_TQRDBImage"))
-            return &c;
-        if (const Component* inside = firstDataPicture(c.children()))
-            return inside;
+    const std::vector<Component*> reports = designPages(design);
+    if (reports.size() <= 1) {
+        if (!reports.empty())
+            service.BeforeReportPrint(reports.front());
+        return;
     }
-    return nullptr;
+    const DesignKind kind = designKind(design);
+    Component composite(pageClass(kind), kind == DesignKind::Text ? QStringLiteral("ZRComposite1")
+                                                                  : QStringLiteral("QRCompositeReport1"));
+    for (const Component* report : reports)
+        composite.addChild(*report);
+    service.BeforeReportPrint(&composite);
+    const std::vector<Component>& looked = composite.children();
+    for (std::size_t i = 0; i < reports.size() && i < looked.size(); ++i)
+        *reports[i] = looked[i];
 }
 
 } // namespace
@@ -252,23 +255,25 @@ void EngineBridge::run(TVnRapor& service, const ReportJob& job)
         return;
     ServiceHost host(service);
     engine::PreparedReport prepared = engine::prepareReport(*design, &host);
+    // A refused run gets no last look; the host's changes are laid out anew.
+    if (!prepared.refused && service.OnBeforeReportPrint) {
+        giveLastLook(service, *design);
+        prepared = engine::prepareReport(*design, &host);
+    }
     if (prepared.refused) {
         tell(service, engine::kRefusedRunMessage, platform::ui::MessageIcon::Information);
         return;
     }
-    const std::vector<Component*> reports = designPages(*design);
-    if (!reports.empty())
-        service.BeforeReportPrint(reports.front());
     if (prepared.kind == DesignKind::Text)
         outputText(service, job, prepared.textBytes);
     else
-        outputPages(service, job, std::move(prepared.pages), int(reports.size()));
+        outputPages(service, job, std::move(prepared.pages), int(designPages(*design).size()));
 }
 
 QSize EngineBridge::dbImageSize(TVnRapor& service, const QString& designFile)
 {
     const std::optional<Design> design = loadRunDesign(service, designFile);
-    const Component* picture = design ? firstDataPicture(design->components) : nullptr;
+    const Component* picture = design ? firstDataPicture(*design) : nullptr;
     if (!picture)
         return {};
     return QSize(int(picture->integer("Width")), int(picture->integer("Height")));

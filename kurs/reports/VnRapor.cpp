@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -35,28 +36,32 @@ class OwnHost : public PlainReportHost {
 
 } // namespace
 
-TVnRapor::TVnRapor(QObject* parent) : QObject(parent), m_ownHost(std::make_unique<OwnHost>())
+PrintHelperLibrary::PrintHelperLibrary(const QString& programFolder)
+    : m_path(QDir(QFileInfo(programFolder).absoluteFilePath()).filePath(kPrintHelperFile))
 {
-    setObjectName(QStringLiteral("VnRapor"));
-    loadPrintHelper();
-}
-
-TVnRapor::~TVnRapor()
-{
-    if (m_printHelperLibrary)
-        m_printHelperLibrary->unload();
-}
-
-void TVnRapor::loadPrintHelper()
-{
-    // From the program's own folder only, never from a search path.
-    auto library =
-        std::make_unique<QLibrary>(QCoreApplication::applicationDirPath() + QStringLiteral("/printhelper"));
+    if (!QFileInfo::exists(m_path))
+        return;
+    auto library = std::make_unique<QLibrary>(m_path);
     if (!library->load())
         return;
-    m_printHelper = reinterpret_cast<PrintHelperExecute>(library->resolve("Execute"));
-    m_printHelperLibrary = std::move(library);
+    m_execute = reinterpret_cast<PrintHelperExecute>(library->resolve("Execute"));
+    m_library = std::move(library);
 }
+
+PrintHelperLibrary::~PrintHelperLibrary()
+{
+    if (m_library)
+        m_library->unload();
+}
+
+TVnRapor::TVnRapor(QObject* parent)
+    : QObject(parent), m_ownHost(std::make_unique<OwnHost>()),
+      m_printHelper(QCoreApplication::applicationDirPath())
+{
+    setObjectName(QStringLiteral("VnRapor"));
+}
+
+TVnRapor::~TVnRapor() = default;
 
 TVnRaporHost& TVnRapor::host() const
 {

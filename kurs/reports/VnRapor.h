@@ -86,6 +86,29 @@ class PlainReportHost : public TVnRaporHost {
 using PrintHelperExecute = void (*)(const char* printerName, int copies, int mode, double pageWidthMm,
                                     double pageLengthMm, const char* pages);
 
+// The optional print helper library for custom paper, the program's only
+// loader of it: loaded by its absolute path from the given folder (the
+// program's own) when the file is there, never through a search path.
+inline const QString kPrintHelperFile = QStringLiteral("libprinthelper.so");
+
+class PrintHelperLibrary {
+  public:
+    explicit PrintHelperLibrary(const QString& programFolder);
+    ~PrintHelperLibrary();
+    PrintHelperLibrary(const PrintHelperLibrary&) = delete;
+    PrintHelperLibrary& operator=(const PrintHelperLibrary&) = delete;
+
+    // Where the library is looked for: always an absolute path.
+    QString path() const { return m_path; }
+    // Null when the library or its "Execute" export is missing.
+    PrintHelperExecute execute() const { return m_execute; }
+
+  private:
+    QString m_path;
+    std::unique_ptr<QLibrary> m_library;
+    PrintHelperExecute m_execute = nullptr;
+};
+
 // The printer and copies of one output, as the host answered for it.
 struct JobPrinter {
     int index = -1; // into the printer catalogue
@@ -176,18 +199,16 @@ class TVnRapor : public QObject {
     QString temporaryFile(const QString& fileName);
 
     // The print helper's entry point; null when the library or its export is missing.
-    PrintHelperExecute printHelper() const { return m_printHelper; }
+    PrintHelperExecute printHelper() const { return m_printHelper.execute(); }
 
   private:
     void runOutput(ReportOutput output, const QString& designFile, const QString& address = {});
     QString designPath(const QString& designFile) const;
-    void loadPrintHelper();
 
     TVnRaporHost* m_host = nullptr;
     std::unique_ptr<PlainReportHost> m_ownHost;
     std::unique_ptr<QTemporaryDir> m_outputTemp;
-    std::unique_ptr<QLibrary> m_printHelperLibrary;
-    PrintHelperExecute m_printHelper = nullptr;
+    PrintHelperLibrary m_printHelper;
 };
 
 // The catalogue the main form gives the report service at start.

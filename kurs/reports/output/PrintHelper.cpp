@@ -1,8 +1,6 @@
 #include "kurs/reports/output/PrintHelper.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -29,24 +27,15 @@ QByteArray pageAsPdf(const engine::DisplayPage& page)
 
 } // namespace
 
-PrintHelper::PrintHelper(const QString& programFolder)
+bool handToPrintHelper(PrintHelperExecute execute, const JobPrinter& printer, int mode,
+                       const std::vector<engine::DisplayPage>& pages)
 {
-    const QString path = QDir(QFileInfo(programFolder).absoluteFilePath()).filePath(kPrintHelperFile);
-    if (!QFileInfo::exists(path))
-        return;
-    m_library.setFileName(path);
-    m_execute = reinterpret_cast<Execute>(m_library.resolve("Execute"));
-}
-
-bool PrintHelper::execute(const QString& printerName, int copies, int mode,
-                          const std::vector<engine::DisplayPage>& pages)
-{
-    if (!m_execute || pages.empty())
+    if (!execute || pages.empty())
         return false;
     const engine::DisplayPage& first = pages.front();
     const QSizeF portrait = first.isLandscape() ? first.sizeMm.transposed() : first.sizeMm;
-    m_execute(printerName.toUtf8().constData(), copies, mode, portrait.width(), portrait.height(),
-              helperPagesText(pages).constData());
+    execute(printer.name.toUtf8().constData(), printer.copies, mode, portrait.width(), portrait.height(),
+            helperPagesText(pages).constData());
     return true;
 }
 

@@ -3,6 +3,7 @@
 // Each records what it was given; nothing reaches a printer or a program.
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,16 @@
 #include "kurs/reports/output/ProcessLauncher.h"
 
 namespace kurs::reports::testing {
+
+// The pages of a PDF file as its page objects count them; -1 when it cannot be read.
+inline int pdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString content = QString::fromLatin1(file.readAll());
+    return int(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
 
 class FakePrintSink : public output::PrintSink {
   public:

@@ -26,19 +26,11 @@
 using namespace kurs::reports;
 using kurs::reports::testing::FakeLauncher;
 using kurs::reports::testing::FakePrintSink;
+using kurs::reports::testing::pdfPageCount;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
-
-int pdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString content = QString::fromLatin1(file.readAll());
-    return int(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 // A text design of 80 columns and 66 lines: one detail line with the name.
 Design textListDesign()
@@ -151,6 +143,34 @@ TEST_F(BridgeFixture, PrintSendsEveryPageToThePlacesPrinterWithItsCopies)
     ASSERT_EQ(sink.sent.size(), 2);
     EXPECT_EQ(sink.sent[1].printer, QStringLiteral("PDF"));
     EXPECT_EQ(sink.sent[1].copies, 1);
+}
+
+TEST_F(BridgeFixture, TheLastLookAtTheReportShowsOnItsPages)
+{
+    // One report: the handler gets the report itself.
+    service->OnBeforeReportPrint = [](QObject*, Component* report) {
+        report->children()[0].children()[0].setText("Caption", QStringLiteral("Sınıf Listesi"));
+    };
+    ASSERT_TRUE(outputReportPlace(*service, placeWith(listDesign()), ReportOutput::Print));
+    ASSERT_EQ(sink.sent.size(), 1);
+    EXPECT_EQ(sink.sent[0].firstTexts.value(0), QStringLiteral("Sınıf Listesi"));
+
+    // Several reports: it gets the composite, which holds them in order.
+    Design two = listDesign();
+    two.components.push_back(engine::testing::listReport(QStringLiteral("Report2")));
+    QStringList seen;
+    service->OnBeforeReportPrint = [&](QObject*, Component* composite) {
+        for (const Component& report : composite->children())
+            seen << report.name();
+        composite->children()[1].children()[0].children()[0].setText("Caption",
+                                                                     QStringLiteral("Yoklama Listesi"));
+    };
+    ASSERT_TRUE(outputReportPlace(*service, placeWith(two), ReportOutput::Print));
+    ASSERT_EQ(sink.sent.size(), 2);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Report1"), QStringLiteral("Report2")}));
+    ASSERT_EQ(sink.sent[1].firstTexts.size(), 6);
+    EXPECT_EQ(sink.sent[1].firstTexts[0], QStringLiteral("Öğrenci Listesi"));
+    EXPECT_EQ(sink.sent[1].firstTexts[3], QStringLiteral("Yoklama Listesi"));
 }
 
 TEST_F(BridgeFixture, PdfHasThePagesOfTheLayout)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "kurs/components/VNFormHeader.h"
@@ -394,6 +398,20 @@ TEST_F(VnRapor, TemporaryFolderGoesWithTheService)
 TEST_F(VnRapor, WithoutThePrintHelperLibraryThereIsNoHelper)
 {
     EXPECT_EQ(fx.service.printHelper(), nullptr);
+
+    // Looked for by its absolute path in the given folder only.
+    const PrintHelperLibrary own(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(own.path(), QCoreApplication::applicationDirPath() + QStringLiteral("/libprinthelper.so"));
+    const PrintHelperLibrary relative(QStringLiteral("bin"));
+    EXPECT_EQ(relative.path(), QDir::current().absoluteFilePath(QStringLiteral("bin/libprinthelper.so")));
+
+    // A file of that name that is no library leaves the helper off.
+    QTemporaryDir folder;
+    QFile notALibrary(folder.filePath(QStringLiteral("libprinthelper.so")));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("not a library");
+    notALibrary.close();
+    EXPECT_EQ(PrintHelperLibrary(folder.path()).execute(), nullptr);
 }
 
 TEST_F(VnRapor, FieldCatalogueNamesEveryDataSetKeyUnderItsGroup)

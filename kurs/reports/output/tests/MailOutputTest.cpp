@@ -139,7 +139,7 @@ TEST_F(MailFixture, AMailProgramThatCannotStartIsReportedAndLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(request.attachment));
 }
 
-TEST(PrintHelperTest, PagesAreJoinedPdfPagesAndAMissingLibraryIsNotLoaded)
+TEST(PrintHelperTest, PagesAreJoinedPdfPagesAndNothingIsHandedWithoutAHelper)
 {
     platform::ui::testing::testApplication();
     const QByteArray one = helperPagesText({page(QStringLiteral("Bir"))});
@@ -149,7 +149,38 @@ TEST(PrintHelperTest, PagesAreJoinedPdfPagesAndAMissingLibraryIsNotLoaded)
     ASSERT_EQ(two.size(), 4); // "a|||b" splits into a, "", "", b
     EXPECT_TRUE(QByteArray::fromBase64(two.last()).startsWith("%PDF"));
 
-    PrintHelper helper(QStringLiteral("/nonexistent-folder"));
-    EXPECT_FALSE(helper.isLoaded());
-    EXPECT_FALSE(helper.execute(QStringLiteral("Ofis"), 1, 2, kTwoPages));
+    const PrintHelperLibrary helper(QStringLiteral("/nonexistent-folder"));
+    EXPECT_EQ(helper.execute(), nullptr);
+    EXPECT_FALSE(handToPrintHelper(helper.execute(), {1, QStringLiteral("Ofis"), 1}, 2, kTwoPages));
+}
+
+namespace {
+struct HelperCall {
+    QString printer;
+    int copies = 0;
+    int mode = 0;
+    double widthMm = 0;
+    double lengthMm = 0;
+    QByteArray pages;
+};
+HelperCall lastHelperCall;
+void recordHelperCall(const char* printerName, int copies, int mode, double widthMm, double lengthMm,
+                      const char* pages)
+{
+    lastHelperCall = {QString::fromUtf8(printerName), copies, mode, widthMm, lengthMm, QByteArray(pages)};
+}
+} // namespace
+
+TEST(PrintHelperTest, TheHelperGetsThePrinterCopiesModePortraitSizeAndPages)
+{
+    platform::ui::testing::testApplication();
+    std::vector<engine::DisplayPage> pages{page(QStringLiteral("Bir"))};
+    pages[0].sizeMm = QSizeF(240, 120); // landscape: handed over as 120 wide, 240 long
+    ASSERT_TRUE(handToPrintHelper(&recordHelperCall, {1, QStringLiteral("Epson LQ-300+"), 3}, 1, pages));
+    EXPECT_EQ(lastHelperCall.printer, QStringLiteral("Epson LQ-300+"));
+    EXPECT_EQ(lastHelperCall.copies, 3);
+    EXPECT_EQ(lastHelperCall.mode, 1);
+    EXPECT_DOUBLE_EQ(lastHelperCall.widthMm, 120);
+    EXPECT_DOUBLE_EQ(lastHelperCall.lengthMm, 240);
+    EXPECT_EQ(lastHelperCall.pages, helperPagesText(pages));
 }

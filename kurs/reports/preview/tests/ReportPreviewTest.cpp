@@ -20,6 +20,7 @@
 using namespace kurs::reports;
 using namespace kurs::reports::engine;
 using namespace kurs::reports::preview;
+using kurs::reports::testing::pdfPageCount;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -39,15 +40,6 @@ std::vector<DisplayPage> threePages()
 {
     return {pageWith(QStringLiteral("Birinci")), pageWith(QStringLiteral("İkinci")),
             pageWith(QStringLiteral("Üçüncü"))};
-}
-
-int pdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString content = QString::fromLatin1(file.readAll());
-    return int(content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
 }
 
 struct PreviewFixture : ::testing::Test {
