@@ -387,8 +387,12 @@ void TVNOzelAlan::BuildGridColumns()
             columns.Delete(i);
     }
     for (const OzelAlanTanimi& t :
-         SecilenTanimlar(gruplar(m_queryGrup), tanimlar(m_queryAlan), m_modulKodu, m_tip))
-        columns.Add(t.kolonAdi(), t.baslik);
+         SecilenTanimlar(gruplar(m_queryGrup), tanimlar(m_queryAlan), m_modulKodu, m_tip)) {
+        TVNRXDBGridColumn* column = columns.Add(t.kolonAdi(), t.baslik);
+        // Only a choice field offers its options, and only while entering.
+        if (m_tip == aotKayit && t.veriTipi == vtCoktanSecmeli)
+            column->setPickList(t.secenekler);
+    }
     columns.EndUpdate();
 }
 

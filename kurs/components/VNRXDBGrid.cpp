@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -273,6 +274,7 @@ void TVNRXDBGridColumns::Assign(const TVNRXDBGridColumns& other)
         c->m_fontSet = o->m_fontSet;
         c->m_alignmentSet = o->m_alignmentSet;
         c->m_readOnly = o->m_readOnly;
+        c->m_pickList = o->m_pickList;
         m_items.append(c);
     }
     m_default = other.m_default;
@@ -371,10 +373,27 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         const TVNRXDBGridColumn* column = m_grid->m_columns.Items(m_grid->columnOfViewColumn(index.column()));
         if (m_grid->m_readOnly || (column && column->ReadOnly()))
             return nullptr;
+        if (column && !column->PickList().isEmpty())
+            return pickListEditor(parent, column->PickList());
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
 
   private:
+    // An editable drop-down of the lines: its text is the cell's value (the
+    // delegate reads and writes it as the editor's user property), and a
+    // line picked from the list reaches the field at once.
+    QWidget* pickListEditor(QWidget* parent, const QStringList& lines) const
+    {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setFrame(false);
+        combo->addItems(lines);
+        auto* self = const_cast<TVNRXDBGridDelegate*>(this);
+        connect(combo, &QComboBox::activated, self, [self, combo] { emit self->commitData(combo); });
+        return combo;
+    }
+
     TVNRXDBGrid* m_grid;
 };
 

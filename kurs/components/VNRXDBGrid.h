@@ -3,7 +3,8 @@
 // with column objects (field, title, width, colour, font, visibility), frozen
 // leading columns, a per-cell colour event, the per-grid layout file and two
 // optional in-cell editors (a date edit for date columns, a check box for
-// flag columns whose field tag is 123) that float over the current cell.
+// flag columns whose field tag is 123) that float over the current cell; a
+// column with a pick list edits its cells through a drop-down of its lines.
 #include <functional>
 #include <memory>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTableView>
 
 #include "kurs/components/DelphiColor.h"
@@ -56,6 +58,10 @@ class TVNRXDBGridColumn {
     void setButtonStyle(GridButtonStyle style);
     bool ReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
+    // Lines the cell's editor offers in a drop-down (free text stays
+    // allowed); empty: the plain editor. Not part of the layout file.
+    QStringList PickList() const { return m_pickList; }
+    void setPickList(const QStringList& lines) { m_pickList = lines; }
 
     // Position in the collection; setting it moves the column.
     int Index() const;
@@ -79,6 +85,7 @@ class TVNRXDBGridColumn {
     bool m_fontSet = false;
     bool m_alignmentSet = false;
     bool m_readOnly = false;
+    QStringList m_pickList;
 };
 
 // The columns of a grid, in display order.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +82,13 @@ class GridTest : public ::testing::Test {
     {
         grid->setFocus();
         grid->setSelectedIndex(grid->Columns().IndexOf(grid->Columns().ColumnByField(field)));
+    }
+
+    // The cell's drop-down editor, if one is open (editors closed before are gone).
+    QComboBox* pickListEditor() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return grid->viewport()->findChild<QComboBox*>();
     }
 
     QStringList viewTitles() const
@@ -255,6 +264,57 @@ TEST_F(GridTest, CheckBoxEditorWritesOneAndZero)
     EXPECT_TRUE(grid->hasFocus());
     EXPECT_EQ(grid->SelectedField()->fieldName(), QStringLiteral("TUTAR"));
     EXPECT_FALSE(checkBox->isVisible());
+}
+
+// A column with a pick list edits through a drop-down of exactly its lines:
+// a picked line, or typed text, is what the field takes. Columns without
+// one keep the plain editor.
+TEST_F(GridTest, PickListColumnEditsThroughADropDownOfItsLines)
+{
+    addColumns();
+    const QStringList lines{QStringLiteral("Nakit"), QStringLiteral("Kredi kartı"), QStringLiteral("Havale")};
+    grid->Columns().ColumnByField(QStringLiteral("ADI"))->setPickList(lines);
+    table.first();
+    goToCell(QStringLiteral("ADI"));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QComboBox* combo = pickListEditor();
+    ASSERT_TRUE(combo);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    EXPECT_EQ(items, lines);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Öğrenci 1"));
+
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(2, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_EQ(table.state(), DataSetState::Edit);
+    EXPECT_EQ(table.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Havale"));
+    QTest::keyClick(combo, Qt::Key_Return); // the editor closes on the next turn of the event loop
+    QCoreApplication::processEvents();
+    table.post();
+    EXPECT_EQ(table.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Havale"));
+
+    table.next();
+    goToCell(QStringLiteral("ADI"));
+    QTest::keyClick(grid, Qt::Key_F2);
+    combo = pickListEditor();
+    ASSERT_TRUE(combo && combo->isEditable());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Çek"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    table.post();
+    EXPECT_EQ(table.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Çek"));
+
+    goToCell(QStringLiteral("ODENDI"));
+    QTest::keyClick(grid, Qt::Key_F2);
+    EXPECT_FALSE(pickListEditor());
+    EXPECT_TRUE(grid->viewport()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly));
+
+    TVNRXDBGrid copy;
+    copy.assignView(grid);
+    EXPECT_EQ(copy.Columns().ColumnByField(QStringLiteral("ADI"))->PickList(), lines);
 }
 
 TEST_F(GridTest, FrozenColumnStaysWhileScrolling)

@@ -184,7 +184,7 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
     grup(2, "Pasif", "0", 2);
     grup(3, "Ek", "1", 3);
     grup(4, "Personel", "1", 0, "PERSONEL");
-    tanim(10, 1, "Meslek", vtMetin, 1);
+    tanim(10, 1, "Meslek", vtMetin, 1, "1", "1", "Kalan\r\nseçenekler"); // left from an earlier kind
     tanim(11, 1, "Kardeş", vtTamsayi, 2);
     tanim(12, 1, "Boy", vtOndalikliSayi, 3);
     tanim(13, 1, "Mezuniyet", vtTarih, 4);
@@ -253,6 +253,14 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
     EXPECT_EQ(Ogrenci_Ds->field(QStringLiteral("OZELALANTANIM_15"))->size(), 1);
     EXPECT_EQ(grid->ColumnFieldNames().filter(kOzelAlanOnEki).size(), 8) << "seven and the one of Ek";
     EXPECT_FALSE(grid->ColumnFieldNames().contains(QStringLiteral("OZELALANTANIM_17")));
+    // Only the choice field's column offers its options.
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        const TVNRXDBGridColumn* c = grid->Columns()[i];
+        const QStringList expected = c->FieldName() == QStringLiteral("OZELALANTANIM_16")
+                                         ? QStringList{QStringLiteral("Lise"), QStringLiteral("Üniversite")}
+                                         : QStringList();
+        EXPECT_EQ(c->PickList(), expected) << c->FieldName().toStdString();
+    }
 
     form->show();
     QCoreApplication::processEvents();
@@ -295,6 +303,9 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
     EXPECT_FALSE(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_14")))
         << "not offered as a filter";
     EXPECT_TRUE(ozel->findChild<TVnFiltreComboBox*>(QStringLiteral("VnFiltrComboBox_OZELALANTANIM_15")));
+    const TVNRXDBGridColumn* ogrenim = grid->Columns().ColumnByField(QStringLiteral("OZELALANTANIM_15"));
+    ASSERT_TRUE(ogrenim);
+    EXPECT_TRUE(ogrenim->PickList().isEmpty()) << "a list shows the options, it does not offer them";
     const QList<TVnFiltreCalcEdit*> boy = ozel->findChildren<TVnFiltreCalcEdit*>();
     ASSERT_EQ(boy.size(), 2);
     EXPECT_EQ(boy[0]->decimals(), 6);
