@@ -1,5 +1,8 @@
 #include "kurs/reports/engine/Barcode.h"
 
+#include "kurs/reports/engine/Code128.h"
+#include "kurs/reports/engine/Code39.h"
+
 namespace kurs::reports::engine {
 namespace {
 
@@ -68,6 +71,50 @@ std::optional<std::vector<bool>> ean13Modules(const QString& digits, QString* fu
         append(modules, rightCode(code.at(i).digitValue()));
     append(modules, QStringLiteral("101"));
     return modules;
+}
+
+namespace {
+
+Code128Subset subsetOf(const QByteArray& subset)
+{
+    if (subset == "csCodeB")
+        return Code128Subset::B;
+    if (subset == "csCodeC")
+        return Code128Subset::C;
+    return Code128Subset::A;
+}
+
+std::optional<BarcodeSymbol> symbol(std::optional<std::vector<bool>> modules, const QString& shown)
+{
+    if (!modules)
+        return std::nullopt;
+    return BarcodeSymbol{std::move(*modules), shown};
+}
+
+} // namespace
+
+std::optional<BarcodeSymbol> barcodeSymbol(const QByteArray& type, const QString& code,
+                                           const QByteArray& subset, bool addCheck)
+{
+    QString shown = code;
+    if (type == "bcEAN_13") {
+        auto modules = ean13Modules(code, &shown);
+        return symbol(std::move(modules), shown);
+    }
+    if (type == "bcUPC_A") {
+        // UPC-A is EAN-13 with a leading 0 that is neither drawn as a digit nor shown.
+        if (code.size() != 11 && code.size() != 12)
+            return std::nullopt;
+        auto modules = ean13Modules(QLatin1Char('0') + code, &shown);
+        return symbol(std::move(modules), shown.mid(1));
+    }
+    if (type == "bcCode128")
+        return symbol(code128Modules(code, subsetOf(subset)), code);
+    if (type == "bcCode39") {
+        auto modules = code39Modules(code, addCheck, &shown);
+        return symbol(std::move(modules), shown);
+    }
+    return std::nullopt;
 }
 
 } // namespace kurs::reports::engine

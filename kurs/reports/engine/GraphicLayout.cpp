@@ -71,6 +71,12 @@ bool isDataText(const Component& item)
     return item.is(C::QRDBText) || item.is(C::VnQrDBText);
 }
 
+// Barcodes have no Enabled switch: they always print.
+bool isEnabled(const Component& item)
+{
+    return !findProperty(item.componentClass(), "Enabled") || item.boolean("Enabled");
+}
+
 // A turned data text keeps its caption when its data set lacks the field.
 QString boundText(const Component& item, AbstractDataSet* ds)
 {
@@ -194,7 +200,7 @@ class Pass {
         const DisplayFont bandFont =
             styled ? styledFont(fontOf(band, m_reportFont)) : fontOf(band, m_reportFont);
         for (const Component& item : band.children()) {
-            if (!item.boolean("Enabled") || item.tag() == -100 || (filter && !filter(item)))
+            if (!isEnabled(item) || item.tag() == -100 || (filter && !filter(item)))
                 continue;
             if (styled && m_hideRowItems)
                 continue;
@@ -466,28 +472,37 @@ class Pass {
     ExpressionTotals m_totals;
 };
 
-// EAN-13 bars over the item's rectangle, the code under them when shown; the
+// The bars of the item's kind over its rectangle, the code under them when shown; the
 // data barcode's code is its field's display text.
 void Pass::addBarcodeItem(const Component& item, const QRectF& rect, AbstractDataSet* ds,
                           std::vector<DisplayItem>& out)
 {
     const QString source = item.is(C::StDbBarCode) ? fieldText(ds, hintValue(item.hint(), hintkey::DataField))
                                                    : item.text("Code");
-    QString code;
-    const std::optional<std::vector<bool>> modules = ean13Modules(source.trimmed(), &code);
-    if (!modules || rect.isEmpty())
+    const std::optional<BarcodeSymbol> symbol =
+        barcodeSymbol(item.identifier("BarCodeType"), source.trimmed(), item.identifier("Code128Subset"),
+                      item.boolean("AddCheckChar"));
+    if (!symbol || rect.isEmpty())
         return;
+    const std::vector<bool>* modules = &symbol->modules;
+    const QString& code = symbol->shownCode;
     const bool showCode = item.boolean("ShowCode");
     const double textHeight = showCode ? std::min(rect.height() / 4, 4.0) : 0;
     const double module = rect.width() / double(modules->size());
-    for (size_t i = 0; i < modules->size(); ++i) {
-        if (!(*modules)[i])
-            continue;
-        DisplayItem bar;
-        bar.kind = DisplayKind::Rect;
-        bar.rect = QRectF(rect.left() + double(i) * module, rect.top(), module, rect.height() - textHeight);
-        bar.fill = Qt::black;
-        out.push_back(bar);
+    // One rectangle for each run of bar modules.
+    for (size_t i = 0; i < modules->size();) {
+        size_t end = i;
+        while (end < modules->size() && (*modules)[end] == (*modules)[i])
+            ++end;
+        if ((*modules)[i]) {
+            DisplayItem bar;
+            bar.kind = DisplayKind::Rect;
+            bar.rect = QRectF(rect.left() + double(i) * module, rect.top(), double(end - i) * module,
+                              rect.height() - textHeight);
+            bar.fill = Qt::black;
+            out.push_back(bar);
+        }
+        i = end;
     }
     if (!showCode)
         return;

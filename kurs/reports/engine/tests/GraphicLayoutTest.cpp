@@ -478,3 +478,37 @@ TEST(TurnedLabels, PdfWritesTheTextTurnedAtItsOrigin)
     const QByteArray turnedPart = pdf.mid(turn, pdf.indexOf("ET", turn) - turn);
     EXPECT_EQ(turnedPart.count("Tj"), 5);
 }
+
+// Code 128 "AB" is 57 modules: over 570 pixels each module is 10 pixels, and
+// the bars are the runs of the start B pattern 2 1 1 2 1 4 ... through the stop.
+TEST(Barcodes, Code128BarsAreRunsOfModules)
+{
+    app();
+    Component code(ComponentClass::StBarCode);
+    code.setIdentifier("BarCodeType", "bcCode128");
+    code.setIdentifier("Code128Subset", "csCodeB");
+    code.setText("Code", QStringLiteral("AB"));
+    code.setBoolean("ShowCode", false);
+    code.setInteger("Width", 570);
+    code.setInteger("Height", 40);
+    Component page = graphicReport(QStringLiteral("Report1"), QString());
+    Component title = band("rbTitle", 20);
+    title.addChild(code);
+    page.addChild(title);
+    Design design;
+    design.components.push_back(page);
+    const PreparedReport r = prepareReport(design, nullptr);
+    ASSERT_EQ(r.pages.size(), 1u);
+    std::vector<QRectF> bars;
+    for (const DisplayItem& item : r.pages[0].items)
+        if (item.kind == DisplayKind::Rect && item.fill == QColor(Qt::black))
+            bars.push_back(item.rect);
+    const double module = 10 * 25.4 / 96;
+    ASSERT_EQ(bars.size(), 16u); // three bars a symbol, four in the stop
+    EXPECT_NEAR(bars[0].left(), 10, 1e-9);
+    EXPECT_NEAR(bars[0].width(), 2 * module, 1e-9);
+    EXPECT_NEAR(bars[1].left(), 10 + 3 * module, 1e-9);
+    EXPECT_NEAR(bars[1].width(), module, 1e-9);
+    EXPECT_NEAR(bars[2].left(), 10 + 6 * module, 1e-9);
+    EXPECT_NEAR(bars.back().right(), 10 + 57 * module, 1e-9);
+}
