@@ -1,7 +1,12 @@
 #include "kurs/reports/engine/Barcode.h"
 
+#include "kurs/reports/engine/BarRuns.h"
+#include "kurs/reports/engine/Codabar.h"
+#include "kurs/reports/engine/Code11.h"
 #include "kurs/reports/engine/Code128.h"
 #include "kurs/reports/engine/Code39.h"
+#include "kurs/reports/engine/Code93.h"
+#include "kurs/reports/engine/Interleaved2of5.h"
 
 namespace kurs::reports::engine {
 namespace {
@@ -40,23 +45,44 @@ bool allDigits(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
 }
 
+// The data digits with their check digit, from the digits alone or with a
+// check digit that must be the right one; none for anything else.
+std::optional<QString> withCheckDigit(const QString& digits, qsizetype dataLength)
+{
+    if (!allDigits(digits) || (digits.size() != dataLength && digits.size() != dataLength + 1))
+        return std::nullopt;
+    const QString code = digits.left(dataLength) + QString::number(mod10CheckDigit(digits.left(dataLength)));
+    if (digits.size() == dataLength + 1 && code != digits)
+        return std::nullopt;
+    return code;
+}
+
+// The UPC-A data digits a UPC-E code stands for, by its sixth digit.
+QString upcAOfUpcE(const QString& ns, const QString& d)
+{
+    const QChar last = d.at(5);
+    if (last <= QLatin1Char('2'))
+        return ns + d.left(2) + last + QStringLiteral("0000") + d.mid(2, 3);
+    if (last == QLatin1Char('3'))
+        return ns + d.left(3) + QStringLiteral("00000") + d.mid(3, 2);
+    if (last == QLatin1Char('4'))
+        return ns + d.left(4) + QStringLiteral("00000") + d.at(4);
+    return ns + d.left(5) + QStringLiteral("0000") + last;
+}
+
 } // namespace
 
 int ean13CheckDigit(const QString& twelveDigits)
 {
-    int sum = 0;
-    for (int i = 0; i < 12; ++i)
-        sum += twelveDigits.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
-    return (10 - sum % 10) % 10;
+    return mod10CheckDigit(twelveDigits.left(12));
 }
 
 std::optional<std::vector<bool>> ean13Modules(const QString& digits, QString* fullCode)
 {
-    if (!allDigits(digits) || (digits.size() != 12 && digits.size() != 13))
+    const std::optional<QString> checked = withCheckDigit(digits, 12);
+    if (!checked)
         return std::nullopt;
-    const QString code = digits.left(12) + QString::number(ean13CheckDigit(digits));
-    if (digits.size() == 13 && code != digits)
-        return std::nullopt;
+    const QString& code = *checked;
     if (fullCode)
         *fullCode = code;
     std::vector<bool> modules;
@@ -70,6 +96,54 @@ std::optional<std::vector<bool>> ean13Modules(const QString& digits, QString* fu
     for (int i = 7; i <= 12; ++i)
         append(modules, rightCode(code.at(i).digitValue()));
     append(modules, QStringLiteral("101"));
+    return modules;
+}
+
+std::optional<std::vector<bool>> ean8Modules(const QString& digits, QString* fullCode)
+{
+    const std::optional<QString> checked = withCheckDigit(digits, 7);
+    if (!checked)
+        return std::nullopt;
+    const QString& code = *checked;
+    if (fullCode)
+        *fullCode = code;
+    std::vector<bool> modules;
+    append(modules, QStringLiteral("101"));
+    for (int i = 0; i < 4; ++i)
+        append(modules, QString::fromLatin1(kLeftOdd[code.at(i).digitValue()]));
+    append(modules, QStringLiteral("01010"));
+    for (int i = 4; i < 8; ++i)
+        append(modules, rightCode(code.at(i).digitValue()));
+    append(modules, QStringLiteral("101"));
+    return modules;
+}
+
+std::optional<std::vector<bool>> upcEModules(const QString& digits, QString* fullCode)
+{
+    if (!allDigits(digits) || (digits.size() != 7 && digits.size() != 8))
+        return std::nullopt;
+    const QString ns = digits.left(1);
+    if (ns != QLatin1String("0") && ns != QLatin1String("1"))
+        return std::nullopt;
+    const QString six = digits.mid(1, 6);
+    const int check = mod10CheckDigit(upcAOfUpcE(ns, six));
+    const QString code = ns + six + QString::number(check);
+    if (digits.size() == 8 && code != digits)
+        return std::nullopt;
+    if (fullCode)
+        *fullCode = code;
+    // The check digit and number system are carried by the parity of the six
+    // digits: for number system 1 it is the EAN-13 first-digit pattern of the
+    // check digit, for 0 its opposite.
+    const bool systemOne = ns == QLatin1String("1");
+    std::vector<bool> modules;
+    append(modules, QStringLiteral("101"));
+    for (int i = 0; i < 6; ++i) {
+        const int d = six.at(i).digitValue();
+        const bool even = (kParity[check][i] == '1') == systemOne;
+        append(modules, even ? evenCode(d) : QString::fromLatin1(kLeftOdd[d]));
+    }
+    append(modules, QStringLiteral("010101"));
     return modules;
 }
 
@@ -114,6 +188,29 @@ std::optional<BarcodeSymbol> barcodeSymbol(const QByteArray& type, const QString
         auto modules = code39Modules(code, addCheck, &shown);
         return symbol(std::move(modules), shown);
     }
+    if (type == "bcEAN_8") {
+        auto modules = ean8Modules(code, &shown);
+        return symbol(std::move(modules), shown);
+    }
+    if (type == "bcUPC_E") {
+        auto modules = upcEModules(code, &shown);
+        return symbol(std::move(modules), shown);
+    }
+    if (type == "bcInterleaved2of5") {
+        auto modules = interleaved2of5Modules(code, addCheck, &shown);
+        return symbol(std::move(modules), shown);
+    }
+    if (type == "bcCodabar") {
+        auto modules = codabarModules(code, addCheck, &shown);
+        return symbol(std::move(modules), shown);
+    }
+    if (type == "bcCode11") {
+        auto modules = code11Modules(code, addCheck, &shown);
+        return symbol(std::move(modules), shown);
+    }
+    // Code 93's check characters are part of the symbol and are not shown.
+    if (type == "bcCode93")
+        return symbol(code93Modules(code), code);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Barcodes drawn by the engine itself as the module pattern of bars (true)
-// and spaces (false): EAN-13 and UPC-A here, Code 128 and Code 39 beside.
+// and spaces (false): the EAN/UPC family here, the other symbologies beside.
 #include <QByteArray>
 #include <QString>
 
@@ -15,14 +15,23 @@ int ean13CheckDigit(const QString& twelveDigits);
 // 13 digits; none for anything else.
 std::optional<std::vector<bool>> ean13Modules(const QString& digits, QString* fullCode = nullptr);
 
+// The 67 modules of an EAN-8 code from 7 digits (the check digit added) or 8
+// digits; none for anything else.
+std::optional<std::vector<bool>> ean8Modules(const QString& digits, QString* fullCode = nullptr);
+// The 51 modules of a UPC-E code from the number system (0 or 1) and six
+// digits, or those and the check digit of the UPC-A code they stand for;
+// none for anything else. fullCode receives all eight digits.
+std::optional<std::vector<bool>> upcEModules(const QString& digits, QString* fullCode = nullptr);
+
 struct BarcodeSymbol {
     std::vector<bool> modules;
     QString shownCode; // the text under the bars
 };
 
-// The bars of a barcode item's code by its BarCodeType (bcEAN_13, bcUPC_A,
-// bcCode128 in its Code128Subset, bcCode39 with AddCheckChar); none for a
-// code the kind cannot hold and for the kinds the engine does not draw.
+// The bars of a barcode item's code by its BarCodeType (bcUPC_A, bcUPC_E,
+// bcEAN_8, bcEAN_13, bcCode128 in its Code128Subset, bcCode93, and with
+// AddCheckChar bcInterleaved2of5, bcCodabar, bcCode11, bcCode39); none for a
+// code the kind cannot hold and for an unknown kind.
 std::optional<BarcodeSymbol> barcodeSymbol(const QByteArray& type, const QString& code,
                                            const QByteArray& subset, bool addCheck);
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "kurs/reports/engine/Barcode.h"
+#include "kurs/reports/engine/Codabar.h"
+#include "kurs/reports/engine/Code11.h"
 #include "kurs/reports/engine/Code128.h"
 #include "kurs/reports/engine/Code39.h"
+#include "kurs/reports/engine/Code93.h"
+#include "kurs/reports/engine/Interleaved2of5.h"
 
 using namespace kurs::reports::engine;
 
@@ -109,6 +113,154 @@ TEST(Code39, CharactersAndTheModulo43Check)
     EXPECT_FALSE(code39Modules(QStringLiteral("a"), false));
 }
 
+// 1234567: 1*3 + 2 + 3*3 + 4 + 5*3 + 6 + 7*3 = 60, check digit 0; L codes on
+// the left, R codes (the L codes inverted) on the right.
+TEST(Ean8, ModulesWithTheCheckDigit)
+{
+    QString full;
+    const auto modules = ean8Modules(QStringLiteral("1234567"), &full);
+    ASSERT_TRUE(modules);
+    EXPECT_EQ(full, QStringLiteral("12345670"));
+    EXPECT_EQ(allBits(*modules), QStringLiteral("101"
+                                                "0011001"
+                                                "0010011"
+                                                "0111101"
+                                                "0100011" // L 1 2 3 4
+                                                "01010"
+                                                "1001110"
+                                                "1010000"
+                                                "1000100"
+                                                "1110010" // R 5 6 7 0
+                                                "101"));
+    EXPECT_TRUE(ean8Modules(QStringLiteral("12345670")));
+    EXPECT_FALSE(ean8Modules(QStringLiteral("12345671"))); // wrong check digit
+    EXPECT_FALSE(ean8Modules(QStringLiteral("123456A")));
+    EXPECT_FALSE(ean8Modules(QStringLiteral("123456")));
+}
+
+// 0 123456 stands for UPC-A 0 12345 00006: (0+2+4+0+0+6)*3 + (1+3+5+0+0) = 45,
+// check digit 5; number system 0 with check 5 gives the parity G L L G G L.
+TEST(UpcE, ModulesCarryTheCheckDigitInTheirParity)
+{
+    QString full;
+    const auto modules = upcEModules(QStringLiteral("0123456"), &full);
+    ASSERT_TRUE(modules);
+    EXPECT_EQ(full, QStringLiteral("01234565"));
+    EXPECT_EQ(allBits(*modules), QStringLiteral("101"
+                                                "0110011"
+                                                "0010011"
+                                                "0111101" // G1 L2 L3
+                                                "0011101"
+                                                "0111001"
+                                                "0101111" // G4 G5 L6
+                                                "010101"));
+    // number system 1 turns the parity over: L G G L L G
+    EXPECT_EQ(bits(*upcEModules(QStringLiteral("1123456")), 3, 7), QStringLiteral("0011001")); // L1
+    EXPECT_FALSE(upcEModules(QStringLiteral("01234566"))); // wrong check digit
+    EXPECT_FALSE(upcEModules(QStringLiteral("2123456")));  // no number system 2
+    EXPECT_FALSE(upcEModules(QStringLiteral("012345")));
+}
+
+// The UPC-A code behind each last digit: 0-2 -> ab(f)0000cde, 3 -> abc00000de,
+// 4 -> abcd00000e, 5-9 -> abcde0000(f); the check digit worked out from it.
+TEST(UpcE, CheckDigitOfEachExpansion)
+{
+    const struct {
+        const char* code;
+        const char* full;
+    } cases[] = {
+        {"0654321", "06543217"}, // 0 65 1 0000 432: (0+5+0+0+4+2)*3 + (6+1+0+0+3) = 43
+        {"0123453", "01234531"}, // 0 123 00000 45: (0+2+0+0+0+5)*3 + (1+3+0+0+4) = 29
+        {"0123444", "01234446"}, // 0 1234 00000 4: (0+2+4+0+0+4)*3 + (1+3+0+0+0) = 34
+    };
+    for (const auto& c : cases) {
+        QString full;
+        ASSERT_TRUE(upcEModules(QString::fromLatin1(c.code), &full)) << c.code;
+        EXPECT_EQ(full, QString::fromLatin1(c.full)) << c.code;
+    }
+}
+
+// Narrow one module, wide two. "1" with its check digit (1*3 = 3, check 7)
+// is the pair 1 7: 1 (W N N N W) in the bars, 7 (N N N W W) in the spaces.
+TEST(Interleaved2of5, PairsInterleavedWithTheCheckDigit)
+{
+    QString full;
+    const auto modules = interleaved2of5Modules(QStringLiteral("1"), true, &full);
+    ASSERT_TRUE(modules);
+    EXPECT_EQ(full, QStringLiteral("17"));
+    EXPECT_EQ(allBits(*modules), QStringLiteral("1010"           // start N N N N
+                                                "11010101001100" // bar W, N, N, N, W; space N, N, N, W, W
+                                                "1101"));        // stop W N N
+    // an odd count of digits gets a leading 0
+    interleaved2of5Modules(QStringLiteral("123"), false, &full);
+    EXPECT_EQ(full, QStringLiteral("0123"));
+    EXPECT_FALSE(interleaved2of5Modules(QStringLiteral("12A4"), false));
+    EXPECT_FALSE(interleaved2of5Modules(QString(), true));
+}
+
+// A 1 A with the modulo 16 check over all four: 16 + 1 + 16 = 33, check
+// (16 - 33 mod 16) = 15 is "+", before the stop; a narrow space between.
+TEST(Codabar, StartStopAndTheModulo16Check)
+{
+    QString full;
+    const auto modules = codabarModules(QStringLiteral("1"), true, &full);
+    ASSERT_TRUE(modules);
+    EXPECT_EQ(full, QStringLiteral("A1+A"));
+    EXPECT_EQ(allBits(*modules), QStringLiteral("1011001001" // A  N N W W N W N
+                                                "0"
+                                                "101011001" // 1  N N N N W W N
+                                                "0"
+                                                "1011011011" // + N N W N W N W
+                                                "0"
+                                                "1011001001")); // A
+    codabarModules(QStringLiteral("B12D"), false, &full);
+    EXPECT_EQ(full, QStringLiteral("B12D"));
+    EXPECT_FALSE(codabarModules(QStringLiteral("A12"), false)); // a start without a stop
+    EXPECT_FALSE(codabarModules(QStringLiteral("A1B2A"), false));
+    EXPECT_FALSE(codabarModules(QStringLiteral("12E"), false));
+}
+
+// "12": C = 2*1 + 1*2 = 4; start/stop N N W W N around, narrow spaces between.
+TEST(Code11, CharactersAndTheCheckCharacters)
+{
+    QString full;
+    const auto modules = code11Modules(QStringLiteral("12"), true, &full);
+    ASSERT_TRUE(modules);
+    EXPECT_EQ(full, QStringLiteral("124"));
+    EXPECT_EQ(allBits(*modules), QStringLiteral("1011001" // start
+                                                "0"
+                                                "1101011" // 1 W N N N W
+                                                "0"
+                                                "1001011" // 2 N W N N W
+                                                "0"
+                                                "1011011" // 4 N N W N W
+                                                "0"
+                                                "1011001")); // stop
+    // over ten characters K follows C: C = 246 mod 11 = 4, K = 252 mod 11 = 10 ("-")
+    code11Modules(QStringLiteral("12345678901"), true, &full);
+    EXPECT_EQ(full, QStringLiteral("123456789014-"));
+    code11Modules(QStringLiteral("12"), false, &full);
+    EXPECT_EQ(full, QStringLiteral("12"));
+    EXPECT_FALSE(code11Modules(QStringLiteral("12A"), true));
+}
+
+// TEST93: C = (3*1 + 9*2 + 29*3 + 28*4 + 14*5 + 29*6) mod 47 = 464 mod 47 = 41
+// ("+"), K = (41*1 + 3*2 + 9*3 + 29*4 + 28*5 + 14*6 + 29*7) mod 47 = 617 mod 47 = 6.
+TEST(Code93, TheTwoCheckCharactersAndModules)
+{
+    EXPECT_EQ(code93Symbols(QStringLiteral("TEST93")), (std::vector<int>{29, 14, 28, 29, 9, 3, 41, 6}));
+    // AB: C = 11 + 2*10 = 31 (V), K = 31 + 2*11 + 3*10 = 83 mod 47 = 36 (-)
+    const auto modules = code93Modules(QStringLiteral("AB"));
+    ASSERT_TRUE(modules);
+    EXPECT_EQ(allBits(*modules), QStringLiteral("101011110"     // start 1 1 1 1 4 1
+                                                "110101000"     // A     2 1 1 1 1 3
+                                                "110100100"     // B     2 1 1 2 1 2
+                                                "110011010"     // V     2 2 2 1 1 1
+                                                "100101110"     // -     1 2 1 1 3 1
+                                                "1010111101")); // stop and the closing bar
+    EXPECT_FALSE(code93Symbols(QStringLiteral("ab")));
+}
+
 TEST(BarcodeKinds, EachKindByItsTypeName)
 {
     const auto upc = barcodeSymbol("bcUPC_A", QStringLiteral("03600029145"), {}, true);
@@ -120,5 +272,28 @@ TEST(BarcodeKinds, EachKindByItsTypeName)
     EXPECT_EQ(barcodeSymbol("bcCode39", QStringLiteral("A"), {}, false)->shownCode, QStringLiteral("A"));
     EXPECT_EQ(barcodeSymbol("bcEAN_13", QStringLiteral("123456789012"), {}, false)->shownCode,
               QStringLiteral("1234567890128"));
-    EXPECT_FALSE(barcodeSymbol("bcCodabar", QStringLiteral("A123A"), {}, false));
+    const struct {
+        const char* kind;
+        const char* code;
+        bool addCheck;
+        const char* shown;
+    } kinds[] = {
+        {"bcEAN_8", "9638507", false, "96385074"}, // 9*3 + 6 + 3*3 + 8 + 5*3 + 0 + 7*3 = 86
+        {"bcUPC_E", "0123456", false, "01234565"}, // as worked out above
+        {"bcInterleaved2of5", "1", true, "17"},    // 1*3 = 3, check 7
+        {"bcCodabar", "A123A", false, "A123A"},    // start and stop as given
+        {"bcCode11", "12", true, "124"},           // 2*1 + 1*2 = 4
+    };
+    for (const auto& k : kinds) {
+        const auto symbol = barcodeSymbol(k.kind, QString::fromLatin1(k.code), {}, k.addCheck);
+        ASSERT_TRUE(symbol) << k.kind;
+        EXPECT_EQ(symbol->shownCode, QString::fromLatin1(k.shown)) << k.kind;
+    }
+    const auto code93 = barcodeSymbol("bcCode93", QStringLiteral("AB"), {}, true);
+    ASSERT_TRUE(code93);
+    EXPECT_EQ(code93->shownCode, QStringLiteral("AB")); // the check characters are not shown
+    EXPECT_EQ(code93->modules.size(), 6 * 9 + 1u);      // start, A, B, C, K, stop, closing bar
+    for (const char* kind : {"bcEAN_8", "bcUPC_E", "bcInterleaved2of5", "bcCodabar", "bcCode11", "bcCode93"})
+        EXPECT_FALSE(barcodeSymbol(kind, QStringLiteral("x"), {}, true)) << kind;
+    EXPECT_FALSE(barcodeSymbol("bcUnknown", QStringLiteral("1"), {}, false));
 }
