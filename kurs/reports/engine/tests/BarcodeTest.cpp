@@ -268,10 +268,15 @@ TEST(BarcodeKinds, EachKindByItsTypeName)
     EXPECT_EQ(upc->shownCode, QStringLiteral("036000291452"));
     EXPECT_EQ(upc->modules.size(), 95u);
     EXPECT_EQ(bits(upc->modules, 3, 7), QStringLiteral("0001101")); // 0 in the L set
-    EXPECT_EQ(barcodeSymbol("bcCode128", QStringLiteral("AB"), "csCodeB", false)->modules.size(), 57u);
-    EXPECT_EQ(barcodeSymbol("bcCode39", QStringLiteral("A"), {}, false)->shownCode, QStringLiteral("A"));
-    EXPECT_EQ(barcodeSymbol("bcEAN_13", QStringLiteral("123456789012"), {}, false)->shownCode,
-              QStringLiteral("1234567890128"));
+    const auto code128 = barcodeSymbol("bcCode128", QStringLiteral("AB"), "csCodeB", false);
+    ASSERT_TRUE(code128);
+    EXPECT_EQ(code128->modules.size(), 57u);
+    const auto code39 = barcodeSymbol("bcCode39", QStringLiteral("A"), {}, false);
+    ASSERT_TRUE(code39);
+    EXPECT_EQ(code39->shownCode, QStringLiteral("A"));
+    const auto ean13 = barcodeSymbol("bcEAN_13", QStringLiteral("123456789012"), {}, false);
+    ASSERT_TRUE(ean13);
+    EXPECT_EQ(ean13->shownCode, QStringLiteral("1234567890128"));
     const struct {
         const char* kind;
         const char* code;
