@@ -100,6 +100,15 @@ LayoutFileError::LayoutFileError(Reason reason, const QString& path)
 {
 }
 
+ItemPlace placeOfParent(qint32 parent)
+{
+    if (parent == kPageParent)
+        return ItemPlace::Page;
+    if (parent >= parentCodeOf(Band::SayfaBaslik) && parent <= parentCodeOf(Band::SayfaAlti))
+        return ItemPlace::Band;
+    return ItemPlace::Nowhere;
+}
+
 QByteArray encodePage(const PageRecord& page)
 {
     RecordWriter w(kRecordSize);

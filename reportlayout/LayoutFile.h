@@ -26,6 +26,15 @@ inline constexpr qint32 parentCodeOf(Band band)
 {
     return static_cast<qint32>(band) + 2;
 }
+// Where an item with this parent code belongs: the page, a band, or nowhere
+// (a code outside 1 to 8: listed by the designer, never shown or printed).
+enum class ItemPlace { Page, Band, Nowhere };
+ItemPlace placeOfParent(qint32 parent);
+// The band of a parent code 2 to 8; only meaningful when placeOfParent is Band.
+inline constexpr Band bandOfParent(qint32 parent)
+{
+    return static_cast<Band>(parent - 2);
+}
 
 // The system colour of window text, the default font colour.
 inline constexpr qint32 kWindowTextColour = static_cast<qint32>(0x80000008u);

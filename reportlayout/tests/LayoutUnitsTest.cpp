@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "reportlayout/LayoutColours.h"
+#include "reportlayout/LayoutFile.h"
 #include "reportlayout/LayoutUnits.h"
 
 using namespace reportlayout;
@@ -25,4 +27,29 @@ TEST(LayoutUnits, OneFixedScale)
     EXPECT_EQ(millimetresToPixels(25.4), 96);
     EXPECT_DOUBLE_EQ(pixelsToMillimetres(96), 25.4);
     EXPECT_NEAR(pixelsToMillimetres(38), 10.054, 0.001);
+}
+
+TEST(LayoutColours, StoredValuesAreBgrOrSystemColours)
+{
+    EXPECT_EQ(colourFromStored(0x000000FF), QColor(255, 0, 0));
+    EXPECT_EQ(colourFromStored(0x00FF0000), QColor(0, 0, 255));
+    EXPECT_EQ(colourFromStored(0x00336699), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(colourFromStored(kWindowTextColour), QColor(Qt::black));
+    EXPECT_EQ(colourFromStored(static_cast<qint32>(0x80000005u)), QColor(Qt::white));
+    EXPECT_EQ(storedFromColour(QColor(0x11, 0x22, 0x33)), 0x00332211);
+    EXPECT_EQ(storedFromColour(QColor(Qt::yellow)), 0x0000FFFF);
+}
+
+TEST(LayoutFile, ParentCodesNameThePageABandOrNothing)
+{
+    const struct {
+        qint32 parent;
+        ItemPlace place;
+    } cases[] = {{1, ItemPlace::Page},    {2, ItemPlace::Band},    {8, ItemPlace::Band},
+                 {0, ItemPlace::Nowhere}, {9, ItemPlace::Nowhere}, {-1, ItemPlace::Nowhere}};
+    for (const auto& c : cases)
+        EXPECT_EQ(placeOfParent(c.parent), c.place) << c.parent;
+    EXPECT_EQ(bandOfParent(2), Band::SayfaBaslik);
+    EXPECT_EQ(bandOfParent(6), Band::AltDetay);
+    EXPECT_EQ(bandOfParent(8), Band::SayfaAlti);
 }
