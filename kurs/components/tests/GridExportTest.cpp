@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "kurs/components/VNProgress.h"
 #include "kurs/components/VNRXDBGrid.h"
@@ -263,6 +264,35 @@ TEST_F(GridExportGridTest, HtmlExportRightAlignsTheAmountAndOpensTheBrowser)
     ASSERT_EQ(scope.recorder.requests.size(), 1);
     EXPECT_EQ(scope.recorder.requests.first().path, path);
     EXPECT_TRUE(scope.recorder.requests.first().arguments.isEmpty());
+}
+
+TEST_F(GridExportGridTest, ProgressBarOnTheStatusBarWhileReading)
+{
+    OpenerScope scope;
+    struct Seen {
+        bool found = false;
+        QRect geometry;
+        double max = -1;
+        double position = -1;
+        QString statement;
+    } seen;
+    // Fires in the first pause for events, after the first record.
+    QTimer::singleShot(0, [this, &seen] {
+        const auto bars = bar->findChildren<TVNProgress*>();
+        if (bars.size() != 1)
+            return;
+        seen = {true, bars.first()->geometry(), bars.first()->Max(), bars.first()->Position(),
+                bars.first()->Statement()};
+    });
+
+    ExportGridToHtml(*grid, dir.filePath(QStringLiteral("Temp")));
+
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.geometry, QRect(230, 2, bar->width() - 232, bar->height() - 2));
+    EXPECT_EQ(seen.max, 2); // the number of the status bar's second panel
+    EXPECT_EQ(seen.position, 1);
+    EXPECT_EQ(seen.statement, QStringLiteral("HTML e Aktarılıyor... "));
+    EXPECT_TRUE(bar->findChildren<TVNProgress*>().isEmpty());
 }
 
 TEST_F(GridExportGridTest, ClosedDataSetExportsNothing)
