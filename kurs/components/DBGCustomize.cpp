@@ -9,17 +9,6 @@
 namespace kurs::components {
 namespace {
 
-QFont toQFont(const GridFont& g)
-{
-    QFont f(g.name);
-    f.setPointSize(g.size > 0 ? g.size : 8);
-    f.setBold(g.bold);
-    f.setItalic(g.italic);
-    f.setUnderline(g.underline);
-    f.setStrikeOut(g.strikeout);
-    return f;
-}
-
 GridFont fromQFont(const QFont& f, TColor color)
 {
     GridFont g;

@@ -76,27 +76,13 @@ QByteArray utf16leWithBom(const QString& text)
     return bytes;
 }
 
-bool isNumberField(const platform::db::Field* field)
-{
-    using platform::db::FieldType;
-    switch (field->dataType()) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-    case FieldType::AutoInc:
-    case FieldType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 GridAlignment exportAlignment(const TVNRXDBGridColumn& column)
 {
     if (column.alignmentAssigned())
         return column.Alignment();
     const platform::db::Field* field = column.Field();
-    return field && isNumberField(field) ? GridAlignment::Right : GridAlignment::Left;
+    return field && platform::db::isNumericType(field->dataType()) ? GridAlignment::Right
+                                                                   : GridAlignment::Left;
 }
 
 // Reads the records as the grid's user would not see them move: controls

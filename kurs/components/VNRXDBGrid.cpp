@@ -26,17 +26,6 @@ namespace {
 // instead of falling back to every field.
 const QString kNoColumns = QStringLiteral("<>");
 
-QFont toQFont(const GridFont& g)
-{
-    QFont f(g.name);
-    f.setPointSize(g.size > 0 ? g.size : 8);
-    f.setBold(g.bold);
-    f.setItalic(g.italic);
-    f.setUnderline(g.underline);
-    f.setStrikeOut(g.strikeout);
-    return f;
-}
-
 bool isPrintableKey(const QKeyEvent* event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
@@ -1365,6 +1354,17 @@ void TVnDGCheckBox::keyPressEvent(QKeyEvent* event)
     default:
         QCheckBox::keyPressEvent(event);
     }
+}
+
+QFont toQFont(const GridFont& g)
+{
+    QFont f(g.name);
+    f.setPointSize(g.size > 0 ? g.size : 8);
+    f.setBold(g.bold);
+    f.setItalic(g.italic);
+    f.setUnderline(g.underline);
+    f.setStrikeOut(g.strikeout);
+    return f;
 }
 
 } // namespace kurs::components

@@ -26,6 +26,9 @@ class DataSetModel;
 
 namespace kurs::components {
 
+// A layout font as the widgets' font (size 8 when none is set).
+QFont toQFont(const GridFont& g);
+
 class TVNRXDBGrid;
 class TVNRXDBGridColumns;
 

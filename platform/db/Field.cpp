@@ -9,6 +9,20 @@
 #include "platform/db/AbstractDataSet.h"
 
 namespace platform::db {
+
+bool isNumericType(FieldType type)
+{
+    switch (type) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc:
+    case FieldType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
 namespace {
 
 FieldFormatters& formatters()
@@ -94,20 +108,6 @@ QString floatText(double d)
     QString s = QString::number(d, 'g', 15);
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
-}
-
-bool isNumericType(FieldType t)
-{
-    switch (t) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-    case FieldType::AutoInc:
-    case FieldType::Float:
-        return true;
-    default:
-        return false;
-    }
 }
 
 const char16_t* const kMonths[] = {u"Ocak",   u"Şubat",   u"Mart",  u"Nisan", u"Mayıs", u"Haziran",

@@ -31,6 +31,9 @@ enum class FieldType {
     DateTime,
 };
 
+// Numbers: shown right-aligned by grids and exports.
+bool isNumericType(FieldType type);
+
 enum class FieldKind {
     Data,       // a column of the result (DataSet) or of the table (MemoryTable)
     Calculated, // set by the data set's onCalcFields for every row; never written to the database

@@ -158,22 +158,6 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
-namespace {
-bool isNumeric(FieldType t)
-{
-    switch (t) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-    case FieldType::AutoInc:
-    case FieldType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     AbstractDataSet* ds = dataSet();
@@ -187,8 +171,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     case FieldValueRole:
         return ds->displayValue(index.row(), f->index());
     case Qt::TextAlignmentRole:
-        return isNumeric(f->dataType()) ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                        : int(Qt::AlignLeft | Qt::AlignVCenter);
+        return platform::db::isNumericType(f->dataType()) ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                                          : int(Qt::AlignLeft | Qt::AlignVCenter);
     case FieldNameRole:
         return f->fieldName();
     case CurrentRowRole:
