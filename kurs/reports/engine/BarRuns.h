@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace kurs::reports::engine {
@@ -25,6 +27,43 @@ inline void appendNarrowWide(std::vector<bool>& modules, const char* flags)
     bool bar = true;
     for (const char* f = flags; *f; ++f, bar = !bar)
         modules.insert(modules.end(), *f == '1' ? kWideModules : 1, bar);
+}
+
+// The values of a text's characters, their places in a symbology's character
+// table; none when a character is not in the table.
+inline std::optional<std::vector<int>> tableValues(const QString& text, const char* table)
+{
+    std::vector<int> values;
+    for (QChar c : text) {
+        if (c.unicode() > 127 || c.unicode() == 0)
+            return std::nullopt;
+        const char* at = std::strchr(table, char(c.unicode()));
+        if (!at)
+            return std::nullopt;
+        values.push_back(int(at - table));
+    }
+    return values;
+}
+
+// The discrete two-width symbologies (Code 39, Code 11): start, each character
+// after a narrow gap, a narrow gap, stop; the characters written are the
+// table's characters of the values.
+inline std::vector<bool> gappedNarrowWide(const std::vector<int>& values, const char* const* patterns,
+                                          const char* startStop, const char* table, QString* fullCode)
+{
+    std::vector<bool> modules;
+    appendNarrowWide(modules, startStop);
+    QString code;
+    for (int v : values) {
+        modules.push_back(false);
+        appendNarrowWide(modules, patterns[v]);
+        code += QLatin1Char(table[v]);
+    }
+    modules.push_back(false);
+    appendNarrowWide(modules, startStop);
+    if (fullCode)
+        *fullCode = code;
+    return modules;
 }
 
 // The sum of the values weighted 1, 2, ... maxWeight from the right, then

@@ -15,14 +15,6 @@ const char* const kWide[20] = {"0000011", "0000110", "0001001", "1100000", "0010
                                "0100100", "0110000", "1001000", "0001100", "0011000", "1000101", "1010001",
                                "1010100", "0010101", "0011010", "0101001", "0001011", "0001110"};
 
-int valueOf(QChar c)
-{
-    if (c.unicode() > 127 || c.unicode() == 0)
-        return -1;
-    const char* at = std::strchr(kCharacters, char(c.unicode()));
-    return at ? int(at - kCharacters) : -1;
-}
-
 bool isStartStop(int value)
 {
     return value >= kFirstStartStop;
@@ -32,13 +24,10 @@ bool isStartStop(int value)
 // start/stop letters are not exactly at both ends.
 std::optional<std::vector<int>> values(const QString& text)
 {
-    std::vector<int> values;
-    for (QChar c : text) {
-        const int v = valueOf(c);
-        if (v < 0)
-            return std::nullopt;
-        values.push_back(v);
-    }
+    std::optional<std::vector<int>> read = tableValues(text, kCharacters);
+    if (!read)
+        return std::nullopt;
+    std::vector<int>& values = *read;
     if (values.empty())
         return std::nullopt;
     const bool hasEnds = isStartStop(values.front()) && isStartStop(values.back()) && values.size() >= 2;

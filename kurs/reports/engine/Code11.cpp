@@ -15,14 +15,6 @@ const char* const kWide[11] = {"00001", "10001", "01001", "11000", "00101", "101
 const char kStartStop[] = "00110";
 constexpr int kLongestWithOneCheck = 10;
 
-int valueOf(QChar c)
-{
-    if (c.unicode() > 127 || c.unicode() == 0)
-        return -1;
-    const char* at = std::strchr(kCharacters, char(c.unicode()));
-    return at ? int(at - kCharacters) : -1;
-}
-
 int checkValue(const std::vector<int>& values, int maxWeight)
 {
     return weightedSumFromRight(values, maxWeight) % 11;
@@ -34,32 +26,17 @@ std::optional<std::vector<bool>> code11Modules(const QString& text, bool addChec
 {
     if (text.isEmpty())
         return std::nullopt;
-    std::vector<int> values;
-    for (QChar c : text) {
-        const int v = valueOf(c);
-        if (v < 0)
-            return std::nullopt;
-        values.push_back(v);
-    }
+    std::optional<std::vector<int>> read = tableValues(text, kCharacters);
+    if (!read)
+        return std::nullopt;
+    std::vector<int>& values = *read;
     if (addCheck) {
         const bool twoChecks = values.size() > kLongestWithOneCheck;
         values.push_back(checkValue(values, 10));
         if (twoChecks)
             values.push_back(checkValue(values, 9));
     }
-    std::vector<bool> modules;
-    appendNarrowWide(modules, kStartStop);
-    QString code;
-    for (int v : values) {
-        modules.push_back(false);
-        appendNarrowWide(modules, kWide[v]);
-        code += QLatin1Char(kCharacters[v]);
-    }
-    modules.push_back(false);
-    appendNarrowWide(modules, kStartStop);
-    if (fullCode)
-        *fullCode = code;
-    return modules;
+    return gappedNarrowWide(values, kWide, kStartStop, kCharacters, fullCode);
 }
 
 } // namespace kurs::reports::engine

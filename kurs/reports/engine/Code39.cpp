@@ -1,4 +1,5 @@
 #include "kurs/reports/engine/Code39.h"
+#include "kurs/reports/engine/BarRuns.h"
 
 #include <cstring>
 
@@ -17,53 +18,23 @@ const char* const kWide[43] = {
     "010100010", "010001010", "000101010"};
 const char kStartStop[] = "010010100";
 
-int valueOf(QChar c)
-{
-    if (c.unicode() > 127 || c.unicode() == 0)
-        return -1;
-    const char* at = std::strchr(kCharacters, char(c.unicode()));
-    return at ? int(at - kCharacters) : -1;
-}
-
-void appendCharacter(std::vector<bool>& modules, const char* wide)
-{
-    bool bar = true;
-    for (const char* w = wide; *w; ++w, bar = !bar)
-        modules.insert(modules.end(), *w == '1' ? 2 : 1, bar);
-}
-
 } // namespace
 
 std::optional<std::vector<bool>> code39Modules(const QString& text, bool addCheck, QString* fullCode)
 {
     if (text.isEmpty())
         return std::nullopt;
-    std::vector<int> values;
-    for (QChar c : text) {
-        const int v = valueOf(c);
-        if (v < 0)
-            return std::nullopt;
-        values.push_back(v);
-    }
+    std::optional<std::vector<int>> read = tableValues(text, kCharacters);
+    if (!read)
+        return std::nullopt;
+    std::vector<int>& values = *read;
     if (addCheck) {
         int sum = 0;
         for (int v : values)
             sum += v;
         values.push_back(sum % 43);
     }
-    std::vector<bool> modules;
-    appendCharacter(modules, kStartStop);
-    QString code;
-    for (int v : values) {
-        modules.push_back(false);
-        appendCharacter(modules, kWide[v]);
-        code += QLatin1Char(kCharacters[v]);
-    }
-    modules.push_back(false);
-    appendCharacter(modules, kStartStop);
-    if (fullCode)
-        *fullCode = code;
-    return modules;
+    return gappedNarrowWide(values, kWide, kStartStop, kCharacters, fullCode);
 }
 
 } // namespace kurs::reports::engine

@@ -20,14 +20,6 @@ const char* const kPatterns[47] = {
 const char kStartStop[] = "111141";
 const char kClosingBar[] = "1";
 
-int valueOf(QChar c)
-{
-    if (c.unicode() > 127 || c.unicode() == 0)
-        return -1;
-    const char* at = std::strchr(kCharacters, char(c.unicode()));
-    return at ? int(at - kCharacters) : -1;
-}
-
 int checkValue(const std::vector<int>& values, int maxWeight)
 {
     return weightedSumFromRight(values, maxWeight) % 47;
@@ -39,13 +31,10 @@ std::optional<std::vector<int>> code93Symbols(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    std::vector<int> values;
-    for (QChar c : text) {
-        const int v = valueOf(c);
-        if (v < 0)
-            return std::nullopt;
-        values.push_back(v);
-    }
+    std::optional<std::vector<int>> read = tableValues(text, kCharacters);
+    if (!read)
+        return std::nullopt;
+    std::vector<int>& values = *read;
     values.push_back(checkValue(values, 20));
     values.push_back(checkValue(values, 15));
     return values;
