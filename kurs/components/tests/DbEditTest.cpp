@@ -1,3 +1,4 @@
+#include "kurs/components/DBKontroller.h"
 #include "kurs/components/VnDBEdit.h"
 
 #include "platform/db/MemoryTable.h"
@@ -162,3 +163,31 @@ TEST(DbBtnEdit, UnboundReadOnlyEditRefusesAPaste)
 }
 
 } // namespace
+
+// A control whose link is read-only takes no typed key, also while another
+// control has put the row into edit.
+TEST(DBEditReadOnlyLink, TypedKeyIsRefusedWhileTheRowIsInEdit)
+{
+    platform::db::MemoryTable table;
+    table.addField(QStringLiteral("ADI"), FieldType::String, 20);
+    table.open();
+    table.appendRecord({QStringLiteral("Ayşe")});
+    table.first();
+    platform::db::DataSource source{&table};
+    QWidget form;
+    auto* edit = new TDBEdit(&form);
+    edit->setDataSource(&source);
+    edit->setDataField(QStringLiteral("ADI"));
+    edit->dataLink().setReadOnly(true);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    table.edit();
+    ASSERT_EQ(table.state(), DataSetState::Edit);
+
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Ayşe"));
+    table.post();
+    EXPECT_EQ(table.fieldByName(QStringLiteral("ADI"))->asString(), QString::fromUtf8("Ayşe"));
+}
