@@ -1,6 +1,6 @@
 #include "kurs/components/DropDownForm.h"
 
-#include "kurs/components/RoundHalfEven.h"
+#include "platform/text/FloatFormat.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -13,6 +13,8 @@
 #include <stdexcept>
 
 namespace kurs::components {
+
+using platform::text::roundHalfEven;
 
 DropDownPlacement dropDownPlacement(QPoint at, QSize size, const QRect& workArea)
 {

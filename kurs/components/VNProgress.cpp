@@ -1,11 +1,13 @@
 #include "kurs/components/VNProgress.h"
 
-#include "kurs/components/RoundHalfEven.h"
+#include "platform/text/FloatFormat.h"
 
 #include <cmath>
 #include <QPainter>
 
 namespace kurs::components {
+
+using platform::text::roundHalfEven;
 
 double progressPercent(double position, double max)
 {

@@ -10,6 +10,8 @@
 
 namespace platform::db {
 
+using platform::text::roundHalfEven;
+
 bool isNumericType(FieldType type)
 {
     switch (type) {
@@ -59,11 +61,6 @@ bool parseNumber(const QString& text, double* out)
     if (ok)
         *out = d;
     return ok;
-}
-
-qint64 roundHalfEven(double d)
-{
-    return qint64(std::nearbyint(d)); // the default rounding mode sends halves to the even neighbour
 }
 
 const QDate kDelphiEpoch(1899, 12, 30);

@@ -2,12 +2,20 @@
 // Numbers as the program writes them, with fixed Turkish separators
 // (thousands ".", decimal ","), never the machine's locale, and numbers and
 // times as SQL literals.
+#include <cmath>
 #include <QChar>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
 
 namespace platform::text {
+
+// To the nearest whole number, a half to the even neighbour (12.5 gives 12,
+// 13.5 gives 14), as figures shown to the user have always been rounded.
+inline qint64 roundHalfEven(double value)
+{
+    return qint64(std::nearbyint(value)); // the default rounding mode: ties to even
+}
 
 // Formats a number by a picture such as "#,##0.00", ",0.00;-,0.00" or "0.":
 // "0" a digit always written, "#" a digit written when significant, the first
