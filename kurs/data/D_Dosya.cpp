@@ -35,15 +35,6 @@ QLabel* resimKontrolu(QWidget* kart, const QString& ad)
     return kart ? kart->findChild<QLabel*>(ad) : nullptr;
 }
 
-QString yetkiYokMesaji()
-{
-    const TVnKPassword* giris = appContext().VnKPassword1;
-    const QString adi = giris ? giris->UserFirstName : QString();
-    const QString soyadi = giris ? giris->UserLastName : QString();
-    return QStringLiteral("Kullanıcı : ") + adi + u' ' + soyadi +
-           QStringLiteral(" Bu islemi yapmak için yetkiniz yok !");
-}
-
 } // namespace
 
 TD_Dosya::TD_Dosya(QObject* parent) : QObject(parent)
@@ -161,9 +152,9 @@ void TD_Dosya::Dosya2_DsAfterScroll(AbstractDataSet& ds)
 void TD_Dosya::Dosya_DsBeforeEdit(AbstractDataSet&)
 {
     if (OpenFormRegistry::find(kOgrenciKarti))
-        BilgiVerVeDur(!YetkiVarMi(kOgrenciDosyaDuzenle), yetkiYokMesaji());
+        BilgiVerVeDur(!YetkiVarMi(kOgrenciDosyaDuzenle), YetkiYokMesaji());
     if (OpenFormRegistry::find(kOgretmenKarti))
-        BilgiVerVeDur(!YetkiVarMi(kOgretmenDosyaDuzenle), yetkiYokMesaji());
+        BilgiVerVeDur(!YetkiVarMi(kOgretmenDosyaDuzenle), YetkiYokMesaji());
 }
 
 // ------------------------------------------------------------- TD_Resim

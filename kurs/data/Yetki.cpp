@@ -44,6 +44,15 @@ QString YetkiRetMetni(int tur, const QString& adi, const QString& soyadi)
     return QString::fromUtf8("Kullanıcı : ") + adi + u' ' + soyadi + QStringLiteral("\r\n") + neden;
 }
 
+QString YetkiYokMesaji()
+{
+    const TVnKPassword* giris = appContext().VnKPassword1;
+    const QString adi = giris ? giris->UserFirstName : QString();
+    const QString soyadi = giris ? giris->UserLastName : QString();
+    return QStringLiteral("Kullanıcı : ") + adi + u' ' + soyadi +
+           QStringLiteral(" Bu islemi yapmak için yetkiniz yok !");
+}
+
 bool YetkiKontrol(int tur, const QString& yetki)
 {
     if (YetkiVarMi(yetki))

@@ -15,6 +15,10 @@ bool YetkiVarMi(const QString& yetki);
 // The refusal text of a kind (1 add, 2 delete, 3 edit); empty for other kinds.
 QString YetkiRetMetni(int tur, const QString& adi, const QString& soyadi);
 
+// The refusal of a right that guards an action rather than a record: "Kullanıcı : ",
+// the logged-in user's first name and surname, " Bu islemi yapmak için yetkiniz yok !".
+QString YetkiYokMesaji();
+
 // True for the administrator or a held key. Otherwise the refusal of the kind
 // is shown in an information box (other kinds show nothing) and the result is false.
 bool YetkiKontrol(int tur, const QString& yetki);

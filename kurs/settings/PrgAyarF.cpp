@@ -82,15 +82,6 @@ QWidget* sayfa(const QString& ad, QWidget* parent)
     return w;
 }
 
-QString yetkiYokMesaji()
-{
-    const kurs::data::TVnKPassword* giris = kurs::data::appContext().VnKPassword1;
-    const QString adi = giris ? giris->UserFirstName : QString();
-    const QString soyadi = giris ? giris->UserLastName : QString();
-    return QStringLiteral("Kullanıcı : ") + adi + u' ' + soyadi +
-           QStringLiteral(" Bu islemi yapmak için yetkiniz yok !");
-}
-
 } // namespace
 
 const QStringList& TK_PrgAyarF::sayfaAdlari()
@@ -834,7 +825,7 @@ bool TK_PrgAyarF::closeQuery(int)
 int GenelAyarlarAc(AnaFormDegerleri& anaFormDegerleri, QWidget* anaForm)
 {
     if (!kurs::data::YetkiVarMi(kYetki)) {
-        kurs::data::BilgiMesaji(yetkiYokMesaji());
+        kurs::data::BilgiMesaji(kurs::data::YetkiYokMesaji());
         return mrNone;
     }
     const QString baslik = anaForm ? anaForm->windowTitle() : kurs::data::ProgramBasligi();
