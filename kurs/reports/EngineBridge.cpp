@@ -1,5 +1,7 @@
 #include "kurs/reports/EngineBridge.h"
 
+#include "kurs/reports/engine/Binding.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QPageSize>
@@ -254,13 +256,15 @@ void EngineBridge::run(TVnRapor& service, const ReportJob& job)
     if (!design)
         return;
     ServiceHost host(service);
-    engine::PreparedReport prepared = engine::prepareReport(*design, &host);
-    // A refused run gets no last look; the host's changes are laid out anew.
-    if (!prepared.refused && service.OnBeforeReportPrint) {
+    // The binding alone tells a refused run, which gets no last look; the
+    // report is laid out once, after the host's last changes.
+    const bool refusedBeforeLook = engine::bindDesign(*design, &host).refused;
+    if (!refusedBeforeLook && service.OnBeforeReportPrint)
         giveLastLook(service, *design);
+    engine::PreparedReport prepared;
+    if (!refusedBeforeLook)
         prepared = engine::prepareReport(*design, &host);
-    }
-    if (prepared.refused) {
+    if (refusedBeforeLook || prepared.refused) {
         tell(service, engine::kRefusedRunMessage, platform::ui::MessageIcon::Information);
         return;
     }
