@@ -16,7 +16,7 @@ class QPrinter;
 
 namespace kurs::reports::output {
 
-inline const QString kPrintProblemMessage = QStringLiteral("Yazdırma esnasında problem oluştu");
+inline const QString kPrintProblemMessage = QStringLiteral("Yazdirma esnasında problem oluştu");
 
 struct PrintJob {
     QString printerName;

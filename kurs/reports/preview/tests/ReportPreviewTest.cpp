@@ -207,7 +207,7 @@ TEST_F(PreviewFixture, AFailedPrintIsReported)
     sink.result = false;
     presenter.answerModal([](QDialog&) { return int(platform::ui::mrOk); });
     preview.printReport();
-    EXPECT_EQ(presenter.last().text, QStringLiteral("Yazdırma esnasında problem oluştu"));
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Yazdirma esnasında problem oluştu"));
 }
 
 TEST_F(PreviewFixture, SaveAsPdfWritesEveryPageToTheChosenFile)
