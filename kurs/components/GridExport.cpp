@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStringEncoder>
 
 #include "kurs/components/MessageRoutines.h"
 #include "kurs/components/VNProgress.h"
@@ -64,16 +65,6 @@ QString joinedLines(const QStringList& lines, bool azeri)
     for (const QString& line : lines)
         all += (azeri ? MarkersToAzeriLetters(line) : line) + kLineEnd;
     return all;
-}
-
-QByteArray utf16leWithBom(const QString& text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
 }
 
 GridAlignment exportAlignment(const TVNRXDBGridColumn& column)
@@ -232,7 +223,10 @@ QStringList gridHtmlLines(const GridExportTable& table, bool unicode)
 QByteArray gridTextFileBytes(const GridExportTable& table, bool azeri)
 {
     const QString text = joinedLines(gridTextLines(table), azeri);
-    return azeri ? utf16leWithBom(text) : platform::text::toCp1254(text);
+    return azeri
+               ? QByteArray(
+                     QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(text))
+               : platform::text::toCp1254(text);
 }
 
 QByteArray gridHtmlFileBytes(const GridExportTable& table, bool azeri)

@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/TurkishCase.h"
 #include "platform/ui/FileOpener.h"
 
 namespace kurs::data {
@@ -382,14 +383,11 @@ QString SmsMetniTemizle(const QString& metin)
 {
     if (metin.isEmpty())
         return {};
-    static const QString kimden = QStringLiteral("\t\"'<>ÇĞÖÜİŞçğöüış");
-    static const QString kime = QStringLiteral("     CGOUIScgouis");
-    QString s = metin;
-    for (QChar& c : s) {
-        const qsizetype at = kimden.indexOf(c);
-        if (at >= 0)
-            c = kime.at(at);
-    }
+    static const QString boslukOlanlar = QStringLiteral("\t\"'<>");
+    QString s = platform::text::turkishToAscii(metin);
+    for (QChar& c : s)
+        if (boslukOlanlar.contains(c))
+            c = u' ';
     return s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 }
 

@@ -32,8 +32,8 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent)
 {
     if (g_reading)
         return;
+    blockInAllThreads(); // at least here, when main() did not
     const sigset_t set = stopSignalSet();
-    pthread_sigmask(SIG_BLOCK, &set, nullptr); // at least here, when main() did not
     m_fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (m_fd < 0)
         return;
