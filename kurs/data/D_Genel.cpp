@@ -5,7 +5,10 @@
 
 #include "kurs/data/AppContext.h"
 #include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/OgrenciGorusmeKurallari.h"
+#include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/RightsChecker.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
@@ -375,8 +378,11 @@ void TD_Genel::defineTableRules()
     r->createdByColumn = kaydeden;
     r->editedByColumn = duzenleyen;
 
-    define(GenelKayit_Ds, QStringLiteral("GENELKAYIT_GEN")); // rights by list kind, with its rules
+    OgrenciKurallariniKur(*this);
+    define(GenelKayit_Ds, QStringLiteral("GENELKAYIT_GEN"));
+    GenelKayitKurallariniKur(*this);
     define(OgrenciGorusme_Ds, QStringLiteral("OGRENCIGORUSME_GEN"));
+    OgrenciGorusmeKurallariniKur(*this);
 
     for (auto [ds, gen] : {std::pair{&SinifKodu_Ds, "SINIFKODU_GEN"}, std::pair{&Dersler_Ds, "DERSLER_GEN"},
                            std::pair{&Grup_Ds, "GRUP_GEN"}}) {

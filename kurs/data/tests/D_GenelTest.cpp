@@ -138,7 +138,6 @@ struct IkiDegisiklik {
 
 const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::Ayar_Ds, "AYAR", "BLAYARKODU", "TEL", "FAX", false},
-    {&TD_Genel::Ogrenci_Ds, "OGRENCI", "BLOGRKODU", "ADI", "SOYADI", true},
     {&TD_Genel::GenelKayit_Ds, "GENELKAYIT", "BLGKKODU", "KAYITADI", "ACIKLAMA", false},
     {&TD_Genel::OgrenciGorusme_Ds, "OGRENCIGORUSME", "BLGRKODU", "GRUP", "GORUSULEN_KISI", false},
     {&TD_Genel::SinifKodu_Ds, "SINIFKODU", "BLSKKODU", "SKODU", "ACIKLAMA", false},
@@ -156,6 +155,8 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::FaturaHr_Ds, "FATURAHR", "BLKODU", "STOKADI", "BIRIMI", false},
     {&TD_Genel::Personel_Ds, "PERSONEL", "BLPERKODU", "ADI", "SOYADI", false, "USERNAME"},
     {&TD_Genel::Web_Ds, "WEB", "BLKODU", "ACIKLAMA", "TANIMI", true},
+    // Last: the student row brings its detail data sets onto that student.
+    {&TD_Genel::Ogrenci_Ds, "OGRENCI", "BLOGRKODU", "ADI", "SOYADI", true},
 };
 
 } // namespace

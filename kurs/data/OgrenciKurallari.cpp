@@ -1,0 +1,555 @@
+#include "kurs/data/OgrenciKurallari.h"
+
+#include <cmath>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QVariant>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/DosyaBlob.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/ResimRutinleri.h"
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VeriErisim.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/text/SqlLiteral.h"
+#include "platform/ui/OpenFormRegistry.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+using platform::db::SilentAbort;
+using platform::text::sqlQuoted;
+using platform::ui::OpenFormRegistry;
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString metin(const AbstractDataSet& ds, const char* alan)
+{
+    return ds.field(QLatin1String(alan))->asString();
+}
+
+// The student's key as the number text the statements take.
+QString anahtarMetni(const AbstractDataSet& ds)
+{
+    return QString::number(ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt());
+}
+
+// --- the student card, found among the open forms
+
+QWidget* ogrenciKarti()
+{
+    return OpenFormRegistry::find(kOgrenciKarti);
+}
+
+bool excelAktarimiAcik()
+{
+    return OpenFormRegistry::isOpen(kExcelAktarFormu);
+}
+
+QWidget* alanKontrolu(QWidget* form, const QString& alan)
+{
+    if (!form)
+        return nullptr;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const QVariant bagli = w->property("DataField");
+        if (bagli.isValid() && bagli.toString().compare(alan, Qt::CaseInsensitive) == 0)
+            return w;
+    }
+    return nullptr;
+}
+
+void ilkSayfayiGoster(QWidget* kart)
+{
+    if (auto* sayfalar = kart ? kart->findChild<QTabWidget*>() : nullptr)
+        sayfalar->setCurrentIndex(0);
+}
+
+// The first data-aware control of the card's first page takes a new row.
+void ilkKontroluOdakla(QWidget* kart)
+{
+    auto* sayfalar = kart->findChild<QTabWidget*>();
+    QWidget* sayfa = sayfalar && sayfalar->count() > 0 ? sayfalar->widget(0) : kart;
+    for (QWidget* w : sayfa->findChildren<QWidget*>()) {
+        if (w->property("DataField").isValid() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus();
+            return;
+        }
+    }
+}
+
+// A refused post: the card's first page comes forward and the field's control takes the focus.
+[[noreturn]] void alanHatasi(const QString& mesaj, const QString& alan)
+{
+    BilgiMesaji(mesaj);
+    if (QWidget* kart = ogrenciKarti()) {
+        ilkSayfayiGoster(kart);
+        if (QWidget* kontrol = alanKontrolu(kart, alan))
+            KontrolSayfasiniGoster(kontrol);
+    }
+    throw SilentAbort();
+}
+
+bool kaydiSilindiIsaretli()
+{
+    auto* kutu = qobject_cast<QAbstractButton*>(alanKontrolu(ogrenciKarti(), QStringLiteral("KAYDISILINDI")));
+    return kutu && kutu->isChecked();
+}
+
+// --- before post, step by step
+
+void kimlikNoUzunlugu(AbstractDataSet& ds)
+{
+    const QString no = metin(ds, "VATRAPONO");
+    if (!no.isEmpty() && no.size() != 11)
+        alanHatasi(kKimlikNoUzunlukMesaji, QStringLiteral("VATRAPONO"));
+}
+
+void kimlikNoDogrulugu(AbstractDataSet& ds)
+{
+    const QString no = metin(ds, "VATRAPONO");
+    if (!no.isEmpty() && !KimlikNoGecerliMi(no))
+        BilgiMesaji(kKimlikNoGecersizMesaji);
+}
+
+void adSoyad(AbstractDataSet& ds)
+{
+    if (metin(ds, "ADI").trimmed().isEmpty())
+        alanHatasi(kAdYokMesaji, QStringLiteral("ADI"));
+    if (metin(ds, "SOYADI").trimmed().isEmpty())
+        alanHatasi(kSoyadYokMesaji, QStringLiteral("SOYADI"));
+}
+
+void zorunluAlanlar(TD_Genel& m, AbstractDataSet& ds)
+{
+    auto& zorunlu = m.MZorunluAlan;
+    if (!zorunlu.isActive())
+        return;
+    zorunlu.setFilter(QStringLiteral("ZORUNLU_DRM=1"));
+    zorunlu.setFiltered(true);
+    QStringList eksikler;
+    for (zorunlu.first(); !zorunlu.eof(); zorunlu.next()) {
+        if (ZorunluAlanBosMu(ds, zorunlu))
+            eksikler << metin(zorunlu, "FIELD_ACIKLAMA");
+    }
+    if (!eksikler.isEmpty())
+        UyarVeDur(true, kEksikBilgiMesaji + eksikler.join(QStringLiteral("\r\n")), MesajModu, nullptr);
+}
+
+// Asks whether to go on when the condition finds another student; No stops the post.
+void mukerrerSor(TD_Genel& m, const QString& kosul, const QString& ilkSatir)
+{
+    if (!TabloSec(m.Genel_Q, QStringLiteral("OGRENCI"), kosul) || m.Genel_Q.isEmpty())
+        return;
+    if (SoruSor(MukerrerOgrenciSorusu(ilkSatir, m.Genel_Q), 256) != platform::ui::mrYes)
+        throw SilentAbort();
+}
+
+void mukerrerKimlikNo(TD_Genel& m, AbstractDataSet& ds)
+{
+    // An empty number is nobody's number.
+    const QString no = metin(ds, "VATRAPONO");
+    if (no.trimmed().isEmpty())
+        return;
+    mukerrerSor(m,
+                QStringLiteral("VATRAPONO=") + sqlQuoted(TurkceBuyukHarf(no)) +
+                    QStringLiteral(" AND BLOGRKODU<>") + anahtarMetni(ds),
+                QLatin1Char('"') + no + S("\" T.C. Kimlik No Daha önce"));
+}
+
+void otomatikNumara(TD_Genel& m, AbstractDataSet& ds)
+{
+    DataSet& ayar = m.Ayar_Ds;
+    if (!metin(ds, "NUMARA").trimmed().isEmpty() || !ayar.isActive() || ayar.isEmpty() ||
+        metin(ayar, "CROTONO") != QStringLiteral("1"))
+        return;
+    const int n = m.YeniKodAlVeyaDur(QStringLiteral("OGRENCINO_GEN"));
+    ds.setFieldValue(QStringLiteral("NUMARA"), metin(ayar, "CRBASEK") +
+                                                   SifirDoldur(QString::number(n), metin(ayar, "CRBASSAYI")) +
+                                                   metin(ayar, "CRSONEK"));
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("CRNO"), n + 1);
+    ayar.post();
+}
+
+void mukerrerNumara(TD_Genel& m, AbstractDataSet& ds)
+{
+    const QString numara = metin(ds, "NUMARA");
+    if (numara.trimmed().isEmpty())
+        return;
+    mukerrerSor(m,
+                QStringLiteral("NUMARA=") + Tirnakla(TurkceBuyukHarf(numara), true) +
+                    QStringLiteral(" AND BLOGRKODU <> ") + anahtarMetni(ds),
+                QLatin1Char('"') + numara + S("\" Öğrenci Numarası daha önce"));
+}
+
+double hareketToplami(TD_Genel& m, const QString& anahtar, const char* sutunAdi, const char* tutarTuru)
+{
+    SorguCalistir(m.Genel_Q,
+                  QStringLiteral("SELECT SUM(TUTAR)%1 FROM ODEME WHERE BLCARIKODU=%2 AND KARTTIPI=%3"
+                                 " AND TUTARTURU=%4")
+                      .arg(QLatin1String(sutunAdi), anahtar, sqlQuoted(QStringLiteral("KURSIYER")),
+                           sqlQuoted(QLatin1String(tutarTuru))));
+    return m.Genel_Q.fields().first()->asFloat();
+}
+
+void kaydiSilinenBakiyesi(TD_Genel& m, AbstractDataSet& ds)
+{
+    if (!ogrenciKarti() || !kaydiSilindiIsaretli())
+        return;
+    const QString anahtar = anahtarMetni(ds);
+    const double fark = hareketToplami(m, anahtar, "BORC", "1") - hareketToplami(m, anahtar, "ALACAK", "0");
+    // Sums of money amounts carry binary noise far below any money precision.
+    if (std::abs(fark) > 1e-9)
+        UyarVeDur(true, kBakiyeVarMesaji, MesajModu, ogrenciKarti()->findChild<QWidget*>(kOgrenciGezgini));
+}
+
+void ogrenciKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    const bool denetle = !excelAktarimiAcik();
+    if (denetle) {
+        kimlikNoUzunlugu(ds);
+        kimlikNoDogrulugu(ds);
+        adSoyad(ds);
+        zorunluAlanlar(m, ds);
+        mukerrerKimlikNo(m, ds);
+    }
+    otomatikNumara(m, ds);
+    if (denetle)
+        mukerrerNumara(m, ds);
+    kaydiSilinenBakiyesi(m, ds);
+}
+
+void ogrenciVarsayilanlari(AbstractDataSet& ds)
+{
+    for (int i = 1; i <= 10; ++i)
+        ds.setFieldValue(QStringLiteral("EVRAK%1").arg(i), QStringLiteral("_"));
+    for (const char* alan :
+         {"EVRAKKONTROL", "KAYDISILINDI", "ISLEMLERIBITTI", "CALISIYOR", "SERTIFIKA_HAK", "SERTIFIKA_ALDI"})
+        ds.setFieldValue(QLatin1String(alan), QStringLiteral("0"));
+    ds.setFieldValue(QStringLiteral("CINSIYET"), QStringLiteral("Erkek"));
+    ds.setFieldValue(QStringLiteral("MEDENIHAL"), QStringLiteral("Bekar"));
+    ds.setFieldValue(QStringLiteral("KAYITTARIHI"), QDate::currentDate());
+}
+
+// --- detail data sets
+
+void yenidenAc(DataSet& ds, const QStringList& satirlar)
+{
+    ds.close();
+    ds.setSql(satirlar);
+    ds.open();
+}
+
+QStringList odemeSorgusu(const QString& anahtar, bool sadeceKendi)
+{
+    QStringList satirlar{QStringLiteral("SELECT * FROM ODEME"), QStringLiteral("WHERE BLCARIKODU=") + anahtar,
+                         QStringLiteral("AND KARTTIPI=") + sqlQuoted(QStringLiteral("KURSIYER"))};
+    if (sadeceKendi)
+        satirlar << KendiHareketleriKosulu(appContext().GirisKullaniciAdi);
+    satirlar << QStringLiteral("ORDER BY VADE,OZELKODU,TUTARTURU");
+    return satirlar;
+}
+
+QStringList ogrenciDersSorgusu(const QString& anahtar, QWidget* kart)
+{
+    QStringList satirlar{QStringLiteral("SELECT * FROM OGRENCIDERS"),
+                         QStringLiteral("WHERE BLOGRKODU=") + anahtar};
+    const std::pair<const char*, const char*> suzgecler[] = {{"ComboSINIF", "AND UPPER(SINIFKODU)="},
+                                                             {"ComboGRUP", "AND UPPER(GRUPADI)="},
+                                                             {"ComboDERS", "AND UPPER(DERSADI)="}};
+    for (const auto& [kutuAdi, satir] : suzgecler) {
+        auto* kutu = kart ? kart->findChild<QComboBox*>(QLatin1String(kutuAdi)) : nullptr;
+        if (kutu && !kutu->currentText().trimmed().isEmpty())
+            satirlar << QLatin1String(satir) + sqlQuoted(TurkceBuyukHarf(kutu->currentText()));
+    }
+    satirlar << QStringLiteral("ORDER BY GUNU");
+    return satirlar;
+}
+
+QStringList gorusmeSorgusu(const QString& anahtar)
+{
+    return {QStringLiteral("SELECT * FROM OGRENCIGORUSME"), QStringLiteral("WHERE BLOGRKODU=") + anahtar,
+            QStringLiteral("ORDER BY TARIH")};
+}
+
+void detaylariYukle(TD_Genel& m, const QString& anahtar, bool tumu)
+{
+    const bool sadeceKendi = !tumu && !rightsChecker().YetkiVarMi(QStringLiteral("TUMKULLANICIGORME"));
+    yenidenAc(m.Odeme_Ds, odemeSorgusu(anahtar, sadeceKendi));
+    TabloAc(m.Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = ") + anahtar);
+    yenidenAc(m.OgrenciDers_Ds, ogrenciDersSorgusu(anahtar, tumu ? nullptr : ogrenciKarti()));
+    yenidenAc(m.OgrenciGorusme_Ds, gorusmeSorgusu(anahtar));
+}
+
+bool dosyaVeritabaniHazir()
+{
+    return D_Dosya && D_Dosya->Dosya_DB.connected();
+}
+
+void kartinDosyalari(const QString& anahtar)
+{
+    QWidget* kart = ogrenciKarti();
+    if (!kart || !dosyaVeritabaniHazir())
+        return;
+    if (rightsChecker().YetkiVarMi(QStringLiteral("OGRN_DOSYA_GORME"))) {
+        if (auto* onizleme = kart->findChild<QLabel*>(kDosyaOnizleme))
+            onizleme->clear();
+        yenidenAc(D_Dosya->Dosya_Ds,
+                  {QStringLiteral("SELECT * FROM DOSYA"),
+                   QStringLiteral("WHERE BAGKODU=") + sqlQuoted(QStringLiteral("OGRN_") + anahtar)});
+    }
+    if (auto* foto = kart->findChild<QLabel*>(kFotograf))
+        foto->clear();
+    yenidenAc(D_Dosya->Dosya2_Ds,
+              {QStringLiteral("SELECT * FROM DOSYA"),
+               QStringLiteral("WHERE BAGKODU=") + sqlQuoted(QStringLiteral("OGRENCI_") + anahtar)});
+}
+
+// Every row of the data set, each through the table's own delete rules.
+void tumSatirlariSil(DataSet& ds)
+{
+    ds.first();
+    while (!ds.isEmpty())
+        ds.deleteRecord();
+}
+
+void bagliKayitlariSil(TD_Genel& m, AbstractDataSet& ogrenci)
+{
+    m.SilmeOnayiSorma = true;
+    const auto geriAl = qScopeGuard([&m] { m.SilmeOnayiSorma = false; });
+    // Loaded whole for the student: neither the card's lesson filter nor the
+    // own-movements view may leave rows of a deleted student behind.
+    detaylariYukle(m, anahtarMetni(ogrenci), true);
+    for (DataSet* ds : {&m.Odeme_Ds, &m.Fatura_Ds, &m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
+        tumSatirlariSil(*ds);
+}
+
+// --- calculated fields
+
+void durumAlani(AbstractDataSet& ds, const char* ad, const char* gosterim)
+{
+    ds.addCalculatedField(QLatin1String(ad), FieldType::Boolean)
+        ->setDisplayValues(S(gosterim) + QLatin1Char(';'));
+}
+
+void ortakHesapAlanlari(AbstractDataSet& ds)
+{
+    ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
+    durumAlani(ds, "ISLEMLERIBITTISTR", "Bitti");
+    durumAlani(ds, "KAYDISILINDISTR", "Silindi");
+    durumAlani(ds, "CALISIYORSTR", "Çalışıyor");
+}
+
+void ortakHesapla(AbstractDataSet& ds)
+{
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+    ds.setFieldValue(QStringLiteral("ISLEMLERIBITTISTR"), metin(ds, "ISLEMLERIBITTI") == QStringLiteral("1"));
+    ds.setFieldValue(QStringLiteral("KAYDISILINDISTR"), metin(ds, "KAYDISILINDI") == QStringLiteral("1"));
+    ds.setFieldValue(QStringLiteral("CALISIYORSTR"), metin(ds, "CALISIYOR") == QStringLiteral("1"));
+}
+
+bool icrada(const AbstractDataSet& ds)
+{
+    return ds.field(QStringLiteral("ICRA_DRM"))->asInteger() == 1;
+}
+
+void ogrenciHesapla(AbstractDataSet& ds)
+{
+    ortakHesapla(ds);
+    ds.setFieldValue(QStringLiteral("ICRA_DRM_STR"), icrada(ds) ? S("İcralık Öğrenci") : QString());
+}
+
+void listeHesapla(TD_Genel& m, AbstractDataSet& ds)
+{
+    ortakHesapla(ds);
+    for (int i = 1; i <= 10; ++i)
+        ds.setFieldValue(QStringLiteral("EVRAK%1_STR").arg(i),
+                         ds.field(QStringLiteral("EVRAK%1").arg(i))->asString() == QStringLiteral("X"));
+    ds.setFieldValue(QStringLiteral("ICRA_DRM_STR"), icrada(ds) ? S("İcralık") : S("Değil"));
+    const qint64 donem = ds.field(QStringLiteral("DONEMI"))->asLargeInt();
+    if (donem > 0 && m.Donemi_Q.isActive()) {
+        const QVariant ad = m.Donemi_Q.lookup(QStringLiteral("BLGKKODU"), donem, QStringLiteral("KAYITADI"));
+        if (ad.isValid())
+            ds.setFieldValue(QStringLiteral("DONEMI_STR"), ad);
+    }
+}
+
+// --- the student list's photograph
+
+void listeFotografi(TD_Genel& m)
+{
+    DataSet& liste = m.OgrenciAra2_Ds;
+    auto& resim = m.Rx_OgrAraRes;
+    if (!resim.isActive())
+        resim.open();
+    resim.emptyTable();
+    if (!dosyaVeritabaniHazir())
+        return;
+    DataSet& foto = D_Dosya->Dosya2_Ds;
+    foto.close();
+    const QString resimKodu = liste.isEmpty() ? QString() : metin(liste, "BLRSKODU").trimmed();
+    if (!resimKodu.isEmpty())
+        TabloAc(foto, QStringLiteral("DOSYA"),
+                QStringLiteral("BLKODU=") + QString::number(resimKodu.toLongLong()));
+    QWidget* listeFormu = OpenFormRegistry::find(kOgrenciListesi);
+    auto* kontrol = listeFormu ? listeFormu->findChild<QLabel*>(kFotograf) : nullptr;
+    if (!kontrol || !foto.isActive() || foto.isEmpty() || kontrol->width() <= 0 || kontrol->height() <= 0)
+        return;
+    const QByteArray veri = BlobAc(*foto.field(QStringLiteral("FILEDATA")));
+    QByteArray bitmap;
+    try {
+        bitmap = JpegBmpCevir(veri);
+    } catch (const std::exception&) {
+        bitmap = veri;
+    }
+    resim.append();
+    resim.setFieldValue(QStringLiteral("RESIM"), bitmap);
+    ResimKucult(*resim.field(QStringLiteral("RESIM")), *resim.field(QStringLiteral("RESIM")),
+                kontrol->width(), kontrol->height());
+    resim.post();
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ public
+
+bool ZorunluAlanBosMu(const AbstractDataSet& ogrenci, const AbstractDataSet& zorunluAlan)
+{
+    const platform::db::Field* alan = ogrenci.findField(metin(zorunluAlan, "FIELD_ADI"));
+    if (!alan)
+        return false;
+    const QString tip = metin(zorunluAlan, "FIELD_TIPI");
+    if (tip == QStringLiteral("Metin"))
+        return alan->asString().trimmed().isEmpty();
+    if (tip == QStringLiteral("Tarih")) {
+        // The zero date of the stored dates is 30.12.1899.
+        const QDate tarih = alan->asDate();
+        return !tarih.isValid() || tarih <= QDate(1899, 12, 30);
+    }
+    if (tip == QStringLiteral("TamSayi"))
+        return alan->asLargeInt() <= 0;
+    if (tip == QStringLiteral("OndalikSayi"))
+        return !(alan->asFloat() > 0);
+    return false;
+}
+
+QString KendiHareketleriKosulu(const QString& kullaniciAdi)
+{
+    const QString ad = sqlQuoted(TurkceBuyukHarf(kullaniciAdi));
+    return QStringLiteral(" AND ((UPPERTR(KAYDEDEN) =") + ad + QStringLiteral(") OR (UPPERTR(DUZENLEYEN) =") +
+           ad + QStringLiteral("))");
+}
+
+QString MukerrerOgrenciSorusu(const QString& ilkSatir, const AbstractDataSet& diger)
+{
+    const QStringList satirlar{ilkSatir,
+                               QString(),
+                               S("Adı Soyadı\t : ") + metin(diger, "ADI") + QLatin1Char(' ') +
+                                   metin(diger, "SOYADI"),
+                               S("Sınıfı\t\t : ") + metin(diger, "SINIFI"),
+                               S("Bölümü\t\t : ") + metin(diger, "BOLUMU"),
+                               S("Dado Türü\t\t : ") + metin(diger, "KURSTURU"),
+                               QString(),
+                               S("Öğrencisine kaydedilmiş"),
+                               S("Devam Etmek İstiyormusunuz ?")};
+    return satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void Ogrenci_DsAfterScroll(TD_Genel& m)
+{
+    DataSet& ds = m.Ogrenci_Ds;
+    const bool satirYok = ds.state() == DataSetState::Insert || ds.isEmpty();
+    if (!KonumluYenilemeSuruyor()) {
+        if (satirYok) {
+            for (DataSet* detay : {&m.Odeme_Ds, &m.Fatura_Ds, &m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
+                detay->close();
+        } else {
+            detaylariYukle(m, anahtarMetni(ds), false);
+        }
+    }
+    if (!satirYok)
+        kartinDosyalari(anahtarMetni(ds));
+}
+
+void OgrenciAra2_DsAfterScroll(TD_Genel& m)
+{
+    if (KonumluYenilemeSuruyor())
+        return;
+    DataSet& liste = m.OgrenciAra2_Ds;
+    const bool satirVar = liste.isActive() && !liste.isEmpty();
+    if (appContext().ListeTuru == QStringLiteral("SINAV")) {
+        m.OgrenciDers_Ds.close();
+        if (satirVar)
+            yenidenAc(m.OgrenciDers_Ds, {QStringLiteral("SELECT * FROM OGRENCIDERS"),
+                                         QStringLiteral("WHERE BLOGRKODU=") + anahtarMetni(liste),
+                                         QStringLiteral("ORDER BY GUNU")});
+    }
+    listeFotografi(m);
+    QWidget* listeFormu = OpenFormRegistry::find(kOgrenciListesi);
+    auto* sinav =
+        listeFormu ? listeFormu->findChild<QAbstractButton*>(QStringLiteral("CheckBoxOgrSinav")) : nullptr;
+    if (sinav && sinav->isChecked() && satirVar) {
+        yenidenAc(m.SinavBil_Q,
+                  {QStringLiteral("SELECT * FROM OGRENCIDERS"),
+                   QStringLiteral("WHERE (BLOGRKODU > 0) AND (COALESCE(SONUC,0) <>") + sqlQuoted(S("Geçti")) +
+                       QStringLiteral(") AND (BLOGRKODU = ") + anahtarMetni(liste) + QLatin1Char(')')});
+    }
+    if (QWidget* grup = OpenFormRegistry::find(kGrupFormu); grup && satirVar)
+        QMetaObject::invokeMethod(grup, "OgrenciDersleriniYukle",
+                                  Q_ARG(int, int(liste.field(QStringLiteral("BLOGRKODU"))->asLargeInt())));
+}
+
+void OgrenciKurallariniKur(TD_Genel& m)
+{
+    TableRules& r = m.kurallar(m.Ogrenci_Ds);
+    r.beforeInsert = [](AbstractDataSet&) {
+        if (QWidget* kart = ogrenciKarti()) {
+            ilkSayfayiGoster(kart);
+            ilkKontroluOdakla(kart);
+        }
+    };
+    r.afterInsert = [](AbstractDataSet& ds) { ogrenciVarsayilanlari(ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { ogrenciKaydetmedenOnce(m, ds); };
+    r.afterPost = [&m](AbstractDataSet&) { Ogrenci_DsAfterScroll(m); };
+    r.afterDelete = r.afterPost;
+    r.afterCancel = r.afterPost;
+    r.confirmDelete = true;
+    r.confirmText = kOgrenciSilmeOnayi;
+    r.skipConfirmWhenSilmeOnayiSorma = false;
+    r.deleteDependents = [&m](AbstractDataSet& ds) { bagliKayitlariSil(m, ds); };
+    m.Ogrenci_Ds.afterScroll = [&m](AbstractDataSet&) { Ogrenci_DsAfterScroll(m); };
+    ortakHesapAlanlari(m.Ogrenci_Ds);
+    m.Ogrenci_Ds.addCalculatedField(QStringLiteral("ICRA_DRM_STR"), FieldType::String, 15);
+    m.Ogrenci_Ds.onCalcFields = [](AbstractDataSet& ds) { ogrenciHesapla(ds); };
+
+    DataSet& liste = m.OgrenciAra2_Ds;
+    ortakHesapAlanlari(liste);
+    for (int i = 1; i <= 10; ++i)
+        liste.addCalculatedField(QStringLiteral("EVRAK%1_STR").arg(i), FieldType::Boolean)
+            ->setDisplayValues(QStringLiteral("Var;Yok"));
+    liste.addCalculatedField(QStringLiteral("ICRA_DRM_STR"), FieldType::String, 15);
+    liste.addCalculatedField(QStringLiteral("DONEMI_STR"), FieldType::String, 50);
+    liste.onCalcFields = [&m](AbstractDataSet& ds) { listeHesapla(m, ds); };
+    liste.afterScroll = [&m](AbstractDataSet&) { OgrenciAra2_DsAfterScroll(m); };
+
+    if (m.Rx_OgrAraRes.fieldCount() == 0)
+        m.Rx_OgrAraRes.addField(QStringLiteral("RESIM"), FieldType::Blob);
+}
+
+} // namespace kurs::data

@@ -1,0 +1,70 @@
+#pragma once
+// The rules of the student rows of the main data module: the card's row
+// (Ogrenci_Ds) and the student list (OgrenciAra2_Ds). They fill defaults,
+// check and number new students, keep the detail data sets (movements,
+// invoices, enrolments, interviews, files, photograph) on the current
+// student and delete a student's dependent rows with it.
+//
+// The forms they look at are found among the open forms by name: the card
+// "K_OgrenciF" (its first tab page, its data-aware controls by their
+// DataField, its combos ComboSINIF/ComboGRUP/ComboDERS, its pictures, its
+// navigator "BiDiDBNavigator1"), the spreadsheet import "K_ExcelAktarF",
+// the student list "F_OgrenciF" (its picture "Image1", its check box
+// "CheckBoxOgrSinav") and the group form "K_GrupF".
+#include <QString>
+#include <QStringList>
+
+namespace platform::db {
+class AbstractDataSet;
+}
+
+class QWidget;
+
+namespace kurs::data {
+
+class TD_Genel;
+
+inline const QString kExcelAktarFormu = QStringLiteral("K_ExcelAktarF");
+inline const QString kOgrenciListesi = QStringLiteral("F_OgrenciF");
+inline const QString kGrupFormu = QStringLiteral("K_GrupF");
+inline const QString kOgrenciGezgini = QStringLiteral("BiDiDBNavigator1");
+
+// Installs the rules of Ogrenci_Ds and OgrenciAra2_Ds on the module (its
+// data sets closed), with their calculated fields.
+void OgrenciKurallariniKur(TD_Genel& m);
+
+// The student after-scroll: the detail data sets follow the current student
+// (closed while a new student is inserted). The card calls it once after it
+// moved with the rule held back.
+void Ogrenci_DsAfterScroll(TD_Genel& m);
+// The student list's after-scroll (exam lessons, photograph, group form).
+void OgrenciAra2_DsAfterScroll(TD_Genel& m);
+
+// Whether the student column named by the mandatory-field row is empty for
+// its type ("Metin", "Tarih", "TamSayi", "OndalikSayi"; others never are).
+bool ZorunluAlanBosMu(const platform::db::AbstractDataSet& ogrenci,
+                      const platform::db::AbstractDataSet& zorunluAlan);
+
+// The line that keeps a user's own movements: created or last changed by
+// the user (compared in Turkish upper case).
+QString KendiHareketleriKosulu(const QString& kullaniciAdi);
+
+// The question asked when another student already holds the citizen-ID
+// number or the student number: the first line names what is held twice.
+QString MukerrerOgrenciSorusu(const QString& ilkSatir, const platform::db::AbstractDataSet& diger);
+
+// Messages of the student rules.
+inline const QString kKimlikNoUzunlukMesaji = QStringLiteral(
+    "Öğrencinin TC Kimlik numarası yanlış girilmiş.\r\nTC Kimlik numarası 11 rakam olmak zorundadır.");
+inline const QString kKimlikNoGecersizMesaji = QStringLiteral(
+    "Girilen TC Kimlik numarası doğru değildir.\r\n(Bu kontrol internet üzerinden yapılmamıştır.)");
+inline const QString kAdYokMesaji = QStringLiteral("Öğrencinin adını girmediniz.");
+inline const QString kSoyadYokMesaji = QStringLiteral("Öğrencinin soyadını girmediniz.");
+inline const QString kEksikBilgiMesaji = QStringLiteral("Öğrenci bilgileri eksik :\r\r");
+inline const QString kBakiyeVarMesaji = QStringLiteral(
+    " Kaydı silindi yapmak istediğiniz öğrencinin bakiyesi mevcut!\r\nlütfen ödemelerini kontrol "
+    "ediniz...");
+inline const QString kOgrenciSilmeOnayi =
+    QStringLiteral("Aktif \"öğrenci Kaydındaki\" tüm bilgiler sininecektir !");
+
+} // namespace kurs::data
