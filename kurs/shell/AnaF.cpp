@@ -40,6 +40,7 @@
 #include "kurs/settings/PrgAyarF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "kurs/shell/ErrorLog.h"
+#include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/SplashF.h"
 #include "kurs/shell/Version.h"
 #include "platform/db/Database.h"
@@ -208,6 +209,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     m_oncekiYetkiKontrolu = kurs::data::setRightsChecker(nullptr);
     kurs::data::kullaniciYetkiKontrolunuKur();
     buildReportService();
+    buildPopups();
     installDataModuleRoutines();
     buildForm();
     kurs::data::setNavigatorGlifleriRutini([this](QObject* component) { applyNavigatorGlyphs(component); });
@@ -217,6 +219,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
 TAnaF::~TAnaF()
 {
     removeDataModuleRoutines();
+    kurs::components::setMenuBaglamaRutini(m_oncekiMenuBaglama);
     if (appContext().VnKPassword1 == VnKPassword1) {
         appContext().VnKPassword1 = nullptr;
         kurs::data::setRightsChecker(m_oncekiYetkiKontrolu);
@@ -240,19 +243,15 @@ void TAnaF::buildReportService()
     VnRapor->OnGetPrinterCopies = [this](QObject* sender, int& copies) {
         VnRaporGetPrinterCopies(sender, copies);
     };
+    VnRapor->OnGetDataSet = [this](QObject* sender, const QString& key, platform::db::AbstractDataSet*& ds) {
+        VnRaporGetDataSet(sender, key, ds);
+    };
+    VnRapor->OnGetParam = [this](QObject* sender, kurs::reports::Component*& item, const QString& name,
+                                 QString& value) { VnRaporGetParam(sender, item, name, value); };
+    VnRapor->OnBeforeReportPrint = [this](QObject* sender, kurs::reports::Component* report) {
+        VnRaporBeforeReportPrint(sender, report);
+    };
     VnRapor->setHost(this);
-}
-
-void TAnaF::VnRaporGetPrinterIndex(QObject*, int& PrnIndex)
-{
-    if (!YaziciAyarDosyasi().isEmpty())
-        PrnIndex = VnRapor->PrinterIndexFromIni(YaziciAyarDosyasi());
-}
-
-void TAnaF::VnRaporGetPrinterCopies(QObject*, int& Copies)
-{
-    if (!YaziciAyarDosyasi().isEmpty())
-        Copies = VnRapor->CopiesFromIni(YaziciAyarDosyasi());
 }
 
 int TAnaF::GenelAyarlar1Click()

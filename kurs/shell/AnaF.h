@@ -8,15 +8,21 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
+#include <QToolButton>
+#include <memory>
 #include <QStringList>
 
 #include "kurs/data/InstallationSettings.h"
 #include "kurs/data/ListeRutinleri.h"
+#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/shell/FormStorage.h"
+#include "kurs/shell/OzelRaporListesi.h"
 #include "platform/files/InstallRoot.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -26,7 +32,12 @@ class QTreeWidget;
 namespace kurs::components {
 class TBiDiDBNavigator;
 class TVNFormHeader;
+class TVNRXDBGrid;
 } // namespace kurs::components
+
+namespace kurs::reports {
+class Component;
+}
 
 namespace kurs::data {
 class DatabaseConnection;
@@ -36,6 +47,8 @@ class TVnKPassword;
 } // namespace kurs::data
 
 namespace kurs::shell {
+
+class TIzgaraMenusu;
 
 // The main form is the report service's host: its caption, installation and
 // the place file of the output in progress.
@@ -98,6 +111,54 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // "Genel Ayarlar": the program settings form over this form's stored values.
     int GenelAyarlar1Click();
 
+    // --- the report service's other questions
+    void VnRaporGetDataSet(QObject* Sender, const QString& DataStr, platform::db::AbstractDataSet*& Gdataset);
+    void VnRaporGetParam(QObject* Sender, kurs::reports::Component*& item, const QString& ParamStr,
+                         QString& GValue);
+    void VnRaporBeforeReportPrint(QObject* Sender, kurs::reports::Component* report);
+
+    // --- the shared popups the forms attach to their controls
+    TIzgaraMenusu* PopupGRID;
+    QMenu* PopupONIZLE; // the "Özel Rapor" buttons
+    QAction* OzelYazdir1;
+    QAction* OzelOnizleme1;
+    QAction* OzelListedenSec1;
+    QAction* OzelAyarlar1;
+    QMenu* PopupOzelRapor; // the print buttons of report places
+    QAction* Yazdir1;
+    QAction* OnIzleme1;
+    QAction* EMailOlarakGonder1;
+    QAction* PDFOlarakKaydet1;
+    QAction* asarla1;
+    QAction* MenuItem1;
+    // Attaches a shared popup to a form's control (the forms' routine).
+    void PaylasilanMenuyuBagla(kurs::components::PaylasilanMenu menu, QWidget* kontrol);
+    // The button that dropped the custom report popup or the print popup down.
+    QToolButton* OzelRaporDugmesi() const { return m_ozelRaporDugmesi; }
+    QToolButton* YazdirDugmesi() const { return m_yazdirDugmesi; }
+    void PopupONIZLEClick(QAction* item);
+    // The print popup's output items: print, preview, mail or PDF by the item.
+    void Yazdir1Click(QAction* item);
+    void asarla1Click();
+    void MenuItem1Click();
+    // The report place the print popup acts on now.
+    QString etkinRaporYeri() const;
+
+    // --- routines of the list forms
+    // Stores the grid's design layout ("_o.ini") and loads the user's (".ini").
+    void RaporGridSakla(kurs::components::TVNRXDBGrid* grid);
+    void RaporGridKaydet(kurs::components::TVNRXDBGrid* grid);
+    // The custom report list flow on a list file; the choice is left in SecilenOzelRapor.
+    void RaporSec(const QString& listeDosyasi, bool yazdir, bool sec);
+    QString SecilenOzelRapor;
+    // The list dialog and report runner RaporSec uses; tests replace it.
+    std::function<std::unique_ptr<OzelRaporSecimi>()> ozelRaporSecimi;
+    // The record names of GENELKAYIT of one kind, as the server returns them.
+    void ComboAktar(QComboBox* combo, const QString& tur);
+    // Reopens the attendance data set on its designed text, a condition and an
+    // order, both SQL fragments of the caller's filter controls.
+    void DevamsizlikDSAC(const QString& kosul, const QString& siralama);
+
     // The main and the file database connections of the data modules.
     kurs::data::DatabaseConnection& mainConnection();
     kurs::data::DatabaseConnection& fileConnection();
@@ -119,6 +180,13 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void buildForm();
     void buildNavigatorTemplates();
     void buildReportService();
+    void buildPopups();
+    void PopupGRIDiBagla(QWidget* kontrol);
+    void dugmeMenusuBagla(QToolButton* dugme, QMenu* menu, QPointer<QToolButton>& acanDugme);
+    // The group form's quota query reopened under its wait panel, for the place that needs it.
+    void grupFormunuHazirla(const QString& ayarDosyasi);
+    // Sets the place's settings file while the work runs, and clears it after.
+    void raporYeriyleCalis(const QString& ayarDosyasi, const std::function<void()>& is);
     // Routines of the data modules and the list routines this form serves.
     void installDataModuleRoutines();
     void removeDataModuleRoutines();
@@ -134,6 +202,9 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::data::InstallationSettings m_kurulum;
     bool m_activationQueued = false;
     QString m_yaziciAyarDosyasi;
+    QPointer<QToolButton> m_ozelRaporDugmesi;
+    QPointer<QToolButton> m_yazdirDugmesi;
+    kurs::components::MenuBaglamaRutini m_oncekiMenuBaglama;
     // The right checker that was installed before this form's; back at its end.
     kurs::data::RightsChecker* m_oncekiYetkiKontrolu = nullptr;
 };
