@@ -35,11 +35,12 @@ inline constexpr int kAramaKriteriSayisi = 7;
 struct OgrenciAramaSecimi {
     QString tablo = QStringLiteral("OGRENCI");
     QString anahtar = QStringLiteral("BLOGRKODU");
-    std::array<QString, kAramaKriteriSayisi> sutunlar{
-        QStringLiteral("ADI"),      QStringLiteral("SOYADI"), QStringLiteral("SINIFI"), QStringLiteral("BOLUMU"),
-        QStringLiteral("VATRAPONO"), QStringLiteral("NUMARA"), QStringLiteral("CEPTEL")};
-    QString ekKosul;  // one line after the base condition; may be empty
-    int kriter = 1;   // the checked choice, 1 .. 7; 0 none
+    std::array<QString, kAramaKriteriSayisi> sutunlar{QStringLiteral("ADI"),       QStringLiteral("SOYADI"),
+                                                      QStringLiteral("SINIFI"),    QStringLiteral("BOLUMU"),
+                                                      QStringLiteral("VATRAPONO"), QStringLiteral("NUMARA"),
+                                                      QStringLiteral("CEPTEL")};
+    QString ekKosul; // one line after the base condition; may be empty
+    int kriter = 1;  // the checked choice, 1 .. 7; 0 none
     QString aramaMetni;
     bool islemleriBitenleriGosterme = true; // "lşlemleri Bitenleri Gösterme"
     bool kaydiSilinenleriGosterme = true;   // "Kaydı Silinenleri Gösterme"
@@ -60,7 +61,7 @@ class TA_OgrenciAraF : public platform::ui::BaseDialog {
 
     // --- configuration (student defaults; set before showing)
     QString TabloAdi = QStringLiteral("OGRENCI");
-    platform::db::DataSet* VeriKumesi = nullptr;    // D_Genel.OgrenciAra_Ds
+    platform::db::DataSet* VeriKumesi = nullptr;     // D_Genel.OgrenciAra_Ds
     platform::db::DataSource* VeriKaynagi = nullptr; // D_Genel.OgrenciAra_S
     QString AnahtarAlan = QStringLiteral("BLOGRKODU");
     std::array<QString, kAramaKriteriSayisi> AramaAlanlari = OgrenciAramaSecimi{}.sutunlar;
@@ -72,7 +73,7 @@ class TA_OgrenciAraF : public platform::ui::BaseDialog {
     std::array<QRadioButton*, kAramaKriteriSayisi> RadioButtons{};
     QCheckBox* CheckBoxIslemleriBiten = nullptr;
     QCheckBox* CheckBoxKaydiSilinen = nullptr;
-    kurs::components::TVnWinButton* DFWAOLButton1 = nullptr; // "Filtrele (F2)"
+    kurs::components::TVnWinButton* DFWAOLButton1 = nullptr;    // "Filtrele (F2)"
     kurs::components::TVnWinButton* ButtonVarsayilan = nullptr; // "..."
     kurs::components::TVNRXDBGrid* DBGrid1 = nullptr;
     kurs::components::TVnWinButton* ButtonTamam = nullptr;
@@ -82,6 +83,9 @@ class TA_OgrenciAraF : public platform::ui::BaseDialog {
 
     // The choices of the moment.
     OgrenciAramaSecimi secim() const;
+    // The first showing: grid columns, what the table offers, the search
+    // with an empty text.
+    void FormShow();
     // "Filtrele (F2)": rebuilds the data set's select and opens it.
     void DFWAOLButton1Click();
     // "Tamam", a double-click on the grid, Enter in the search edit.
