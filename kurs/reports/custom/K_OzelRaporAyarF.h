@@ -29,18 +29,18 @@ class TK_OzelRaporAyarF : public platform::ui::BaseDialog {
     TK_OzelRaporAyarF(QStringList& ayarlar, const QString& dosya, QWidget* parent = nullptr);
 
     kurs::components::TVNFormHeader* VNFormHeader1;
-    QLineEdit* Edit1;  // SOZLESME
-    QLineEdit* Edit2;  // OGRENCIKARTI
-    QLineEdit* Edit12; // SOZLESMESOL
-    QLineEdit* Edit14; // SOZLESMEUST
-    QLineEdit* Edit22; // OGRENCIKARTISOL
-    QLineEdit* Edit23; // OGRENCIKARTIUST
-    QLineEdit* Edit3;  // KUTUK
-    QLineEdit* Edit4;  // KUTUKSOL
-    QLineEdit* Edit5;  // KUTUKUST
-    QLineEdit* Edit6;  // OGRLISTE
-    QLineEdit* Edit7;  // OGRLISTESOL
-    QLineEdit* Edit8;  // OGRLISTEUST
+    QLineEdit* Edit1;     // SOZLESME
+    QLineEdit* Edit2;     // OGRENCIKARTI
+    QLineEdit* Edit12;    // SOZLESMESOL
+    QLineEdit* Edit14;    // SOZLESMEUST
+    QLineEdit* Edit22;    // OGRENCIKARTISOL
+    QLineEdit* Edit23;    // OGRENCIKARTIUST
+    QLineEdit* Edit3;     // KUTUK
+    QLineEdit* Edit4;     // KUTUKSOL
+    QLineEdit* Edit5;     // KUTUKUST
+    QLineEdit* Edit6;     // OGRLISTE
+    QLineEdit* Edit7;     // OGRLISTESOL
+    QLineEdit* Edit8;     // OGRLISTEUST
     QPushButton* Button1; // Kaydet
     QPushButton* Button2; // Vazgeç
     // Per file edit (Tags 1 to 4): the open dialog button and "Düzenle".
@@ -56,9 +56,12 @@ class TK_OzelRaporAyarF : public platform::ui::BaseDialog {
     void duzenleClick(int tag);
     void Button1Click();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void build();
-    void FormShow();
+    QLineEdit* edit(const char* ad, const QString& anahtar, const QString& varsayilan);
 
     QStringList& m_ayarlar;
     QString m_dosya;

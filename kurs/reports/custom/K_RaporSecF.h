@@ -40,11 +40,11 @@ class TK_RaporSecF : public platform::ui::BaseDialog {
     QStringList KaydedilecekSatirlar() const;
 
     kurs::components::TVNFormHeader* VNFormHeader1;
-    QLabel* Label1;      // "Bu filtreleme formu için ..."
+    QLabel* Label1; // "Bu filtreleme formu için ..."
     QListWidget* ListBox1;
-    QLabel* Label2;      // "Varsayılan rapor şablonu"
+    QLabel* Label2; // "Varsayılan rapor şablonu"
     QLineEdit* Edit1;
-    QLabel* LabelDizin;  // "Kullanıcı tanımlı rapor dizini : " + folder
+    QLabel* LabelDizin;   // "Kullanıcı tanımlı rapor dizini : " + folder
     QPushButton* BitBtn1; // Ekle
     QPushButton* BitBtn2; // Sil
     QPushButton* BitBtn3; // Düzenle
@@ -62,6 +62,11 @@ class TK_RaporSecF : public platform::ui::BaseDialog {
     void Button6Click();
     void BitBtn7Click();
     void BitBtn8Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // Esc is "Vazgeç"; the window button closes with no result.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build();

@@ -21,8 +21,8 @@ namespace kurs::reports::custom {
 // A loaded layout with the data sets its names were bound to.
 struct BagliRapor {
     reportlayout::ReportLayout duzen;
-    platform::db::AbstractDataSet* veri = nullptr;     // the report's (page record's) data set
-    platform::db::AbstractDataSet* altVeri = nullptr;  // the sub-detail's; null: no sub-detail
+    platform::db::AbstractDataSet* veri = nullptr;           // the report's (page record's) data set
+    platform::db::AbstractDataSet* altVeri = nullptr;        // the sub-detail's; null: no sub-detail
     std::vector<platform::db::AbstractDataSet*> kalemVerisi; // per item: a data field's data set
 };
 

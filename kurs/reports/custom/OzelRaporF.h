@@ -25,8 +25,9 @@ namespace kurs::reports::custom {
 
 inline const QString kRaporBasligi = QStringLiteral("Baskı Önizleme");
 inline const QString kDosyaBulunamadi = QStringLiteral("Özel rapor dosyası bulunamadı");
-inline const QString kUyumsuzRapor = QStringLiteral(
-    "Belirtilen rapor dosyası ile üzerinde bulunduğu rapor veya form uyumsuz.\nLütfen rapor tasarımınızı kontrol ediniz");
+inline const QString kUyumsuzRapor =
+    QStringLiteral("Belirtilen rapor dosyası ile üzerinde bulunduğu rapor veya form uyumsuz.\nLütfen rapor "
+                   "tasarımınızı kontrol ediniz");
 
 // What runners share for the program's lifetime: the caller's paper offsets
 // (millimetres; reset when a runner is created), the merged list being loaded

@@ -1,0 +1,311 @@
+#include "kurs/reports/custom/OzelRaporF.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/reports/engine/PdfOutput.h"
+#include "kurs/reports/output/PrintSink.h"
+#include "kurs/reports/preview/ReportPreview.h"
+#include "platform/db/AbstractDataSet.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "reportlayout/LayoutPaths.h"
+
+namespace kurs::reports::custom {
+
+using platform::db::AbstractDataSet;
+using reportlayout::Band;
+
+namespace {
+
+// The form-bound tables name a list form that must be open; asked while it is
+// not, the layout does not fit the form it is printed from.
+class FormKapali : public std::runtime_error {
+  public:
+    FormKapali() : std::runtime_error("form closed") {}
+};
+
+AbstractDataSet* formVerisi(const QString& form, const QString& veriAdi)
+{
+    QWidget* f = platform::ui::OpenFormRegistry::find(form);
+    if (!f)
+        throw FormKapali();
+    return f->findChild<AbstractDataSet*>(veriAdi);
+}
+
+AbstractDataSet* acikFormVerisi(const QString& form, const QString& veriAdi)
+{
+    QWidget* f = platform::ui::OpenFormRegistry::find(form);
+    return f ? f->findChild<AbstractDataSet*>(veriAdi) : nullptr;
+}
+
+// The program's own lookup: the shared data module's data sets, or those of
+// the list forms that are open.
+AbstractDataSet* programVerisi(const QString& tablo)
+{
+    using kurs::data::D_Genel;
+    if (!D_Genel)
+        return nullptr;
+    const bool ogrenciKartiAcik = platform::ui::OpenFormRegistry::isOpen(QStringLiteral("K_OgrenciF"));
+    if (tablo == u"Öğrenci Bilgileri")
+        return ogrenciKartiAcik ? &D_Genel->Ogrenci_Ds : &D_Genel->OgrenciAra2_Ds;
+    if (tablo == u"Alınan Dersler")
+        return &D_Genel->OgrenciDers_Ds;
+    if (tablo == u"Cari Kartlar")
+        return &D_Genel->CariAra2_Ds;
+    if (tablo == u"Cari Hareketler")
+        return ogrenciKartiAcik ? &D_Genel->Odeme_Ds : &D_Genel->OdemeAra_Ds;
+    if (tablo == u"Dado Bilgileri")
+        return &D_Genel->Ayar_Ds;
+    if (tablo == u"Özel Değerler") {
+        if (AbstractDataSet* v =
+                acikFormVerisi(QStringLiteral("F_OgrenciBakiyeF"), QStringLiteral("AltToplam_Q")))
+            return v;
+        if (AbstractDataSet* v =
+                acikFormVerisi(QStringLiteral("F_CariBakiyeF"), QStringLiteral("AltToplam_Q")))
+            return v;
+        return &D_Genel->Rx_T;
+    }
+    if (tablo == u"Cari Bakiye Raporu")
+        return formVerisi(QStringLiteral("F_CariBakiyeF"), QStringLiteral("Arama_Q"));
+    if (tablo == u"Öğrenci Bakiyeleri")
+        return formVerisi(QStringLiteral("F_OgrenciBakiyeF"), QStringLiteral("Arama_Q"));
+    if (tablo == u"Fatura Bilgileri")
+        return &D_Genel->Fatura_Ds;
+    if (tablo == u"Öğrenci ve Ders Bilgileri")
+        return formVerisi(QStringLiteral("F_OgrenciDersF"), QStringLiteral("OgrenciDers_Q"));
+    if (tablo.isEmpty())
+        return &D_Genel->Rx_T;
+    return nullptr;
+}
+
+VeriKumesiBulucu& bulucu()
+{
+    static VeriKumesiBulucu b;
+    return b;
+}
+
+SiyahBeyazSorgusu& siyahBeyaz()
+{
+    static SiyahBeyazSorgusu s;
+    return s;
+}
+
+bool sistemAlani(const QString& alan)
+{
+    static const QStringList adlar{QStringLiteral("RAPOR_TARIHI"), QStringLiteral("RAPOR_SAATI"),
+                                   QStringLiteral("SIRA_NO"), QStringLiteral("SAYFA_NO"),
+                                   QStringLiteral("LISTE_ADEDI")};
+    return adlar.contains(alan);
+}
+
+// Report slots of a merged list's lines: line 1 goes to report 2, line 2 to report 1.
+constexpr int kSatirRaporu[TOzelRaporF::kRaporSayisi] = {1, 0, 2, 3};
+
+} // namespace
+
+OzelRaporDurumu& ozelRaporDurumu()
+{
+    static OzelRaporDurumu durum;
+    return durum;
+}
+
+VeriKumesiBulucu setVeriKumesiBulucu(VeriKumesiBulucu yeni)
+{
+    return std::exchange(bulucu(), std::move(yeni));
+}
+
+SiyahBeyazSorgusu setSiyahBeyazSorgusu(SiyahBeyazSorgusu sorgu)
+{
+    return std::exchange(siyahBeyaz(), std::move(sorgu));
+}
+
+TOzelRaporF::TOzelRaporF(QWidget* parent) : QObject(parent), m_parent(parent)
+{
+    setObjectName(QStringLiteral("OzelRaporF"));
+    ozelRaporDurumu().solBosluk = 0;
+    ozelRaporDurumu().ustBosluk = 0;
+}
+
+TOzelRaporF::~TOzelRaporF() = default;
+
+void TOzelRaporF::Kapat()
+{
+    for (auto& r : m_raporlar)
+        r.reset();
+    m_sira.clear();
+    ozelRaporDurumu().hata = false;
+}
+
+QString TOzelRaporF::AlanBul(const QString& bilgi)
+{
+    const qsizetype tire = bilgi.indexOf(u'-');
+    return tire < 0 ? QStringLiteral("HATA") : bilgi.left(tire);
+}
+
+QString TOzelRaporF::yolCoz(const QString& dosya) const
+{
+    const OzelRaporDurumu& d = ozelRaporDurumu();
+    return reportlayout::resolveLayoutPath(dosya, kurs::data::RaporDizini(),
+                                           d.listeModu ? d.listeDizini : QString());
+}
+
+AbstractDataSet* TOzelRaporF::DataSetBul(const QString& tabloAdi)
+{
+    try {
+        return bulucu() ? bulucu()(tabloAdi) : programVerisi(tabloAdi);
+    } catch (const std::exception&) {
+        kurs::data::BilgiMesaji(kUyumsuzRapor);
+        return nullptr;
+    }
+}
+
+bool TOzelRaporF::YukleGenel(const QString& dosya, int rapor)
+{
+    const QString yol = yolCoz(dosya);
+    if (!ozelRaporDurumu().listeModu) {
+        for (auto& r : m_raporlar)
+            r.reset();
+        m_sira.clear();
+    }
+    if (!QFileInfo::exists(yol)) {
+        kurs::data::BilgiMesaji(kDosyaBulunamadi);
+        ozelRaporDurumu().hata = true;
+        return false;
+    }
+    BagliRapor b;
+    b.duzen = reportlayout::readLayout(yol);
+    const auto basarisiz = [this] {
+        Kapat();
+        ozelRaporDurumu().hata = true;
+        return false;
+    };
+    b.veri = DataSetBul(b.duzen.page.dataTable);
+    if (!b.veri)
+        return basarisiz();
+    const reportlayout::BandRecord& alt = b.duzen.band(Band::AltDetay);
+    if (bantVar(b.duzen, Band::AltDetay) && alt.height != 0) {
+        b.altVeri = DataSetBul(alt.dataTable);
+        if (!b.altVeri)
+            return basarisiz();
+    }
+    b.kalemVerisi.assign(std::size_t(b.duzen.items.size()), nullptr);
+    for (qsizetype i = 0; i < b.duzen.items.size(); ++i) {
+        const reportlayout::ItemRecord& kalem = b.duzen.items[i];
+        if (kalem.kind != reportlayout::DataField || sistemAlani(AlanBul(kalem.info)))
+            continue;
+        // A data field of no table prints nothing.
+        if (kalem.dataTable.isEmpty())
+            continue;
+        b.kalemVerisi[std::size_t(i)] = DataSetBul(kalem.dataTable);
+        if (!b.kalemVerisi[std::size_t(i)])
+            return basarisiz();
+    }
+    m_raporlar[std::size_t(rapor)] = std::move(b);
+    m_sira.push_back(rapor);
+    return true;
+}
+
+bool TOzelRaporF::Yukle1(const QString& dosya)
+{
+    return YukleGenel(dosya, 0);
+}
+
+bool TOzelRaporF::birlesikListeYukle(const QString& listeDosyasi)
+{
+    OzelRaporDurumu& d = ozelRaporDurumu();
+    for (auto& r : m_raporlar)
+        r.reset();
+    m_sira.clear();
+    const QStringList satirlar = reportlayout::readMergedList(listeDosyasi);
+    d.listeModu = true;
+    d.listeDizini = QFileInfo(listeDosyasi).absolutePath() + u'/';
+    for (int i = 0; i < kRaporSayisi && !d.hata; ++i)
+        if (i < satirlar.size() && !satirlar[i].trimmed().isEmpty())
+            YukleGenel(satirlar[i].trimmed(), kSatirRaporu[i]);
+    d.listeModu = false;
+    return !d.hata && !m_sira.empty();
+}
+
+bool TOzelRaporF::yukleVeHazirla(const QString& dosya)
+{
+    ozelRaporDurumu().hata = false;
+    const QString yol = yolCoz(dosya);
+    const bool tamam = reportlayout::isMergedList(yol) ? birlesikListeYukle(yol) : Yukle1(yol);
+    if (!tamam) {
+        Kapat();
+        ozelRaporDurumu().hata = true;
+    }
+    return tamam;
+}
+
+bool TOzelRaporF::RaporYukle(const QString& dosya)
+{
+    try {
+        return yukleVeHazirla(dosya);
+    } catch (const std::exception& e) {
+        ozelRaporDurumu().listeModu = false;
+        kurs::data::BilgiMesaji(QString::fromStdString(e.what()));
+        Kapat();
+        ozelRaporDurumu().hata = true;
+        return false;
+    }
+}
+
+std::vector<engine::DisplayPage> TOzelRaporF::Sayfalar() const
+{
+    DuzenAyarlari ayarlar;
+    ayarlar.solBosluk = ozelRaporDurumu().solBosluk;
+    ayarlar.ustBosluk = ozelRaporDurumu().ustBosluk;
+    ayarlar.siyahBeyaz = siyahBeyaz() && siyahBeyaz()();
+    std::vector<engine::DisplayPage> sayfalar;
+    for (int rapor : m_sira) {
+        std::vector<engine::DisplayPage> parca = raporuDiz(*m_raporlar[std::size_t(rapor)], ayarlar);
+        std::move(parca.begin(), parca.end(), std::back_inserter(sayfalar));
+    }
+    return sayfalar;
+}
+
+void TOzelRaporF::Onizle()
+{
+    if (m_sira.empty())
+        return;
+    preview::PreviewJob is;
+    is.title = kRaporBasligi;
+    preview::showPreview(Sayfalar(), is, m_parent);
+}
+
+void TOzelRaporF::Yazdir()
+{
+    if (m_sira.empty())
+        return;
+    const std::vector<engine::DisplayPage> sayfalar = Sayfalar();
+    output::PrintJob is;
+    is.title = kRaporBasligi;
+    is.pages = &sayfalar;
+    if (!output::printSink().print(is))
+        kurs::data::BilgiMesaji(output::kPrintProblemMessage);
+}
+
+bool TOzelRaporF::PdfKaydet(const QString& dosya)
+{
+    return !m_sira.empty() && engine::savePagesAsPdf(Sayfalar(), dosya, kRaporBasligi);
+}
+
+void TOzelRaporF::Yukle(const QString& dosya)
+{
+    if (RaporYukle(dosya))
+        Onizle();
+    Kapat();
+}
+
+void TOzelRaporF::YukleYaz(const QString& dosya)
+{
+    if (RaporYukle(dosya))
+        Yazdir();
+    Kapat();
+}
+
+} // namespace kurs::reports::custom

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "kurs/reports/custom/OzelRaporF.h"
+#include "kurs/reports/custom/tests/OzelRaporTestKit.h"
+#include "kurs/reports/custom/VarsayilanDuzenler.h"
+#include "kurs/reports/testing/FakeOutputs.h"
+#include "reportlayout/LayoutPaths.h"
+
+namespace kurs::reports::custom {
+namespace {
+
+using platform::ui::ScriptedDialogPresenter;
+using reportlayout::Band;
+using reportlayout::ReportLayout;
+using testing::bantAc;
+using testing::kalem;
+
+class OzelRaporFTest : public testing::OzelRaporTest {
+  protected:
+    // One title band holding one label: the first text of each page names the layout.
+    ReportLayout adliDuzen(const QString& ad, const QString& tablo = testing::kOgrenci)
+    {
+        ReportLayout d;
+        d.page.dataTable = tablo;
+        bantAc(d, Band::Baslik, 40);
+        d.items = {kalem(Band::Baslik, reportlayout::FixedText, {}, ad)};
+        return d;
+    }
+    QStringList ilkMetinler(const TOzelRaporF& r)
+    {
+        QStringList m;
+        for (const engine::DisplayPage& s : r.Sayfalar())
+            m.append(s.texts().empty() ? QString() : s.texts().front()->text);
+        return m;
+    }
+    std::unique_ptr<platform::db::MemoryTable> veri = testing::ogrenciler(3);
+    void SetUp() override
+    {
+        OzelRaporTest::SetUp();
+        tablolar.insert(testing::kOgrenci, veri.get());
+    }
+};
+
+TEST_F(OzelRaporFTest, TwoBandsOverTwoHundredRowsPrintToFourPdfPages)
+{
+    // The student list: a title band of 76 px, a detail band of 19 px, five
+    // items. 1123 - 2 * 38 = 1047 px inside the margins: page 1 holds the
+    // title and 51 rows (76 + 969), later pages 55 rows (1045); 200 rows are
+    // 51 + 55 + 55 + 39: four pages.
+    auto rows = testing::ogrenciler(200);
+    tablolar.insert(testing::kOgrenci, rows.get());
+    raporYaz(QStringLiteral("OGRLISTE.RAP"), ogrenciListesiDuzeni());
+    TOzelRaporF r;
+    ASSERT_TRUE(r.RaporYukle(QStringLiteral("OGRLISTE.RAP")));
+    const QString pdf = QDir(kok.path()).filePath(QStringLiteral("liste.pdf"));
+    ASSERT_TRUE(r.PdfKaydet(pdf));
+    EXPECT_EQ(kurs::reports::testing::pdfPageCount(pdf), 4);
+    const auto sayfalar = r.Sayfalar();
+    ASSERT_EQ(sayfalar.size(), 4u);
+    EXPECT_EQ(sayfalar[3].texts().back()->text, QStringLiteral("SOYAD200"));
+}
+
+TEST_F(OzelRaporFTest, PrintGoesToTheDefaultPrinterUnderTheReportTitle)
+{
+    raporYaz(QStringLiteral("A.RAP"), adliDuzen(QStringLiteral("A")));
+    kurs::reports::testing::FakePrintSink yazici;
+    kurs::reports::testing::ScopedPrintSink kur(yazici);
+    TOzelRaporF r;
+    r.YukleYaz(QStringLiteral("A.RAP"));
+    ASSERT_EQ(yazici.sent.size(), 1);
+    EXPECT_EQ(yazici.sent[0].printer, QString());
+    EXPECT_EQ(yazici.sent[0].title, QStringLiteral("Baskı Önizleme"));
+    EXPECT_EQ(yazici.sent[0].firstTexts, QStringList{QStringLiteral("A")});
+}
+
+TEST_F(OzelRaporFTest, NamesAreFoundByThePathRule)
+{
+    const QString klasor = QDir(kok.path()).filePath(QStringLiteral("baska"));
+    QDir().mkpath(klasor);
+    raporYaz(QStringLiteral("KUTUK.RAP"), adliDuzen(QStringLiteral("raporlar")));
+    const QString tamYol = raporYaz(QStringLiteral("KUTUK.RAP"), adliDuzen(QStringLiteral("baska")), klasor);
+    const struct {
+        QString ad;
+        QString beklenen;
+    } durumlar[] = {{QStringLiteral("[pf]KUTUK.RAP"), QStringLiteral("raporlar")},
+                    {QStringLiteral("KUTUK.RAP"), QStringLiteral("raporlar")},
+                    {tamYol, QStringLiteral("baska")}};
+    for (const auto& d : durumlar) {
+        TOzelRaporF r;
+        ASSERT_TRUE(r.RaporYukle(d.ad)) << d.ad.toStdString();
+        EXPECT_EQ(ilkMetinler(r), QStringList{d.beklenen}) << d.ad.toStdString();
+    }
+}
+
+TEST_F(OzelRaporFTest, AMissingFileIsToldAndNothingPrints)
+{
+    kurs::reports::testing::FakePrintSink yazici;
+    kurs::reports::testing::ScopedPrintSink kur(yazici);
+    TOzelRaporF r;
+    r.YukleYaz(QStringLiteral("YOK.RAP"));
+    EXPECT_TRUE(yazici.sent.isEmpty());
+    ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(sunucu.last().text, QStringLiteral("Özel rapor dosyası bulunamadı"));
+    EXPECT_FALSE(ozelRaporDurumu().hata); // cleared when the runner closed
+}
+
+TEST_F(OzelRaporFTest, AnUnknownDataTableLoadsNothingAndSaysNothing)
+{
+    ReportLayout sayfasi = adliDuzen(QStringLiteral("x"), QStringLiteral("Personel Bilgileri"));
+    ReportLayout alti = adliDuzen(QStringLiteral("x"));
+    bantAc(alti, Band::AltDetay, 19);
+    alti.band(Band::AltDetay).dataTable = QStringLiteral("Personel Bilgileri");
+    ReportLayout kalemi = adliDuzen(QStringLiteral("x"));
+    kalemi.items.append(kalem(Band::Baslik, reportlayout::DataField, QStringLiteral("Personel Bilgileri"),
+                              QStringLiteral("ADI-Adı")));
+    for (const ReportLayout& d : {sayfasi, alti, kalemi}) {
+        raporYaz(QStringLiteral("P.RAP"), d);
+        TOzelRaporF r;
+        EXPECT_FALSE(r.RaporYukle(QStringLiteral("P.RAP")));
+        EXPECT_TRUE(r.Sayfalar().empty());
+    }
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
+TEST_F(OzelRaporFTest, ALookupThatFailsTellsTheLayoutDoesNotFit)
+{
+    setVeriKumesiBulucu(
+        [](const QString&) -> platform::db::AbstractDataSet* { throw std::runtime_error("x"); });
+    raporYaz(QStringLiteral("A.RAP"), adliDuzen(QStringLiteral("A")));
+    TOzelRaporF r;
+    EXPECT_FALSE(r.RaporYukle(QStringLiteral("A.RAP")));
+    EXPECT_EQ(sunucu.last().text,
+              QStringLiteral("Belirtilen rapor dosyası ile üzerinde bulunduğu rapor veya form "
+                             "uyumsuz.\nLütfen rapor tasarımınızı kontrol ediniz"));
+}
+
+TEST_F(OzelRaporFTest, AShortFileIsToldNotThrown)
+{
+    QFile f(QDir(kurs::data::RaporDizini()).filePath(QStringLiteral("KISA.RAP")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1592 * 7, '\0'));
+    f.close();
+    TOzelRaporF r;
+    EXPECT_FALSE(r.RaporYukle(QStringLiteral("KISA.RAP")));
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+}
+
+TEST_F(OzelRaporFTest, AMergedListPrintsItsReportsInLineOrder)
+{
+    const QString klasor = QDir(kok.path()).filePath(QStringLiteral("liste"));
+    QDir().mkpath(klasor);
+    for (const char* ad : {"R1", "R2", "R3", "R4"})
+        raporYaz(QString::fromLatin1(ad) + QStringLiteral(".RAP"), adliDuzen(QString::fromLatin1(ad)),
+                 klasor);
+    const struct {
+        QStringList satirlar;
+        QStringList beklenen;
+    } durumlar[] = {
+        {{QStringLiteral("R1.RAP"), QStringLiteral("R2.RAP"), QStringLiteral("R3.RAP"),
+          QStringLiteral("R4.RAP")},
+         {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4")}},
+        {{QStringLiteral("R4.RAP"), QStringLiteral("R2.RAP"), {}, QStringLiteral("R1.RAP")},
+         {QStringLiteral("R4"), QStringLiteral("R2"), QStringLiteral("R1")}},
+        {{QStringLiteral("R2.RAP"), QStringLiteral("R3.RAP")}, {QStringLiteral("R2"), QStringLiteral("R3")}},
+    };
+    const QString liste = QDir(klasor).filePath(QStringLiteral("BIRLESIK.ORB"));
+    for (const auto& d : durumlar) {
+        reportlayout::writeMergedList(liste, d.satirlar);
+        TOzelRaporF r;
+        ASSERT_TRUE(r.RaporYukle(liste));
+        EXPECT_EQ(ilkMetinler(r), d.beklenen);
+        EXPECT_FALSE(ozelRaporDurumu().listeModu);
+    }
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
+TEST_F(OzelRaporFTest, AMergedListStopsAtAReportThatCannotLoad)
+{
+    raporYaz(QStringLiteral("R1.RAP"), adliDuzen(QStringLiteral("R1")));
+    const QString liste = QDir(kurs::data::RaporDizini()).filePath(QStringLiteral("L.ORB"));
+    reportlayout::writeMergedList(
+        liste, {QStringLiteral("R1.RAP"), QStringLiteral("YOK.RAP"), QStringLiteral("R1.RAP")});
+    kurs::reports::testing::FakePrintSink yazici;
+    kurs::reports::testing::ScopedPrintSink kur(yazici);
+    TOzelRaporF r;
+    r.YukleYaz(liste);
+    EXPECT_TRUE(yazici.sent.isEmpty());
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+}
+
+TEST_F(OzelRaporFTest, TheOffsetsAreResetForEachNewRunner)
+{
+    ozelRaporDurumu().solBosluk = 3;
+    ozelRaporDurumu().ustBosluk = 4;
+    TOzelRaporF r;
+    EXPECT_EQ(ozelRaporDurumu().solBosluk, 0);
+    EXPECT_EQ(ozelRaporDurumu().ustBosluk, 0);
+}
+
+TEST(OzelRaporF, AlanBulTakesTheTextBeforeTheFirstHyphen)
+{
+    const struct {
+        QString bilgi;
+        QString beklenen;
+    } durumlar[] = {{QStringLiteral("ADI-Adı"), QStringLiteral("ADI")},
+                    {QStringLiteral("TEL-Ev-İş"), QStringLiteral("TEL")},
+                    {QStringLiteral("-Boş"), QString()},
+                    {QStringLiteral("ADI"), QStringLiteral("HATA")},
+                    {QString(), QStringLiteral("HATA")}};
+    for (const auto& d : durumlar)
+        EXPECT_EQ(TOzelRaporF::AlanBul(d.bilgi), d.beklenen) << d.bilgi.toStdString();
+}
+
+} // namespace
+} // namespace kurs::reports::custom
