@@ -9,7 +9,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& contents)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(contents) != contents.size()) {
+    // Buffered bytes that cannot be written show only at the flush; commit()
+    // alone would put a cut file in place.
+    if (file.write(contents) != contents.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
