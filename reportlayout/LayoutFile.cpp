@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/files/AtomicFile.h"
+
 namespace reportlayout {
 
 using platform::files::RecordReader;
@@ -264,11 +266,7 @@ ReportLayout decodeLayout(QByteArrayView bytes, const QString& path)
 
 void writeLayout(const QString& path, const ReportLayout& layout)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw LayoutFileError(LayoutFileError::Reason::Unwritable, path);
-    const QByteArray bytes = encodeLayout(layout);
-    if (f.write(bytes) != bytes.size() || !f.flush())
+    if (!platform::files::writeFileAtomically(path, encodeLayout(layout)))
         throw LayoutFileError(LayoutFileError::Reason::Unwritable, path);
 }
 

@@ -135,7 +135,7 @@ QByteArray encodeLayout(const ReportLayout& layout);
 // Fewer than eight records, or a cut last record: LayoutFileError Invalid.
 ReportLayout decodeLayout(QByteArrayView bytes, const QString& path = {});
 
-// Creates or truncates the file; what was written before a failure stays.
+// Replaces the file in one step: a failed write leaves the old file whole.
 void writeLayout(const QString& path, const ReportLayout& layout);
 ReportLayout readLayout(const QString& path);
 

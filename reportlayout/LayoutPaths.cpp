@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1254.h"
 #include "reportlayout/LayoutFile.h"
 
@@ -73,8 +74,7 @@ void writeMergedList(const QString& path, const QStringList& entries)
     QByteArray bytes;
     for (int i = 0; i < kMergedListSlots; ++i)
         bytes += platform::text::toCp1254(i < entries.size() ? entries[i] : QString()) + "\r\n";
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+    if (!platform::files::writeFileAtomically(path, bytes))
         throw LayoutFileError(LayoutFileError::Reason::Unwritable, path);
 }
 

@@ -25,7 +25,8 @@ QString mergedListDialogFilter();
 // The four entries of a merged list (code page 1254 lines); a missing line is an
 // empty slot. A missing file is a LayoutFileError NotFound.
 QStringList readMergedList(const QString& path);
-// Exactly four lines ended by CR LF, an empty line for an empty slot.
+// Exactly four lines ended by CR LF, an empty line for an empty slot; the file
+// is replaced in one step, so a failed write leaves the old list whole.
 void writeMergedList(const QString& path, const QStringList& entries);
 // The layouts a merged list prints, in line order, empty lines skipped, each
 // resolved with the list file's own folder as the list folder.

@@ -6,8 +6,7 @@ namespace reportlayout {
 inline constexpr double kDotsPerInch = 96.0;
 inline constexpr double kPixelsPerMillimetre = kDotsPerInch / 25.4; // 3.7795...
 
-// Nearest whole number; a half goes to the even neighbour.
-int roundHalfToEven(double value);
+// Rounded to the nearest pixel, a half to the even neighbour.
 int millimetresToPixels(double millimetres);
 double pixelsToMillimetres(int pixels);
 

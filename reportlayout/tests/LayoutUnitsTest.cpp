@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/text/FloatFormat.h"
 #include "reportlayout/LayoutColours.h"
 #include "reportlayout/LayoutFile.h"
 #include "reportlayout/LayoutUnits.h"
@@ -13,7 +14,7 @@ TEST(LayoutUnits, HalvesGoToTheEvenNeighbour)
         int expected;
     } cases[] = {{2.5, 2}, {3.5, 4}, {1.5, 2}, {0.49, 0}, {2.51, 3}, {-2.5, -2}, {-3.5, -4}, {-0.6, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(roundHalfToEven(c.value), c.expected) << c.value;
+        EXPECT_EQ(platform::text::roundHalfEven(c.value), c.expected) << c.value;
 }
 
 // 96 dots per inch, the same in both programs on any screen: A4 is 794 by 1123
