@@ -1,0 +1,68 @@
+#include "plandeks/DocumentFile.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFileInfo>
+
+namespace plandeks {
+
+namespace {
+
+// Stored paths may come from Windows: either separator ends a folder.
+QString bareFileName(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
+}
+
+} // namespace
+
+std::optional<QImage> loadBackgroundPicture(const QString& path, const QString& formsFolder)
+{
+    if (path.isEmpty())
+        return QImage();
+    QString found;
+    if (QFileInfo(path).isFile())
+        found = path;
+    else if (const QString inForms = QDir(formsFolder).filePath(bareFileName(path));
+             !formsFolder.isEmpty() && QFileInfo(inForms).isFile())
+        found = inForms;
+    if (found.isEmpty())
+        return QImage();
+    QImage image;
+    if (!image.load(found))
+        return std::nullopt;
+    return image;
+}
+
+std::optional<LayoutDocument> openDocument(const LayoutDocument& current, const QString& path,
+                                           const QString& formsFolder)
+{
+    reportlayout::ReportLayout layout;
+    try {
+        layout = reportlayout::readLayout(path);
+    } catch (const platform::files::RecordFileError&) {
+        return std::nullopt;
+    }
+    const std::optional<QImage> picture = loadBackgroundPicture(layout.page.backgroundPicture, formsFolder);
+    if (!picture)
+        return std::nullopt;
+    LayoutDocument opened = current;
+    opened.applyLayout(layout);
+    opened.setBackgroundImage(*picture);
+    opened.setChanged(false);
+    return opened;
+}
+
+bool saveDocument(LayoutDocument& document, const QString& path)
+{
+    document.clearSelection();
+    try {
+        reportlayout::writeLayout(path, document.toLayout());
+    } catch (const platform::files::RecordFileError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace plandeks

@@ -1,0 +1,26 @@
+#pragma once
+// Opening and saving the report being designed.
+#include <optional>
+#include <QImage>
+#include <QString>
+
+#include "plandeks/LayoutDocument.h"
+
+namespace plandeks {
+
+// The background picture of a page: the file itself when it exists, else the
+// file of that name in the forms folder, else none. Nothing when a file is
+// found but is not a picture.
+std::optional<QImage> loadBackgroundPicture(const QString& path, const QString& formsFolder);
+
+// The report of a file, read into a copy of the current document (which keeps
+// the settings a file does not hold); nothing when the file cannot be read or
+// its picture cannot be loaded, so a failed open leaves the current report whole.
+std::optional<LayoutDocument> openDocument(const LayoutDocument& current, const QString& path,
+                                           const QString& formsFolder);
+
+// Clears the item selection, so every item is written with its own colour, and
+// writes the file in one step; false, with the old file whole, on failure.
+bool saveDocument(LayoutDocument& document, const QString& path);
+
+} // namespace plandeks

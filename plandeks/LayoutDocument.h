@@ -1,0 +1,228 @@
+#pragma once
+// The report being designed, as the windows show it: the page settings, the
+// seven bands, the items with stable identities, the selection, the item list
+// of the inspector, the copy buffer and the mouse gestures of the surface.
+// The windows only draw this model and hand it their mouse and key events, so
+// every rule here works, and is tested, without a window.
+#include <array>
+#include <optional>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "reportlayout/LayoutFile.h"
+
+namespace plandeks {
+
+using ItemId = int;
+inline constexpr ItemId kNoItem = -1;
+
+// Selected items are painted lime; an item never takes lime as its own colour.
+inline constexpr qint32 kSelectionColour = 0x0000FF00;
+inline constexpr qint32 kWhite = 0x00FFFFFF;
+inline constexpr int kBandOnHeight = 50;
+inline constexpr int kBandOffHeight = 1;
+inline constexpr int kBandMinHeight = 7;
+inline constexpr int kItemMinSize = 5;
+// The scroll area is this much wider and higher than the page.
+inline constexpr int kPageSurround = 100;
+inline constexpr int kDefaultMarginMillimetres = 10;
+
+enum class Tool { Select, Text, Data };
+// Band numbers run 1 (SayfaBaslik) to 7 (SayfaAlti); the AltDetay band is 5.
+inline constexpr int kAltDetayBand = 5;
+enum class SelectionKind { Page, Band, TextItems, DataItems };
+// Which inspector rows a selection shows; Common when both item kinds are selected.
+enum class RowSet { Page, Band, AltDetayBand, Text, Data, Common };
+enum class MarginLine { Top, Left, Bottom, Right };
+enum class ItemZone { Hand, ResizeHeight, ResizeWidth, ResizeBoth };
+enum class ArrowKey { Up, Down, Left, Right };
+
+struct Item {
+    ItemId id = kNoItem;
+    reportlayout::ItemRecord record; // record.colour is the item's own colour
+    bool selected = false;
+    // The pressed item's left/top minus this item's, while several are dragged.
+    QPoint dragOffset;
+};
+
+// Where the cursor stands over an item of this size: the bottom three rows
+// resize the height, the right three columns the width, their corner both.
+ItemZone itemZoneAt(QSize size, QPoint local);
+// The bottom three rows of a band higher than one pixel resize it.
+bool bandResizeZoneAt(int bandHeight, int y);
+
+class LayoutDocument {
+  public:
+    // A new empty report: A4, 10 mm margins, all bands off, the page selected.
+    LayoutDocument();
+
+    // --- the report as stored
+    reportlayout::ReportLayout toLayout() const;
+    // The report of a file, read into this document (which brings the settings
+    // a file does not hold); the selection becomes the page.
+    void applyLayout(const reportlayout::ReportLayout& layout);
+    // A new empty report that keeps the page's table, frame line width and
+    // colour, landscape flag and picture path and each band's settings.
+    void resetKeepingSettings();
+
+    reportlayout::PageRecord& page() { return m_page; }
+    const reportlayout::PageRecord& page() const { return m_page; }
+    const QImage& backgroundImage() const { return m_background; }
+    void setBackgroundImage(const QImage& image) { m_background = image; }
+    // A chosen picture: the page takes its size and the margins go back to 10 mm.
+    void useBackgroundPicture(const QString& path, const QImage& image);
+
+    // --- bands, numbered 1 to 7
+    reportlayout::BandRecord& band(int number);
+    const reportlayout::BandRecord& band(int number) const;
+    bool bandOn(int number) const;
+    // On: 50 pixels high and at least 7; off: 1 pixel.
+    void switchBand(int number, bool on);
+    // Keeps an on band at least 7 pixels high.
+    void setBandHeight(int number, int height);
+    bool allBandsOff() const;
+    bool stripVisible() const;
+    int stripHeight() const;
+    // Page coordinates of the strip and of each band in it.
+    QRect stripRect() const;
+    QRect bandRect(int number) const;
+
+    // --- margins and their lines
+    void setMargins(int left, int top, int right, int bottom);
+    QRect marginLineRect(MarginLine line) const;
+    // The line's top (top and bottom lines) or left (left and right lines)
+    // follows the pointer, held inside the page, and the margin follows the line.
+    void dragMarginLine(MarginLine line, QPoint pointerOnPage);
+    QSize scrollAreaSize() const;
+
+    // --- items
+    const QList<Item>& items() const { return m_items; } // creation order
+    const Item* item(ItemId id) const;
+    Item* item(ItemId id);
+    // Bottom first; a pressed item comes to the front.
+    const QList<ItemId>& zOrder() const { return m_zOrder; }
+    // Page coordinates; empty for an item that belongs to no band.
+    QRect itemRect(ItemId id) const;
+    // The band an item lies on (0 for the page or nowhere).
+    static int bandOfItem(const reportlayout::ItemRecord& record);
+    // The lowest free number n for captions "prefix_n".
+    QString numaraBul(const QString& prefix) const;
+    void setItemGeometry(ItemId id, int left, int top, int width, int height);
+    void renameItem(ItemId id, const QString& caption);
+
+    // --- what the mouse meets, in page coordinates
+    struct Hit {
+        enum class Kind { Page, Item, Band, MarginLine } kind = Kind::Page;
+        ItemId item = kNoItem;
+        int band = 0;
+        MarginLine line = MarginLine::Top;
+        QPoint local; // within the item or band
+    };
+    Hit hitAt(QPoint onPage) const;
+
+    // --- selection
+    SelectionKind selectionKind() const { return m_selectionKind; }
+    int selectedBand() const { return m_selectedBand; }
+    RowSet rowSet() const { return m_rowSet; }
+    QList<ItemId> selectedItems() const; // creation order
+    int selectedCount() const;
+    // The item last pressed or created: the inspector shows its values.
+    ItemId currentItem() const { return m_currentItem; }
+    void clearSelection();
+    void selectPage();
+
+    // --- the tool of the main window
+    Tool tool() const { return m_tool; }
+    void setTool(Tool tool) { m_tool = tool; }
+
+    // --- the inspector's item list: captions, each entry one item
+    const QList<ItemId>& itemList() const { return m_itemList; }
+    QStringList itemListCaptions() const;
+    ItemId itemListChoice() const { return m_itemListChoice; }
+    bool itemListEnabled() const;
+    // Presses every item of that caption in turn, as a click on it does.
+    void chooseInItemList(const QString& caption);
+
+    // --- surface commands
+    // A click on the page (the picture included): places an item with a tool,
+    // else selects the page.
+    void pageClick(QPoint onPage);
+    // A press on a band: places an item with a tool, else selects the band;
+    // nothing while all bands are off.
+    void bandClick(int number, QPoint inBand);
+    ItemId createItem(qint32 parent, reportlayout::ItemKind kind, QPoint inParent);
+    void pressItem(ItemId id, bool shift);
+    void nudgeSelection(ArrowKey key, bool shift, bool ctrl);
+    void deleteSelection();
+    void copySelection();
+    void paste();
+
+    // --- mouse gestures, in the coordinates of the thing pressed
+    void itemMousePress(ItemId id, QPoint local, bool leftButton, bool shift);
+    void itemMouseMove(ItemId id, QPoint local);
+    void itemMouseRelease();
+    void bandMousePress(int number, QPoint local, bool leftButton);
+    void bandMouseMove(QPoint local);
+    void bandMouseRelease();
+    void marginMousePress(MarginLine line);
+    void marginMouseMove(QPoint onPage);
+    void marginMouseRelease();
+    bool gestureRunning() const;
+
+    // --- the changed flag of the report and the dialogs' starting values
+    bool changed() const { return m_changed; }
+    void setChanged(bool changed) { m_changed = changed; }
+    const QFont& dialogFont() const { return m_dialogFont; }
+    void setDialogFont(const QFont& font) { m_dialogFont = font; }
+    qint32 dialogColour() const { return m_dialogColour; }
+    qint32 dialogLineColour() const { return m_dialogLineColour; }
+
+  private:
+    Item& addItem(const reportlayout::ItemRecord& record);
+    void removeItem(ItemId id);
+    void insertInItemList(ItemId id);
+    void selectItemsOfKinds();
+    void selectBand(int number);
+    void placeNewItem(qint32 parent, QPoint inParent);
+    QRect parentRect(qint32 parent) const;
+    void dragSelectionWith(ItemId dragged);
+
+    reportlayout::PageRecord m_page;
+    std::array<reportlayout::BandRecord, reportlayout::kBandCount> m_bands{};
+    QImage m_background;
+    QList<Item> m_items;
+    QList<ItemId> m_zOrder;
+    QList<ItemId> m_itemList;
+    ItemId m_itemListChoice = kNoItem;
+    QList<ItemId> m_copyBuffer;
+    ItemId m_nextId = 1;
+    ItemId m_currentItem = kNoItem;
+    SelectionKind m_selectionKind = SelectionKind::Page;
+    RowSet m_rowSet = RowSet::Page;
+    int m_selectedBand = 0;
+    Tool m_tool = Tool::Select;
+    bool m_changed = false;
+    QFont m_dialogFont;
+    qint32 m_dialogColour = kWhite;
+    qint32 m_dialogLineColour = 0;
+
+    struct ItemGesture {
+        enum class Mode { None, Armed, Moving, Height, Width, Both } mode = Mode::None;
+        ItemId item = kNoItem;
+        QPoint press;
+        int grab = 0;
+    } m_itemGesture;
+    struct BandGesture {
+        int band = 0;
+        bool resizing = false;
+        int grab = 0;
+    } m_bandGesture;
+    std::optional<MarginLine> m_draggedLine;
+};
+
+} // namespace plandeks
