@@ -9,6 +9,7 @@ PACKAGES=(
   libgl-dev
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libjpeg-dev libcurl4-openssl-dev
+  libfreexl-dev libminizip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )

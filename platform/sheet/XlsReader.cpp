@@ -1,0 +1,120 @@
+// The .xls reader over FreeXL, which hands dates and times over as texts.
+#include <freexl.h>
+#include <QFile>
+
+#include "platform/sheet/SheetFile.h"
+
+namespace platform::sheet {
+
+namespace {
+
+class FreeXlHandle {
+  public:
+    explicit FreeXlHandle(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        const int rc = freexl_open(name.constData(), &m_handle);
+        if (rc != FREEXL_OK) {
+            m_handle = nullptr;
+            throw SheetError(rc == FREEXL_FILE_NOT_FOUND
+                                 ? QStringLiteral("Dosya açılamadı.")
+                                 : QStringLiteral("Dosya bozuk ya da tanınmayan bir Excel dosyası."));
+        }
+    }
+    ~FreeXlHandle()
+    {
+        if (m_handle)
+            freexl_close(m_handle);
+    }
+    FreeXlHandle(const FreeXlHandle&) = delete;
+    FreeXlHandle& operator=(const FreeXlHandle&) = delete;
+
+    const void* get() const { return m_handle; }
+
+  private:
+    const void* m_handle = nullptr;
+};
+
+[[noreturn]] void damaged()
+{
+    throw SheetError(QStringLiteral("Dosya bozuk: Excel sayfası okunamadı."));
+}
+
+unsigned int info(const FreeXlHandle& file, unsigned short what)
+{
+    unsigned int value = 0;
+    if (freexl_get_info(file.get(), what, &value) != FREEXL_OK)
+        damaged();
+    return value;
+}
+
+Cell cellOf(const FreeXL_CellValue& value)
+{
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+        return Cell::fromNumber(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return Cell::fromNumber(value.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT: {
+        const QString text = QString::fromUtf8(value.value.text_value);
+        return text.isEmpty() ? Cell{} : Cell::fromText(text);
+    }
+    case FREEXL_CELL_DATE:
+        return Cell::fromDate(QDateTime(
+            QDate::fromString(QString::fromLatin1(value.value.text_value), QStringLiteral("yyyy-MM-dd")),
+            QTime(0, 0)));
+    case FREEXL_CELL_DATETIME:
+        return Cell::fromDate(QDateTime::fromString(QString::fromLatin1(value.value.text_value),
+                                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    case FREEXL_CELL_TIME: {
+        const QTime time =
+            QTime::fromString(QString::fromLatin1(value.value.text_value), QStringLiteral("HH:mm:ss"));
+        return Cell::fromNumber(time.isValid() ? time.msecsSinceStartOfDay() / 86400000.0 : 0);
+    }
+    default:
+        return {};
+    }
+}
+
+Sheet readSheet(const FreeXlHandle& file, unsigned short index)
+{
+    const char* utf8Name = nullptr;
+    if (freexl_select_active_worksheet(file.get(), index) != FREEXL_OK ||
+        freexl_get_worksheet_name(file.get(), index, &utf8Name) != FREEXL_OK)
+        damaged();
+    Sheet sheet(QString::fromUtf8(utf8Name));
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_worksheet_dimensions(file.get(), &rows, &columns) != FREEXL_OK)
+        damaged();
+    for (unsigned int r = 0; r < rows && r < unsigned(kMaxRows); ++r) {
+        for (unsigned short c = 0; c < columns; ++c) {
+            FreeXL_CellValue value{};
+            if (freexl_get_cell_value(file.get(), r, c, &value) != FREEXL_OK)
+                damaged();
+            const Cell cell = cellOf(value);
+            if (!cell.isEmpty() && !(cell.kind == CellKind::Date && !cell.date.isValid()))
+                sheet.setCell(int(r) + 1, int(c) + 1, cell);
+        }
+    }
+    return sheet;
+}
+
+} // namespace
+
+Workbook readXls(const QString& path)
+{
+    const FreeXlHandle file(path);
+    if (info(file, FREEXL_BIFF_PASSWORD) != FREEXL_BIFF_PLAIN)
+        throw SheetError(QStringLiteral("Dosya parola ile korunuyor; okunamadı."));
+    const unsigned int count = info(file, FREEXL_BIFF_SHEET_COUNT);
+    if (count == 0)
+        throw SheetError(QStringLiteral("Dosyada hiç sayfa yok."));
+    Workbook workbook;
+    for (unsigned int i = 0; i < count && i < 0xFFFF; ++i)
+        workbook.sheets.push_back(readSheet(file, static_cast<unsigned short>(i)));
+    return workbook;
+}
+
+} // namespace platform::sheet
