@@ -5,17 +5,17 @@
 // closes on the user's word.
 #include <exception>
 #include <functional>
+#include <memory>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
-#include <QToolButton>
-#include <memory>
 #include <QStringList>
+#include <QToolButton>
 
+#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/data/InstallationSettings.h"
 #include "kurs/data/ListeRutinleri.h"
-#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/shell/FormStorage.h"
 #include "kurs/shell/OzelRaporListesi.h"

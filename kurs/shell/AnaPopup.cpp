@@ -84,7 +84,8 @@ void TAnaF::buildPopups()
     PopupOzelRapor->setObjectName(QStringLiteral("PopupOzelRapor"));
     Yazdir1 = menuyeEkle(PopupOzelRapor, QStringLiteral("Yazdır"), "Yazdir1");
     OnIzleme1 = menuyeEkle(PopupOzelRapor, QStringLiteral("Ön İzleme"), "OnIzleme1");
-    EMailOlarakGonder1 = menuyeEkle(PopupOzelRapor, QStringLiteral("E-Mail Olarak Gönder"), "EMailOlarakGonder1");
+    EMailOlarakGonder1 =
+        menuyeEkle(PopupOzelRapor, QStringLiteral("E-Mail Olarak Gönder"), "EMailOlarakGonder1");
     PDFOlarakKaydet1 = menuyeEkle(PopupOzelRapor, QStringLiteral("PDF Olarak Kaydet"), "PDFOlarakKaydet1");
     PopupOzelRapor->addSeparator();
     asarla1 = menuyeEkle(PopupOzelRapor, QStringLiteral("Aktif Raporu Tasarla"), "asarla1");
@@ -287,8 +288,8 @@ void TAnaF::RaporGridSakla(TVNRXDBGrid* grid)
     if (!grid)
         return;
     const QWidget* form = sahipForm(grid);
-    const QString ad = kurs::data::IniDizini() +
-                       izgaraYerlesimAdi(form ? form->objectName() : QString(), kurs::data::appContext().ListeTuru);
+    const QString ad = kurs::data::IniDizini() + izgaraYerlesimAdi(form ? form->objectName() : QString(),
+                                                                   kurs::data::appContext().ListeTuru);
     grid->SaveGridLayout(ad + QStringLiteral("_o.ini"));
     grid->LoadGridLayout(ad + QStringLiteral(".ini"));
 }
@@ -298,9 +299,10 @@ void TAnaF::RaporGridKaydet(TVNRXDBGrid* grid)
     if (!grid)
         return;
     const QWidget* form = sahipForm(grid);
-    grid->SaveGridLayout(kurs::data::IniDizini() +
-                         izgaraYerlesimAdi(form ? form->objectName() : QString(), kurs::data::appContext().ListeTuru) +
-                         QStringLiteral(".ini"));
+    grid->SaveGridLayout(
+        kurs::data::IniDizini() +
+        izgaraYerlesimAdi(form ? form->objectName() : QString(), kurs::data::appContext().ListeTuru) +
+        QStringLiteral(".ini"));
 }
 
 } // namespace kurs::shell

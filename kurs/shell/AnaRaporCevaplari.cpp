@@ -68,8 +68,8 @@ QPixmap listeFotografi()
     if (!veri || d->Dosya_Ds.isEmpty())
         return {};
     QLabel resim;
-    kurs::data::BlobDosyaAc(d->Dosya_Ds.fieldValue(QStringLiteral("DOSYAADI")).toString(), &resim, *veri, false,
-                            false, nullptr, QStringLiteral("open"));
+    kurs::data::BlobDosyaAc(d->Dosya_Ds.fieldValue(QStringLiteral("DOSYAADI")).toString(), &resim, *veri,
+                            false, false, nullptr, QStringLiteral("open"));
     return resim.pixmap();
 }
 

@@ -62,8 +62,8 @@ TIzgaraMenusu::TIzgaraMenusu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(QStringLiteral("PopupGRID"));
     setContentsMargins(kIzgaraMenusuKenari, 0, 0, 0);
-    TabloYerlesiminiKaydet1 = ekle(QStringLiteral("Tablo Yerleşimini Kaydet"),
-                                   &TIzgaraMenusu::TabloYerlesiminiKaydetClick);
+    TabloYerlesiminiKaydet1 =
+        ekle(QStringLiteral("Tablo Yerleşimini Kaydet"), &TIzgaraMenusu::TabloYerlesiminiKaydetClick);
     KayitliTabloYerlesiminiYukle1 = ekle(QStringLiteral("Kayıtlı Tablo Yerleşimini Yükle"),
                                          &TIzgaraMenusu::KayitliTabloYerlesiminiYukleClick);
     OrjinalTabloYerlesiminiYukle1 = ekle(QStringLiteral("Orjinal Tablo Yerleşimini Yükle"),

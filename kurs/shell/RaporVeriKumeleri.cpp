@@ -113,7 +113,8 @@ AbstractDataSet* raporVeriKumesi(const RaporVeriKaynaklari& kaynaklar, const QSt
         if (s.sayfa && !sayfaEtkin(form, QLatin1String(s.sayfa)))
             continue;
         const QString ad = QLatin1String(s.veriKumesi);
-        sonuc = s.kaynak == Kaynak::Modul ? kaynaklar.modulVeriKumesi(ad) : form->findChild<AbstractDataSet*>(ad);
+        sonuc =
+            s.kaynak == Kaynak::Modul ? kaynaklar.modulVeriKumesi(ad) : form->findChild<AbstractDataSet*>(ad);
     }
     return sonuc;
 }
@@ -126,10 +127,10 @@ AbstractDataSet* genelModulVeriKumesi(const QString& ad)
     if (!g)
         return nullptr;
     AbstractDataSet* const adaylar[] = {
-        &g->Ayar_Ds,     &g->OgrenciAra2_Ds, &g->Devamsizlik_Ds, &g->Ogrenci_Ds,   &g->OgrenciDers_Ds,
-        &g->Rx_T,        &g->Ogretmen_Ds,    &g->OgretmenAra_Ds, &g->DersProg_Q,   &g->CariAra2_Ds,
-        &g->OdemeAra_Ds, &g->Fatura_Ds,      &g->MFaturaHR,      &g->RxFaturaOzel, &g->OdmBilgisiT,
-        &g->TaksitPlaniT, &g->Odeme_Ds,      &g->Rx_OgrAraRes,
+        &g->Ayar_Ds,      &g->OgrenciAra2_Ds, &g->Devamsizlik_Ds, &g->Ogrenci_Ds,   &g->OgrenciDers_Ds,
+        &g->Rx_T,         &g->Ogretmen_Ds,    &g->OgretmenAra_Ds, &g->DersProg_Q,   &g->CariAra2_Ds,
+        &g->OdemeAra_Ds,  &g->Fatura_Ds,      &g->MFaturaHR,      &g->RxFaturaOzel, &g->OdmBilgisiT,
+        &g->TaksitPlaniT, &g->Odeme_Ds,       &g->Rx_OgrAraRes,
     };
     for (AbstractDataSet* ds : adaylar)
         if (ds->objectName() == ad)
@@ -144,7 +145,8 @@ QWidget* acikFormBul(const QString& tip)
     const QString formAdi = tip.startsWith(QLatin1Char('T')) ? tip.mid(1) : tip;
     const QList<QWidget*> formlar = platform::ui::OpenFormRegistry::forms();
     for (auto it = formlar.crbegin(); it != formlar.crend(); ++it) {
-        const QString sinif = QString::fromLatin1((*it)->metaObject()->className()).section(QStringLiteral("::"), -1);
+        const QString sinif =
+            QString::fromLatin1((*it)->metaObject()->className()).section(QStringLiteral("::"), -1);
         if (sinif == tip || (*it)->objectName() == formAdi)
             return *it;
     }

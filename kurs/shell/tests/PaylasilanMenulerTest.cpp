@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VNRXDBGrid.h"
@@ -30,12 +30,12 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/FileOpener.h"
 #include "platform/ui/OpenFormRegistry.h"
-#include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
@@ -65,13 +65,15 @@ class RaporVeriKumesiTest : public ::testing::Test {
     void SetUp() override
     {
         modul.setObjectName(QStringLiteral("D_Genel"));
-        for (const char* ad : {"Ayar_Ds", "OgrenciAra2_Ds", "Devamsizlik_Ds", "Ogrenci_Ds", "OgrenciDers_Ds", "Rx_T",
-                               "Ogretmen_Ds", "OgretmenAra_Ds", "DersProg_Q", "CariAra2_Ds", "OdemeAra_Ds",
-                               "Fatura_Ds", "MFaturaHR", "RxFaturaOzel", "OdmBilgisiT", "TaksitPlaniT", "Odeme_Ds",
-                               "Rx_OgrAraRes"})
+        for (const char* ad :
+             {"Ayar_Ds", "OgrenciAra2_Ds", "Devamsizlik_Ds", "Ogrenci_Ds", "OgrenciDers_Ds", "Rx_T",
+              "Ogretmen_Ds", "OgretmenAra_Ds", "DersProg_Q", "CariAra2_Ds", "OdemeAra_Ds", "Fatura_Ds",
+              "MFaturaHR", "RxFaturaOzel", "OdmBilgisiT", "TaksitPlaniT", "Odeme_Ds", "Rx_OgrAraRes"})
             veriKumesi(&modul, ad);
         kaynaklar.acikForm = [](const QString& tip) -> QObject* { return acikFormBul(tip); };
-        kaynaklar.modulVeriKumesi = [this](const QString& ad) { return modul.findChild<AbstractDataSet*>(ad); };
+        kaynaklar.modulVeriKumesi = [this](const QString& ad) {
+            return modul.findChild<AbstractDataSet*>(ad);
+        };
     }
 
     static void veriKumesi(QObject* sahip, const char* ad)
@@ -85,9 +87,10 @@ class RaporVeriKumesiTest : public ::testing::Test {
     {
         auto form = std::make_unique<QWidget>();
         form->setObjectName(tip.mid(1));
-        for (const char* ad : {"Senet_T", "Ogrenci_Q", "OgrenciDers_Q", "Kontenjan_Q", "QKontGrup", "QKontSinif",
-                               "QKontDers", "OgretmenDers_Q", "MGenelToplam", "Arama_Q", "AltToplam_Q", "QArama",
-                               "MToplam", "MIslem", "Fatura_Q", "QFaturaDetay", "RX_DersPRG", "Rx_OgrTop"})
+        for (const char* ad :
+             {"Senet_T", "Ogrenci_Q", "OgrenciDers_Q", "Kontenjan_Q", "QKontGrup", "QKontSinif", "QKontDers",
+              "OgretmenDers_Q", "MGenelToplam", "Arama_Q", "AltToplam_Q", "QArama", "MToplam", "MIslem",
+              "Fatura_Q", "QFaturaDetay", "RX_DersPRG", "Rx_OgrTop"})
             veriKumesi(form.get(), ad);
         auto* sayfalar = new QTabWidget(form.get());
         for (const char* ad : {"TabKontenjan", "TabSinifDersGrup", "TabDersProgrami"}) {
@@ -189,8 +192,10 @@ TEST(OzelRaporListesi, TheFirstStarredLineIsTheDefaultAndLosesItsStar)
 
 TEST(OzelRaporListesi, SavedLinesStarTheDefaultOnlyWhenItIsListed)
 {
-    EXPECT_EQ(ozelRaporListesiSatirlari({L({"a.rap", "b.rap"}), QStringLiteral("b.rap")}), L({"a.rap", "*b.rap"}));
-    EXPECT_EQ(ozelRaporListesiSatirlari({L({"a.rap", "b.rap"}), QStringLiteral("c.rap")}), L({"a.rap", "b.rap"}));
+    EXPECT_EQ(ozelRaporListesiSatirlari({L({"a.rap", "b.rap"}), QStringLiteral("b.rap")}),
+              L({"a.rap", "*b.rap"}));
+    EXPECT_EQ(ozelRaporListesiSatirlari({L({"a.rap", "b.rap"}), QStringLiteral("c.rap")}),
+              L({"a.rap", "b.rap"}));
     EXPECT_EQ(ozelRaporListesiSatirlari({L({"a.rap"}), QString()}), L({"a.rap"}));
 }
 
@@ -264,7 +269,8 @@ TEST_F(RaporSecTest, AListNameWithoutAFolderIsTakenFromTheReportFolder)
     f.write("*m.rap\r\n");
     f.close();
     RaporSec(secim, QStringLiteral("Makbuz.ini"), raporDizini(), true, false);
-    EXPECT_EQ(secim.calisanlar, QStringList{QStringLiteral("yazdir ") + QDir(raporDizini()).filePath("m.rap")});
+    EXPECT_EQ(secim.calisanlar,
+              QStringList{QStringLiteral("yazdir ") + QDir(raporDizini()).filePath("m.rap")});
 }
 
 TEST_F(RaporSecTest, CancellingTheDialogStillSavesTheListAsEdited)
@@ -299,7 +305,8 @@ TEST_F(RaporSecTest, AChosenReportIsPreviewedAndTheNewListIsWritten)
     secim.duzenle = [](OzelRaporListesi& l) { l.dosyalar << QStringLiteral("d.rap"); };
     RaporSec(secim, liste(), raporDizini(), false, true);
     EXPECT_EQ(oku(), L({"d.rap"}));
-    EXPECT_EQ(secim.calisanlar, QStringList{QStringLiteral("onizle ") + QDir(raporDizini()).filePath("d.rap")});
+    EXPECT_EQ(secim.calisanlar,
+              QStringList{QStringLiteral("onizle ") + QDir(raporDizini()).filePath("d.rap")});
 }
 
 // ---------------------------------------------------------------- grid popup

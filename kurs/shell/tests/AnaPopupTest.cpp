@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/FiltreToplama.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/reports/RaporYerleri.h"
+#include "kurs/shell/AnaF.h"
+#include "kurs/shell/IzgaraMenusu.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/FileOpener.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "QtTestEnvironment.h"
+
+using namespace kurs::shell;
+using kurs::components::TVNRXDBGrid;
+using platform::db::testing::ScratchDatabase;
+using platform::files::InstallRoot;
+using platform::ui::OpenFormRegistry;
+
+namespace {
+
+// The list dialog and the runner as the user would answer them; what ran is recorded.
+struct SecimKaydi {
+    QStringList calisanlar;
+    QStringList mesajlar;
+};
+
+class KayitliSecim : public OzelRaporSecimi {
+  public:
+    explicit KayitliSecim(SecimKaydi& kayit) : m_kayit(kayit) {}
+    QString sec(OzelRaporListesi&) override { return kSecimBos; }
+    void mesaj(const QString& metin) override { m_kayit.mesajlar << metin; }
+    void calistir(const QString& dosya, bool yazdir) override
+    {
+        m_kayit.calisanlar << (yazdir ? QStringLiteral("yazdir ") : QStringLiteral("onizle ")) + dosya;
+    }
+
+  private:
+    SecimKaydi& m_kayit;
+};
+
+// The main form of a fresh installation, with a list form that has print buttons.
+class AnaFormMenuleri : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = std::make_unique<InstallRoot>(dir.path());
+        ASSERT_TRUE(root->ensureFolders());
+        kurs::data::resetAppContext();
+        ana = std::make_unique<TAnaF>(*root, QStringList());
+        ana->ozelRaporSecimi = [this] { return std::make_unique<KayitliSecim>(kayit); };
+        liste = formAc(QStringLiteral("F_OgrenciF"));
+    }
+    void TearDown() override
+    {
+        formlar.clear();
+        ana.reset();
+        kurs::data::resetAppContext();
+    }
+
+    QWidget* formAc(const QString& ad)
+    {
+        formlar.push_back(std::make_unique<QWidget>());
+        QWidget* form = formlar.back().get();
+        form->setObjectName(ad);
+        new QVBoxLayout(form);
+        OpenFormRegistry::add(form);
+        return form;
+    }
+
+    // A tool bar of its own for each button, one above the other: every
+    // button's left edge is the same.
+    QToolButton* dugme(QWidget* form, const QString& ad)
+    {
+        auto* bar = new QToolBar(form);
+        auto* d = new QToolButton(bar);
+        d->setObjectName(ad);
+        d->setText(ad);
+        bar->addWidget(d);
+        form->layout()->addWidget(bar);
+        return d;
+    }
+
+    static void ac(QToolButton* d, QMenu* menu)
+    {
+        d->click();
+        menu->close();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<InstallRoot> root;
+    std::unique_ptr<TAnaF> ana;
+    SecimKaydi kayit;
+    std::vector<std::unique_ptr<QWidget>> formlar;
+    QWidget* liste = nullptr;
+};
+
+TEST_F(AnaFormMenuleri, PrintPopupActsOnThePlaceOfTheButtonThatDroppedItDown)
+{
+    QToolButton* yazdir = dugme(liste, QStringLiteral("ToolButtonYazdir"));
+    QToolButton* ozelYaz = dugme(liste, QStringLiteral("ToolButtonOzelYaz"));
+    QToolButton* tasiyan = dugme(liste, QStringLiteral("ToolButtonBELGE"));
+    for (QToolButton* d : {yazdir, ozelYaz})
+        kurs::components::YazdirMenusuBagla(d);
+    kurs::components::YazdirMenusuBagla(tasiyan, QStringLiteral("K_OgrenciF_ToolButtonBELGE"));
+    liste->show();
+    ASSERT_EQ(yazdir->mapTo(liste, QPoint()).x(), ozelYaz->mapTo(liste, QPoint()).x());
+
+    const std::pair<QToolButton*, const char*> durumlar[] = {
+        {ozelYaz, "F_OgrenciF_ToolButtonOzelYaz"},
+        {yazdir, "F_OgrenciF_ToolButtonYazdir"},
+        {tasiyan, "K_OgrenciF_ToolButtonBELGE"},
+    };
+    for (const auto& [d, yer] : durumlar) {
+        ac(d, ana->PopupOzelRapor);
+        EXPECT_EQ(ana->YazdirDugmesi(), d);
+        EXPECT_EQ(ana->etkinRaporYeri(), QLatin1String(yer));
+    }
+}
+
+TEST_F(AnaFormMenuleri, WithTheInvoiceFormOpenOverTheInvoiceListItsPrintButtonIsThePlace)
+{
+    QWidget* faturaListesi = formAc(QStringLiteral("F_FaturaF"));
+    QToolButton* d = dugme(faturaListesi, QStringLiteral("ToolButtonYAZDIR"));
+    kurs::components::YazdirMenusuBagla(d);
+    faturaListesi->show();
+    ac(d, ana->PopupOzelRapor);
+    faturaListesi->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(faturaListesi->isActiveWindow());
+    EXPECT_EQ(ana->etkinRaporYeri(), QStringLiteral("F_FaturaF_ToolButtonYAZDIR"));
+
+    formAc(QStringLiteral("K_FaturaF"));
+    EXPECT_EQ(ana->etkinRaporYeri(), QStringLiteral("K_FaturaF_ToolButtonYaz"));
+}
+
+TEST_F(AnaFormMenuleri, CustomReportPopupRunsTheListOfTheButtonsFormAndListKind)
+{
+    QToolButton* ozel = dugme(liste, QStringLiteral("ToolButtonOzelRapor"));
+    kurs::components::OzelRaporMenusuBagla(ozel);
+    kurs::data::appContext().ListeTuru = QStringLiteral("TELEFON");
+    QFile listeDosyasi(kurs::data::IniDizini() + QStringLiteral("F_OgrenciFTELEFONOZR.ini"));
+    ASSERT_TRUE(listeDosyasi.open(QIODevice::WriteOnly));
+    listeDosyasi.write("a.rap\r\n*/x/b.rap\r\n");
+    listeDosyasi.close();
+
+    ac(ozel, ana->PopupONIZLE);
+    ana->OzelYazdir1->trigger();
+    ana->OzelOnizleme1->trigger();
+    EXPECT_EQ(kayit.calisanlar,
+              QStringList({QStringLiteral("yazdir /x/b.rap"), QStringLiteral("onizle /x/b.rap")}));
+    EXPECT_EQ(ana->SecilenOzelRapor, QStringLiteral("/x/b.rap"));
+
+    ana->OzelListedenSec1->trigger(); // left with "Vazgeç"
+    EXPECT_EQ(ana->SecilenOzelRapor, kSecimBos);
+    EXPECT_EQ(kayit.calisanlar.size(), 2);
+}
+
+// The main form over a main database with rows, as after a login.
+class AnaFormVerisi : public AnaFormMenuleri {
+  protected:
+    void SetUp() override
+    {
+        kurs::data::resetAppContext();
+        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        genel = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(
+            genel->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        AnaFormMenuleri::SetUp();
+    }
+    void TearDown() override
+    {
+        AnaFormMenuleri::TearDown();
+        genel.reset();
+    }
+
+    void calistir(const QStringList& komutlar)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        for (const QString& sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    std::unique_ptr<kurs::data::TD_Genel> genel;
+};
+
+TEST_F(AnaFormVerisi, AttendanceReopensOnAFilterValueWithAnApostrophe)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'D''ARCY', 'A')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'ALI', 'B')"),
+              QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU) VALUES (1, 1)"),
+              QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU) VALUES (2, 2)"),
+              QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU) VALUES (3, 1)")});
+    platform::db::DataSet& ds = genel->Devamsizlik_Ds;
+    const auto kodlar = [&ds] {
+        QList<int> out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.fieldValue(QStringLiteral("BLDEVAMKODU")).toInt();
+        return out;
+    };
+
+    ana->DevamsizlikDSAC(QStringLiteral("UPPER(OGRENCI.ADI)") +
+                             kurs::data::KosulOlustur(QStringLiteral("d'arcy"), 0),
+                         QStringLiteral("DEVAMSIZLIK.BLDEVAMKODU DESC"));
+    EXPECT_EQ(kodlar(), QList<int>({3, 1}));
+
+    ana->DevamsizlikDSAC({}, QStringLiteral("DEVAMSIZLIK.BLDEVAMKODU"));
+    EXPECT_EQ(kodlar(), QList<int>({1, 2, 3}));
+}
+
+TEST_F(AnaFormVerisi, ComboTakesTheRecordNamesOfOneKind)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1, 'A', 'B')"),
+         QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (2, 'X', 'S')"),
+         QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (3, 'C', 'B')"),
+         QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (4, 'Q', '''')")});
+    QComboBox combo;
+    combo.addItem(QStringLiteral("eski"));
+    const std::pair<const char*, QStringList> durumlar[] = {
+        {"B", {QStringLiteral("A"), QStringLiteral("C")}},
+        {"'", {QStringLiteral("Q")}},
+        {"Z", {}},
+    };
+    for (const auto& [tur, beklenen] : durumlar) {
+        ana->ComboAktar(&combo, QLatin1String(tur));
+        QStringList ogeler;
+        for (int i = 0; i < combo.count(); ++i)
+            ogeler << combo.itemText(i);
+        EXPECT_EQ(ogeler, beklenen) << tur;
+    }
+}
+
+struct AcicilariKaydet {
+    AcicilariKaydet() { onceki = platform::ui::setFileOpener(&kayit); }
+    ~AcicilariKaydet() { platform::ui::setFileOpener(onceki); }
+    platform::ui::RecordingFileOpener kayit;
+    platform::ui::FileOpener* onceki = nullptr;
+};
+
+TEST_F(AnaFormVerisi, GridPopupExportsTheVisibleColumnsOfTheGridsRows)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'ALI', 'KAYA')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'VELI', 'DEMIR')")});
+    platform::db::DataSet ds{genel->Kurs_Tr};
+    ds.setSql(QStringLiteral("SELECT BLOGRKODU, ADI, SOYADI FROM OGRENCI ORDER BY BLOGRKODU"));
+    ds.open();
+    platform::db::DataSource kaynak{&ds};
+    auto* grid = new TVNRXDBGrid(liste);
+    grid->setDataSource(&kaynak);
+    grid->Columns().Clear();
+    grid->Columns().Add(QStringLiteral("BLOGRKODU"), QStringLiteral("Kod"))->setVisible(false);
+    grid->Columns().Add(QStringLiteral("ADI"), QStringLiteral("Ad"));
+    grid->Columns().Add(QStringLiteral("SOYADI"), QStringLiteral("Soyad"));
+    liste->layout()->addWidget(grid);
+    liste->show();
+    kurs::components::IzgaraMenusuBagla(grid);
+    ana->PopupGRID->yetkiVar = [](const QString&) { return true; };
+    AcicilariKaydet acici;
+
+    emit grid->customContextMenuRequested(QPoint(5, 5));
+    ana->PopupGRID->close();
+    ASSERT_EQ(ana->PopupGRID->PopupComponent(), grid);
+    ana->PopupGRID->ExceleAktar1->trigger();
+
+    const QString dosya = kurs::data::TempDizini() + QStringLiteral("Temp1.txt");
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << dosya.toStdString();
+    EXPECT_EQ(f.readAll(), QByteArray("Ad\tSoyad\r\nALI\tKAYA\r\nVELI\tDEMIR\r\n"));
+    ASSERT_EQ(acici.kayit.requests.size(), 1);
+}
+
+} // namespace
