@@ -50,7 +50,7 @@ QByteArray ZipArchive::read(const QString& part) const
     if (unzOpenCurrentFile(m_zip) != UNZ_OK)
         damaged(part);
     QByteArray bytes;
-    bytes.reserve(qsizetype(info.uncompressed_size));
+    bytes.reserve(qsizetype(std::min<quint64>(info.uncompressed_size, 1 << 24))); // the size may lie
     char buffer[65536];
     int got = 0;
     while ((got = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) {
