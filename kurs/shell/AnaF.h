@@ -148,9 +148,9 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // Stores the grid's design layout ("_o.ini") and loads the user's (".ini").
     void RaporGridSakla(kurs::components::TVNRXDBGrid* grid);
     void RaporGridKaydet(kurs::components::TVNRXDBGrid* grid);
-    // The custom report list flow on a list file; the choice is left in SecilenOzelRapor.
+    // The custom report list flow on a list file; the choice is left in the
+    // list dialog's SecilenOzelRapor.
     void RaporSec(const QString& listeDosyasi, bool yazdir, bool sec);
-    QString SecilenOzelRapor;
     // The list dialog and report runner RaporSec uses; tests replace it.
     std::function<std::unique_ptr<OzelRaporSecimi>()> ozelRaporSecimi;
     // The record names of GENELKAYIT of one kind, as the server returns them.

@@ -71,6 +71,7 @@ bool acikVeEtkin(const QString& tip)
 void TAnaF::buildPopups()
 {
     PopupGRID = new TIzgaraMenusu(this);
+    ozelRaporSecimi = [this] { return programinOzelRaporSecimi(this); };
 
     PopupONIZLE = new QMenu(this);
     PopupONIZLE->setObjectName(QStringLiteral("PopupONIZLE"));
@@ -156,11 +157,10 @@ void TAnaF::PopupONIZLEClick(QAction* item)
 
 void TAnaF::RaporSec(const QString& listeDosyasi, bool yazdir, bool sec)
 {
-    SecilenOzelRapor.clear();
-    if (!ozelRaporSecimi)
-        return;
+    QString& secilen = kurs::reports::custom::SecilenOzelRapor;
+    secilen.clear();
     const std::unique_ptr<OzelRaporSecimi> secim = ozelRaporSecimi();
-    SecilenOzelRapor = kurs::shell::RaporSec(*secim, listeDosyasi, kurs::data::RaporDizini(), yazdir, sec);
+    secilen = kurs::shell::RaporSec(*secim, listeDosyasi, kurs::data::RaporDizini(), yazdir, sec);
 }
 
 // --- the print popup

@@ -5,13 +5,18 @@
 // the dialog left it and runs the chosen report. The list dialog and the
 // report runner sit behind OzelRaporSecimi so that the flow runs without
 // windows.
+#include <memory>
 #include <QString>
 #include <QStringList>
 
+#include "kurs/reports/custom/K_RaporSecF.h"
+
+class QWidget;
+
 namespace kurs::shell {
 
-inline const QString kSecimBos = QStringLiteral("BOŞ");
-inline const QString kSecimTamam = QStringLiteral("Tamam");
+using kurs::reports::custom::kSecimBos;
+using kurs::reports::custom::kSecimTamam;
 inline const QString kVarsayilanYok = QStringLiteral("Varsayılan özel rapor dosyası tanımlanmamış.");
 
 struct OzelRaporListesi {
@@ -37,6 +42,10 @@ class OzelRaporSecimi {
     // The custom report runner on the file: printed or previewed.
     virtual void calistir(const QString& dosya, bool yazdir) = 0;
 };
+
+// The program's: the list dialog TK_RaporSecF, an information box and the
+// custom report runner TOzelRaporF.
+std::unique_ptr<OzelRaporSecimi> programinOzelRaporSecimi(QWidget* parent);
 
 // The whole flow; returns what was chosen (empty when nothing was: no default,
 // or the dialog left with the window button).

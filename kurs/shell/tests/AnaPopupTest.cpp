@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -174,11 +175,44 @@ TEST_F(AnaFormMenuleri, CustomReportPopupRunsTheListOfTheButtonsFormAndListKind)
     ana->OzelOnizleme1->trigger();
     EXPECT_EQ(kayit.calisanlar,
               QStringList({QStringLiteral("yazdir /x/b.rap"), QStringLiteral("onizle /x/b.rap")}));
-    EXPECT_EQ(ana->SecilenOzelRapor, QStringLiteral("/x/b.rap"));
+    EXPECT_EQ(kurs::reports::custom::SecilenOzelRapor, QStringLiteral("/x/b.rap"));
 
     ana->OzelListedenSec1->trigger(); // left with "Vazgeç"
-    EXPECT_EQ(ana->SecilenOzelRapor, kSecimBos);
+    EXPECT_EQ(kurs::reports::custom::SecilenOzelRapor, kSecimBos);
     EXPECT_EQ(kayit.calisanlar.size(), 2);
+}
+
+TEST_F(AnaFormMenuleri, ListDialogLeftWithVazgecStillSavesTheDefaultChosenInIt)
+{
+    ana->ozelRaporSecimi = [this] { return programinOzelRaporSecimi(ana.get()); };
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter kapsam{presenter};
+    QStringList gorulen;
+    QString gorulenSecili;
+    presenter.answerModal([&](QDialog& d) {
+        auto& dialog = dynamic_cast<kurs::reports::custom::TK_RaporSecF&>(d);
+        for (int i = 0; i < dialog.ListBox1->count(); ++i)
+            gorulen << dialog.ListBox1->item(i)->text();
+        gorulenSecili = dialog.ListBox1->currentItem() ? dialog.ListBox1->currentItem()->text() : QString();
+        dialog.ListBox1->setCurrentRow(0);
+        dialog.ListBox1->item(0)->setSelected(true);
+        dialog.Button6Click(); // the first one becomes the default
+        dialog.BitBtn8Click(); // "Vazgeç"
+        return dialog.modalResult();
+    });
+    const QString liste = dir.filePath(QStringLiteral("Makbuz.ini"));
+    QFile f(liste);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a.rap\r\n*b.rap\r\n");
+    f.close();
+
+    ana->RaporSec(liste, false, true);
+
+    EXPECT_EQ(gorulen, QStringList({QStringLiteral("a.rap"), QStringLiteral("b.rap")}));
+    EXPECT_EQ(gorulenSecili, QStringLiteral("b.rap"));
+    EXPECT_EQ(kurs::reports::custom::SecilenOzelRapor, kSecimBos);
+    EXPECT_EQ(kurs::reports::readPlaceFile(liste),
+              QStringList({QStringLiteral("*a.rap"), QStringLiteral("b.rap")}));
 }
 
 // The main form over a main database with rows, as after a login.
