@@ -9,6 +9,7 @@
 #include "kurs/reports/engine/PdfOutput.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/ReportPreview.h"
+#include "kurs/reports/PrinterCatalogue.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/ui/OpenFormRegistry.h"
 #include "reportlayout/LayoutPaths.h"
@@ -283,6 +284,7 @@ void TOzelRaporF::Yazdir()
         return;
     const std::vector<engine::DisplayPage> sayfalar = Sayfalar();
     output::PrintJob is;
+    is.printerName = printerCatalogue().currentName(); // the default printer
     is.title = kRaporBasligi;
     is.pages = &sayfalar;
     if (!output::printSink().print(is))

@@ -5,6 +5,7 @@
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/tests/OzelRaporTestKit.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
+#include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
 #include "reportlayout/LayoutPaths.h"
 
@@ -67,10 +68,15 @@ TEST_F(OzelRaporFTest, PrintGoesToTheDefaultPrinterUnderTheReportTitle)
     raporYaz(QStringLiteral("A.RAP"), adliDuzen(QStringLiteral("A")));
     kurs::reports::testing::FakePrintSink yazici;
     kurs::reports::testing::ScopedPrintSink kur(yazici);
+    FakePrinterCatalogue yazicilar;
+    yazicilar.names = {QStringLiteral("Birinci"), QStringLiteral("Varsayilan")};
+    yazicilar.current = 1;
+    PrinterCatalogue* onceki = setPrinterCatalogue(&yazicilar);
     TOzelRaporF r;
     r.YukleYaz(QStringLiteral("A.RAP"));
+    setPrinterCatalogue(onceki);
     ASSERT_EQ(yazici.sent.size(), 1);
-    EXPECT_EQ(yazici.sent[0].printer, QString());
+    EXPECT_EQ(yazici.sent[0].printer, QStringLiteral("Varsayilan"));
     EXPECT_EQ(yazici.sent[0].title, QStringLiteral("Baskı Önizleme"));
     EXPECT_EQ(yazici.sent[0].firstTexts, QStringList{QStringLiteral("A")});
 }
