@@ -89,10 +89,6 @@ double rowHeightOf(int pixels, bool calc)
     return hundredthsMm / 2540.0 * 72.0;
 }
 
-} // namespace
-
-namespace {
-
 bool isSeparator(QChar c)
 {
     return c == QLatin1Char('.') || c == QLatin1Char(',');

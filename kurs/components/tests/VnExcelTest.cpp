@@ -233,6 +233,7 @@ TEST_F(VnExcelFiles, SetDegerAppliesWhatIsGiven)
 {
     const auto excel = opened(path("bicim.xlsx"), MSExcel);
     excel->SetDeger(1, 1, "a", 3, 0, "Arial", colors::clRed, 0x00FF00, 2, 1, 0, 5);
+    excel->SetFontBold(1, 2, true);
     excel->SetDeger(1, 2, "b", 0, -1, "", 0, colors::clWindow, 0, -1, -1, -1);
     excel->SetFontBold(1, 3, true);
     excel->SetDeger(1, 3, "c", 0, -1, "", 0, 0, 0, 0, -1, 1);
@@ -249,7 +250,9 @@ TEST_F(VnExcelFiles, SetDegerAppliesWhatIsGiven)
     full.italic = false;
     full.underline = false;
     EXPECT_EQ(s.style(1, 1), full);
-    EXPECT_EQ(s.style(2, 1), sheet::CellStyle{});
+    sheet::CellStyle boldKept;
+    boldKept.bold = true;
+    EXPECT_EQ(s.style(2, 1), boldKept);
     sheet::CellStyle boldOffUnderlined;
     boldOffUnderlined.bold = false;
     boldOffUnderlined.underline = true;
