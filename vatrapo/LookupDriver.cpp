@@ -1,0 +1,71 @@
+#include "vatrapo/LookupDriver.h"
+
+namespace vatrapo {
+
+std::optional<QString> firstInputError(const LookupQuery& query)
+{
+    bool yearIsNumber = false;
+    const int year = query.birthYear.toInt(&yearIsNumber);
+    const struct {
+        bool stops;
+        const char* message;
+    } checks[] = {
+        {query.province.trimmed().isEmpty(), "Kişinin nufusa kayıtlı olduğu ili girmediniz."},
+        {query.district.isEmpty(), "Kişinin nufusa kayıtlı olduğu ilçeyi girmediniz."},
+        {query.firstName.isEmpty(), "Kişinin adını girmediniz."},
+        {query.surname.isEmpty(), "Kişinin soyadını girmediniz."},
+        {query.fatherName.isEmpty(), "Kişinin baba adını girmediniz."},
+        {query.motherName.isEmpty(), "Kişinin ana adını girmediniz."},
+        {query.birthYear.size() != 4 || !yearIsNumber || year == 0, "Kişinin doğum yılı hatalı."},
+    };
+    for (const auto& check : checks)
+        if (check.stops)
+            return QString::fromUtf8(check.message);
+    return std::nullopt;
+}
+
+LookupDriver::LookupDriver(LookupPage& page) : m_page(page)
+{
+    m_page.documentComplete = [this](const QUrl& url) { onDocumentComplete(url); };
+}
+
+void LookupDriver::start(const QUrl& queryPage, const LookupQuery& query)
+{
+    m_query = query;
+    m_step = 1;
+    m_page.load(queryPage);
+}
+
+void LookupDriver::onDocumentComplete(const QUrl& url)
+{
+    if (url == QUrl(QStringLiteral("about:blank")))
+        return;
+    switch (m_step) {
+    case 1:
+        m_step = 2;
+        m_page.SetWebFormField(field::province, m_query.province);
+        break;
+    case 2:
+        m_page.SetWebFormField(field::district, m_query.district);
+        m_page.SetWebFormField(field::firstName, m_query.firstName);
+        m_page.SetWebFormField(field::surname, m_query.surname);
+        m_page.SetWebFormField(field::fatherName, m_query.fatherName);
+        m_page.SetWebFormField(field::motherName, m_query.motherName);
+        m_page.SetWebFormField(field::birthYear, m_query.birthYear);
+        m_page.SetWebFormField(field::gender, m_query.gender.left(1));
+        m_step = 3;
+        m_page.SubmitQueryForm();
+        break;
+    case 3:
+        m_step = 0;
+        m_page.readBodyHtml([this](const QString& html) {
+            if (const auto result = ParseLookupResult(html); result && answered)
+                answered(*result);
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace vatrapo

@@ -1,0 +1,80 @@
+#pragma once
+// Driving the registry's query page, apart from any window: the form's
+// inputs and their checks, the page the driver talks to, and the steps
+// 0 idle, 1 page requested, 2 province sent, 3 query submitted.
+#include <functional>
+#include <optional>
+#include <QString>
+#include <QUrl>
+
+#include "vatrapo/LookupResult.h"
+
+class QWidget;
+
+namespace vatrapo {
+
+// The form's values as typed.
+struct LookupQuery {
+    QString province;
+    QString district;
+    QString firstName;
+    QString surname;
+    QString fatherName;
+    QString motherName;
+    QString birthYear;
+    QString gender; // "Bilinmiyor", "Erkek" or "Kadın"
+};
+
+// The message of the first value that stops the query, in the form's order.
+std::optional<QString> firstInputError(const LookupQuery& query);
+
+// Names of the page's form fields and its query button.
+namespace field {
+inline const QString province = QStringLiteral("ctl00$searchCriteriaContent$cmbIl");
+inline const QString district = QStringLiteral("ctl00$searchCriteriaContent$cmbIlce");
+inline const QString firstName = QStringLiteral("ctl00$searchCriteriaContent$txtAd");
+inline const QString surname = QStringLiteral("ctl00$searchCriteriaContent$txtSoyad");
+inline const QString fatherName = QStringLiteral("ctl00$searchCriteriaContent$txtBabaAd");
+inline const QString motherName = QStringLiteral("ctl00$searchCriteriaContent$txtAnneAd");
+inline const QString birthYear = QStringLiteral("ctl00$searchCriteriaContent$txtDogumYil");
+inline const QString gender = QStringLiteral("ctl00$searchCriteriaContent$cmbCinsiyet");
+inline const QString queryButton = QStringLiteral("ctlQueryFromPersonalInfo");
+} // namespace field
+
+// The page the query runs in. It reports every completed document through
+// `documentComplete`, on the thread of the form.
+class LookupPage {
+  public:
+    virtual ~LookupPage() = default;
+    virtual void load(const QUrl& url) = 0;
+    // Sets the value of every input, textarea and select element of that exact name.
+    virtual void SetWebFormField(const QString& name, const QString& value) = 0;
+    // Clicks every input element named as the page's query button.
+    virtual void SubmitQueryForm() = 0;
+    // Hands the HTML of the page's body to `done`, now or later.
+    virtual void readBodyHtml(std::function<void(const QString&)> done) = 0;
+    // What the form shows of the page; none for a page without a view.
+    virtual QWidget* view() { return nullptr; }
+
+    std::function<void(const QUrl&)> documentComplete;
+};
+
+class LookupDriver {
+  public:
+    explicit LookupDriver(LookupPage& page);
+
+    int step() const { return m_step; }
+    // Starts over at step 1 with the query page.
+    void start(const QUrl& queryPage, const LookupQuery& query);
+    void onDocumentComplete(const QUrl& url);
+
+    // Called with an answer that carries an ID number.
+    std::function<void(const LookupResult&)> answered;
+
+  private:
+    LookupPage& m_page;
+    LookupQuery m_query;
+    int m_step = 0;
+};
+
+} // namespace vatrapo

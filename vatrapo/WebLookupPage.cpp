@@ -1,0 +1,88 @@
+#include "vatrapo/WebLookupPage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace vatrapo {
+
+namespace {
+
+// Texts enter a script only as JSON literals, so a quote or a line break in a
+// name cannot change the script.
+QString jsonArguments(const QStringList& texts)
+{
+    const QByteArray array = QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+const char* const kSetField = R"((function (name, value) {
+  for (const kind of ['input', 'textarea', 'select']) {
+    for (const element of document.getElementsByTagName(kind)) {
+      if (element.name !== name) continue;
+      element.value = value;
+      if (kind === 'select' && name === 'ctlCity') element.dispatchEvent(new Event('change', {bubbles: true}));
+    }
+  }
+})(%1);)";
+
+const char* const kSubmit = R"((function (name) {
+  for (const element of document.getElementsByTagName('input'))
+    if (element.name === name) element.click();
+})(%1);)";
+
+} // namespace
+
+QString setFieldScript(const QString& name, const QString& value)
+{
+    return QString::fromUtf8(kSetField).arg(jsonArguments({name, value}));
+}
+
+WebLookupPage::WebLookupPage() : m_view(new QWebEngineView)
+{
+    m_loadFinished = QObject::connect(m_view->page(), &QWebEnginePage::loadFinished, m_view, [this](bool) {
+        if (documentComplete)
+            documentComplete(m_view->url());
+    });
+}
+
+WebLookupPage::~WebLookupPage()
+{
+    QObject::disconnect(m_loadFinished);
+    // A view that no form took is still ours.
+    if (m_view && !m_view->parent())
+        delete m_view;
+}
+
+void WebLookupPage::load(const QUrl& url)
+{
+    m_view->load(url);
+}
+
+void WebLookupPage::SetWebFormField(const QString& name, const QString& value)
+{
+    m_view->page()->runJavaScript(setFieldScript(name, value));
+}
+
+void WebLookupPage::SubmitQueryForm()
+{
+    m_view->page()->runJavaScript(QString::fromUtf8(kSubmit).arg(jsonArguments({field::queryButton})));
+}
+
+void WebLookupPage::readBodyHtml(std::function<void(const QString&)> done)
+{
+    QPointer<QWebEnginePage> page = m_view->page();
+    page->runJavaScript(QStringLiteral("document.body ? document.body.innerHTML : ''"),
+                        [page, done](const QVariant& html) {
+                            if (page)
+                                done(html.toString());
+                        });
+}
+
+QWidget* WebLookupPage::view()
+{
+    return m_view;
+}
+
+} // namespace vatrapo

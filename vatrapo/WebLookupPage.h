@@ -1,0 +1,31 @@
+#pragma once
+// The registry's page in an embedded web engine view.
+#include <QPointer>
+
+#include "vatrapo/LookupDriver.h"
+
+class QWebEngineView;
+
+namespace vatrapo {
+
+class WebLookupPage : public LookupPage {
+  public:
+    WebLookupPage();
+    ~WebLookupPage() override;
+
+    void load(const QUrl& url) override;
+    void SetWebFormField(const QString& name, const QString& value) override;
+    void SubmitQueryForm() override;
+    void readBodyHtml(std::function<void(const QString&)> done) override;
+    QWidget* view() override;
+
+  private:
+    // The form that shows the view owns it.
+    QPointer<QWebEngineView> m_view;
+    QMetaObject::Connection m_loadFinished;
+};
+
+// The script that sets a form field; the name and value enter it as JSON string literals.
+QString setFieldScript(const QString& name, const QString& value);
+
+} // namespace vatrapo
