@@ -50,6 +50,8 @@ void stopProgram()
 int main(int argc, char* argv[])
 {
     kurs::shell::StopSignals::blockInAllThreads(); // before any thread starts
+    // The citizen-ID lookup library starts a web engine, which needs this before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dado"));
     if (!kurs::data::CheckFirebirdClient())
