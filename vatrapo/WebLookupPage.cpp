@@ -34,11 +34,6 @@ const char* const kSubmit = R"((function (name) {
 
 } // namespace
 
-QString setFieldScript(const QString& name, const QString& value)
-{
-    return QString::fromUtf8(kSetField).arg(jsonArguments({name, value}));
-}
-
 WebLookupPage::WebLookupPage() : m_view(new QWebEngineView)
 {
     m_loadFinished = QObject::connect(m_view->page(), &QWebEnginePage::loadFinished, m_view, [this](bool) {
@@ -62,7 +57,7 @@ void WebLookupPage::load(const QUrl& url)
 
 void WebLookupPage::SetWebFormField(const QString& name, const QString& value)
 {
-    m_view->page()->runJavaScript(setFieldScript(name, value));
+    m_view->page()->runJavaScript(QString::fromUtf8(kSetField).arg(jsonArguments({name, value})));
 }
 
 void WebLookupPage::SubmitQueryForm()

@@ -25,7 +25,4 @@ class WebLookupPage : public LookupPage {
     QMetaObject::Connection m_loadFinished;
 };
 
-// The script that sets a form field; the name and value enter it as JSON string literals.
-QString setFieldScript(const QString& name, const QString& value);
-
 } // namespace vatrapo

@@ -124,8 +124,9 @@ TEST(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
     press.start(100);
 
     char* out[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
-    execute2("izmir", "bornova", "Ahmet", "Yılmaz", "Mehmet", "Ayşe", 2, 1985, &out[0], &out[1], &out[2],
-             &out[3], &out[4]);
+    // Quotes and a backslash in a name reach the page as typed and change no script.
+    execute2("izmir", "bornova", "Ahmet", "Yılmaz", "Meh'met \"\\n", "Ayşe", 2, 1985, &out[0], &out[1],
+             &out[2], &out[3], &out[4]);
     press.stop();
 
     EXPECT_STREQ(out[1], "10000000146");
@@ -145,7 +146,7 @@ TEST(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
         const char* field;
         QString value;
     } fields[] = {{"cmbIlce", QStringLiteral("BORNOVA")}, {"txtAd", QStringLiteral("Ahmet")},
-                  {"txtSoyad", QStringLiteral("Yılmaz")}, {"txtBabaAd", QStringLiteral("Mehmet")},
+                  {"txtSoyad", QStringLiteral("Yılmaz")}, {"txtBabaAd", QStringLiteral("Meh'met \"\\n")},
                   {"txtAnneAd", QStringLiteral("Ayşe")},  {"txtDogumYil", QStringLiteral("1985")},
                   {"cmbCinsiyet", QStringLiteral("K")}};
     for (const auto& f : fields)
