@@ -76,6 +76,13 @@ ItemZone itemZoneAt(QSize size, QPoint local)
     return ItemZone::Hand;
 }
 
+QString bandCaption(int number)
+{
+    static const char* const captions[] = {"Sayfa Başı", "Başlık",      "Detay Basligi", "Detaylar",
+                                           "Alt Detay",  "Detay Özeti", "Sayfa Altı"};
+    return number >= 1 && number <= kBandCount ? QString::fromUtf8(captions[number - 1]) : QString();
+}
+
 bool bandResizeZoneAt(int bandHeight, int y)
 {
     return bandHeight > 1 && bandHeight - 4 < y && y < bandHeight;

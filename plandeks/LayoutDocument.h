@@ -53,6 +53,9 @@ struct Item {
 // Where the cursor stands over an item of this size: the bottom three rows
 // resize the height, the right three columns the width, their corner both.
 ItemZone itemZoneAt(QSize size, QPoint local);
+// The caption a band shows at its bottom edge.
+QString bandCaption(int number);
+
 // The bottom three rows of a band higher than one pixel resize it.
 bool bandResizeZoneAt(int bandHeight, int y);
 

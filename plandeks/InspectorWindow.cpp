@@ -1,0 +1,351 @@
+#include "plandeks/InspectorWindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/DialogPresenter.h"
+
+namespace plandeks {
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kValueLeft = 86;
+constexpr int kEditorLeft = 82;
+constexpr int kButtonWidth = 22;
+
+QComboBox* makeList(QWidget* parent, const char* name, const QStringList& choices, bool editable = false)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(editable);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(choices);
+    combo->hide();
+    return combo;
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+InspectorWindow::InspectorWindow(DesignSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session)
+{
+    setObjectName("TInspectorF");
+    setWindowTitle(QStringLiteral("Nesneler"));
+    // The rows are laid out in pixels: a small font keeps captions clear of the values.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    resize(260, 640);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(3);
+    m_itemList = new QComboBox(this);
+    m_itemList->setObjectName("ComboBox1");
+    layout->addWidget(m_itemList);
+    connect(m_itemList, &QComboBox::activated, this, &InspectorWindow::chooseInItemList);
+    buildRows();
+    for (QFrame* frame : m_rows)
+        layout->addWidget(frame);
+    layout->addStretch(1);
+    buildEditors();
+
+    connect(&session, &DesignSession::updated, this, &InspectorWindow::refresh);
+    refresh();
+    openRow(1);
+}
+
+void InspectorWindow::buildRows()
+{
+    QFont bold = font();
+    bold.setBold(true);
+    for (const InspectorRow& info : inspectorRows()) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("P%1").arg(info.number));
+        frame->setFixedHeight(kRowHeight);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        auto* caption = new QLabel(info.caption, frame);
+        caption->setGeometry(4, 1, kValueLeft - 6, kRowHeight - 2);
+        auto* value = new QLabel(info.startValue, frame);
+        value->setObjectName(QStringLiteral("L%1").arg(info.number));
+        value->setFont(bold);
+        value->setGeometry(kValueLeft, 1, 160, kRowHeight - 2);
+        for (QObject* target :
+             {static_cast<QObject*>(frame), static_cast<QObject*>(caption), static_cast<QObject*>(value)})
+            target->installEventFilter(this);
+        m_rows.append(frame);
+        m_values.append(value);
+    }
+}
+
+void InspectorWindow::buildEditors()
+{
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName("Edit");
+    m_edit->hide();
+    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        valueLabel(m_openedRow)->setText(text);
+        m_session.document().setChanged(true);
+    });
+    m_combo = makeList(this, "Combo", {kYes, kNo});
+    QStringList tables = m_session.inspector().choices(rows::kTable);
+    m_comboTable = makeList(this, "ComboTable", tables, true);
+    m_comboVeri = makeList(this, "ComboVeri", {});
+    m_comboHizalama = makeList(this, "ComboHizalama", m_session.inspector().choices(rows::kAlignment));
+    m_comboKagit = makeList(this, "ComboKagit", m_session.inspector().choices(rows::kOrientation));
+    for (QComboBox* combo : {m_combo, m_comboTable, m_comboVeri, m_comboHizalama, m_comboKagit}) {
+        connect(combo, &QComboBox::activated, this, [this, combo] { applyChoice(combo); });
+        combo->installEventFilter(this);
+    }
+    m_edit->installEventFilter(this);
+
+    m_editFont = new QLineEdit(QStringLiteral("Font Seçiniz"), this);
+    m_editFont->setObjectName("EditFont");
+    m_editFont->setReadOnly(true);
+    m_butonFont = new QPushButton(QStringLiteral("..."), this);
+    m_butonFont->setObjectName("ButonFont");
+    connect(m_butonFont, &QPushButton::clicked, this, &InspectorWindow::chooseFont);
+    m_editRenk = new QLineEdit(QStringLiteral("Renk Seçiniz"), this);
+    m_editRenk->setObjectName("EditRenk");
+    m_editRenk->setReadOnly(true);
+    m_butonRenk = new QPushButton(QStringLiteral("..."), this);
+    m_butonRenk->setObjectName("ButonRenk");
+    connect(m_butonRenk, &QPushButton::clicked, this, &InspectorWindow::chooseColour);
+    for (QLineEdit* box : {m_editFont, m_editRenk}) {
+        box->installEventFilter(this);
+        box->hide();
+    }
+    m_butonFont->hide();
+    m_butonRenk->hide();
+}
+
+// ---------------------------------------------------------------- showing
+
+void InspectorWindow::refresh()
+{
+    Inspector inspector = m_session.inspector();
+    const LayoutDocument& doc = m_session.document();
+    for (int number = 1; number <= kInspectorRows; ++number) {
+        row(number)->setVisible(inspector.rowVisible(number));
+        valueLabel(number)->setText(inspector.value(number));
+    }
+    m_syncing = true;
+    m_itemList->clear();
+    m_itemList->addItems(doc.itemListCaptions());
+    m_itemList->setCurrentIndex(int(doc.itemList().indexOf(doc.itemListChoice())));
+    m_itemList->setEnabled(doc.itemListEnabled());
+    QPalette palette = m_itemList->palette();
+    palette.setColor(QPalette::Base,
+                     doc.itemListEnabled() ? QColor(Qt::white) : this->palette().button().color());
+    m_itemList->setPalette(palette);
+    m_comboVeri->clear();
+    m_comboVeri->addItems(inspector.choices(rows::kField));
+    m_syncing = false;
+    syncEditors();
+}
+
+// The editors show what their row's value label shows.
+void InspectorWindow::syncEditors()
+{
+    const QString value = valueLabel(m_openedRow)->text();
+    m_syncing = true;
+    m_edit->setText(value);
+    for (QComboBox* combo : {m_combo, m_comboVeri, m_comboHizalama, m_comboKagit})
+        combo->setCurrentIndex(combo->findText(value));
+    m_comboTable->setCurrentText(value);
+    m_syncing = false;
+}
+
+void InspectorWindow::hideEditors()
+{
+    for (QWidget* editor :
+         std::initializer_list<QWidget*>{m_edit, m_combo, m_comboTable, m_comboVeri, m_comboHizalama,
+                                         m_comboKagit, m_editFont, m_butonFont, m_editRenk, m_butonRenk})
+        editor->hide();
+}
+
+QWidget* InspectorWindow::openedEditor() const
+{
+    switch (inspectorRow(m_openedRow).editor) {
+    case RowEditor::Text:
+        return m_edit;
+    case RowEditor::YesNo:
+        return m_combo;
+    case RowEditor::Table:
+        return m_comboTable;
+    case RowEditor::Font:
+        return m_editFont;
+    case RowEditor::Colour:
+        return m_editRenk;
+    case RowEditor::Field:
+        return m_comboVeri;
+    case RowEditor::Alignment:
+        return m_comboHizalama;
+    case RowEditor::Orientation:
+        return m_comboKagit;
+    }
+    return m_edit;
+}
+
+void InspectorWindow::openRow(int number)
+{
+    for (QFrame* frame : m_rows)
+        frame->setFrameShadow(QFrame::Raised);
+    hideEditors();
+    m_openedRow = number;
+    QFrame* target = row(number);
+    target->setFrameShadow(QFrame::Sunken);
+    QWidget* editor = openedEditor();
+    editor->setParent(target);
+    if (editor == m_editFont || editor == m_editRenk) {
+        QPushButton* button = editor == m_editFont ? m_butonFont : m_butonRenk;
+        button->setParent(target);
+        button->show();
+    }
+    placeEditors();
+    syncEditors();
+    editor->show();
+    editor->setFocus();
+    if (editor == m_edit)
+        m_edit->selectAll();
+}
+
+// Editors fill the row from the value column; buttons keep to the right edge.
+void InspectorWindow::placeEditors()
+{
+    const int w = width();
+    const int h = kRowHeight - 2;
+    m_edit->setGeometry(kEditorLeft, 1, std::max(20, w - 93), h);
+    for (QComboBox* combo : {m_combo, m_comboTable, m_comboVeri, m_comboHizalama, m_comboKagit})
+        combo->setGeometry(kEditorLeft, 1, std::max(20, w - 90), h);
+    const int buttonLeft = w - 10 - kButtonWidth;
+    for (QPushButton* button : {m_butonFont, m_butonRenk})
+        button->setGeometry(buttonLeft, 1, kButtonWidth, h);
+    for (QLineEdit* box : {m_editFont, m_editRenk})
+        box->setGeometry(kEditorLeft, 1, std::max(20, buttonLeft - kEditorLeft - 2), h);
+    m_itemList->setFixedWidth(std::max(20, w - 6));
+}
+
+void InspectorWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeEditors();
+}
+
+// ---------------------------------------------------------------- editing
+
+void InspectorWindow::applyTextBox()
+{
+    Inspector inspector = m_session.inspector();
+    if (!inspector.applyText(m_openedRow, m_edit->text())) {
+        platform::ui::MessageRequest box;
+        box.caption = QStringLiteral("Bilgi");
+        box.text = QStringLiteral("Hatalı değer girdiniz.");
+        box.icon = platform::ui::MessageIcon::Information;
+        box.parent = this;
+        platform::ui::dialogPresenter().message(box);
+        return;
+    }
+    m_session.touch();
+    m_edit->selectAll();
+}
+
+void InspectorWindow::applyChoice(QComboBox* editor)
+{
+    if (m_syncing)
+        return;
+    m_session.inspector().applyChoice(m_openedRow, editor->currentText());
+    m_session.touch();
+    if (editor->isEditable())
+        editor->lineEdit()->selectAll();
+}
+
+void InspectorWindow::chooseFont()
+{
+    platform::ui::FontRequest request;
+    request.initial = m_session.document().dialogFont();
+    request.parent = this;
+    if (const std::optional<QFont> font = platform::ui::dialogPresenter().chooseFont(request)) {
+        m_session.inspector().applyFont(*font);
+        m_session.touch();
+    }
+}
+
+void InspectorWindow::chooseColour()
+{
+    platform::ui::ColorRequest request;
+    request.initial = m_session.inspector().colourDialogStart(m_openedRow);
+    request.parent = this;
+    if (const std::optional<QColor> colour = platform::ui::dialogPresenter().chooseColor(request)) {
+        m_session.inspector().applyColour(m_openedRow, *colour);
+        m_session.touch();
+    }
+}
+
+void InspectorWindow::chooseInItemList(int index)
+{
+    if (m_syncing || index < 0)
+        return;
+    m_session.document().chooseInItemList(m_itemList->itemText(index));
+    m_session.touch();
+}
+
+bool InspectorWindow::editorKey(QWidget* editor, int key)
+{
+    Inspector inspector = m_session.inspector();
+    if (key == Qt::Key_Up) {
+        openRow(inspector.rowAbove(m_openedRow));
+        return true;
+    }
+    if (key == Qt::Key_Down) {
+        openRow(inspector.rowBelow(m_openedRow, editor == m_edit));
+        return true;
+    }
+    if (!isEnter(key))
+        return false;
+    if (editor == m_edit)
+        applyTextBox();
+    else if (auto* combo = qobject_cast<QComboBox*>(editor))
+        applyChoice(combo);
+    return true;
+}
+
+bool InspectorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched != m_itemList) {
+        if (auto* editor = qobject_cast<QWidget*>(watched); editor && !qobject_cast<QFrame*>(editor))
+            return editorKey(editor, static_cast<QKeyEvent*>(event)->key());
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int number = 1; number <= kInspectorRows; ++number) {
+            QFrame* frame = row(number);
+            if (watched == frame || (watched->parent() == frame && qobject_cast<QLabel*>(watched))) {
+                openRow(number);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InspectorWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace plandeks

@@ -1,0 +1,361 @@
+#include "plandeks/MainWindow.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+#include "plandeks/DocumentFile.h"
+#include "plandeks/InspectorWindow.h"
+#include "plandeks/MergeDialog.h"
+#include "plandeks/SurfaceWindow.h"
+#include "platform/ui/DialogPresenter.h"
+#include "reportlayout/LayoutPaths.h"
+#include "reportlayout/LayoutUnits.h"
+
+namespace plandeks {
+
+using platform::ui::dialogPresenter;
+
+namespace {
+
+const QString kOpenFailed = QStringLiteral("Dosya açılırken hata meydana geldi\r\nUyumsuz dosya olabililir");
+const QString kStartOpenFailed =
+    QStringLiteral("Dosya açılırken hata meydana geldi\rUyumsuz dosya olabililir");
+const QString kSaveFailed = QStringLiteral("Kayıt sırasında hata meydana geldi");
+const QString kReportFilter = QStringLiteral("Rapor Dosyası (*.rap)");
+const QString kPictureFilter = QStringLiteral("Resimler (*.bmp *.jpg *.jpeg *.png *.gif *.ico)");
+constexpr int kStartUpDelayMs = 200;
+constexpr int kMaximumHeight = 112;
+constexpr int kBottomGap = 30;
+
+QRect screenArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), m_programFolder(programFolder), m_arguments(arguments)
+{
+    setObjectName("TRaporDizaynF");
+    setWindowTitle(kWindowCaption);
+    setMaximumHeight(kMaximumHeight);
+    m_startFile = reportlayout::joinCommandLine(arguments);
+
+    m_inspector = new InspectorWindow(m_session, this);
+    m_surface = new SurfaceWindow(m_session, this);
+    buildMenus();
+    buildToolBar();
+    connect(&m_session, &DesignSession::updated, this, &MainWindow::syncTools);
+    connect(m_surface, &SurfaceWindow::inspectorRequested, this, [this] {
+        m_inspector->activateWindow();
+        m_inspector->openedEditor()->setFocus();
+    });
+    QTimer::singleShot(kStartUpDelayMs, this, &MainWindow::startUp);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Dosya"));
+    file->addAction(QStringLiteral("Yeni Rapor"), this, &MainWindow::newReport);
+    file->addAction(QStringLiteral("Fatura Düzenle"));
+    file->addAction(QStringLiteral("Rapor Birleştir"), this, &MainWindow::mergeReports);
+    file->addAction(QStringLiteral("Rapor Aç"), this, &MainWindow::openReport);
+    file->addAction(QStringLiteral("Kaydet"), this, &MainWindow::saveReport);
+    file->addAction(QStringLiteral("Farklı Kaydet"), this, &MainWindow::saveReportAs);
+    file->addAction(QStringLiteral("Kapat"), this, &QWidget::close);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Düzen"));
+    edit->addAction(QStringLiteral("Arka Plan Resmi Seç"), this, &MainWindow::chooseBackgroundPicture);
+    edit->addAction(QStringLiteral("Arka Plan Resmini Kaldır"), this, &MainWindow::removeBackgroundPicture);
+}
+
+void MainWindow::buildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
+    bar->setObjectName("ToolBar1");
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto add = [&](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
+        QAction* action = bar->addAction(style()->standardIcon(icon), caption);
+        action->setObjectName(name);
+        bar->widgetForAction(action)->setObjectName(name);
+        return action;
+    };
+    connect(add("ToolButton6", QStringLiteral("Yeni Şablon"), QStyle::SP_FileIcon), &QAction::triggered, this,
+            &MainWindow::newReport);
+    connect(add("ToolButton5", QStringLiteral("Şablonu Aç"), QStyle::SP_DialogOpenButton),
+            &QAction::triggered, this, &MainWindow::openReport);
+    connect(add("ToolButton4", QStringLiteral(" Kaydet"), QStyle::SP_DialogSaveButton), &QAction::triggered,
+            this, &MainWindow::saveReport);
+    bar->addSeparator();
+    m_tools = new QActionGroup(this);
+    m_selectTool = add("ToolButton1", QStringLiteral("Seç"), QStyle::SP_ArrowUp);
+    m_textTool = add("ToolButton2", QStringLiteral("Metin"), QStyle::SP_FileDialogDetailedView);
+    m_dataTool = add("ToolButton3", QStringLiteral("Veri"), QStyle::SP_FileDialogListView);
+    const std::pair<QAction*, Tool> tools[] = {
+        {m_selectTool, Tool::Select}, {m_textTool, Tool::Text}, {m_dataTool, Tool::Data}};
+    for (const auto& [action, tool] : tools) {
+        action->setCheckable(true);
+        m_tools->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, tool = tool] { m_session.document().setTool(tool); });
+    }
+    m_selectTool->setChecked(true);
+    bar->addSeparator();
+    connect(add("ToolButton9", QStringLiteral("Kapat"), QStyle::SP_DialogCloseButton), &QAction::triggered,
+            this, &QWidget::close);
+}
+
+void MainWindow::syncTools()
+{
+    switch (m_session.document().tool()) {
+    case Tool::Select:
+        m_selectTool->setChecked(true);
+        break;
+    case Tool::Text:
+        m_textTool->setChecked(true);
+        break;
+    case Tool::Data:
+        m_dataTool->setChecked(true);
+        break;
+    }
+}
+
+QString MainWindow::folder(const QString& name) const
+{
+    return QDir(m_programFolder).filePath(name);
+}
+
+void MainWindow::placeWindows()
+{
+    const QRect screen = screenArea();
+    setGeometry(screen.left() + 5, screen.top() + 1, screen.width() - 10, kMaximumHeight);
+    const int inspectorTop = screen.top() + height() - 4;
+    m_inspector->setGeometry(screen.left() + 2, inspectorTop, m_inspector->width(),
+                             std::max(200, screen.bottom() - inspectorTop - kBottomGap));
+    const int surfaceLeft = screen.left() + m_inspector->width() + 2;
+    m_surface->setGeometry(surfaceLeft, inspectorTop, std::max(200, screen.right() - surfaceLeft - 5),
+                           std::max(200, screen.bottom() - inspectorTop - kBottomGap));
+}
+
+// ---------------------------------------------------------------- start
+
+void MainWindow::startUp()
+{
+    static constexpr const char* kDone = "startedUp";
+    if (property(kDone).toBool())
+        return;
+    setProperty(kDone, true);
+    placeWindows();
+    m_inspector->show();
+    m_surface->show();
+
+    LayoutDocument& doc = m_session.document();
+    const int margin = reportlayout::millimetresToPixels(kDefaultMarginMillimetres);
+    doc.setMargins(margin, margin, margin, margin);
+    doc.selectPage();
+    if (!m_startFileOpened && !m_startFile.isEmpty() && QFileInfo(m_startFile).isFile()) {
+        doc.resetKeepingSettings();
+        if (std::optional<LayoutDocument> opened = openDocument(doc, m_startFile, folder("Formlar"))) {
+            m_session.replace(std::move(*opened));
+            m_currentFile = m_startFile;
+            m_startFileOpened = true;
+            setCaptionFor(m_currentFile);
+        } else {
+            showMessage(kStartOpenFailed);
+        }
+    }
+    m_session.document().setChanged(false);
+    m_session.touch();
+}
+
+// ---------------------------------------------------------------- asking and writing
+
+void MainWindow::showMessage(const QString& text)
+{
+    platform::ui::MessageRequest box;
+    box.caption = QStringLiteral("Dikkat");
+    box.text = text;
+    box.icon = platform::ui::MessageIcon::Warning;
+    box.parent = this;
+    dialogPresenter().message(box);
+}
+
+void MainWindow::setCaptionFor(const QString& path)
+{
+    setWindowTitle(path.isEmpty() ? kWindowCaption : kWindowCaption + QStringLiteral(" - ") + path);
+}
+
+QString MainWindow::askFileToSave()
+{
+    platform::ui::FileRequest request;
+    request.kind = platform::ui::FileRequest::Kind::Save;
+    request.directory = folder("Raporlar");
+    request.filter = kReportFilter;
+    request.defaultSuffix = QStringLiteral("rap");
+    request.parent = this;
+    const QStringList chosen = dialogPresenter().chooseFiles(request);
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+bool MainWindow::writeTo(const QString& path)
+{
+    m_surface->showProgress(reportlayout::kLeadingRecords + int(m_session.document().items().size()));
+    const bool written = saveDocument(m_session.document(), path);
+    m_surface->hideProgress();
+    m_session.touch();
+    return written;
+}
+
+bool MainWindow::askToSave()
+{
+    if (!m_session.document().changed())
+        return true;
+    platform::ui::MessageRequest box;
+    box.caption = QStringLiteral("Onayla");
+    box.text = QStringLiteral("Yapılan değişiklikler kaydedilsin mi?");
+    box.icon = platform::ui::MessageIcon::Question;
+    box.buttons = {platform::ui::mrYes, platform::ui::mrNo, platform::ui::mrCancel};
+    box.parent = this;
+    const int answer = dialogPresenter().message(box);
+    if (answer == platform::ui::mrNo)
+        return true;
+    if (answer != platform::ui::mrYes)
+        return false;
+    const QString path = m_currentFile.isEmpty() ? askFileToSave() : m_currentFile;
+    if (path.isEmpty())
+        return false;
+    if (!writeTo(path)) {
+        showMessage(kSaveFailed);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- file commands
+
+void MainWindow::newReport()
+{
+    if (!askToSave())
+        return;
+    m_session.document().resetKeepingSettings();
+    m_session.document().setChanged(false);
+    m_currentFile.clear();
+    setCaptionFor(m_currentFile);
+    m_session.touch();
+}
+
+// The file is read into a new document first: a file that cannot be read
+// leaves the report on screen as it was.
+void MainWindow::openReport()
+{
+    if (!askToSave())
+        return;
+    platform::ui::FileRequest request;
+    request.kind = platform::ui::FileRequest::Kind::Open;
+    request.directory = folder("Raporlar");
+    request.filter = kReportFilter;
+    request.parent = this;
+    const QStringList chosen = dialogPresenter().chooseFiles(request);
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return;
+    const QString path = chosen.first();
+    m_surface->showProgress(int(QFileInfo(path).size() / reportlayout::kRecordSize));
+    std::optional<LayoutDocument> opened = openDocument(m_session.document(), path, folder("Formlar"));
+    m_surface->hideProgress();
+    if (!opened) {
+        showMessage(kOpenFailed);
+        return;
+    }
+    m_session.replace(std::move(*opened));
+    m_currentFile = path;
+    setCaptionFor(m_currentFile);
+}
+
+void MainWindow::saveReport()
+{
+    const QString path = m_currentFile.isEmpty() ? askFileToSave() : m_currentFile;
+    if (path.isEmpty())
+        return;
+    if (!writeTo(path)) {
+        showMessage(kSaveFailed);
+        return;
+    }
+    m_currentFile = path;
+    setCaptionFor(m_currentFile);
+    m_session.document().selectPage();
+    m_session.document().setChanged(false);
+    m_session.touch();
+}
+
+void MainWindow::saveReportAs()
+{
+    const QString path = askFileToSave();
+    if (path.isEmpty())
+        return;
+    if (!writeTo(path)) {
+        showMessage(kSaveFailed);
+        return;
+    }
+    m_currentFile = path;
+    setCaptionFor(m_currentFile);
+    m_session.document().setChanged(false);
+}
+
+void MainWindow::chooseBackgroundPicture()
+{
+    platform::ui::FileRequest request;
+    request.kind = platform::ui::FileRequest::Kind::Open;
+    request.directory = folder("Formlar");
+    request.filter = kPictureFilter;
+    request.parent = this;
+    const QStringList chosen = dialogPresenter().chooseFiles(request);
+    if (chosen.isEmpty() || !QFileInfo(chosen.first()).isFile())
+        return;
+    QImage picture;
+    if (!picture.load(chosen.first()))
+        return;
+    m_session.document().useBackgroundPicture(chosen.first(), picture);
+    m_session.touch();
+}
+
+// The stored path stays: the picture comes back when the file is next opened.
+void MainWindow::removeBackgroundPicture()
+{
+    m_session.document().setBackgroundImage(QImage());
+    m_session.touch();
+}
+
+void MainWindow::mergeReports()
+{
+    MergeDialog dialog(folder("Design"), windowTitle(), this);
+    dialog.showModal();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!askToSave()) {
+        event->ignore();
+        return;
+    }
+    m_surface->hide();
+    m_surface->allowClose();
+    m_inspector->allowClose();
+    m_inspector->close();
+    m_surface->close();
+    event->accept();
+}
+
+} // namespace plandeks

@@ -1,0 +1,77 @@
+#pragma once
+// The designer's main window: a strip across the top of the screen with the
+// menu and the tool bar. It owns the current file and the file commands and
+// keeps the inspector and the design surface for the program's whole life.
+#include <QMainWindow>
+#include <QString>
+
+#include "plandeks/DesignSession.h"
+
+class QAction;
+class QActionGroup;
+class QToolButton;
+
+namespace plandeks {
+
+class InspectorWindow;
+class SurfaceWindow;
+
+inline const QString kProgramTitle = QStringLiteral("VORTELAN Rapor Dizayn");
+inline const QString kWindowCaption = QStringLiteral("VORTELAN - Rapor Dizayn");
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `programFolder` holds the "Raporlar", "Formlar" and "Design" folders;
+    // `arguments` the command line without the program name.
+    MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    DesignSession& session() { return m_session; }
+    InspectorWindow* inspectorWindow() const { return m_inspector; }
+    SurfaceWindow* surfaceWindow() const { return m_surface; }
+    const QString& currentFile() const { return m_currentFile; }
+    QString startFile() const { return m_startFile; }
+
+    // The start-up step, run once shortly after the window is shown.
+    void startUp();
+    // The file commands of the menu and the tool bar.
+    void newReport();
+    void openReport();
+    void saveReport();
+    void saveReportAs();
+    void chooseBackgroundPicture();
+    void removeBackgroundPicture();
+    void mergeReports();
+    // Whether the current action may go on, after asking to save changes.
+    bool askToSave();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildToolBar();
+    void syncTools();
+    QString folder(const QString& name) const;
+    QString askFileToSave();
+    bool writeTo(const QString& path);
+    void showMessage(const QString& text);
+    void setCaptionFor(const QString& path);
+    void placeWindows();
+
+    DesignSession m_session;
+    QString m_programFolder;
+    QStringList m_arguments;
+    QString m_startFile;
+    bool m_startFileOpened = false;
+    QString m_currentFile;
+    InspectorWindow* m_inspector = nullptr;
+    SurfaceWindow* m_surface = nullptr;
+    QActionGroup* m_tools = nullptr;
+    QAction* m_selectTool = nullptr;
+    QAction* m_textTool = nullptr;
+    QAction* m_dataTool = nullptr;
+};
+
+} // namespace plandeks

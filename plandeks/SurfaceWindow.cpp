@@ -1,0 +1,431 @@
+#include "plandeks/SurfaceWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "plandeks/Ruler.h"
+#include "reportlayout/LayoutColours.h"
+#include "reportlayout/LayoutUnits.h"
+
+namespace plandeks {
+
+using reportlayout::colourFromStored;
+
+namespace {
+
+constexpr int kBandCaptionHeight = 13;
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+QPoint toPage(QPoint onCanvas)
+{
+    return onCanvas - SurfaceCanvas::kPageOrigin;
+}
+
+Qt::CursorShape cursorOfZone(ItemZone zone)
+{
+    switch (zone) {
+    case ItemZone::ResizeHeight:
+        return Qt::SizeVerCursor;
+    case ItemZone::ResizeWidth:
+        return Qt::SizeHorCursor;
+    case ItemZone::ResizeBoth:
+        return Qt::SizeFDiagCursor;
+    case ItemZone::Hand:
+        break;
+    }
+    return Qt::PointingHandCursor;
+}
+
+std::optional<ArrowKey> arrowOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return ArrowKey::Up;
+    case Qt::Key_Down:
+        return ArrowKey::Down;
+    case Qt::Key_Left:
+        return ArrowKey::Left;
+    case Qt::Key_Right:
+        return ArrowKey::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Points at 96 dots per inch, whatever the screen, as the page is measured.
+QFont itemFont(const reportlayout::ItemRecord& r)
+{
+    QFont font(r.fontName);
+    font.setPixelSize(std::max(1, reportlayout::millimetresToPixels(r.fontSize * 25.4 / 72.0)));
+    font.setBold(r.fontStyle & reportlayout::Bold);
+    font.setItalic(r.fontStyle & reportlayout::Italic);
+    font.setUnderline(r.fontStyle & reportlayout::Underline);
+    font.setStrikeOut(r.fontStyle & reportlayout::StrikeOut);
+    return font;
+}
+
+// One line stands in the middle of the item, so a font as high as the item
+// still shows whole; wrapped text starts at the top.
+Qt::Alignment textAlignment(quint8 alignment, bool wordWrap)
+{
+    const Qt::Alignment vertical = wordWrap ? Qt::AlignTop : Qt::AlignVCenter;
+    switch (static_cast<reportlayout::Alignment>(alignment)) {
+    case reportlayout::Alignment::Right:
+        return Qt::AlignRight | vertical;
+    case reportlayout::Alignment::Centre:
+        return Qt::AlignHCenter | vertical;
+    case reportlayout::Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | vertical;
+}
+
+void paintLines(QPainter& painter, const QRect& r, const reportlayout::FrameLines& lines, int width,
+                qint32 colour)
+{
+    painter.setPen(QPen(colourFromStored(colour), std::max(1, width)));
+    if (lines.left)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (lines.right)
+        painter.drawLine(r.topRight(), r.bottomRight());
+    if (lines.top)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (lines.bottom)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- canvas
+
+SurfaceCanvas::SurfaceCanvas(DesignSession& session, QWidget* parent) : QWidget(parent), m_session(session)
+{
+    setObjectName("Panel2");
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    syncSize();
+}
+
+void SurfaceCanvas::syncSize()
+{
+    setFixedSize(m_session.document().scrollAreaSize());
+}
+
+void SurfaceCanvas::paintEvent(QPaintEvent*)
+{
+    const LayoutDocument& doc = m_session.document();
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    paintRulers(painter);
+
+    painter.save();
+    painter.translate(kPageOrigin);
+    const QRect page(0, 0, doc.page().width, doc.page().height);
+    painter.setClipRect(page);
+    painter.fillRect(page, Qt::white);
+    if (!doc.backgroundImage().isNull())
+        painter.drawImage(QPoint(0, 0), doc.backgroundImage());
+    QPen dotted(Qt::black, 1, Qt::DotLine);
+    painter.setPen(dotted);
+    for (MarginLine line : {MarginLine::Top, MarginLine::Bottom}) {
+        const QRect r = doc.marginLineRect(line);
+        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    }
+    for (MarginLine line : {MarginLine::Left, MarginLine::Right}) {
+        const QRect r = doc.marginLineRect(line);
+        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    }
+    paintBands(painter);
+    for (ItemId id : doc.zOrder()) {
+        const Item* item = doc.item(id);
+        if (item->record.parent == reportlayout::kPageParent)
+            paintItem(painter, *item, page);
+    }
+    painter.restore();
+}
+
+void SurfaceCanvas::paintRulers(QPainter& painter)
+{
+    const LayoutDocument& doc = m_session.document();
+    const double scale = reportlayout::kPixelsPerMillimetre;
+    painter.setPen(Qt::black);
+    painter.setFont(QFont(QStringLiteral("Arial"), 7));
+    const int h = kRulerThickness;
+    const int hLength = kPageOrigin.x() + doc.page().width;
+    painter.fillRect(QRect(h, 0, hLength - h, h - 1), palette().base());
+    painter.drawLine(h, h - 1, hLength, h - 1);
+    for (const RulerMark& mark : rulerMarks(scale, h, hLength)) {
+        painter.drawLine(mark.position, h - mark.length, mark.position, h - 1);
+        if (mark.label >= 0)
+            painter.drawText(mark.labelPosition, h - 15 + 8, QString::number(mark.label));
+    }
+    const int top = kPageOrigin.y();
+    const int vLength = doc.page().height;
+    painter.fillRect(QRect(0, top, h - 1, vLength), palette().base());
+    painter.drawLine(h - 1, top, h - 1, top + vLength);
+    for (const RulerMark& mark : rulerMarks(scale, 0, vLength)) {
+        painter.drawLine(h - mark.length, top + mark.position, h - 1, top + mark.position);
+        if (mark.label >= 0)
+            painter.drawText(h - 15 - 6, top + mark.labelPosition + 8, QString::number(mark.label));
+    }
+}
+
+void SurfaceCanvas::paintBands(QPainter& painter)
+{
+    const LayoutDocument& doc = m_session.document();
+    if (!doc.stripVisible())
+        return;
+    QFont captionFont(QStringLiteral("Courier New"));
+    captionFont.setPixelSize(11);
+    for (int number = 1; number <= reportlayout::kBandCount; ++number) {
+        const QRect band = doc.bandRect(number);
+        const reportlayout::BandRecord& record = doc.band(number);
+        painter.fillRect(band, colourFromStored(record.colour));
+        if (band.height() > 1) {
+            painter.setPen(Qt::white);
+            painter.drawLine(band.topLeft(), band.topRight());
+            painter.drawLine(band.topLeft(), band.bottomLeft());
+            painter.setPen(Qt::gray);
+            painter.drawLine(band.bottomLeft(), band.bottomRight());
+            painter.drawLine(band.topRight(), band.bottomRight());
+            painter.setFont(captionFont);
+            painter.setPen(kSilver);
+            const QRect caption(band.left() + 2, band.bottom() - kBandCaptionHeight, band.width() - 4,
+                                kBandCaptionHeight);
+            painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, bandCaption(number));
+        }
+        paintLines(painter, band, record.lines, record.lineWidth, record.lineColour);
+        for (ItemId id : doc.zOrder()) {
+            const Item* item = doc.item(id);
+            if (LayoutDocument::bandOfItem(item->record) == number)
+                paintItem(painter, *item, band);
+        }
+    }
+}
+
+void SurfaceCanvas::paintItem(QPainter& painter, const Item& item, const QRect& clip)
+{
+    const QRect r = m_session.document().itemRect(item.id);
+    if (r.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    const qint32 colour = item.selected ? kSelectionColour : item.record.colour;
+    painter.fillRect(r, colourFromStored(colour));
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    paintLines(painter, r.adjusted(0, 0, -1, -1), item.record.lines, item.record.lineWidth,
+               item.record.lineColour);
+    painter.setFont(itemFont(item.record));
+    painter.setPen(colourFromStored(item.record.fontColour));
+    const Qt::Alignment flags = textAlignment(item.record.alignment, item.record.wordWrap);
+    const int wrap = item.record.wordWrap ? int(Qt::TextWordWrap) : 0;
+    painter.drawText(r.adjusted(2, 0, -2, 0), int(flags) | wrap, item.record.caption);
+    painter.restore();
+}
+
+void SurfaceCanvas::updateCursor(QPoint onPage)
+{
+    const LayoutDocument& doc = m_session.document();
+    const QRect page(0, 0, doc.page().width, doc.page().height);
+    if (!page.contains(onPage)) {
+        unsetCursor();
+        return;
+    }
+    const LayoutDocument::Hit hit = doc.hitAt(onPage);
+    switch (hit.kind) {
+    case LayoutDocument::Hit::Kind::Item: {
+        const auto& r = doc.item(hit.item)->record;
+        setCursor(cursorOfZone(itemZoneAt(QSize(r.width, r.height), hit.local)));
+        return;
+    }
+    case LayoutDocument::Hit::Kind::Band:
+        setCursor(bandResizeZoneAt(doc.band(hit.band).height, hit.local.y()) ? Qt::SizeVerCursor
+                                                                             : Qt::ArrowCursor);
+        return;
+    case LayoutDocument::Hit::Kind::MarginLine:
+        setCursor(hit.line == MarginLine::Top || hit.line == MarginLine::Bottom ? Qt::SizeVerCursor
+                                                                                : Qt::SizeHorCursor);
+        return;
+    case LayoutDocument::Hit::Kind::Page:
+        break;
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+void SurfaceCanvas::mousePressEvent(QMouseEvent* event)
+{
+    LayoutDocument& doc = m_session.document();
+    const QPoint onPage = toPage(event->position().toPoint());
+    const bool left = event->button() == Qt::LeftButton;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    m_grab = Grab::None;
+    if (!QRect(0, 0, doc.page().width, doc.page().height).contains(onPage))
+        return;
+    const LayoutDocument::Hit hit = doc.hitAt(onPage);
+    switch (hit.kind) {
+    case LayoutDocument::Hit::Kind::Item:
+        m_grab = Grab::Item;
+        m_grabbedItem = hit.item;
+        doc.itemMousePress(hit.item, hit.local, left, shift);
+        break;
+    case LayoutDocument::Hit::Kind::Band:
+        m_grab = Grab::Band;
+        m_grabbedBand = hit.band;
+        doc.bandMousePress(hit.band, hit.local, left);
+        break;
+    case LayoutDocument::Hit::Kind::MarginLine:
+        if (!left)
+            return;
+        m_grab = Grab::MarginLine;
+        doc.marginMousePress(hit.line);
+        break;
+    case LayoutDocument::Hit::Kind::Page:
+        m_grab = Grab::Page;
+        return;
+    }
+    m_session.touch();
+}
+
+void SurfaceCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    LayoutDocument& doc = m_session.document();
+    const QPoint onPage = toPage(event->position().toPoint());
+    switch (m_grab) {
+    case Grab::Item:
+        doc.itemMouseMove(m_grabbedItem, onPage - doc.itemRect(m_grabbedItem).topLeft());
+        break;
+    case Grab::Band:
+        doc.bandMouseMove(onPage - doc.bandRect(m_grabbedBand).topLeft());
+        break;
+    case Grab::MarginLine:
+        doc.marginMouseMove(onPage);
+        break;
+    case Grab::Page:
+    case Grab::None:
+        updateCursor(onPage);
+        return;
+    }
+    m_session.touch();
+}
+
+void SurfaceCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    LayoutDocument& doc = m_session.document();
+    const QPoint onPage = toPage(event->position().toPoint());
+    const Grab grab = std::exchange(m_grab, Grab::None);
+    switch (grab) {
+    case Grab::Item:
+        doc.itemMouseRelease();
+        break;
+    case Grab::Band:
+        doc.bandMouseRelease();
+        break;
+    case Grab::MarginLine:
+        doc.marginMouseRelease();
+        break;
+    case Grab::Page:
+        if (!QRect(0, 0, doc.page().width, doc.page().height).contains(onPage))
+            return;
+        doc.pageClick(onPage);
+        break;
+    case Grab::None:
+        return;
+    }
+    m_session.touch();
+}
+
+void SurfaceCanvas::keyPressEvent(QKeyEvent* event)
+{
+    LayoutDocument& doc = m_session.document();
+    const std::optional<ArrowKey> arrow = arrowOf(event->key());
+    if (!arrow || doc.selectedCount() == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    doc.nudgeSelection(*arrow, event->modifiers() & Qt::ShiftModifier,
+                       event->modifiers() & Qt::ControlModifier);
+    m_session.touch();
+}
+
+// ---------------------------------------------------------------- window
+
+SurfaceWindow::SurfaceWindow(DesignSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_session(session)
+{
+    setObjectName("TRaporF");
+    setWindowTitle(QStringLiteral("Rapor"));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName("ScrollBox1");
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_canvas = new SurfaceCanvas(session, m_scroll);
+    m_scroll->setWidget(m_canvas);
+
+    m_gaugePanel = new QWidget(this);
+    m_gaugePanel->setObjectName("PanelGauge");
+    m_gauge = new QProgressBar(m_gaugePanel);
+    m_gauge->setObjectName("Gauge1");
+    auto* gaugeLayout = new QVBoxLayout(m_gaugePanel);
+    gaugeLayout->setContentsMargins(2, 2, 2, 2);
+    gaugeLayout->addWidget(m_gauge);
+    m_gaugePanel->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_scroll);
+    layout->addWidget(m_gaugePanel);
+
+    auto addAction = [&](const char* name, const QKeySequence& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        QWidget::addAction(action);
+    };
+    addAction("Sil", QKeySequence(Qt::Key_Delete), [this] {
+        m_session.document().deleteSelection();
+        m_session.touch();
+    });
+    addAction("Kopyala", QKeySequence(Qt::CTRL | Qt::Key_C),
+              [this] { m_session.document().copySelection(); });
+    addAction("Yapistir", QKeySequence(Qt::CTRL | Qt::Key_V), [this] {
+        m_session.document().paste();
+        m_session.touch();
+    });
+    addAction("Inspector", QKeySequence(Qt::Key_F11), [this] { emit inspectorRequested(); });
+
+    connect(&session, &DesignSession::updated, this, [this] {
+        m_canvas->syncSize();
+        m_canvas->update();
+    });
+}
+
+void SurfaceWindow::showProgress(int maximum)
+{
+    m_gauge->setRange(0, maximum);
+    m_gauge->setValue(0);
+    m_gaugePanel->show();
+}
+
+void SurfaceWindow::hideProgress()
+{
+    m_gauge->setValue(m_gauge->maximum());
+    m_gaugePanel->hide();
+}
+
+void SurfaceWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace plandeks

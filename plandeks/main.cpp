@@ -1,0 +1,16 @@
+// Plandeks, the report layout designer. One optional argument: the report
+// layout file to open at start (a path with blanks may arrive split).
+#include <QApplication>
+
+#include "plandeks/MainWindow.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(plandeks::kProgramTitle);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    plandeks::MainWindow window(QApplication::applicationDirPath(), arguments);
+    window.show();
+    return QApplication::exec();
+}

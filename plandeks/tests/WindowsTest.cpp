@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "plandeks/DocumentFile.h"
+#include "plandeks/InspectorWindow.h"
+#include "plandeks/MainWindow.h"
+#include "plandeks/MergeDialog.h"
+#include "plandeks/SurfaceWindow.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "reportlayout/LayoutPaths.h"
+
+using namespace plandeks;
+using platform::ui::ScriptedDialogPresenter;
+using reportlayout::ItemKind;
+
+namespace {
+
+using Kind = ScriptedDialogPresenter::Kind;
+
+const QString kOpenFailed = QStringLiteral("Dosya açılırken hata meydana geldi\r\nUyumsuz dosya olabililir");
+
+class PlandeksWindows : public ::testing::Test {
+  protected:
+    PlandeksWindows() : m_scope(m_presenter) { platform::ui::testing::testApplication(); }
+
+    // A program started with these arguments, past its start-up step.
+    std::unique_ptr<MainWindow> start(const QStringList& arguments = {})
+    {
+        auto window = std::make_unique<MainWindow>(m_dir.path(), arguments);
+        window->startUp();
+        return window;
+    }
+
+    QString saveSample(const QString& name)
+    {
+        LayoutDocument doc;
+        doc.switchBand(2, true);
+        doc.createItem(3, ItemKind::FixedText, {10, 10});
+        doc.createItem(1, ItemKind::DataField, {100, 300});
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(saveDocument(doc, path));
+        return path;
+    }
+
+    // Whether closing the window was allowed.
+    static bool closes(MainWindow& window)
+    {
+        QCloseEvent event;
+        QApplication::sendEvent(&window, &event);
+        return event.isAccepted();
+    }
+
+    static QPoint onCanvas(QPoint onPage) { return onPage + SurfaceCanvas::kPageOrigin; }
+
+    QTemporaryDir m_dir;
+    ScriptedDialogPresenter m_presenter;
+    platform::ui::ScopedDialogPresenter m_scope;
+};
+
+} // namespace
+
+TEST_F(PlandeksWindows, StartsWithTheFileOfItsCommandLineOrAnEmptyReport)
+{
+    const QString path = saveSample("iki kelime.rap");
+    const struct {
+        QStringList arguments;
+        QString caption;
+        int items;
+    } cases[] = {
+        {{}, "VORTELAN - Rapor Dizayn", 0},
+        {{m_dir.filePath("yok.rap")}, "VORTELAN - Rapor Dizayn", 0},
+        {{path}, "VORTELAN - Rapor Dizayn - " + path, 2},
+        // A path with a blank, passed without quotes, arrives as two arguments.
+        {{m_dir.filePath("iki"), "kelime.rap"}, "VORTELAN - Rapor Dizayn - " + path, 2},
+    };
+    for (const auto& c : cases) {
+        auto window = start(c.arguments);
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        const LayoutDocument& doc = window->session().document();
+        EXPECT_EQ(doc.items().size(), c.items);
+        EXPECT_EQ(doc.page().leftMargin, 38);
+        EXPECT_EQ(doc.selectionKind(), SelectionKind::Page);
+        EXPECT_FALSE(doc.changed());
+        EXPECT_TRUE(closes(*window)) << "closing at once does not ask";
+    }
+    EXPECT_EQ(m_presenter.count(Kind::Message), 0);
+}
+
+TEST_F(PlandeksWindows, AFailedOpenLeavesTheReportOnScreenAsItWas)
+{
+    auto window = start();
+    LayoutDocument& doc = window->session().document();
+    doc.createItem(1, ItemKind::FixedText, {5, 5});
+    doc.setChanged(false);
+    const reportlayout::ReportLayout before = doc.toLayout();
+
+    const QString broken = m_dir.filePath("kirik.rap");
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(3 * reportlayout::kRecordSize, '\x07'));
+    f.close();
+    m_presenter.answerFiles({broken});
+    window->openReport();
+
+    EXPECT_EQ(m_presenter.last().text, kOpenFailed);
+    EXPECT_EQ(m_presenter.last().caption, "Dikkat");
+    EXPECT_EQ(window->session().document().toLayout(), before);
+    EXPECT_EQ(window->session().document().itemListCaptions(), QStringList({"Metin_1"}));
+    EXPECT_TRUE(window->currentFile().isEmpty());
+    EXPECT_EQ(window->windowTitle(), "VORTELAN - Rapor Dizayn");
+}
+
+TEST_F(PlandeksWindows, OpeningAReportShowsItsPathAndClearsTheChangedFlag)
+{
+    const QString path = saveSample("rapor.rap");
+    auto window = start();
+    window->session().document().page().dataTable = "Cari Kartlar";
+    m_presenter.answerFiles({path});
+    window->openReport();
+    EXPECT_EQ(window->currentFile(), path);
+    EXPECT_EQ(window->windowTitle(), "VORTELAN - Rapor Dizayn - " + path);
+    EXPECT_EQ(window->session().document().items().size(), 2);
+    EXPECT_FALSE(window->session().document().changed());
+}
+
+TEST_F(PlandeksWindows, SavingANewReportAsksForAFileAndShowsIt)
+{
+    auto window = start();
+    window->session().document().createItem(1, ItemKind::FixedText, {5, 5});
+    window->session().document().setChanged(true);
+    m_presenter.answerFiles({});
+    window->saveReport();
+    EXPECT_EQ(window->windowTitle(), "VORTELAN - Rapor Dizayn");
+    EXPECT_TRUE(window->session().document().changed());
+
+    const QString path = m_dir.filePath("yeni.rap");
+    m_presenter.answerFiles({path});
+    window->saveReport();
+    EXPECT_EQ(window->windowTitle(), "VORTELAN - Rapor Dizayn - " + path);
+    EXPECT_FALSE(window->session().document().changed());
+    EXPECT_EQ(QFileInfo(path).size(), 9 * reportlayout::kRecordSize);
+
+    m_presenter.answerFiles({m_dir.filePath("yok/klasor/x.rap")});
+    window->saveReportAs();
+    EXPECT_EQ(m_presenter.last().text, "Kayıt sırasında hata meydana geldi");
+    EXPECT_EQ(window->currentFile(), path);
+}
+
+TEST_F(PlandeksWindows, TheSaveQuestionDecidesWhetherTheActionGoesOn)
+{
+    using namespace platform::ui;
+    const QString chosen = m_dir.filePath("soruldu.rap");
+    const struct {
+        QList<int> answers;
+        QStringList files;
+        bool goesOn;
+        bool written;
+    } cases[] = {
+        {{mrNo}, {}, true, false},
+        {{mrCancel}, {}, false, false},
+        {{mrYes}, {}, false, false}, // no file yet and the save dialog cancelled
+        {{mrYes}, {chosen}, true, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(chosen);
+        auto window = start();
+        window->session().document().createItem(1, ItemKind::FixedText, {5, 5});
+        window->session().document().setChanged(true);
+        for (int answer : c.answers)
+            m_presenter.answerMessage(answer);
+        if (!c.files.isEmpty())
+            m_presenter.answerFiles(c.files);
+        EXPECT_EQ(closes(*window), c.goesOn);
+        EXPECT_EQ(QFileInfo::exists(chosen), c.written);
+        EXPECT_EQ(m_presenter.last().kind == Kind::Files ? m_presenter.shown(Kind::Message).last().text
+                                                         : m_presenter.last().text,
+                  "Yapılan değişiklikler kaydedilsin mi?");
+        EXPECT_TRUE(window->currentFile().isEmpty()) << "the asked save does not change the current file";
+        window->session().document().setChanged(false);
+    }
+}
+
+TEST_F(PlandeksWindows, ANewReportKeepsTheTableOfTheLastOne)
+{
+    auto window = start();
+    LayoutDocument& doc = window->session().document();
+    doc.page().dataTable = "Öğrenci Bilgileri";
+    doc.createItem(1, ItemKind::FixedText, {5, 5});
+    doc.setChanged(false);
+    window->newReport();
+    EXPECT_TRUE(window->session().document().items().isEmpty());
+    EXPECT_EQ(window->session().document().page().dataTable, "Öğrenci Bilgileri");
+}
+
+TEST_F(PlandeksWindows, TheMouseAndArrowKeysOnTheSurface)
+{
+    auto window = start();
+    SurfaceCanvas* canvas = window->surfaceWindow()->canvas();
+    const LayoutDocument& doc = window->session().document();
+
+    window->session().document().setTool(Tool::Text);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, onCanvas({100, 200}));
+    ASSERT_EQ(doc.items().size(), 1);
+    const ItemId id = doc.items()[0].id;
+    EXPECT_EQ(doc.itemRect(id).topLeft(), QPoint(100, 200));
+    EXPECT_EQ(doc.tool(), Tool::Select);
+    EXPECT_TRUE(doc.changed());
+
+    QTest::mousePress(canvas, Qt::LeftButton, {}, onCanvas({110, 205}));
+    QTest::mouseMove(canvas, onCanvas({115, 205}));
+    EXPECT_EQ(doc.itemRect(id).topLeft(), QPoint(100, 200));
+    QTest::mouseMove(canvas, onCanvas({150, 245}));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, onCanvas({150, 245}));
+    EXPECT_EQ(doc.itemRect(id).topLeft(), QPoint(140, 240));
+
+    QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(doc.itemRect(id), QRect(145, 240, 100, 16));
+
+    // The bottom margin line follows a drag but stays 5 pixels inside the page.
+    const int lineY = doc.marginLineRect(MarginLine::Bottom).top() + 1;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, onCanvas({400, lineY}));
+    QTest::mouseMove(canvas, onCanvas({400, 2000}));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, onCanvas({400, 2000}));
+    EXPECT_EQ(doc.page().bottomMargin, 3);
+}
+
+TEST_F(PlandeksWindows, TheInspectorEditsWhatIsSelected)
+{
+    auto window = start();
+    InspectorWindow* inspector = window->inspectorWindow();
+    LayoutDocument& doc = window->session().document();
+
+    inspector->openRow(rows::kLeft);
+    auto* edit = inspector->findChild<QLineEdit*>("Edit");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(inspector->openedEditor(), edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, "12.5");
+    EXPECT_EQ(inspector->valueLabel(rows::kLeft)->text(), "12.5");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(doc.page().leftMargin, 47);
+    EXPECT_EQ(inspector->valueLabel(rows::kLeft)->text(), "12,4");
+
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(inspector->openedRow(), rows::kRightMargin);
+
+    doc.createItem(1, ItemKind::FixedText, {0, 0});
+    window->session().touch();
+    EXPECT_FALSE(inspector->row(rows::kRightMargin)->isVisibleTo(inspector));
+    EXPECT_TRUE(inspector->findChild<QComboBox*>("ComboBox1")->isEnabled());
+    inspector->openRow(rows::kWidth);
+    edit->setText("geniş");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(m_presenter.last().text, "Hatalı değer girdiniz.");
+    EXPECT_EQ(m_presenter.last().caption, "Bilgi");
+    EXPECT_EQ(doc.items()[0].record.width, 100);
+
+    inspector->openRow(rows::kAlignment);
+    auto* alignment = inspector->findChild<QComboBox*>("ComboHizalama");
+    alignment->setCurrentText("Ortaya");
+    QTest::keyClick(alignment, Qt::Key_Return);
+    EXPECT_EQ(doc.items()[0].record.alignment, 2);
+}
+
+TEST_F(PlandeksWindows, TheMergeDialogWritesAListTheMainProgramReads)
+{
+    using namespace platform::ui;
+    QDir(m_dir.path()).mkdir("Design");
+    const QString list = m_dir.filePath("Design/birlesik.brp");
+    const QString first = saveSample("bir.rap");
+    const QString third = saveSample("uc.rap");
+    const struct {
+        QStringList saveAs;
+        bool written;
+    } cases[] = {{{}, false}, {{list}, true}};
+    for (const auto& c : cases) {
+        MergeDialog dialog(m_dir.filePath("Design"), "VORTELAN - Rapor Dizayn - x.rap");
+        dialog.slot(1)->setText(first);
+        dialog.slot(3)->setText(third);
+        m_presenter.answerFiles(c.saveAs);
+        m_presenter.answerModal([](QDialog& d) {
+            static_cast<MergeDialog&>(d).saveButton()->click();
+            return d.result();
+        });
+        EXPECT_EQ(dialog.showModal(), mrOk);
+        EXPECT_EQ(QFileInfo::exists(list), c.written);
+        EXPECT_EQ(dialog.windowTitle(), "VORTELAN - Rapor Dizayn - x.rap");
+    }
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), (first + "\r\n\r\n" + third + "\r\n\r\n").toUtf8());
+    EXPECT_TRUE(reportlayout::isMergedList(list));
+    EXPECT_EQ(reportlayout::mergedListLayouts(list, m_dir.path()), QStringList({first, third}));
+}
+
+TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
+{
+    auto window = start();
+    LayoutDocument& doc = window->session().document();
+    doc.switchBand(1, true);
+    doc.switchBand(4, true);
+    doc.band(4).colour = 0x00F0E0D0;
+    const ItemId title = doc.createItem(2, ItemKind::FixedText, {200, 10});
+    doc.renameItem(title, "Öğrenci Listesi");
+    doc.item(title)->record.fontStyle = reportlayout::Bold;
+    doc.createItem(5, ItemKind::DataField, {10, 10});
+    doc.renameItem(doc.items().last().id, "ADI-Adı_1");
+    doc.pressItem(title, false);
+    window->session().touch();
+
+    SurfaceWindow* surface = window->surfaceWindow();
+    surface->resize(900, 500);
+    const QImage shot = surface->canvas()->grab().toImage();
+    if (const QByteArray dir = qgetenv("PLANDEKS_SHOTS"); !dir.isEmpty()) {
+        shot.save(QDir(QString::fromLocal8Bit(dir)).filePath("surface.png"));
+        window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("main.png"));
+        window->inspectorWindow()->resize(260, 640);
+        window->inspectorWindow()->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("inspector.png"));
+    }
+    auto pixel = [&](QPoint onPage) { return shot.pixelColor(onCanvas(onPage)); };
+    const QRect titleRect = doc.itemRect(title);
+    // One pixel inside the border, before the text.
+    EXPECT_EQ(pixel({titleRect.left() + 1, titleRect.center().y()}), QColor(0, 255, 0)) << "selected: lime";
+    const QRect field = doc.itemRect(doc.items().last().id);
+    EXPECT_EQ(pixel({field.left() + 1, field.center().y()}), QColor(Qt::white)) << "own colour";
+    EXPECT_EQ(pixel(doc.bandRect(4).center() + QPoint(150, 0)), QColor(0xD0, 0xE0, 0xF0));
+    EXPECT_EQ(pixel({600, 900}), QColor(Qt::white));
+}
