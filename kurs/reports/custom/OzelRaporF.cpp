@@ -28,17 +28,32 @@ class FormKapali : public std::runtime_error {
     FormKapali() : std::runtime_error("form closed") {}
 };
 
-AbstractDataSet* formVerisi(const QString& form, const QString& veriAdi)
+// A form of that type ("TF_CariBakiyeF") while it is open: its class, or
+// its name (the type without the leading "T").
+QWidget* acikForm(const QString& tip)
 {
-    QWidget* f = platform::ui::OpenFormRegistry::find(form);
+    const QString ad = tip.mid(1);
+    const QList<QWidget*> formlar = platform::ui::OpenFormRegistry::forms();
+    for (auto it = formlar.crbegin(); it != formlar.crend(); ++it) {
+        const QString sinif =
+            QString::fromLatin1((*it)->metaObject()->className()).section(QStringLiteral("::"), -1);
+        if (sinif == tip || (*it)->objectName() == ad)
+            return *it;
+    }
+    return nullptr;
+}
+
+AbstractDataSet* formVerisi(const QString& tip, const QString& veriAdi)
+{
+    QWidget* f = acikForm(tip);
     if (!f)
         throw FormKapali();
     return f->findChild<AbstractDataSet*>(veriAdi);
 }
 
-AbstractDataSet* acikFormVerisi(const QString& form, const QString& veriAdi)
+AbstractDataSet* acikFormVerisi(const QString& tip, const QString& veriAdi)
 {
-    QWidget* f = platform::ui::OpenFormRegistry::find(form);
+    QWidget* f = acikForm(tip);
     return f ? f->findChild<AbstractDataSet*>(veriAdi) : nullptr;
 }
 
@@ -49,7 +64,7 @@ AbstractDataSet* programVerisi(const QString& tablo)
     using kurs::data::D_Genel;
     if (!D_Genel)
         return nullptr;
-    const bool ogrenciKartiAcik = platform::ui::OpenFormRegistry::isOpen(QStringLiteral("K_OgrenciF"));
+    const bool ogrenciKartiAcik = acikForm(QStringLiteral("TK_OgrenciF")) != nullptr;
     if (tablo == u"Öğrenci Bilgileri")
         return ogrenciKartiAcik ? &D_Genel->Ogrenci_Ds : &D_Genel->OgrenciAra2_Ds;
     if (tablo == u"Alınan Dersler")
@@ -62,21 +77,21 @@ AbstractDataSet* programVerisi(const QString& tablo)
         return &D_Genel->Ayar_Ds;
     if (tablo == u"Özel Değerler") {
         if (AbstractDataSet* v =
-                acikFormVerisi(QStringLiteral("F_OgrenciBakiyeF"), QStringLiteral("AltToplam_Q")))
+                acikFormVerisi(QStringLiteral("TF_OgrenciBakiyeF"), QStringLiteral("AltToplam_Q")))
             return v;
         if (AbstractDataSet* v =
-                acikFormVerisi(QStringLiteral("F_CariBakiyeF"), QStringLiteral("AltToplam_Q")))
+                acikFormVerisi(QStringLiteral("TF_CariBakiyeF"), QStringLiteral("AltToplam_Q")))
             return v;
         return &D_Genel->Rx_T;
     }
     if (tablo == u"Cari Bakiye Raporu")
-        return formVerisi(QStringLiteral("F_CariBakiyeF"), QStringLiteral("Arama_Q"));
+        return formVerisi(QStringLiteral("TF_CariBakiyeF"), QStringLiteral("Arama_Q"));
     if (tablo == u"Öğrenci Bakiyeleri")
-        return formVerisi(QStringLiteral("F_OgrenciBakiyeF"), QStringLiteral("Arama_Q"));
+        return formVerisi(QStringLiteral("TF_OgrenciBakiyeF"), QStringLiteral("Arama_Q"));
     if (tablo == u"Fatura Bilgileri")
         return &D_Genel->Fatura_Ds;
     if (tablo == u"Öğrenci ve Ders Bilgileri")
-        return formVerisi(QStringLiteral("F_OgrenciDersF"), QStringLiteral("OgrenciDers_Q"));
+        return formVerisi(QStringLiteral("TF_OgrenciDersF"), QStringLiteral("OgrenciDers_Q"));
     if (tablo.isEmpty())
         return &D_Genel->Rx_T;
     return nullptr;

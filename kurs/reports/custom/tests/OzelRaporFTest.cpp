@@ -2,11 +2,13 @@
 
 #include <QFile>
 
+#include "kurs/data/D_Genel.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/tests/OzelRaporTestKit.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
+#include "platform/ui/OpenFormRegistry.h"
 #include "reportlayout/LayoutPaths.h"
 
 namespace kurs::reports::custom {
@@ -203,6 +205,39 @@ TEST_F(OzelRaporFTest, TheOffsetsAreResetForEachNewRunner)
     TOzelRaporF r;
     EXPECT_EQ(ozelRaporDurumu().solBosluk, 0);
     EXPECT_EQ(ozelRaporDurumu().ustBosluk, 0);
+}
+
+TEST_F(OzelRaporFTest, TheProgramsLookupFollowsTheFormsThatAreOpen)
+{
+    setVeriKumesiBulucu(nullptr);
+    kurs::data::TD_Genel g;
+    TOzelRaporF r;
+    const auto bul = [&r](const char* tablo) { return r.DataSetBul(QString::fromUtf8(tablo)); };
+    EXPECT_EQ(bul("Dado Bilgileri"), &g.Ayar_Ds);
+    EXPECT_EQ(bul("Fatura Bilgileri"), &g.Fatura_Ds);
+    EXPECT_EQ(bul("Öğrenci Bilgileri"), &g.OgrenciAra2_Ds);
+    EXPECT_EQ(bul("Cari Hareketler"), &g.OdemeAra_Ds);
+    EXPECT_EQ(bul("Özel Değerler"), &g.Rx_T);
+    EXPECT_EQ(bul(""), &g.Rx_T);
+    EXPECT_EQ(bul("Personel Bilgileri"), nullptr);
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
+    EXPECT_EQ(bul("Cari Bakiye Raporu"), nullptr); // its list is not open
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+
+    QWidget kart, liste;
+    kart.setObjectName(QStringLiteral("K_OgrenciF"));
+    liste.setObjectName(QStringLiteral("F_CariBakiyeF"));
+    platform::db::MemoryTable arama(&liste), altToplam(&liste);
+    arama.setObjectName(QStringLiteral("Arama_Q"));
+    altToplam.setObjectName(QStringLiteral("AltToplam_Q"));
+    platform::ui::OpenFormRegistry::add(&kart);
+    platform::ui::OpenFormRegistry::add(&liste);
+    EXPECT_EQ(bul("Öğrenci Bilgileri"), &g.Ogrenci_Ds);
+    EXPECT_EQ(bul("Cari Hareketler"), &g.Odeme_Ds);
+    EXPECT_EQ(bul("Özel Değerler"), &altToplam);
+    EXPECT_EQ(bul("Cari Bakiye Raporu"), &arama);
+    platform::ui::OpenFormRegistry::remove(&kart);
+    platform::ui::OpenFormRegistry::remove(&liste);
 }
 
 TEST(OzelRaporF, AlanBulTakesTheTextBeforeTheFirstHyphen)
