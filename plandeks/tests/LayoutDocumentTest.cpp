@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plandeks/LayoutDocument.h"
+#include "plandeks/Ruler.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace plandeks;
@@ -403,4 +404,24 @@ TEST(LayoutDocument, ANewReportKeepsTheSettingsOfTheOneBefore)
     EXPECT_EQ(doc.page().leftMargin, 38);
     EXPECT_TRUE(doc.items().isEmpty());
     EXPECT_TRUE(doc.itemList().isEmpty());
+}
+
+TEST(Ruler, TicksEveryFiveMillimetresAndCentimetreNumbers)
+{
+    struct Mark {
+        int position, length, label, labelPosition;
+    };
+    const Mark expected[] = {{30, 10, 0, 32}, {49, 5, -1, 0},    {68, 10, 1, 70},
+                             {87, 5, -1, 0},  {106, 10, 2, 108}, {124, 5, -1, 0}};
+    const QList<RulerMark> marks = rulerMarks(3.7795, 30, 100);
+    ASSERT_EQ(marks.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Mark& e = expected[i];
+        EXPECT_EQ(marks[qsizetype(i)].position, e.position) << i;
+        EXPECT_EQ(marks[qsizetype(i)].length, e.length) << i;
+        EXPECT_EQ(marks[qsizetype(i)].label, e.label) << i;
+        if (e.label >= 0) {
+            EXPECT_EQ(marks[qsizetype(i)].labelPosition, e.labelPosition) << i;
+        }
+    }
 }

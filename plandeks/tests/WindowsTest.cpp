@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -225,6 +226,25 @@ TEST_F(PlandeksWindows, TheMouseAndArrowKeysOnTheSurface)
     QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
     QTest::keyClick(canvas, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(doc.itemRect(id), QRect(145, 240, 100, 16));
+
+    // Copy, paste and delete are the surface's keys; the tool buttons choose the next item.
+    auto trigger = [&](QObject* owner, const char* name) {
+        QAction* action = owner->findChild<QAction*>(name);
+        ASSERT_TRUE(action) << name;
+        action->trigger();
+    };
+    trigger(window->surfaceWindow(), "Kopyala");
+    trigger(window->surfaceWindow(), "Yapistir");
+    ASSERT_EQ(doc.items().size(), 2);
+    EXPECT_EQ(doc.itemRect(doc.items()[1].id).topLeft(), QPoint(155, 250));
+    trigger(window->surfaceWindow(), "Sil");
+    EXPECT_EQ(doc.items().size(), 1);
+    EXPECT_EQ(doc.selectionKind(), SelectionKind::Page);
+    trigger(window.get(), "ToolButton3");
+    EXPECT_EQ(doc.tool(), Tool::Data);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, onCanvas({300, 500}));
+    EXPECT_EQ(doc.items().last().record.kind, ItemKind::DataField);
+    EXPECT_TRUE(window->findChild<QAction*>("ToolButton1")->isChecked());
 
     // The bottom margin line follows a drag but stays 5 pixels inside the page.
     const int lineY = doc.marginLineRect(MarginLine::Bottom).top() + 1;
