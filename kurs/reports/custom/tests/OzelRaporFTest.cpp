@@ -5,6 +5,7 @@
 #include "kurs/data/D_Genel.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/tests/OzelRaporTestKit.h"
+#include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
@@ -81,6 +82,24 @@ TEST_F(OzelRaporFTest, PrintGoesToTheDefaultPrinterUnderTheReportTitle)
     EXPECT_EQ(yazici.sent[0].printer, QStringLiteral("Varsayilan"));
     EXPECT_EQ(yazici.sent[0].title, QStringLiteral("Baskı Önizleme"));
     EXPECT_EQ(yazici.sent[0].firstTexts, QStringList{QStringLiteral("A")});
+}
+
+TEST_F(OzelRaporFTest, PreviewShowsTheReportModallyUnderTheReportTitle)
+{
+    raporYaz(QStringLiteral("A.RAP"), adliDuzen(QStringLiteral("A")));
+    int sayfa = 0;
+    QString baslik;
+    sunucu.answerModal([&](QDialog& d) {
+        auto* onizleme = qobject_cast<preview::TRaporOnizlemeF*>(&d);
+        sayfa = onizleme ? onizleme->pageCount() : -1;
+        baslik = d.windowTitle();
+        return int(platform::ui::mrCancel);
+    });
+    TOzelRaporF r;
+    r.Yukle(QStringLiteral("A.RAP"));
+    EXPECT_EQ(sayfa, 1);
+    EXPECT_TRUE(baslik.contains(QStringLiteral("Baskı Önizleme"))) << baslik.toStdString();
+    EXPECT_TRUE(r.Sayfalar().empty()); // the runner closed after the preview
 }
 
 TEST_F(OzelRaporFTest, NamesAreFoundByThePathRule)
