@@ -45,12 +45,11 @@ void TDBDegerListeComboBox::choose(int index)
 
 void TDBDoldurulanComboBox::yenidenDoldur()
 {
-    if (!Ogeler)
+    if (!Doldur)
         return;
     const QString metin = currentText();
     const QSignalBlocker sessiz(this);
-    clear();
-    addItems(Ogeler());
+    Doldur(*this);
     setEditText(metin);
 }
 

@@ -42,8 +42,9 @@ class TDBDoldurulanComboBox : public kurs::components::TDBComboBox {
     Q_OBJECT
   public:
     explicit TDBDoldurulanComboBox(QWidget* parent = nullptr) : TDBComboBox(parent) {}
-    // Gives the items; the text shown stays.
-    std::function<QStringList()> Ogeler;
+    // Fills the items (clearing or adding as the list wants); the text
+    // shown stays.
+    std::function<void(QComboBox&)> Doldur;
     void yenidenDoldur();
     void showPopup() override;
 

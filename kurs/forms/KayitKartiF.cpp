@@ -73,7 +73,8 @@ TKayitKartiF::TKayitKartiF(const QString& formAdi, const QString& baslik, const 
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { KayitBulClick(); });
 
-    BtnKapat = dugme(QStringLiteral("BtnKapat"), QStringLiteral("Kapat"), QStringLiteral("Kapat (Esc)"), this);
+    BtnKapat =
+        dugme(QStringLiteral("BtnKapat"), QStringLiteral("Kapat"), QStringLiteral("Kapat (Esc)"), this);
     setCancelButton(BtnKapat);
     setButtonResult(BtnKapat, platform::ui::mrCancel);
 
@@ -144,14 +145,9 @@ bool TKayitKartiF::kayitTamamMi()
 
 void TKayitKartiF::OncekiSonrakiKayit(QAction* eylem)
 {
-    const QVariant onceki = m_veri.veriKumesi.isActive() && !m_veri.veriKumesi.isEmpty()
-                                ? m_veri.veriKumesi.fieldValue(m_veri.anahtar)
-                                : QVariant();
+    // Reopening the card's data set runs the module's row change, which
+    // brings the details along.
     kurs::data::OncekiSonrakiKayit(eylem, ListeVeriKumesi, m_veri.veriKumesi, m_veri.tablo, m_veri.anahtar);
-    const bool degisti = m_veri.veriKumesi.isActive() && !m_veri.veriKumesi.isEmpty() &&
-                         m_veri.veriKumesi.fieldValue(m_veri.anahtar) != onceki;
-    if (degisti)
-        kayitDegisti();
 }
 
 QList<platform::db::AbstractDataSet*> TKayitKartiF::kapanisVeriKumeleri()

@@ -48,9 +48,9 @@ class TKayitKartiF : public platform::ui::BaseDialog {
     ~TKayitKartiF() override;
 
     kurs::components::TVNFormHeader* VNFormHeader1;
-    QVBoxLayout* UstAlan;      // between the title band and the pages
+    QVBoxLayout* UstAlan; // between the title band and the pages
     QTabWidget* PageControl1;
-    QHBoxLayout* AltCubuk;     // the bottom bar
+    QHBoxLayout* AltCubuk; // the bottom bar
     kurs::components::TBiDiDBNavigator* BiDiDBNavigator1;
     kurs::components::TVnWinButton* BtnOncekiKayit;
     kurs::components::TVnWinButton* BtnSonrakiKayit;
@@ -91,8 +91,6 @@ class TKayitKartiF : public platform::ui::BaseDialog {
     virtual QList<platform::db::AbstractDataSet*> kapanisVeriKumeleri();
     // After the questions allowed the close.
     virtual void kapanirken() {}
-    // After previous or next brought another record.
-    virtual void kayitDegisti() {}
 
     bool closeQuery(int result) override;
 

@@ -2,14 +2,13 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-
 
 namespace kurs::forms {
 
@@ -49,9 +48,8 @@ QWidget* veriGirisKontrolu(QObject* nesne)
         sahip && (qobject_cast<QComboBox*>(sahip) || qobject_cast<QAbstractSpinBox*>(sahip)))
         return sahip;
     // A memo's text area is its viewport's parent.
-    if (QWidget* sahip = w->parentWidget();
-        sahip && (qobject_cast<QPlainTextEdit*>(sahip->parentWidget()) ||
-                  qobject_cast<QTextEdit*>(sahip->parentWidget())))
+    if (QWidget* sahip = w->parentWidget(); sahip && (qobject_cast<QPlainTextEdit*>(sahip->parentWidget()) ||
+                                                      qobject_cast<QTextEdit*>(sahip->parentWidget())))
         return sahip->parentWidget();
     return kendisiVeriGirisKontrolu(w) ? w : nullptr;
 }

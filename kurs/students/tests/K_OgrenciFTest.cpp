@@ -1,0 +1,515 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/DBKontroller.h"
+#include "kurs/components/DBListComboBox.h"
+#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/VnWinButton.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelKayitKurallari.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/forms/KartKontrolleri.h"
+#include "kurs/forms/OdakFiltresi.h"
+#include "kurs/students/K_GenelF.h"
+#include "kurs/students/K_OgrenciF.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::students;
+using kurs::components::TDBEdit;
+using kurs::data::D_Genel;
+using platform::db::testing::Engine;
+using platform::ui::mrCancel;
+using platform::ui::mrNo;
+using platform::ui::mrYes;
+using platform::ui::ScriptedDialogPresenter;
+using Kind = ScriptedDialogPresenter::Kind;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+const QStringList kTumYetkiler = {
+    "OGR_KAYIT_EVRAKGORME",  "OGR_KAYIT_KIMLIKGORME", "OGR_KAYIT_DERSKAYITGORME",
+    "OGR_KAYIT_FATURAGORME", "OGR_KAYIT_ODEMEGORME",  "OGRN_OZELALAN_GORME",
+    "OGRN_DOSYA_GORME",      "OGRN_DOSYA_SILME",      "OGR_KAYIT_ISLEMLER",
+    "OGR_KAYIT_SOZLESME",    "OGR_KAYIT_SENET",       "OGR_KAYIT_OGRENCIKARTI",
+    "OGR_KAYIT_SERTIFIKA",   "OGR_KAYIT_KAYITFORMU",  "SMSTEK",
+    "OGR_KAYIT_EKTANIM",     "OGR_KAYITDUZENLE"};
+
+const QString kKaydetSorusu = U("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?");
+
+// A main database with look-up lists, three students (the first with late
+// documents), interviews and named documents, and the data module on it.
+class OgrenciKarti : public ::testing::Test {
+  protected:
+    OgrenciKarti() : scratch{Engine::Embedded, QStringLiteral("KURS")} {}
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
+        kurs::data::appContext().KullaniciYetkileri = kTumYetkiler;
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        calistir({
+            "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (1, 'S', '9-A')",
+            "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (2, 'S', '10-B')",
+            "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (3, 'T', '2026 Güz')",
+            "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (4, 'B', 'Sayısal')",
+            "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (5, 'K', 'YKS')",
+            "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, BOLUMU, DONEMI, EVRAKKONTROL, EVRAK1, "
+            "EVRAK2) "
+            "VALUES (1, 'AYŞE', 'YILMAZ', '10-B', 'Sayısal', '3', '1', '_', 'X')",
+            "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, EVRAKKONTROL) "
+            "VALUES (2, 'MEHMET', 'KAYA', '9-A', '0')",
+            "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, EVRAKKONTROL) VALUES (3, 'ZEYNEP', 'DEMİR', '0')",
+            "INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU, GRUP, ACIKLAMA) "
+            "VALUES (1, 2, 'Ön Görüşme', 'Mehmet ile')",
+            "INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU, GRUP, ACIKLAMA) "
+            "VALUES (2, 3, 'Hatırlatmalar', 'Zeynep ile')",
+            "SET GENERATOR GENELKAYIT_GEN TO 10",
+            "SET GENERATOR OGRENCI_GEN TO 10",
+            "SET GENERATOR OGRENCIGORUSME_GEN TO 10",
+        });
+        scratch.db().detach();
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        D_Genel = modul.get();
+        modul->Varsayilan();
+        platform::db::DataSet& ayar = modul->Ayar_Ds;
+        ayar.edit();
+        ayar.setFieldValue(QStringLiteral("EVRAK1"), U("Nüfus Cüzdanı"));
+        ayar.setFieldValue(QStringLiteral("EVRAK2"), U("Fotoğraf"));
+        ayar.setFieldValue(QStringLiteral("EVRAK5"), U("Diploma"));
+        ayar.post();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        YeniOgrenciModu = false;
+        OgrenciKartSayfasi = 0;
+        TK_OgrenciF::AramaRutini = nullptr;
+        D_Genel = nullptr;
+        modul.reset();
+    }
+
+    void calistir(const QList<const char*>& komutlar)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        for (const char* sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setSql(U(sql));
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    QVariant deger(const QString& sql)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+
+    // The card as a list opens it: created, loaded on the student, shown, activated.
+    void ac(double anahtar, platform::db::DataSet* liste = nullptr)
+    {
+        form = std::make_unique<TK_OgrenciF>();
+        ASSERT_TRUE(form->OgrenciYukle({}, liste, anahtar));
+        goster();
+    }
+    void goster()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QCoreApplication::processEvents();
+    }
+
+    template <class T> T* bul(const QString& ad) const
+    {
+        T* w = form->findChild<T*>(ad);
+        EXPECT_NE(w, nullptr) << ad.toStdString();
+        return w;
+    }
+    QLineEdit* alan(const char* kolon) const
+    {
+        return bul<QLineEdit>(QStringLiteral("DBEdit") + QLatin1String(kolon));
+    }
+    QString ogrenciAlani(const char* kolon) const
+    {
+        return D_Genel->Ogrenci_Ds.fieldValue(QLatin1String(kolon)).toString();
+    }
+
+    QTemporaryDir kok;
+    platform::db::testing::ScratchDatabase scratch;
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    std::unique_ptr<kurs::data::TD_Genel> modul;
+    std::unique_ptr<TK_OgrenciF> form;
+};
+
+} // namespace
+
+TEST_F(OgrenciKarti, OpensOnTheStudentAndShowsItsValues)
+{
+    ac(1);
+    EXPECT_EQ(form->objectName(), QStringLiteral("K_OgrenciF"));
+    EXPECT_EQ(platform::ui::OpenFormRegistry::find(QStringLiteral("K_OgrenciF")), form.get());
+    EXPECT_EQ(K_OgrenciF, form.get());
+    EXPECT_EQ(form->VNFormHeader1->Title(), U("Öğrenci Kayıtları"));
+    EXPECT_EQ(form->windowTitle(), kurs::data::ProgramBasligi());
+    EXPECT_EQ(alan("ADI")->text(), U("AYŞE"));
+    EXPECT_EQ(alan("SOYADI")->text(), U("YILMAZ"));
+    EXPECT_EQ(form->DBComboSINIFI->Items(), (QStringList{U("9-A"), U("10-B")}));
+    EXPECT_EQ(form->DBComboSINIFI->currentText(), U("10-B"));
+    EXPECT_EQ(form->DBComboBOLUMU->currentText(), U("Sayısal"));
+    EXPECT_EQ(form->DBComboDONEMI->currentText(), U("2026 Güz"));
+    EXPECT_EQ(form->LabelSINIFI->text(), U("Sınıfı"));
+    EXPECT_EQ(form->Tanimlar[2]->text(), U("Ek Tanım - 3"));
+    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+    // Only the documents the settings name have a box, captioned by that name.
+    const QList<std::pair<int, const char*>> evraklar = {
+        {0, "Nüfus Cüzdanı"}, {1, "Fotoğraf"}, {4, "Diploma"}};
+    for (int i = 0; i < 10; ++i) {
+        const auto it =
+            std::find_if(evraklar.begin(), evraklar.end(), [i](const auto& e) { return e.first == i; });
+        EXPECT_EQ(!form->EvrakKutulari[i]->isHidden(), it != evraklar.end()) << i;
+        if (it != evraklar.end()) {
+            EXPECT_EQ(form->EvrakKutulari[i]->text(), U(it->second));
+        }
+    }
+    EXPECT_TRUE(form->EvrakKutulari[1]->isChecked()); // "X"
+    EXPECT_FALSE(form->EvrakKutulari[0]->isChecked());
+}
+
+TEST_F(OgrenciKarti, TheFirstActivationListsTheLateDocumentsOnce)
+{
+    ac(1);
+    ASSERT_EQ(presenter.count(Kind::Message), 1);
+    EXPECT_EQ(presenter.last().text, U("Geciken Evraklar : \r\nNüfus Cüzdanı\r\nDiploma\r\n"));
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presenter.count(Kind::Message), 1);
+}
+
+TEST_F(OgrenciKarti, NewStudentModeOpensOnAnInsertedRowWithoutTheLateDocumentsBox)
+{
+    YeniOgrenciModu = true;
+    form = std::make_unique<TK_OgrenciF>();
+    goster();
+    EXPECT_EQ(D_Genel->Ogrenci_Ds.state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(presenter.count(Kind::Message), 0);
+    // Closing asks even though nothing was typed; No drops the row.
+    presenter.answerMessage(mrNo);
+    form->BtnKapat->click();
+    EXPECT_EQ(presenter.last().text, kKaydetSorusu);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")).toInt(), 3);
+}
+
+TEST_F(OgrenciKarti, EnterMovesTheFocusAndTheYellowFollows)
+{
+    ac(1);
+    QLineEdit* adi = alan("ADI");
+    QLineEdit* soyadi = alan("SOYADI");
+    const QColor eski = soyadi->palette().color(QPalette::Base);
+    adi->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(adi->palette().color(QPalette::Base), kurs::forms::odakArkaRengi());
+    QTest::keyClick(adi, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), soyadi);
+    EXPECT_EQ(soyadi->palette().color(QPalette::Base), kurs::forms::odakArkaRengi());
+    EXPECT_EQ(soyadi->palette().color(QPalette::Text), kurs::forms::odakYaziRengi());
+    EXPECT_EQ(adi->palette().color(QPalette::Base), eski);
+}
+
+TEST_F(OgrenciKarti, ClosingWithUnsavedChangesAsksAndTheAnswerDecides)
+{
+    const struct {
+        int cevap;
+        bool acikKalir;
+        const char* kayitli;
+    } durumlar[] = {
+        {mrCancel, true, "YILMAZ"},
+        {mrNo, false, "YILMAZ"},
+        {mrYes, false, "YILDIZ"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cevap);
+        ac(1);
+        QLineEdit* soyadi = alan("SOYADI");
+        soyadi->setFocus();
+        soyadi->selectAll();
+        QTest::keyClicks(soyadi, QStringLiteral("YILDIZ"));
+        presenter.clear();
+        presenter.answerMessage(d.cevap);
+        form->BtnKapat->click();
+        ASSERT_EQ(presenter.count(Kind::Message), 1);
+        EXPECT_EQ(presenter.last().text, kKaydetSorusu);
+        EXPECT_EQ(form->isVisible(), d.acikKalir);
+        EXPECT_EQ(D_Genel->Ogrenci_Ds.isEditing(), d.acikKalir);
+        EXPECT_EQ(soyadi->text(), d.acikKalir ? U("YILDIZ") : U(d.kayitli));
+        EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM OGRENCI WHERE BLOGRKODU=1")).toString(),
+                  U(d.kayitli));
+        if (D_Genel->Ogrenci_Ds.isEditing())
+            D_Genel->Ogrenci_Ds.cancel();
+        form.reset();
+    }
+}
+
+TEST_F(OgrenciKarti, NothingChangedClosesWithoutAQuestion)
+{
+    ac(2);
+    presenter.clear();
+    form->BtnKapat->click();
+    EXPECT_EQ(presenter.count(Kind::Message), 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(OgrenciKarti, RightsShowPagesAndButtons)
+{
+    // Page by page, the key that shows it; empty: always shown.
+    const QList<std::pair<const char*, const char*>> sayfalar = {{"TabSheet1", ""},
+                                                                 {"TabSheet2", "OGR_KAYIT_EVRAKGORME"},
+                                                                 {"TabSheet7", "OGR_KAYIT_KIMLIKGORME"},
+                                                                 {"TabSheet3", "OGR_KAYIT_DERSKAYITGORME"},
+                                                                 {"TabSheet4", "OGR_KAYIT_FATURAGORME"},
+                                                                 {"TabSheet5", "OGR_KAYIT_ODEMEGORME"},
+                                                                 {"TabSheet6", ""},
+                                                                 {"TabSheetOzelAlan", "OGRN_OZELALAN_GORME"},
+                                                                 {"TabSheetDosya", "OGRN_DOSYA_GORME"}};
+    const QList<std::pair<const char*, const char*>> dugmeler = {
+        {"ToolButtonYaz", "OGR_KAYIT_SOZLESME"},
+        {"ToolButtonSenet", "OGR_KAYIT_SENET"},
+        {"ToolButtonOzelYazdir", "OGR_KAYIT_OGRENCIKARTI"},
+        {"ToolButtonBELGE", "OGR_KAYIT_SERTIFIKA"},
+        {"ToolButtonKAYIT", "OGR_KAYIT_KAYITFORMU"},
+        {"ToolButtonSMS", "SMSTEK"},
+        {"LabelEkTanimNotu", "OGR_KAYIT_EKTANIM"}};
+    for (int eksik = -1; eksik < int(kTumYetkiler.size()); ++eksik) {
+        QStringList yetkiler = kTumYetkiler;
+        const QString alinan = eksik >= 0 ? yetkiler.takeAt(eksik) : QString();
+        SCOPED_TRACE(alinan.toStdString());
+        kurs::data::appContext().KullaniciYetkileri = yetkiler;
+        ac(2);
+        for (int i = 0; i < sayfalar.size(); ++i) {
+            EXPECT_EQ(form->PageControl1->widget(i)->objectName(), QLatin1String(sayfalar[i].first));
+            const QString yetki = QLatin1String(sayfalar[i].second);
+            EXPECT_EQ(form->PageControl1->isTabVisible(i), yetki.isEmpty() || alinan != yetki)
+                << sayfalar[i].first;
+        }
+        for (const auto& [ad, yetki] : dugmeler)
+            EXPECT_EQ(!bul<QWidget>(QLatin1String(ad))->isHidden(), alinan != QLatin1String(yetki)) << ad;
+        EXPECT_EQ(form->GroupBoxIslemler->isEnabled(), alinan != QLatin1String("OGR_KAYIT_ISLEMLER"));
+        EXPECT_EQ(!form->DosyaNavigator->button(kurs::components::nbDelete)->isHidden(),
+                  alinan != QLatin1String("OGRN_DOSYA_SILME"));
+        form.reset();
+    }
+}
+
+TEST_F(OgrenciKarti, AHiddenStartPageLeavesTheCardOnTheFirstPage)
+{
+    OgrenciKartSayfasi = 5;
+    ac(2);
+    EXPECT_EQ(form->PageControl1->currentIndex(), 5);
+    form.reset();
+    kurs::data::appContext().KullaniciYetkileri.removeAll(QStringLiteral("OGR_KAYIT_ODEMEGORME"));
+    ac(2);
+    EXPECT_FALSE(form->PageControl1->isTabVisible(5));
+    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+}
+
+TEST_F(OgrenciKarti, PreviousAndNextMoveThroughTheListWithTheDetails)
+{
+    QObject listeFormu;
+    platform::db::DataSet liste(D_Genel->Kurs_Tr);
+    liste.setParent(&listeFormu);
+    liste.setSql(QStringLiteral("SELECT * FROM OGRENCI ORDER BY BLOGRKODU"));
+    liste.open();
+    ASSERT_TRUE(liste.locate(QStringLiteral("BLOGRKODU"), 2));
+    ac(2, &liste);
+    const auto gorusme = [] {
+        return D_Genel->OgrenciGorusme_Ds.fieldValue(QStringLiteral("ACIKLAMA")).toString();
+    };
+    EXPECT_EQ(gorusme(), U("Mehmet ile"));
+
+    form->BtnSonrakiKayit->click();
+    EXPECT_EQ(alan("ADI")->text(), U("ZEYNEP"));
+    EXPECT_EQ(gorusme(), U("Zeynep ile"));
+    form->BtnOncekiKayit->click();
+    form->BtnOncekiKayit->click();
+    EXPECT_EQ(alan("ADI")->text(), U("AYŞE"));
+    EXPECT_TRUE(D_Genel->OgrenciGorusme_Ds.isEmpty());
+
+    // Refused while the row is being edited.
+    D_Genel->Ogrenci_Ds.edit();
+    form->BtnSonrakiKayit->click();
+    EXPECT_EQ(ogrenciAlani("ADI"), U("AYŞE"));
+    D_Genel->Ogrenci_Ds.cancel();
+}
+
+TEST_F(OgrenciKarti, F5FindsAnotherStudentUnlessTheRowIsBeingEdited)
+{
+    int aramalar = 0;
+    TK_OgrenciF::AramaRutini = [&aramalar](QWidget*, int& kod) {
+        ++aramalar;
+        kod = 3;
+        return true;
+    };
+    ac(1);
+    presenter.clear();
+
+    D_Genel->Ogrenci_Ds.edit();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_EQ(aramalar, 0);
+    ASSERT_EQ(presenter.count(Kind::Message), 1);
+    EXPECT_EQ(presenter.last().text, kKayitTamamlaMesaji);
+    D_Genel->Ogrenci_Ds.cancel();
+
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_EQ(aramalar, 1);
+    EXPECT_EQ(ogrenciAlani("ADI"), U("ZEYNEP"));
+    EXPECT_EQ(D_Genel->Ogrenci_Ds.recordCount(), 3); // the whole table
+    EXPECT_EQ(D_Genel->OgrenciGorusme_Ds.fieldValue(QStringLiteral("ACIKLAMA")).toString(), U("Zeynep ile"));
+}
+
+TEST_F(OgrenciKarti, F5WithNoStudentSaysSo)
+{
+    int aramalar = 0;
+    TK_OgrenciF::AramaRutini = [&aramalar](QWidget*, int&) { return ++aramalar > 0; };
+    ac(99);
+    presenter.clear();
+    form->KayitBulClick();
+    EXPECT_EQ(aramalar, 0);
+    EXPECT_EQ(presenter.last().text, kOgrenciYokMesaji);
+}
+
+TEST_F(OgrenciKarti, CtrlClickRenamesACaptionWithTheRightAndItIsKept)
+{
+    ac(2);
+    QLabel* tanim3 = form->Tanimlar[2];
+    kurs::data::appContext().KullaniciYetkileri.removeAll(QStringLiteral("OGR_KAYIT_EKTANIM"));
+    QTest::mouseClick(tanim3, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(presenter.count(Kind::Input), 0);
+
+    kurs::data::appContext().KullaniciYetkileri = kTumYetkiler;
+    QTest::mouseClick(tanim3, Qt::LeftButton);
+    EXPECT_EQ(presenter.count(Kind::Input), 0);
+    presenter.answerInput(U("Servis"));
+    QTest::mouseClick(tanim3, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(presenter.count(Kind::Input), 1);
+    EXPECT_EQ(presenter.last().text, U("Yeni başlık değeri"));
+    EXPECT_EQ(presenter.last().inputText, U("Ek Tanım - 3"));
+    EXPECT_EQ(tanim3->text(), U("Servis"));
+    // An empty answer shows the hint of a classification label.
+    presenter.answerInput(QString());
+    QTest::mouseClick(form->LabelSINIFI, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(form->LabelSINIFI->text(), kBaslikIpucu);
+
+    form->BtnKapat->click();
+    form.reset();
+    ac(2);
+    EXPECT_EQ(form->Tanimlar[2]->text(), U("Servis"));
+}
+
+TEST_F(OgrenciKarti, TheClassButtonAddsALookUpRowThatTheComboThenOffers)
+{
+    ac(2);
+    QString baslik;
+    int uzunluk = 0;
+    presenter.answerModal([&](QDialog& d) {
+        auto& genel = static_cast<TK_GenelF&>(d);
+        genel.show();
+        baslik = genel.VNFormHeader1->Title();
+        uzunluk = genel.DBEditKAYITADI->maxLength();
+        EXPECT_EQ(kurs::data::GenelKayitTuru, QStringLiteral("S"));
+        EXPECT_EQ(D_Genel->GenelKayit_Ds.recordCount(), 2); // the classes only
+        genel.BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+        genel.DBEditKAYITADI->setFocus();
+        QTest::keyClicks(genel.DBEditKAYITADI, QStringLiteral("11-C"));
+        genel.BiDiDBNavigator1->BtnClick(kurs::components::nbPost);
+        genel.ToolButtonKapat->click();
+        return d.result();
+    });
+    form->BtnSinif->click();
+    EXPECT_EQ(baslik, U("Sınıfı Kayıtları"));
+    EXPECT_EQ(uzunluk, 15);
+    EXPECT_TRUE(kurs::data::GenelKayitTuru.isEmpty());
+    EXPECT_EQ(deger(QStringLiteral("SELECT KAYITTURU FROM GENELKAYIT WHERE KAYITADI='11-C'")).toString(),
+              QStringLiteral("S"));
+    EXPECT_TRUE(form->DBComboSINIFI->Items().contains(QStringLiteral("11-C")));
+}
+
+TEST_F(OgrenciKarti, TheLookUpEditorChangesANameAndAsksBeforeDroppingAnEdit)
+{
+    presenter.answerModal([&](QDialog& d) {
+        auto& genel = static_cast<TK_GenelF&>(d);
+        genel.show();
+        EXPECT_EQ(genel.VNFormHeader1->Title(), U("Dönem Kayıtları"));
+        EXPECT_EQ(genel.DBEditKAYITADI->maxLength(), 50);
+        genel.DBEditKAYITADI->setFocus();
+        genel.DBEditKAYITADI->selectAll();
+        QTest::keyClicks(genel.DBEditKAYITADI, U("2027 Bahar"));
+        presenter.answerMessage(mrCancel);
+        genel.ToolButtonKapat->click();
+        EXPECT_TRUE(genel.isVisible()); // Cancel keeps it open
+        presenter.answerMessage(mrYes);
+        genel.ToolButtonKapat->click();
+        EXPECT_FALSE(genel.isVisible());
+        return d.result();
+    });
+    ac(1);
+    form->BtnDonem->click();
+    EXPECT_EQ(deger(QStringLiteral("SELECT KAYITADI FROM GENELKAYIT WHERE BLGKKODU=3")).toString(),
+              U("2027 Bahar"));
+    EXPECT_EQ(form->DBComboDONEMI->currentText(), U("2027 Bahar"));
+}
+
+TEST_F(OgrenciKarti, PicturesOfThePages)
+{
+    ac(1);
+    const QString klasor = QStringLiteral(KURS_STUDENTS_PICTURE_DIR);
+    QDir().mkpath(klasor);
+    for (int i = 0; i < form->PageControl1->count(); ++i) {
+        form->PageControl1->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(QDir(klasor).filePath(QStringLiteral("K_OgrenciF_%1.png").arg(i))));
+    }
+}
