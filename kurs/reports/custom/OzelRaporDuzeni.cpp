@@ -24,8 +24,7 @@ double mm(double pixels)
     return pixels / reportlayout::kPixelsPerMillimetre;
 }
 
-// A band taller than this fits on no page; it is placed anyway rather than
-// breaking pages for ever.
+// Millimetres from pixels carry rounding noise; a band that fits exactly fits.
 constexpr double kSigma = 1e-6;
 
 } // namespace
@@ -139,7 +138,7 @@ class Dizici {
     }
 
     // A band of the page's flow: a new page first when it does not fit below
-    // what the page already holds.
+    // what the page already holds (a band taller than a page goes on as it is).
     void bant(Band b)
     {
         const double h = bantYuksekligi(b);
