@@ -286,7 +286,9 @@ void SurfaceCanvas::mousePressEvent(QMouseEvent* event)
         doc.marginMousePress(hit.line);
         break;
     case LayoutDocument::Hit::Kind::Page:
-        m_grab = Grab::Page;
+        // The page and its picture answer a left click only.
+        if (left)
+            m_grab = Grab::Page;
         return;
     }
     m_session.touch();

@@ -346,6 +346,15 @@ TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
         window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("main.png"));
         window->inspectorWindow()->resize(260, 640);
         window->inspectorWindow()->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("inspector.png"));
+        MergeDialog merge(m_dir.path(), window->windowTitle());
+        merge.adjustSize();
+        merge.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("merge.png"));
+        doc.selectPage();
+        window->session().touch();
+        window->inspectorWindow()->grab().save(
+            QDir(QString::fromLocal8Bit(dir)).filePath("inspector_page.png"));
+        doc.pressItem(title, false);
+        window->session().touch();
     }
     auto pixel = [&](QPoint onPage) { return shot.pixelColor(onCanvas(onPage)); };
     const QRect titleRect = doc.itemRect(title);
