@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -19,9 +20,11 @@
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/FiltreToplama.h"
 #include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelRutinler.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/reports/design/Design.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/IzgaraMenusu.h"
@@ -339,6 +342,92 @@ TEST_F(AnaFormVerisi, GridPopupExportsTheVisibleColumnsOfTheGridsRows)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << dosya.toStdString();
     EXPECT_EQ(f.readAll(), QByteArray("Ad\tSoyad\r\nALI\tKAYA\r\nVELI\tDEMIR\r\n"));
     ASSERT_EQ(acici.kayit.requests.size(), 1);
+}
+
+TEST_F(AnaFormVerisi, MoneySymbolComesFromTheSettingsRowAndTheBackgroundPictureIsCleared)
+{
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PARASIMGE) VALUES (1, 'USD')")});
+    genel->Ayar_Ds.open();
+    kurs::reports::Component etiket(kurs::reports::ComponentClass::QRLabel);
+    kurs::reports::Component* item = &etiket;
+    QString deger;
+    ana->VnRapor->GetParam(item, QStringLiteral("PARABIRIMI"), deger);
+    EXPECT_EQ(deger, QStringLiteral("USD"));
+
+    kurs::reports::Component resim(kurs::reports::ComponentClass::QRImage);
+    resim.set("Picture.Data", kurs::reports::StreamValue::fromBinary(QByteArray("\x07TBitmapxyz")));
+    item = &resim;
+    ana->VnRapor->GetParam(item, QStringLiteral("ARKAPLANRESMI"), deger);
+    EXPECT_EQ(resim.stored("Picture.Data"), nullptr);
+}
+
+TEST_F(AnaFormVerisi, GroupFormQuotaQueryIsReopenedUnderItsWaitPanelForItsPlace)
+{
+    calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (0, 'SIFIR')"),
+              QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, 'A1')"),
+              QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (2, 'B2')")});
+    QWidget* grup = formAc(QStringLiteral("K_GrupF"));
+    auto* kontenjan = new platform::db::DataSet(genel->Kurs_Tr);
+    kontenjan->setParent(grup);
+    kontenjan->setObjectName(QStringLiteral("QKontSinif"));
+    const std::pair<const char*, int> durumlar[] = {{"ToolButtonYaz2", 0}, {"ToolButtonYaz", 2}};
+    for (const auto& [ad, satir] : durumlar) {
+        kontenjan->close();
+        QToolButton* d = dugme(grup, QLatin1String(ad));
+        kurs::components::YazdirMenusuBagla(d);
+        ac(d, ana->PopupOzelRapor);
+        QString ayarDosyasi;
+        bool formKapali = false;
+        presenter.answerModal([&](QDialog& dialog) {
+            ayarDosyasi = ana->YaziciAyarDosyasi();
+            formKapali = !grup->isEnabled();
+            dialog.reject();
+            return int(platform::ui::mrCancel);
+        });
+        ana->MenuItem1->trigger();
+        EXPECT_EQ(QFileInfo(ayarDosyasi).fileName(), QStringLiteral("K_GrupF_%1.ini").arg(QLatin1String(ad)));
+        EXPECT_FALSE(formKapali);
+        EXPECT_TRUE(grup->isEnabled());
+        EXPECT_EQ(ana->YaziciAyarDosyasi(), QString());
+        EXPECT_EQ(kontenjan->isActive() ? kontenjan->recordCount() : 0, satir) << ad;
+    }
+}
+
+TEST_F(AnaFormMenuleri, PrinterOfTheNoteSeriesFormAndTheGroupFormsPanelBeforeThePreview)
+{
+    int yazici = -7;
+    ana->VnRapor->GetPrinterIndex(yazici);
+    EXPECT_EQ(yazici, -7);
+    QWidget* senet = formAc(QStringLiteral("K_SeriSenetF"));
+    auto* combo = new QComboBox(senet);
+    combo->setObjectName(QStringLiteral("ComboBoxYazici"));
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    combo->setCurrentIndex(2);
+    ana->VnRapor->GetPrinterIndex(yazici);
+    EXPECT_EQ(yazici, 2);
+
+    QWidget* grup = formAc(QStringLiteral("K_GrupF"));
+    kurs::data::ShowWaitPanel(grup, {}, QStringLiteral("Rapor ayarlanıyor lütfen bekleyizi."));
+    ASSERT_FALSE(grup->isEnabled());
+    ana->VnRapor->BeforeReportPrint(nullptr);
+    EXPECT_TRUE(grup->isEnabled());
+}
+
+TEST_F(AnaFormMenuleri, ListFormsKeepTheirDesignAndTheUsersLayoutUnderTheListKind)
+{
+    kurs::data::appContext().ListeTuru = QStringLiteral("TELEFON");
+    auto* grid = new TVNRXDBGrid(liste);
+    grid->Columns().Add(QStringLiteral("ADI"), QStringLiteral("Adı"))->setWidth(80);
+    ana->RaporGridSakla(grid);
+    const QString ini = kurs::data::IniDizini();
+    EXPECT_TRUE(QFile::exists(ini + QStringLiteral("F_OgrenciFTELEFON_o.agr")));
+    EXPECT_FALSE(QFile::exists(ini + QStringLiteral("F_OgrenciFTELEFON.agr")));
+
+    grid->Columns().Items(0)->setWidth(150);
+    ana->RaporGridKaydet(grid);
+    grid->Columns().Items(0)->setWidth(40);
+    ana->RaporGridSakla(grid); // the user's layout is loaded again
+    EXPECT_EQ(grid->Columns().Items(0)->Width(), 150);
 }
 
 } // namespace

@@ -394,6 +394,17 @@ TEST_F(IzgaraMenusuTest, ItemsDoNothingOnAControlThatIsNotAGrid)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(IzgaraMenusuTest, ItemsStandRightOfTheMargin)
+{
+    menu.goster(grid, QPoint(0, 0));
+    for (QAction* a : menu.actions()) {
+        if (a->isVisible() && !a->isSeparator()) {
+            EXPECT_GE(menu.actionGeometry(a).left(), kIzgaraMenusuKenari) << a->text().toStdString();
+        }
+    }
+    menu.close();
+}
+
 TEST(IzgaraMenusuKenari, GradientFromBlueToGreenWithTheNameInWhite)
 {
     QImage resim(kIzgaraMenusuKenari, 300, QImage::Format_RGB32);
