@@ -1,0 +1,637 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QWidget>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelKayitKurallari.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/OgrenciKurallari.h"
+#include "kurs/data/RightsChecker.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::data;
+using namespace platform::db;
+using platform::db::testing::ScratchDatabase;
+using platform::ui::ScriptedDialogPresenter;
+using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// Grants everything but the keys it is told to refuse, and remembers what
+// the rules asked.
+struct KayitliYetkiler : RightsChecker {
+    QStringList reddedilen;
+    QList<std::pair<int, QString>> sorulan;
+    bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
+    bool YetkiKontrol(int kind, const QString& key) override
+    {
+        sorulan.append({kind, key});
+        return !reddedilen.contains(key);
+    }
+};
+
+// A form registered as open under its name, with data-aware stand-ins.
+struct AcikForm {
+    explicit AcikForm(const QString& ad)
+    {
+        form.setObjectName(ad);
+        platform::ui::OpenFormRegistry::add(&form);
+    }
+    ~AcikForm() { platform::ui::OpenFormRegistry::remove(&form); }
+    template <typename W> W* bagliKontrol(const char* alan)
+    {
+        auto* w = new W(&form);
+        w->setProperty("DataField", QLatin1String(alan));
+        return w;
+    }
+    QWidget form;
+};
+
+class OgrenciKurallari : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        resetAppContext();
+        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        onceki = setRightsChecker(&yetkiler);
+        createMainDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        modul = std::make_unique<TD_Genel>();
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    void TearDown() override
+    {
+        modul.reset();
+        setRightsChecker(onceki);
+        GenelKayitTuru.clear();
+    }
+
+    void calistir(const QStringList& statements)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        for (const QString& sql : statements) {
+            Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    QVariant deger(const QString& sql)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+
+    int sayi(const QString& sql) { return deger(sql).toInt(); }
+
+    // Posts the row; true when it was written, false when a rule stopped it
+    // (the row is then dropped).
+    static bool kaydet(DataSet& ds)
+    {
+        try {
+            ds.post();
+            return true;
+        } catch (const SilentAbort&) {
+            EXPECT_TRUE(ds.isEditing());
+            ds.cancel();
+            return false;
+        }
+    }
+
+    // A new student with the values ("COLUMN", value pairs).
+    bool yeniOgrenci(const QList<std::pair<const char*, QVariant>>& degerler)
+    {
+        DataSet& ds = modul->Ogrenci_Ds;
+        if (!ds.isActive())
+            ds.open();
+        ds.append();
+        for (const auto& [alan, v] : degerler)
+            ds.setFieldValue(QLatin1String(alan), v);
+        return kaydet(ds);
+    }
+
+    QStringList mesajlar() const
+    {
+        QStringList out;
+        for (const auto& s : presenter.shown(Kind::Message))
+            out << s.text;
+        return out;
+    }
+
+    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    KayitliYetkiler yetkiler;
+    RightsChecker* onceki = nullptr;
+    std::unique_ptr<TD_Genel> modul;
+};
+
+// ------------------------------------------------------------ before post
+
+TEST_F(OgrenciKurallari, PostChecksStopAtTheFirstFailingStepInOrder)
+{
+    calistir({U(
+        "INSERT INTO AYAR (BLAYARKODU, CROTONO, OGRENCI_ZORUNLUALAN) VALUES (1, '0', ',ADI,DOGUMTARIHI,')")});
+    modul->Ayar_Ds.open();
+    modul->OgranciZorunluAlan = {U("ADI=Adı=Metin"), U("DOGUMTARIHI=Doğum Tarihi=Tarih"),
+                                 U("BABAADI=Baba Adı=Metin")};
+    modul->ZorunluAlanYukle();
+    const QString uzunluk = U("Öğrencinin TC Kimlik numarası yanlış girilmiş.\r\nTC Kimlik numarası 11 rakam "
+                              "olmak zorundadır.");
+    const QString gecersiz =
+        U("Girilen TC Kimlik numarası doğru değildir.\r\n(Bu kontrol internet üzerinden yapılmamıştır.)");
+    const QDate dogum(2001, 5, 4);
+    const struct {
+        const char* kimlik;
+        const char* adi;
+        const char* soyadi;
+        QDate dogumTarihi;
+        bool excelAcik;
+        QStringList beklenenMesajlar;
+        bool kaydedilir;
+    } cases[] = {
+        {"1234567890", "", "", {}, false, {uzunluk}, false},
+        {"10000000146", "", "", {}, false, {U("Öğrencinin adını girmediniz.")}, false},
+        {"", "ALİ", " ", {}, false, {U("Öğrencinin soyadını girmediniz.")}, false},
+        {"", "ALİ", "VELİ", {}, false, {U("Öğrenci bilgileri eksik :\r\rDoğum Tarihi")}, false},
+        {"",
+         "ALİ",
+         "VELİ",
+         QDate(1899, 12, 30),
+         false,
+         {U("Öğrenci bilgileri eksik :\r\rDoğum Tarihi")},
+         false},
+        {"10000000147", "ALİ", "VELİ", dogum, false, {gecersiz}, true},
+        {"", "ALİ", "VELİ", dogum, false, {}, true},
+        // The spreadsheet import skips the checks.
+        {"123", "", "", {}, true, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kimlik + std::string(" ") + c.adi + " " + c.soyadi);
+        presenter.clear();
+        std::optional<AcikForm> excel;
+        if (c.excelAcik)
+            excel.emplace(QStringLiteral("K_ExcelAktarF"));
+        const bool kaydedildi =
+            yeniOgrenci({{"VATRAPONO", U(c.kimlik)},
+                         {"ADI", U(c.adi)},
+                         {"SOYADI", U(c.soyadi)},
+                         {"DOGUMTARIHI", c.dogumTarihi.isValid() ? QVariant(c.dogumTarihi) : QVariant()}});
+        EXPECT_EQ(kaydedildi, c.kaydedilir);
+        EXPECT_EQ(mesajlar(), c.beklenenMesajlar);
+    }
+}
+
+TEST_F(OgrenciKurallari, MandatoryFieldsAreEmptyByTheirType)
+{
+    platform::db::MemoryTable ogrenci;
+    ogrenci.addField(QStringLiteral("METIN"), FieldType::String, 20);
+    ogrenci.addField(QStringLiteral("TAM"), FieldType::Integer);
+    ogrenci.addField(QStringLiteral("ONDALIK"), FieldType::Float);
+    ogrenci.open();
+    ogrenci.append();
+    ogrenci.setFieldValue(QStringLiteral("METIN"), QStringLiteral("  "));
+    ogrenci.setFieldValue(QStringLiteral("TAM"), 0);
+    ogrenci.setFieldValue(QStringLiteral("ONDALIK"), 0.5);
+    ogrenci.post();
+    MemoryTable& zorunlu = modul->MZorunluAlan;
+    zorunlu.open();
+    const struct {
+        const char* alan;
+        const char* tip;
+        bool bos;
+    } cases[] = {{"METIN", "Metin", true},     {"TAM", "TamSayi", true},  {"ONDALIK", "OndalikSayi", false},
+                 {"TAM", "OndalikSayi", true}, {"METIN", "Baska", false}, {"YOK", "Metin", false}};
+    for (const auto& c : cases) {
+        zorunlu.append();
+        zorunlu.setFieldValue(QStringLiteral("FIELD_ADI"), QLatin1String(c.alan));
+        zorunlu.setFieldValue(QStringLiteral("FIELD_TIPI"), QLatin1String(c.tip));
+        zorunlu.post();
+        EXPECT_EQ(ZorunluAlanBosMu(ogrenci, zorunlu), c.bos) << c.alan << " " << c.tip;
+    }
+}
+
+TEST_F(OgrenciKurallari, NewStudentsAreNumberedFromTheGeneratorAndTheSettings)
+{
+    const struct {
+        const char* otomatik;
+        const char* basEk;
+        const char* sonEk;
+        const char* basamak;
+        int uretec;
+        const char* elle;
+        const char* numara;
+        int crno; // the settings row starts at 1
+    } cases[] = {
+        {"1", "CR", "", "5 Basamağa tamamla", 41, "", "CR00042", 43},
+        {"1", "CR", "", "6 Basamağa tamamla", 1234566, "", "CR234567", 1234568},
+        {"1", "A", "-B", "0 Sıfır ekleme", 7, "", "A8-B", 9},
+        {"1", "CR", "", "5 Basamağa tamamla", 41, "EL-1", "EL-1", 1},
+        {"0", "CR", "", "5 Basamağa tamamla", 41, "", "", 1},
+    };
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU) VALUES (1)")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numara);
+        calistir({U("UPDATE AYAR SET CROTONO='%1', CRBASEK='%2', CRSONEK='%3', CRBASSAYI='%4', CRNO=1")
+                      .arg(QLatin1String(c.otomatik), QLatin1String(c.basEk), QLatin1String(c.sonEk),
+                           U(c.basamak)),
+                  QStringLiteral("SET GENERATOR OGRENCINO_GEN TO %1").arg(c.uretec)});
+        modul->Ayar_Ds.close();
+        modul->Ayar_Ds.open();
+        ASSERT_TRUE(
+            yeniOgrenci({{"ADI", U("ALİ")}, {"SOYADI", U("VELİ")}, {"NUMARA", QLatin1String(c.elle)}}));
+        const QString anahtar = modul->Ogrenci_Ds.fieldValue(QStringLiteral("BLOGRKODU")).toString();
+        EXPECT_EQ(deger(QStringLiteral("SELECT NUMARA FROM OGRENCI WHERE BLOGRKODU=") + anahtar).toString(),
+                  U(c.numara));
+        EXPECT_EQ(sayi(QStringLiteral("SELECT CRNO FROM AYAR")), c.crno);
+    }
+}
+
+TEST_F(OgrenciKurallari, AnotherStudentsNumberOrIdAsksAndNoStopsThePost)
+{
+    calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, BOLUMU, KURSTURU, VATRAPONO, NUMARA) "
+                "VALUES (1, 'AYŞE', 'KAYA', '9-A', 'SAYISAL', 'YKS', '10000000146', 'CR00007')"),
+              QStringLiteral("SET GENERATOR OGRENCI_GEN TO 10")});
+    // The student itself is no duplicate.
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLOGRKODU"), 1));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("EVTEL"), QStringLiteral("212"));
+    EXPECT_TRUE(kaydet(ds));
+    EXPECT_TRUE(mesajlar().isEmpty());
+    const QString digeri =
+        U("Adı Soyadı\t : AYŞE KAYA\r\nSınıfı\t\t : 9-A\r\nBölümü\t\t : SAYISAL\r\n"
+          "Dado Türü\t\t : YKS\r\n\r\nÖğrencisine kaydedilmiş\r\nDevam Etmek İstiyormusunuz ?\r\n");
+    const struct {
+        const char* kimlik;
+        const char* numara;
+        int cevap;
+        QString soru;
+        bool kaydedilir;
+    } cases[] = {
+        {"10000000146", "", platform::ui::mrNo,
+         U("\"10000000146\" T.C. Kimlik No Daha önce\r\n\r\n") + digeri, false},
+        {"10000000146", "", platform::ui::mrYes,
+         U("\"10000000146\" T.C. Kimlik No Daha önce\r\n\r\n") + digeri, true},
+        {"", " cr00007 ", platform::ui::mrNo, U("\" cr00007 \" Öğrenci Numarası daha önce\r\n\r\n") + digeri,
+         false},
+        {"", "CR00008", platform::ui::mrNo, QString(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numara);
+        presenter.clear();
+        presenter.answerMessage(c.cevap);
+        EXPECT_EQ(yeniOgrenci({{"ADI", U("ALİ")},
+                               {"SOYADI", U("VELİ")},
+                               {"VATRAPONO", QLatin1String(c.kimlik)},
+                               {"NUMARA", QLatin1String(c.numara)}}),
+                  c.kaydedilir);
+        const auto sorular = presenter.shown(Kind::Message);
+        ASSERT_EQ(sorular.size(), c.soru.isEmpty() ? 0 : 1);
+        if (!c.soru.isEmpty()) {
+            EXPECT_EQ(sorular[0].text, c.soru);
+            EXPECT_EQ(sorular[0].defaultButton, platform::ui::mrNo);
+        }
+    }
+}
+
+TEST_F(OgrenciKurallari, AStudentMarkedDeletedOnTheCardMustHaveNoBalance)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+              QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                             "VALUES (1, 1, 'KURSIYER', '1', 100)"),
+              QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                             "VALUES (2, 1, 'KURSIYER', '0', 60)"),
+              // Another card kind's movement of the same key is not the student's.
+              QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                             "VALUES (3, 1, 'CARI', '1', 5)")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    auto* silindi = kart.bagliKontrol<QCheckBox>("KAYDISILINDI");
+    silindi->setChecked(true);
+    const struct {
+        double alacak;
+        bool kaydedilir;
+    } cases[] = {{39.99, false}, {40, true}};
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    for (const auto& c : cases) {
+        presenter.clear();
+        calistir({QStringLiteral("DELETE FROM ODEME WHERE BLODEMEKODU=4"),
+                  QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                                 "VALUES (4, 1, 'KURSIYER', '0', %1)")
+                      .arg(c.alacak)});
+        ds.edit();
+        ds.setFieldValue(QStringLiteral("KAYDISILINDI"), QStringLiteral("1"));
+        EXPECT_EQ(kaydet(ds), c.kaydedilir) << c.alacak;
+        EXPECT_EQ(mesajlar(), c.kaydedilir
+                                  ? QStringList()
+                                  : QStringList{U(" Kaydı silindi yapmak istediğiniz öğrencinin bakiyesi "
+                                                  "mevcut!\r\nlütfen ödemelerini kontrol ediniz...")});
+    }
+}
+
+TEST_F(OgrenciKurallari, ANewStudentTakesTheDefaults)
+{
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    ds.append();
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(ds.fieldValue(QStringLiteral("EVRAK%1").arg(i)).toString(), QStringLiteral("_"));
+    for (const char* alan :
+         {"EVRAKKONTROL", "KAYDISILINDI", "ISLEMLERIBITTI", "CALISIYOR", "SERTIFIKA_HAK", "SERTIFIKA_ALDI"})
+        EXPECT_EQ(ds.fieldValue(QLatin1String(alan)).toString(), QStringLiteral("0")) << alan;
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("CINSIYET")).toString(), QStringLiteral("Erkek"));
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("MEDENIHAL")).toString(), QStringLiteral("Bekar"));
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("KAYITTARIHI")).toDate(), QDate::currentDate());
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("KAYDEDEN")).toString(), QStringLiteral("ahmet"));
+    ds.cancel();
+}
+
+// ------------------------------------------------------------ details
+
+TEST_F(OgrenciKurallari, DetailsFollowTheStudentAndShowOnlyOwnMovementsWithoutTheRight)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+         QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'C', 'D')"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, KAYDEDEN) VALUES (1, 1, 'KURSIYER', "
+           "'Ahmet')"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, KAYDEDEN, DUZENLEYEN) "
+           "VALUES (2, 1, 'KURSIYER', 'VELİ', 'ahmet')"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, KAYDEDEN) VALUES (3, 1, 'KURSIYER', "
+           "'VELİ')"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, KAYDEDEN) VALUES (4, 1, 'CARI', 'ahmet')"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, KAYDEDEN) VALUES (5, 2, 'KURSIYER', "
+           "'ahmet')"),
+         QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (1, 1)"),
+         QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (2, 2)"),
+         QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (3, 2)"),
+         QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU) VALUES (1, 2)"),
+         QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (1, 1)")});
+    const struct {
+        bool tumKullanicilar;
+        int odeme, gorusme, fatura, ders; // of student 1, then of student 2
+        int odeme2, gorusme2, fatura2, ders2;
+    } cases[] = {{false, 2, 1, 0, 1, 1, 2, 1, 0}, {true, 3, 1, 0, 1, 1, 2, 1, 0}};
+    DataSet& ds = modul->Ogrenci_Ds;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tumKullanicilar);
+        yetkiler.reddedilen =
+            c.tumKullanicilar ? QStringList() : QStringList{QStringLiteral("TUMKULLANICIGORME")};
+        ds.close();
+        ds.open();
+        EXPECT_EQ(modul->Odeme_Ds.recordCount(), c.odeme);
+        EXPECT_EQ(modul->OgrenciGorusme_Ds.recordCount(), c.gorusme);
+        EXPECT_EQ(modul->Fatura_Ds.recordCount(), c.fatura);
+        EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), c.ders);
+        ds.next();
+        EXPECT_EQ(modul->Odeme_Ds.recordCount(), c.odeme2);
+        EXPECT_EQ(modul->OgrenciGorusme_Ds.recordCount(), c.gorusme2);
+        EXPECT_EQ(modul->Fatura_Ds.recordCount(), c.fatura2);
+        EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), c.ders2);
+    }
+    ds.append();
+    for (DataSet* detay :
+         {&modul->Odeme_Ds, &modul->Fatura_Ds, &modul->OgrenciDers_Ds, &modul->OgrenciGorusme_Ds})
+        EXPECT_FALSE(detay->isActive()) << detay->objectName().toStdString();
+    ds.cancel();
+}
+
+TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfirmed)
+{
+    QStringList satirlar;
+    for (int ogr : {1, 2}) {
+        satirlar
+            << QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (%1, 'A', 'B')").arg(ogr);
+        for (int i = 0; i < 2; ++i) {
+            const int k = ogr * 10 + i;
+            // One movement of each student was written by another user.
+            satirlar << U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, KAYDEDEN) VALUES (%1, %2, "
+                          "'KURSIYER', '%3')")
+                            .arg(k)
+                            .arg(ogr)
+                            .arg(i == 0 ? QStringLiteral("ahmet") : U("VELİ"))
+                     << QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU) VALUES (%1, %2)")
+                            .arg(k)
+                            .arg(ogr)
+                     << QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU) VALUES "
+                                       "(%1, %2, 'S%3')")
+                            .arg(k)
+                            .arg(ogr)
+                            .arg(i)
+                     << QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (%1, %2)")
+                            .arg(k)
+                            .arg(ogr);
+        }
+    }
+    calistir(satirlar);
+    yetkiler.reddedilen = {QStringLiteral("TUMKULLANICIGORME")};
+    // The card filters its lessons by class; the delete takes them all.
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    auto* sinif = new QComboBox(&kart.form);
+    sinif->setObjectName(QStringLiteral("ComboSINIF"));
+    sinif->setEditable(true);
+    sinif->setEditText(QStringLiteral("S0"));
+
+    const auto kalan = [this](int ogr) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE BLCARIKODU=%1").arg(ogr)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE BLKRKODU=%1").arg(ogr)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS WHERE BLOGRKODU=%1").arg(ogr)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIGORUSME WHERE BLOGRKODU=%1").arg(ogr)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE BLOGRKODU=%1").arg(ogr));
+    };
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    ASSERT_EQ(modul->OgrenciDers_Ds.recordCount(), 1);
+
+    presenter.answerMessage(platform::ui::mrNo);
+    EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+    EXPECT_EQ(kalan(1), 9);
+    EXPECT_EQ(presenter.last().text,
+              U("Aktif \"öğrenci Kaydındaki\" tüm bilgiler sininecektir !\r\nDevam Etmek İstiyormusunuz ?"));
+
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_EQ(kalan(1), 0);
+    EXPECT_EQ(kalan(2), 9);
+    EXPECT_EQ(presenter.count(Kind::Message), 1) << "the dependent rows go without questions";
+    EXPECT_FALSE(modul->SilmeOnayiSorma);
+}
+
+// ------------------------------------------------------------ calculated fields
+
+TEST_F(OgrenciKurallari, CalculatedFieldsOfTheCardAndTheList)
+{
+    calistir(
+        {QStringLiteral(
+             "INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (7, '2026 Bahar', 'T')"),
+         U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI, CALISIYOR, ICRA_DRM, "
+           "EVRAK1, EVRAK2, DONEMI) VALUES (1, 'ŞULE', 'İNCE', '1', '0', '1', 1, 'X', '_', 7)"),
+         U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI, CALISIYOR, ICRA_DRM, "
+           "EVRAK1, EVRAK2, DONEMI) VALUES (2, 'ALİ', 'EŞ', '0', '1', '0', 0, '_', 'X', 8)")});
+    modul->Donemi_Q.close();
+    modul->Donemi_Q.open();
+    const struct {
+        const char* alan;
+        const char* kart1;
+        const char* kart2;
+        const char* liste1;
+        const char* liste2;
+    } cases[] = {
+        {"ADISOYADI", "ŞULE İNCE", "ALİ EŞ", "ŞULE İNCE", "ALİ EŞ"},
+        {"ISLEMLERIBITTISTR", "Bitti", "", "Bitti", ""},
+        {"KAYDISILINDISTR", "", "Silindi", "", "Silindi"},
+        {"CALISIYORSTR", "Çalışıyor", "", "Çalışıyor", ""},
+        {"ICRA_DRM_STR", "İcralık Öğrenci", "", "İcralık", "Değil"},
+        {"EVRAK1_STR", nullptr, nullptr, "Var", "Yok"},
+        {"EVRAK2_STR", nullptr, nullptr, "Yok", "Var"},
+        {"DONEMI_STR", nullptr, nullptr, "2026 Bahar", ""},
+    };
+    DataSet& kart = modul->Ogrenci_Ds;
+    DataSet& liste = modul->OgrenciAra2_Ds;
+    kart.open();
+    liste.setSql(QStringLiteral("select * from OGRENCI order by BLOGRKODU"));
+    liste.open();
+    for (int satir : {1, 2}) {
+        ASSERT_TRUE(kart.locate(QStringLiteral("BLOGRKODU"), satir));
+        ASSERT_TRUE(liste.locate(QStringLiteral("BLOGRKODU"), satir));
+        for (const auto& c : cases) {
+            const char* kartta = satir == 1 ? c.kart1 : c.kart2;
+            const char* listede = satir == 1 ? c.liste1 : c.liste2;
+            if (kartta) {
+                EXPECT_EQ(kart.field(QLatin1String(c.alan))->displayText(), U(kartta)) << c.alan << satir;
+            }
+            EXPECT_EQ(liste.field(QLatin1String(c.alan))->displayText(), U(listede)) << c.alan << satir;
+        }
+    }
+}
+
+// ------------------------------------------------------------ look-up lists
+
+TEST_F(OgrenciKurallari, LookUpRowsStillInUseCannotBeDeleted)
+{
+    calistir(
+        {U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, DONEMI) VALUES (1, 'A', 'B', '9-A', 5)"),
+         U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (1, 1, 'Fizik')")});
+    const struct {
+        const char* tur;
+        int anahtar;
+        const char* ad;
+        bool kullaniliyor;
+    } cases[] = {
+        {"S", 1, "9-A", true},   {"S", 2, "9-B", false},
+        {"T", 5, "2025", true},  {"T", 6, "5", false}, // terms are held by their key
+        {"D", 3, "Fizik", true}, {"D", 4, "Kimya", false},
+    };
+    DataSet& ds = modul->GenelKayit_Ds;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ad);
+        calistir({U("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (%1, '%2', '%3')")
+                      .arg(c.anahtar)
+                      .arg(U(c.ad), QLatin1String(c.tur))});
+        GenelKayitTuru = QLatin1String(c.tur);
+        ds.close();
+        ds.setSql(QStringLiteral("SELECT * FROM GENELKAYIT WHERE BLGKKODU=%1").arg(c.anahtar));
+        ds.open();
+        presenter.clear();
+        presenter.answerMessage(platform::ui::mrYes);
+        if (c.kullaniliyor) {
+            EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+            EXPECT_EQ(mesajlar(), QStringList{U("Silmek istediğinize kayıta ait hareketler bulunmaktadır.")});
+        } else {
+            ds.deleteRecord();
+            EXPECT_EQ(presenter.count(Kind::Message), 1) << "the confirmation";
+        }
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GENELKAYIT WHERE BLGKKODU=%1").arg(c.anahtar)),
+                  c.kullaniliyor ? 1 : 0);
+    }
+}
+
+TEST_F(OgrenciKurallari, LookUpRowsTakeTheKindAndItsRights)
+{
+    const struct {
+        const char* tur;
+        const char* ekleme;
+    } cases[] = {{"B", "SABITLER_BOLUM_EKLE"},    {"S", "SABITLER_SINIF_EKLE"},
+                 {"K", "SABITLER_KURSTURU_EKLE"}, {"D", "SABITLER_DERSADLARI_EKLE"},
+                 {"G", "GRUP_KONTENJAN_EKLE"},    {"T", "SABITLER_DONEM_EKLE"}};
+    DataSet& ds = modul->GenelKayit_Ds;
+    ds.open();
+    for (const auto& c : cases) {
+        GenelKayitTuru = QLatin1String(c.tur);
+        yetkiler.sorulan.clear();
+        ds.append();
+        ds.setFieldValue(QStringLiteral("KAYITADI"), QStringLiteral("Yeni %1").arg(GenelKayitTuru));
+        ds.post();
+        ASSERT_FALSE(yetkiler.sorulan.isEmpty());
+        EXPECT_EQ(yetkiler.sorulan.first(), std::make_pair(int(YetkiEkle), QString::fromLatin1(c.ekleme)));
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT KAYITTURU FROM GENELKAYIT WHERE KAYITADI='Yeni %1'").arg(c.tur))
+                .toString(),
+            QLatin1String(c.tur));
+    }
+    // A new term shows in the term query at once.
+    EXPECT_TRUE(modul->Donemi_Q.locate(QStringLiteral("KAYITADI"), QStringLiteral("Yeni T")));
+
+    yetkiler.reddedilen = {QStringLiteral("SABITLER_DONEM_EKLE")};
+    EXPECT_THROW(ds.append(), SilentAbort);
+}
+
+// ------------------------------------------------------------ interviews
+
+TEST_F(OgrenciKurallari, InterviewsBelongToTheCurrentStudent)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'C', 'D')")});
+    modul->Ogrenci_Ds.open();
+    modul->Ogrenci_Ds.next();
+    DataSet& ds = modul->OgrenciGorusme_Ds;
+    ASSERT_TRUE(ds.isActive());
+    ds.append();
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("TARIH")).toDate(), QDate::currentDate());
+    EXPECT_FALSE(ds.field(QStringLiteral("SAAT"))->isNull());
+    ds.post();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT BLOGRKODU FROM OGRENCIGORUSME")), 2);
+
+    presenter.answerMessage(platform::ui::mrNo);
+    EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+    EXPECT_EQ(presenter.last().text,
+              U("Aktif öğrenciye ait seçili ders kaydı silinecektir !\r\nDevam Etmek İstiyormusunuz ?"));
+    presenter.clear();
+    modul->SilmeOnayiSorma = true;
+    ds.deleteRecord();
+    modul->SilmeOnayiSorma = false;
+    EXPECT_EQ(presenter.count(Kind::Message), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIGORUSME")), 0);
+}
+
+} // namespace
