@@ -11,6 +11,7 @@
 #include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/components/DBKontroller.h"
 #include "kurs/components/OzelAlanDDL.h"
+#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
@@ -118,6 +119,7 @@ TVNRXDBGrid* izgara(const char* name, platform::db::DataSource* source, const QS
     for (int i = 0; i < alanlar.size(); ++i)
         grid->Columns().Add(alanlar[i], basliklar[i]);
     grid->setReadOnly(true);
+    IzgaraMenusuBagla(grid);
     return grid;
 }
 

@@ -18,6 +18,7 @@
 
 #include "kurs/components/DBKontroller.h"
 #include "kurs/components/DBListComboBox.h"
+#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VnDBEdit.h"
 #include "kurs/components/VnEdit.h"
 #include "kurs/components/VNFormHeader.h"
@@ -569,6 +570,7 @@ QWidget* TK_PrgAyarF::sayfaZorunluAlan()
     VNRXDBGridZorunlu->setObjectName(QStringLiteral("VNRXDBGridZorunlu"));
     VNRXDBGridZorunlu->setReadOnly(true);
     VNRXDBGridZorunlu->setRowSelect(true);
+    kurs::components::IzgaraMenusuBagla(VNRXDBGridZorunlu);
     VNRXDBGridZorunlu->Columns()
         .Add(QStringLiteral("FIELD_ADI"), QStringLiteral("Alan Adı"))
         ->setVisible(false);

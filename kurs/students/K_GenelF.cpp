@@ -8,6 +8,7 @@
 
 #include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/components/DBKontroller.h"
+#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
@@ -47,6 +48,7 @@ TK_GenelF::TK_GenelF(QWidget* parent) : BaseDialog(parent)
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->Columns().Add(QStringLiteral("KAYITADI"), QStringLiteral("Adı"), 300);
     VNRXDBGrid1->setDataSource(kaynak);
+    kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
 
     BiDiDBNavigator1 = new TBiDiDBNavigator(this);
     BiDiDBNavigator1->setObjectName(QStringLiteral("BiDiDBNavigator1"));
@@ -71,12 +73,13 @@ TK_GenelF::TK_GenelF(QWidget* parent) : BaseDialog(parent)
     editler->addWidget(DBEditACIKLAMA, 1, 1);
 
     auto* alt = new QHBoxLayout;
+    alt->setContentsMargins(6, 0, 6, 0);
     alt->addWidget(BiDiDBNavigator1);
     alt->addStretch(1);
     alt->addWidget(ToolButtonKapat);
 
     auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(6, 6, 6, 0);
+    govde->setContentsMargins(6, 6, 6, 4);
     govde->addWidget(VNRXDBGrid1, 1);
     govde->addLayout(editler);
     auto* ana = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/components/DBKontroller.h"
 #include "kurs/components/DBListComboBox.h"
+#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VnDBEdit.h"
 #include "kurs/components/VNOzelAlan.h"
 #include "kurs/components/VNRXDBGrid.h"
@@ -105,6 +106,7 @@ TVNRXDBGrid* izgara(const QString& ad, platform::db::DataSource* kaynak,
     for (const auto& [alan, baslik] : sutunlar)
         g->Columns().Add(QLatin1String(alan), QString::fromUtf8(baslik), 110);
     g->setDataSource(kaynak);
+    kurs::components::IzgaraMenusuBagla(g);
     return g;
 }
 

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
@@ -134,6 +135,7 @@ TA_OgrenciAraF::TA_OgrenciAraF(QWidget* parent) : BaseDialog(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
+    kurs::components::IzgaraMenusuBagla(DBGrid1);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { Sec(); });
 
     ButtonTamam = new TVnWinButton(this);
