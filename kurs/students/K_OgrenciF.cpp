@@ -203,7 +203,10 @@ void TK_OgrenciF::listeleriYukle()
     platform::db::DataSet& personel = D_Genel->Personel_Ds;
     if (!personel.isActive())
         kurs::data::TabloAc(personel, QStringLiteral("PERSONEL"), QStringLiteral("BLPERKODU>0"));
-    kurs::data::ComboDoldur(personel, QStringLiteral("ADI_SOYADI"), DBComboGORUSULEN_KISI);
+    // The full name is the staff rows' calculated field; without the staff
+    // rules the list stays empty rather than failing the card.
+    if (personel.findField(QStringLiteral("ADI_SOYADI")))
+        kurs::data::ComboDoldur(personel, QStringLiteral("ADI_SOYADI"), DBComboGORUSULEN_KISI);
 }
 
 void TK_OgrenciF::DonemleriYukle()

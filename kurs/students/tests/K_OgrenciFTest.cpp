@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,7 @@ class OgrenciKarti : public ::testing::Test {
             "VALUES (1, 2, 'Ön Görüşme', 'Mehmet ile')",
             "INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU, GRUP, ACIKLAMA) "
             "VALUES (2, 3, 'Hatırlatmalar', 'Zeynep ile')",
+            "INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (1, 'ALİ', 'VELİ', 'ALI')",
             "SET GENERATOR GENELKAYIT_GEN TO 10",
             "SET GENERATOR OGRENCI_GEN TO 10",
             "SET GENERATOR OGRENCIGORUSME_GEN TO 10",
@@ -502,6 +504,41 @@ TEST_F(OgrenciKarti, TheLookUpEditorChangesANameAndAsksBeforeDroppingAnEdit)
     EXPECT_EQ(form->DBComboDONEMI->currentText(), U("2027 Bahar"));
 }
 
+TEST_F(OgrenciKarti, TheInterviewGroupListIsMadeOfTheGroupsInUse)
+{
+    ac(1);
+    form->PageControl1->setCurrentWidget(form->TabSheet7);
+    EXPECT_EQ(form->DBComboGRUP->count(), 2); // the design items until it is entered
+    form->DBComboGRUP->setFocus();
+    QCoreApplication::processEvents();
+    QStringList ogeler;
+    for (int i = 0; i < form->DBComboGRUP->count(); ++i)
+        ogeler << form->DBComboGRUP->itemText(i);
+    EXPECT_EQ(ogeler, (QStringList{QString(), U("Ön Görüşme"), U("Hatırlatmalar")}));
+}
+
+TEST_F(OgrenciKarti, FullScreenExplanationNeedsTheEditRightAndWritesBack)
+{
+    ac(2);
+    kurs::data::appContext().KullaniciYetkileri.removeAll(QStringLiteral("OGR_KAYITDUZENLE"));
+    presenter.clear();
+    form->BtnTamEkran->click();
+    EXPECT_EQ(presenter.count(Kind::Modal), 0);
+    EXPECT_EQ(presenter.count(Kind::Message), 1);
+
+    kurs::data::appContext().KullaniciYetkileri = kTumYetkiler;
+    presenter.answerModal([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), U("Açıklama"));
+        auto* buyuk = d.findChild<QPlainTextEdit*>(QStringLiteral("MemoTamEkran"));
+        buyuk->setPlainText(QStringLiteral("Uzun not"));
+        return int(mrCancel);
+    });
+    form->BtnTamEkran->click();
+    EXPECT_EQ(ogrenciAlani("ACIKLAMA"), QStringLiteral("Uzun not"));
+    EXPECT_TRUE(D_Genel->Ogrenci_Ds.isEditing());
+    D_Genel->Ogrenci_Ds.cancel();
+}
+
 TEST_F(OgrenciKarti, PicturesOfThePages)
 {
     ac(1);
@@ -512,4 +549,11 @@ TEST_F(OgrenciKarti, PicturesOfThePages)
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(QDir(klasor).filePath(QStringLiteral("K_OgrenciF_%1.png").arg(i))));
     }
+    presenter.answerModal([&klasor](QDialog& d) {
+        d.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(QDir(klasor).filePath(QStringLiteral("K_GenelF.png"))));
+        return int(mrCancel);
+    });
+    form->BtnBolum->click();
 }
