@@ -19,7 +19,6 @@
 #include "kurs/components/VNOzelAlan.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/VeriErisim.h"
@@ -71,7 +70,7 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
 {
     K_OgrenciF = this;
     KayitTamamlaMesaji = kKayitTamamlaMesaji;
-    KayitBul->setObjectName(QStringLiteral("KayitBul"));
+    KayitBul->setText(QStringLiteral("KayıtBul"));
     KayitBul->setToolTip(QStringLiteral("Kursiyer Bul (F5)"));
 
     // The student navigator: insert, delete, edit, post, cancel and refresh.
@@ -171,7 +170,6 @@ void TK_OgrenciF::showEvent(QShowEvent* event)
 void TK_OgrenciF::FormShow()
 {
     setWindowTitle(kurs::data::ProgramBasligi());
-    kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, LabelOZELKODU}, nullptr);
     PageControl1->setCurrentIndex(0);
     listeleriYukle();
     basliklariYukle();

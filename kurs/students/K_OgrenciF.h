@@ -80,13 +80,12 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
 
     // --- above the pages
     QWidget* PanelUst;
-    std::array<kurs::components::TVnWinButton*, 6> YazdirDugmeleri{}; // in the order below
-    kurs::components::TVnWinButton* ToolButtonYaz;                    // "Sözleşme"
-    kurs::components::TVnWinButton* ToolButtonSenet;                  // "Senet"
-    kurs::components::TVnWinButton* ToolButtonOzelYazdir;             // "Öğr.Kartı"
-    kurs::components::TVnWinButton* ToolButtonBELGE;                  // "Sertifika"
-    kurs::components::TVnWinButton* ToolButtonKAYIT;                  // "SözlYeni"
-    kurs::components::TVnWinButton* ToolButtonSMS;                    // "SMS"
+    kurs::components::TVnWinButton* ToolButtonYaz;        // "Sözleşme"
+    kurs::components::TVnWinButton* ToolButtonSenet;      // "Senet"
+    kurs::components::TVnWinButton* ToolButtonOzelYazdir; // "Öğr.Kartı"
+    kurs::components::TVnWinButton* ToolButtonBELGE;      // "Sertifika"
+    kurs::components::TVnWinButton* ToolButtonKAYIT;      // "SözlYeni"
+    kurs::components::TVnWinButton* ToolButtonSMS;        // "SMS"
 
     // --- page "Öğrenci Bilgileri"
     QWidget* TabSheet1;

@@ -248,11 +248,9 @@ QWidget* TK_OgrenciF::ustPanel()
         {&ToolButtonBELGE, "ToolButtonBELGE", "Sertifika", "OGR_KAYIT_SERTIFIKA"},
         {&ToolButtonKAYIT, "ToolButtonKAYIT", "SözlYeni", "OGR_KAYIT_KAYITFORMU"},
         {&ToolButtonSMS, "ToolButtonSMS", "SMS", "SMSTEK"}};
-    for (int i = 0; i < yazdir.size(); ++i) {
-        const auto& [hedef, ad, metin, yetki] = yazdir[i];
+    for (const auto& [hedef, ad, metin, yetki] : yazdir) {
         *hedef = dugme(QLatin1String(ad), s(metin), p);
         (*hedef)->setFixedHeight(30);
-        YazdirDugmeleri[i] = *hedef;
         yetkiyeBagla(*hedef, QLatin1String(yetki));
         dugmeler->addWidget(*hedef);
     }
