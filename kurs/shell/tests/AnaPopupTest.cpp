@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,6 +27,7 @@
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/reports/design/Design.h"
+#include "kurs/reports/engine/ItemPainter.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/IzgaraMenusu.h"
@@ -428,6 +431,74 @@ TEST_F(AnaFormMenuleri, ListFormsKeepTheirDesignAndTheUsersLayoutUnderTheListKin
     grid->Columns().Items(0)->setWidth(40);
     ana->RaporGridSakla(grid); // the user's layout is loaded again
     EXPECT_EQ(grid->Columns().Items(0)->Width(), 150);
+}
+
+// The file database beside it, with one photograph row.
+class AnaFormFotografi : public AnaFormVerisi {
+  protected:
+    void SetUp() override
+    {
+        AnaFormVerisi::SetUp();
+        kurs::data::createFileDatabase(dosyaScratch.db(), dosyaScratch.params());
+        dosyaScratch.db().detach();
+        dosya = std::make_unique<kurs::data::TD_Dosya>();
+        const platform::db::ConnectionParams p = dosyaScratch.params();
+        kurs::data::ConnectDatabase(
+            dosya->Dosya_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        platform::db::Database db;
+        db.attach(p);
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setSql(
+            QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (1, 'OGRENCI_1', 'a.jpg')"));
+        q.execute();
+        tr.commit();
+    }
+    void TearDown() override
+    {
+        dosya.reset();
+        AnaFormVerisi::TearDown();
+    }
+
+    ScratchDatabase dosyaScratch{platform::db::testing::Engine::Embedded, QStringLiteral("DOSYA")};
+    std::unique_ptr<kurs::data::TD_Dosya> dosya;
+};
+
+TEST_F(AnaFormFotografi, StudentPhotoComesFromTheCardWhileNoStudentListIsOpen)
+{
+    QWidget* kart = formAc(QStringLiteral("K_OgrenciF"));
+    auto* foto = new QLabel(kart);
+    foto->setObjectName(QStringLiteral("Image1"));
+    QPixmap kirmizi(4, 3);
+    kirmizi.fill(Qt::red);
+    kart->show();
+
+    struct Durum {
+        const char* kosul; // of the photograph data set
+        bool gorunur;
+        QSize beklenen; // empty: no picture
+    };
+    const Durum durumlar[] = {
+        {"BAGKODU='OGRENCI_1'", true, QSize(4, 3)},
+        {"BAGKODU='OGRENCI_2'", true, QSize(0, 0)},
+        {"BAGKODU='OGRENCI_1'", false, QSize(0, 0)},
+    };
+    for (const Durum& d : durumlar) {
+        kurs::data::TabloAc(dosya->Dosya2_Ds, QStringLiteral("DOSYA"), QLatin1String(d.kosul));
+        foto->setPixmap(kirmizi); // after the photograph row's own scroll rule has shown it
+        foto->setVisible(d.gorunur);
+        kurs::reports::Component resim(kurs::reports::ComponentClass::QRImage);
+        resim.set("Picture.Data", kurs::reports::StreamValue::fromBinary(QByteArray("\x07TBitmapxyz")));
+        kurs::reports::Component* item = &resim;
+        QString deger;
+        ana->VnRapor->GetParam(item, QStringLiteral("OGRFOTO"), deger);
+        const QImage sonuc = kurs::reports::engine::storedPicture(resim.value("Picture.Data").bytes);
+        EXPECT_EQ(sonuc.size(), d.beklenen) << d.kosul << " " << d.gorunur;
+        if (!d.beklenen.isEmpty()) {
+            EXPECT_EQ(sonuc.pixelColor(0, 0), QColor(Qt::red));
+        }
+    }
 }
 
 } // namespace
