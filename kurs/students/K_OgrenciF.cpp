@@ -26,9 +26,7 @@
 #include "kurs/forms/KartKontrolleri.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/OgrenciKartKurallari.h"
-#ifdef KURS_OGRENCI_ARAMA
 #include "kurs/students/search/A_OgrenciAraF.h"
-#endif
 
 namespace kurs::students {
 
@@ -37,11 +35,7 @@ using kurs::data::D_Genel;
 
 TK_OgrenciF* K_OgrenciF = nullptr;
 
-#ifdef KURS_OGRENCI_ARAMA
 std::function<bool(QWidget*, int&)> TK_OgrenciF::AramaRutini = &OgrenciAra;
-#else
-std::function<bool(QWidget*, int&)> TK_OgrenciF::AramaRutini;
-#endif
 std::function<void(const kurs::data::KullaniciBasliklari&)> TK_OgrenciF::AnaFormBasliklariniYaz;
 
 namespace {

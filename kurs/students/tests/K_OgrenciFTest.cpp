@@ -119,7 +119,7 @@ class OgrenciKarti : public ::testing::Test {
         form.reset();
         YeniOgrenciModu = false;
         OgrenciKartSayfasi = 0;
-        TK_OgrenciF::AramaRutini = nullptr;
+        TK_OgrenciF::AramaRutini = oncekiArama;
         D_Genel = nullptr;
         modul.reset();
     }
@@ -183,6 +183,7 @@ class OgrenciKarti : public ::testing::Test {
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     std::unique_ptr<kurs::data::TD_Genel> modul;
     std::unique_ptr<TK_OgrenciF> form;
+    const std::function<bool(QWidget*, int&)> oncekiArama = TK_OgrenciF::AramaRutini;
 };
 
 } // namespace
