@@ -27,6 +27,34 @@ double mm(double pixels)
 // Millimetres from pixels carry rounding noise; a band that fits exactly fits.
 constexpr double kSigma = 1e-6;
 
+// The report walks data sets the forms show (shared ones among them): their
+// controls keep still meanwhile and the user's row is back afterwards.
+class KonumKoruyucu {
+  public:
+    explicit KonumKoruyucu(platform::db::AbstractDataSet* veri)
+        : m_veri(veri && veri->isActive() ? veri : nullptr)
+    {
+        if (!m_veri)
+            return;
+        m_yer = m_veri->bookmark();
+        m_veri->disableControls();
+    }
+    ~KonumKoruyucu()
+    {
+        if (!m_veri)
+            return;
+        if (m_veri->bookmarkValid(m_yer))
+            m_veri->gotoBookmark(m_yer);
+        m_veri->enableControls();
+    }
+    KonumKoruyucu(const KonumKoruyucu&) = delete;
+    KonumKoruyucu& operator=(const KonumKoruyucu&) = delete;
+
+  private:
+    platform::db::AbstractDataSet* m_veri;
+    platform::db::Bookmark m_yer;
+};
+
 } // namespace
 
 bool bantVar(const ReportLayout& duzen, Band bant)
@@ -81,6 +109,9 @@ class Dizici {
         bant(Band::Baslik);
         bant(Band::DetayBaslik);
         if (bantVar(d, Band::Detay) && r.veri && r.veri->isActive()) {
+            // The sub-detail follows the report's row: it is put back after it.
+            const KonumKoruyucu altYeri(bantYuksekligi(Band::AltDetay) > 0 ? r.altVeri : nullptr);
+            const KonumKoruyucu yer(r.veri);
             for (r.veri->first(); !r.veri->eof(); r.veri->next()) {
                 ++siraNo;
                 bant(Band::Detay);

@@ -2,6 +2,7 @@
 
 #include "kurs/reports/custom/OzelRaporDuzeni.h"
 #include "kurs/reports/custom/tests/OzelRaporTestKit.h"
+#include "platform/db/DataSource.h"
 
 namespace kurs::reports::custom {
 namespace {
@@ -229,6 +230,29 @@ TEST(OzelRaporDuzeni, SubDetailRowsFollowEachDetailRow)
                            QStringLiteral("AD2"), QStringLiteral("MAT"), QStringLiteral("FIZ")}));
     r.duzen.page.bandPresent[static_cast<std::size_t>(Band::AltDetay)] = false; // the flag off: height 0
     EXPECT_EQ(metinler(raporuDiz(r, {}).at(0)), (QStringList{QStringLiteral("AD1"), QStringLiteral("AD2")}));
+}
+
+TEST(OzelRaporDuzeni, ARunLeavesTheRowsTheUserIsOnAndTellsTheControlsOnceAtTheEnd)
+{
+    auto ana = testing::ogrenciler(3);
+    auto alt = testing::ogrenciler(3);
+    ana->setRecNo(2);
+    alt->setRecNo(1);
+    platform::db::DataSource anaKaynak(ana.get()), altKaynak(alt.get());
+    int satirDegisti = 0;
+    for (platform::db::DataSource* k : {&anaKaynak, &altKaynak})
+        QObject::connect(k, &platform::db::DataSource::recordChanged, [&] { ++satirDegisti; });
+    BagliRapor r;
+    r.veri = ana.get();
+    r.altVeri = alt.get();
+    bantAc(r.duzen, Band::Detay, 19);
+    bantAc(r.duzen, Band::AltDetay, 19);
+    ASSERT_EQ(raporuDiz(r, {}).size(), 1u);
+    EXPECT_EQ(ana->recNo(), 2);
+    EXPECT_EQ(alt->recNo(), 1);
+    EXPECT_EQ(satirDegisti, 2); // one notice per data set as its controls come back
+    EXPECT_FALSE(ana->controlsDisabled());
+    EXPECT_FALSE(alt->controlsDisabled());
 }
 
 TEST(OzelRaporDuzeni, ADetailBandShiftsWithTheOffsetsAndALandscapePageIsA4)
