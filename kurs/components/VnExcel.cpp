@@ -281,8 +281,9 @@ double TVnExcel::GetExtValue(int column, int row) const
 
 int TVnExcel::GetIntValue(int column, int row) const
 {
-    const double value = GetExtValue(column, row);
-    return int(std::clamp<qint64>(platform::text::roundHalfEven(value), INT_MIN, INT_MAX));
+    // Clamped while still a double: a huge value has no whole-number form.
+    const double value = std::clamp(GetExtValue(column, row), double(INT_MIN), double(INT_MAX));
+    return int(platform::text::roundHalfEven(value));
 }
 
 void TVnExcel::writeValue(sheet::Sheet& target, int column, int row, const QString& value)

@@ -1,3 +1,4 @@
+#include <climits>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -96,6 +97,26 @@ TEST_F(VnExcelFiles, ExtValueTakesTheCellsNumberOrParsesItsText)
         EXPECT_DOUBLE_EQ(excel->GetExtValue(c.column, c.row), c.value) << c.column << "," << c.row;
     EXPECT_EQ(excel->GetIntValue(2, 1), 1235);
     EXPECT_EQ(excel->GetIntValue(1, 1), -5);
+}
+
+// Whole numbers round half to even; numbers beyond an int give its nearest end.
+TEST_F(VnExcelFiles, IntValueRoundsAndStopsAtTheEndsOfAnInt)
+{
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {
+        {1e20, INT_MAX},         {-1e20, INT_MIN},         {1e300, INT_MAX}, {-1e300, INT_MIN},
+        {2147483647.4, INT_MAX}, {-2147483648.4, INT_MIN}, {2.5, 2},         {-3.5, -4},
+    };
+    sheet::Workbook book;
+    book.sheets = {sheet::Sheet(QStringLiteral("Bir"))};
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        book.sheets[0].setCell(1, i + 1, sheet::Cell::fromNumber(cases[i].value));
+    sheet::writeXlsx(book, path("sinir.xlsx"));
+    const auto excel = opened(path("sinir.xlsx"), MSExcel);
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        EXPECT_EQ(excel->GetIntValue(i + 1, 1), cases[i].expected) << cases[i].value;
 }
 
 TEST_F(VnExcelFiles, TextsOfCellsAsEachProgramGivesThem)
