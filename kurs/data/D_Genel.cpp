@@ -4,11 +4,16 @@
 #include <QScopeGuard>
 
 #include "kurs/data/AppContext.h"
+#include "kurs/data/DersKurallari.h"
+#include "kurs/data/DevamsizlikKurallari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/GrupKurallari.h"
+#include "kurs/data/OgrenciDersKurallari.h"
 #include "kurs/data/OgrenciGorusmeKurallari.h"
 #include "kurs/data/OgrenciKurallari.h"
+#include "kurs/data/OgretmenKurallari.h"
 #include "kurs/data/RightsChecker.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
@@ -389,7 +394,10 @@ void TD_Genel::defineTableRules()
         r = define(*ds, QLatin1String(gen));
         rights(*r, "GRUP_KONTENJAN_EKLE", "GRUP_KONTENJAN_DUZENLE", "GRUP_KONTENJAN_SILME");
     }
+    SinifDersKurallariniKur(*this);
+    GrupKurallariniKur(*this);
     define(OgrenciDers_Ds, QStringLiteral("OGRENCIDERS_GEN"));
+    OgrenciDersKurallariniKur(*this);
 
     r = define(Devamsizlik_Ds, QStringLiteral("DEVAMSIZLIK_GEN"));
     rights(*r, "DEVAMSIZLIK_EKLE", "DEVAMSIZLIK_DUZENLE", "DEVAMSIZLIK_SILME");
@@ -397,9 +405,11 @@ void TD_Genel::defineTableRules()
     r->lockStatement = lockStatementOf(r->table);
     r->createdByColumn = kaydeden;
     r->editedByColumn = duzenleyen;
+    DevamsizlikKurallariniKur(*this);
 
     r = define(Ogretmen_Ds, QStringLiteral("OGRETMEN_GEN"));
     rights(*r, "OGRT_KAYIT_EKLE", "OGRT_KAYIT_DUZENLE", "OGRT_KAYIT_SILME");
+    OgretmenKurallariniKur(*this);
 
     r = define(Odeme_Ds, QStringLiteral("ODEME_GEN")); // rights by the open form, with its rules
     r->lockColumn = QStringLiteral("ADI");

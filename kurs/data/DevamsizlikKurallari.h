@@ -1,0 +1,27 @@
+#pragma once
+// The rules of the absences (Devamsizlik_Ds: an absence joined with its
+// enrolment and its student; only DEVAMSIZLIK is written): the defaults of a
+// new absence, an absence never stands without its enrolment, and the
+// enrolment's absence flag DEVAM_OGRENCI follows each post and delete.
+//
+// The attendance form, when open (found by the name "K_DevamsizlikF"), is
+// told after each post and delete: the rule asks its invokable
+// "QString DevamDurumBul()" for the current student's state text of the
+// chosen day and hands the text to its invokable
+// "void DevamDurumuYaz(const QString&)", which shows it as the student
+// query's DEVAM_DURUMU.
+#include <QString>
+
+namespace kurs::data {
+
+class TD_Genel;
+
+inline const QString kDevamsizlikFormuAdi = QStringLiteral("K_DevamsizlikF");
+
+void DevamsizlikKurallariniKur(TD_Genel& m);
+
+// Attendance state names by DEVAM_DURUMU: 0 "Gelmedi", 1 "Geç Kaldı",
+// 2 "İzinli", 3 "Raporlu"; empty for another value.
+QString DevamDurumuAdi(int durum);
+
+} // namespace kurs::data

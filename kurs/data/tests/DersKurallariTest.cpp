@@ -1,0 +1,530 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTime>
+#include <QWidget>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/DevamsizlikKurallari.h"
+#include "kurs/data/GrupKurallari.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/OgrenciDersKurallari.h"
+#include "kurs/data/OgretmenKurallari.h"
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/tests/SaatCakismaOrnekleri.h"
+#include "kurs/data/ZamanAraliklari.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::data;
+using namespace platform::db;
+using platform::db::testing::ScratchDatabase;
+using platform::ui::ScriptedDialogPresenter;
+using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QTime saat(const char* hhmm)
+{
+    return *hhmm ? QTime::fromString(QLatin1String(hhmm), QStringLiteral("hh:mm")) : QTime();
+}
+
+// A form registered as open under its name.
+struct AcikForm {
+    explicit AcikForm(const QString& ad)
+    {
+        form.setObjectName(ad);
+        platform::ui::OpenFormRegistry::add(&form);
+    }
+    ~AcikForm() { platform::ui::OpenFormRegistry::remove(&form); }
+    QWidget form;
+};
+
+class DersKurallari : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        resetAppContext();
+        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        createMainDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        modul = std::make_unique<TD_Genel>();
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    void TearDown() override { modul.reset(); }
+
+    void calistir(const QStringList& statements)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        for (const QString& sql : statements) {
+            Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    QVariant deger(const QString& sql)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+
+    int sayi(const QString& sql) { return deger(sql).toInt(); }
+
+    // Posts the row; false when a rule stopped it (the row is then dropped).
+    static bool kaydet(DataSet& ds)
+    {
+        try {
+            ds.post();
+            return true;
+        } catch (const SilentAbort&) {
+            if (ds.isEditing())
+                ds.cancel();
+            return false;
+        }
+    }
+
+    QStringList mesajlar() const
+    {
+        QStringList out;
+        for (const auto& s : presenter.shown(Kind::Message))
+            out << s.text;
+        return out;
+    }
+
+    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    std::unique_ptr<TD_Genel> modul;
+};
+
+// ------------------------------------------------------------ time overlap on stored rows
+
+TEST_F(DersKurallari, TheOverlapConditionOnStoredRowsAgreesWithTheRule)
+{
+    DataSet& q = modul->Genel_Q;
+    for (const auto& c : ornek::kSaatCakismaOrnekleri) {
+        SCOPED_TRACE(c.neden);
+        calistir(
+            {QStringLiteral("DELETE FROM GRUP"),
+             QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, BASLAMASAATI, BITISSAATI) VALUES (1, %1, %2)")
+                 .arg(*c.bas2 ? QStringLiteral("'%1'").arg(QLatin1String(c.bas2)) : QStringLiteral("NULL"),
+                      *c.bit2 ? QStringLiteral("'%1'").arg(QLatin1String(c.bit2)) : QStringLiteral("NULL"))});
+        q.close();
+        q.setSql(QStringList{QStringLiteral("SELECT * FROM GRUP WHERE 1=1"),
+                             SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
+                                               QStringLiteral("BAS"), QStringLiteral("BIT"))});
+        q.setParam(QStringLiteral("BAS"), saat(c.bas1));
+        q.setParam(QStringLiteral("BIT"), saat(c.bit1));
+        q.open();
+        EXPECT_EQ(!q.isEmpty(), c.cakisir);
+    }
+}
+
+// ------------------------------------------------------------ group clash check
+
+TEST_F(DersKurallari, GroupClashCheckNamesTheSameGroupTheTeacherAndTheClass)
+{
+    calistir(
+        {U("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, DERSADI, OGRETMEN, SINIFADI, DERS_TARIHI, BASLAMASAATI, "
+           "BITISSAATI) VALUES (7, 'G1', 'Fizik', 'Ali Işık', '9-A', '2026-12-16', '10:00', '11:00')")});
+    const QString ayniGrup = U(" Aynı şartlarda Ders Grubu daha önceden oluşturulmuştur. BLKodu : 7\r\n");
+    const QString ogretmen =
+        U(" İlgili Eğitmenin aynı Gün ve Saatde girdiği ders bulunmaktadır. Eğitmen Adı : Ali Işık\r\n");
+    const QString sinif =
+        U(" İlgili Sınıfda aynı Gün ve Saatde bir ders kaydı zaten mevcut. Sınıf Adı : 9-A");
+    const QDate gun(2026, 12, 16);
+    const struct {
+        const char *grup, *ogretmen, *sinif;
+        qint64 anahtar;
+        QVariant bas, bit, tarih;
+        QString mesaj;
+    } cases[] = {
+        // The same class right before and overlapping.
+        {"G2", "Veli", "9-a", 8, QTime(9, 0), QTime(10, 0), gun, {}},
+        {"G2", "Veli", "9-A", 8, QTime(9, 30), QTime(10, 30), gun, sinif},
+        // The same teacher, in Turkish upper case.
+        {"G2", "ALİ IŞIK", "9-B", 8, QTime(10, 30), QTime(12, 0), gun, ogretmen},
+        // Everything the same, also as typed in lower case.
+        {"g1", "ali ışık", "9-a", 8, QTime(10, 0), QTime(11, 0), gun, ayniGrup + ogretmen + sinif},
+        // Another day, the group itself, and a group without hours.
+        {"G1", "Ali Işık", "9-A", 8, QTime(10, 0), QTime(11, 0), gun.addDays(7), {}},
+        {"G1", "Ali Işık", "9-A", 7, QTime(10, 0), QTime(11, 0), gun, {}},
+        {"G1", "Ali Işık", "9-A", 8, 1.0, QTime(11, 0), gun, {}},
+        {"G1", "Ali Işık", "9-A", 8, QTime(10, 0), QTime(11, 0), QVariant(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mesaj.toStdString());
+        modul->CakismaMesaji = QStringLiteral("eski");
+        const bool cakisiyor = GrupCakismaKontrol(*modul, U(c.grup), U("Fizik"), U(c.sinif), U(c.ogretmen),
+                                                  c.anahtar, c.bit, c.bas, c.tarih);
+        EXPECT_EQ(cakisiyor, !c.mesaj.isEmpty());
+        EXPECT_EQ(modul->CakismaMesaji, c.mesaj);
+    }
+}
+
+// ------------------------------------------------------------ exam result
+
+TEST(SinavSonucu, WeightedScoreAgainstThePassMark)
+{
+    using N = std::optional<double>;
+    const SinavAgirliklari agirlik{30, 50, 70, 50};
+    const struct {
+        SinavAgirliklari agirlik;
+        N ara, ara2, fin, but;
+        const char* sonuc;
+    } cases[] = {
+        {agirlik, 40, 40, 30, {}, "Geçti"},     // 12 + 20 + 21 = 53
+        {agirlik, 20, 20, 20, {}, "Bütünleme"}, // 6 + 10 + 14 = 30
+        {agirlik, 20, 20, 20, 60, "Geçti"},     // 30 - 14 + 42 = 58
+        {agirlik, 20, 20, 20, 30, "Kaldı"},     // 30 - 14 + 21 = 37
+        {agirlik, 20, 20, 0, {}, ""},           // no final mark, no make-up
+        {agirlik, 20, 20, 0, 90, "Geçti"},      // 16 + 63 = 79
+        {agirlik, {}, 90, 90, {}, ""},          // a weighted exam without a mark
+        {agirlik, 90, 90, {}, {}, ""},
+        {{50, 0, 0, 50}, 99, {}, {}, {}, "Geçti"}, // 49.5 rounds to 50
+        {{50, 0, 0, 49}, 97, {}, {}, {}, "Kaldı"}, // 48.5 rounds to 48; no final weight
+        {{30, 50, 0, 50}, 40, 10, {}, {}, "Kaldı"},
+        {{30, 50, 0, 50}, 40, 90, {}, {}, "Geçti"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SinavSonucu(c.agirlik, {c.ara, c.ara2, c.fin, c.but}), U(c.sonuc))
+            << c.ara.value_or(-1) << " " << c.ara2.value_or(-1) << " " << c.fin.value_or(-1) << " "
+            << c.but.value_or(-1);
+    }
+}
+
+TEST_F(DersKurallari, AnEnrolmentStoresItsResultAndBelongsToTheCurrentStudent)
+{
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, VIZEORAN, VIZEORAN_2, FINALORAN, GECMENOTU) "
+                             "VALUES (1, 30, 50, 70, 50)"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (4, 'A', 'B')")});
+    // The student's other detail sets are not under test; the enrolments are opened by hand.
+    modul->Ogrenci_Ds.afterScroll = nullptr;
+    modul->Ogrenci_Ds.open();
+    DataSet& ds = modul->OgrenciDers_Ds;
+    ds.setSql(QStringLiteral("SELECT * FROM OGRENCIDERS WHERE BLOGRKODU=4"));
+    ds.open();
+    ds.append();
+    ds.setFieldValue(QStringLiteral("GUNU"), 2);
+    for (const auto& [alan, not_] : {std::pair{"ARASINAV", 20}, {"ARASINAV_2", 20}, {"FINAL", 20}})
+        ds.setFieldValue(QLatin1String(alan), not_);
+    ds.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT SONUC FROM OGRENCIDERS WHERE BLOGRKODU=4")).toString(),
+              U("Bütünleme"));
+    EXPECT_EQ(ds.field(QStringLiteral("GUNSTR"))->asString(), U("Salı"));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("BUTUNLEME"), 60);
+    ds.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT SONUC FROM OGRENCIDERS WHERE BLOGRKODU=4")).toString(),
+              U("Geçti"));
+}
+
+// ------------------------------------------------------------ class code -> lesson -> group
+
+TEST_F(DersKurallari, LessonsFollowTheClassCodeAndGroupsTheLesson)
+{
+    calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, 'A')"),
+              QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (2, 'B')"),
+              QStringLiteral("INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (10, 'Fizik', 1)"),
+              QStringLiteral("INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (11, 'Kimya', 1)"),
+              QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, BLDERSKODU) VALUES (100, 'G1', 10)"),
+              QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, BLDERSKODU) VALUES (101, 'G2', 10)"),
+              QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, BLDERSKODU) VALUES (110, 'G3', 11)")});
+    DataSet& sinif = modul->SinifKodu_Ds;
+    DataSet& ders = modul->Dersler_Ds;
+    DataSet& grup = modul->Grup_Ds;
+    sinif.open();
+    EXPECT_EQ(ders.recordCount(), 2);
+    EXPECT_EQ(grup.recordCount(), 2);
+    ders.next();
+    EXPECT_EQ(grup.recordCount(), 1);
+    // A class code without lessons shows no groups of another one.
+    sinif.next();
+    EXPECT_TRUE(ders.isActive());
+    EXPECT_EQ(ders.recordCount(), 0);
+    EXPECT_FALSE(grup.isActive());
+    // A new class code or lesson has no details yet.
+    sinif.first();
+    sinif.append();
+    EXPECT_FALSE(ders.isActive());
+    EXPECT_FALSE(grup.isActive());
+    sinif.cancel();
+    EXPECT_EQ(ders.recordCount(), 2);
+    ders.append();
+    EXPECT_FALSE(grup.isActive());
+    ders.cancel();
+    EXPECT_TRUE(grup.isActive());
+}
+
+TEST_F(DersKurallari, ClassCodesNeedAFreeCodeAndLessonsANameAndTheirMaster)
+{
+    calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, 'A-1')"),
+              QStringLiteral("SET GENERATOR SINIFKODU_GEN TO 40"),
+              QStringLiteral("SET GENERATOR DERSLER_GEN TO 70")});
+    DataSet& sinif = modul->SinifKodu_Ds;
+    sinif.open();
+    const struct {
+        const char* kod;
+        QStringList mesajlar;
+        bool kaydedilir;
+    } cases[] = {
+        {"", {U("Sınıf kodunu girmediniz")}, false},
+        {"A-1", {U("Aynı sınıf kodu daha önce kullanılmış, lütfen yeni bir kod verin.")}, false},
+        {"B-1", {}, true},
+    };
+    for (const auto& c : cases) {
+        presenter.clear();
+        sinif.append();
+        sinif.setFieldValue(QStringLiteral("SKODU"), U(c.kod));
+        EXPECT_EQ(kaydet(sinif), c.kaydedilir) << c.kod;
+        EXPECT_EQ(mesajlar(), c.mesajlar) << c.kod;
+    }
+    EXPECT_GT(sayi(QStringLiteral("SELECT BLSKKODU FROM SINIFKODU WHERE SKODU='B-1'")), 40);
+    // Editing a class code keeps its own code.
+    sinif.edit();
+    sinif.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("x"));
+    EXPECT_TRUE(kaydet(sinif));
+
+    DataSet& ders = modul->Dersler_Ds;
+    ASSERT_TRUE(ders.isActive());
+    presenter.clear();
+    ders.append();
+    EXPECT_FALSE(kaydet(ders));
+    EXPECT_EQ(mesajlar(), QStringList{U("Ders adını girmediniz.")});
+    ders.append();
+    ders.setFieldValue(QStringLiteral("DERSADI"), QStringLiteral("Fizik"));
+    EXPECT_TRUE(kaydet(ders));
+    EXPECT_EQ(
+        deger(QStringLiteral("SELECT S.SKODU FROM DERSLER D JOIN SINIFKODU S ON S.BLSKKODU = D.BLSKKODU"))
+            .toString(),
+        QStringLiteral("B-1"));
+}
+
+TEST_F(DersKurallari, DeletingAClassCodeTakesItsLessonsAndGroupsUnlessEnrolmentsUseThem)
+{
+    QStringList satirlar;
+    for (int s : {1, 2}) {
+        satirlar << QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (%1, 'S%1')").arg(s);
+        for (int d : {0, 1}) {
+            const int ders = s * 10 + d;
+            satirlar << QStringLiteral(
+                            "INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (%1, 'D', %2)")
+                            .arg(ders)
+                            .arg(s);
+            for (int g : {0, 1})
+                satirlar << QStringLiteral(
+                                "INSERT INTO GRUP (BLGRUPKODU, GRUPADI, BLDERSKODU) VALUES (%1, 'G', %2)")
+                                .arg(ders * 10 + g)
+                                .arg(ders);
+        }
+    }
+    calistir(satirlar);
+    const auto kalan = [this](int s) {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM SINIFKODU WHERE BLSKKODU=%1").arg(s)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM DERSLER WHERE BLSKKODU=%1").arg(s)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP WHERE BLDERSKODU BETWEEN %1 AND %2")
+                        .arg(s * 10)
+                        .arg(s * 10 + 9));
+    };
+    const auto orphans = [this] {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM DERSLER D WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM SINIFKODU S WHERE S.BLSKKODU = D.BLSKKODU)")) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP G WHERE NOT EXISTS "
+                                   "(SELECT 1 FROM DERSLER D WHERE D.BLDERSKODU = G.BLDERSKODU)"));
+    };
+    DataSet& sinif = modul->SinifKodu_Ds;
+    sinif.open();
+    const QString kullanimda = U("Silmek istediğinize kayıta ait hareketler bulunmaktadır.");
+
+    // An enrolment of the class code refuses before any question.
+    calistir(
+        {QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLSKKODU, BLDERSKODU) VALUES (1, 1, 99)")});
+    EXPECT_THROW(sinif.deleteRecord(), SilentAbort);
+    EXPECT_EQ(mesajlar(), QStringList{kullanimda});
+    calistir({QStringLiteral("DELETE FROM OGRENCIDERS")});
+
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrNo);
+    EXPECT_THROW(sinif.deleteRecord(), SilentAbort);
+    EXPECT_EQ(kalan(1), 7);
+
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    sinif.deleteRecord();
+    EXPECT_EQ(presenter.count(Kind::Message), 1) << "one question for the whole class code";
+    EXPECT_EQ(kalan(1), 0);
+    EXPECT_EQ(kalan(2), 7);
+    EXPECT_EQ(orphans(), 0);
+    EXPECT_FALSE(modul->SilmeOnayiSorma);
+    EXPECT_FALSE(modul->DersSiliniyor);
+
+    // A lesson whose group has an enrolment is refused by the lesson's own count.
+    ASSERT_EQ(sinif.fieldValue(QStringLiteral("BLSKKODU")).toInt(), 2);
+    calistir({QStringLiteral(
+        "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLDERSKODU, BLGRUPKODU) VALUES (2, 20, 200)")});
+    DataSet& ders = modul->Dersler_Ds;
+    presenter.clear();
+    EXPECT_THROW(ders.deleteRecord(), SilentAbort);
+    EXPECT_EQ(mesajlar(), QStringList{kullanimda});
+    // The other lesson goes with its groups after one question.
+    ders.next();
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    ders.deleteRecord();
+    EXPECT_EQ(presenter.count(Kind::Message), 1);
+    EXPECT_EQ(kalan(2), 4);
+    EXPECT_EQ(orphans(), 0);
+
+    // A group with an enrolment cannot go; one without asks.
+    DataSet& grup = modul->Grup_Ds;
+    ASSERT_TRUE(grup.locate(QStringLiteral("BLGRUPKODU"), 200));
+    presenter.clear();
+    EXPECT_THROW(grup.deleteRecord(), SilentAbort);
+    EXPECT_EQ(mesajlar(), QStringList{kullanimda});
+    ASSERT_TRUE(grup.locate(QStringLiteral("BLGRUPKODU"), 201));
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    grup.deleteRecord();
+    EXPECT_EQ(presenter.count(Kind::Message), 1);
+    EXPECT_EQ(kalan(2), 3);
+}
+
+// ------------------------------------------------------------ group post
+
+class GrupKaydi : public DersKurallari {
+  protected:
+    void SetUp() override
+    {
+        DersKurallari::SetUp();
+        calistir(
+            {QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, '9-A')"),
+             U("INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU, YEDEK_OGRETMEN) VALUES (10, 'Fizik', 1, "
+               "'Yedek Hoca')"),
+             U("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, DERSADI, OGRETMEN, SINIFADI, DERS_TARIHI, "
+               "BASLAMASAATI, BITISSAATI, BLDERSKODU) VALUES (7, 'G1', 'Fizik', 'Ali', '9-A', '2026-12-16', "
+               "'10:00', '11:00', 10)"),
+             QStringLiteral("SET GENERATOR GRUP_GEN TO 50")});
+        modul->SinifKodu_Ds.open();
+        ASSERT_TRUE(modul->Grup_Ds.isActive());
+    }
+
+    // A complete new group; the values override.
+    void yeniGrup(const QList<std::pair<const char*, QVariant>>& degerler)
+    {
+        DataSet& ds = modul->Grup_Ds;
+        ds.append();
+        const QList<std::pair<const char*, QVariant>> tam = {
+            {"GRUPADI", QStringLiteral("G2")},    {"DERSADI", QStringLiteral("Fizik")},
+            {"DERS_TARIHI", QDate(2026, 12, 16)}, {"KONTENJAN", 20},
+            {"BASLAMASAATI", QTime(9, 0)},        {"BITISSAATI", QTime(10, 0)},
+            {"OGRETMEN", QStringLiteral("Veli")}, {"SINIFADI", QStringLiteral("9-A")}};
+        for (const auto& [alan, v] : tam + degerler)
+            ds.setFieldValue(QLatin1String(alan), v);
+    }
+};
+
+TEST_F(GrupKaydi, TheGroupFormChecksTheRowAndRefusesAClash)
+{
+    AcikForm form(QStringLiteral("K_GrupF"));
+    const struct {
+        const char* alan;
+        QVariant deger;
+        const char* mesaj;
+    } cases[] = {
+        {"DERS_TARIHI", QVariant(), " Ders Tarihi boş geçilemez."},
+        {"GRUPADI", QStringLiteral(" "), " Grup Adı boş geçilemez."},
+        {"KONTENJAN", 0, " Kontenjan girişi boş geçilemez."},
+        {"BASLAMASAATI", QTime(0, 0), " Başlama Saati boş geçilemez."},
+        {"BITISSAATI", QVariant(), " Bitiş Saati boş geçilemez."},
+        {"OGRETMEN", QStringLiteral(" "), " Öğretmen bilgisi boş geçilemez."},
+        {"SINIFADI", QVariant(), " Sınıf Adı boş geçilemez."},
+        {"GRUPADI", QVariant(), "Grup adını girmediniz"},
+        {"BASLAMASAATI", QTime(9, 30),
+         " İlgili Sınıfda aynı Gün ve Saatde bir ders kaydı zaten mevcut. Sınıf "
+         "Adı : 9-A"},
+    };
+    DataSet& ds = modul->Grup_Ds;
+    for (const auto& c : cases) {
+        presenter.clear();
+        yeniGrup({{c.alan, c.deger},
+                  {"BITISSAATI", c.alan == std::string("BITISSAATI") ? c.deger : QVariant(QTime(10, 30))}});
+        EXPECT_THROW(ds.post(), SilentAbort) << c.mesaj;
+        EXPECT_TRUE(ds.isEditing());
+        ds.cancel();
+        EXPECT_EQ(mesajlar(), QStringList{U(c.mesaj)});
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP")), 1);
+
+    // Touching the existing group is no clash; the row takes its lesson, class and weekday.
+    presenter.clear();
+    yeniGrup({{"GUNU", 1}});
+    ds.post();
+    EXPECT_TRUE(mesajlar().isEmpty());
+    const QString yeni = QStringLiteral("SELECT %1 FROM GRUP WHERE GRUPADI='G2'");
+    EXPECT_EQ(sayi(yeni.arg(QStringLiteral("BLDERSKODU"))), 10);
+    EXPECT_EQ(sayi(yeni.arg(QStringLiteral("BLSINIFKODU"))), 1);
+    EXPECT_EQ(sayi(yeni.arg(QStringLiteral("GUNU"))), 3);
+    EXPECT_EQ(deger(yeni.arg(QStringLiteral("YEDEK_OGRETMEN"))).toString(), QStringLiteral("Yedek Hoca"));
+    EXPECT_EQ(ds.field(QStringLiteral("GunSTR"))->asString(), U("Çarşamba"));
+}
+
+TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameIsChecked)
+{
+    DataSet& ds = modul->Grup_Ds;
+    yeniGrup({{"BASLAMASAATI", QTime(10, 0)},
+              {"BITISSAATI", QTime(11, 0)},
+              {"KONTENJAN", 0},
+              {"DERS_TARIHI", QVariant()}});
+    ds.post();
+    EXPECT_TRUE(mesajlar().isEmpty());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP WHERE BLDERSKODU=10")), 2);
+}
+
+TEST_F(GrupKaydi, AWeekdayAbove7IsSetBackToNoDay)
+{
+    DataSet& ds = modul->Grup_Ds;
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("DERS_TARIHI"), QVariant());
+    const struct {
+        int gunu, kalan;
+        const char* ad;
+        bool mesaj;
+    } cases[] = {{5, 5, "Cuma", false}, {7, 7, "Pazar", false}, {9, 0, "", true}, {8, 0, "", true}};
+    for (const auto& c : cases) {
+        presenter.clear();
+        ds.setFieldValue(QStringLiteral("GUNU"), c.gunu);
+        EXPECT_EQ(ds.field(QStringLiteral("GUNU"))->asInteger(), c.kalan);
+        EXPECT_EQ(ds.field(QStringLiteral("GunSTR"))->asString(), U(c.ad));
+        EXPECT_EQ(mesajlar(), c.mesaj
+                                  ? QStringList{U(" Günün sayisal karşılığı 7 den büyük olamaz.\r\n Lütfen "
+                                                  "1-7 arası bir rakam giriniz.")}
+                                  : QStringList());
+    }
+    ds.cancel();
+}
+
+} // namespace
