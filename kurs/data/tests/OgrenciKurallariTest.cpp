@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "kurs/data/AppContext.h"
@@ -487,6 +488,60 @@ TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfi
     EXPECT_FALSE(modul->SilmeOnayiSorma);
 }
 
+TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNumber)
+{
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    auto* sayfalar = new QTabWidget(&kart.form);
+    sayfalar->addTab(new QWidget, QStringLiteral("Kimlik"));
+    sayfalar->addTab(new QWidget, QStringLiteral("Dersler"));
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    sayfalar->setCurrentIndex(1);
+    ds.append();
+    EXPECT_EQ(sayfalar->currentIndex(), 0);
+    ds.setFieldValue(QStringLiteral("VATRAPONO"), QStringLiteral("123"));
+    sayfalar->setCurrentIndex(1);
+    EXPECT_FALSE(kaydet(ds));
+    EXPECT_EQ(sayfalar->currentIndex(), 0);
+}
+
+// The group form's hook, as the rule calls it by name.
+class GrupFormu : public QWidget {
+    Q_OBJECT
+  public:
+    QList<int> yuklenen;
+    Q_INVOKABLE void OgrenciDersleriniYukle(int ogrenci) { yuklenen << ogrenci; }
+};
+
+TEST_F(OgrenciKurallari, TheListLoadsTheRowsStudentsLessonsForExamsAndTheGroupForm)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'C', 'D')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SONUC) VALUES (1, 1, 'Geçti')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SONUC) VALUES (2, 2, 'Kaldı')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (3, 2)"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SONUC) VALUES (4, 2, 'Geçti')")});
+    appContext().ListeTuru = QStringLiteral("SINAV");
+    AcikForm liste(QStringLiteral("F_OgrenciF"));
+    auto* sinav = new QCheckBox(&liste.form);
+    sinav->setObjectName(QStringLiteral("CheckBoxOgrSinav"));
+    sinav->setChecked(true);
+    GrupFormu grup;
+    grup.setObjectName(QStringLiteral("K_GrupF"));
+    platform::ui::OpenFormRegistry::add(&grup);
+    const auto kapat = qScopeGuard([&grup] { platform::ui::OpenFormRegistry::remove(&grup); });
+
+    DataSet& ds = modul->OgrenciAra2_Ds;
+    ds.setSql(QStringLiteral("select * from OGRENCI order by BLOGRKODU"));
+    ds.open();
+    EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), 1);
+    EXPECT_EQ(modul->SinavBil_Q.recordCount(), 0);
+    ds.next();
+    EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), 3);
+    EXPECT_EQ(modul->SinavBil_Q.recordCount(), 2) << "the lessons not passed";
+    EXPECT_EQ(grup.yuklenen, QList<int>({1, 2}));
+}
+
 // ------------------------------------------------------------ calculated fields
 
 TEST_F(OgrenciKurallari, CalculatedFieldsOfTheCardAndTheList)
@@ -635,3 +690,5 @@ TEST_F(OgrenciKurallari, InterviewsBelongToTheCurrentStudent)
 }
 
 } // namespace
+
+#include "OgrenciKurallariTest.moc"
