@@ -527,4 +527,217 @@ TEST_F(GrupKaydi, AWeekdayAbove7IsSetBackToNoDay)
     ds.cancel();
 }
 
+// ------------------------------------------------------------ absences
+
+// The attendance form as the absence rules see it.
+class DevamsizlikFormu : public QWidget {
+    Q_OBJECT
+  public:
+    DevamsizlikFormu()
+    {
+        setObjectName(QStringLiteral("K_DevamsizlikF"));
+        platform::ui::OpenFormRegistry::add(this);
+    }
+    ~DevamsizlikFormu() override { platform::ui::OpenFormRegistry::remove(this); }
+    Q_INVOKABLE QString DevamDurumBul() { return QStringLiteral("durum %1").arg(++sorulan); }
+    Q_INVOKABLE void DevamDurumuYaz(const QString& metin) { yazilan << metin; }
+    int sorulan = 0;
+    QStringList yazilan;
+};
+
+class Devamsizlik : public DersKurallari {
+  protected:
+    void SetUp() override
+    {
+        DersKurallari::SetUp();
+        calistir(
+            {U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, KAYITTARIHI, KAYDEDEN, DUZENLEYEN, ACIKLAMA) "
+               "VALUES (1, 'Ayşe', 'Kaya', '2026-01-05', 'k1', 'k2', 'öğrenci notu')"),
+             U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DEVAM_OGRENCI) "
+               "VALUES (5, 1, 'Fizik', 0)"),
+             U("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRDERSKODU, BLOGRKODU, DEVAM_DURUMU, KAYITTARIHI, "
+               "KAYDEDEN, DUZENLEYEN, ACIKLAMA) VALUES (9, 5, 1, 2, '2026-02-01', 'd1', 'd2', 'devam notu')"),
+             QStringLiteral("SET GENERATOR DEVAMSIZLIK_GEN TO 20")});
+        modul->Devamsizlik_Ds.open();
+    }
+    int devamIsareti()
+    {
+        return sayi(QStringLiteral("SELECT DEVAM_OGRENCI FROM OGRENCIDERS WHERE BLOGRDERSKODU=5"));
+    }
+};
+
+TEST_F(Devamsizlik, JoinedColumnsCarryTheirNumberedNamesAndOnlyTheAbsenceIsWritten)
+{
+    DataSet& ds = modul->Devamsizlik_Ds;
+    const struct {
+        const char* alan;
+        QVariant deger;
+    } cases[] = {
+        {"BLDEVAMKODU", 9},
+        {"BLOGRDERSKODU", 5},
+        {"BLOGRKODU", 1},
+        {"BLOGRDERSKODU1", 5},
+        {"BLOGRKODU1", 1},
+        {"BLOGRKODU2", 1},
+        {"KAYITTARIHI", QDate(2026, 2, 1)},
+        {"KAYITTARIHI1", QDate(2026, 1, 5)},
+        {"KAYDEDEN", "d1"},
+        {"KAYDEDEN1", "k1"},
+        {"DUZENLEYEN", "d2"},
+        {"DUZENLEYEN1", "k2"},
+        {"ACIKLAMA", "devam notu"},
+        {"ACIKLAMA1", U("öğrenci notu")},
+        {"DERSADI", "Fizik"},
+        {"DEVAM_DURUMU_STR", U("İzinli")},
+        {"OGRENCI_ADSOY", U("Ayşe Kaya")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ds.fieldValue(QLatin1String(c.alan)).toString(), c.deger.toString()) << c.alan;
+
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("MAZERET"), QStringLiteral("hasta"));
+    ds.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT MAZERET || '/' || DUZENLEYEN FROM DEVAMSIZLIK")).toString(),
+              QStringLiteral("hasta/ahmet"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DUZENLEYEN FROM OGRENCI")).toString(), QStringLiteral("k2"));
+    EXPECT_EQ(devamIsareti(), 1);
+}
+
+TEST_F(Devamsizlik, ANewAbsenceTakesTodayAndNeedsItsEnrolment)
+{
+    DataSet& ds = modul->Devamsizlik_Ds;
+    ds.append();
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("KAYITTARIHI")).toDate(), QDate::currentDate());
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("DERSTARIHI")).toDate(), QDate::currentDate());
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("DEVAM_DURUMU")).toInt(), 0);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("KAYDEDEN")).toString(), QStringLiteral("ahmet"));
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("DEVAM_DURUMU_STR")).toString(), QStringLiteral("Gelmedi"));
+    // Without an enrolment the row goes quietly.
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_FALSE(ds.isEditing());
+    EXPECT_EQ(presenter.shown().size(), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK")), 1);
+}
+
+TEST_F(Devamsizlik, TheEnrolmentFlagAndTheAttendanceFormFollowPostAndDelete)
+{
+    DevamsizlikFormu form;
+    DataSet& ds = modul->Devamsizlik_Ds;
+    ds.append();
+    ds.setFieldValue(QStringLiteral("BLOGRDERSKODU"), 5);
+    ds.setFieldValue(QStringLiteral("BLOGRKODU"), 1);
+    ds.post();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK WHERE BLDEVAMKODU > 20")), 1);
+    EXPECT_EQ(devamIsareti(), 1);
+    EXPECT_EQ(form.yazilan, QStringList{QStringLiteral("durum 1")});
+
+    presenter.answerMessage(platform::ui::mrNo);
+    EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+    EXPECT_EQ(devamIsareti(), 1);
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_EQ(devamIsareti(), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK")), 1);
+    EXPECT_EQ(form.yazilan, (QStringList{QStringLiteral("durum 1"), QStringLiteral("durum 2")}));
+}
+
+TEST(DevamDurumu, NamesByStateNumber)
+{
+    const char* const adlar[] = {"", "Gelmedi", "Geç Kaldı", "İzinli", "Raporlu", ""};
+    for (int durum = -1; durum <= 4; ++durum)
+        EXPECT_EQ(DevamDurumuAdi(durum), U(adlar[durum + 1])) << durum;
+}
+
+// ------------------------------------------------------------ teachers
+
+TEST_F(DersKurallari, TheTimetableHoldsTheLessonsGivenUnderTheTeachersName)
+{
+    calistir({U("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'Ali', 'Işık')"),
+              U("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (2, 'Veli', 'Can')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN, GUNU, BASLAMASAATI, BITISSAATI, "
+                "DEVAM_OGRETMEN, "
+                "DERS_TARIHI) VALUES (1, 'ALİ IŞIK', 3, '09:00', '11:30', 0, '2026-12-16')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN, GUNU, BASLAMASAATI, BITISSAATI, "
+                "DEVAM_OGRETMEN, "
+                "DERS_TARIHI) VALUES (2, 'ali ışık', 9, '13:00', '14:00', 1, '2026-12-14')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN, GUNU) VALUES (3, 'Veli Can', 2)"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN) VALUES (4, 'Ali')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU) VALUES (5)")});
+    DataSet& ogretmen = modul->Ogretmen_Ds;
+    DataSet& program = modul->DersProg_Q;
+    ogretmen.open();
+    EXPECT_EQ(ogretmen.fieldValue(QStringLiteral("ADISOYADI")).toString(), U("Ali Işık"));
+    const struct {
+        int anahtar;
+        const char* gun;
+        int saat;
+        const char* devam;
+    } beklenen[] = {{2, "", 1, "Gelmedi"}, {1, "Çarşamba", 2, "Geldi"}};
+    ASSERT_EQ(program.recordCount(), 2);
+    for (const auto& b : beklenen) {
+        EXPECT_EQ(program.fieldValue(QStringLiteral("BLOGRDERSKODU")).toInt(), b.anahtar);
+        EXPECT_EQ(program.fieldValue(QStringLiteral("GUNSTR")).toString(), U(b.gun));
+        EXPECT_EQ(program.fieldValue(QStringLiteral("ToplamSaat")).toInt(), b.saat);
+        EXPECT_EQ(program.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), U(b.devam));
+        program.next();
+    }
+    ogretmen.next();
+    EXPECT_EQ(program.recordCount(), 1);
+    EXPECT_EQ(program.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QString());
+    ogretmen.append();
+    EXPECT_FALSE(program.isActive());
+    ogretmen.cancel();
+
+    modul->OgretmenAra_Ds.open();
+    EXPECT_EQ(modul->OgretmenAra_Ds.fieldValue(QStringLiteral("ADISOYADI")).toString(), U("Ali Işık"));
+}
+
+TEST_F(DersKurallari, ATeacherNeedsANameAndASurname)
+{
+    AcikForm kart(QStringLiteral("K_OgretmenF"));
+    auto* sayfalar = new QTabWidget(&kart.form);
+    sayfalar->addTab(new QWidget, QStringLiteral("Genel"));
+    auto* ikinci = new QWidget;
+    sayfalar->addTab(ikinci, QStringLiteral("Dersler"));
+    auto* soyadi = new QLineEdit(sayfalar->widget(0));
+    soyadi->setProperty("DataField", QStringLiteral("SOYADI"));
+    DataSet& ds = modul->Ogretmen_Ds;
+    ds.open();
+    const struct {
+        const char *adi, *soyadi;
+        const char* mesaj;
+    } cases[] = {{"", "Işık", "Öğretmenin adını girmediniz"},
+                 {"Ali", "", "Öğretmenin soyadını girmediniz"},
+                 {"Ali", "Işık", nullptr}};
+    for (const auto& c : cases) {
+        presenter.clear();
+        sayfalar->setCurrentIndex(1);
+        ds.append();
+        EXPECT_EQ(sayfalar->currentIndex(), 0) << "a new teacher starts on the first page";
+        sayfalar->setCurrentIndex(1);
+        ds.setFieldValue(QStringLiteral("ADI"), U(c.adi));
+        ds.setFieldValue(QStringLiteral("SOYADI"), U(c.soyadi));
+        EXPECT_EQ(kaydet(ds), c.mesaj == nullptr);
+        EXPECT_EQ(mesajlar(), c.mesaj ? QStringList{U(c.mesaj)} : QStringList());
+        EXPECT_EQ(sayfalar->currentIndex(), c.mesaj ? 0 : 1) << "the card's first page comes forward";
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRETMEN")), 1);
+}
+
+TEST(ToplamSaat, WholeHoursOfTheLesson)
+{
+    const struct {
+        QVariant bas, bit;
+        int saat;
+    } cases[] = {{QTime(9, 0), QTime(11, 59), 2},
+                 {QTime(9, 0), QTime(10, 0), 1},
+                 {QTime(9, 30), QTime(10, 0), 0},
+                 {QVariant(), QTime(10, 0), 10},
+                 {QTime(12, 0), QTime(9, 0), 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ToplamSaat(c.bas, c.bit), c.saat) << c.bas.toString().toStdString();
+}
+
 } // namespace
+
+#include "DersKurallariTest.moc"
