@@ -5,9 +5,7 @@
 #include <QFileInfo>
 
 #include "kurs/data/VnKPassword.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/files/IniFile.h"
-#include "platform/text/Cp1254.h"
 
 namespace kurs::shell {
 
@@ -144,24 +142,6 @@ void TFormStorage::setValue(const QString& name, const QVariant& v)
 {
     if (const Stored* s = find(name))
         m_values[QString::fromLatin1(s->name)] = v;
-}
-
-QStringList readOzelRaporValues(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = platform::text::fromCp1254(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool writeOzelRaporValues(const QString& path, const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += platform::text::toCp1254(line) + "\r\n";
-    return platform::files::writeFileAtomically(path, bytes);
 }
 
 } // namespace kurs::shell

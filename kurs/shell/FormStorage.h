@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "kurs/reports/custom/OzelRaporAyarDosyasi.h"
+
 namespace kurs::shell {
 
 class TFormStorage {
@@ -44,11 +46,9 @@ class TFormStorage {
     QVariantMap m_values;
 };
 
-// The custom report settings "OzelRapor.ini": NAME=VALUE lines in code page
-// 1254, like every settings file. Reading drops empty lines; a file that
-// cannot be read gives none.
-QStringList readOzelRaporValues(const QString& path);
-// False when the file could not be written (an old file is then untouched).
-bool writeOzelRaporValues(const QString& path, const QStringList& lines);
+// The custom report settings "OzelRapor.ini" are read and written by the
+// custom reports' own routines.
+using kurs::reports::custom::readOzelRaporValues;
+using kurs::reports::custom::writeOzelRaporValues;
 
 } // namespace kurs::shell

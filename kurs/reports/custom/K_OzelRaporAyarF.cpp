@@ -14,9 +14,8 @@
 #include "kurs/data/AppContext.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/reports/custom/FormOrtak.h"
+#include "kurs/reports/custom/OzelRaporAyarDosyasi.h"
 #include "kurs/reports/custom/Plandeks.h"
-#include "platform/files/AtomicFile.h"
-#include "platform/text/Cp1254.h"
 #include "platform/ui/DialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 
@@ -186,14 +185,20 @@ void TK_OzelRaporAyarF::duzenleClick(int tag)
 
 void TK_OzelRaporAyarF::Button1Click()
 {
-    m_ayarlar.clear();
-    QByteArray bytes;
-    for (const QLineEdit* e : m_edits) {
-        const QString satir = anahtarOf(e) + u'=' + e->text();
-        m_ayarlar.append(satir);
-        bytes += platform::text::toCp1254(satir) + "\r\n";
+    QStringList satirlar;
+    for (const QLineEdit* e : m_edits)
+        satirlar.append(anahtarOf(e) + u'=' + e->text());
+    if (!writeOzelRaporValues(m_dosya, satirlar)) {
+        // The user's entries stay on screen to be saved again or given up.
+        platform::ui::MessageRequest hata;
+        hata.caption = windowTitle();
+        hata.text = QStringLiteral("Özel rapor ayarları \"%1\" dosyasına yazılamadı.").arg(m_dosya);
+        hata.icon = platform::ui::MessageIcon::Error;
+        hata.parent = this;
+        platform::ui::dialogPresenter().message(hata);
+        return;
     }
-    platform::files::writeFileAtomically(m_dosya, bytes);
+    m_ayarlar = satirlar;
     setModalResult(platform::ui::mrOk);
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "kurs/reports/custom/OzelRaporAyarDosyasi.h"
 #include "platform/ui/BaseDialog.h"
 
 class QLineEdit;
@@ -16,8 +17,6 @@ class TVNFormHeader;
 }
 
 namespace kurs::reports::custom {
-
-inline const QString kOzelRaporAyarDosyasi = QStringLiteral("OzelRapor.ini");
 
 class TK_OzelRaporAyarF : public platform::ui::BaseDialog {
     Q_OBJECT

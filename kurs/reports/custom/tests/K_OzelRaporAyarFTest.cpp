@@ -10,6 +10,8 @@
 namespace kurs::reports::custom {
 namespace {
 
+using platform::ui::ScriptedDialogPresenter;
+
 class K_OzelRaporAyarFTest : public testing::OzelRaporTest {
   protected:
     QString dosya() const { return QDir(kok.path()).filePath(QStringLiteral("OzelRapor.ini")); }
@@ -51,6 +53,19 @@ TEST_F(K_OzelRaporAyarFTest, SaveWritesEveryKeyInTheFormsOrder)
     ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
     EXPECT_EQ(f2.readAll(), (beklenen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
     EXPECT_EQ(f.result(), platform::ui::mrOk);
+}
+
+TEST_F(K_OzelRaporAyarFTest, AFailedSaveSaysSoAndKeepsTheDialogOpen)
+{
+    ayarlar = {QStringLiteral("KUTUK=K.RAP")};
+    const QString yol = QDir(kok.path()).filePath(QStringLiteral("yok/OzelRapor.ini"));
+    TK_OzelRaporAyarF f(ayarlar, yol);
+    f.Button1->click();
+    EXPECT_EQ(f.modalResult(), platform::ui::mrNone);
+    EXPECT_EQ(ayarlar.join(u'|').toStdString(), "KUTUK=K.RAP");
+    ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(sunucu.last().icon, platform::ui::MessageIcon::Error);
+    EXPECT_TRUE(sunucu.last().text.contains(yol)) << sunucu.last().text.toStdString();
 }
 
 TEST_F(K_OzelRaporAyarFTest, CancelWritesNothing)
