@@ -4,12 +4,17 @@
 #include <QScopeGuard>
 
 #include "kurs/data/AppContext.h"
+#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/CariKurallari.h"
 #include "kurs/data/DersKurallari.h"
 #include "kurs/data/DevamsizlikKurallari.h"
+#include "kurs/data/FaturaKurallari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/GrupKurallari.h"
+#include "kurs/data/KasaKurallari.h"
+#include "kurs/data/OdemeKurallari.h"
 #include "kurs/data/OgrenciDersKurallari.h"
 #include "kurs/data/OgrenciGorusmeKurallari.h"
 #include "kurs/data/OgrenciKurallari.h"
@@ -445,6 +450,12 @@ void TD_Genel::defineTableRules()
     r->createdByColumn = kaydeden;
     r->editedByColumn = QStringLiteral("DEGISTIREN");
     r->editedOnColumn = QStringLiteral("DEGISTIRME_TARIHI");
+
+    BakiyeTablolariniKur(*this);
+    OdemeKurallariniKur(*this);
+    CariKurallariniKur(*this);
+    KasaKurallariniKur(*this);
+    FaturaKurallariniKur(*this);
 }
 
 TableRules& TD_Genel::kurallar(DataSet& ds)
@@ -681,10 +692,13 @@ void TD_Genel::Varsayilan()
 
 void TD_Genel::applyMoneyFormat(AbstractDataSet& ds, const QStringList& fields, const QString& format)
 {
-    // A data set that was never opened has no fields yet; make them so the
-    // format is there when it opens.
+    // A data set that was never opened has no data fields yet (only its
+    // calculated ones); make them so the format is there when it opens.
     auto* dataSet = qobject_cast<DataSet*>(&ds);
-    if (dataSet && dataSet->fieldCount() == 0 && !dataSet->isActive() && Kurs_DB.connected()) {
+    const QList<platform::db::Field*>& existing = ds.fields();
+    const bool noDataField = std::none_of(existing.begin(), existing.end(),
+                                          [](const platform::db::Field* f) { return !f->isCalculated(); });
+    if (dataSet && noDataField && !dataSet->isActive() && Kurs_DB.connected()) {
         try {
             dataSet->prepareFields();
         } catch (const DbError&) {

@@ -25,13 +25,24 @@ namespace {
 // The positioned refresh that is running, if any.
 bool g_konumluYenileme = false;
 
-// Name of the data set's first field; the fields of the current text are
-// made first when the data set has none yet.
+// Name of the first column of the data set's result, not counting calculated
+// fields (they are defined before the data set first opens, so they come first).
+QString firstDataFieldName(const platform::db::AbstractDataSet& ds)
+{
+    for (const platform::db::Field* f : ds.fields()) {
+        if (!f->isCalculated())
+            return f->fieldName();
+    }
+    return {};
+}
+
+// The same; the fields of the current text are made first when the data set
+// has no data field yet.
 QString firstFieldName(DataSet& ds)
 {
-    if (ds.fieldCount() == 0)
+    if (firstDataFieldName(ds).isEmpty())
         ds.prepareFields();
-    return ds.fieldCount() > 0 ? ds.fieldAt(0)->fieldName() : QString();
+    return firstDataFieldName(ds);
 }
 
 // A data set with a table behaves as the module's editable data sets do (a
@@ -67,8 +78,8 @@ void setSelect(DataSet& ds, QStringList lines, const QString& order, bool defaul
     ds.close();
     QString orderBy = order;
     if (orderBy.isEmpty() && defaultOrder) {
-        if (ds.fieldCount() > 0) {
-            orderBy = ds.fieldAt(0)->fieldName();
+        if (!firstDataFieldName(ds).isEmpty()) {
+            orderBy = firstDataFieldName(ds);
         } else {
             ds.setSql(lines);
             orderBy = firstFieldName(ds);
@@ -355,7 +366,7 @@ void KonumluYenile(AbstractDataSet& ds)
 {
     if (!ds.isActive())
         ds.open();
-    const QString name = ds.fieldCount() > 0 ? ds.fieldAt(0)->fieldName() : QString();
+    const QString name = firstDataFieldName(ds);
     const QVariant value = name.isEmpty() ? QVariant() : ds.fieldValue(name);
     ds.close();
     ds.open();

@@ -133,7 +133,8 @@ struct IkiDegisiklik {
     const char* ikincininAlani;
     const char* birincininAlani;
     bool satirKilitli;
-    const char* zorunluAlan = nullptr; // a not-null column the row needs
+    const char* zorunluAlan = nullptr; // a column the row needs (not null, or checked by the rules)
+    const char* zorunluDeger = "X";
 };
 
 const IkiDegisiklik kIkiDegisiklik[] = {
@@ -146,7 +147,7 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::OgrenciDers_Ds, "OGRENCIDERS", "BLOGRDERSKODU", "SINIFKODU", "DERSADI", false},
     {&TD_Genel::Devamsizlik_Ds, "DEVAMSIZLIK", "BLDEVAMKODU", "MAZERET", "ACIKLAMA", true},
     {&TD_Genel::Ogretmen_Ds, "OGRETMEN", "BLOGRETKODU", "ADI", "SOYADI", false},
-    {&TD_Genel::Odeme_Ds, "ODEME", "BLODEMEKODU", "ADI", "SOYADI", true},
+    {&TD_Genel::Odeme_Ds, "ODEME", "BLODEMEKODU", "ADI", "SOYADI", true, "TUTAR", "10"},
     {&TD_Genel::Cari_Ds, "CARI", "BLCRKODU", "ADI", "SOYADI", true},
     {&TD_Genel::CariGrup_Ds, "CARIGRUP", "BLGRPKODU", "GRUPADI", "ACIKLAMA", false},
     {&TD_Genel::KasaTan_Ds, "KASA", "BLKODU", "ACIKLAMA", "KASA_ADI", true},
@@ -359,7 +360,8 @@ TEST_P(IkiKurulum, BothInstallationsChangesToOneRowSurviveAndALockedRowRefusesAS
             c.zorunluAlan ? QStringLiteral(", ") + QLatin1String(c.zorunluAlan) : QString();
         calistir({QStringLiteral("INSERT INTO %1 (%2, %3, %4%5) VALUES (1, '%6', '%6'%7)")
                       .arg(tablo, QLatin1String(c.anahtar), ikincininAlani, birincininAlani, zorunlu, eski,
-                           zorunlu.isEmpty() ? QString() : QStringLiteral(", 'X'"))});
+                           zorunlu.isEmpty() ? QString()
+                                             : QStringLiteral(", '%1'").arg(QLatin1String(c.zorunluDeger)))});
         DataSet& birinci = (*modul).*c.veriKumesi;
         DataSet& ikinciDs = (*ikinci).*c.veriKumesi;
         birinci.open();

@@ -1,0 +1,60 @@
+#pragma once
+// A student's balance figures over the movements and invoices the card
+// holds, the amount of the bulk payment, the colours of the movement grid,
+// the statements of the open instalments and the down payment, and the
+// fields of the balance and print memory tables that report designs bind to.
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kurs::data {
+
+class TD_Genel;
+
+// What a movement row gives the balance: TUTARTURU ("1" debit, "0" credit),
+// OZELKODU, ODEDI and TUTAR.
+struct HareketOzeti {
+    QString tutarTuru;
+    QString ozelKodu;
+    QString odedi;
+    double tutar = 0;
+};
+
+// The ten balance figures of a student.
+struct BakiyeRakamlari {
+    double taksitBorc = 0;
+    double taksitAlacak = 0;
+    double taksitBakiye = 0;
+    QString taksitBakiyeTuru;
+    double genelBorc = 0;
+    double genelAlacak = 0;
+    double genelBakiye = 0;
+    QString genelBakiyeTuru;
+    double faturaYaTabiBorc = 0;
+    double faturaEdilenBorc = 0;
+};
+
+// The side of a balance: "BORÇ", "ALACAK" or "SIFIR" by debit minus credit
+// rounded to the money decimals, so binary residue of the sums counts as zero.
+QString BakiyeYonu(double borc, double alacak, int ondalik);
+
+BakiyeRakamlari BakiyeHesapla(const QList<HareketOzeti>& hareketler, const QList<double>& faturaToplamlari,
+                              int ondalik);
+
+// The sum of the unpaid debit instalments, rounded to the money decimals.
+double TopluOdemeTutari(const QList<HareketOzeti>& hareketler, int ondalik);
+
+// The background of a movement row in the student card's grid.
+QColor HareketRengi(const HareketOzeti& h);
+
+// The student's own open debit instalments by due date, and the student's
+// down payments (rows of accounts or cash boxes with the same key stay out).
+QStringList KalanTaksitlerSorgusu(qint64 ogrenciKodu);
+QStringList PesinatSorgusu(qint64 ogrenciKodu);
+
+// Defines the fields of Rx_T, OdmBilgisiT, TaksitPlaniT, RxKursBakiye_Ds and
+// RxCariBakiye_Ds with their calculated fields.
+void BakiyeTablolariniKur(TD_Genel& m);
+
+} // namespace kurs::data

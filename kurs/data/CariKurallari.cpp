@@ -1,0 +1,161 @@
+#include "kurs/data/CariKurallari.h"
+
+#include <QDate>
+#include <QTabWidget>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/OgrenciKurallari.h"
+#include "kurs/data/ParaKurallariOrtak.h"
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VeriErisim.h"
+#include "platform/db/Statement.h"
+#include "platform/text/SqlLiteral.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+using platform::db::Statement;
+using namespace para;
+
+namespace {
+
+// Set while the movements of an account being deleted are gone on the
+// account's transaction but the account row is not yet.
+const char* const kBekleyenSilme = "BekleyenHareketSilme";
+
+QString anahtarMetni(const AbstractDataSet& ds)
+{
+    return QString::number(ds.field(QStringLiteral("BLCRKODU"))->asLargeInt());
+}
+
+// The first data-aware control of the form (of its first page, when it has pages).
+void ilkKontroluOdakla(QWidget* form)
+{
+    if (!form)
+        return;
+    QWidget* sayfa = form;
+    if (auto* sayfalar = form->findChild<QTabWidget*>(); sayfalar && sayfalar->count() > 0) {
+        sayfalar->setCurrentIndex(0);
+        sayfa = sayfalar->widget(0);
+    }
+    for (QWidget* w : sayfa->findChildren<QWidget*>()) {
+        if (w->property("DataField").isValid() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus();
+            return;
+        }
+    }
+}
+
+// A delete that failed after its movements went leaves nothing behind.
+void yarimKalanSilmeyiGeriAl(TD_Genel& m)
+{
+    if (!m.Cari_Ds.property(kBekleyenSilme).toBool())
+        return;
+    m.Cari_Ds.setProperty(kBekleyenSilme, false);
+    if (m.Cari_Tr.isActive())
+        m.Cari_Tr.rollbackRetaining();
+}
+
+// The account's copies of its data in its movements, all users' alike.
+void hareketlereYansit(TD_Genel& m, AbstractDataSet& ds)
+{
+    Statement q(m.Cari_Tr);
+    q.setParamCheck(true);
+    q.setSql(QStringList{
+        QStringLiteral("UPDATE ODEME SET ADI=:ADI,SOYADI=:SOYADI,CARIGRUBU=:GRUBU,CARIOZELKODU=:OZEL_KOD,"
+                       "UNVANI=:UNVANI, TELEFON=:TELEFON,CEPTEL=:CEPTEL"),
+        QStringLiteral("WHERE BLCARIKODU=:KOD"),
+        QStringLiteral("AND KARTTIPI=") + platform::text::sqlQuoted(QStringLiteral("CARI"))});
+    for (const char* alan : {"ADI", "SOYADI", "GRUBU", "OZEL_KOD", "UNVANI"})
+        q.setParam(QLatin1String(alan), metin(ds, alan));
+    q.setParam(QStringLiteral("TELEFON"), metin(ds, "TEL1").left(15));
+    q.setParam(QStringLiteral("CEPTEL"), metin(ds, "CEPTEL").left(15));
+    q.setParam(QStringLiteral("KOD"), ds.field(QStringLiteral("BLCRKODU"))->asFloat());
+    q.execute();
+}
+
+void cariKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    QWidget* kart = form(kCariKarti);
+    if (kart && !metin(ds, "GRUBU").isEmpty())
+        cagir(kart, "DBComboBox1Exit");
+    if (ds.state() != DataSetState::Edit)
+        return;
+    if (SoruSor(kCariYansitSorusu, 256) == platform::ui::mrYes)
+        hareketlereYansit(m, ds);
+}
+
+void hareketleriniSil(TD_Genel& m, AbstractDataSet& ds)
+{
+    Statement q(m.Cari_Tr);
+    q.setParamCheck(true);
+    q.setSql(
+        QStringList{QStringLiteral("DELETE FROM ODEME WHERE BLCARIKODU=:KOD"),
+                    QStringLiteral("AND KARTTIPI=") + platform::text::sqlQuoted(QStringLiteral("CARI"))});
+    q.setParam(QStringLiteral("KOD"), ds.field(QStringLiteral("BLCRKODU"))->asFloat());
+    m.Cari_Ds.setProperty(kBekleyenSilme, true);
+    q.execute();
+}
+
+} // namespace
+
+void Cari_DsAfterScroll(TD_Genel& m)
+{
+    if (KonumluYenilemeSuruyor())
+        return;
+    DataSet& ds = m.Cari_Ds;
+    if (ds.state() == DataSetState::Insert || ds.isEmpty()) {
+        m.Odeme_Ds.close();
+        return;
+    }
+    QStringList satirlar{QStringLiteral("SELECT * FROM ODEME"),
+                         QStringLiteral("WHERE BLCARIKODU=") + anahtarMetni(ds),
+                         QStringLiteral("AND KARTTIPI=") + platform::text::sqlQuoted(QStringLiteral("CARI"))};
+    if (!rightsChecker().YetkiVarMi(QStringLiteral("TUMKULLANICIGORME")))
+        satirlar << KendiHareketleriKosulu(appContext().GirisKullaniciAdi);
+    satirlar << QStringLiteral("ORDER BY TARIH DESC");
+    m.Odeme_Ds.close();
+    m.Odeme_Ds.setSql(satirlar);
+    m.Odeme_Ds.open();
+}
+
+void CariKurallariniKur(TD_Genel& m)
+{
+    m.Cari_Ds.setTransaction(&m.Cari_Tr);
+    TableRules& r = m.kurallar(m.Cari_Ds);
+    r.beforeInsert = [&m](AbstractDataSet&) { yarimKalanSilmeyiGeriAl(m); };
+    r.beforeEdit = r.beforeInsert;
+    r.beforeDelete = r.beforeInsert;
+    r.afterInsert = [](AbstractDataSet& ds) {
+        ilkKontroluOdakla(form(kCariKarti));
+        ds.setFieldValue(QStringLiteral("KAYIT_TARIHI"), QDate::currentDate());
+    };
+    r.beforePost = [&m](AbstractDataSet& ds) { cariKaydetmedenOnce(m, ds); };
+    r.afterPost = [&m](AbstractDataSet&) { Cari_DsAfterScroll(m); };
+    r.afterCancel = r.afterPost;
+    r.afterDelete = [&m](AbstractDataSet&) {
+        m.Cari_Ds.setProperty(kBekleyenSilme, false);
+        Cari_DsAfterScroll(m);
+    };
+    r.confirmDelete = true;
+    r.skipConfirmWhenSilmeOnayiSorma = false;
+    r.deleteDependents = [&m](AbstractDataSet& ds) { hareketleriniSil(m, ds); };
+    m.Cari_Ds.afterScroll = [&m](AbstractDataSet&) { Cari_DsAfterScroll(m); };
+    m.Cari_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
+    m.Cari_Ds.onCalcFields = [](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("ADISOYADI"),
+                         metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+    };
+
+    TableRules& g = m.kurallar(m.CariGrup_Ds);
+    g.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(form(kCariGrupFormu)); };
+    g.confirmDelete = true;
+    g.skipConfirmWhenSilmeOnayiSorma = false;
+}
+
+} // namespace kurs::data

@@ -1,0 +1,72 @@
+#pragma once
+// The arithmetic of invoices without any data set: one line from the values
+// typed on the invoice form, the discount rate from a typed discount amount,
+// the VAT breakdown of the print and the automatic invoice number. The data
+// module's services (FaturaKurallari.h) feed these from the form and write
+// the results into the in-memory lines.
+#include <optional>
+#include <QList>
+#include <QString>
+
+namespace kurs::data {
+
+// What the invoice form holds for the line being computed.
+struct FaturaSatirGirdisi {
+    double miktar = 0;
+    double birimFiyat = 0;
+    QString kdvOraniMetni;     // the VAT rate as typed; not a number counts as 0
+    QString iskontoOraniMetni; // the discount rate as typed; not a number counts as 0
+    bool kdvDahil = false;     // "KDV Dahil": the price holds the VAT
+    // The discount amount the user typed, kept as it is instead of the rate's.
+    std::optional<double> girilenIskontoTutari;
+    int ondalik = 2; // money decimals
+};
+
+// The line's columns as MFaturaHR and FATURAHR keep them.
+struct FaturaSatiri {
+    double miktar = 0;
+    double birimFiyat = 0;
+    double kdvOran = 0;
+    double iskOran = 0;
+    double iskTutar = 0;
+    double kdvTutar = 0;
+    double araTutar = 0;    // the tax base
+    double toplamTutar = 0; // base + VAT
+};
+
+// Computes a line; nothing when the quantity or the unit price is not above 0
+// (the line is then left as it is).
+std::optional<FaturaSatiri> FaturaSatiriHesapla(const FaturaSatirGirdisi& girdi);
+
+// A rate typed on the form: "18", "8,5" or "8.5"; anything else is 0.
+double OranMetniSayi(const QString& metin);
+
+// The discount rate (4 decimals) of a typed discount amount; nothing when the
+// amount is larger than quantity x unit price (refused).
+std::optional<double> IskontoOraniHesapla(double iskontoTutari, double miktar, double birimFiyat);
+inline const QString kIskontoBuyukMesaji = QStringLiteral(" İskonto tutarı ürün tutarından büyük olamaz...");
+
+// One row of the VAT breakdown: a rate with its base and VAT, each rounded to
+// the money decimals.
+struct KdvDokumSatiri {
+    double kdvOran = 0;
+    double araToplam = 0;
+    double kdvTutari = 0;
+};
+// Lines grouped by their VAT rate, the rates in the order they first occur.
+QList<KdvDokumSatiri> KdvDokumu(const QList<FaturaSatiri>& satirlar, int ondalik);
+
+// The three texts of the printed breakdown, one line per rate joined by CR LF:
+// "% " + the rate, the bases and the VATs in the money display format.
+struct KdvDokumMetni {
+    QString kdvOrani;
+    QString kdvMatrahi;
+    QString hesaplananKdv;
+};
+KdvDokumMetni KdvDokumMetinleri(const QList<KdvDokumSatiri>& dokum, const QString& paraBicimi);
+
+// The automatic invoice number: prefix, the number padded by the width text
+// ("6 Basamağa tamamla"), suffix.
+QString FaturaNumarasi(const QString& onEk, int numara, const QString& genislik, const QString& sonEk);
+
+} // namespace kurs::data

@@ -1,0 +1,532 @@
+#include "kurs/data/FaturaKurallari.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTime>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/ParaKurallariOrtak.h"
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/VnKPassword.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+using platform::db::MemoryTable;
+using platform::db::SilentAbort;
+using platform::db::Statement;
+using namespace para;
+
+namespace {
+
+// The columns of a line that go to the database (its key comes from the generator).
+const QStringList& satirSutunlari()
+{
+    static const QStringList sutunlar = {
+        QStringLiteral("BLFTKODU"),    QStringLiteral("BLCRKODU"),    QStringLiteral("FAT_NO"),
+        QStringLiteral("BLSTKODU"),    QStringLiteral("STOKADI"),     QStringLiteral("BIRIMI"),
+        QStringLiteral("BIRIM_FIYAT"), QStringLiteral("MIKTAR"),      QStringLiteral("ARA_TUTAR"),
+        QStringLiteral("KDV_ORAN"),    QStringLiteral("KDV_TUTAR"),   QStringLiteral("ISK_ORAN"),
+        QStringLiteral("ISK_TUTAR"),   QStringLiteral("TOPLAM_TUTAR")};
+    return sutunlar;
+}
+
+QWidget* faturaFormu()
+{
+    return form(kFaturaFormu);
+}
+
+qint64 faturaKodu(const TD_Genel& m)
+{
+    const auto& f = m.Fatura_Ds;
+    return f.isActive() && !f.isEmpty() ? qint64(f.field(QStringLiteral("BLFATURAKODU"))->asFloat()) : 0;
+}
+
+void duzenlemeyeAl(AbstractDataSet& ds)
+{
+    if (ds.isActive() && !ds.isEditing())
+        ds.edit();
+}
+
+void duzenlemedeyseKaydet(AbstractDataSet& ds)
+{
+    if (ds.isEditing())
+        ds.post();
+}
+
+void yenidenBaslat(MemoryTable& t)
+{
+    if (!t.isActive())
+        t.open();
+    t.emptyTable();
+}
+
+// Work of a failed post or delete left on the invoice's transaction goes
+// before anything new starts there.
+void yarimKalaniGeriAl(TD_Genel& m)
+{
+    if (m.Fatura_Tr.isActive())
+        m.Fatura_Tr.rollbackRetaining();
+}
+
+// The rate text of the form's edit, or the line's value when the form has none.
+QString oranMetni(QWidget* form, const char* edit, const AbstractDataSet& satir, const char* alan)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(kontrol(form, QLatin1String(edit))))
+        return e->text();
+    return satir.field(QLatin1String(alan))->asString();
+}
+
+FaturaSatiri satirOku(const AbstractDataSet& t)
+{
+    FaturaSatiri s;
+    s.miktar = sayi(t, "MIKTAR");
+    s.birimFiyat = sayi(t, "BIRIM_FIYAT");
+    s.kdvOran = sayi(t, "KDV_ORAN");
+    s.iskOran = sayi(t, "ISK_ORAN");
+    s.iskTutar = sayi(t, "ISK_TUTAR");
+    s.kdvTutar = sayi(t, "KDV_TUTAR");
+    s.araTutar = sayi(t, "ARA_TUTAR");
+    s.toplamTutar = sayi(t, "TOPLAM_TUTAR");
+    return s;
+}
+
+void satirYaz(TD_Genel& m, AbstractDataSet& t, const FaturaSatiri& s)
+{
+    const std::pair<const char*, double> degerler[] = {
+        {"MIKTAR", s.miktar},      {"BIRIM_FIYAT", s.birimFiyat},  {"KDV_ORAN", s.kdvOran},
+        {"ISK_ORAN", s.iskOran},   {"ISK_TUTAR", s.iskTutar},      {"KDV_TUTAR", s.kdvTutar},
+        {"ARA_TUTAR", s.araTutar}, {"TOPLAM_TUTAR", s.toplamTutar}};
+    for (const auto& [alan, deger] : degerler)
+        t.setFieldValue(QLatin1String(alan), deger);
+    m.OncekiIskontoTutari = s.iskTutar;
+}
+
+// --- the invoice's own rules
+
+void yeniFaturaNumarasi(TD_Genel& m, AbstractDataSet& ds)
+{
+    DataSet& ayar = m.Ayar_Ds;
+    if (!ayar.isActive() || ayar.isEmpty() || metin(ayar, "FTOTONO") != QStringLiteral("1"))
+        return;
+    const int n = m.YeniKodAlVeyaDur(QStringLiteral("FATURANO_GEN"));
+    ds.setFieldValue(
+        QStringLiteral("FATURANO"),
+        FaturaNumarasi(metin(ayar, "FTBASEK"), n, metin(ayar, "FTBASSAYI"), metin(ayar, "FTSONEK")));
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("FTNO"), n + 1);
+    ayar.post();
+}
+
+void musteri(TD_Genel& m, AbstractDataSet& ds)
+{
+    const DataSet& o = m.Ogrenci_Ds;
+    if (!o.isActive() || o.isEmpty())
+        return;
+    if (form(kOgrenciKartFormu))
+        ds.setFieldValue(QStringLiteral("BLKRKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat());
+    for (const char* alan : {"VATRAPONO", "ADI", "SOYADI"})
+        ds.setFieldValue(QLatin1String(alan), metin(o, alan));
+    ds.setFieldValue(QStringLiteral("ADRES"), metin(o, "EVADRESI").left(100));
+}
+
+void yeniFatura(TD_Genel& m, AbstractDataSet& ds)
+{
+    const QDate bugun = QDate::currentDate();
+    ds.setFieldValue(QStringLiteral("FATURATARIHI"), bugun);
+    ds.setFieldValue(QStringLiteral("FATURASAATI"), QTime::currentTime());
+    ds.setFieldValue(QStringLiteral("VADESI"), bugun);
+    ds.setFieldValue(QStringLiteral("MIKTAR"), 1);
+    yeniFaturaNumarasi(m, ds);
+    yenidenBaslat(m.MFaturaHR);
+    musteri(m, ds);
+    if (m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty()) {
+        ds.setFieldValue(QStringLiteral("KDVDAHIL"), metin(m.Ayar_Ds, "KDVDAHIL"));
+        ds.setFieldValue(QStringLiteral("KDV"), sayi(m.Ayar_Ds, "KDVORAN"));
+    }
+}
+
+void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    const bool formAcik = faturaFormu() != nullptr;
+    if (formAcik)
+        duzenlemedeyseKaydet(m.MFaturaHR);
+    yarimKalaniGeriAl(m);
+    auto* anahtar = ds.field(QStringLiteral("BLFATURAKODU"));
+    if (formAcik) {
+        const bool kalemYok =
+            m.MFaturaHR.isEmpty() || m.MFaturaHR.field(QStringLiteral("BLSTKODU"))->asLargeInt() < 1;
+        UyarVeDur(anahtar->asFloat() > 0 && kalemYok, kHareketYokMesaji, MesajModu, nullptr);
+        duzenlemedeyseKaydet(m.MFaturaHR);
+    }
+    // The lines need the key, so it is drawn before them.
+    if (!(anahtar->asFloat() > 0))
+        ds.setFieldValue(QStringLiteral("BLFATURAKODU"),
+                         m.YeniKodAlVeyaDur(m.kurallar(m.Fatura_Ds).generator));
+    if (ds.state() == DataSetState::Insert)
+        FaturaTaksitModu = true;
+    if (formAcik) {
+        FaturaSatirlariKaydet(m);
+        FaturaToplamHesapla(m);
+    }
+}
+
+QString faturaSilmeYetkiMesaji()
+{
+    const TVnKPassword* giris = appContext().VnKPassword1;
+    return QStringLiteral("Kullanıcı : ") + (giris ? giris->UserFirstName : QString()) + QLatin1Char(' ') +
+           (giris ? giris->UserLastName : QString()) + QStringLiteral(" Fatura Silme Yetkiniz Yok !");
+}
+
+// The lines go with the invoice wherever it is deleted, on its transaction,
+// so they land with the header's delete.
+void satirlariSil(TD_Genel& m, qint64 kod)
+{
+    Statement q(m.Fatura_Tr);
+    q.setParamCheck(true);
+    q.setSql(QStringLiteral("DELETE FROM FATURAHR WHERE BLFTKODU=:KOD"));
+    q.setParam(QStringLiteral("KOD"), kod);
+    q.execute();
+}
+
+void faturaSilmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    yarimKalaniGeriAl(m);
+    const double kod = ds.field(QStringLiteral("BLFATURAKODU"))->asFloat();
+    QWidget* fForm = faturaFormu();
+    BilgiVerVeDur(fForm && !(kod > 0), kSilinecekFaturaYokMesaji);
+    BilgiVerVeDur(!rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_FATURASILME")),
+                  faturaSilmeYetkiMesaji());
+    if (fForm && SoruSor(kFaturaSilmeSorusu, 256) != platform::ui::mrYes)
+        throw SilentAbort();
+    satirlariSil(m, qint64(kod));
+}
+
+void ozelDegerYukle()
+{
+    if (QWidget* f = faturaFormu())
+        cagir(f, "OzelDegerYukle");
+}
+
+void faturaHesapla(TD_Genel& m, AbstractDataSet& ds)
+{
+    if (!faturaFormu())
+        return;
+    ds.setFieldValue(QStringLiteral("KDVDAHILSTR"), metin(ds, "KDVDAHIL") == QStringLiteral("1"));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+    const bool ayarVar = m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty();
+    ds.setFieldValue(QStringLiteral("ToplamTutarSTR"),
+                     TutarYaziyla(ayarVar ? metin(m.Ayar_Ds, "PARASIMGE") : QString(),
+                                  ayarVar ? metin(m.Ayar_Ds, "PARAKUCUKSIMGE") : QString(), ParaOndalik(),
+                                  sayi(ds, "TOPLAMTUTAR")));
+}
+
+void faturaKurallari(TD_Genel& m)
+{
+    m.Fatura_Ds.setTransaction(&m.Fatura_Tr);
+    m.FaturaHr_Ds.setTransaction(&m.Fatura_Tr);
+    m.AltToplam_Q.setTransaction(&m.Fatura_Tr);
+
+    TableRules& r = m.kurallar(m.Fatura_Ds);
+    r.checkRight = [](int tur) {
+        if (tur == YetkiEkle)
+            return rightsChecker().YetkiKontrol(tur, QStringLiteral("OGR_KAYIT_FATURAEKLE"));
+        if (tur == YetkiDuzenle)
+            return rightsChecker().YetkiKontrol(tur, QStringLiteral("OGR_KAYIT_FATURADUZENLE"));
+        return true; // deleting has its own refusal, after its own first check
+    };
+    r.beforeInsert = [&m](AbstractDataSet&) {
+        yarimKalaniGeriAl(m);
+        if (QWidget* kart = form(kOgrenciKartFormu))
+            cagir(kart, "BakiyeHesapla");
+    };
+    r.beforeEdit = [&m](AbstractDataSet&) { yarimKalaniGeriAl(m); };
+    r.afterInsert = [&m](AbstractDataSet& ds) { yeniFatura(m, ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { faturaKaydetmedenOnce(m, ds); };
+    r.afterPost = [](AbstractDataSet&) { ozelDegerYukle(); };
+    r.beforeDelete = [&m](AbstractDataSet& ds) { faturaSilmedenOnce(m, ds); };
+    r.afterDelete = [&m](AbstractDataSet&) {
+        Fatura_DsAfterScroll(m);
+        // Not while a student's rows are being deleted one by one.
+        if (form(kOgrenciKartFormu) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
+            m.Ogrenci_Ds.afterScroll(m.Ogrenci_Ds);
+        ozelDegerYukle();
+    };
+    r.afterCancel = [&m](AbstractDataSet&) {
+        ozelDegerYukle();
+        Fatura_DsAfterScroll(m);
+    };
+    m.Fatura_Ds.afterScroll = [&m](AbstractDataSet&) { Fatura_DsAfterScroll(m); };
+    m.Fatura_Ds.addCalculatedField(QStringLiteral("KDVDAHILSTR"), FieldType::Boolean)
+        ->setDisplayValues(QStringLiteral("Dahil;Hariç"));
+    m.Fatura_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
+    m.Fatura_Ds.addCalculatedField(QStringLiteral("ToplamTutarSTR"), FieldType::String, 100);
+    m.Fatura_Ds.onCalcFields = [&m](AbstractDataSet& ds) { faturaHesapla(m, ds); };
+}
+
+// --- the lines in memory
+
+void bellekSatirKurallari(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    const auto baslikDuzenlemede = [&m](AbstractDataSet&) {
+        if (!m.SatirlarKopyalaniyor)
+            duzenlemeyeAl(m.Fatura_Ds);
+    };
+    t.afterInsert = baslikDuzenlemede;
+    t.afterEdit = baslikDuzenlemede;
+    t.beforePost = [&m](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("BLKODU"), ds.recordCount() + 1);
+        if (const qint64 kod = faturaKodu(m); kod > 0)
+            ds.setFieldValue(QStringLiteral("BLFTKODU"), kod);
+    };
+    t.afterDelete = [&m](AbstractDataSet&) {
+        duzenlemeyeAl(m.Fatura_Ds);
+        SatirToplamHesapla(m);
+    };
+}
+
+void bellekTablolari(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    if (t.fieldCount() == 0) {
+        t.addField(QStringLiteral("BLKODU"), FieldType::LargeInt)->setRequired(true);
+        t.addField(QStringLiteral("BLFTKODU"), FieldType::LargeInt);
+        t.addField(QStringLiteral("BLCRKODU"), FieldType::LargeInt);
+        t.addField(QStringLiteral("FAT_NO"), FieldType::String, 20);
+        t.addField(QStringLiteral("BLSTKODU"), FieldType::LargeInt);
+        t.addField(QStringLiteral("STOKADI"), FieldType::String, 100);
+        t.addField(QStringLiteral("BIRIM_FIYAT"), FieldType::Float);
+        t.addField(QStringLiteral("MIKTAR"), FieldType::Float);
+        t.addField(QStringLiteral("BIRIMI"), FieldType::String, 10);
+        for (const char* alan :
+             {"ARA_TUTAR", "KDV_ORAN", "KDV_TUTAR", "ISK_ORAN", "ISK_TUTAR", "TOPLAM_TUTAR"})
+            t.addField(QLatin1String(alan), FieldType::Float);
+    }
+    if (m.MToplamFat.fieldCount() == 0) {
+        for (const char* alan : {"TopFiyat", "TopMiktar", "TopKDV", "TopISK", "AraToplam", "GenelToplam"})
+            m.MToplamFat.addField(QLatin1String(alan), FieldType::Float);
+    }
+    if (m.RxKDV.fieldCount() == 0) {
+        m.RxKDV.addField(QStringLiteral("BLKODU"), FieldType::AutoInc);
+        for (const char* alan : {"ARATOPLAM", "KDV_ORAN", "KDV_TUTARI"})
+            m.RxKDV.addField(QLatin1String(alan), FieldType::Float);
+    }
+    if (m.RxFaturaOzel.fieldCount() == 0) {
+        for (const char* alan : {"KDVORANI", "KDVMATRAHI", "HESAPLANANKDV"})
+            m.RxFaturaOzel.addField(QLatin1String(alan), FieldType::String, 100);
+    }
+}
+
+} // namespace
+
+QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
+{
+    QList<FaturaSatiri> satirlar;
+    MemoryTable& t = m.MFaturaHR;
+    if (!t.isActive())
+        return satirlar;
+    for (t.first(); !t.eof(); t.next())
+        satirlar << satirOku(t);
+    return satirlar;
+}
+
+void FaturaSatirHesapla(TD_Genel& m)
+{
+    QWidget* fForm = faturaFormu();
+    MemoryTable& t = m.MFaturaHR;
+    if (m.SatirHesaplaniyor || !fForm || !t.isActive())
+        return;
+    FaturaSatirGirdisi g;
+    g.miktar = sayi(t, "MIKTAR");
+    g.birimFiyat = sayi(t, "BIRIM_FIYAT");
+    if (!(g.miktar > 0) || !(g.birimFiyat > 0))
+        return;
+    g.kdvOraniMetni = oranMetni(fForm, "DBEditKDVOrani", t, "KDV_ORAN");
+    g.iskontoOraniMetni = oranMetni(fForm, "DBEditISKORAN", t, "ISK_ORAN");
+    g.kdvDahil = metin(m.Fatura_Ds, "KDVDAHIL") == QStringLiteral("1");
+    if (m.IskontoTutarGirildi)
+        g.girilenIskontoTutari = sayi(t, "ISK_TUTAR");
+    g.ondalik = ParaOndalik();
+    duzenlemeyeAl(t);
+    m.SatirHesaplaniyor = true;
+    const auto son = qScopeGuard([&m, &t] {
+        m.SatirHesaplaniyor = false;
+        duzenlemedeyseKaydet(t);
+        SatirToplamHesapla(m);
+    });
+    if (const auto s = FaturaSatiriHesapla(g))
+        satirYaz(m, t, *s);
+}
+
+void IskontoOraniHesapla(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    if (!faturaFormu() || !t.isActive())
+        return;
+    m.SatirHesaplaniyor = true;
+    m.IskontoTutarGirildi = true;
+    const auto son = qScopeGuard([&m] {
+        m.SatirHesaplaniyor = false;
+        FaturaSatirHesapla(m);
+        m.IskontoTutarGirildi = false;
+    });
+    const double tutar = sayi(t, "ISK_TUTAR");
+    const auto oran = IskontoOraniHesapla(tutar, sayi(t, "MIKTAR"), sayi(t, "BIRIM_FIYAT"));
+    if (!oran) {
+        duzenlemeyeAl(t);
+        t.setFieldValue(QStringLiteral("ISK_TUTAR"), m.OncekiIskontoTutari);
+        BilgiMesaji(kIskontoBuyukMesaji);
+        throw SilentAbort();
+    }
+    if (tutar > 0) {
+        duzenlemeyeAl(t);
+        t.setFieldValue(QStringLiteral("ISK_ORAN"), *oran);
+        t.setFieldValue(QStringLiteral("ISK_TUTAR"), tutar);
+        duzenlemedeyseKaydet(t);
+    }
+}
+
+void SatirToplamHesapla(TD_Genel& m)
+{
+    MemoryTable& toplam = m.MToplamFat;
+    MemoryTable& t = m.MFaturaHR;
+    if (!faturaFormu())
+        return;
+    yenidenBaslat(toplam);
+    if (!t.isActive() || t.isEmpty())
+        return;
+    const auto yer = t.bookmark();
+    t.disableControls();
+    const auto geri = qScopeGuard([&t, yer] {
+        if (t.bookmarkValid(yer))
+            t.gotoBookmark(yer);
+        t.enableControls();
+    });
+    double fiyat = 0, miktar = 0, kdv = 0, isk = 0, ara = 0, genel = 0;
+    for (t.first(); !t.eof(); t.next()) {
+        fiyat += sayi(t, "BIRIM_FIYAT");
+        miktar += sayi(t, "MIKTAR");
+        kdv += sayi(t, "KDV_TUTAR");
+        isk += sayi(t, "ISK_TUTAR");
+        ara += sayi(t, "ARA_TUTAR");
+        genel += sayi(t, "TOPLAM_TUTAR");
+    }
+    toplam.appendRecord({fiyat, miktar, kdv, isk, ara, genel});
+}
+
+void FaturaSatirlariKaydet(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    if (!t.isActive())
+        return;
+    const qint64 kod = faturaKodu(m);
+    satirlariSil(m, kod);
+    Statement ekle(m.Fatura_Tr);
+    ekle.setParamCheck(true);
+    ekle.setSql(QStringLiteral("INSERT INTO FATURAHR (BLKODU, ") +
+                satirSutunlari().join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (GEN_ID(FATURAHR_GEN, 1), :") +
+                satirSutunlari().join(QStringLiteral(", :")) + QLatin1Char(')'));
+    ekle.prepare();
+    const QVariant musteriKodu = m.Fatura_Ds.fieldValue(QStringLiteral("BLKRKODU"));
+    const QVariant faturaNo = m.Fatura_Ds.fieldValue(QStringLiteral("FATURANO"));
+    const auto yer = t.bookmark();
+    t.disableControls();
+    const auto geri = qScopeGuard([&t, yer] {
+        if (t.bookmarkValid(yer))
+            t.gotoBookmark(yer);
+        t.enableControls();
+    });
+    for (t.first(); !t.eof(); t.next()) {
+        for (const QString& sutun : satirSutunlari())
+            ekle.setParam(sutun, t.fieldValue(sutun));
+        ekle.setParam(QStringLiteral("BLFTKODU"), kod);
+        ekle.setParam(QStringLiteral("BLCRKODU"),
+                      musteriKodu.isNull() ? QVariant() : QVariant(qint64(musteriKodu.toDouble())));
+        ekle.setParam(QStringLiteral("FAT_NO"), faturaNo);
+        ekle.execute();
+    }
+}
+
+void FaturaToplamHesapla(TD_Genel& m)
+{
+    DataSet& q = m.AltToplam_Q;
+    q.close();
+    q.setSql(
+        QStringList{q.sql().value(0), QStringLiteral(" WHERE BLFTKODU = ") + QString::number(faturaKodu(m))});
+    q.open();
+    if (q.isEmpty() || q.field(QStringLiteral("GENELTOPLAM"))->isNull())
+        return;
+    DataSet& f = m.Fatura_Ds;
+    duzenlemeyeAl(f);
+    f.setFieldValue(QStringLiteral("BIRIMFIYAT"), sayi(q, "TOPFIYAT"));
+    f.setFieldValue(QStringLiteral("MIKTAR"), q.field(QStringLiteral("TOPMIKTAR"))->asInteger());
+    f.setFieldValue(QStringLiteral("KDVTOPLAMI"), sayi(q, "TOPKDV"));
+    f.setFieldValue(QStringLiteral("ISK_TUTAR"), sayi(q, "TOPISK"));
+    f.setFieldValue(QStringLiteral("ARATOPLAM"), sayi(q, "ARATOPLAM"));
+    f.setFieldValue(QStringLiteral("TOPLAMTUTAR"), sayi(q, "GENELTOPLAM"));
+}
+
+void KdvDokumuHazirla(TD_Genel& m)
+{
+    if (!faturaFormu())
+        return;
+    const QList<KdvDokumSatiri> dokum = KdvDokumu(BellektekiSatirlar(m), ParaOndalik());
+    m.RxKDV.close();
+    yenidenBaslat(m.RxKDV);
+    for (const KdvDokumSatiri& d : dokum)
+        m.RxKDV.appendRecord({QVariant(), d.araToplam, d.kdvOran, d.kdvTutari});
+    m.RxFaturaOzel.close();
+    yenidenBaslat(m.RxFaturaOzel);
+    const KdvDokumMetni metinler = KdvDokumMetinleri(dokum, ParaBicimi());
+    m.RxFaturaOzel.appendRecord({metinler.kdvOrani, metinler.kdvMatrahi, metinler.hesaplananKdv});
+    m.MFaturaHR.first();
+}
+
+void Fatura_DsAfterScroll(TD_Genel& m)
+{
+    yenidenBaslat(m.MFaturaHR);
+    yenidenBaslat(m.MToplamFat);
+    const qint64 kod = faturaKodu(m);
+    if (!faturaFormu() || kod <= 0)
+        return;
+    DataSet& hr = m.FaturaHr_Ds;
+    TabloAc(hr, QStringLiteral("FATURAHR"), QStringLiteral("BLFTKODU =") + QString::number(kod));
+    if (hr.isEmpty())
+        return;
+    m.SatirHesaplaniyor = true;
+    m.SatirlarKopyalaniyor = true;
+    {
+        const auto son = qScopeGuard([&m] {
+            m.SatirHesaplaniyor = false;
+            m.SatirlarKopyalaniyor = false;
+        });
+        for (hr.first(); !hr.eof(); hr.next()) {
+            m.MFaturaHR.append();
+            AlanlariKopyala(hr, m.MFaturaHR);
+            m.MFaturaHR.post();
+        }
+        hr.first();
+    }
+    SatirToplamHesapla(m);
+}
+
+void FaturaKurallariniKur(TD_Genel& m)
+{
+    bellekTablolari(m);
+    faturaKurallari(m);
+    bellekSatirKurallari(m);
+}
+
+} // namespace kurs::data

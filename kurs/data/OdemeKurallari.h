@@ -1,0 +1,50 @@
+#pragma once
+// The rules of the movement rows (Odeme_Ds: every debit and credit of a
+// student, an account or a cash box) and the movement search (OdemeAra_Ds).
+// Rights depend on the form the movement is entered on: the cash movement
+// form "K_KasaF" or the student card "K_OgrenciF" (with the payment form
+// "K_OdemeF" on top of it).
+#include <optional>
+#include <QString>
+
+namespace platform::db {
+class AbstractDataSet;
+}
+
+namespace kurs::data {
+
+class TD_Genel;
+
+// Whose movement a row is; KARTTIPI "KURSIYER", "CARI", "KASA".
+enum class HareketSahibi { Kursiyer, Cari, Kasa };
+QString KartTipi(HareketSahibi sahip);
+
+// What decides the owner of a movement being posted.
+struct HareketBaglami {
+    std::optional<HareketSahibi> verilen; // named by the form that creates the movement
+    bool ogrenciKartiAcik = false;
+    bool ogrenciHareketiAciliyor = false;
+    bool cariKartiAcik = false;
+    bool cariHareketiAciliyor = false;
+    bool kasaFormuAcik = false;
+    bool kasaHareketiAciliyor = false;
+};
+// The owner the creating form named; else the first of student card, account
+// card, cash form (each or its flag); nothing: the row keeps what the caller set.
+std::optional<HareketSahibi> HareketSahibiSec(const HareketBaglami& b);
+
+// The creating form names the owner of the movements it posts from now on
+// (nothing: back to deciding by the open forms).
+void HareketSahibiBelirle(TD_Genel& m, std::optional<HareketSahibi> sahip);
+
+// Whether the current movement is a paid debit instalment (the card's grid
+// then offers its pop-up menu).
+bool OdenmisTaksitMi(const platform::db::AbstractDataSet& odeme);
+
+// Installs the rules of Odeme_Ds and OdemeAra_Ds with their calculated fields.
+void OdemeKurallariniKur(TD_Genel& m);
+
+inline const QString kTutarYokMesaji = QStringLiteral("İşlem tutarını girmediniz");
+inline const QString kOdemeSilmeOnayi = QStringLiteral("Aktif \"Ödeme kaydı\" silinecektir !");
+
+} // namespace kurs::data

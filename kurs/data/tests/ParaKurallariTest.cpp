@@ -1,0 +1,463 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/FaturaKurallari.h"
+#include "kurs/data/KasaKurallari.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/OdemeKurallari.h"
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VeriErisim.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::data;
+using namespace platform::db;
+using platform::db::testing::ScratchDatabase;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct KayitliYetkiler : RightsChecker {
+    QStringList reddedilen;
+    bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
+    bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
+};
+
+// A form registered as open under its name.
+struct AcikForm {
+    explicit AcikForm(const QString& ad)
+    {
+        form.setObjectName(ad);
+        platform::ui::OpenFormRegistry::add(&form);
+    }
+    ~AcikForm() { platform::ui::OpenFormRegistry::remove(&form); }
+    QWidget form;
+};
+
+class ParaKurallari : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        resetAppContext();
+        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        onceki = setRightsChecker(&yetkiler);
+        createMainDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        modul = std::make_unique<TD_Genel>();
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    void TearDown() override
+    {
+        modul.reset();
+        setRightsChecker(onceki);
+        FaturaTaksitModu = false;
+    }
+
+    // Statements on a connection of their own, committed.
+    void calistir(const QStringList& statements)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        for (const QString& sql : statements) {
+            Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    // What another connection sees.
+    QVariant deger(const QString& sql)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+    int sayi(const QString& sql) { return deger(sql).toInt(); }
+
+    // A server-side refusal of a row, to make a post or delete fail after the rules ran.
+    void reddet(const char* tablo, const char* olay, const char* kosul)
+    {
+        calistir(
+            {QStringLiteral("CREATE EXCEPTION RED_%1 'red'").arg(QLatin1String(tablo)),
+             QStringLiteral("CREATE TRIGGER RED_%1 FOR %1 %2 AS BEGIN IF (%3) THEN EXCEPTION RED_%1; END")
+                 .arg(QLatin1String(tablo), QLatin1String(olay), QLatin1String(kosul))});
+    }
+
+    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    KayitliYetkiler yetkiler;
+    RightsChecker* onceki = nullptr;
+    std::unique_ptr<TD_Genel> modul;
+};
+
+// ------------------------------------------------------------ movements
+
+TEST_F(ParaKurallari, MovementAmountsAreRoundedToTheSettingsDecimals)
+{
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET) VALUES (1, 0)")});
+    modul->Ayar_Ds.open();
+    DataSet& ds = modul->Odeme_Ds;
+    const struct {
+        int hassasiyet;
+        double girilen, saklanan;
+    } cases[] = {{0, 2.5, 2}, {0, 3.5, 4}, {2, 10.006, 10.01}, {2, 10.004, 10}};
+    for (const auto& c : cases) {
+        modul->Ayar_Ds.edit();
+        modul->Ayar_Ds.setFieldValue(QStringLiteral("HASSASIYET"), c.hassasiyet);
+        modul->Ayar_Ds.post();
+        TabloAc(ds, QStringLiteral("ODEME"), QStringLiteral("BLODEMEKODU < 0"));
+        ds.append();
+        ds.setFieldValue(QStringLiteral("TUTAR"), c.girilen);
+        ds.post();
+        const int kod = ds.field(QStringLiteral("BLODEMEKODU"))->asInteger();
+        EXPECT_DOUBLE_EQ(
+            deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=%1").arg(kod)).toDouble(),
+            c.saklanan)
+            << c.girilen;
+    }
+}
+
+TEST_F(ParaKurallari, TheCreatingFormNamesTheOwnerOfItsMovements)
+{
+    calistir({QStringLiteral(
+        "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI) VALUES (5, 'ALİ', 'KAYA', 'B')")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    modul->Ogrenci_Ds.open();
+    DataSet& ds = modul->Odeme_Ds;
+    const auto yeniHareket = [&ds] {
+        ds.append();
+        ds.setFieldValue(QStringLiteral("TUTAR"), 10);
+        ds.post();
+        return std::pair{ds.field(QStringLiteral("KARTTIPI"))->asString(),
+                         ds.field(QStringLiteral("BLCARIKODU"))->asInteger()};
+    };
+    EXPECT_EQ(yeniHareket(), std::pair(QStringLiteral("KURSIYER"), 5));
+    EXPECT_EQ(ds.field(QStringLiteral("KURSIYERDONEMI"))->asString(), QStringLiteral("B"));
+    // The cash form opened over the card posts cash movements.
+    HareketSahibiBelirle(*modul, HareketSahibi::Kasa);
+    EXPECT_EQ(yeniHareket(), std::pair(QStringLiteral("KASA"), -1));
+    HareketSahibiBelirle(*modul, std::nullopt);
+    EXPECT_EQ(yeniHareket(), std::pair(QStringLiteral("KURSIYER"), 5));
+}
+
+TEST_F(ParaKurallari, OpenInstalmentsAndDownPaymentsAreTheStudentsOwn)
+{
+    calistir(
+        {U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+           "(1, 7, 'KURSIYER', 'Taksit', '1', '0', 100)"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+           "(2, 7, 'CARI', 'Taksit', '1', '0', 200)"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+           "(3, 7, 'KURSIYER', 'Taksit', '1', '1', 300)"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR) VALUES "
+           "(4, 7, 'KASA', 'Peşinat', '0', 400)"),
+         U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR) VALUES "
+           "(5, 7, 'KURSIYER', 'Peşinat', '0', 500)")});
+    for (const auto& [sorgu, kod] : {std::pair{KalanTaksitlerSorgusu(7), 1}, {PesinatSorgusu(7), 5}}) {
+        DataSet& q = modul->Genel_Q;
+        q.close();
+        q.setSql(sorgu);
+        q.open();
+        EXPECT_EQ(q.recordCount(), 1) << sorgu.join(u' ').toStdString();
+        EXPECT_EQ(q.field(QStringLiteral("BLODEMEKODU"))->asInteger(), kod);
+    }
+}
+
+// ------------------------------------------------------------ accounts
+
+class HesapKurallari : public ParaKurallari {
+  protected:
+    void SetUp() override
+    {
+        ParaKurallari::SetUp();
+        calistir(
+            {QStringLiteral("INSERT INTO CARI (BLCRKODU, ADI, SOYADI, TEL1) VALUES (7, 'ESKI', 'AD', "
+                            "'02120000000000000009')"),
+             QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, ADI, KAYDEDEN) VALUES "
+                            "(1, 7, 'CARI', 'ESKI', 'ahmet')"),
+             U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, ADI, KAYDEDEN) VALUES "
+               "(2, 7, 'CARI', 'ESKI', 'VELİ')"),
+             // a student with the same key number
+             QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, ADI, KAYDEDEN) VALUES "
+                            "(3, 7, 'KURSIYER', 'ESKI', 'ahmet')")});
+    }
+    int adiOlanHareketler(const char* adi)
+    {
+        return sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE KARTTIPI='CARI' AND ADI='%1'")
+                        .arg(QLatin1String(adi)));
+    }
+};
+
+TEST_F(HesapKurallari, AnAccountEditAnsweredYesRewritesItsMovementsWithItsPost)
+{
+    reddet("CARI", "BEFORE UPDATE", "NEW.ADI = 'HATA'");
+    DataSet& cari = modul->Cari_Ds;
+    cari.open();
+    const auto duzelt = [&](const char* adi, int cevap) {
+        cari.edit();
+        cari.setFieldValue(QStringLiteral("ADI"), QLatin1String(adi));
+        presenter.answerMessage(cevap);
+        cari.post();
+    };
+    // The account's row is refused after its movements were rewritten: neither lands.
+    EXPECT_THROW(duzelt("HATA", platform::ui::mrYes), DbError);
+    EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
+    cari.cancel();
+    EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
+
+    duzelt("YENI", platform::ui::mrNo);
+    EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
+    duzelt("YENI", platform::ui::mrYes);
+    EXPECT_EQ(adiOlanHareketler("YENI"), 2) << "other users' movements too";
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM ODEME WHERE BLODEMEKODU=3")).toString(),
+              QStringLiteral("ESKI"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT TELEFON FROM ODEME WHERE BLODEMEKODU=1")).toString(),
+              QStringLiteral("021200000000000"));
+}
+
+TEST_F(HesapKurallari, AnAccountGoesWithItsMovementsOrNotAtAll)
+{
+    reddet("CARI", "BEFORE DELETE", "OLD.NOT1 = 'KORU'");
+    calistir({QStringLiteral("UPDATE CARI SET NOT1='KORU' WHERE BLCRKODU=7")});
+    DataSet& cari = modul->Cari_Ds;
+    cari.open();
+    modul->SilmeOnayiSorma = true; // asks nothing
+    presenter.answerMessage(platform::ui::mrYes);
+    EXPECT_THROW(cari.deleteRecord(), DbError);
+    EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
+    calistir({QStringLiteral("UPDATE CARI SET NOT1=NULL WHERE BLCRKODU=7")});
+    // Whatever the account's transaction does next, the half-done delete is gone.
+    cari.refresh();
+    cari.edit();
+    presenter.answerMessage(platform::ui::mrNo);
+    cari.post();
+    EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
+
+    presenter.answerMessage(platform::ui::mrYes);
+    cari.deleteRecord();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM CARI")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE KARTTIPI='CARI'")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE KARTTIPI='KURSIYER'")), 1);
+}
+
+// ------------------------------------------------------------ cash boxes
+
+class KasaKurallariTest : public ParaKurallari {
+  protected:
+    void SetUp() override
+    {
+        ParaKurallari::SetUp();
+        calistir(
+            {U("INSERT INTO KASA (BLKODU, KASA_ADI, YETKILI, ACIKLAMA) VALUES (1, 'O''nun Kasası', 'AYŞE', "
+               "'merkez')"),
+             U("INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (2, 'Şube')"),
+             U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, KASA_ADI) VALUES (1, -1, 'KASA', "
+               "'o''nun kasası')")});
+        TabloAc(modul->KasaTan_Ds, QStringLiteral("KASA"), {}, QStringLiteral("BLKODU"));
+    }
+    AcikForm kasaFormu{QStringLiteral("K_KasaTanF")};
+};
+
+TEST_F(KasaKurallariTest, ABoxInUseCanBeNeitherRenamedNorDeleted)
+{
+    DataSet& ds = modul->KasaTan_Ds;
+    EXPECT_THROW(ds.edit(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, kKasaDegistirmeMesaji);
+    EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, kKasaSilmeMesaji);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KASA")), 2);
+
+    ds.next();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("KASA_ADI"), QStringLiteral("Yeni"));
+    ds.post();
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KASA")), 1);
+}
+
+TEST_F(KasaKurallariTest, TheSameNameTwiceIsRefusedWhateverTheCase)
+{
+    DataSet& ds = modul->KasaTan_Ds;
+    ds.last();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("KASA_ADI"), U("O'NUN KASASI"));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, U("Aynı kasa daha önce tanımlanmış !\r\nO'nun Kasası AYŞE\r\nmerkez"));
+    ds.setFieldValue(QStringLiteral("KASA_ADI"), QStringLiteral("  "));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, kKasaAdiYokMesaji);
+    ds.cancel();
+}
+
+TEST_F(KasaKurallariTest, EditingNeedsTheEditRightAndAddingTheAddRight)
+{
+    yetkiler.reddedilen = {QStringLiteral("KASATANIM_EKLE")};
+    DataSet& ds = modul->KasaTan_Ds;
+    ds.last();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("YETKILI"), QStringLiteral("MEHMET"));
+    ds.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT YETKILI FROM KASA WHERE BLKODU=2")).toString(),
+              QStringLiteral("MEHMET"));
+    EXPECT_THROW(ds.append(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, U("Kullanıcı :   Kasa Ekleme Yetkiniz Yok !"));
+
+    yetkiler.reddedilen = {QStringLiteral("KASATANIM_DUZENLE")};
+    EXPECT_THROW(ds.edit(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, U("Kullanıcı :   Kasa Düzeltme Yetkiniz Yok !"));
+}
+
+// ------------------------------------------------------------ invoices
+
+class FaturaKurallariTest : public ParaKurallari {
+  protected:
+    void SetUp() override
+    {
+        ParaKurallari::SetUp();
+        calistir(
+            {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'A', 'B')"),
+             QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO, KDVDAHIL) VALUES (1, 5, "
+                            "'A1', '0')"),
+             QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, BLSTKODU, MIKTAR, BIRIM_FIYAT, "
+                            "TOPLAM_TUTAR) VALUES (1, 1, 3, 1, 10, 10)"),
+             QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, BLSTKODU, MIKTAR, BIRIM_FIYAT, "
+                            "TOPLAM_TUTAR) VALUES (2, 1, 3, 2, 10, 20)"),
+             QStringLiteral("SET GENERATOR FATURAHR_GEN TO 100")});
+    }
+    int satirlar() { return sayi(QStringLiteral("SELECT COUNT(*) FROM FATURAHR WHERE BLFTKODU=1")); }
+    double satirToplami()
+    {
+        return deger(QStringLiteral("SELECT SUM(TOPLAM_TUTAR) FROM FATURAHR")).toDouble();
+    }
+
+    // A new line computed as the invoice form does it.
+    void satirEkle(double miktar, double fiyat, double kdv)
+    {
+        MemoryTable& t = modul->MFaturaHR;
+        t.append();
+        t.setFieldValue(QStringLiteral("BLSTKODU"), 3);
+        t.setFieldValue(QStringLiteral("MIKTAR"), miktar);
+        t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), fiyat);
+        t.setFieldValue(QStringLiteral("KDV_ORAN"), kdv);
+        FaturaSatirHesapla(*modul);
+    }
+};
+
+TEST_F(FaturaKurallariTest, LinesAndHeaderLandTogetherOrNotAtAll)
+{
+    reddet("FATURA", "BEFORE UPDATE", "NEW.ACIKLAMA = 'HATA'");
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    ASSERT_EQ(modul->MFaturaHR.recordCount(), 2);
+    modul->MFaturaHR.first();
+    modul->MFaturaHR.deleteRecord();
+    satirEkle(2, 50, 25);
+    EXPECT_NEAR(modul->MFaturaHR.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 125, 1e-9);
+    EXPECT_NEAR(modul->MToplamFat.field(QStringLiteral("GenelToplam"))->asFloat(), 145, 1e-9);
+    ASSERT_TRUE(f.isEditing()) << "touching a line makes the invoice dirty";
+
+    f.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("HATA"));
+    EXPECT_THROW(f.post(), DbError);
+    EXPECT_EQ(satirlar(), 2);
+    EXPECT_DOUBLE_EQ(satirToplami(), 30);
+    f.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("TAMAM"));
+    f.post();
+    EXPECT_EQ(satirlar(), 2);
+    EXPECT_DOUBLE_EQ(satirToplami(), 145);
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU=1")).toDouble(),
+                     145);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURAHR WHERE FAT_NO='A1' AND BLCRKODU=5")), 2);
+
+    // A failed post left nothing pending: cancelling after one keeps the saved lines.
+    f.edit();
+    f.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("HATA"));
+    EXPECT_THROW(f.post(), DbError);
+    f.cancel();
+    EXPECT_DOUBLE_EQ(satirToplami(), 145);
+}
+
+TEST_F(FaturaKurallariTest, AnInvoiceWithoutItemsIsRefused)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    for (MemoryTable& t = modul->MFaturaHR; !t.isEmpty();)
+        t.deleteRecord();
+    EXPECT_THROW(f.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, kHareketYokMesaji);
+    f.cancel();
+    EXPECT_EQ(satirlar(), 2);
+}
+
+TEST_F(FaturaKurallariTest, DeletingAStudentDeletesItsInvoicesWithTheirLines)
+{
+    DataSet& o = modul->Ogrenci_Ds;
+    o.open();
+    presenter.answerMessage(platform::ui::mrYes);
+    o.deleteRecord();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURAHR")), 0);
+}
+
+TEST_F(FaturaKurallariTest, AnInvoiceDeletedFromAListTakesItsLines)
+{
+    calistir({QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU) VALUES (3, 2)")});
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"));
+    yetkiler.reddedilen = {QStringLiteral("OGR_KAYIT_FATURASILME")};
+    EXPECT_THROW(f.deleteRecord(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, U("Kullanıcı :   Fatura Silme Yetkiniz Yok !"));
+    EXPECT_EQ(satirlar(), 2);
+    yetkiler.reddedilen.clear();
+    f.deleteRecord();
+    EXPECT_EQ(satirlar(), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURAHR")), 1) << "another invoice's line stays";
+}
+
+TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
+{
+    calistir({U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) VALUES "
+                "(1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
+              QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
+              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
+    modul->Ayar_Ds.open();
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    modul->Ogrenci_Ds.open();
+    DataSet& f = modul->Fatura_Ds;
+    f.append();
+    EXPECT_EQ(f.field(QStringLiteral("FATURANO"))->asString(), QStringLiteral("F000042"));
+    EXPECT_EQ(f.field(QStringLiteral("BLKRKODU"))->asInteger(), 5);
+    EXPECT_EQ(f.field(QStringLiteral("KDVDAHIL"))->asString(), QStringLiteral("1"));
+    EXPECT_GT(f.field(QStringLiteral("BLFATURAKODU"))->asInteger(), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT FTNO FROM AYAR")), 43);
+    f.post();
+    EXPECT_TRUE(FaturaTaksitModu);
+}
+
+} // namespace
