@@ -1,10 +1,13 @@
 // The .xlsx writer over libxlsxwriter. The library writes to a file name, so
-// the workbook goes to a fresh file beside the target that then replaces it.
+// the workbook goes to a fresh file beside the target that then replaces it
+// in one step.
+#include <filesystem>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <set>
+#include <system_error>
 #include <xlsxwriter.h>
 
 #include "platform/sheet/SheetFile.h"
@@ -213,12 +216,13 @@ void writeXlsx(const Workbook& workbook, const QString& path)
                                                      ? QFile::permissions(path)
                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (target.exists() && !QFile::remove(path))
+    QFile::setPermissions(fresh.fileName(), permissions);
+    // One step replaces the old file: when it fails, the old file is still whole.
+    std::error_code error;
+    std::filesystem::rename(fresh.fileName().toStdU16String(), path.toStdU16String(), error);
+    if (error)
         writeFailed(QStringLiteral("\"%1\" başka bir program tarafından kullanılıyor olabilir.").arg(path));
-    if (!fresh.rename(path))
-        writeFailed(QStringLiteral("\"%1\" oluşturulamadı.").arg(path));
     fresh.setAutoRemove(false);
-    QFile::setPermissions(path, permissions);
 }
 
 } // namespace platform::sheet
