@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTime>
 #include <QWidget>
 
 #include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/DevamsizlikKurallari.h"
 #include "kurs/data/GrupKurallari.h"
@@ -525,6 +527,93 @@ TEST_F(GrupKaydi, AWeekdayAbove7IsSetBackToNoDay)
                                   : QStringList());
     }
     ds.cancel();
+}
+
+TEST_F(DersKurallari, EnrolmentDayNamesAndTheirDeleteQuestion)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, GUNU) VALUES (1, 3, 6)"),
+              QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, GUNU) VALUES (2, 3, 8)")});
+    DataSet& sinav = modul->SinavBil_Q;
+    sinav.open();
+    EXPECT_EQ(sinav.fieldValue(QStringLiteral("GUNU_STR")).toString(), QStringLiteral("Cumartesi"));
+    sinav.next();
+    EXPECT_EQ(sinav.fieldValue(QStringLiteral("GUNU_STR")).toString(), QString());
+
+    DataSet& ds = modul->OgrenciDers_Ds;
+    ds.open();
+    presenter.answerMessage(platform::ui::mrNo);
+    EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+    EXPECT_EQ(presenter.last().text,
+              U("Aktif öğrenciye ait seçili ders kaydı silinecektir !\r\nDevam Etmek İstiyormusunuz ?"));
+    presenter.clear();
+    modul->SilmeOnayiSorma = true;
+    ds.deleteRecord();
+    modul->SilmeOnayiSorma = false;
+    EXPECT_EQ(presenter.count(Kind::Message), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS")), 1);
+}
+
+TEST_F(DersKurallari, TeachersAreDeletedAfterAQuestionUnlessALessonIsBeingDeleted)
+{
+    calistir({QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+              QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (2, 'C', 'D')")});
+    DataSet& ds = modul->Ogretmen_Ds;
+    ds.open();
+    presenter.answerMessage(platform::ui::mrNo);
+    EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+    presenter.clear();
+    modul->SilmeOnayiSorma = true; // not the teacher's flag
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    modul->SilmeOnayiSorma = false;
+    EXPECT_EQ(presenter.count(Kind::Message), 1);
+    presenter.clear();
+    modul->DersSiliniyor = true;
+    ds.deleteRecord();
+    modul->DersSiliniyor = false;
+    EXPECT_EQ(presenter.count(Kind::Message), 0);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRETMEN")), 0);
+}
+
+TEST_F(DersKurallari, TheTeacherCardsFilesAndPhotographFollowTheTeacher)
+{
+    ScratchDatabase dosyaDb{platform::db::testing::Engine::Embedded, QStringLiteral("DOSYA")};
+    createFileDatabase(dosyaDb.db(), dosyaDb.params());
+    {
+        Transaction tr(dosyaDb.db());
+        int kod = 0;
+        for (const char* bag : {"OGRT_1", "OGRT_1", "OGRETMEN_1", "OGRT_2", "OGRN_1", "OGRENCI_1"}) {
+            Statement q(tr);
+            q.setSql(QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (?, ?, 'a.txt')"));
+            q.setParam(0, double(++kod));
+            q.setParam(1, QLatin1String(bag));
+            q.execute();
+        }
+        tr.commit();
+    }
+    dosyaDb.db().detach();
+    TD_Dosya dosya;
+    const ConnectionParams p = dosyaDb.params();
+    ConnectDatabase(dosya.Dosya_DB, p.database, true,
+                    DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    calistir({QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+              QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (2, 'C', 'D')")});
+    AcikForm kart(QStringLiteral("K_OgretmenF"));
+    auto* onizleme = new QLabel(QStringLiteral("eski dosya"), &kart.form);
+    onizleme->setObjectName(QStringLiteral("ImageDOSYA"));
+    auto* foto = new QLabel(QStringLiteral("eski foto"), &kart.form);
+    foto->setObjectName(QStringLiteral("Image1"));
+
+    DataSet& ds = modul->Ogretmen_Ds;
+    ds.open();
+    EXPECT_EQ(dosya.Dosya_Ds.recordCount(), 2);
+    EXPECT_EQ(dosya.Dosya2_Ds.recordCount(), 1);
+    EXPECT_EQ(dosya.Dosya2_Ds.fieldValue(QStringLiteral("BAGKODU")).toString(), QStringLiteral("OGRETMEN_1"));
+    EXPECT_TRUE(onizleme->text().isEmpty());
+    EXPECT_TRUE(foto->text().isEmpty());
+    ds.next();
+    EXPECT_EQ(dosya.Dosya_Ds.recordCount(), 1);
+    EXPECT_EQ(dosya.Dosya2_Ds.recordCount(), 0);
 }
 
 // ------------------------------------------------------------ absences
