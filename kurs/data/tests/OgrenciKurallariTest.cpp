@@ -14,6 +14,7 @@
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/RightsChecker.h"
+#include "kurs/data/VeriErisim.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -540,6 +541,17 @@ TEST_F(OgrenciKurallari, TheListLoadsTheRowsStudentsLessonsForExamsAndTheGroupFo
     EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), 3);
     EXPECT_EQ(modul->SinavBil_Q.recordCount(), 2) << "the lessons not passed";
     EXPECT_EQ(grup.yuklenen, QList<int>({1, 2}));
+}
+
+TEST_F(OgrenciKurallari, ADataSetNeverOpenedIsOrderedByItsFirstColumnNotByACalculatedField)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'A', 'B')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'C', 'D')")});
+    DataSet& ds = modul->Ogrenci_Ds;
+    TabloAc(ds, QStringLiteral("OGRENCI"));
+    EXPECT_EQ(ds.sql().last(), QStringLiteral("ORDER BY BLOGRKODU"));
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("BLOGRKODU")).toInt(), 1);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("ADISOYADI")).toString(), QStringLiteral("C D"));
 }
 
 // ------------------------------------------------------------ calculated fields
