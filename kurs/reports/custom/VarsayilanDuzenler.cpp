@@ -1,6 +1,10 @@
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/files/AtomicFile.h"
 
 namespace kurs::reports::custom {
 
@@ -87,6 +91,21 @@ bool varsayilanDuzenleriYaz(const QString& klasor)
     } catch (const reportlayout::LayoutFileError&) {
         return false;
     }
+}
+
+bool varsayilanDuzenleriKur(const platform::files::InstallRoot& kok)
+{
+    using Folder = platform::files::InstallRoot::Folder;
+    bool hepsi = true;
+    for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
+        const QString hedef = kok.findFile(Folder::Reports, v.dosyaAdi);
+        if (QFileInfo::exists(hedef))
+            continue;
+        QFile gomulu(QStringLiteral(":/ozelrapor/") + v.dosyaAdi);
+        hepsi = gomulu.open(QIODevice::ReadOnly) &&
+                platform::files::writeFileAtomically(hedef, gomulu.readAll()) && hepsi;
+    }
+    return hepsi;
 }
 
 } // namespace kurs::reports::custom

@@ -30,5 +30,39 @@ TEST_F(VarsayilanDuzenlerTest, TheShippedFilesAreWhatTheCodeWritesAndEachLoads)
     }
 }
 
+QByteArray okunan(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayout)
+{
+    ASSERT_TRUE(varsayilanDuzenleriKur(platform::files::InstallRoot(kok.path())));
+    for (const VarsayilanDuzen& v : varsayilanDuzenler())
+        EXPECT_EQ(okunan(QDir(kurs::data::RaporDizini()).filePath(v.dosyaAdi)),
+                  reportlayout::encodeLayout(v.yap()))
+            << v.dosyaAdi.toStdString();
+}
+
+TEST_F(VarsayilanDuzenlerTest, AFileOfTheNameInAnyCaseIsTheUsersAndStays)
+{
+    QDir rapor(kurs::data::RaporDizini());
+    for (const bool kucukHarf : {false, true}) {
+        for (const QString& ad : rapor.entryList(QDir::Files))
+            rapor.remove(ad);
+        for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
+            QFile f(rapor.filePath(kucukHarf ? v.dosyaAdi.toLower() : v.dosyaAdi));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("kullanicinin");
+        }
+        const QStringList once = rapor.entryList(QDir::Files);
+        ASSERT_TRUE(varsayilanDuzenleriKur(platform::files::InstallRoot(kok.path())));
+        EXPECT_EQ(rapor.entryList(QDir::Files), once);
+        for (const QString& ad : once)
+            EXPECT_EQ(okunan(rapor.filePath(ad)), QByteArray("kullanicinin")) << ad.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kurs::reports::custom
