@@ -74,16 +74,25 @@ QWidget* alanKontrolu(QWidget* form, const QString& alan)
     return nullptr;
 }
 
+// The card's page control: "PageControl1", else its first tab control.
+QTabWidget* kartSayfalari(QWidget* kart)
+{
+    if (!kart)
+        return nullptr;
+    auto* sayfalar = kart->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    return sayfalar ? sayfalar : kart->findChild<QTabWidget*>();
+}
+
 void ilkSayfayiGoster(QWidget* kart)
 {
-    if (auto* sayfalar = kart ? kart->findChild<QTabWidget*>() : nullptr)
+    if (auto* sayfalar = kartSayfalari(kart))
         sayfalar->setCurrentIndex(0);
 }
 
 // The first data-aware control of the card's first page takes a new row.
 void ilkKontroluOdakla(QWidget* kart)
 {
-    auto* sayfalar = kart->findChild<QTabWidget*>();
+    auto* sayfalar = kartSayfalari(kart);
     QWidget* sayfa = sayfalar && sayfalar->count() > 0 ? sayfalar->widget(0) : kart;
     for (QWidget* w : sayfa->findChildren<QWidget*>()) {
         if (w->property("DataField").isValid() && w->focusPolicy() != Qt::NoFocus) {

@@ -6,7 +6,7 @@
 // student and delete a student's dependent rows with it.
 //
 // The forms they look at are found among the open forms by name: the card
-// "K_OgrenciF" (its first tab page, its data-aware controls by their
+// "K_OgrenciF" (the first page of "PageControl1", its data-aware controls by their
 // DataField, its combos ComboSINIF/ComboGRUP/ComboDERS, its pictures, its
 // navigator "BiDiDBNavigator1"), the spreadsheet import "K_ExcelAktarF",
 // the student list "F_OgrenciF" (its picture "Image1", its check box

@@ -492,7 +492,13 @@ TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfi
 TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNumber)
 {
     AcikForm kart(QStringLiteral("K_OgrenciF"));
+    // A tab control of a detail comes before the card's own page control.
+    auto* ic = new QTabWidget(&kart.form);
+    ic->addTab(new QWidget, QStringLiteral("1"));
+    ic->addTab(new QWidget, QStringLiteral("2"));
+    ic->setCurrentIndex(1);
     auto* sayfalar = new QTabWidget(&kart.form);
+    sayfalar->setObjectName(QStringLiteral("PageControl1"));
     sayfalar->addTab(new QWidget, QStringLiteral("Kimlik"));
     sayfalar->addTab(new QWidget, QStringLiteral("Dersler"));
     DataSet& ds = modul->Ogrenci_Ds;
@@ -504,6 +510,7 @@ TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNum
     sayfalar->setCurrentIndex(1);
     EXPECT_FALSE(kaydet(ds));
     EXPECT_EQ(sayfalar->currentIndex(), 0);
+    EXPECT_EQ(ic->currentIndex(), 1);
 }
 
 // The group form's hook, as the rule calls it by name.
