@@ -1,0 +1,398 @@
+#include "kurs/courses/DersAktarimi.h"
+
+#include <utility>
+
+#include <QScopeGuard>
+
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/ZamanAraliklari.h"
+
+namespace kurs::courses {
+
+using kurs::data::TD_Genel;
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::FieldType;
+
+namespace {
+
+const QString kOgrenciSecimi = QStringLiteral("SELECT * FROM OGRENCI");
+
+QString anahtarMetni(const AbstractDataSet& ds, const QString& alan)
+{
+    return QString::number(ds.field(alan)->asLargeInt());
+}
+
+// A date later than the zero date, else null (the column stays empty).
+QVariant tarihVeyaBos(const AbstractDataSet& ds, const QString& alan)
+{
+    const QDate tarih = kurs::data::TarihDegeri(ds.fieldValue(alan));
+    return tarih.isValid() ? QVariant(tarih) : QVariant();
+}
+
+bool grupKaydiVar(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
+{
+    const bool var = kurs::data::TabloAcVarMi(m.Genel_Q, QStringLiteral("OGRENCIDERS"),
+                                              QStringLiteral("BLOGRKODU = ") + QString::number(ogrenci) +
+                                                  QStringLiteral(" AND BLGRUPKODU = ") +
+                                                  anahtarMetni(grup, QStringLiteral("BLGRUPKODU")));
+    m.Genel_Q.close();
+    return var;
+}
+
+// The student's other lessons on the group's date whose hours overlap the
+// group's. A group without a date meets no lesson.
+bool saatCakisiyor(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
+{
+    const QDate tarih = kurs::data::TarihDegeri(grup.fieldValue(QStringLiteral("DERS_TARIHI")));
+    if (!tarih.isValid())
+        return false;
+    DataSet& q = m.Genel_Q;
+    q.close();
+    q.setSql(saatCakismaSorgusu(ogrenci));
+    q.setParam(QStringLiteral("DERS_TARIHI"), tarih);
+    q.setParam(QStringLiteral("1"), kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BASLAMASAATI"))));
+    q.setParam(QStringLiteral("2"), kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BITISSAATI"))));
+    q.open();
+    const int sayi = q.fieldAt(0)->asInteger();
+    q.close();
+    return sayi >= 1;
+}
+
+void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
+{
+    DataSet& od = m.OgrenciDers_Ds;
+    if (!od.isActive())
+        kurs::data::TabloAc(od, QStringLiteral("OGRENCIDERS"), QStringLiteral("BLOGRKODU > 0 "));
+    od.append();
+    try {
+        od.setFieldValue(QStringLiteral("BLOGRKODU"), ogrenci);
+        for (const char* alan : {"BLGRUPKODU", "BLDERSKODU", "GRUPADI", "DERSADI", "GUNU", "BASLAMASAATI",
+                                 "BITISSAATI", "DERSLIK", "OGRETMEN", "YEDEK_OGRETMEN", "DERS_TARIHI"})
+            od.setFieldValue(QLatin1String(alan), grup.fieldValue(QLatin1String(alan)));
+        od.setFieldValue(QStringLiteral("BLSKKODU"), grup.fieldValue(QStringLiteral("BLSINIFKODU")));
+        od.setFieldValue(QStringLiteral("SINIFKODU"), grup.fieldValue(QStringLiteral("SINIFADI")));
+        for (const char* alan : {"BASLAMATARIHI", "BITISTARIHI"})
+            od.setFieldValue(QLatin1String(alan), tarihVeyaBos(grup, QLatin1String(alan)));
+        for (const char* alan :
+             {"DEVAM_OGRENCI", "DEVAM_OGRETMEN", "ARASINAV", "ARASINAV_2", "FINAL", "BUTUNLEME"})
+            od.setFieldValue(QLatin1String(alan), 0);
+        od.post();
+    } catch (...) {
+        // A refused post leaves no half row behind for the next student.
+        if (od.isEditing())
+            od.cancel();
+        throw;
+    }
+}
+
+} // namespace
+
+QStringList saatCakismaSorgusu(qint64 ogrenciKodu)
+{
+    return {QStringLiteral("SELECT COUNT(BLOGRDERSKODU) FROM OGRENCIDERS"),
+            QStringLiteral("WHERE BLOGRKODU = ") + QString::number(ogrenciKodu),
+            QStringLiteral("AND DERS_TARIHI = :DERS_TARIHI"),
+            kurs::data::SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
+                                          QStringLiteral("1"), QStringLiteral("2"))};
+}
+
+QString OgrenciyiGrubaKaydet(TD_Genel& m, const AktarilanOgrenci& ogrenci, const AbstractDataSet& grup,
+                             bool kontenjanYetersiz)
+{
+    if (kontenjanYetersiz)
+        return kEksikKontenjan;
+    if (grupKaydiVar(m, ogrenci.anahtar, grup))
+        return kGrupKaydiMevcut;
+    if (saatCakisiyor(m, ogrenci.anahtar, grup))
+        return kSaatCakisiyor;
+    dersKaydiYaz(m, ogrenci.anahtar, grup);
+    return {};
+}
+
+// ------------------------------------------------------------------ the page's data
+
+TDersAktarimi::TDersAktarimi(TD_Genel& m)
+    : QOgrenciList(m.Kurs_Tr), QGrupList(m.Kurs_Tr), QAlinanDersler(m.Kurs_Tr), m_modul(m)
+{
+    QOgrenciList.setObjectName(QStringLiteral("QOgrenciList"));
+    QGrupList.setObjectName(QStringLiteral("QGrupList"));
+    QAlinanDersler.setObjectName(QStringLiteral("QAlinanDersler"));
+    TopluDers_T.setObjectName(QStringLiteral("TopluDers_T"));
+    for (DataSet* ds : {&QOgrenciList, &QGrupList, &QAlinanDersler})
+        ds->setReadOnly(true);
+    QOgrenciList.setSql({kOgrenciSecimi});
+    QGrupList.setSql({QStringLiteral("SELECT * FROM GRUP"),
+                      QStringLiteral("ORDER BY DERS_TARIHI, BASLAMASAATI, BITISSAATI")});
+    QOgrenciList_S.setDataSet(&QOgrenciList);
+    QGrupList_S.setDataSet(&QGrupList);
+    QAlinanDersler_S.setDataSet(&QAlinanDersler);
+    TopluDers_S.setDataSet(&TopluDers_T);
+    alanlariTanimla();
+}
+
+TDersAktarimi::~TDersAktarimi() = default;
+
+void TDersAktarimi::alanlariTanimla()
+{
+    QOgrenciList.addCalculatedField(QStringLiteral("AdiSoyadi"), FieldType::String, 51);
+    QOgrenciList.onCalcFields = [](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("AdiSoyadi"), ds.fieldValue(QStringLiteral("ADI")).toString() +
+                                                          QLatin1Char(' ') +
+                                                          ds.fieldValue(QStringLiteral("SOYADI")).toString());
+    };
+    QOgrenciList.afterScroll = [this](AbstractDataSet&) { AlinanDersleriAc(); };
+
+    QGrupList.addCalculatedField(QStringLiteral("Mevcut"), FieldType::Integer);
+    QGrupList.addCalculatedField(QStringLiteral("Kalan"), FieldType::Integer);
+    QGrupList.addCalculatedField(QStringLiteral("GunSTR"), FieldType::String, 10);
+    QGrupList.addCalculatedField(QStringLiteral("KontenjanDRM"), FieldType::String, 10);
+    QGrupList.onCalcFields = [this](AbstractDataSet& ds) {
+        const int mevcut = kurs::data::GrupOgrenciSayisi(ds.field(QStringLiteral("BLGRUPKODU"))->asInteger());
+        const int kalan = ds.field(QStringLiteral("KONTENJAN"))->asInteger() - mevcut;
+        ds.setFieldValue(QStringLiteral("Mevcut"), mevcut);
+        ds.setFieldValue(QStringLiteral("Kalan"), kalan);
+        ds.setFieldValue(QStringLiteral("GunSTR"), kurs::data::GunAdi(kurs::data::DersGunu(
+                                                       ds.fieldValue(QStringLiteral("DERS_TARIHI")),
+                                                       ds.field(QStringLiteral("GUNU"))->asInteger())));
+        ds.setFieldValue(QStringLiteral("KontenjanDRM"), kontenjanDurumu(kalan, ogrenciSayisi()));
+    };
+
+    QAlinanDersler.addCalculatedField(QStringLiteral("GunSTR"), FieldType::String, 10);
+    QAlinanDersler.onCalcFields = [](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("GunSTR"), kurs::data::GunAdi(kurs::data::DersGunu(
+                                                       ds.fieldValue(QStringLiteral("DERS_TARIHI")),
+                                                       ds.field(QStringLiteral("GUNU"))->asInteger())));
+    };
+
+    struct Alan {
+        const char* ad;
+        FieldType tur;
+        int boy;
+    };
+    const Alan alanlar[] = {
+        {"HRNO", FieldType::AutoInc, 0},     {"BLSKKODU", FieldType::Float, 0},
+        {"SKODU", FieldType::String, 15},    {"BLDERSKODU", FieldType::Float, 0},
+        {"BLGRUPKODU", FieldType::Float, 0}, {"GRUPADI", FieldType::String, 15},
+        {"GUNU", FieldType::SmallInt, 0},    {"GUN_STR", FieldType::String, 10},
+        {"BAS_SAATI", FieldType::Time, 0},   {"BIT_SAATI", FieldType::Time, 0},
+        {"DERSLIK", FieldType::String, 15},  {"OGRETMEN", FieldType::String, 50},
+        {"BAS_TARIHI", FieldType::Date, 0},  {"BIT_TARIHI", FieldType::Date, 0},
+        {"DersDrm", FieldType::SmallInt, 0}, {"YEDEK_OGRETMEN", FieldType::String, 50},
+        {"DERSADI", FieldType::String, 20},  {"DERS_TARIHI", FieldType::Date, 0},
+    };
+    for (const Alan& a : alanlar)
+        TopluDers_T.addField(QLatin1String(a.ad), a.tur, a.boy);
+    TopluDers_T.addCalculatedField(QStringLiteral("DersDrmSTR"), FieldType::String, 15);
+    TopluDers_T.onCalcFields = [](AbstractDataSet& ds) {
+        const int drm = ds.field(QStringLiteral("DersDrm"))->asInteger();
+        ds.setFieldValue(QStringLiteral("DersDrmSTR"), drm == 1   ? QStringLiteral("MevcutDers")
+                                                       : drm == 2 ? QStringLiteral("YeniEklendi")
+                                                                  : QString());
+    };
+    TopluDers_T.open();
+}
+
+// ------------------------------------------------------------------ student list
+
+void TDersAktarimi::OgrenciListesiAc(const QStringList& sql)
+{
+    QOgrenciList.close();
+    QOgrenciList.setSql(sql);
+    m_ogrenciSayisi = -1;
+    QOgrenciList.open();
+    m_ogrenciSayisi = -1;
+    if (QGrupList.isActive())
+        QGrupList.recalculate();
+    AlinanDersleriAc();
+    if (OgrenciListesiAcildi)
+        OgrenciListesiAcildi(!QOgrenciList.isEmpty());
+}
+
+void TDersAktarimi::OgrenciListesiAnahtarlarla(const QString& anahtarListesi)
+{
+    OgrenciListesiAc({kOgrenciSecimi, QStringLiteral("WHERE BLOGRKODU IN(%1)").arg(anahtarListesi)});
+}
+
+int TDersAktarimi::ogrenciSayisi()
+{
+    if (!QOgrenciList.isActive())
+        return 0;
+    if (m_ogrenciSayisi < 0) {
+        QOgrenciList.fetchAll();
+        m_ogrenciSayisi = QOgrenciList.recordCount();
+    }
+    return m_ogrenciSayisi;
+}
+
+QList<qint64> TDersAktarimi::ogrenciAnahtarlari()
+{
+    QList<qint64> anahtarlar;
+    if (!QOgrenciList.isActive())
+        return anahtarlar;
+    const platform::db::Bookmark yer = QOgrenciList.bookmark();
+    QOgrenciList.disableControls();
+    const auto geri = qScopeGuard([&] {
+        QOgrenciList.gotoBookmark(yer);
+        QOgrenciList.enableControls();
+    });
+    const auto scroll = std::exchange(QOgrenciList.afterScroll, nullptr);
+    const auto scrollGeri = qScopeGuard([&] { QOgrenciList.afterScroll = scroll; });
+    for (QOgrenciList.first(); !QOgrenciList.eof(); QOgrenciList.next())
+        anahtarlar << QOgrenciList.field(QStringLiteral("BLOGRKODU"))->asLargeInt();
+    return anahtarlar;
+}
+
+AktarilanOgrenci TDersAktarimi::cariOgrenci() const
+{
+    return {QOgrenciList.field(QStringLiteral("BLOGRKODU"))->asLargeInt(),
+            QOgrenciList.fieldValue(QStringLiteral("AdiSoyadi")).toString()};
+}
+
+void TDersAktarimi::CariOgrenciyiCikar()
+{
+    const qint64 cikan = cariOgrenci().anahtar;
+    OgrenciListesiAnahtarlarla(kalanOgrenciAnahtarlari(ogrenciAnahtarlari(), cikan));
+}
+
+// ------------------------------------------------------------------ group list
+
+void TDersAktarimi::GrupListesiAc(const QStringList& kosullar)
+{
+    m_grupKosullari = kosullar;
+    QStringList sql{QStringLiteral("SELECT * FROM GRUP"), QStringLiteral("WHERE BLGRUPKODU > 0")};
+    sql << kosullar << QStringLiteral(" ORDER BY DERS_TARIHI, BASLAMASAATI,BITISSAATI");
+    QGrupList.close();
+    QGrupList.setSql(sql);
+    QGrupList.open();
+}
+
+void TDersAktarimi::GrupListesiYenile()
+{
+    GrupListesiAc(m_grupKosullari);
+}
+
+// ------------------------------------------------------------------ the student's lessons
+
+void TDersAktarimi::AlinanDersleriAc()
+{
+    const qint64 anahtar =
+        QOgrenciList.isActive() && !QOgrenciList.isEmpty() ? cariOgrenci().anahtar : qint64(0);
+    kurs::data::TabloAc(QAlinanDersler, QStringLiteral("OGRENCIDERS"),
+                        QStringLiteral("BLOGRKODU = ") + QString::number(anahtar));
+}
+
+void TDersAktarimi::OgrenciDersleriniYukle(qint64 ogrenciKodu)
+{
+    DataSet q(m_modul.Kurs_Tr);
+    q.setSql({QStringLiteral("SELECT * FROM OGRENCIDERS"),
+              QStringLiteral("WHERE BLOGRKODU = ") + QString::number(ogrenciKodu)});
+    q.open();
+    TopluDers_T.emptyTable();
+    for (q.first(); !q.eof(); q.next()) {
+        TopluDers_T.append();
+        const auto kopya = [&](const char* hedef, const char* kaynak) {
+            TopluDers_T.setFieldValue(QLatin1String(hedef), q.fieldValue(QLatin1String(kaynak)));
+        };
+        kopya("BLSKKODU", "BLSKKODU");
+        kopya("SKODU", "SINIFKODU");
+        kopya("BLDERSKODU", "BLDERSKODU");
+        kopya("BLGRUPKODU", "BLGRUPKODU");
+        kopya("GRUPADI", "GRUPADI");
+        kopya("GUNU", "GUNU");
+        kopya("BAS_SAATI", "BASLAMASAATI");
+        kopya("BIT_SAATI", "BITISSAATI");
+        kopya("DERSLIK", "DERSLIK");
+        kopya("OGRETMEN", "OGRETMEN");
+        kopya("YEDEK_OGRETMEN", "YEDEK_OGRETMEN");
+        kopya("DERSADI", "DERSADI");
+        kopya("DERS_TARIHI", "DERS_TARIHI");
+        TopluDers_T.setFieldValue(QStringLiteral("GUN_STR"),
+                                  kurs::data::GunAdi(q.field(QStringLiteral("GUNU"))->asInteger()));
+        TopluDers_T.setFieldValue(QStringLiteral("BAS_TARIHI"),
+                                  tarihVeyaBos(q, QStringLiteral("BASLAMATARIHI")));
+        TopluDers_T.setFieldValue(QStringLiteral("BIT_TARIHI"),
+                                  tarihVeyaBos(q, QStringLiteral("BITISTARIHI")));
+        TopluDers_T.setFieldValue(QStringLiteral("DersDrm"), 1);
+        TopluDers_T.post();
+    }
+}
+
+// ------------------------------------------------------------------ transfer
+
+void TDersAktarimi::logYaz(const AktarilanOgrenci& ogrenci, const QString& mesaj)
+{
+    const QString satir =
+        logSatiri(ogrenci.adiSoyadi, QGrupList.fieldValue(QStringLiteral("GRUPADI")).toString(),
+                  QGrupList.fieldValue(QStringLiteral("DERSADI")).toString(), mesaj);
+    MemoLog << satir;
+    if (LogYazildi)
+        LogYazildi(satir);
+}
+
+bool TDersAktarimi::CariOgrenciyiKaydet(bool kontenjanYetersiz)
+{
+    const AktarilanOgrenci ogrenci = cariOgrenci();
+    const QString mesaj = OgrenciyiGrubaKaydet(m_modul, ogrenci, QGrupList, kontenjanYetersiz);
+    if (!mesaj.isEmpty()) {
+        logYaz(ogrenci, mesaj);
+        return false;
+    }
+    AlinanDersleriAc();
+    return true;
+}
+
+void TDersAktarimi::grupAdimi(const AktarimAdimi& adim)
+{
+    QGrupList.setRecNo(adim.grupSatiri + 1);
+    if (adim.kontenjanYetersiz) {
+        const QString satir =
+            kontenjanSatiri(kurs::data::TarihDegeri(QGrupList.fieldValue(QStringLiteral("DERS_TARIHI"))),
+                            QGrupList.fieldValue(QStringLiteral("GRUPADI")).toString(),
+                            QGrupList.field(QStringLiteral("Kalan"))->asInteger());
+        MemoLog << satir;
+        if (LogYazildi)
+            LogYazildi(satir);
+        SonKontenjanMesaji = satir;
+        return;
+    }
+    // The group's quota state as it stood before its first student.
+    const bool yetersiz =
+        QGrupList.fieldValue(QStringLiteral("KontenjanDRM")).toString() == kKontenjanYetersiz;
+    if (adim.yalnizCariOgrenci) {
+        CariOgrenciyiKaydet(yetersiz);
+        return;
+    }
+    // Each enrolment reopens the student's lessons itself; the list's own
+    // reload on every step would only repeat it.
+    const platform::db::Bookmark yer = QOgrenciList.bookmark();
+    const auto scroll = std::exchange(QOgrenciList.afterScroll, nullptr);
+    const auto geri = qScopeGuard([&] {
+        QOgrenciList.gotoBookmark(yer);
+        QOgrenciList.afterScroll = scroll;
+    });
+    for (QOgrenciList.first(); !QOgrenciList.eof(); QOgrenciList.next())
+        CariOgrenciyiKaydet(yetersiz);
+}
+
+void TDersAktarimi::Aktar(AktarimTuru tur, const QList<int>& seciliSatirlar)
+{
+    SonKontenjanMesaji.clear();
+    kurs::data::TabloAc(m_modul.OgrenciDers_Ds, QStringLiteral("OGRENCIDERS"),
+                        QStringLiteral("BLOGRKODU > 0 "));
+    QGrupList.fetchAll();
+    QList<int> kalanlar;
+    const int cari = QGrupList.recNo() - 1;
+    for (QGrupList.first(); !QGrupList.eof(); QGrupList.next())
+        kalanlar << QGrupList.field(QStringLiteral("Kalan"))->asInteger();
+    QGrupList.setRecNo(cari + 1);
+    const QList<AktarimAdimi> adimlar = aktarimAdimlari(tur, cari, seciliSatirlar, kalanlar, ogrenciSayisi());
+    // A refusal of the data-set rules ends the transfer; rows posted before it stay.
+    for (const AktarimAdimi& adim : adimlar)
+        grupAdimi(adim);
+    AlinanDersleriAc();
+}
+
+} // namespace kurs::courses

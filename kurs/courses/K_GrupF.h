@@ -1,0 +1,191 @@
+#pragma once
+// The group form "Sınıf Kodu - Ders ve Grup Kayıtları": the school's course
+// catalogue in three levels (class codes, their lessons, the lessons'
+// groups) edited in place on D_Genel's chain, and the page that enrols
+// students in groups. Openers put it in a mode through the globals below;
+// other forms pick one group with it.
+#include <functional>
+#include <memory>
+#include <QDate>
+#include <QString>
+
+#include "kurs/courses/DersAktarimi.h"
+#include "kurs/courses/GrupFormuKurallari.h"
+#include "kurs/courses/GrupIslemleri.h"
+#include "kurs/forms/KayitKartiF.h"
+#include "platform/db/MemoryTable.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace kurs::components {
+class TBiDiDBNavigator;
+class TVNRXDBGrid;
+class TVnDGDateEdit;
+class TVnFiltreComboBox;
+class TVnFiltreDateEdit;
+class TVnWinButton;
+} // namespace kurs::components
+
+namespace kurs::courses {
+
+// Modes set by the opener around the modal show and reset to 0 after it.
+inline int GrupKontenjanModu = 0; // read-only view of quotas and the weekly programme
+inline int GrupSecimModu = 0;     // pick one group
+
+// The picked group, written by "Seç" and read by the opener.
+inline QString SecilenGrupSinifKodu;
+inline QString SecilenGrupDersAdi;
+inline QString SecilenGrupDerslik;
+inline QString SecilenGrupAdi;
+inline QString SecilenGrupBaslamaSaati;
+inline QString SecilenGrupBitisSaati;
+inline QString SecilenGrupOgretmen;
+inline QDate SecilenGrupBaslamaTarihi;
+inline QDate SecilenGrupBitisTarihi;
+
+class TK_GrupF : public kurs::forms::TKayitKartiF {
+    Q_OBJECT
+  public:
+    explicit TK_GrupF(QWidget* parent = nullptr);
+    ~TK_GrupF() override;
+
+    // What the form needs of its neighbours, installed by the main form;
+    // without them the form works on its own.
+    // "Öğrenci Seç": shows the student list for choosing.
+    static std::function<void()> OgrenciSecimRutini;
+    // The student card's details reloaded after a transfer or at closing.
+    static std::function<void()> OgrenciKartiYenile;
+
+    // --- tool bar
+    kurs::components::TVnWinButton* ToolButtonYaz;       // "Yazdır"
+    kurs::components::TVnWinButton* ToolButtonTekyazdir; // "Tek Yazdır"
+    kurs::components::TVnWinButton* ToolButtonSec;       // "Seç"
+    kurs::components::TVnWinButton* ToolButton2;         // "Kapat"
+    QAction* Kapat;
+    QAction* Filter;
+    QAction* Hepsi;
+    QAction* Temizle;
+    QAction* SinifKayit;
+    QAction* DersKayit;
+
+    // --- page "Sınıf-Ders ve Gruplar"
+    QWidget* TabSinifDersGrup;
+    QLabel* LabelSINIF;
+    kurs::components::TVNRXDBGrid* VNRXDBGrid1; // class codes
+    kurs::components::TVNRXDBGrid* VNRXDBGrid2; // lessons
+    kurs::components::TVNRXDBGrid* VNRXDBGrid3; // groups
+    kurs::components::TBiDiDBNavigator* BiDiDBNavigator2;
+    kurs::components::TBiDiDBNavigator* BiDiDBNavigator3;
+    kurs::components::TVnDGDateEdit* VnDGDateEdit1;
+    kurs::components::TVnWinButton* ToolBtnSinifKayit; // "Hızlı Sınıf Kayıt"
+    kurs::components::TVnWinButton* ToolBtnDersKayit;  // "Hızlı Ders Kayıt"
+    kurs::components::TVnWinButton* ToolBtnDersPlani;  // "Hızlı Ders Plani"
+
+    // --- quick entry panel
+    QWidget* PanelHizliGiris;
+    QListWidget* CheckListVeri;
+    kurs::components::TVnWinButton* sBitBtn1; // "Tümü"
+    kurs::components::TVnWinButton* btnKapat; // "Oluştur"
+
+    // --- page "Öğrenci Ders Aktar"
+    QWidget* TabDersAktar;
+    kurs::components::TVNRXDBGrid* DBGridOgrenci;
+    kurs::components::TVnWinButton* BitOgrenciSec; // "Öğrenci Seç"
+    kurs::components::TVnWinButton* BtnOgrenciSil; // "Öğrenci Sil"
+    QWidget* PanIslemler;
+    kurs::components::TVnFiltreDateEdit* DersTarihi1;
+    kurs::components::TVnFiltreDateEdit* DersTarihi2;
+    kurs::components::TVnFiltreComboBox* ComboGrupAdi;
+    kurs::components::TVnFiltreComboBox* ComboOgretmen;
+    kurs::components::TVnFiltreComboBox* ComboYOgretmen;
+    kurs::components::TVnFiltreComboBox* ComboSinif;
+    QListWidget* DersAdiSecmeli;
+    kurs::components::TVnWinButton* BtnFiltrele; // "Filtrele"
+    kurs::components::TVnWinButton* btnTemizle;  // "Temizle"
+    kurs::components::TVNRXDBGrid* DBGridGrup;
+    QTabWidget* PageControlAlt;
+    QWidget* TabAlinanDersler;
+    QWidget* TabLog;
+    kurs::components::TVNRXDBGrid* DBGridAlinanDersler;
+    QPlainTextEdit* MemoLog;
+    kurs::components::TVnWinButton* BitDersAktar;    // "Dersleri Aktar"
+    kurs::components::TVnWinButton* btnTekDersAktar; // "Tek Ders Aktar"
+
+    // --- pages of the weekly programme and of the quota list
+    QWidget* TabDersProgrami;
+    QLabel* LabelSINIF2;
+    kurs::components::TVNRXDBGrid* VNRXDBGrid5;
+    QWidget* TabKontenjan;
+    kurs::components::TVNRXDBGrid* VNRXDBGrid6;
+
+    // The data of the enrolment page and the quota memory table.
+    TDersAktarimi Aktarim;
+    platform::db::MemoryTable GrupKontenjan_Ds;
+    // What quick entry creates (HizliGiris).
+    int HizliGirisTuru = HizliGirisYok;
+    // How the form was opened, read at showing.
+    GrupFormuGorunumu Gorunum;
+
+    // --- operations
+    void ToolButtonSecClick();
+    void SinifKayitExecute();
+    void DersKayitExecute();
+    void HizliGirisListesiDoldur();
+    void HizliGirisKaydet();
+    void TumunuIsaretle();
+    void KontenjanTablosuDoldur();
+    void BtnFiltreleClick();
+    void btnTemizleClick();
+    void BitDersAktarClick(AktarimTuru tur);
+    void BtnOgrenciSilClick();
+    void BitOgrenciSecClick();
+    void OgrenciDersleriniYukle(qint64 ogrenciKodu);
+    // The student list takes the text of another list and opens.
+    void OgrenciListesiniAl(const QStringList& sql);
+
+  protected:
+    bool closeQuery(int result) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* aracCubugu();
+    QWidget* sayfaKayitlar();
+    QWidget* sayfaDersAktar();
+    QWidget* sayfaDersProgrami();
+    QWidget* sayfaKontenjan();
+    QWidget* hizliGirisPaneli();
+    kurs::components::TVNRXDBGrid* izgara(const QString& ad, platform::db::DataSource* kaynak);
+    kurs::components::TBiDiDBNavigator* navigator(const QString& ad, platform::db::DataSource* kaynak);
+    kurs::components::TVnWinButton* dugme(const QString& ad, const QString& metin);
+    void FormShow();
+    void saltOkunurYap();
+    void listeleriDoldur();
+    void ogretmenleriDoldur();
+    void dersAktarHazirla();
+    void logYaz(const QString& satir);
+
+    bool m_gosterildi = false;
+};
+
+// The form while it exists; null otherwise.
+extern TK_GrupF* K_GrupF;
+
+// The group grids' keys: Left moves one column left, Delete does nothing,
+// Enter moves to the next column, and the group-name and teacher columns
+// take no typed keys (their values come from their pick lists).
+class TGrupIzgaraTuslari : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace kurs::courses
