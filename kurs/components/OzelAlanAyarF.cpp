@@ -20,6 +20,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/ui/OpenFormRegistry.h"
 
 namespace kurs::components {
 
@@ -496,9 +497,7 @@ void TOzelAlanAyarF::ModulAlaniniCikar()
 
 void TOzelAlanAyarF::FormShow()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->objectName() == QLatin1String("AnaF"))
-            setWindowTitle(w->windowTitle());
+    setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(windowTitle()));
     if (OnTranslateForm)
         OnTranslateForm(this);
     OzelAlanGrup_Ds.close();

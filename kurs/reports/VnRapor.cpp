@@ -13,6 +13,7 @@
 #include "kurs/reports/RaporSecF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/ReportEngine.h"
+#include "platform/ui/OpenFormRegistry.h"
 
 namespace kurs::reports {
 
@@ -25,13 +26,7 @@ namespace {
 class OwnHost : public PlainReportHost {
   public:
     OwnHost() : PlainReportHost(InstallRoot(QCoreApplication::applicationDirPath())) {}
-    QString Caption() const override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("AnaF"))
-                return w->windowTitle();
-        return caption;
-    }
+    QString Caption() const override { return platform::ui::OpenFormRegistry::mainFormCaption(caption); }
 };
 
 } // namespace

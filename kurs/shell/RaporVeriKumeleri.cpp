@@ -142,15 +142,7 @@ AbstractDataSet* genelModulVeriKumesi(const QString& ad)
 
 QWidget* acikFormBul(const QString& tip)
 {
-    const QString formAdi = tip.startsWith(QLatin1Char('T')) ? tip.mid(1) : tip;
-    const QList<QWidget*> formlar = platform::ui::OpenFormRegistry::forms();
-    for (auto it = formlar.crbegin(); it != formlar.crend(); ++it) {
-        const QString sinif =
-            QString::fromLatin1((*it)->metaObject()->className()).section(QStringLiteral("::"), -1);
-        if (sinif == tip || (*it)->objectName() == formAdi)
-            return *it;
-    }
-    return nullptr;
+    return platform::ui::OpenFormRegistry::findOfType(tip);
 }
 
 RaporVeriKaynaklari programinVeriKaynaklari()

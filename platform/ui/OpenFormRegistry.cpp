@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 
 namespace platform::ui {
 namespace {
@@ -10,6 +11,33 @@ QList<QWidget*>& registry()
 {
     static QList<QWidget*> list;
     return list;
+}
+
+QPointer<QWidget>& mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Forms are asked for by the class name alone, so "kurs::x::TK_F" answers "TK_F" too.
+bool hasClass(const QWidget* form, const QString& name)
+{
+    const QString className = QString::fromLatin1(form->metaObject()->className());
+    return sameName(className, name) || sameName(className.section(QStringLiteral("::"), -1), name);
+}
+
+template <typename Match> QWidget* latest(Match matches)
+{
+    const QList<QWidget*>& all = registry();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if (matches(*it))
+            return *it;
+    return nullptr;
 }
 
 } // namespace
@@ -28,21 +56,40 @@ void OpenFormRegistry::remove(QWidget* form)
     registry().removeAll(form);
 }
 
+void OpenFormRegistry::addMainForm(QWidget* form)
+{
+    add(form);
+    mainWindow() = form;
+}
+
 QWidget* OpenFormRegistry::find(const QString& name)
 {
-    const QList<QWidget*>& all = registry();
-    for (auto it = all.crbegin(); it != all.crend(); ++it) {
-        QWidget* form = *it;
-        if (form->objectName().compare(name, Qt::CaseInsensitive) == 0 ||
-            QString::fromLatin1(form->metaObject()->className()).compare(name, Qt::CaseInsensitive) == 0)
-            return form;
-    }
-    return nullptr;
+    return latest(
+        [&](const QWidget* form) { return sameName(form->objectName(), name) || hasClass(form, name); });
+}
+
+QWidget* OpenFormRegistry::findOfType(const QString& typeName)
+{
+    const QString formName = typeName.startsWith(QLatin1Char('T')) ? typeName.mid(1) : typeName;
+    return latest([&](const QWidget* form) {
+        return hasClass(form, typeName) || sameName(form->objectName(), formName);
+    });
 }
 
 QList<QWidget*> OpenFormRegistry::forms()
 {
     return registry();
+}
+
+QWidget* OpenFormRegistry::mainForm()
+{
+    return mainWindow().data();
+}
+
+QString OpenFormRegistry::mainFormCaption(const QString& otherwise)
+{
+    const QWidget* main = mainForm();
+    return main ? main->windowTitle() : otherwise;
 }
 
 } // namespace platform::ui

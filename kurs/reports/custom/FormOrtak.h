@@ -1,20 +1,18 @@
 #pragma once
 // What the custom report forms share: the main form's caption they take, and
 // the user report folder line under them.
-#include <QApplication>
 #include <QString>
 #include <QWidget>
 
 #include "kurs/data/GenelBicimler.h"
+#include "platform/ui/OpenFormRegistry.h"
 
 namespace kurs::reports::custom {
 
-// The caption of the main form ("AnaF") when it is open; else unchanged.
+// The caption of the main form when it is open; else unchanged.
 inline void anaFormBasliginiAl(QWidget* form)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != form && w->objectName() == QLatin1String("AnaF"))
-            form->setWindowTitle(w->windowTitle());
+    form->setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(form->windowTitle()));
 }
 
 inline QString raporDiziniSatiri()

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
@@ -17,6 +18,7 @@
 namespace kurs::reports::custom {
 
 using platform::db::AbstractDataSet;
+using platform::ui::OpenFormRegistry;
 using reportlayout::Band;
 
 namespace {
@@ -28,24 +30,9 @@ class FormKapali : public std::runtime_error {
     FormKapali() : std::runtime_error("form closed") {}
 };
 
-// A form of that type ("TF_CariBakiyeF") while it is open: its class, or
-// its name (the type without the leading "T").
-QWidget* acikForm(const QString& tip)
-{
-    const QString ad = tip.mid(1);
-    const QList<QWidget*> formlar = platform::ui::OpenFormRegistry::forms();
-    for (auto it = formlar.crbegin(); it != formlar.crend(); ++it) {
-        const QString sinif =
-            QString::fromLatin1((*it)->metaObject()->className()).section(QStringLiteral("::"), -1);
-        if (sinif == tip || (*it)->objectName() == ad)
-            return *it;
-    }
-    return nullptr;
-}
-
 AbstractDataSet* formVerisi(const QString& tip, const QString& veriAdi)
 {
-    QWidget* f = acikForm(tip);
+    QWidget* f = OpenFormRegistry::findOfType(tip);
     if (!f)
         throw FormKapali();
     return f->findChild<AbstractDataSet*>(veriAdi);
@@ -53,7 +40,7 @@ AbstractDataSet* formVerisi(const QString& tip, const QString& veriAdi)
 
 AbstractDataSet* acikFormVerisi(const QString& tip, const QString& veriAdi)
 {
-    QWidget* f = acikForm(tip);
+    QWidget* f = OpenFormRegistry::findOfType(tip);
     return f ? f->findChild<AbstractDataSet*>(veriAdi) : nullptr;
 }
 
@@ -64,7 +51,7 @@ AbstractDataSet* programVerisi(const QString& tablo)
     using kurs::data::D_Genel;
     if (!D_Genel)
         return nullptr;
-    const bool ogrenciKartiAcik = acikForm(QStringLiteral("TK_OgrenciF")) != nullptr;
+    const bool ogrenciKartiAcik = OpenFormRegistry::isOpen(kurs::data::kOgrenciKarti);
     if (tablo == u"Öğrenci Bilgileri")
         return ogrenciKartiAcik ? &D_Genel->Ogrenci_Ds : &D_Genel->OgrenciAra2_Ds;
     if (tablo == u"Alınan Dersler")

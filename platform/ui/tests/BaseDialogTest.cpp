@@ -141,6 +141,48 @@ TEST_F(UiTest, OpenFormRegistryFollowsTheFormsLife)
     EXPECT_FALSE(OpenFormRegistry::isOpen(QStringLiteral("F_OgrenciF")));
 }
 
+TEST_F(UiTest, OpenFormRegistryFindsFormsByClassWithoutNamespaceAndByTypeName)
+{
+    BaseDialog d;
+    d.setObjectName(QStringLiteral("F_CariBakiyeF"));
+    struct Case {
+        const char* name;
+        bool byName;
+        bool byType;
+    };
+    const Case cases[] = {
+        {"BaseDialog", true, true},
+        {"basedialog", true, true},
+        {"platform::ui::BaseDialog", true, true},
+        {"ui::BaseDialog", false, false},
+        {"F_CariBakiyeF", true, true},
+        {"TF_CariBakiyeF", false, true},
+        {"TF_OgrenciF", false, false},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(OpenFormRegistry::find(name) == &d, c.byName) << c.name;
+        EXPECT_EQ(OpenFormRegistry::findOfType(name) == &d, c.byType) << c.name;
+    }
+}
+
+TEST_F(UiTest, MainFormCaptionFollowsTheMainWindow)
+{
+    EXPECT_EQ(OpenFormRegistry::mainFormCaption(QStringLiteral("yok")), QStringLiteral("yok"));
+    {
+        QWidget main;
+        main.setWindowTitle(QStringLiteral("Ana"));
+        OpenFormRegistry::addMainForm(&main);
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Diğer"));
+        OpenFormRegistry::add(&other);
+        EXPECT_EQ(OpenFormRegistry::mainFormCaption(QStringLiteral("yok")), QStringLiteral("Ana"));
+        EXPECT_EQ(OpenFormRegistry::mainForm(), &main);
+    }
+    EXPECT_EQ(OpenFormRegistry::mainForm(), nullptr);
+    EXPECT_EQ(OpenFormRegistry::mainFormCaption(QStringLiteral("yok")), QStringLiteral("yok"));
+}
+
 TEST_F(UiTest, InputQueryDialogLayout)
 {
     InputRequest r;
