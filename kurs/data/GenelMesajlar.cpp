@@ -301,7 +301,7 @@ void MenuAgaciDoldur(QMenuBar* menu, QTreeWidget* agac)
     if (!menu)
         return;
     for (QAction* a : menu->actions()) {
-        if (a->property("tag").toInt() != 2 || !a->isVisible())
+        if (a->property("Tag").toInt() != 2 || !a->isVisible())
             continue;
         auto* dugum = new QTreeWidgetItem(agac, QStringList{KisayolIsaretiSil(a->text())});
         dugum->setData(0, Qt::UserRole, 9);

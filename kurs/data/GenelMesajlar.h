@@ -93,7 +93,7 @@ template <typename F, typename... Args> int FormuModalGoster(F*& formDegiskeni, 
 void KontrolSayfasiniGoster(QWidget* kontrol);
 // Moves the focus on, as Tab would (Enter in the cards' edits).
 void TabGonder(QWidget* form);
-// One root node per visible top-level menu item whose "tag" property is 2;
+// One root node per visible top-level menu item whose "Tag" property is 2;
 // the node carries its image index 9 in Qt::UserRole and its selected-image
 // index 10 in Qt::UserRole + 1.
 void MenuAgaciDoldur(QMenuBar* menu, QTreeWidget* agac);

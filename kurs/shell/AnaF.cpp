@@ -23,6 +23,7 @@
 #include "kurs/components/Glyphs.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNOzelAlan.h"
+#include "kurs/components/VNOzelMenu.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
@@ -39,16 +40,19 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
+#include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/SplashF.h"
 #include "kurs/shell/Version.h"
+#include "kurs/students/K_OgrenciF.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogPresenter.h"
+#include "platform/ui/OpenFormRegistry.h"
 
 using kurs::data::appContext;
 using platform::files::InstallRoot;
@@ -59,7 +63,6 @@ TAnaF* AnaF = nullptr;
 
 namespace {
 
-const QString kSysdba = QStringLiteral("SYSDBA");
 // The student module's custom fields, and the report data set they join.
 const QString kOgrenciModulu = QStringLiteral("OGRENCI");
 const QString kOgrenciListesi = QStringLiteral("OGRENCILISTE");
@@ -189,11 +192,12 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
 {
     AnaF = this;
     setObjectName(QStringLiteral("AnaF"));
+    platform::ui::OpenFormRegistry::addMainForm(this);
     Terminate = [] { QCoreApplication::exit(0); };
     VnKPassword1 = new kurs::data::TVnKPassword(this);
     VnKPassword1->setObjectName(QStringLiteral("VnKPassword1"));
     VnKPassword1->ProgramAdi = kProductName;
-    VnKPassword1->VarsayilanAyarlar.KullaniciAdi = kSysdba;
+    VnKPassword1->VarsayilanAyarlar.KullaniciAdi = kYoneticiKullanici;
     VnKPassword1->VarsayilanAyarlar.SifremiHatirla = false;
     VnKPassword1->VarsayilanAyarlar.ServerPort = QStringLiteral("3055");
     VnKPassword1->VarsayilanAyarlar.ServerCalisma = true;
@@ -211,6 +215,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     buildReportService();
     buildPopups();
     installDataModuleRoutines();
+    installFormHooks();
     buildForm();
     kurs::data::setNavigatorGlifleriRutini([this](QObject* component) { applyNavigatorGlyphs(component); });
     FormCreate();
@@ -219,6 +224,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
 TAnaF::~TAnaF()
 {
     removeDataModuleRoutines();
+    removeFormHooks();
     kurs::components::setMenuBaglamaRutini(m_oncekiMenuBaglama);
     if (appContext().VnKPassword1 == VnKPassword1) {
         appContext().VnKPassword1 = nullptr;
@@ -270,6 +276,36 @@ kurs::data::KullaniciBasliklari TAnaF::storedCaptions() const
     return b;
 }
 
+void TAnaF::storeCaptions(const kurs::data::KullaniciBasliklari& captions)
+{
+    FSAyar.setValue(QStringLiteral("CAPT_SINIFI"), captions.CAPT_SINIFI);
+    FSAyar.setValue(QStringLiteral("CAPT_BOLUMU"), captions.CAPT_BOLUMU);
+    FSAyar.setValue(QStringLiteral("CAPT_KURS_TURU"), captions.CAPT_KURS_TURU);
+    FSAyar.setValue(QStringLiteral("CAPT_OZELKODU"), captions.CAPT_OZELKODU);
+    FSAyar.Save();
+}
+
+bool TAnaF::YaziciRenk() const
+{
+    return FSAyar.flag(QStringLiteral("RENKLER"));
+}
+
+void TAnaF::installFormHooks()
+{
+    kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = [this](const kurs::data::KullaniciBasliklari& b) {
+        storeCaptions(b);
+    };
+    m_oncekiSiyahBeyaz = kurs::reports::custom::setSiyahBeyazSorgusu([this] { return YaziciRenk(); });
+}
+
+void TAnaF::removeFormHooks()
+{
+    if (AnaF != this)
+        return;
+    kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = nullptr;
+    kurs::reports::custom::setSiyahBeyazSorgusu(std::move(m_oncekiSiyahBeyaz));
+}
+
 void TAnaF::installDataModuleRoutines()
 {
     kurs::data::setKullaniciBasliklariKaynagi([this] { return storedCaptions(); });
@@ -306,16 +342,11 @@ void TAnaF::removeDataModuleRoutines()
 
 void TAnaF::buildForm()
 {
-    MenuDosya = menuBar()->addMenu(QStringLiteral("&Dosya"));
-    MenuDosya->setObjectName(QStringLiteral("MenuDosya"));
-    OturumuKapat1 = MenuDosya->addAction(QStringLiteral("Oturumu Kapat"));
-    OturumuKapat1->setObjectName(QStringLiteral("OturumuKapat1"));
-    MenuDosya->addSeparator();
-    Kapat1 = MenuDosya->addAction(QStringLiteral("Kapat"));
-    Kapat1->setObjectName(QStringLiteral("Kapat1"));
-    Kapat1->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(OturumuKapat1, &QAction::triggered, this, [this] { OturumuKapatClick(); });
-    connect(Kapat1, &QAction::triggered, this, [this] { Kapat1Click(); });
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    anaMenuyuKur(MainMenu1, *this);
+    OturumuKapat1 = anaMenuOgesi(MainMenu1, QStringLiteral("OturumuKapat1"));
+    Kapat1 = anaMenuOgesi(MainMenu1, QStringLiteral("Kapat1"));
 
     // The logged-in user at the right of the menu bar; a click logs out.
     JvCaptionButton1 = new QToolButton(this);
@@ -342,25 +373,55 @@ void TAnaF::buildForm()
     VNFormHeader1->SetTitle(kApplicationTitle);
     VNFormHeader1->setFixedHeight(48);
     rv->addWidget(VNFormHeader1);
-    VNOzelMenu1 = new QWidget(right);
+    RxLabelBaslik = new QLabel(right);
+    RxLabelBaslik->setObjectName(QStringLiteral("RxLabelBaslik"));
+    QFont baslikYazisi = RxLabelBaslik->font();
+    baslikYazisi.setPixelSize(18);
+    baslikYazisi.setBold(true);
+    RxLabelBaslik->setFont(baslikYazisi);
+    rv->addWidget(RxLabelBaslik);
+    VNOzelMenu1 = new kurs::components::TVNOzelMenu(right);
     VNOzelMenu1->setObjectName(QStringLiteral("VNOzelMenu1"));
     rv->addWidget(VNOzelMenu1, 1);
-    auto* v = new QVBoxLayout(VNOzelMenu1);
+    // The picture lies under the panel's entries, at the foot of its area.
+    auto* v = new QVBoxLayout(VNOzelMenu1->widget());
     v->setContentsMargins(0, 0, 0, 0);
-    Image6 = new QLabel(VNOzelMenu1);
+    Image6 = new QLabel(VNOzelMenu1->widget());
     Image6->setObjectName(QStringLiteral("Image6"));
-    Image6->setAlignment(Qt::AlignCenter);
+    Image6->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     Image6->setScaledContents(false);
     Image6->setPixmap(
         QPixmap::fromImage(splashPicture(kProgramVersion).scaledToWidth(480, Qt::SmoothTransformation)));
     v->addWidget(Image6, 1);
+    Image6->lower();
     h->addWidget(right, 1);
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
     setCentralWidget(central);
 
     MemoHATA = new QPlainTextEdit(this);
     MemoHATA->setObjectName(QStringLiteral("MemoHATA"));
     MemoHATA->hide();
     buildNavigatorTemplates();
+}
+
+void TAnaF::MenuDurumAyarla()
+{
+    menuDurumuAyarla(MainMenu1, appContext().GirisKullaniciAdi);
+}
+
+void TAnaF::TreeView1Change()
+{
+    const QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!node)
+        return;
+    const QString text = node->text(0);
+    for (QAction* item : MainMenu1->actions()) {
+        if (kurs::data::KisayolIsaretiSil(item->text()) != text)
+            continue;
+        VNOzelMenu1->MenuOlustur(nullptr, nullptr, item);
+        break;
+    }
+    RxLabelBaslik->setText(QStringLiteral("     ") + text);
 }
 
 void TAnaF::buildNavigatorTemplates()
@@ -561,7 +622,7 @@ void TAnaF::connectDatabases()
 void TAnaF::loadRights()
 {
     auto& ctx = appContext();
-    if (ctx.GirisKullaniciAdi == kSysdba)
+    if (ctx.GirisKullaniciAdi == kYoneticiKullanici)
         return;
     platform::db::Transaction tr(mainConnection().database(), platform::db::TransactionParams::forReading());
     platform::db::Statement q(tr);
@@ -642,13 +703,19 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
             if (!ds->isActive())
                 ds->open();
     }
+    if (kp.IsAdmin)
+        for (QAction* item : MainMenu1->actions())
+            item->setVisible(true);
     loadRights();
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
         g->Varsayilan();
         // The web-links menu does not exist yet: nothing to rebuild after the import.
         kurs::data::WebSayfalariniAktar(true, List_WEB, {});
-        g->ZorunluAlanYukle();
     }
+    MenuDurumAyarla();
+    if (kurs::data::TD_Genel* g = kurs::data::D_Genel)
+        g->ZorunluAlanYukle();
+    kurs::data::MenuAgaciDoldur(MainMenu1, TreeView1);
     kp.AcceptLogin();
 }
 

@@ -16,6 +16,7 @@
 #include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/data/InstallationSettings.h"
 #include "kurs/data/ListeRutinleri.h"
+#include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/shell/FormStorage.h"
 #include "kurs/shell/OzelRaporListesi.h"
@@ -25,6 +26,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QToolButton;
 class QTreeWidget;
@@ -32,6 +34,7 @@ class QTreeWidget;
 namespace kurs::components {
 class TBiDiDBNavigator;
 class TVNFormHeader;
+class TVNOzelMenu;
 class TVNRXDBGrid;
 } // namespace kurs::components
 
@@ -64,11 +67,14 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::reports::TVnRapor* VnRapor;
     QPlainTextEdit* MemoHATA;
     QToolButton* JvCaptionButton1;
+    // The main menu (the table of AnaMenu.h), the tree of its top-level menus
+    // and the big-button panel of the menu chosen in the tree, under its title.
+    QMenuBar* MainMenu1;
     QTreeWidget* TreeView1;
-    QWidget* VNOzelMenu1;
-    QLabel* Image6;
+    QLabel* RxLabelBaslik;
+    kurs::components::TVNOzelMenu* VNOzelMenu1;
+    QLabel* Image6; // the panel's background picture
     kurs::components::TVNFormHeader* VNFormHeader1;
-    QMenu* MenuDosya;
     QAction* OturumuKapat1;
     QAction* Kapat1;
     // Hidden navigators whose glyphs the navigators of every prepared form take:
@@ -110,6 +116,12 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void VnRaporGetPrinterCopies(QObject* Sender, int& Copies);
     // "Genel Ayarlar": the program settings form over this form's stored values.
     int GenelAyarlar1Click();
+    // Shows the menu items by the rights of the login.
+    void MenuDurumAyarla();
+    // The big-button panel of the top-level menu the tree's node names.
+    void TreeView1Change();
+    // Colour printing off: the stored "RENKLER" (unset counts as off).
+    bool YaziciRenk() const;
 
     // --- the report service's other questions
     void VnRaporGetDataSet(QObject* Sender, const QString& DataStr, platform::db::AbstractDataSet*& Gdataset);
@@ -191,6 +203,10 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void installDataModuleRoutines();
     void removeDataModuleRoutines();
     kurs::data::KullaniciBasliklari storedCaptions() const;
+    void storeCaptions(const kurs::data::KullaniciBasliklari& captions);
+    // The routines the student card and the custom reports ask this form through.
+    void installFormHooks();
+    void removeFormHooks();
     void setMainCaption();
     // The name the login connects a database file of the installation by.
     QString databaseName(const QString& fileName) const;
@@ -207,6 +223,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::components::MenuBaglamaRutini m_oncekiMenuBaglama;
     // The right checker that was installed before this form's; back at its end.
     kurs::data::RightsChecker* m_oncekiYetkiKontrolu = nullptr;
+    kurs::reports::custom::SiyahBeyazSorgusu m_oncekiSiyahBeyaz;
 };
 
 // The main form of the running program; null before and after.

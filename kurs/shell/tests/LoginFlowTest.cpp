@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <thread>
 #include <unistd.h>
 
@@ -37,6 +39,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "kurs/shell/AnaF.h"
+#include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/StopSignals.h"
 #include "platform/db/DataSet.h"
@@ -735,6 +738,20 @@ TEST_P(MainForm, GeneralSettingsOpenOverTheStoredValues)
     EXPECT_EQ(form->GenelAyarlar1Click(), platform::ui::mrCancel);
     EXPECT_TRUE(opened);
     EXPECT_EQ(messages(presenter), QString());
+}
+
+TEST_P(MainForm, AdministratorLoginShowsEveryMenuAndRebuildsTheTree)
+{
+    // What a previous user was not allowed to see.
+    anaMenuOgesi(form->MainMenu1, QStringLiteral("Kayt1"))->setVisible(false);
+    anaMenuOgesi(form->MainMenu1, QStringLiteral("GenelAyarlar1"))->setVisible(false);
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    QStringList nodes;
+    for (int i = 0; i < form->TreeView1->topLevelItemCount(); ++i)
+        nodes << form->TreeView1->topLevelItem(i)->text(0);
+    EXPECT_EQ(nodes, (QStringList{QString::fromUtf8("Kayıt"), QStringLiteral("Sabitler"),
+                                  QString::fromUtf8("Yetkili Kişi"), QString::fromUtf8("Yardım")}));
+    EXPECT_TRUE(anaMenuOgesi(form->MainMenu1, QStringLiteral("GenelAyarlar1"))->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainForm, ::testing::Values(Engine::Embedded, Engine::Server),

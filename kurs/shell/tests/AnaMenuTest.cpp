@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "kurs/components/VNOzelMenu.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelKayitKurallari.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/reports/custom/FormOrtak.h"
+#include "kurs/reports/custom/OzelRaporF.h"
+#include "kurs/shell/AnaF.h"
+#include "kurs/shell/AnaMenu.h"
+#include "kurs/students/K_GenelF.h"
+#include "kurs/students/K_OgrenciF.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "QtTestEnvironment.h"
+
+using namespace kurs::shell;
+using kurs::students::TK_OgrenciF;
+using platform::files::InstallRoot;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// The main form of a fresh installation, before any login.
+class AnaMenu : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = std::make_unique<InstallRoot>(dir.path());
+        ASSERT_TRUE(root->ensureFolders());
+        kurs::data::resetAppContext();
+        ana = std::make_unique<TAnaF>(*root, QStringList());
+    }
+    void TearDown() override
+    {
+        ana.reset();
+        kurs::data::resetAppContext();
+    }
+
+    void girisYap(const QString& kullanici, const QStringList& yetkiler)
+    {
+        kurs::data::appContext().GirisKullaniciAdi = kullanici;
+        kurs::data::appContext().KullaniciYetkileri = yetkiler;
+        ana->MenuDurumAyarla();
+    }
+    bool gorunur(const QString& ad) const
+    {
+        QAction* oge = anaMenuOgesi(ana->MainMenu1, ad);
+        EXPECT_NE(oge, nullptr) << ad.toStdString();
+        return oge && oge->isVisible();
+    }
+    QStringList agac() const
+    {
+        QStringList dugumler;
+        for (int i = 0; i < ana->TreeView1->topLevelItemCount(); ++i)
+            dugumler << ana->TreeView1->topLevelItem(i)->text(0);
+        return dugumler;
+    }
+    QStringList panel() const
+    {
+        QStringList girdiler;
+        for (const kurs::components::TVNOzelLabel* girdi : ana->VNOzelMenu1->entries())
+            girdiler << girdi->Caption();
+        return girdiler;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<InstallRoot> root;
+    std::unique_ptr<TAnaF> ana;
+};
+
+TEST_F(AnaMenu, RightsShowAndHideTheItems)
+{
+    struct Durum {
+        const char* kullanici;
+        QStringList yetkiler;
+        QStringList gorunen;
+        QStringList gizli;
+    };
+    const Durum durumlar[] = {
+        {"AHMET",
+         {},
+         {"TaksitGirii1", "OturumuKapat1", "Kapat1", "Gruplar1"},
+         {"Kayt1", "YeniOgrenci", "Sabitler1", "SnfKaytlar1", "GenelAyarlar1"}},
+        {"AHMET", {"OGR_KAYIT"}, {"Kayt1"}, {"YeniOgrenci"}},
+        {"AHMET", {"ogr_kayit", "OGR_KAYITGORME"}, {"Kayt1", "YeniOgrenci"}, {}},
+        {"AHMET",
+         {"SABITLER_GORME", "SABITLER_SINIF_GORME", "SABITLER_DONEM_GORME"},
+         {"Sabitler1", "SnfKaytlar1", "DonemKayit1"},
+         {"BlmKaytlar1", "KursTrKaytlar1", "DersAdlar1", "Kayt1"}},
+        {"AHMET", {"GENEL_AYARLAR"}, {"GenelAyarlar1"}, {}},
+        // The administrator's name shows the settings without the right; the
+        // name is compared exactly.
+        {"SYSDBA", {}, {"GenelAyarlar1"}, {"Kayt1"}},
+        {"sysdba", {}, {}, {"GenelAyarlar1"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.kullanici) + " " + d.yetkiler.join(QLatin1Char(',')).toStdString());
+        girisYap(QString::fromLatin1(d.kullanici), d.yetkiler);
+        for (const QString& ad : d.gorunen)
+            EXPECT_TRUE(gorunur(ad)) << ad.toStdString();
+        for (const QString& ad : d.gizli)
+            EXPECT_FALSE(gorunur(ad)) << ad.toStdString();
+    }
+}
+
+TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
+{
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
+    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Yetkili Kişi"), U("Yardım")}));
+    // The first node is chosen: its commands are on the panel.
+    EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları")}));
+    EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
+
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(1));
+    // "Oturumu Kapat" is never a panel entry.
+    EXPECT_EQ(panel(), (QStringList{}));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
+    EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
+
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
+    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    EXPECT_EQ(agac(), (QStringList{U("Sabitler"), U("Yetkili Kişi"), U("Yardım")}));
+    EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
+}
+
+TEST_F(AnaMenu, TheCardsCaptionsAndTheColourSettingReachTheMainFormsValues)
+{
+    ASSERT_TRUE(TK_OgrenciF::AnaFormBasliklariniYaz);
+    kurs::data::KullaniciBasliklari b;
+    b.CAPT_SINIFI = U("Şube");
+    b.CAPT_BOLUMU = U("Alan");
+    b.CAPT_KURS_TURU = U("Program");
+    b.CAPT_OZELKODU = U("Kod");
+    TK_OgrenciF::AnaFormBasliklariniYaz(b);
+    EXPECT_EQ(kurs::data::kullaniciBasliklari().CAPT_SINIFI, U("Şube"));
+    // Stored at once: a fresh read of the file has them.
+    TFormStorage okunan;
+    okunan.IniFileName = ana->FSAyar.IniFileName;
+    okunan.Load({});
+    EXPECT_EQ(okunan.text(QStringLiteral("CAPT_SINIFI")), U("Şube"));
+    EXPECT_EQ(okunan.text(QStringLiteral("CAPT_BOLUMU")), U("Alan"));
+    EXPECT_EQ(okunan.text(QStringLiteral("CAPT_KURS_TURU")), U("Program"));
+    EXPECT_EQ(okunan.text(QStringLiteral("CAPT_OZELKODU")), U("Kod"));
+
+    using kurs::reports::custom::setSiyahBeyazSorgusu;
+    const auto sorgu = setSiyahBeyazSorgusu({});
+    setSiyahBeyazSorgusu(sorgu);
+    ASSERT_TRUE(sorgu);
+    EXPECT_FALSE(sorgu());
+    ana->FSAyar.setValue(QStringLiteral("RENKLER"), true);
+    EXPECT_TRUE(sorgu());
+}
+
+TEST_F(AnaMenu, FormsTakeTheMainFormsCaption)
+{
+    ana->setWindowTitle(QStringLiteral("Dado 9"));
+    QWidget form;
+    kurs::reports::custom::anaFormBasliginiAl(&form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Dado 9"));
+}
+
+// The same main form over a main database with three students.
+class AnaMenuVerisi : public AnaMenu {
+  protected:
+    void SetUp() override
+    {
+        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        platform::db::Transaction tr(scratch.db());
+        for (const char* sql :
+             {"INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'AYŞE', 'YILMAZ')",
+              "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'MEHMET', 'KAYA')",
+              "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (3, 'ZEYNEP', 'DEMİR')"}) {
+            platform::db::Statement q(tr);
+            q.setSql(U(sql));
+            q.execute();
+        }
+        tr.commit();
+        scratch.db().detach();
+        genel = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(
+            genel->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        AnaMenu::SetUp();
+        girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME"),
+                                           QStringLiteral("OGR_KAYITEKLE")});
+        genel->Varsayilan();
+    }
+    void TearDown() override
+    {
+        TK_OgrenciF::AramaRutini = oncekiArama;
+        AnaMenu::TearDown();
+        genel.reset();
+    }
+
+    // The card as the menu shows it: how it opened, then left without a change.
+    struct AcilanKart {
+        QString sinif;
+        bool yeniOgrenciModu = false;
+        bool kartGlobali = false;
+        short sayfa = -1;
+        platform::db::DataSetState durum = platform::db::DataSetState::Inactive;
+        QString ogrenci;
+    };
+    void karttaBak(AcilanKart& kart)
+    {
+        presenter.answerModal([&kart](QDialog& d) {
+            kart.sinif = QString::fromLatin1(d.metaObject()->className());
+            kart.yeniOgrenciModu = kurs::students::YeniOgrenciModu;
+            kart.kartGlobali = kurs::students::K_OgrenciF == &d;
+            kart.sayfa = kurs::students::OgrenciKartSayfasi;
+            d.show();
+            QApplication::setActiveWindow(&d);
+            QCoreApplication::processEvents();
+            platform::db::DataSet& ogr = kurs::data::D_Genel->Ogrenci_Ds;
+            kart.durum = ogr.state();
+            kart.ogrenci = ogr.fieldValue(QStringLiteral("ADI")).toString();
+            ogr.cancel();
+            d.hide();
+            return platform::ui::mrCancel;
+        });
+    }
+
+    platform::db::testing::ScratchDatabase scratch{platform::db::testing::Engine::Embedded,
+                                                   QStringLiteral("KURS")};
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    std::unique_ptr<kurs::data::TD_Genel> genel;
+    const std::function<bool(QWidget*, int&)> oncekiArama = TK_OgrenciF::AramaRutini;
+};
+
+TEST_F(AnaMenuVerisi, NewStudentOpensTheCardOnAnInsertedRow)
+{
+    AcilanKart kart;
+    karttaBak(kart);
+    anaMenuOgesi(ana->MainMenu1, QStringLiteral("YeniOgrenci"))->trigger();
+    EXPECT_EQ(kart.sinif, QStringLiteral("kurs::students::TK_OgrenciF"));
+    EXPECT_TRUE(kart.yeniOgrenciModu);
+    EXPECT_TRUE(kart.kartGlobali);
+    EXPECT_EQ(kart.durum, platform::db::DataSetState::Insert);
+    // Everything set for the card is back once it is gone.
+    EXPECT_FALSE(kurs::students::YeniOgrenciModu);
+    EXPECT_EQ(kurs::students::K_OgrenciF, nullptr);
+}
+
+TEST_F(AnaMenuVerisi, StudentRecordsOpenTheCardOnTheStudentPickedInTheSearch)
+{
+    TK_OgrenciF::AramaRutini = [](QWidget*, int& kod) {
+        platform::db::DataSet& ara = kurs::data::D_Genel->OgrenciAra_Ds;
+        ara.open();
+        ara.locate(QStringLiteral("BLOGRKODU"), 2);
+        kod = 2;
+        return true;
+    };
+    kurs::students::OgrenciKartSayfasi = 5;
+    AcilanKart kart;
+    karttaBak(kart);
+    anaMenuOgesi(ana->MainMenu1, QStringLiteral("TaksitGirii1"))->trigger();
+    EXPECT_EQ(kart.sinif, QStringLiteral("kurs::students::TK_OgrenciF"));
+    EXPECT_FALSE(kart.yeniOgrenciModu);
+    EXPECT_TRUE(kart.kartGlobali);
+    EXPECT_EQ(kart.sayfa, 0);
+    EXPECT_EQ(kart.durum, platform::db::DataSetState::Browse);
+    EXPECT_EQ(kart.ogrenci, QStringLiteral("MEHMET"));
+    EXPECT_EQ(kurs::students::K_OgrenciF, nullptr);
+
+    // No pick, no card.
+    TK_OgrenciF::AramaRutini = [](QWidget*, int&) { return false; };
+    anaMenuOgesi(ana->MainMenu1, QStringLiteral("TaksitGirii1"))->trigger();
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 1);
+}
+
+TEST_F(AnaMenuVerisi, LookUpListItemsOpenTheEditorOnTheirKind)
+{
+    const struct {
+        const char* oge;
+        const char* tur;
+    } durumlar[] = {{"Gruplar1", "G"},       {"SnfKaytlar1", "S"}, {"BlmKaytlar1", "B"},
+                    {"KursTrKaytlar1", "K"}, {"DersAdlar1", "D"},  {"DonemKayit1", "T"}};
+    for (const auto& d : durumlar) {
+        QString tur;
+        presenter.answerModal([&tur](QDialog&) {
+            tur = kurs::data::GenelKayitTuru;
+            return platform::ui::mrCancel;
+        });
+        anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(d.oge))->trigger();
+        EXPECT_EQ(tur, QString::fromLatin1(d.tur)) << d.oge;
+        EXPECT_EQ(presenter.last().className, QStringLiteral("kurs::students::TK_GenelF")) << d.oge;
+        EXPECT_TRUE(kurs::data::GenelKayitTuru.isEmpty()) << d.oge;
+    }
+}
+
+} // namespace
