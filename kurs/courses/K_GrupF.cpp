@@ -49,15 +49,6 @@ bool acik(const char* ad)
     return platform::ui::OpenFormRegistry::isOpen(QLatin1String(ad));
 }
 
-// The columns of a grid: field and caption.
-void sutunlar(TVNRXDBGrid* grid, std::initializer_list<std::pair<const char*, const char*>> liste)
-{
-    grid->Columns().BeginUpdate();
-    for (const auto& [alan, baslik] : liste)
-        grid->Columns().Add(QLatin1String(alan), QString::fromUtf8(baslik));
-    grid->Columns().EndUpdate();
-}
-
 void secimListesi(TVNRXDBGrid* grid, const char* alan, const QStringList& liste)
 {
     if (TVNRXDBGridColumn* c = grid->Columns().ColumnByField(QLatin1String(alan)))
@@ -65,6 +56,17 @@ void secimListesi(TVNRXDBGrid* grid, const char* alan, const QStringList& liste)
 }
 
 } // namespace
+
+void sutunlariEkle(TVNRXDBGrid* grid, std::initializer_list<IzgaraSutunu> sutunlar)
+{
+    grid->Columns().BeginUpdate();
+    for (const IzgaraSutunu& s : sutunlar) {
+        const QString baslik = QString::fromUtf8(s.baslik);
+        grid->Columns().Add(QLatin1String(s.alan), baslik,
+                            qMax(s.genislik, grid->fontMetrics().horizontalAdvance(baslik) + 16));
+    }
+    grid->Columns().EndUpdate();
+}
 
 TK_GrupF::TK_GrupF(QWidget* parent)
     : TKayitKartiF(QStringLiteral("K_GrupF"), kGrupFormuBasligi,
@@ -196,26 +198,26 @@ QWidget* TK_GrupF::sayfaKayitlar()
     platform::db::DataSource* grupS = D_Genel->dataSource(QStringLiteral("Grup_S"));
 
     VNRXDBGrid1 = izgara(QStringLiteral("VNRXDBGrid1"), sinifS);
-    sutunlar(VNRXDBGrid1, {{"SKODU", "Sınıf Kodu"}});
+    sutunlariEkle(VNRXDBGrid1, {{"SKODU", "Sınıf Kodu", 150}});
     VNRXDBGrid2 = izgara(QStringLiteral("VNRXDBGrid2"), dersS);
-    sutunlar(VNRXDBGrid2, {{"DERSADI", "Ders Adı"},
-                           {"OGRETMEN", "Öğretmen Adı"},
-                           {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
-                           {"ACIKLAMA", "Dersin İçeriği"}});
+    sutunlariEkle(VNRXDBGrid2, {{"DERSADI", "Ders Adı", 160},
+                                {"OGRETMEN", "Öğretmen Adı", 170},
+                                {"YEDEK_OGRETMEN", "Yedek Öğretmen", 170},
+                                {"ACIKLAMA", "Dersin İçeriği", 320}});
     VNRXDBGrid3 = izgara(QStringLiteral("VNRXDBGrid3"), grupS);
-    sutunlar(VNRXDBGrid3, {{"GRUPADI", "Grup Adı"},
-                           {"DERSADI", "Ders Adı"},
-                           {"DERS_TARIHI", "Ders Tarihi"},
-                           {"GunSTR", "Gün Str"},
-                           {"BASLAMASAATI", "Başlama Saati"},
-                           {"BITISSAATI", "Bitiş Saati"},
-                           {"SINIFADI", "Sınıf Adı"},
-                           {"DERSLIK", "Derslik"},
-                           {"KONTENJAN", "Kontenjan"},
-                           {"OGRETMEN", "Öğretmen"},
-                           {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
-                           {"BASLAMATARIHI", "Başlama Tarihi"},
-                           {"BITISTARIHI", "Bitiş Tarihi"}});
+    sutunlariEkle(VNRXDBGrid3, {{"GRUPADI", "Grup Adı", 100},
+                                {"DERSADI", "Ders Adı", 130},
+                                {"DERS_TARIHI", "Ders Tarihi", 90},
+                                {"GunSTR", "Gün Str", 85},
+                                {"BASLAMASAATI", "Başlama Saati", 0},
+                                {"BITISSAATI", "Bitiş Saati", 0},
+                                {"SINIFADI", "Sınıf Adı", 90},
+                                {"DERSLIK", "Derslik", 70},
+                                {"KONTENJAN", "Kontenjan", 0},
+                                {"OGRETMEN", "Öğretmen", 150},
+                                {"YEDEK_OGRETMEN", "Yedek Öğretmen", 150},
+                                {"BASLAMATARIHI", "Başlama Tarihi", 0},
+                                {"BITISTARIHI", "Bitiş Tarihi", 90}});
     VNRXDBGrid1->setMinimumWidth(170);
     VNRXDBGrid1->setMaximumWidth(240);
     VnDGDateEdit1 = new TVnDGDateEdit(VNRXDBGrid3);

@@ -5,6 +5,7 @@
 // students in groups. Openers put it in a mode through the globals below;
 // other forms pick one group with it.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <QDate>
 #include <QString>
@@ -172,6 +173,14 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
 
     bool m_gosterildi = false;
 };
+
+// A grid column of the form: field, caption and width (at least the caption's).
+struct IzgaraSutunu {
+    const char* alan;
+    const char* baslik;
+    int genislik;
+};
+void sutunlariEkle(kurs::components::TVNRXDBGrid* grid, std::initializer_list<IzgaraSutunu> sutunlar);
 
 // The form while it exists; null otherwise.
 extern TK_GrupF* K_GrupF;

@@ -32,14 +32,6 @@ using kurs::data::D_Genel;
 
 namespace {
 
-void sutunlar(TVNRXDBGrid* grid, std::initializer_list<std::pair<const char*, const char*>> liste)
-{
-    grid->Columns().BeginUpdate();
-    for (const auto& [alan, baslik] : liste)
-        grid->Columns().Add(QLatin1String(alan), QString::fromUtf8(baslik));
-    grid->Columns().EndUpdate();
-}
-
 QLabel* etiket(const char* metin, QWidget* parent)
 {
     return new QLabel(QString::fromUtf8(metin), parent);
@@ -88,10 +80,10 @@ QWidget* TK_GrupF::sayfaDersAktar()
     // Left: the students to enrol.
     DBGridOgrenci = izgara(QStringLiteral("DBGridOgrenci"), &Aktarim.QOgrenciList_S);
     DBGridOgrenci->setReadOnly(true);
-    sutunlar(DBGridOgrenci, {{"AdiSoyadi", "Adı Soyadı"},
-                             {"BABAADI", "Baba Adı"},
-                             {"N_ANAADI", "Ana Adı"},
-                             {"VATRAPONO", "TC Kimlik"}});
+    sutunlariEkle(DBGridOgrenci, {{"AdiSoyadi", "Adı Soyadı", 170},
+                                  {"BABAADI", "Baba Adı", 100},
+                                  {"N_ANAADI", "Ana Adı", 100},
+                                  {"VATRAPONO", "TC Kimlik", 100}});
     BitOgrenciSec = dugme(QStringLiteral("BitOgrenciSec"), QStringLiteral("Öğrenci Seç"));
     BtnOgrenciSil = dugme(QStringLiteral("BtnOgrenciSil"), QStringLiteral("Öğrenci Sil"));
     connect(BitOgrenciSec, &QAbstractButton::clicked, this, [this] { BitOgrenciSecClick(); });
@@ -154,21 +146,21 @@ QWidget* TK_GrupF::sayfaDersAktar()
     DBGridGrup->setReadOnly(true);
     DBGridGrup->setRowSelect(true);
     DBGridGrup->setMultiSelect(true);
-    sutunlar(DBGridGrup, {{"KontenjanDRM", "Kontenjan Drm"},
-                          {"GRUPADI", "Grup Adı"},
-                          {"DERSADI", "Ders Adı"},
-                          {"DERS_TARIHI", "Ders Tarihi"},
-                          {"GunSTR", "Gün Str"},
-                          {"BASLAMASAATI", "Başlama Saati"},
-                          {"BITISSAATI", "Bitiş Saati"},
-                          {"DERSLIK", "Derslik"},
-                          {"KONTENJAN", "Kontenjan"},
-                          {"Mevcut", "Mevcut"},
-                          {"Kalan", "Kalan"},
-                          {"OGRETMEN", "Öğretmen"},
-                          {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
-                          {"BASLAMATARIHI", "Başlama Tarihi"},
-                          {"BITISTARIHI", "Bitiş Tarihi"}});
+    sutunlariEkle(DBGridGrup, {{"KontenjanDRM", "Kontenjan Drm", 0},
+                               {"GRUPADI", "Grup Adı", 100},
+                               {"DERSADI", "Ders Adı", 130},
+                               {"DERS_TARIHI", "Ders Tarihi", 90},
+                               {"GunSTR", "Gün Str", 85},
+                               {"BASLAMASAATI", "Başlama Saati", 0},
+                               {"BITISSAATI", "Bitiş Saati", 0},
+                               {"DERSLIK", "Derslik", 70},
+                               {"KONTENJAN", "Kontenjan", 0},
+                               {"Mevcut", "Mevcut", 0},
+                               {"Kalan", "Kalan", 0},
+                               {"OGRETMEN", "Öğretmen", 150},
+                               {"YEDEK_OGRETMEN", "Yedek Öğretmen", 150},
+                               {"BASLAMATARIHI", "Başlama Tarihi", 0},
+                               {"BITISTARIHI", "Bitiş Tarihi", 90}});
     if (TVNRXDBGridColumn* drm = DBGridGrup->Columns().ColumnByField(QStringLiteral("KontenjanDRM"))) {
         drm->setColor(colors::clRed);
         GridFont f;
@@ -197,18 +189,18 @@ QWidget* TK_GrupF::sayfaDersAktar()
     TabAlinanDersler->setObjectName(QStringLiteral("TabAlinanDersler"));
     DBGridAlinanDersler = izgara(QStringLiteral("DBGridAlinanDersler"), &Aktarim.QAlinanDersler_S);
     DBGridAlinanDersler->setReadOnly(true);
-    sutunlar(DBGridAlinanDersler, {{"SINIFKODU", "Sınıf Adı"},
-                                   {"DERSADI", "Ders Adı"},
-                                   {"GRUPADI", "Grup Adı"},
-                                   {"DERS_TARIHI", "Ders Tarihi"},
-                                   {"GunSTR", "Günü"},
-                                   {"BASLAMASAATI", "Başl. Saati"},
-                                   {"BITISSAATI", "Bitiş Saati"},
-                                   {"DERSLIK", "Derslik"},
-                                   {"OGRETMEN", "Öğretmen"},
-                                   {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
-                                   {"BASLAMATARIHI", "Başl. Tarihi"},
-                                   {"BITISTARIHI", "Bitiş Tarihi"}});
+    sutunlariEkle(DBGridAlinanDersler, {{"SINIFKODU", "Sınıf Adı", 90},
+                                        {"DERSADI", "Ders Adı", 130},
+                                        {"GRUPADI", "Grup Adı", 100},
+                                        {"DERS_TARIHI", "Ders Tarihi", 90},
+                                        {"GunSTR", "Günü", 85},
+                                        {"BASLAMASAATI", "Başl. Saati", 0},
+                                        {"BITISSAATI", "Bitiş Saati", 0},
+                                        {"DERSLIK", "Derslik", 70},
+                                        {"OGRETMEN", "Öğretmen", 150},
+                                        {"YEDEK_OGRETMEN", "Yedek Öğretmen", 150},
+                                        {"BASLAMATARIHI", "Başl. Tarihi", 0},
+                                        {"BITISTARIHI", "Bitiş Tarihi", 90}});
     (new QVBoxLayout(TabAlinanDersler))->addWidget(DBGridAlinanDersler);
     TabLog = new QWidget(PageControlAlt);
     TabLog->setObjectName(QStringLiteral("TabLog"));

@@ -252,6 +252,8 @@ TEST_F(GrupFormu, PicturesOfThePages)
     const QString klasor = QStringLiteral(KURS_COURSES_PICTURE_DIR);
     QDir().mkpath(klasor);
     for (int i = 0; i < f.PageControl1->count(); ++i) {
+        if (!f.PageControl1->isTabVisible(i))
+            continue;
         f.PageControl1->setCurrentIndex(i);
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(klasor + QStringLiteral("/K_GrupF-%1.png").arg(i)));
