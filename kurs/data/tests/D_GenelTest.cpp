@@ -142,10 +142,12 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::GenelKayit_Ds, "GENELKAYIT", "BLGKKODU", "KAYITADI", "ACIKLAMA", false},
     {&TD_Genel::OgrenciGorusme_Ds, "OGRENCIGORUSME", "BLGRKODU", "GRUP", "GORUSULEN_KISI", false},
     {&TD_Genel::SinifKodu_Ds, "SINIFKODU", "BLSKKODU", "SKODU", "ACIKLAMA", false},
-    {&TD_Genel::Dersler_Ds, "DERSLER", "BLDERSKODU", "DERSADI", "ACIKLAMA", false},
-    {&TD_Genel::Grup_Ds, "GRUP", "BLGRUPKODU", "GRUPADI", "DERSLIK", false},
+    // Lessons and groups show the rows of their master's current row (class code 1, lesson 1).
+    {&TD_Genel::Dersler_Ds, "DERSLER", "BLDERSKODU", "DERSADI", "ACIKLAMA", false, "BLSKKODU", "1"},
+    {&TD_Genel::Grup_Ds, "GRUP", "BLGRUPKODU", "GRUPADI", "DERSLIK", false, "BLDERSKODU", "1"},
     {&TD_Genel::OgrenciDers_Ds, "OGRENCIDERS", "BLOGRDERSKODU", "SINIFKODU", "DERSADI", false},
-    {&TD_Genel::Devamsizlik_Ds, "DEVAMSIZLIK", "BLDEVAMKODU", "MAZERET", "ACIKLAMA", true},
+    // An absence belongs to an enrolment (the one of the row above).
+    {&TD_Genel::Devamsizlik_Ds, "DEVAMSIZLIK", "BLDEVAMKODU", "MAZERET", "ACIKLAMA", true, "BLOGRDERSKODU", "1"},
     {&TD_Genel::Ogretmen_Ds, "OGRETMEN", "BLOGRETKODU", "ADI", "SOYADI", false},
     {&TD_Genel::Odeme_Ds, "ODEME", "BLODEMEKODU", "ADI", "SOYADI", true, "TUTAR", "10"},
     {&TD_Genel::Cari_Ds, "CARI", "BLCRKODU", "ADI", "SOYADI", true},
@@ -364,6 +366,9 @@ TEST_P(IkiKurulum, BothInstallationsChangesToOneRowSurviveAndALockedRowRefusesAS
                                              : QStringLiteral(", '%1'").arg(QLatin1String(c.zorunluDeger)))});
         DataSet& birinci = (*modul).*c.veriKumesi;
         DataSet& ikinciDs = (*ikinci).*c.veriKumesi;
+        // A detail may already be open on its master's row from before this row existed.
+        birinci.close();
+        ikinciDs.close();
         birinci.open();
         ikinciDs.open();
         ASSERT_FALSE(birinci.isEmpty());
