@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <QStringList>
 
+#include "kurs/lists/SatirDegisimi.h"
+#include "platform/db/AbstractDataSet.h"
+#include "platform/db/Field.h"
+
 namespace kurs::lists {
 
 QList<QList<qint64>> anahtarGruplari(const QList<qint64>& anahtarlar, int enFazla)
@@ -31,6 +35,20 @@ QString anahtarKosulu(const QString& sutun, const QList<qint64>& anahtarlar, int
     if (parcalar.isEmpty())
         return QStringLiteral("(1=0)");
     return QLatin1Char('(') + parcalar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QList<qint64> listeAnahtarlari(platform::db::AbstractDataSet& liste, const QString& anahtarAlani)
+{
+    QList<qint64> anahtarlar;
+    if (!liste.isActive() || liste.isEmpty())
+        return anahtarlar;
+    const auto yer = liste.bookmark();
+    SatirDegisimiBekletici bekletici(liste);
+    const platform::db::Field* alan = liste.field(anahtarAlani);
+    for (liste.first(); !liste.eof(); liste.next())
+        anahtarlar << alan->asLargeInt();
+    liste.gotoBookmark(yer);
+    return anahtarlar;
 }
 
 } // namespace kurs::lists

@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+namespace platform::db {
+class AbstractDataSet;
+}
+
 namespace kurs::lists {
 
 inline constexpr int kInListesiSiniri = 1499;
@@ -18,5 +22,9 @@ QString anahtarMetni(const QList<qint64>& grup);
 
 // "(COL IN (1,2) OR COL IN (3))"; "(1=0)" without keys, so nothing is chosen.
 QString anahtarKosulu(const QString& sutun, const QList<qint64>& anahtarlar, int enFazla = kInListesiSiniri);
+
+// The key of every row of the list, in its order; the current row stays and
+// the row-change work does not run while the rows are read.
+QList<qint64> listeAnahtarlari(platform::db::AbstractDataSet& liste, const QString& anahtarAlani);
 
 } // namespace kurs::lists

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <utility>
+#include <type_traits>
 
 #include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VnFiltreEdit.h"
@@ -28,6 +28,7 @@
 #include "kurs/data/GenelRutinler.h"
 #include "kurs/data/SiralamaAyarlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/SatirDegisimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
 
@@ -48,12 +49,15 @@ QString S(const char* metin)
     return QString::fromUtf8(metin);
 }
 
-TVnWinButton* dugme(QWidget* sahip, const QString& ad, const QString& baslik, const QString& ipucu = {})
+template <typename Dugme>
+Dugme* dugme(QWidget* sahip, const QString& ad, const QString& baslik, const QString& ipucu = {})
 {
-    auto* d = new TVnWinButton(sahip);
+    auto* d = new Dugme(sahip);
     d->setObjectName(ad);
     d->setText(baslik);
     d->setToolTip(ipucu);
+    if constexpr (std::is_same_v<Dugme, QToolButton>)
+        d->setAutoRaise(true);
     return d;
 }
 
@@ -79,13 +83,14 @@ TListeFormu::TListeFormu(const QString& formAdi, const QString& baslik, platform
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
     VNFormHeader1->SetTitle(baslik);
 
-    ToolButtonYazdir = dugme(this, QStringLiteral("ToolButtonYazdir"), S("Yazdır"), S("Yazdır (F4)"));
+    ToolButtonYazdir =
+        dugme<QToolButton>(this, QStringLiteral("ToolButtonYazdir"), S("Yazdır"), S("Yazdır (F4)"));
     ToolButtonOzelRapor =
-        dugme(this, QStringLiteral("ToolButtonOzelRapor"), S("Özel Yazdır"), S("Özel Rapor"));
-    ToolButtonTablo = dugme(this, QStringLiteral("ToolButtonTablo"), QStringLiteral("Tablo"),
-                            S("Tablo İşlemleri (Tablo üstünde sağ Click)"));
-    ToolButtonKapat = dugme(this, QStringLiteral("ToolButtonKapat"), QStringLiteral("Kapat"),
-                            QStringLiteral("Kapat (Esc)"));
+        dugme<QToolButton>(this, QStringLiteral("ToolButtonOzelRapor"), S("Özel Yazdır"), S("Özel Rapor"));
+    ToolButtonTablo = dugme<QToolButton>(this, QStringLiteral("ToolButtonTablo"), QStringLiteral("Tablo"),
+                                         S("Tablo İşlemleri (Tablo üstünde sağ Click)"));
+    ToolButtonKapat = dugme<QToolButton>(this, QStringLiteral("ToolButtonKapat"), QStringLiteral("Kapat"),
+                                         QStringLiteral("Kapat (Esc)"));
     connect(ToolButtonYazdir, &QAbstractButton::clicked, this, [this] { YazdirClick(); });
     connect(ToolButtonOzelRapor, &QAbstractButton::clicked, this, [this] { OzelRaporClick(); });
     connect(ToolButtonTablo, &QAbstractButton::clicked, this, [this] { TabloClick(); });
@@ -100,11 +105,12 @@ TListeFormu::TListeFormu(const QString& formAdi, const QString& baslik, platform
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    BtnFiltrele =
-        dugme(this, QStringLiteral("BtnFiltrele"), QStringLiteral("Filtrele"), QStringLiteral("F2"));
-    BtnTemizle =
-        dugme(this, QStringLiteral("BtnTemizle"), QStringLiteral("Temizle"), QStringLiteral("Alt+T"));
-    BtnHepsi = dugme(this, QStringLiteral("BtnHepsi"), QStringLiteral("Hepsi"), QStringLiteral("F3"));
+    BtnFiltrele = dugme<TVnWinButton>(this, QStringLiteral("BtnFiltrele"), QStringLiteral("Filtrele"),
+                                      QStringLiteral("F2"));
+    BtnTemizle = dugme<TVnWinButton>(this, QStringLiteral("BtnTemizle"), QStringLiteral("Temizle"),
+                                     QStringLiteral("Alt+T"));
+    BtnHepsi =
+        dugme<TVnWinButton>(this, QStringLiteral("BtnHepsi"), QStringLiteral("Hepsi"), QStringLiteral("F3"));
     connect(BtnFiltrele, &QAbstractButton::clicked, this, [this] { Filtrele(); });
     connect(BtnTemizle, &QAbstractButton::clicked, this, [this] { Temizle(); });
     connect(BtnHepsi, &QAbstractButton::clicked, this, [this] { Hepsi(); });
@@ -163,9 +169,9 @@ TListeFormu::TListeFormu(const QString& formAdi, const QString& baslik, platform
 
 TListeFormu::~TListeFormu() = default;
 
-TVnWinButton* TListeFormu::aracDugmesi(const QString& ad, const QString& baslik, const QString& ipucu)
+QToolButton* TListeFormu::aracDugmesi(const QString& ad, const QString& baslik, const QString& ipucu)
 {
-    TVnWinButton* d = dugme(this, ad, baslik, ipucu);
+    QToolButton* d = dugme<QToolButton>(this, ad, baslik, ipucu);
     // Before the stretch, which stands third from the end.
     AracCubugu->insertWidget(AracCubugu->count() - 3, d);
     return d;
@@ -252,25 +258,19 @@ void TListeFormu::girisleriBagla(QWidget* sayfa)
 
 void TListeFormu::Filtrele()
 {
+    listeyiAc(sorguSatirlari());
+}
+
+void TListeFormu::listeyiAc(const QStringList& satirlar)
+{
     if (!m_veri)
         return;
     platform::db::DataSet& ds = *m_veri;
-    const QStringList satirlar = sorguSatirlari();
     // The row-change work (photo, exam lessons, details) would run for every
     // row passed while the list opens; it runs once for the current row after.
-    auto satirDegisimi = std::exchange(ds.afterScroll, nullptr);
-    bool geriVerildi = false;
-    const auto satirDegisiminiGeriVer = [&] {
-        if (!std::exchange(geriVerildi, true))
-            ds.afterScroll = std::move(satirDegisimi);
-    };
     kurs::data::ShowWaitPanel(this);
-    ds.disableControls();
-    const auto bitis = qScopeGuard([&] {
-        satirDegisiminiGeriVer();
-        ds.enableControls();
-        kurs::data::HideWaitPanel(this);
-    });
+    const auto paneliKaldir = qScopeGuard([this] { kurs::data::HideWaitPanel(this); });
+    SatirDegisimiBekletici bekletici(ds);
     ds.close();
     ds.clearSql();
     m_listelenen.clear();
@@ -278,9 +278,7 @@ void TListeFormu::Filtrele()
     ds.setSql(satirlar);
     ds.open();
     m_listelenen = satirlar;
-    satirDegisiminiGeriVer();
-    if (ds.afterScroll)
-        ds.afterScroll(ds);
+    bekletici.birKezCalistir();
 }
 
 void TListeFormu::Hepsi()
@@ -302,8 +300,7 @@ void TListeFormu::KayitSayisiGoster()
     }
     platform::db::DataSet& ds = *m_veri;
     const auto yer = ds.bookmark();
-    ds.disableControls();
-    const auto bitis = qScopeGuard([&] { ds.enableControls(); });
+    SatirDegisimiBekletici bekletici(ds);
     const int sayi = ds.recordCount();
     StatusKayitSayisi->setText(QString::number(sayi));
     ds.gotoBookmark(yer);

@@ -23,6 +23,7 @@ class QHBoxLayout;
 class QLabel;
 class QStatusBar;
 class QTabWidget;
+class QToolButton;
 class QVBoxLayout;
 
 namespace platform::db {
@@ -49,15 +50,15 @@ class TListeFormu : public platform::ui::BaseDialog {
     ~TListeFormu() override;
 
     kurs::components::TVNFormHeader* VNFormHeader1;
-    QHBoxLayout* AracCubugu;                             // the form's own buttons go before the stretch
-    kurs::components::TVnWinButton* ToolButtonYazdir;    // "Yazdır"
-    kurs::components::TVnWinButton* ToolButtonOzelRapor; // "Özel Yazdır"
-    kurs::components::TVnWinButton* ToolButtonTablo;     // "Tablo"
-    kurs::components::TVnWinButton* ToolButtonKapat;     // "Kapat"
-    QTabWidget* PageControl1;                            // the filter pages
-    kurs::components::TVnWinButton* BtnFiltrele;         // "Filtrele" (F2)
-    kurs::components::TVnWinButton* BtnTemizle;          // "Temizle" (Alt+T)
-    kurs::components::TVnWinButton* BtnHepsi;            // "Hepsi" (F3)
+    QHBoxLayout* AracCubugu;                     // the form's own buttons go before the stretch
+    QToolButton* ToolButtonYazdir;               // "Yazdır"
+    QToolButton* ToolButtonOzelRapor;            // "Özel Yazdır"
+    QToolButton* ToolButtonTablo;                // "Tablo"
+    QToolButton* ToolButtonKapat;                // "Kapat"
+    QTabWidget* PageControl1;                    // the filter pages
+    kurs::components::TVnWinButton* BtnFiltrele; // "Filtrele" (F2)
+    kurs::components::TVnWinButton* BtnTemizle;  // "Temizle" (Alt+T)
+    kurs::components::TVnWinButton* BtnHepsi;    // "Hepsi" (F3)
     kurs::components::TVNRXDBGrid* DBGrid1;
     QStatusBar* StatusBar1;
     QLabel* StatusKayitSayisi;       // the second panel
@@ -74,6 +75,8 @@ class TListeFormu : public platform::ui::BaseDialog {
     virtual QStringList sorguSatirlari() const = 0;
     // "Filtrele": the list data set reopened on sorguSatirlari().
     void Filtrele();
+    // The list data set reopened on the lines, as the filter does.
+    void listeyiAc(const QStringList& satirlar);
     // The lines that made the list now shown; empty before the first filter.
     const QStringList& listelenenSorgu() const { return m_listelenen; }
     // Empties the filter controls.
@@ -102,8 +105,7 @@ class TListeFormu : public platform::ui::BaseDialog {
 
   protected:
     // A button on the tool bar, before the stretch.
-    kurs::components::TVnWinButton* aracDugmesi(const QString& ad, const QString& baslik,
-                                                const QString& ipucu = {});
+    QToolButton* aracDugmesi(const QString& ad, const QString& baslik, const QString& ipucu = {});
     // A filter page; Enter in its edits and combos runs the filter.
     QWidget* filtreSayfasi(const QString& ad, const QString& baslik);
     // The five sort boxes and their descending boxes on the page.

@@ -21,6 +21,11 @@ struct BolmeDurumu {
     QList<int> grupBoylari;
 };
 
+void PrintTo(const BolmeDurumu& d, std::ostream* os)
+{
+    *os << d.anahtarSayisi << " anahtar";
+}
+
 class AnahtarBolme : public ::testing::TestWithParam<BolmeDurumu> {};
 
 TEST_P(AnahtarBolme, GruplarEnFazla1499AnahtarTasirVeHicbiriniKaybetmez)

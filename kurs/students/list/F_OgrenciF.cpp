@@ -1,0 +1,928 @@
+#include "kurs/students/list/F_OgrenciF.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/VnFiltreEdit.h"
+#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/VNOzelAlan.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/VnWinButton.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/FiltreToplama.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/GenelRutinler.h"
+#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/OgrenciKurallari.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
+#include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/SatirDegisimi.h"
+#include "kurs/students/K_OgrenciF.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/ui/OpenFormRegistry.h"
+
+namespace kurs::students {
+
+using kurs::components::TVnWinButton;
+using kurs::data::D_Genel;
+
+TF_OgrenciF* F_OgrenciF = nullptr;
+
+OgrenciListesiHizmetleri& ogrenciListesiHizmetleri()
+{
+    static OgrenciListesiHizmetleri hizmetler;
+    return hizmetler;
+}
+
+namespace {
+
+QString S(const char* metin)
+{
+    return QString::fromUtf8(metin);
+}
+
+const QString kFormAdi = QStringLiteral("F_OgrenciF");
+const QString kAnahtar = QStringLiteral("BLOGRKODU");
+const QDate kBosTarih(1900, 1, 1);
+
+platform::db::DataSet* listeVerisi()
+{
+    return D_Genel ? &D_Genel->OgrenciAra2_Ds : nullptr;
+}
+
+platform::db::DataSource* listeKaynagi()
+{
+    return D_Genel ? D_Genel->dataSource(QStringLiteral("OgrenciAra2_S")) : nullptr;
+}
+
+QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam = false, int enFazla = 0)
+{
+    auto* e = new QLineEdit(sahip);
+    e->setObjectName(ad);
+    if (sadeceRakam)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    if (enFazla > 0)
+        e->setMaxLength(enFazla);
+    return e;
+}
+
+QComboBox* yaziliKutu(QWidget* sahip, const QString& ad)
+{
+    auto* c = new QComboBox(sahip);
+    c->setObjectName(ad);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+// A date edit that may be empty: its lowest date shows as a blank.
+QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
+{
+    auto* d = new QDateEdit(sahip);
+    d->setObjectName(ad);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setMinimumDate(kBosTarih);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(kBosTarih);
+    return d;
+}
+
+QDate tarihDegeri(const QDateEdit* d)
+{
+    return d->date() == d->minimumDate() ? QDate() : d->date();
+}
+
+UcluSecim uclu(const TRadioGrubu* grup)
+{
+    const int i = grup->ItemIndex();
+    return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
+}
+
+QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {})
+{
+    auto* l = new QLabel(metin, sahip);
+    l->setObjectName(ad);
+    return l;
+}
+
+// The terms (look-up kind "T") by name, with their keys.
+QList<std::pair<qint64, QString>> donemler()
+{
+    QList<std::pair<qint64, QString>> sonuc;
+    if (!D_Genel)
+        return sonuc;
+    platform::db::Statement q(D_Genel->Kurs_Tr);
+    q.setSql(QStringList{QStringLiteral("SELECT BLGKKODU, KAYITADI FROM GENELKAYIT"),
+                         QStringLiteral("WHERE KAYITTURU = 'T' ORDER BY KAYITADI")});
+    q.execute();
+    while (q.fetch())
+        sonuc.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return sonuc;
+}
+
+double ayarOrani(const char* sutun)
+{
+    if (!D_Genel || !D_Genel->Ayar_Ds.isActive())
+        return 0;
+    const platform::db::Field* f = D_Genel->Ayar_Ds.findField(QString::fromLatin1(sutun));
+    return f ? f->asFloat() : 0;
+}
+
+bool gelismisDizayn()
+{
+    if (!D_Genel || !D_Genel->Ayar_Ds.isActive())
+        return false;
+    const platform::db::Field* f = D_Genel->Ayar_Ds.findField(QStringLiteral("DIZAYN_ARP"));
+    return f && f->asString() == QStringLiteral("1");
+}
+
+} // namespace
+
+// ------------------------------------------------------------ radio group
+
+TRadioGrubu::TRadioGrubu(const QString& ad, const QString& baslik, const QStringList& ogeler, int varsayilan,
+                         QWidget* parent)
+    : QGroupBox(baslik, parent), m_grup(new QButtonGroup(this))
+{
+    setObjectName(ad);
+    auto* l = new QVBoxLayout(this);
+    for (int i = 0; i < ogeler.size(); ++i) {
+        auto* r = new QRadioButton(ogeler[i], this);
+        r->setObjectName(ad + QString::number(i));
+        m_grup->addButton(r, i);
+        l->addWidget(r);
+    }
+    setItemIndex(varsayilan);
+}
+
+int TRadioGrubu::ItemIndex() const
+{
+    return m_grup->checkedId();
+}
+
+void TRadioGrubu::setItemIndex(int indeks)
+{
+    if (QAbstractButton* b = m_grup->button(indeks))
+        b->setChecked(true);
+}
+
+// ------------------------------------------------------------------- form
+
+TF_OgrenciF::TF_OgrenciF(QWidget* parent)
+    : TListeFormu(kFormAdi, S("Öğrenci Arama"), listeVerisi(), listeKaynagi(), parent)
+{
+    PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
+    PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre_2"));
+    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
+    TabSheetOzelAlan = new QWidget(PageControl1);
+    TabSheetOzelAlan->setObjectName(QStringLiteral("TabSheetOzelAlan"));
+    VNOzelAlan1 = nullptr;
+    if (D_Genel && kurs::data::YetkiVarMi(QStringLiteral("OGRN_OZELALAN_GORME"))) {
+        VNOzelAlan1 = new kurs::components::TVNOzelAlan(TabSheetOzelAlan);
+        VNOzelAlan1->setObjectName(QStringLiteral("VNOzelAlan1"));
+        VNOzelAlan1->setModulKodu(QStringLiteral("OGRENCI"));
+        VNOzelAlan1->setOzelAlanTipi(kurs::components::aotFiltre);
+        VNOzelAlan1->setDataSource(listeKaynagi());
+        VNOzelAlan1->setQueryGrup(&D_Genel->OzelGrup_Q);
+        VNOzelAlan1->setQueryAlan(&D_Genel->OzelAlan_Q);
+        VNOzelAlan1->SetAyarButonVisible(false);
+        (new QVBoxLayout(TabSheetOzelAlan))->addWidget(VNOzelAlan1);
+        PageControl1->addTab(TabSheetOzelAlan, S("Özel Alan"));
+    }
+    aracCubugunuKur();
+    guncellemePaneliniKur();
+
+    // The exam lessons and the photograph of the current student, beside each other below the grid.
+    PanelSinav = new QWidget(this);
+    PanelSinav->setObjectName(QStringLiteral("PanelSinav"));
+    auto* sinavIzgarasi = new kurs::components::TVNRXDBGrid(PanelSinav);
+    sinavIzgarasi->setObjectName(QStringLiteral("DBGridSinav"));
+    sinavIzgarasi->setReadOnly(true);
+    if (D_Genel)
+        sinavIzgarasi->setDataSource(D_Genel->dataSource(QStringLiteral("SinavBil_Q_S")));
+    (new QVBoxLayout(PanelSinav))->addWidget(sinavIzgarasi);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(96, 120);
+    Image1->setFrameShape(QFrame::Box);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(PanelSinav, 1);
+    alt->addWidget(Image1);
+    if (auto* govde = qobject_cast<QVBoxLayout*>(layout()))
+        govde->insertLayout(govde->count() - 1, alt);
+    if (D_Genel) {
+        if (platform::db::DataSource* resim = D_Genel->dataSource(QStringLiteral("Rx_OgrAraRes_S"))) {
+            const auto goster = [this] {
+                const auto& rx = D_Genel->Rx_OgrAraRes;
+                QPixmap p;
+                if (rx.isActive() && !rx.isEmpty())
+                    p.loadFromData(rx.fieldValue(QStringLiteral("RESIM")).toByteArray());
+                Image1->setPixmap(p);
+            };
+            connect(resim, &platform::db::DataSource::dataChanged, this, goster);
+            connect(resim, &platform::db::DataSource::recordChanged, this, goster);
+        }
+    }
+
+    durumuSakla(CheckBoxTERS);
+    for (QRadioButton* r : RadioSIRALAMA->findChildren<QRadioButton*>())
+        durumuSakla(r);
+    durumuSakla(CheckBoxOgrSinav);
+    F_OgrenciF = this;
+}
+
+TF_OgrenciF::~TF_OgrenciF()
+{
+    if (F_OgrenciF == this)
+        F_OgrenciF = nullptr;
+}
+
+QWidget* TF_OgrenciF::sayfaFiltre()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("Filtre"));
+    auto* g = new QGridLayout(sayfa);
+    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
+    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
+    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
+    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
+    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
+    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
+    for (int i = 0; i < 3; ++i)
+        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
+    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
+    EditCEPTEL = satirKutusu(sayfa, QStringLiteral("EditCEPTEL"));
+    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"));
+    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"));
+    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"));
+    ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"));
+    ComboCINSIYET = new QComboBox(sayfa);
+    ComboCINSIYET->setObjectName(QStringLiteral("ComboCINSIYET"));
+    ComboCINSIYET->addItems({QString(), QStringLiteral("Erkek"), S("Kadın")});
+    ComboDONEMI = new kurs::components::TVnFiltreComboBox(sayfa);
+    ComboDONEMI->setObjectName(QStringLiteral("ComboDONEMI"));
+    ComboDONEMI->setF_SQLCode(true);
+    DateDOGUM1 = tarihKutusu(sayfa, QStringLiteral("DateDOGUM1"));
+    DateDOGUM2 = tarihKutusu(sayfa, QStringLiteral("DateDOGUM2"));
+    CheckBoxOgrSinav = new QCheckBox(S("Gireceği Sinavlar Görünsün"), sayfa);
+    CheckBoxOgrSinav->setObjectName(QStringLiteral("CheckBoxOgrSinav"));
+    connect(CheckBoxOgrSinav, &QCheckBox::toggled, this, [this](bool acik) { PanelSinav->setVisible(acik); });
+    LabelBOLUMU = etiket(sayfa, S("Bölümü"), QStringLiteral("LabelBOLUMU"));
+    LabelSINIFI = etiket(sayfa, S("Sınıfı"), QStringLiteral("LabelSINIFI"));
+    LabelKURS_TURU = etiket(sayfa, S("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
+
+    auto* bilKodu = new QHBoxLayout;
+    bilKodu->addWidget(EditBLOGRKODU1);
+    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
+    bilKodu->addWidget(EditBLOGRKODU2);
+    g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
+    g->addLayout(bilKodu, 0, 1);
+    const QList<std::pair<QString, QWidget*>> sol{{S("Adı"), EditADI},
+                                                  {S("Soyadı"), EditSOYADI},
+                                                  {S("Baba Adı"), EditBABAADI},
+                                                  {S("İşyeri"), EditISYERI},
+                                                  {S("Özel Kodu 1"), EditOZELKOD[0]},
+                                                  {S("Özel Kodu 2"), EditOZELKOD[1]},
+                                                  {S("Özel Kodu 3"), EditOZELKOD[2]}};
+    for (int i = 0; i < sol.size(); ++i) {
+        g->addWidget(etiket(sayfa, sol[i].first), i + 1, 0);
+        g->addWidget(sol[i].second, i + 1, 1);
+    }
+    const QList<std::pair<QWidget*, QWidget*>> sag{{etiket(sayfa, S("TC Kimlik")), EditVATRAPONO},
+                                                   {etiket(sayfa, S("Cep Telefonu")), EditCEPTEL},
+                                                   {LabelBOLUMU, ComboBOLUMU},
+                                                   {LabelSINIFI, ComboSINIFI},
+                                                   {LabelKURS_TURU, ComboKURSTURU},
+                                                   {etiket(sayfa, S("Grubu")), ComboGRUBU},
+                                                   {etiket(sayfa, S("Cinsiyeti")), ComboCINSIYET},
+                                                   {etiket(sayfa, S("Dönemi")), ComboDONEMI}};
+    for (int i = 0; i < sag.size(); ++i) {
+        g->addWidget(sag[i].first, i, 2);
+        g->addWidget(sag[i].second, i, 3);
+    }
+    auto* dogum = new QGroupBox(S("Doğum Tarihi"), sayfa);
+    auto* dl = new QGridLayout(dogum);
+    dl->addWidget(etiket(dogum, QStringLiteral("Tarihinden")), 0, 0);
+    dl->addWidget(DateDOGUM1, 0, 1);
+    dl->addWidget(etiket(dogum, QStringLiteral("Tarihine")), 1, 0);
+    dl->addWidget(DateDOGUM2, 1, 1);
+    g->addWidget(dogum, 0, 4, 3, 1);
+    g->addWidget(CheckBoxOgrSinav, 3, 4);
+    g->setColumnStretch(5, 1);
+    return sayfa;
+}
+
+QWidget* TF_OgrenciF::sayfaFiltre2()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("Filtre_2"));
+    auto* g = new QGridLayout(sayfa);
+    DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
+    DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
+    auto* kayit = new QGroupBox(S("Kayıt Tarihi"), sayfa);
+    auto* kl = new QGridLayout(kayit);
+    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
+    kl->addWidget(DateKAYIT1, 0, 1);
+    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
+    kl->addWidget(DateKAYIT2, 1, 1);
+    const QStringList olanlar{QStringLiteral("Olanlar"), QStringLiteral("Olmayanlar"),
+                              QStringLiteral("Hepsi")};
+    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), S("İşlem Durumu"),
+                                 {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+                                 1, sayfa);
+    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
+                                     {QStringLiteral("Sertifika Hakedenler"),
+                                      QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
+                                     2, sayfa);
+    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), S("İş Durumu"),
+                              {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioEMAIL =
+        new TRadioGrubu(QStringLiteral("RadioEMAIL"), QStringLiteral("E-Mail Adresi"), olanlar, 2, sayfa);
+    RadioICRA = new TRadioGrubu(QStringLiteral("RadioICRA"), S("İcra Durumu"), olanlar, 2, sayfa);
+    RadioSINAV = new kurs::components::TVnFiltreRadioGroup(sayfa);
+    RadioSINAV->setObjectName(QStringLiteral("RadioSINAV"));
+    RadioSINAV->setTitle(S("Sınav Durumu"));
+    // Its condition is built by the list's query, not by the generic collector.
+    RadioSINAV->setF_FiltreGrubu(QStringLiteral("EKLEME"));
+    CheckBoxKAYDISILINDI = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
+    g->addWidget(kayit, 0, 0);
+    g->addWidget(CheckBoxKAYDISILINDI, 1, 0);
+    g->addWidget(RadioISLEM, 0, 1, 2, 1);
+    g->addWidget(RadioSERTIFIKA, 0, 2, 2, 1);
+    g->addWidget(RadioIS, 0, 3, 2, 1);
+    g->addWidget(RadioEMAIL, 0, 4, 2, 1);
+    g->addWidget(RadioICRA, 0, 5, 2, 1);
+    g->addWidget(RadioSINAV, 0, 6, 2, 1);
+    g->setColumnStretch(7, 1);
+    return sayfa;
+}
+
+QWidget* TF_OgrenciF::sayfaSiralama()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("Siralama"));
+    RadioSIRALAMA =
+        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), S("Sıralama"), siralamaBasliklari(), 0, sayfa);
+    CheckBoxTERS = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
+    auto* l = new QHBoxLayout(sayfa);
+    l->addWidget(RadioSIRALAMA);
+    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TF_OgrenciF::sayfaYetkili()
+{
+    TabSheetYetkili = new QWidget(PageControl1);
+    TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
+    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"));
+    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"));
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
+        c->lineEdit()->setMaxLength(15);
+    auto* g = new QGridLayout(TabSheetYetkili);
+    g->addWidget(etiket(TabSheetYetkili, QStringLiteral("Kaydeden")), 0, 0);
+    g->addWidget(ComboKAYDEDEN, 0, 1);
+    g->addWidget(etiket(TabSheetYetkili, S("Düzenleyen")), 1, 0);
+    g->addWidget(ComboDUZENLEYEN, 1, 1);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(2, 1);
+    return TabSheetYetkili;
+}
+
+void TF_OgrenciF::aracCubugunuKur()
+{
+    ToolButtonKartAc =
+        aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Cari Kartını Aç (F8)"));
+    ToolButtonSMS = aracDugmesi(QStringLiteral("ToolButtonSMS"), QStringLiteral("Toplu SMS"));
+    ToolButtonMail = aracDugmesi(QStringLiteral("ToolButtonMail"), QStringLiteral("Toplu Mail"));
+    ToolButtonListeRaporu =
+        aracDugmesi(QStringLiteral("ToolButtonListeRaporu"), S("Özel Yazdır"), S("Özel Rapor"));
+    ToolButtonADRES = aracDugmesi(QStringLiteral("ToolButtonADRES"), S("Yazdır"));
+    ToolButtonDOGUM = aracDugmesi(QStringLiteral("ToolButtonDOGUM"), S("Yazdır"));
+    ToolButtonREFERANS = aracDugmesi(QStringLiteral("ToolButtonREFERANS"), S("Yazdır"));
+    ToolButtonBELGE = aracDugmesi(QStringLiteral("ToolButtonBELGE"), QStringLiteral("Sertifika"),
+                                  S("Dado Bitirme Belgesi"));
+    ToolButtonOzRapAyar = aracDugmesi(QStringLiteral("ToolButtonOzRapAyar"), S("ÖzRap. Ayar"));
+    ToolButtonSINAV =
+        aracDugmesi(QStringLiteral("ToolButtonSINAV"), S("Sınav Belg."), S("Sınav Giriş Belgesi Yazdır"));
+    ToolButtonGuncelle = aracDugmesi(QStringLiteral("ToolButtonGuncelle"), S("Güncelle"));
+    for (QToolButton* b : {ToolButtonADRES, ToolButtonDOGUM, ToolButtonREFERANS})
+        b->hide();
+    connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
+    connect(ToolButtonSMS, &QAbstractButton::clicked, this, [this] { TopluSmsClick(); });
+    connect(ToolButtonMail, &QAbstractButton::clicked, this, [this] { TopluMailClick(); });
+    connect(ToolButtonListeRaporu, &QAbstractButton::clicked, this, [this] {
+        if (!m_gorunum.yazdirMenusu)
+            ListeRaporuYazdir();
+    });
+    connect(ToolButtonOzRapAyar, &QAbstractButton::clicked, this, [] {
+        if (kurs::lists::listeHizmetleri().ozelRaporAyarlari)
+            kurs::lists::listeHizmetleri().ozelRaporAyarlari();
+    });
+    kurs::components::YazdirMenusuBagla(ToolButtonBELGE, QStringLiteral("F_OgrenciF_ToolButtonBELGE"));
+    kurs::components::YazdirMenusuBagla(ToolButtonSINAV, QStringLiteral("F_OgrenciF_ToolButtonSINAV"));
+
+    MenuGuncelle = new QMenu(this);
+    MenuGuncelle->setObjectName(QStringLiteral("MenuGuncelle"));
+    for (GuncellemeAlani alan :
+         {GuncellemeAlani::Sinif, GuncellemeAlani::Bolum, GuncellemeAlani::Donem, GuncellemeAlani::KursTuru})
+        MenuGuncelle->addAction(guncellemeTanimi(alan).menuBasligi, this,
+                                [this, alan] { GuncellemeMenusu(alan); });
+    MenuGuncelle->addSeparator();
+    MenuGuncelle->addAction(QStringLiteral("Listedekilere Ders Aktar"), this, [this] { DersAktar(false); });
+    MenuGuncelle->addAction(S("Seçili Kayıtlara Ders Aktar"), this, [this] { DersAktar(true); });
+    ToolButtonGuncelle->setMenu(MenuGuncelle);
+    ToolButtonGuncelle->setPopupMode(QToolButton::InstantPopup);
+
+    PanelAktarma = new QWidget(this);
+    PanelAktarma->setObjectName(QStringLiteral("PanelAktarma"));
+    auto* tamam = new TVnWinButton(PanelAktarma);
+    tamam->setObjectName(QStringLiteral("BtnAktarTamam"));
+    tamam->setText(QStringLiteral("Tamam"));
+    auto* vazgec = new TVnWinButton(PanelAktarma);
+    vazgec->setObjectName(QStringLiteral("BtnAktarVazgec"));
+    vazgec->setText(S("Vazgeç"));
+    connect(tamam, &QAbstractButton::clicked, this, [this] { DersAktar(true); });
+    setButtonResult(vazgec, platform::ui::mrCancel);
+    auto* al = new QHBoxLayout(PanelAktarma);
+    al->addWidget(tamam);
+    al->addWidget(vazgec);
+    AracCubugu->insertWidget(AracCubugu->count() - 3, PanelAktarma);
+    PanelAktarma->hide();
+}
+
+void TF_OgrenciF::guncellemePaneliniKur()
+{
+    PanelGuncelle = new QWidget(this);
+    PanelGuncelle->setObjectName(QStringLiteral("PanelGuncelle"));
+    ComboYeniDeger = new QComboBox(PanelGuncelle);
+    ComboYeniDeger->setObjectName(QStringLiteral("ComboYeniDeger"));
+    BtnGuncelle = new TVnWinButton(PanelGuncelle);
+    BtnGuncelle->setObjectName(QStringLiteral("BtnGuncelle"));
+    BtnGuncelle->setText(S("Güncelle"));
+    BtnGuncelleVazgec = new TVnWinButton(PanelGuncelle);
+    BtnGuncelleVazgec->setObjectName(QStringLiteral("BtnGuncelleVazgec"));
+    BtnGuncelleVazgec->setText(S("Vazgeç"));
+    ProgressBar1 = new QProgressBar(PanelGuncelle);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    connect(BtnGuncelle, &QAbstractButton::clicked, this, [this] { BtnGuncelleClick(); });
+    connect(BtnGuncelleVazgec, &QAbstractButton::clicked, PanelGuncelle, [this] {
+        if (QWidget* pencere = PanelGuncelle->window(); pencere != this)
+            pencere->close();
+    });
+    auto* g = new QGridLayout(PanelGuncelle);
+    g->addWidget(etiket(PanelGuncelle, S("Yeni Değer"), QStringLiteral("LabelYeniDeger")), 0, 0);
+    g->addWidget(ComboYeniDeger, 0, 1, 1, 2);
+    g->addWidget(BtnGuncelle, 1, 1);
+    g->addWidget(BtnGuncelleVazgec, 1, 2);
+    g->addWidget(ProgressBar1, 2, 0, 1, 3);
+    PanelGuncelle->hide();
+}
+
+// ---------------------------------------------------------------- showing
+
+bool TF_OgrenciF::yoneticiMi() const
+{
+    const auto* giris = kurs::data::appContext().VnKPassword1;
+    return giris && giris->IsAdmin;
+}
+
+void TF_OgrenciF::sinavSecenekleriniKur()
+{
+    m_sinavSecenekleri =
+        sinavSecenekleri(ayarOrani("VIZEORAN"), ayarOrani("VIZEORAN_2"), ayarOrani("FINALORAN"));
+    QStringList basliklar;
+    for (const SinavSecenegi& s : std::as_const(m_sinavSecenekleri))
+        basliklar << s.baslik;
+    RadioSINAV->setItems(basliklar);
+    RadioSINAV->setItemIndex(0);
+}
+
+void TF_OgrenciF::izgaraSutunlariniKur()
+{
+    static const char* const sutunlar[][2] = {{"BLOGRKODU", "Bil. Kodu"},
+                                              {"NUMARA", "Öğrenci No"},
+                                              {"ADI", "Adı"},
+                                              {"SOYADI", "Soyadı"},
+                                              {"SINIFI", "Sınıfı"},
+                                              {"BOLUMU", "Bölümü"},
+                                              {"KURSTURU", "Dado Türü"},
+                                              {"DONEMI_STR", "Dönemi"},
+                                              {"VATRAPONO", "TC Kimlik"},
+                                              {"CEPTEL", "Cep Telefonu"},
+                                              {"EVTEL", "Ev Telefonu"},
+                                              {"EMAIL", "E-Mail"},
+                                              {"DOGUMYERI", "Doğum Yeri"},
+                                              {"DOGUMTARIHI", "Doğum Tarihi"},
+                                              {"CINSIYET", "Cinsiyeti"},
+                                              {"KAYITTARIHI", "Kayıt Tarihi"},
+                                              {"EVADRESI", "Ev Adresi"},
+                                              {"REFERANS", "Referans"},
+                                              {"ICRA_DRM_STR", "İcra Durumu"},
+                                              {"KAYDEDEN", "Kaydeden"},
+                                              {"DUZENLEYEN", "Düzenleyen"},
+                                              {"ONAY_KODU", "Onay Kodu"}};
+    auto& kolonlar = DBGrid1->Columns();
+    kolonlar.BeginUpdate();
+    kolonlar.Clear();
+    for (const auto& s : sutunlar)
+        kolonlar.Add(QString::fromLatin1(s[0]), S(s[1]));
+    for (int i = 1; i <= 10; ++i)
+        kolonlar.Add(QStringLiteral("EVRAK%1_STR").arg(i), QStringLiteral("Evrak %1").arg(i));
+    kolonlar.EndUpdate();
+}
+
+void TF_OgrenciF::FormShow()
+{
+    PanelSinav->setVisible(CheckBoxOgrSinav->isChecked());
+    izgaraSutunlariniKur();
+    if (D_Genel) {
+        kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
+        sinavSecenekleriniKur();
+        QStringList gruplar;
+        kurs::data::KayitTuruAdlari(gruplar, QStringLiteral("G"), true);
+        ComboGRUBU->clear();
+        ComboGRUBU->addItems(gruplar);
+        QStringList evraklar;
+        for (int i = 1; i <= 10; ++i)
+            evraklar << QStringLiteral("EVRAK%1_STR").arg(i);
+        kurs::data::AyarSutunBasliklari(DBGrid1, evraklar);
+        DonemleriYukle();
+    }
+    PageControl1->setCurrentIndex(0);
+    kurs::data::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
+        c->setCurrentIndex(-1);
+    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
+        comboAktar(ComboSINIFI, QStringLiteral("S"));
+        comboAktar(ComboBOLUMU, QStringLiteral("B"));
+        comboAktar(ComboKURSTURU, QStringLiteral("K"));
+    }
+    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU, ComboGRUBU})
+        c->setCurrentIndex(-1);
+    gorunumuUygula();
+    EditADI->setFocus();
+}
+
+void TF_OgrenciF::gorunumuUygula()
+{
+    auto& ctx = kurs::data::appContext();
+    m_gorunum = listeGorunumu(ctx.ListeTuru, OgrenciListeBasligi, OgrenciSecimModu, gelismisDizayn());
+    if (OgrenciListeBasligi.isEmpty())
+        m_gorunum.baslik = VNFormHeader1->Title();
+    VNFormHeader1->SetTitle(m_gorunum.baslik);
+    if (m_gorunum.genelListeResmi)
+        VNFormHeader1->setImageIndex(91);
+    PanelAktarma->setVisible(m_gorunum.aktarmaPaneli);
+    if (m_gorunum.sertifikaDurumu)
+        RadioSERTIFIKA->setItemIndex(*m_gorunum.sertifikaDurumu);
+    if (m_gorunum.islemDurumu)
+        RadioISLEM->setItemIndex(*m_gorunum.islemDurumu);
+    if (m_gorunum.kaydiSilinenler)
+        CheckBoxKAYDISILINDI->setChecked(true);
+    ToolButtonYazdir->setVisible(m_gorunum.yazdir);
+    ToolButtonOzelRapor->setVisible(m_gorunum.ozelRapor);
+    ToolButtonListeRaporu->setVisible(m_gorunum.listeRaporu);
+    ToolButtonOzRapAyar->setVisible(m_gorunum.ozRapAyar);
+    ToolButtonADRES->setVisible(m_gorunum.adresYazdir);
+    ToolButtonDOGUM->setVisible(m_gorunum.dogumYazdir);
+    ToolButtonREFERANS->setVisible(m_gorunum.referansYazdir);
+    if (m_gorunum.yazdirMenusu) {
+        for (QToolButton* b : {ToolButtonYazdir, ToolButtonOzelRapor, ToolButtonListeRaporu, ToolButtonADRES,
+                               ToolButtonDOGUM, ToolButtonREFERANS}) {
+            b->setText(S("Yazdır"));
+            kurs::components::YazdirMenusuBagla(b);
+        }
+    }
+    ctx.ListeTuru = m_gorunum.listeTuru;
+    ctx.SaklananListeTuru = m_gorunum.saklananListeTuru;
+    ToolButtonBELGE->setVisible(kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_SERTIFIKA")));
+    ToolButtonSINAV->setVisible(!m_gorunum.sinavBelgesiGizli &&
+                                kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_SINAV")));
+}
+
+void TF_OgrenciF::DonemleriYukle()
+{
+    ComboDONEMI->clear();
+    QStringList degerler{QString()};
+    ComboDONEMI->addItem(QString());
+    for (const auto& [anahtar, ad] : donemler()) {
+        ComboDONEMI->addItem(ad);
+        degerler << QStringLiteral("OGRENCI.DONEMI=") + QString::number(anahtar);
+    }
+    ComboDONEMI->setValues(degerler);
+    ComboDONEMI->setCurrentIndex(-1);
+}
+
+void TF_OgrenciF::izgaraOzellestirildi()
+{
+    kurs::data::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
+    TListeFormu::izgaraOzellestirildi();
+}
+
+void TF_OgrenciF::kapanirken()
+{
+    TListeFormu::kapanirken();
+    if (D_Genel)
+        D_Genel->SinavBil_Q.close();
+}
+
+// ----------------------------------------------------------------- filter
+
+OgrenciFiltresi TF_OgrenciF::filtreDegerleri() const
+{
+    OgrenciFiltresi f;
+    QStringList genel;
+    kurs::data::FiltreKosuluEkle(genel, const_cast<TF_OgrenciF*>(this));
+    f.genelKosullar = genel.join(QLatin1Char(' '));
+    f.islemDurumu = uclu(RadioISLEM);
+    f.isDurumu = uclu(RadioIS);
+    f.bilKoduBas = EditBLOGRKODU1->text();
+    f.bilKoduSon = EditBLOGRKODU2->text();
+    f.adi = EditADI->text();
+    f.soyadi = EditSOYADI->text();
+    f.babaAdi = EditBABAADI->text();
+    f.tcKimlik = EditVATRAPONO->text();
+    for (std::size_t i = 0; i < 3; ++i)
+        f.ozelKod[i] = EditOZELKOD[i]->text();
+    f.cepTelefonu = EditCEPTEL->text();
+    f.isyeri = EditISYERI->text();
+    f.bolumu = ComboBOLUMU->currentText();
+    f.sinifi = ComboSINIFI->currentText();
+    f.kursTuru = ComboKURSTURU->currentText();
+    f.grubu = ComboGRUBU->currentText();
+    f.kaydeden = ComboKAYDEDEN->currentText();
+    f.duzenleyen = ComboDUZENLEYEN->currentText();
+    f.cinsiyeti = ComboCINSIYET->currentText();
+    f.kayitBas = tarihDegeri(DateKAYIT1);
+    f.kayitSon = tarihDegeri(DateKAYIT2);
+    f.dogumBas = tarihDegeri(DateDOGUM1);
+    f.dogumSon = tarihDegeri(DateDOGUM2);
+    if (!m_sinavSecenekleri.isEmpty())
+        f.sinavSecenekleri = m_sinavSecenekleri;
+    f.sinavIndeksi = RadioSINAV->ItemIndex();
+    f.kaydiSilinenler = CheckBoxKAYDISILINDI->isChecked();
+    f.sertifikaDurumu = uclu(RadioSERTIFIKA);
+    f.emailDurumu = uclu(RadioEMAIL);
+    f.icraDurumu = uclu(RadioICRA);
+    f.siralama = std::max(0, RadioSIRALAMA->ItemIndex());
+    f.tersSiralama = CheckBoxTERS->isChecked();
+    return f;
+}
+
+QStringList TF_OgrenciF::sorguSatirlari() const
+{
+    return OgrenciListeSorgusu(filtreDegerleri());
+}
+
+void TF_OgrenciF::Temizle()
+{
+    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditADI, EditSOYADI, EditISYERI, EditOZELKOD[0],
+                         EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditBABAADI, EditCEPTEL})
+        e->clear();
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBOLUMU, ComboSINIFI, ComboKURSTURU, ComboGRUBU})
+        c->setCurrentIndex(-1);
+    ComboCINSIYET->setCurrentIndex(0);
+    for (QDateEdit* d : {DateDOGUM1, DateDOGUM2, DateKAYIT1, DateKAYIT2})
+        d->setDate(kBosTarih);
+    for (TRadioGrubu* r : {RadioIS, RadioEMAIL, RadioICRA})
+        r->setItemIndex(2);
+    RadioSINAV->setItemIndex(0);
+    ComboDONEMI->setCurrentIndex(-1);
+    const QString baslik = VNFormHeader1->Title();
+    if (baslik != kSertifikaHakedenler && baslik != kSertifikaAlanlar)
+        RadioSERTIFIKA->setItemIndex(2);
+    if (baslik != kKaydiSilinenler)
+        CheckBoxKAYDISILINDI->setChecked(false);
+}
+
+// ---------------------------------------------------------------- actions
+
+void TF_OgrenciF::KartiAc()
+{
+    platform::db::DataSet* ds = VeriKumesi();
+    const qint64 anahtar = listeDoluMu() ? ds->field(kAnahtar)->asLargeInt() : 0;
+    if (anahtar <= 0) {
+        kurs::data::BilgiBalonu(kurs::lists::kListeBosMesaji, 0, DBGrid1);
+        return;
+    }
+    if (const auto& ac = ogrenciListesiHizmetleri().kartiAc) {
+        ac(*ds, anahtar);
+        return;
+    }
+    TK_OgrenciF kart(this);
+    kurs::data::FormuHazirla(&kart);
+    if (!kart.OgrenciYukle(QString(), ds, double(anahtar)))
+        return;
+    OgrenciKartSayfasi = 0;
+    kart.showModal();
+}
+
+void TF_OgrenciF::raporCalistir(const std::optional<ListeRaporu>& rapor)
+{
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kListeBulunamadi);
+        return;
+    }
+    const auto& yukle = kurs::lists::listeHizmetleri().ozelRaporYukle;
+    if (!rapor || !yukle)
+        return;
+    const QStringList& degerler = kurs::data::appContext().OzelRaporDegerleri;
+    const int sol = rapor->solAyari.isEmpty() ? 0 : ozelRaporTamsayi(degerler, rapor->solAyari);
+    const int ust = rapor->ustAyari.isEmpty() ? 0 : ozelRaporTamsayi(degerler, rapor->ustAyari);
+    yukle(rapor->dosya, sol, ust);
+}
+
+void TF_OgrenciF::ListeRaporuYazdir()
+{
+    raporCalistir(turListesiRaporu(m_gorunum.listeTuru, kurs::data::DizaynDizini()));
+}
+
+void TF_OgrenciF::KayitListesiYazdir()
+{
+    raporCalistir(kayitListesiRaporu(m_gorunum.baslik, kurs::data::DizaynDizini()));
+}
+
+void TF_OgrenciF::YazdirClick()
+{
+    if (!m_gorunum.yazdirMenusu)
+        ListeRaporuYazdir();
+}
+
+void TF_OgrenciF::OzelRaporClick()
+{
+    if (!m_gorunum.yazdirMenusu)
+        raporCalistir(ozelListeRaporu(m_gorunum.baslik, kurs::data::appContext().OzelRaporDegerleri));
+}
+
+void TF_OgrenciF::YazdirKisayolu()
+{
+    if (m_gorunum.f4ListeRaporu)
+        ListeRaporuYazdir();
+    else
+        KayitListesiYazdir();
+}
+
+void TF_OgrenciF::TopluSmsClick()
+{
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kListeBulunamadi);
+        return;
+    }
+    if (const auto& sms = ogrenciListesiHizmetleri().topluSms)
+        sms(kurs::lists::listeAnahtarlari(*VeriKumesi(), kAnahtar));
+}
+
+void TF_OgrenciF::TopluMailClick()
+{
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kListeBulunamadi);
+        return;
+    }
+    const auto& mail = ogrenciListesiHizmetleri().topluMail;
+    if (!mail)
+        return;
+    TopluMailIstegi istek;
+    istek.liste = VeriKumesi();
+    for (const platform::db::Field* f : VeriKumesi()->fields())
+        if (!f->origin().isEmpty())
+            istek.alanlar << f->origin();
+    bool sayi = false;
+    istek.kayitSayisi = StatusKayitSayisi->text().trimmed().toInt(&sayi);
+    if (!sayi)
+        istek.kayitSayisi = 0;
+    istek.anahtarlar = kurs::lists::listeAnahtarlari(*VeriKumesi(), kAnahtar);
+    mail(istek);
+}
+
+// ------------------------------------------------------------ bulk update
+
+bool TF_OgrenciF::guncellemeHazirla(GuncellemeAlani alan)
+{
+    m_guncellenen.reset();
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kurs::lists::kListeBosMesaji);
+        return false;
+    }
+    const GuncellemeTanimi& tanim = guncellemeTanimi(alan);
+    if (!tanim.yetki.isEmpty() && !kurs::data::YetkiVarMi(tanim.yetki)) {
+        kurs::data::BilgiMesaji(QStringLiteral("Bu işlem için yetkiniz yok"));
+        return false;
+    }
+    ComboYeniDeger->clear();
+    if (alan == GuncellemeAlani::Donem) {
+        ComboYeniDeger->addItem(QString());
+        for (const auto& [anahtar, ad] : donemler())
+            ComboYeniDeger->addItem(ad, anahtar);
+    } else {
+        QStringList adlar;
+        kurs::data::KayitTuruListesi(adlar, tanim.kayitTuru, false);
+        ComboYeniDeger->addItems(adlar);
+    }
+    PanelGuncelle->setProperty("baslik", guncellemeBasligi(tanim.menuBasligi));
+    m_guncellenen = alan;
+    return true;
+}
+
+void TF_OgrenciF::GuncellemeMenusu(GuncellemeAlani alan)
+{
+    const auto sonra = qScopeGuard([] {
+        if (!D_Genel)
+            return;
+        D_Genel->Kurs_Tr.commitRetaining();
+        if (D_Genel->Ogrenci_Ds.isActive())
+            D_Genel->Ogrenci_Ds.refresh();
+    });
+    if (guncellemeHazirla(alan))
+        kurs::data::PaneliFormdaGoster(PanelGuncelle, PanelGuncelle->property("baslik").toString());
+}
+
+void TF_OgrenciF::BtnGuncelleClick()
+{
+    if (!m_guncellenen || !D_Genel || listelenenSorgu().isEmpty())
+        return;
+    const GuncellemeAlani alan = *m_guncellenen;
+    QVariant deger;
+    if (alan == GuncellemeAlani::Donem) {
+        // The empty first entry names no term: nothing is written.
+        deger = ComboYeniDeger->currentData();
+        if (!deger.isValid())
+            return;
+    } else {
+        deger = ComboYeniDeger->currentText();
+    }
+    const QString baslik = PanelGuncelle->property("baslik").toString();
+    if (kurs::data::SoruSor(guncellemeSorusu(baslik), 256) == platform::ui::mrNo)
+        return;
+    kurs::data::ShowWaitPanel(this);
+    const auto paneliKaldir = qScopeGuard([this] { kurs::data::HideWaitPanel(this); });
+    kurs::lists::SatirDegisimiBekletici bekletici(*VeriKumesi());
+    TopluGuncelle(D_Genel->Kurs_DB.database(), alan, deger, listelenenSorgu());
+    // The rows on the screen hold the old values: the list waits for the next filter.
+    VeriKumesi()->close();
+}
+
+// -------------------------------------------------------- lesson transfer
+
+void TF_OgrenciF::DersAktar(bool seciliKayitlar)
+{
+    if (!kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_DERSKAYITEKLE"))) {
+        const auto* giris = kurs::data::appContext().VnKPassword1;
+        const QString ad = giris ? giris->UserFirstName + QLatin1Char(' ') + giris->UserLastName : QString();
+        kurs::data::BilgiMesaji(S("Kullanıcı : ") + ad + S(" Ders Ekleme Yetkiniz Yok !"));
+        return;
+    }
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kListeBulunamadi);
+        return;
+    }
+    platform::db::DataSet& ds = *VeriKumesi();
+    if (seciliKayitlar) {
+        QList<qint64> anahtarlar;
+        const int alan = ds.fieldNames().indexOf(kAnahtar);
+        for (int satir : DBGrid1->SelectedRows())
+            anahtarlar << ds.displayValue(satir, alan).toLongLong();
+        if (anahtarlar.isEmpty())
+            anahtarlar << ds.field(kAnahtar)->asLargeInt();
+        listeyiAc({QStringLiteral("SELECT * FROM OGRENCI"),
+                   QStringLiteral("WHERE ") + kurs::lists::anahtarKosulu(kAnahtar, anahtarlar)});
+        DBGrid1->clearSelection();
+    }
+    const auto& h = ogrenciListesiHizmetleri();
+    if (!platform::ui::OpenFormRegistry::isOpen(kurs::data::kGrupFormu)) {
+        if (h.grupFormunuAc)
+            h.grupFormunuAc();
+        return;
+    }
+    if (h.grupFormunaAktar)
+        h.grupFormunaAktar(listelenenSorgu());
+    setModalResult(platform::ui::mrOk);
+}
+
+} // namespace kurs::students

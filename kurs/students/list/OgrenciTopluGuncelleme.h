@@ -1,0 +1,48 @@
+#pragma once
+// The bulk update of the student list: one look-up value (class, section,
+// term or course type) written into every student the list shows. It acts on
+// the condition that listed those rows, never on filter controls changed
+// since, and runs as one unit of work: all the listed students change, or none.
+#include <functional>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace platform::db {
+class Database;
+}
+
+namespace kurs::students {
+
+enum class GuncellemeAlani { Sinif, Bolum, Donem, KursTuru };
+
+// One item of the "Güncelle" menu: its caption, the right it needs (none for
+// the term), the column and the look-up kind its values come from.
+struct GuncellemeTanimi {
+    QString menuBasligi;
+    QString yetki;
+    QString sutun;
+    QString kayitTuru;
+};
+const GuncellemeTanimi& guncellemeTanimi(GuncellemeAlani alan);
+
+// The panel's caption and question subject: the menu caption without "&",
+// in Turkish upper case, between double quotes.
+QString guncellemeBasligi(const QString& menuBasligi);
+// The question before the update.
+QString guncellemeSorusu(const QString& baslik);
+
+// The condition lines of a list's select: its lines after the first, without
+// the ORDER BY line.
+QStringList listeKosulSatirlari(const QStringList& listelenenSorgu);
+
+// "UPDATE OGRENCI SET <column>=:DEGER" and the list's condition lines.
+QStringList topluGuncellemeSorgusu(const QString& sutun, const QStringList& listelenenSorgu);
+
+// Runs the update on a transaction of its own and commits it; the check runs
+// after the rows were written and before the commit (an error there, or in
+// the statement, leaves every student as it was). Gives the rows changed.
+qint64 TopluGuncelle(platform::db::Database& db, GuncellemeAlani alan, const QVariant& deger,
+                     const QStringList& listelenenSorgu, const std::function<void()>& onaydanOnce = {});
+
+} // namespace kurs::students

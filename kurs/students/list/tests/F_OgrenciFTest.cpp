@@ -1,0 +1,501 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/text/SqlLiteral.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::students;
+using kurs::data::D_Genel;
+using platform::db::testing::Engine;
+using platform::text::sqlQuoted;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+constexpr int kOgrenciSayisi = 300;
+
+// The seeded students: student i (1..300) has every value below by the rules
+// written here, which the expected lists of the tests read.
+const QStringList kAdlar{U("ALİ"), U("Ali"), U("ayşe"), U("VELİ"), U("O'Neil"), U("ZEYNEP")};
+const QStringList kSiniflar{QStringLiteral("9-A"), QStringLiteral("10-B"), QStringLiteral("11-C")};
+bool bitti(int i)
+{
+    return i % 10 == 0;
+}
+bool silindi(int i)
+{
+    return i % 15 == 0;
+}
+QDate kayitTarihi(int i)
+{
+    return QDate(2020, 1, 1).addDays(i);
+}
+QDate dogumTarihi(int i)
+{
+    return QDate(2000, 1, 1).addDays(i);
+}
+
+QString ogrenciEkle(int i)
+{
+    auto q = [](const QString& s) { return sqlQuoted(s); };
+    auto bayrak = [](bool b) { return b ? QStringLiteral("'1'") : QStringLiteral("'0'"); };
+    return QStringLiteral(
+               "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BABAADI, VATRAPONO, OZELKOD1, CEPTEL, "
+               "ISYERIADI, BOLUMU, SINIFI, KURSTURU, CINSIYET, KAYITTARIHI, DOGUMTARIHI, ISLEMLERIBITTI, "
+               "KAYDISILINDI, CALISIYOR, EMAIL, ICRA_DRM, SERTIFIKA_HAK, SERTIFIKA_ALDI, KAYDEDEN, DONEMI) "
+               "VALUES (") +
+           QStringList{QString::number(i),
+                       q(kAdlar[i % 6]),
+                       q(i % 4 == 0 ? QStringLiteral("KAYA") : U("DEMİR")),
+                       q(i % 5 == 0 ? QStringLiteral("HASAN") : QStringLiteral("MEHMET")),
+                       q(QString::number(10000000000LL + i)),
+                       q(QStringLiteral("K%1").arg(i % 3)),
+                       q(QStringLiteral("0532%1").arg(i, 7, 10, QLatin1Char('0'))),
+                       q(i % 8 == 0 ? U("Çarşı Ltd") : QStringLiteral("Fabrika")),
+                       q(i % 2 ? U("Sayısal") : U("Sözel")),
+                       q(kSiniflar[i % 3]),
+                       q(i % 5 == 1 ? QStringLiteral("YKS") : QStringLiteral("LGS")),
+                       q(i % 2 ? QStringLiteral("Erkek") : U("Kadın")),
+                       q(kurs::data::SqlTarihMetni(kayitTarihi(i))),
+                       q(kurs::data::SqlTarihMetni(dogumTarihi(i))),
+                       bayrak(bitti(i)),
+                       bayrak(silindi(i)),
+                       bayrak(i % 3 == 0),
+                       i % 4 == 0 ? q(QStringLiteral("o@okul.tr")) : QStringLiteral("NULL"),
+                       i % 7 == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                       bayrak(i % 6 == 0),
+                       bayrak(i % 9 == 0),
+                       q(i % 2 ? QStringLiteral("ahmet") : QStringLiteral("MEHMET")),
+                       i % 2 ? QStringLiteral("3") : QStringLiteral("4")}
+               .join(QStringLiteral(", ")) +
+           QLatin1Char(')');
+}
+
+// Every eleventh student has a lesson in group "Grup Çarşamba", its first
+// midterm marked for every twenty-second student.
+QString dersEkle(int i)
+{
+    return QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, GRUPADI, ARASINAV) VALUES (%1, "
+                          "%1, %2, %3)")
+        .arg(i)
+        .arg(sqlQuoted(U("Grup Çarşamba")))
+        .arg(i % 22 == 0 ? QStringLiteral("50") : QStringLiteral("NULL"));
+}
+
+class OgrenciListesiVT : public ::testing::Test {
+  public:
+    OgrenciListesiVT() : scratch{Engine::Embedded, QStringLiteral("KURS")} {}
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        kurs::data::resetAppContext();
+        kurs::data::appContext().KullaniciYetkileri = {QStringLiteral("OGR_KAYIT_BILGUNCELLE_SINIF"),
+                                                       QStringLiteral("OGR_KAYIT_BILGUNCELLE_BOLUM"),
+                                                       QStringLiteral("OGR_KAYIT_DERSKAYITEKLE")};
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        QStringList komutlar;
+        for (int k = 0; k < kSiniflar.size(); ++k)
+            komutlar << QStringLiteral(
+                            "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (%1, 'S', %2)")
+                            .arg(k + 10)
+                            .arg(sqlQuoted(kSiniflar[k]));
+        komutlar << QStringLiteral(
+            "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (20, 'S', '12-D')");
+        komutlar << U("INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (3, 'T', '2026 Güz')");
+        komutlar << U("INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (4, 'T', '2026 Bahar')");
+        ogrencileriEkle(komutlar);
+        calistir(komutlar);
+        scratch.db().detach();
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        D_Genel = modul.get();
+        modul->Varsayilan();
+    }
+
+    virtual void ogrencileriEkle(QStringList& komutlar)
+    {
+        for (int i = 1; i <= kOgrenciSayisi; ++i) {
+            komutlar << ogrenciEkle(i);
+            if (i % 11 == 0)
+                komutlar << dersEkle(i);
+        }
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ogrenciListesiHizmetleri() = {};
+        OgrenciListeBasligi.clear();
+        OgrenciSecimModu = false;
+        D_Genel = nullptr;
+        modul.reset();
+    }
+
+    void calistir(const QStringList& komutlar)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        for (const QString& sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setParamCheck(false);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    // Keys the select gives, in its order, on a transaction of its own.
+    QList<qint64> anahtarlar(const QStringList& sql)
+    {
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        QList<qint64> sonuc;
+        while (q.fetch())
+            sonuc << q.value(QStringLiteral("BLOGRKODU")).toLongLong();
+        return sonuc;
+    }
+
+    QList<qint64> beklenen(const std::function<bool(int)>& kural)
+    {
+        QList<qint64> sonuc;
+        for (int i = 1; i <= kOgrenciSayisi; ++i)
+            if (kural(i))
+                sonuc << i;
+        return sonuc;
+    }
+
+    void formuAc()
+    {
+        form = std::make_unique<TF_OgrenciF>();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir kok;
+    platform::db::testing::ScratchDatabase scratch;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
+    std::unique_ptr<TF_OgrenciF> form;
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+};
+
+// --- each filter gives the students it names
+struct VTFiltresi {
+    const char* ad;
+    std::function<void(OgrenciFiltresi&)> ayarla;
+    std::function<bool(int)> secer; // besides the defaults (not finished, not deleted)
+};
+
+void PrintTo(const VTFiltresi& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class FiltreVT : public OgrenciListesiVT, public ::testing::WithParamInterface<VTFiltresi> {};
+
+TEST_P(FiltreVT, FiltreAdlandirdigiOgrencileriVerir)
+{
+    OgrenciFiltresi f;
+    GetParam().ayarla(f);
+    const QList<qint64> bulunan = anahtarlar(OgrenciListeSorgusu(f));
+    const auto kural = GetParam().secer;
+    EXPECT_EQ(bulunan, beklenen([&](int i) { return !bitti(i) && !silindi(i) && kural(i); }));
+    EXPECT_FALSE(bulunan.isEmpty()) << "a filter case that lists nothing shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ogrenciler, FiltreVT,
+    ::testing::Values(
+        VTFiltresi{"varsayilan", [](OgrenciFiltresi&) {}, [](int) { return true; }},
+        VTFiltresi{"adiTurkceKucuk", [](OgrenciFiltresi& f) { f.adi = QStringLiteral("ali"); },
+                   [](int i) { return i % 6 == 0 || i % 6 == 1; }},
+        VTFiltresi{"adiKesmeli", [](OgrenciFiltresi& f) { f.adi = QStringLiteral("o'neil"); },
+                   [](int i) { return i % 6 == 4; }},
+        VTFiltresi{"soyadi", [](OgrenciFiltresi& f) { f.soyadi = QStringLiteral("kaya"); },
+                   [](int i) { return i % 4 == 0; }},
+        VTFiltresi{"babaAdi", [](OgrenciFiltresi& f) { f.babaAdi = QStringLiteral("hasan"); },
+                   [](int i) { return i % 5 == 0; }},
+        VTFiltresi{"tcKimlik", [](OgrenciFiltresi& f) { f.tcKimlik = QStringLiteral("10000000123"); },
+                   [](int i) { return i == 123; }},
+        VTFiltresi{"bilKodu",
+                   [](OgrenciFiltresi& f) {
+                       f.bilKoduBas = QStringLiteral("100");
+                       f.bilKoduSon = QStringLiteral("120");
+                   },
+                   [](int i) { return i >= 100 && i <= 120; }},
+        VTFiltresi{"ozelKod1", [](OgrenciFiltresi& f) { f.ozelKod[0] = QStringLiteral("k1"); },
+                   [](int i) { return i % 3 == 1; }},
+        VTFiltresi{"cepTelefonu", [](OgrenciFiltresi& f) { f.cepTelefonu = QStringLiteral("0000042"); },
+                   [](int i) { return i == 42; }},
+        VTFiltresi{"isyeri", [](OgrenciFiltresi& f) { f.isyeri = U("çarşı"); },
+                   [](int i) { return i % 8 == 0; }},
+        VTFiltresi{"bolumu", [](OgrenciFiltresi& f) { f.bolumu = U("sayısal"); },
+                   [](int i) { return i % 2 == 1; }},
+        VTFiltresi{"sinifi", [](OgrenciFiltresi& f) { f.sinifi = QStringLiteral("10-b"); },
+                   [](int i) { return i % 3 == 1; }},
+        VTFiltresi{"kursTuru", [](OgrenciFiltresi& f) { f.kursTuru = QStringLiteral("yks"); },
+                   [](int i) { return i % 5 == 1; }},
+        VTFiltresi{"grubu", [](OgrenciFiltresi& f) { f.grubu = U("çarşamba"); },
+                   [](int i) { return i % 11 == 0; }},
+        VTFiltresi{"kaydeden", [](OgrenciFiltresi& f) { f.kaydeden = QStringLiteral("ahmet"); },
+                   [](int i) { return i % 2 == 1; }},
+        VTFiltresi{"kayitTarihi",
+                   [](OgrenciFiltresi& f) {
+                       f.kayitBas = QDate(2020, 3, 1);
+                       f.kayitSon = QDate(2020, 4, 30);
+                   },
+                   [](int i) {
+                       return kayitTarihi(i) >= QDate(2020, 3, 1) && kayitTarihi(i) <= QDate(2020, 4, 30);
+                   }},
+        VTFiltresi{"dogumTarihi", [](OgrenciFiltresi& f) { f.dogumBas = QDate(2000, 9, 1); },
+                   [](int i) { return dogumTarihi(i) >= QDate(2000, 9, 1); }},
+        VTFiltresi{"cinsiyet", [](OgrenciFiltresi& f) { f.cinsiyeti = U("kadın"); },
+                   [](int i) { return i % 2 == 0; }},
+        VTFiltresi{"calisiyor", [](OgrenciFiltresi& f) { f.isDurumu = UcluSecim::Birinci; },
+                   [](int i) { return i % 3 == 0; }},
+        VTFiltresi{"emailOlanlar", [](OgrenciFiltresi& f) { f.emailDurumu = UcluSecim::Birinci; },
+                   [](int i) { return i % 4 == 0; }},
+        VTFiltresi{"emailOlmayanlar", [](OgrenciFiltresi& f) { f.emailDurumu = UcluSecim::Ikinci; },
+                   [](int i) { return i % 4 != 0; }},
+        VTFiltresi{"icra", [](OgrenciFiltresi& f) { f.icraDurumu = UcluSecim::Birinci; },
+                   [](int i) { return i % 7 == 0; }},
+        VTFiltresi{"sertifikaHak", [](OgrenciFiltresi& f) { f.sertifikaDurumu = UcluSecim::Birinci; },
+                   [](int i) { return i % 6 == 0; }},
+        VTFiltresi{"sertifikaAldi", [](OgrenciFiltresi& f) { f.sertifikaDurumu = UcluSecim::Ikinci; },
+                   [](int i) { return i % 9 == 0; }},
+        VTFiltresi{"araSinav1",
+                   [](OgrenciFiltresi& f) {
+                       f.sinavSecenekleri = sinavSecenekleri(30, 0, 70);
+                       f.sinavIndeksi = 1;
+                   },
+                   [](int i) { return i % 11 == 0 && i % 22 != 0; }},
+        VTFiltresi{"donem",
+                   [](OgrenciFiltresi& f) { f.genelKosullar = QStringLiteral(" AND OGRENCI.DONEMI=3"); },
+                   [](int i) { return i % 2 == 1; }}),
+    [](const auto& info) { return std::string(info.param.ad); });
+
+TEST_F(OgrenciListesiVT, HepsiVeKaydiSilinenlerYalnizSilinenleriVerir)
+{
+    OgrenciFiltresi f;
+    f.islemDurumu = UcluSecim::Hepsi;
+    f.kaydiSilinenler = true;
+    EXPECT_EQ(anahtarlar(OgrenciListeSorgusu(f)), beklenen(silindi));
+    f.kaydiSilinenler = false;
+    f.islemDurumu = UcluSecim::Birinci;
+    EXPECT_EQ(anahtarlar(OgrenciListeSorgusu(f)), beklenen([](int i) { return bitti(i) && !silindi(i); }));
+}
+
+// --- the form
+TEST_F(OgrenciListesiVT, FormunDenetimleriListeyiSuzer)
+{
+    formuAc();
+    EXPECT_FALSE(D_Genel->OgrenciAra2_Ds.isActive()) << "the list opens empty by default";
+    QTest::keyClicks(form->EditBLOGRKODU1, QStringLiteral("a1b0"));
+    EXPECT_EQ(form->EditBLOGRKODU1->text(), QStringLiteral("10")) << "letters do not enter a number range";
+    form->EditBLOGRKODU2->setText(QStringLiteral("40"));
+    form->EditSOYADI->setText(QStringLiteral("kaya"));
+    QTest::keyClick(form->EditSOYADI, Qt::Key_Return);
+    EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
+              beklenen([](int i) { return i >= 10 && i <= 40 && i % 4 == 0 && !bitti(i) && !silindi(i); }));
+}
+
+TEST_F(OgrenciListesiVT, KaydiSilinenlerListesiTemizledeKutusunuKorur)
+{
+    kurs::data::appContext().ListeTuru = QStringLiteral("KAYDI_SILINEN");
+    OgrenciListeBasligi = kKaydiSilinenler;
+    formuAc();
+    EXPECT_EQ(form->VNFormHeader1->Title(), kKaydiSilinenler);
+    EXPECT_TRUE(form->CheckBoxKAYDISILINDI->isChecked());
+    EXPECT_EQ(form->RadioISLEM->ItemIndex(), 2);
+    form->Temizle();
+    EXPECT_TRUE(form->CheckBoxKAYDISILINDI->isChecked());
+    form->Filtrele();
+    EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
+              beklenen(silindi));
+}
+
+class YetkiliSayfasi : public OgrenciListesiVT,
+                       public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(YetkiliSayfasi, KullaniciAdinaDegilYoneticiligeBakar)
+{
+    kurs::data::TVnKPassword giris;
+    giris.IsAdmin = GetParam().second;
+    giris.LoginAccepted = true;
+    kurs::data::appContext().VnKPassword1 = &giris;
+    kurs::data::appContext().GirisKullaniciAdi = QString::fromLatin1(GetParam().first);
+    formuAc();
+    const int sayfa = form->PageControl1->indexOf(form->TabSheetYetkili);
+    EXPECT_EQ(sayfa >= 0 && form->PageControl1->isTabVisible(sayfa), GetParam().second);
+    form.reset();
+    kurs::data::appContext().VnKPassword1 = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Girisler, YetkiliSayfasi,
+                         ::testing::Values(std::pair{"Yetkili", false}, std::pair{"SYSDBA", true},
+                                           std::pair{"ahmet", true}));
+
+// --- bulk update
+QList<qint64> sinifiOlanlar(OgrenciListesiVT& t, const QString& sinif)
+{
+    return t.anahtarlar({QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE SINIFI = ") + sqlQuoted(sinif),
+                         QStringLiteral("ORDER BY BLOGRKODU")});
+}
+
+TEST_F(OgrenciListesiVT, TopluGuncellemeListelenenSatirlaraYazarSonradanDegisenFiltreyeDegil)
+{
+    formuAc();
+    form->ComboSINIFI->setEditText(QStringLiteral("9-A"));
+    form->Filtrele();
+    const QList<qint64> listelenen =
+        kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU"));
+    ASSERT_EQ(listelenen, beklenen([](int i) { return i % 3 == 0 && !bitti(i) && !silindi(i); }));
+    form->ComboSINIFI->setEditText(QStringLiteral("10-B")); // changed, not filtered
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    form->ComboYeniDeger->setCurrentText(QStringLiteral("12-D"));
+    presenter.answerMessage(platform::ui::mrYes);
+    form->BtnGuncelleClick();
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen);
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("10-B")), beklenen([](int i) { return i % 3 == 1; }));
+}
+
+TEST_F(OgrenciListesiVT, HayirCevabiHicbirSeyYazmaz)
+{
+    formuAc();
+    form->Filtrele();
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    form->ComboYeniDeger->setCurrentText(QStringLiteral("12-D"));
+    presenter.answerMessage(platform::ui::mrNo);
+    form->BtnGuncelleClick();
+    EXPECT_TRUE(sinifiOlanlar(*this, QStringLiteral("12-D")).isEmpty());
+}
+
+TEST_F(OgrenciListesiVT, DonemGuncellemesiAnahtariYazarBosSecimYazmaz)
+{
+    formuAc();
+    form->EditADI->setText(QStringLiteral("zeynep"));
+    form->Filtrele();
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Donem));
+    form->ComboYeniDeger->setCurrentIndex(0);
+    form->BtnGuncelleClick();
+    EXPECT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Message), 0)
+        << "no question for no term";
+    form->ComboYeniDeger->setCurrentText(U("2026 Bahar"));
+    presenter.answerMessage(platform::ui::mrYes);
+    form->BtnGuncelleClick();
+    EXPECT_EQ(anahtarlar({QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE DONEMI = 4 AND ADI = 'ZEYNEP'"),
+                          QStringLiteral("ORDER BY BLOGRKODU")}),
+              beklenen([](int i) { return i % 6 == 5 && !bitti(i) && !silindi(i); }));
+}
+
+TEST_F(OgrenciListesiVT, YetkisizGuncellemeReddedilir)
+{
+    formuAc();
+    form->Filtrele();
+    EXPECT_FALSE(form->guncellemeHazirla(GuncellemeAlani::KursTuru));
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Bu işlem için yetkiniz yok"));
+}
+
+TEST_F(OgrenciListesiVT, ArayaGirenHataHicbirOgrenciyiDegistirmez)
+{
+    OgrenciFiltresi f;
+    f.sinifi = QStringLiteral("9-A");
+    EXPECT_THROW(TopluGuncelle(modul->Kurs_DB.database(), GuncellemeAlani::Sinif, QStringLiteral("12-D"),
+                               OgrenciListeSorgusu(f), [] { throw std::runtime_error("kesildi"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(sinifiOlanlar(*this, QStringLiteral("12-D")).isEmpty());
+    EXPECT_EQ(TopluGuncelle(modul->Kurs_DB.database(), GuncellemeAlani::Sinif, QStringLiteral("12-D"),
+                            OgrenciListeSorgusu(f)),
+              beklenen([](int i) { return i % 3 == 0 && !bitti(i) && !silindi(i); }).size());
+}
+
+// --- lesson transfer and hand-over
+TEST_F(OgrenciListesiVT, SeciliKayitlaraDersAktarListeyiTamOnlaraAcar)
+{
+    bool grupFormu = false;
+    ogrenciListesiHizmetleri().grupFormunuAc = [&] { grupFormu = true; };
+    formuAc();
+    form->Filtrele();
+    const QList<qint64> hepsi =
+        kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU"));
+    kurs::components::TVNRXDBGrid* g = form->DBGrid1;
+    const auto secim = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    g->clearSelection();
+    for (int satir : {1, 4, 7})
+        g->selectionModel()->select(g->model()->index(satir, 0), secim);
+    form->DersAktar(true);
+    EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
+              (QList<qint64>{hepsi[1], hepsi[4], hepsi[7]}));
+    EXPECT_TRUE(grupFormu);
+}
+
+class DortBinOgrenci : public OgrenciListesiVT {
+  protected:
+    void ogrencileriEkle(QStringList& komutlar) override
+    {
+        komutlar << QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 4000) DO BEGIN "
+            "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) "
+            "VALUES (:I, 'AD', 'SOYAD', '0', '0'); I = I + 1; END END");
+    }
+};
+
+TEST_F(DortBinOgrenci, TopluSmsDortBinOgrencininHepsiniTasir)
+{
+    QList<qint64> teslim;
+    ogrenciListesiHizmetleri().topluSms = [&](const QList<qint64>& a) { teslim = a; };
+    formuAc();
+    form->Filtrele();
+    form->TopluSmsClick();
+    ASSERT_EQ(teslim.size(), 4000);
+    EXPECT_EQ(QSet<qint64>(teslim.begin(), teslim.end()).size(), 4000);
+    // The receiver's query over every group finds each of them on the server.
+    platform::db::Transaction tr(modul->Kurs_DB.database());
+    platform::db::Statement q(tr);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE ") +
+             kurs::lists::anahtarKosulu(QStringLiteral("BLOGRKODU"), teslim));
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    EXPECT_EQ(q.value(0).toInt(), 4000);
+}
+
+} // namespace
