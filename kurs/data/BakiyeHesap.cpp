@@ -4,6 +4,7 @@
 
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
+#include "platform/text/FloatFormat.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::data {
@@ -220,6 +221,15 @@ QStringList PesinatSorgusu(qint64 ogrenciKodu)
 {
     return odemeSorgusu(ogrenciKodu) << QStringLiteral("AND OZELKODU=") + sqlQuoted(S("Peşinat"))
                                      << QStringLiteral("AND TUTARTURU=") + sqlQuoted(QStringLiteral("0"));
+}
+
+QString KalanTaksitlerMetni(const QList<AcikTaksit>& taksitler, const QString& paraBicimi)
+{
+    QString metin;
+    for (const AcikTaksit& t : taksitler)
+        metin += QStringLiteral(" (") + t.vade.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                 platform::text::formatFloat(paraBicimi, t.tutar) + QLatin1Char(')');
+    return metin;
 }
 
 void BakiyeTablolariniKur(TD_Genel& m)

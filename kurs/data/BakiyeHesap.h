@@ -4,6 +4,7 @@
 // the statements of the open instalments and the down payment, and the
 // fields of the balance and print memory tables that report designs bind to.
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,14 @@ QColor HareketRengi(const HareketOzeti& h);
 // down payments (rows of accounts or cash boxes with the same key stay out).
 QStringList KalanTaksitlerSorgusu(qint64 ogrenciKodu);
 QStringList PesinatSorgusu(qint64 ogrenciKodu);
+
+// The open instalments as the prints show them: for each, " (" + due date +
+// "-" + amount in the money display format + ")".
+struct AcikTaksit {
+    QDate vade;
+    double tutar = 0;
+};
+QString KalanTaksitlerMetni(const QList<AcikTaksit>& taksitler, const QString& paraBicimi);
 
 // Defines the fields of Rx_T, OdmBilgisiT, TaksitPlaniT, RxKursBakiye_Ds and
 // RxCariBakiye_Ds with their calculated fields.

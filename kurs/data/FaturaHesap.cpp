@@ -73,6 +73,20 @@ std::optional<double> IskontoOraniHesapla(double iskontoTutari, double miktar, d
     return Yuvarla(EnYakin, iskontoTutari * 100 / brut, 4);
 }
 
+FaturaToplami FaturaToplamlari(const QList<FaturaSatiri>& satirlar)
+{
+    FaturaToplami t;
+    for (const FaturaSatiri& s : satirlar) {
+        t.birimFiyat += s.birimFiyat;
+        t.miktar += s.miktar;
+        t.kdvTutar += s.kdvTutar;
+        t.iskTutar += s.iskTutar;
+        t.araTutar += s.araTutar;
+        t.toplamTutar += s.toplamTutar;
+    }
+    return t;
+}
+
 QList<KdvDokumSatiri> KdvDokumu(const QList<FaturaSatiri>& satirlar, int ondalik)
 {
     const auto yuvarla = [ondalik](double v) { return Yuvarla(EnYakin, v, ondalik); };

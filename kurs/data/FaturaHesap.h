@@ -46,6 +46,17 @@ double OranMetniSayi(const QString& metin);
 std::optional<double> IskontoOraniHesapla(double iskontoTutari, double miktar, double birimFiyat);
 inline const QString kIskontoBuyukMesaji = QStringLiteral(" İskonto tutarı ürün tutarından büyük olamaz...");
 
+// The sums of an invoice's lines: the totals row on the form and the header's totals.
+struct FaturaToplami {
+    double birimFiyat = 0;
+    double miktar = 0;
+    double kdvTutar = 0;
+    double iskTutar = 0;
+    double araTutar = 0;
+    double toplamTutar = 0;
+};
+FaturaToplami FaturaToplamlari(const QList<FaturaSatiri>& satirlar);
+
 // One row of the VAT breakdown: a rate with its base and VAT, each rounded to
 // the money decimals.
 struct KdvDokumSatiri {

@@ -1,6 +1,7 @@
 #include "kurs/data/FaturaKurallari.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTime>
@@ -15,6 +16,7 @@
 #include "kurs/data/VnKPassword.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
+#include "platform/text/FloatFormat.h"
 
 namespace kurs::data {
 
@@ -71,10 +73,21 @@ void yenidenBaslat(MemoryTable& t)
     t.emptyTable();
 }
 
+// Set while line changes wait on the invoice's transaction for the header.
+const char* const kBekleyenSatirlar = "BekleyenSatirlar";
+
+void bekleyenSatirlar(TD_Genel& m, bool var)
+{
+    m.Fatura_Ds.setProperty(kBekleyenSatirlar, var);
+}
+
 // Work of a failed post or delete left on the invoice's transaction goes
 // before anything new starts there.
 void yarimKalaniGeriAl(TD_Genel& m)
 {
+    if (!m.Fatura_Ds.property(kBekleyenSatirlar).toBool())
+        return;
+    bekleyenSatirlar(m, false);
     if (m.Fatura_Tr.isActive())
         m.Fatura_Tr.rollbackRetaining();
 }
@@ -87,19 +100,23 @@ QString oranMetni(QWidget* form, const char* edit, const AbstractDataSet& satir,
     return satir.field(QLatin1String(alan))->asString();
 }
 
-FaturaSatiri satirOku(const AbstractDataSet& t)
-{
-    FaturaSatiri s;
-    s.miktar = sayi(t, "MIKTAR");
-    s.birimFiyat = sayi(t, "BIRIM_FIYAT");
-    s.kdvOran = sayi(t, "KDV_ORAN");
-    s.iskOran = sayi(t, "ISK_ORAN");
-    s.iskTutar = sayi(t, "ISK_TUTAR");
-    s.kdvTutar = sayi(t, "KDV_TUTAR");
-    s.araTutar = sayi(t, "ARA_TUTAR");
-    s.toplamTutar = sayi(t, "TOPLAM_TUTAR");
-    return s;
-}
+// The line columns of MFaturaHR, looked up once for a walk over its rows.
+struct SatirAlanlari {
+    explicit SatirAlanlari(const AbstractDataSet& t)
+        : miktar(t.field(QStringLiteral("MIKTAR"))), birimFiyat(t.field(QStringLiteral("BIRIM_FIYAT"))),
+          kdvOran(t.field(QStringLiteral("KDV_ORAN"))), iskOran(t.field(QStringLiteral("ISK_ORAN"))),
+          iskTutar(t.field(QStringLiteral("ISK_TUTAR"))), kdvTutar(t.field(QStringLiteral("KDV_TUTAR"))),
+          araTutar(t.field(QStringLiteral("ARA_TUTAR"))), toplamTutar(t.field(QStringLiteral("TOPLAM_TUTAR")))
+    {
+    }
+    FaturaSatiri oku() const
+    {
+        return {miktar->asFloat(),   birimFiyat->asFloat(), kdvOran->asFloat(),  iskOran->asFloat(),
+                iskTutar->asFloat(), kdvTutar->asFloat(),   araTutar->asFloat(), toplamTutar->asFloat()};
+    }
+    const platform::db::Field *miktar, *birimFiyat, *kdvOran, *iskOran, *iskTutar, *kdvTutar, *araTutar,
+        *toplamTutar;
+};
 
 void satirYaz(TD_Genel& m, AbstractDataSet& t, const FaturaSatiri& s)
 {
@@ -156,6 +173,18 @@ void yeniFatura(TD_Genel& m, AbstractDataSet& ds)
     }
 }
 
+void basligaYaz(TD_Genel& m, const FaturaToplami& t)
+{
+    DataSet& f = m.Fatura_Ds;
+    duzenlemeyeAl(f);
+    f.setFieldValue(QStringLiteral("BIRIMFIYAT"), t.birimFiyat);
+    f.setFieldValue(QStringLiteral("MIKTAR"), platform::text::roundHalfEven(t.miktar));
+    f.setFieldValue(QStringLiteral("KDVTOPLAMI"), t.kdvTutar);
+    f.setFieldValue(QStringLiteral("ISK_TUTAR"), t.iskTutar);
+    f.setFieldValue(QStringLiteral("ARATOPLAM"), t.araTutar);
+    f.setFieldValue(QStringLiteral("TOPLAMTUTAR"), t.toplamTutar);
+}
+
 void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
     const bool formAcik = faturaFormu() != nullptr;
@@ -177,7 +206,8 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         FaturaTaksitModu = true;
     if (formAcik) {
         FaturaSatirlariKaydet(m);
-        FaturaToplamHesapla(m);
+        // The lines just written are those in memory: their sums need no query.
+        basligaYaz(m, FaturaToplamlari(BellektekiSatirlar(m)));
     }
 }
 
@@ -196,6 +226,7 @@ void satirlariSil(TD_Genel& m, qint64 kod)
     q.setParamCheck(true);
     q.setSql(QStringLiteral("DELETE FROM FATURAHR WHERE BLFTKODU=:KOD"));
     q.setParam(QStringLiteral("KOD"), kod);
+    bekleyenSatirlar(m, true);
     q.execute();
 }
 
@@ -253,9 +284,13 @@ void faturaKurallari(TD_Genel& m)
     r.beforeEdit = [&m](AbstractDataSet&) { yarimKalaniGeriAl(m); };
     r.afterInsert = [&m](AbstractDataSet& ds) { yeniFatura(m, ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { faturaKaydetmedenOnce(m, ds); };
-    r.afterPost = [](AbstractDataSet&) { ozelDegerYukle(); };
+    r.afterPost = [&m](AbstractDataSet&) {
+        bekleyenSatirlar(m, false);
+        ozelDegerYukle();
+    };
     r.beforeDelete = [&m](AbstractDataSet& ds) { faturaSilmedenOnce(m, ds); };
     r.afterDelete = [&m](AbstractDataSet&) {
+        bekleyenSatirlar(m, false);
         Fatura_DsAfterScroll(m);
         // Not while a student's rows are being deleted one by one.
         if (form(kOgrenciKartFormu) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
@@ -263,6 +298,7 @@ void faturaKurallari(TD_Genel& m)
         ozelDegerYukle();
     };
     r.afterCancel = [&m](AbstractDataSet&) {
+        bekleyenSatirlar(m, false);
         ozelDegerYukle();
         Fatura_DsAfterScroll(m);
     };
@@ -334,10 +370,19 @@ QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
 {
     QList<FaturaSatiri> satirlar;
     MemoryTable& t = m.MFaturaHR;
-    if (!t.isActive())
+    if (!t.isActive() || t.isEmpty())
         return satirlar;
+    const auto yer = t.bookmark();
+    t.disableControls();
+    const auto geri = qScopeGuard([&t, yer] {
+        if (t.bookmarkValid(yer))
+            t.gotoBookmark(yer);
+        t.enableControls();
+    });
+    const SatirAlanlari alanlar(t);
+    satirlar.reserve(t.recordCount());
     for (t.first(); !t.eof(); t.next())
-        satirlar << satirOku(t);
+        satirlar << alanlar.oku();
     return satirlar;
 }
 
@@ -406,23 +451,8 @@ void SatirToplamHesapla(TD_Genel& m)
     yenidenBaslat(toplam);
     if (!t.isActive() || t.isEmpty())
         return;
-    const auto yer = t.bookmark();
-    t.disableControls();
-    const auto geri = qScopeGuard([&t, yer] {
-        if (t.bookmarkValid(yer))
-            t.gotoBookmark(yer);
-        t.enableControls();
-    });
-    double fiyat = 0, miktar = 0, kdv = 0, isk = 0, ara = 0, genel = 0;
-    for (t.first(); !t.eof(); t.next()) {
-        fiyat += sayi(t, "BIRIM_FIYAT");
-        miktar += sayi(t, "MIKTAR");
-        kdv += sayi(t, "KDV_TUTAR");
-        isk += sayi(t, "ISK_TUTAR");
-        ara += sayi(t, "ARA_TUTAR");
-        genel += sayi(t, "TOPLAM_TUTAR");
-    }
-    toplam.appendRecord({fiyat, miktar, kdv, isk, ara, genel});
+    const FaturaToplami f = FaturaToplamlari(BellektekiSatirlar(m));
+    toplam.appendRecord({f.birimFiyat, f.miktar, f.kdvTutar, f.iskTutar, f.araTutar, f.toplamTutar});
 }
 
 void FaturaSatirlariKaydet(TD_Genel& m)
@@ -431,16 +461,32 @@ void FaturaSatirlariKaydet(TD_Genel& m)
     if (!t.isActive())
         return;
     const qint64 kod = faturaKodu(m);
-    satirlariSil(m, kod);
-    Statement ekle(m.Fatura_Tr);
-    ekle.setParamCheck(true);
-    ekle.setSql(QStringLiteral("INSERT INTO FATURAHR (BLKODU, ") +
-                satirSutunlari().join(QStringLiteral(", ")) +
-                QStringLiteral(") VALUES (GEN_ID(FATURAHR_GEN, 1), :") +
-                satirSutunlari().join(QStringLiteral(", :")) + QLatin1Char(')'));
-    ekle.prepare();
+    // A new invoice has no lines yet.
+    if (m.Fatura_Ds.state() != DataSetState::Insert)
+        satirlariSil(m, kod);
+    // The invoice's own values go to every line; the others come from the line.
     const QVariant musteriKodu = m.Fatura_Ds.fieldValue(QStringLiteral("BLKRKODU"));
-    const QVariant faturaNo = m.Fatura_Ds.fieldValue(QStringLiteral("FATURANO"));
+    const QHash<QString, QVariant> faturadan{
+        {QStringLiteral("BLFTKODU"), kod},
+        {QStringLiteral("BLCRKODU"),
+         musteriKodu.isNull() ? QVariant() : QVariant(qint64(musteriKodu.toDouble()))},
+        {QStringLiteral("FAT_NO"), m.Fatura_Ds.fieldValue(QStringLiteral("FATURANO"))}};
+    struct Kaynak {
+        const platform::db::Field* alan;
+        QVariant deger;
+    };
+    const QStringList& sutunlar = satirSutunlari();
+    QList<Kaynak> kaynaklar;
+    for (const QString& sutun : sutunlar)
+        kaynaklar << (faturadan.contains(sutun) ? Kaynak{nullptr, faturadan.value(sutun)}
+                                                : Kaynak{t.field(sutun), {}});
+
+    bekleyenSatirlar(m, true);
+    Statement ekle(m.Fatura_Tr);
+    ekle.setSql(QStringLiteral("INSERT INTO FATURAHR (BLKODU, ") + sutunlar.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (GEN_ID(FATURAHR_GEN, 1)") +
+                QStringLiteral(", ?").repeated(sutunlar.size()) + QLatin1Char(')'));
+    ekle.prepare();
     const auto yer = t.bookmark();
     t.disableControls();
     const auto geri = qScopeGuard([&t, yer] {
@@ -449,12 +495,8 @@ void FaturaSatirlariKaydet(TD_Genel& m)
         t.enableControls();
     });
     for (t.first(); !t.eof(); t.next()) {
-        for (const QString& sutun : satirSutunlari())
-            ekle.setParam(sutun, t.fieldValue(sutun));
-        ekle.setParam(QStringLiteral("BLFTKODU"), kod);
-        ekle.setParam(QStringLiteral("BLCRKODU"),
-                      musteriKodu.isNull() ? QVariant() : QVariant(qint64(musteriKodu.toDouble())));
-        ekle.setParam(QStringLiteral("FAT_NO"), faturaNo);
+        for (int i = 0; i < kaynaklar.size(); ++i)
+            ekle.setParam(i, kaynaklar[i].alan ? kaynaklar[i].alan->value() : kaynaklar[i].deger);
         ekle.execute();
     }
 }
@@ -468,14 +510,8 @@ void FaturaToplamHesapla(TD_Genel& m)
     q.open();
     if (q.isEmpty() || q.field(QStringLiteral("GENELTOPLAM"))->isNull())
         return;
-    DataSet& f = m.Fatura_Ds;
-    duzenlemeyeAl(f);
-    f.setFieldValue(QStringLiteral("BIRIMFIYAT"), sayi(q, "TOPFIYAT"));
-    f.setFieldValue(QStringLiteral("MIKTAR"), q.field(QStringLiteral("TOPMIKTAR"))->asInteger());
-    f.setFieldValue(QStringLiteral("KDVTOPLAMI"), sayi(q, "TOPKDV"));
-    f.setFieldValue(QStringLiteral("ISK_TUTAR"), sayi(q, "TOPISK"));
-    f.setFieldValue(QStringLiteral("ARATOPLAM"), sayi(q, "ARATOPLAM"));
-    f.setFieldValue(QStringLiteral("TOPLAMTUTAR"), sayi(q, "GENELTOPLAM"));
+    basligaYaz(m, {sayi(q, "TOPFIYAT"), sayi(q, "TOPMIKTAR"), sayi(q, "TOPKDV"), sayi(q, "TOPISK"),
+                   sayi(q, "ARATOPLAM"), sayi(q, "GENELTOPLAM")});
 }
 
 void KdvDokumuHazirla(TD_Genel& m)
@@ -499,7 +535,8 @@ void Fatura_DsAfterScroll(TD_Genel& m)
     yenidenBaslat(m.MFaturaHR);
     yenidenBaslat(m.MToplamFat);
     const qint64 kod = faturaKodu(m);
-    if (!faturaFormu() || kod <= 0)
+    // A new invoice has no stored lines to show.
+    if (!faturaFormu() || kod <= 0 || m.Fatura_Ds.state() == DataSetState::Insert)
         return;
     DataSet& hr = m.FaturaHr_Ds;
     TabloAc(hr, QStringLiteral("FATURAHR"), QStringLiteral("BLFTKODU =") + QString::number(kod));

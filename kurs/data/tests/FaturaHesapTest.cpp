@@ -201,6 +201,14 @@ TEST(BakiyeHesap, MovementGridColours)
             << c.tur << " " << c.kod;
 }
 
+TEST(BakiyeHesap, OpenInstalmentsText)
+{
+    EXPECT_EQ(
+        KalanTaksitlerMetni({{QDate(2026, 1, 5), 1250.5}, {QDate(2026, 2, 5), 300}}, QStringLiteral(",0.00")),
+        QStringLiteral(" (05.01.2026-1.250,50) (05.02.2026-300,00)"));
+    EXPECT_EQ(KalanTaksitlerMetni({}, QStringLiteral(",0.00")), QString());
+}
+
 // ------------------------------------------------------------ movement owner
 
 TEST(OdemeKurallari, OwnerComesFromTheCreatingFormBeforeTheOpenForms)
