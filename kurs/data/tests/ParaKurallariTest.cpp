@@ -6,6 +6,7 @@
 #include "kurs/data/BakiyeHesap.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/FaturaKurallari.h"
+#include "kurs/data/GenelBicimler.h"
 #include "kurs/data/KasaKurallari.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/OdemeKurallari.h"
@@ -185,6 +186,42 @@ TEST_F(ParaKurallari, OpenInstalmentsAndDownPaymentsAreTheStudentsOwn)
         EXPECT_EQ(q.recordCount(), 1) << sorgu.join(u' ').toStdString();
         EXPECT_EQ(q.field(QStringLiteral("BLODEMEKODU"))->asInteger(), kod);
     }
+}
+
+TEST_F(ParaKurallari, WithoutTheEditRightOnlyInstalmentsCanBeMarkedPaidOnTheCard)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'A', 'B')"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR) VALUES "
+                "(1, 5, 'KURSIYER', 'Taksit', '1', 10)"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR) VALUES "
+                "(2, 5, 'KURSIYER', 'Peşinat', '1', 10)")});
+    yetkiler.reddedilen = {QStringLiteral("OGR_KAYIT_ODEMEDUZENLE")};
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    DataSet& ds = modul->Odeme_Ds;
+    TabloAc(ds, QStringLiteral("ODEME"), {}, QStringLiteral("BLODEMEKODU"));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ODEDI"), QStringLiteral("1"));
+    ds.post();
+    EXPECT_TRUE(OdenmisTaksitMi(ds));
+    ds.next();
+    EXPECT_THROW(ds.edit(), SilentAbort);
+    yetkiler.reddedilen << QStringLiteral("OGR_KAYIT_ODEMETAKSITODE");
+    ds.first();
+    EXPECT_THROW(ds.edit(), SilentAbort);
+}
+
+TEST_F(ParaKurallari, InvoiceItemsNeedANameAndStartAsPieces)
+{
+    DataSet& ds = modul->Stok_Ds;
+    ds.open();
+    ds.append();
+    EXPECT_EQ(ds.field(QStringLiteral("BIRIMI"))->asString(), QStringLiteral("Adet"));
+    EXPECT_EQ(ds.field(QStringLiteral("KDV_ORAN"))->asFloat(), 0);
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, kKalemAdiYokMesaji);
+    ds.setFieldValue(QStringLiteral("STOKADI"), QStringLiteral("Kitap"));
+    ds.post();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE BIRIMI='Adet' AND BIRIM_FIYAT=0")), 1);
 }
 
 // ------------------------------------------------------------ accounts
@@ -400,6 +437,48 @@ TEST_F(FaturaKurallariTest, LinesAndHeaderLandTogetherOrNotAtAll)
     EXPECT_THROW(f.post(), DbError);
     f.cancel();
     EXPECT_DOUBLE_EQ(satirToplami(), 145);
+}
+
+TEST_F(FaturaKurallariTest, ATypedDiscountAmountBecomesTheRateOrIsRefused)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    satirEkle(2, 50, 0);
+    MemoryTable& t = modul->MFaturaHR;
+    const auto tutarGir = [&](double tutar) {
+        t.edit();
+        t.setFieldValue(QStringLiteral("ISK_TUTAR"), tutar);
+        IskontoOraniHesapla(*modul);
+    };
+    tutarGir(25);
+    EXPECT_NEAR(t.field(QStringLiteral("ISK_ORAN"))->asFloat(), 25, 1e-9);
+    EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 75, 1e-9);
+    EXPECT_THROW(tutarGir(101), SilentAbort);
+    EXPECT_EQ(presenter.last().text, kIskontoBuyukMesaji);
+    EXPECT_NEAR(t.field(QStringLiteral("ISK_TUTAR"))->asFloat(), 25, 1e-9) << "the last accepted amount";
+    EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 75, 1e-9);
+    modul->Fatura_Ds.cancel();
+}
+
+TEST_F(FaturaKurallariTest, ThePrintedVatBreakdownHasOneRowPerRate)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    for (MemoryTable& t = modul->MFaturaHR; !t.isEmpty();)
+        t.deleteRecord();
+    OndalikBicimAyarla(2);
+    for (double oran : {18, 8, 8, 18})
+        satirEkle(1, 100, oran);
+    KdvDokumuHazirla(*modul);
+    ASSERT_EQ(modul->RxKDV.recordCount(), 2);
+    modul->RxKDV.first();
+    EXPECT_EQ(modul->RxKDV.field(QStringLiteral("KDV_ORAN"))->asFloat(), 18);
+    EXPECT_NEAR(modul->RxKDV.field(QStringLiteral("KDV_TUTARI"))->asFloat(), 36, 1e-9);
+    EXPECT_EQ(modul->RxFaturaOzel.field(QStringLiteral("KDVORANI"))->asString(),
+              QStringLiteral("% 18\r\n% 8"));
+    EXPECT_EQ(modul->RxFaturaOzel.field(QStringLiteral("KDVMATRAHI"))->asString(),
+              QStringLiteral("200,00\r\n200,00"));
+    modul->Fatura_Ds.cancel();
 }
 
 TEST_F(FaturaKurallariTest, AnInvoiceWithoutItemsIsRefused)
