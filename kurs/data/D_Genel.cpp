@@ -607,6 +607,8 @@ void TD_Genel::releaseLock(DataSet& ds, TableRules& r)
 void TD_Genel::stepAfterPost(DataSet& ds)
 {
     TableRules& r = kurallar(ds);
+    if (r.beforeCommit)
+        r.beforeCommit(ds);
     if (ds.transaction())
         ds.transaction()->commitRetaining();
     if (r.afterPost)
@@ -645,6 +647,8 @@ void TD_Genel::stepBeforeDelete(DataSet& ds)
 void TD_Genel::stepAfterDelete(DataSet& ds)
 {
     TableRules& r = kurallar(ds);
+    if (r.beforeCommit)
+        r.beforeCommit(ds);
     if (ds.transaction())
         ds.transaction()->commitRetaining();
     if (r.afterDelete)

@@ -88,6 +88,9 @@ struct TableRules {
 
     Hook beforeInsert, afterInsert, beforeEdit, afterEdit, beforePost, afterPost, afterCancel;
     Hook beforeDelete, deleteDependents, afterDelete;
+    // After the row is written or deleted and before the step's commit: what
+    // it writes goes in the same unit of work as the change.
+    Hook beforeCommit;
 };
 
 class TD_Genel : public QObject {

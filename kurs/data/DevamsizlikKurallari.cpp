@@ -1,12 +1,14 @@
 #include "kurs/data/DevamsizlikKurallari.h"
 
+#include <memory>
+#include <optional>
 #include <QDate>
 
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelBicimler.h"
 #include "kurs/data/KuralYardimcilari.h"
 #include "kurs/data/VeriErisim.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
 
 namespace kurs::data {
 
@@ -16,16 +18,32 @@ using namespace kural;
 
 namespace {
 
-// Marks the absence's enrolment as missed (1) or attended (0), committed at once,
-// whatever then becomes of the absence itself.
-void dersDevamIsareti(TD_Genel& m, const AbstractDataSet& ds, int deger)
+// The enrolment an absence belongs to.
+struct DersAnahtari {
+    qint64 ogrenci = 0;
+    qint64 ders = 0;
+};
+
+DersAnahtari dersAnahtari(const AbstractDataSet& ds)
 {
-    SqlDegerAl(m.Kurs_Tr,
-               QStringLiteral(
-                   "UPDATE OGRENCIDERS SET DEVAM_OGRENCI = %1 WHERE BLOGRKODU = %2 AND BLOGRDERSKODU = %3")
-                   .arg(deger)
-                   .arg(anahtarMetni(ds, "BLOGRKODU"), anahtarMetni(ds, "BLOGRDERSKODU")),
-               true, true, {});
+    return {ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt(),
+            ds.field(QStringLiteral("BLOGRDERSKODU"))->asLargeInt()};
+}
+
+// The enrolment's flag tells whether any absence of it remains. It is written
+// in the absence's own transaction after the change, so both are committed
+// together or not at all.
+void dersDevamIsaretiniYaz(TD_Genel& m, const DersAnahtari& anahtar)
+{
+    platform::db::Statement st(m.Devamsizlik_Tr);
+    st.setParamCheck(true);
+    st.setSql(QStringList{
+        QStringLiteral("UPDATE OGRENCIDERS SET DEVAM_OGRENCI ="),
+        QStringLiteral("  IIF(EXISTS(SELECT 1 FROM DEVAMSIZLIK WHERE BLOGRDERSKODU = :BLOGRDERSKODU), 1, 0)"),
+        QStringLiteral("WHERE BLOGRKODU = :BLOGRKODU AND BLOGRDERSKODU = :BLOGRDERSKODU")});
+    st.setParam(QStringLiteral("BLOGRKODU"), anahtar.ogrenci);
+    st.setParam(QStringLiteral("BLOGRDERSKODU"), anahtar.ders);
+    st.execute();
 }
 
 void formunDevamDurumu()
@@ -58,7 +76,6 @@ void kaydettiktenSonra(TD_Genel& m, AbstractDataSet& ds)
     if (!m.DevamTopluIslem)
         KonumluYenile(ds);
     formunDevamDurumu();
-    dersDevamIsareti(m, ds, 1);
 }
 
 void hesapla(AbstractDataSet& ds)
@@ -81,11 +98,20 @@ void DevamsizlikKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Devamsizlik_Ds);
     r.afterInsert = yeniDevamsizlik;
-    r.beforePost = kaydetmedenOnce;
+    // A delete has left the row by the time of the commit, so the enrolment of
+    // the row to go is kept from before the delete; each post clears it.
+    auto silinenDers = std::make_shared<std::optional<DersAnahtari>>();
+    r.beforePost = [silinenDers](AbstractDataSet& ds) {
+        silinenDers->reset();
+        kaydetmedenOnce(ds);
+    };
     r.afterPost = [&m](AbstractDataSet& ds) { kaydettiktenSonra(m, ds); };
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = true;
-    r.deleteDependents = [&m](AbstractDataSet& ds) { dersDevamIsareti(m, ds, 0); };
+    r.deleteDependents = [silinenDers](AbstractDataSet& ds) { *silinenDers = dersAnahtari(ds); };
+    r.beforeCommit = [&m, silinenDers](AbstractDataSet& ds) {
+        dersDevamIsaretiniYaz(m, *silinenDers ? **silinenDers : dersAnahtari(ds));
+    };
     r.afterDelete = [](AbstractDataSet&) { formunDevamDurumu(); };
 
     m.Devamsizlik_Ds.addCalculatedField(QStringLiteral("DEVAM_DURUMU_STR"), FieldType::String, 30);

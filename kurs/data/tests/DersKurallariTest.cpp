@@ -188,6 +188,22 @@ TEST_F(DersKurallari, GroupClashCheckNamesTheSameGroupTheTeacherAndTheClass)
     }
 }
 
+TEST_F(DersKurallari, ALessonNameWithAnApostropheIsComparedAsItIs)
+{
+    calistir(
+        {U("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, DERSADI, OGRETMEN, SINIFADI, DERS_TARIHI, BASLAMASAATI, "
+           "BITISSAATI) VALUES (7, 'G1', 'Kur''an', 'Ali', '9-A', '2026-12-16', '10:00', '11:00')")});
+    const struct {
+        const char* ders;
+        bool ayniGrup;
+    } cases[] = {{"Kur'an", true}, {"kur'an", true}, {"Kuran", false}, {"Kur'an' OR ''='", false}};
+    for (const auto& c : cases) {
+        GrupCakismaKontrol(*modul, QStringLiteral("G1"), U(c.ders), QStringLiteral("9-A"),
+                           QStringLiteral("Ali"), 8, QTime(11, 0), QTime(10, 30), QDate(2026, 12, 16));
+        EXPECT_EQ(modul->CakismaMesaji.contains(U("Aynı şartlarda")), c.ayniGrup) << c.ders;
+    }
+}
+
 // ------------------------------------------------------------ exam result
 
 TEST(SinavSonucu, WeightedScoreAgainstThePassMark)
@@ -506,7 +522,7 @@ TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameIsChecked)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP WHERE BLDERSKODU=10")), 2);
 }
 
-TEST_F(GrupKaydi, AWeekdayAbove7IsSetBackToNoDay)
+TEST_F(GrupKaydi, AWeekdayOutside0To7IsSetBackToNoDay)
 {
     DataSet& ds = modul->Grup_Ds;
     ds.edit();
@@ -515,7 +531,8 @@ TEST_F(GrupKaydi, AWeekdayAbove7IsSetBackToNoDay)
         int gunu, kalan;
         const char* ad;
         bool mesaj;
-    } cases[] = {{5, 5, "Cuma", false}, {7, 7, "Pazar", false}, {9, 0, "", true}, {8, 0, "", true}};
+    } cases[] = {{5, 5, "Cuma", false}, {7, 7, "Pazar", false}, {0, 0, "", false}, {9, 0, "", true},
+                 {8, 0, "", true},      {-1, 0, "", true},      {-9, 0, "", true}};
     for (const auto& c : cases) {
         presenter.clear();
         ds.setFieldValue(QStringLiteral("GUNU"), c.gunu);
@@ -725,9 +742,39 @@ TEST_F(Devamsizlik, TheEnrolmentFlagAndTheAttendanceFormFollowPostAndDelete)
     EXPECT_EQ(devamIsareti(), 1);
     presenter.answerMessage(platform::ui::mrYes);
     ds.deleteRecord();
-    EXPECT_EQ(devamIsareti(), 0);
+    EXPECT_EQ(devamIsareti(), 1) << "the first absence remains";
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK")), 1);
     EXPECT_EQ(form.yazilan, (QStringList{QStringLiteral("durum 1"), QStringLiteral("durum 2")}));
+}
+
+TEST_F(Devamsizlik, TheEnrolmentFlagTellsWhetherAnyAbsenceRemains)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRDERSKODU, BLOGRKODU) VALUES (10, 5, 1)"),
+         QStringLiteral("UPDATE OGRENCIDERS SET DEVAM_OGRENCI = 1")});
+    DataSet& ds = modul->Devamsizlik_Ds;
+    ds.close();
+    ds.open();
+    modul->SilmeOnayiSorma = true;
+    ds.deleteRecord();
+    EXPECT_EQ(devamIsareti(), 1) << "one absence remains";
+    ds.deleteRecord();
+    EXPECT_EQ(devamIsareti(), 0);
+    modul->SilmeOnayiSorma = false;
+}
+
+TEST_F(Devamsizlik, AnAbsenceThatCannotBeDeletedKeepsTheFlag)
+{
+    calistir({QStringLiteral("CREATE EXCEPTION KORUNAN 'korunan'"),
+              QStringLiteral("UPDATE OGRENCIDERS SET DEVAM_OGRENCI = 1")});
+    calistir({QStringLiteral("CREATE TRIGGER DEVAMSIZLIK_KORU FOR DEVAMSIZLIK BEFORE DELETE AS "
+                             "BEGIN EXCEPTION KORUNAN; END")});
+    DataSet& ds = modul->Devamsizlik_Ds;
+    modul->SilmeOnayiSorma = true;
+    EXPECT_ANY_THROW(ds.deleteRecord());
+    modul->SilmeOnayiSorma = false;
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK")), 1);
+    EXPECT_EQ(devamIsareti(), 1);
 }
 
 TEST(DevamDurumu, NamesByStateNumber)
