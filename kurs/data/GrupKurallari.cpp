@@ -102,9 +102,11 @@ void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     }
 }
 
+// 0 is no weekday; any number outside 0 .. 7 becomes that.
 void gunuDegisti(platform::db::Field& gunu)
 {
-    if (gunu.asInteger() < 8)
+    const int deger = gunu.asInteger();
+    if (deger >= 0 && deger <= 7)
         return;
     gunu.setValue(0);
     BilgiMesaji(kGunSiniriMesaji);
