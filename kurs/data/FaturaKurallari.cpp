@@ -145,16 +145,31 @@ void yeniFaturaNumarasi(TD_Genel& m, AbstractDataSet& ds)
     ayar.post();
 }
 
+// The student rows of the bulk invoice form: its data set with the students' key.
+const AbstractDataSet* topluFaturaOgrencileri(QWidget* form)
+{
+    if (!form)
+        return nullptr;
+    for (const AbstractDataSet* ds : form->findChildren<AbstractDataSet*>()) {
+        if (ds->isActive() && !ds->isEmpty() && ds->findField(QStringLiteral("BLOGRKODU")))
+            return ds;
+    }
+    return nullptr;
+}
+
+// The customer of a new invoice: the bulk invoice form's current student while
+// that form is open, else the module's current student.
 void musteri(TD_Genel& m, AbstractDataSet& ds)
 {
-    const DataSet& o = m.Ogrenci_Ds;
-    if (!o.isActive() || o.isEmpty())
+    QWidget* toplu = form(kTopluFaturaFormu);
+    const AbstractDataSet* o = toplu ? topluFaturaOgrencileri(toplu) : &m.Ogrenci_Ds;
+    if (!o || !o->isActive() || o->isEmpty())
         return;
-    if (form(kOgrenciKartFormu))
-        ds.setFieldValue(QStringLiteral("BLKRKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat());
+    if (toplu || form(kOgrenciKartFormu))
+        ds.setFieldValue(QStringLiteral("BLKRKODU"), o->field(QStringLiteral("BLOGRKODU"))->asFloat());
     for (const char* alan : {"VATRAPONO", "ADI", "SOYADI"})
-        ds.setFieldValue(QLatin1String(alan), metin(o, alan));
-    ds.setFieldValue(QStringLiteral("ADRES"), metin(o, "EVADRESI").left(100));
+        ds.setFieldValue(QLatin1String(alan), metin(*o, alan));
+    ds.setFieldValue(QStringLiteral("ADRES"), metin(*o, "EVADRESI").left(100));
 }
 
 void yeniFatura(TD_Genel& m, AbstractDataSet& ds)

@@ -539,4 +539,29 @@ TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
     EXPECT_TRUE(FaturaTaksitModu);
 }
 
+TEST_F(FaturaKurallariTest, ANewInvoiceTakesTheCustomerOfTheOpenForm)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, EVADRESI) VALUES (6, 'C', 'D', 'Ev')"),
+         QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
+    DataSet& ogrenci = modul->Ogrenci_Ds;
+    TabloAc(ogrenci, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 5"));
+    DataSet& f = modul->Fatura_Ds;
+    const auto yeniFaturaninMusterisi = [&f] {
+        f.append();
+        const auto sonuc = std::pair{f.field(QStringLiteral("BLKRKODU"))->asInteger(),
+                                     f.field(QStringLiteral("ADI"))->asString()};
+        f.cancel();
+        return sonuc;
+    };
+    {
+        AcikForm kart(QStringLiteral("K_OgrenciF"));
+        EXPECT_EQ(yeniFaturaninMusterisi(), std::pair(5, QStringLiteral("A")));
+    }
+    AcikForm toplu(QStringLiteral("K_TopluFaturaF"));
+    DataSet ogrenciler(modul->Kurs_Tr, &toplu.form);
+    TabloAc(ogrenciler, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 6"));
+    EXPECT_EQ(yeniFaturaninMusterisi(), std::pair(6, QStringLiteral("C")));
+}
+
 } // namespace
