@@ -15,6 +15,7 @@
 #include "kurs/data/DosyaBlob.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/KuralYardimcilari.h"
 #include "kurs/data/ResimRutinleri.h"
 #include "kurs/data/RightsChecker.h"
 #include "kurs/data/VeriErisim.h"
@@ -31,6 +32,7 @@ using platform::db::FieldType;
 using platform::db::SilentAbort;
 using platform::text::sqlQuoted;
 using platform::ui::OpenFormRegistry;
+using namespace kural;
 
 namespace {
 
@@ -39,15 +41,10 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-QString metin(const AbstractDataSet& ds, const char* alan)
-{
-    return ds.field(QLatin1String(alan))->asString();
-}
-
 // The student's key as the number text the statements take.
-QString anahtarMetni(const AbstractDataSet& ds)
+QString ogrenciAnahtari(const AbstractDataSet& ds)
 {
-    return QString::number(ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt());
+    return anahtarMetni(ds, "BLOGRKODU");
 }
 
 // --- the student card, found among the open forms
@@ -60,18 +57,6 @@ QWidget* ogrenciKarti()
 bool excelAktarimiAcik()
 {
     return OpenFormRegistry::isOpen(kExcelAktarFormu);
-}
-
-QWidget* alanKontrolu(QWidget* form, const QString& alan)
-{
-    if (!form)
-        return nullptr;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        const QVariant bagli = w->property("DataField");
-        if (bagli.isValid() && bagli.toString().compare(alan, Qt::CaseInsensitive) == 0)
-            return w;
-    }
-    return nullptr;
 }
 
 // The card's page control: "PageControl1", else its first tab control.
@@ -177,7 +162,7 @@ void mukerrerKimlikNo(TD_Genel& m, AbstractDataSet& ds)
         return;
     mukerrerSor(m,
                 QStringLiteral("VATRAPONO=") + sqlQuoted(TurkceBuyukHarf(no)) +
-                    QStringLiteral(" AND BLOGRKODU<>") + anahtarMetni(ds),
+                    QStringLiteral(" AND BLOGRKODU<>") + ogrenciAnahtari(ds),
                 QLatin1Char('"') + no + S("\" T.C. Kimlik No Daha önce"));
 }
 
@@ -203,7 +188,7 @@ void mukerrerNumara(TD_Genel& m, AbstractDataSet& ds)
         return;
     mukerrerSor(m,
                 QStringLiteral("NUMARA=") + Tirnakla(TurkceBuyukHarf(numara), true) +
-                    QStringLiteral(" AND BLOGRKODU <> ") + anahtarMetni(ds),
+                    QStringLiteral(" AND BLOGRKODU <> ") + ogrenciAnahtari(ds),
                 QLatin1Char('"') + numara + S("\" Öğrenci Numarası daha önce"));
 }
 
@@ -221,7 +206,7 @@ void kaydiSilinenBakiyesi(TD_Genel& m, AbstractDataSet& ds)
 {
     if (!ogrenciKarti() || !kaydiSilindiIsaretli())
         return;
-    const QString anahtar = anahtarMetni(ds);
+    const QString anahtar = ogrenciAnahtari(ds);
     const double fark = hareketToplami(m, anahtar, "BORC", "1") - hareketToplami(m, anahtar, "ALACAK", "0");
     // Sums of money amounts carry binary noise far below any money precision.
     if (std::abs(fark) > 1e-9)
@@ -330,21 +315,13 @@ void kartinDosyalari(const QString& anahtar)
                QStringLiteral("WHERE BAGKODU=") + sqlQuoted(QStringLiteral("OGRENCI_") + anahtar)});
 }
 
-// Every row of the data set, each through the table's own delete rules.
-void tumSatirlariSil(DataSet& ds)
-{
-    ds.first();
-    while (!ds.isEmpty())
-        ds.deleteRecord();
-}
-
 void bagliKayitlariSil(TD_Genel& m, AbstractDataSet& ogrenci)
 {
     m.SilmeOnayiSorma = true;
     const auto geriAl = qScopeGuard([&m] { m.SilmeOnayiSorma = false; });
     // Loaded whole for the student: neither the card's lesson filter nor the
     // own-movements view may leave rows of a deleted student behind.
-    detaylariYukle(m, anahtarMetni(ogrenci), true);
+    detaylariYukle(m, ogrenciAnahtari(ogrenci), true);
     for (DataSet* ds : {&m.Odeme_Ds, &m.Fatura_Ds, &m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
         tumSatirlariSil(*ds);
 }
@@ -489,11 +466,11 @@ void Ogrenci_DsAfterScroll(TD_Genel& m)
             for (DataSet* detay : {&m.Odeme_Ds, &m.Fatura_Ds, &m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
                 detay->close();
         } else {
-            detaylariYukle(m, anahtarMetni(ds), false);
+            detaylariYukle(m, ogrenciAnahtari(ds), false);
         }
     }
     if (!satirYok)
-        kartinDosyalari(anahtarMetni(ds));
+        kartinDosyalari(ogrenciAnahtari(ds));
 }
 
 void OgrenciAra2_DsAfterScroll(TD_Genel& m)
@@ -506,7 +483,7 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
         m.OgrenciDers_Ds.close();
         if (satirVar)
             yenidenAc(m.OgrenciDers_Ds, {QStringLiteral("SELECT * FROM OGRENCIDERS"),
-                                         QStringLiteral("WHERE BLOGRKODU=") + anahtarMetni(liste),
+                                         QStringLiteral("WHERE BLOGRKODU=") + ogrenciAnahtari(liste),
                                          QStringLiteral("ORDER BY GUNU")});
     }
     listeFotografi(m);
@@ -517,7 +494,7 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
         yenidenAc(m.SinavBil_Q,
                   {QStringLiteral("SELECT * FROM OGRENCIDERS"),
                    QStringLiteral("WHERE (BLOGRKODU > 0) AND (COALESCE(SONUC,0) <>") + sqlQuoted(S("Geçti")) +
-                       QStringLiteral(") AND (BLOGRKODU = ") + anahtarMetni(liste) + QLatin1Char(')')});
+                       QStringLiteral(") AND (BLOGRKODU = ") + ogrenciAnahtari(liste) + QLatin1Char(')')});
     }
     if (QWidget* grup = OpenFormRegistry::find(kGrupFormu); grup && satirVar)
         QMetaObject::invokeMethod(grup, "OgrenciDersleriniYukle",
