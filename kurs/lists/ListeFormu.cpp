@@ -187,7 +187,6 @@ QWidget* TListeFormu::filtreSayfasi(const QString& ad, const QString& baslik)
 
 void TListeFormu::siralamaKutulariEkle(QWidget* sayfa)
 {
-    m_siralamaSayfasi = sayfa;
     auto* izgara = new QGridLayout(sayfa);
     for (int i = 1; i <= 5; ++i) {
         auto* kutu = new QComboBox(sayfa);

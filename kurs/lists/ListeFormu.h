@@ -135,7 +135,6 @@ class TListeFormu : public platform::ui::BaseDialog {
     platform::db::DataSource* m_kaynak;
     QStringList m_listelenen;
     QList<QWidget*> m_saklananlar;
-    QWidget* m_siralamaSayfasi = nullptr;
     bool m_gosterildi = false;
 };
 

@@ -21,6 +21,7 @@
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -28,6 +29,7 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/OpenFormRegistry.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
@@ -496,6 +498,101 @@ TEST_F(DortBinOgrenci, TopluSmsDortBinOgrencininHepsiniTasir)
     q.execute();
     ASSERT_TRUE(q.fetch());
     EXPECT_EQ(q.value(0).toInt(), 4000);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OgrenciListesiVT, SiralamaSecimiSonrakiAcilistaGeriGelir)
+{
+    formuAc();
+    form->RadioSIRALAMA->setItemIndex(3);
+    form->CheckBoxTERS->setChecked(true);
+    form->setModalResult(platform::ui::mrCancel);
+    formuAc();
+    EXPECT_EQ(form->RadioSIRALAMA->ItemIndex(), 3);
+    EXPECT_TRUE(form->CheckBoxTERS->isChecked());
+    EXPECT_EQ(form->sorguSatirlari().last(), QStringLiteral("ORDER BY SOYADI DESC"));
+}
+
+// F4 by the list's title, with the offsets of the custom report settings.
+struct YazdirmaVakasi {
+    const char* ad;
+    QString tur, baslik;
+    QString dosya; // relative to the default designs; empty: nothing printed
+    int sol, ust;
+};
+
+void PrintTo(const YazdirmaVakasi& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class F4Yazdirma : public OgrenciListesiVT, public ::testing::WithParamInterface<YazdirmaVakasi> {};
+
+TEST_P(F4Yazdirma, BaslikRaporuVeKaydirmalariSecer)
+{
+    const YazdirmaVakasi d = GetParam();
+    QStringList calisan;
+    kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& dosya, int sol, int ust) {
+        calisan << QStringLiteral("%1 %2 %3").arg(dosya).arg(sol).arg(ust);
+    };
+    kurs::data::appContext().OzelRaporDegerleri = {QStringLiteral("KUTUKSOL=7"), QStringLiteral("KUTUKUST=9"),
+                                                   QStringLiteral("OGRLISTESOL=3")};
+    kurs::data::appContext().ListeTuru = d.tur;
+    OgrenciListeBasligi = d.baslik;
+    formuAc();
+    form->Filtrele();
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    kurs::lists::listeHizmetleri() = {};
+    if (d.dosya.isEmpty()) {
+        EXPECT_TRUE(calisan.isEmpty());
+        return;
+    }
+    EXPECT_EQ(
+        calisan,
+        QStringList{
+            QStringLiteral("%1 %2 %3").arg(kurs::data::DizaynDizini() + d.dosya).arg(d.sol).arg(d.ust)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Basliklar, F4Yazdirma,
+    ::testing::Values(YazdirmaVakasi{"kutuk", QString(), kKutukDefteri, QStringLiteral("KUTUK.RAP"), 7, 9},
+                      YazdirmaVakasi{"kursiyerListesi", QString(), kKursiyerListesi,
+                                     QStringLiteral("OGRLISTE.RAP"), 3, 0},
+                      YazdirmaVakasi{"genelListe", QString(), kGenelListe, QString(), 0, 0},
+                      YazdirmaVakasi{"telefon", QStringLiteral("TELEFON"), kGenelListe,
+                                     QStringLiteral("TELEFON.RAP"), 0, 0}),
+    [](const auto& info) { return std::string(info.param.ad); });
+
+TEST_F(OgrenciListesiVT, BosListedeYazdirmaUyarir)
+{
+    OgrenciListeBasligi = kKutukDefteri;
+    formuAc();
+    form->YazdirKisayolu();
+    EXPECT_EQ(presenter.last().text, kListeBulunamadi);
+}
+
+TEST_F(OgrenciListesiVT, SecimKipindeTamamYalnizGecerliOgrenciyiAktarirVeKapanir)
+{
+    QWidget grupFormu;
+    grupFormu.setObjectName(QStringLiteral("K_GrupF"));
+    platform::ui::OpenFormRegistry::add(&grupFormu);
+    QStringList aktarilan;
+    ogrenciListesiHizmetleri().grupFormunaAktar = [&](const QStringList& sql) { aktarilan = sql; };
+    OgrenciSecimModu = true;
+    OgrenciListeBasligi = kKursiyerListesi;
+    formuAc();
+    EXPECT_TRUE(form->PanelAktarma->isVisible());
+    form->Filtrele();
+    D_Genel->OgrenciAra2_Ds.next();
+    const qint64 gecerli = D_Genel->OgrenciAra2_Ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt();
+    form->DBGrid1->clearSelection();
+    form->DersAktar(true);
+    platform::ui::OpenFormRegistry::remove(&grupFormu);
+    EXPECT_EQ(anahtarlar(aktarilan), QList<qint64>{gecerli});
+    EXPECT_EQ(form->modalResult(), platform::ui::mrOk);
 }
 
 } // namespace
