@@ -1,8 +1,9 @@
 #pragma once
 // The rules of the absences (Devamsizlik_Ds: an absence joined with its
 // enrolment and its student; only DEVAMSIZLIK is written): the defaults of a
-// new absence, an absence never stands without its enrolment, and the
-// enrolment's absence flag DEVAM_OGRENCI follows each post and delete.
+// new absence, an absence never stands without its enrolment, and after each
+// post and delete the enrolment's absence flag DEVAM_OGRENCI tells whether
+// any absence of it remains, committed together with the change.
 //
 // The attendance form, when open (found by the name "K_DevamsizlikF"), is
 // told after each post and delete: the rule asks its invokable
