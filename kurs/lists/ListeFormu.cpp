@@ -157,7 +157,11 @@ TListeFormu::TListeFormu(const QString& formAdi, const QString& baslik, platform
     govde->setContentsMargins(4, 4, 4, 4);
     govde->addLayout(AracCubugu);
     govde->addLayout(filtreAlani);
-    govde->addWidget(DBGrid1, 1);
+    IzgaraYani = new QHBoxLayout;
+    IzgaraYani->addWidget(DBGrid1, 1);
+    govde->addLayout(IzgaraYani, 1);
+    IzgaraAlti = new QVBoxLayout;
+    govde->addLayout(IzgaraAlti);
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(0, 0, 0, 0);
     ana->setSpacing(0);
@@ -310,7 +314,8 @@ void TListeFormu::TabloClick()
     QWidget* alan = DBGrid1->viewport();
     const QPoint orta = alan->rect().center();
     QContextMenuEvent olay(QContextMenuEvent::Mouse, orta, alan->mapToGlobal(orta));
-    QApplication::sendEvent(DBGrid1, &olay);
+    // The grid's viewport takes mouse context-menu events; the grid answers them.
+    QApplication::sendEvent(alan, &olay);
 }
 
 void TListeFormu::izgaraOzellestirildi()

@@ -60,6 +60,8 @@ class TListeFormu : public platform::ui::BaseDialog {
     kurs::components::TVnWinButton* BtnTemizle;  // "Temizle" (Alt+T)
     kurs::components::TVnWinButton* BtnHepsi;    // "Hepsi" (F3)
     kurs::components::TVNRXDBGrid* DBGrid1;
+    QHBoxLayout* IzgaraYani; // beside the grid, right of it
+    QVBoxLayout* IzgaraAlti; // below the grid
     QStatusBar* StatusBar1;
     QLabel* StatusKayitSayisi;       // the second panel
     QAbstractButton* BtnKayitSayisi; // "?"

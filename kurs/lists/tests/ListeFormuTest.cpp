@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "kurs/components/VNRXDBGrid.h"
@@ -231,6 +232,16 @@ TEST_F(ListeFormu, IzgaraYerlesimiOzellestirmedeKaydedilipAcilistaYuklenir)
     EXPECT_EQ(yukleme, 2);
     EXPECT_FALSE(form->DBGrid1->columnVisible(1));
     EXPECT_TRUE(form->DBGrid1->columnVisible(0));
+}
+
+TEST_F(ListeFormu, TabloDugmesiIzgaraninMenusunuAcar)
+{
+    auto form = ac();
+    int acilan = 0;
+    form->DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(form->DBGrid1, &QWidget::customContextMenuRequested, form.get(), [&] { ++acilan; });
+    form->ToolButtonTablo->click();
+    EXPECT_EQ(acilan, 1);
 }
 
 } // namespace

@@ -209,13 +209,14 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
         VNOzelAlan1->setQueryGrup(&D_Genel->OzelGrup_Q);
         VNOzelAlan1->setQueryAlan(&D_Genel->OzelAlan_Q);
         VNOzelAlan1->SetAyarButonVisible(false);
+        VNOzelAlan1->setActive(true);
         (new QVBoxLayout(TabSheetOzelAlan))->addWidget(VNOzelAlan1);
         PageControl1->addTab(TabSheetOzelAlan, S("Özel Alan"));
     }
     aracCubugunuKur();
     guncellemePaneliniKur();
 
-    // The exam lessons and the photograph of the current student, beside each other below the grid.
+    // The exam lessons of the current student below the grid, its photograph beside it.
     PanelSinav = new QWidget(this);
     PanelSinav->setObjectName(QStringLiteral("PanelSinav"));
     auto* sinavIzgarasi = new kurs::components::TVNRXDBGrid(PanelSinav);
@@ -228,11 +229,9 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(96, 120);
     Image1->setFrameShape(QFrame::Box);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(PanelSinav, 1);
-    alt->addWidget(Image1);
-    if (auto* govde = qobject_cast<QVBoxLayout*>(layout()))
-        govde->insertLayout(govde->count() - 1, alt);
+    PanelSinav->setMaximumHeight(160);
+    IzgaraAlti->addWidget(PanelSinav);
+    IzgaraYani->addWidget(Image1, 0, Qt::AlignTop);
     if (D_Genel) {
         if (platform::db::DataSource* resim = D_Genel->dataSource(QStringLiteral("Rx_OgrAraRes_S"))) {
             const auto goster = [this] {

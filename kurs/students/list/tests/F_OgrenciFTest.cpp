@@ -123,9 +123,9 @@ class OgrenciListesiVT : public ::testing::Test {
     {
         platform::ui::testing::testApplication();
         kurs::data::resetAppContext();
-        kurs::data::appContext().KullaniciYetkileri = {QStringLiteral("OGR_KAYIT_BILGUNCELLE_SINIF"),
-                                                       QStringLiteral("OGR_KAYIT_BILGUNCELLE_BOLUM"),
-                                                       QStringLiteral("OGR_KAYIT_DERSKAYITEKLE")};
+        kurs::data::appContext().KullaniciYetkileri = {
+            QStringLiteral("OGR_KAYIT_BILGUNCELLE_SINIF"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_BOLUM"),
+            QStringLiteral("OGR_KAYIT_DERSKAYITEKLE"), QStringLiteral("OGRN_OZELALAN_GORME")};
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
         kurs::data::createMainDatabase(scratch.db(), scratch.params());
         QStringList komutlar;
