@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -118,6 +119,7 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
                                   [](auto& q) { return q.fieldValue(QStringLiteral("GRUP")).toString(); }));
     };
 
+    eylemleriBagla();
     FormCreate();
     resize(1060, 720);
 }
@@ -126,6 +128,10 @@ TK_OgrenciF::~TK_OgrenciF()
 {
     if (K_OgrenciF == this)
         K_OgrenciF = nullptr;
+    if (D_Genel) {
+        D_Genel->Ogrenci_Ds.afterPost = std::move(m_oncekiKayitSonrasi);
+        D_Genel->Ogrenci_Ds.afterCancel = std::move(m_oncekiIptalSonrasi);
+    }
 }
 
 // ------------------------------------------------------------------ opening
@@ -169,6 +175,7 @@ void TK_OgrenciF::FormShow()
     basliklariYukle();
     detaylariYukle();
     AdVer();
+    SinavPanelleriniAyarla();
     yetkileriAyarla();
     sayfaSec(OgrenciKartSayfasi);
 }
@@ -188,6 +195,8 @@ void TK_OgrenciF::listeleriYukle()
          {std::pair{ComboSINIF, "S"}, std::pair{ComboGRUP, "G"}, std::pair{ComboDERS, "D"}}) {
         QStringList l;
         kurs::data::KayitTuruListesi(l, QLatin1String(tur), true);
+        // Filling is no choice: the lessons are reloaded once, by the caller.
+        const QSignalBlocker sessiz(combo);
         combo->clear();
         combo->addItems(l);
     }

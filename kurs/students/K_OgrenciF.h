@@ -7,12 +7,16 @@
 #include <functional>
 #include <QString>
 
+#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/KimlikNoSorgula.h"
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/forms/KayitKartiF.h"
+#include "platform/db/AbstractDataSet.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 
@@ -26,9 +30,11 @@ class TDBCheckBox;
 class TDBComboBox;
 class TDBListComboBox;
 class TDBMemo;
+class TDBText;
 class TVNOzelAlan;
 class TVNRXDBGrid;
 class TVnWinButton;
+struct TGridCellParams;
 } // namespace kurs::components
 
 namespace kurs::forms {
@@ -47,6 +53,15 @@ inline bool YeniOgrenciModu = false;
 inline const QString kKayitTamamlaMesaji = QStringLiteral("Öncelikle öğrencinin kaydını tamamlayınız");
 inline const QString kOgrenciYokMesaji = QStringLiteral("Öncelikle öğrenci kaydı yapmanız gerekmektedir.");
 inline const QString kKayitYokMesaji = QStringLiteral("Oncelikle kayit girisi yapmalisiniz.");
+// The balance figures of the last BakiyeHesapla, read by the balance window
+// and the card's prints.
+inline kurs::data::BakiyeRakamlari BakiyeDegerleri;
+// The movement form opens on a new row while this is 1.
+inline short YeniHareketModu = 0;
+// The amount the bulk payment form starts from, and what is left of it.
+inline double TopluOdemeTutari = 0;
+inline double TopluOdemeKalan = 0;
+
 inline const QString kBaslikIpucu =
     QStringLiteral("Not : Başlıkları değiştirmek için, \nüzerine Ctrl tuşuna basarken tıklatın...");
 
@@ -62,6 +77,15 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
     // Stores the four classification captions in the main form's settings;
     // the main form installs it (without it they are not stored).
     static std::function<void(const kurs::data::KullaniciBasliklari&)> AnaFormBasliklariniYaz;
+    // Shows an accounting form ("TK_OdemeF", "TK_TaksitF", "TK_TaksitOdemeF",
+    // "TK_TopluOdemeF", "TK_SeriSenetF", "TK_FaturaF", "TK_BakiyeGosterF")
+    // modally on the card's student. Installed by the accounting side; until
+    // then the card checks and hands over, and nothing opens.
+    static std::function<void(const QString& formAdi)> MuhasebeFormuGoster;
+    // Shows the enrolment form modally; the group form by default.
+    static std::function<void()> DersFormuGoster;
+    // The citizen-ID lookup; the lookup library of the program's folder by default.
+    static std::function<void(const kurs::data::KimlikSorgusu&)> KimlikSorguRutini;
 
     // Prepares the card, before it is shown, for one student of a list:
     // false when the user cancelled the question about unsaved changes.
@@ -77,6 +101,34 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
     void TamEkranClick();
     // The "..." button of a look-up combo: the editor of that list kind.
     void GenelKayitDuzenle(const QString& tur);
+
+    // --- money pages
+    // The ten balance figures over the movements and invoices the card holds,
+    // into BakiyeDegerleri and the print values row D_Genel.Rx_T.
+    void BakiyeHesapla();
+    // The open instalments and the down payment into D_Genel.Rx_T.
+    void KalanTaksitler();
+    // The movement grid's row colours; the instalment payment form shares it.
+    static void VNRXDBGrid1GetCellParams(kurs::components::TVNRXDBGrid& grid,
+                                         kurs::components::TGridCellParams& hucre);
+    void HareketEkleClick();
+    void HareketDuzenleClick();
+    void HareketSilClick();
+    void TaksitlendirClick();
+    void TaksitOdemeClick();
+    void TopluOdemeClick();
+    void BakiyeGosterClick();
+    void TaksidiOdenmediYapClick();
+    void SenetClick();
+    void FaturaBilgileriClick();
+
+    // --- lessons page, renewal and the citizen-ID lookup
+    void SinavPanelleriniAyarla();
+    void DersEkleClick();
+    void DersDegistirClick();
+    void DersSilClick();
+    void KopyalaClick();
+    void KimlikNoSorgulaClick();
 
     // --- above the pages
     QWidget* PanelUst;
@@ -130,12 +182,31 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
     QComboBox* ComboDERS;
     kurs::components::TVNRXDBGrid* DersGrid;
     std::array<QLabel*, 4> SinavEtiketleri{}; // ARA_1, ARA_2, FINAL, BUT
+    std::array<QWidget*, 4> SinavPanelleri{}; // each label with its mark editor
+    kurs::components::TDBText* DBTextSONUC;
+    kurs::components::TBiDiDBNavigator* SinavNavigator;
+    kurs::components::TVnWinButton* BtnDersEkle;
+    kurs::components::TVnWinButton* BtnDersDegistir;
+    kurs::components::TVnWinButton* BtnDersSil;
+    kurs::components::TVnWinButton* BtnKopyala;
+    kurs::components::TVnWinButton* BtnKimlikNo; // the citizen-ID edit's button
 
     // --- pages "Fatura", "Ödemeler"
     QWidget* TabSheet4;
     kurs::components::TVNRXDBGrid* FaturaGrid;
+    kurs::components::TVnWinButton* BtnFaturaBilgileri;
     QWidget* TabSheet5;
     kurs::components::TVNRXDBGrid* OdemeGrid;
+    QAction* TaksidiOdenmediYap; // the movement grid's pop-up
+    kurs::components::TVnWinButton* BtnHareketEkle;
+    kurs::components::TVnWinButton* BtnHareketDuzenle;
+    kurs::components::TVnWinButton* BtnHareketSil;
+    kurs::components::TVnWinButton* BtnTaksitlendir;
+    kurs::components::TVnWinButton* BtnTaksitOdeme;
+    kurs::components::TVnWinButton* BtnTopluOdeme;
+    kurs::components::TVnWinButton* ToolButtonMakbuz;
+    kurs::components::TVnWinButton* ToolButton19; // "Yazdır"
+    kurs::components::TVnWinButton* BtnBakiyeGoster;
 
     // --- page "Ek Tanımlamalar"
     QWidget* TabSheet6;
@@ -193,8 +264,18 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
     void gecikenEvraklariGoster();
     void baslikDegistir(QLabel* etiket);
     void detaylariYukle();
+    void eylemleriBagla();
+    void yenilemeyiIzle();
+    void yenilemeKaydedildi();
+    bool yetkiVar(const QString& yetki, const QString& ifade);
+    bool ogrenciVarVeKayitli();
+    void muhasebeFormu(const QString& formAdi);
+    bool hareketVar() const;
+    QList<kurs::data::HareketOzeti> hareketler();
 
-    bool m_ilkAktif = true; // the first-activation work is still due
+    bool m_ilkAktif = true;        // the first-activation work is still due
+    bool m_yenilemeBekler = false; // a renewed row waits for its save
+    platform::db::AbstractDataSet::Event m_oncekiKayitSonrasi, m_oncekiIptalSonrasi;
 };
 
 // The card while it exists; null otherwise.

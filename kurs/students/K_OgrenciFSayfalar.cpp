@@ -1,4 +1,5 @@
 // The pages of the student card, built in code.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -98,7 +99,8 @@ QHBoxLayout* yanYana(QWidget* kontrol, QWidget* dugme)
 }
 
 TVNRXDBGrid* izgara(const QString& ad, platform::db::DataSource* kaynak,
-                    const QList<std::pair<const char*, const char*>>& sutunlar, QWidget* parent)
+                    const QList<std::pair<const char*, const char*>>& sutunlar, QWidget* parent,
+                    bool paylasilanMenu = true)
 {
     auto* g = new TVNRXDBGrid(parent);
     g->setObjectName(ad);
@@ -106,7 +108,8 @@ TVNRXDBGrid* izgara(const QString& ad, platform::db::DataSource* kaynak,
     for (const auto& [alan, baslik] : sutunlar)
         g->Columns().Add(QLatin1String(alan), QString::fromUtf8(baslik), 110);
     g->setDataSource(kaynak);
-    kurs::components::IzgaraMenusuBagla(g);
+    if (paylasilanMenu)
+        kurs::components::IzgaraMenusuBagla(g);
     return g;
 }
 
@@ -273,7 +276,9 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
     k.ekle(s("Bil. Kodu"), kod);
     auto* kimlik = bagla(new TVnDBBtnEdit(kisisel), QStringLiteral("VATRAPONO"), QStringLiteral("DBEdit"));
     kimlik->setMaxLength(11);
-    kimlik->VnWinButton()->setText(QStringLiteral("..."));
+    BtnKimlikNo = kimlik->VnWinButton();
+    BtnKimlikNo->setObjectName(QStringLiteral("BtnKimlikNo"));
+    BtnKimlikNo->setText(QStringLiteral("..."));
     k.ekle(s("T.C. Kimlik No"), kimlik);
     for (const auto& [etiket, kolon] : QList<std::pair<const char*, const char*>>{{"Adı", "ADI"},
                                                                                   {"Soyadı", "SOYADI"},
@@ -576,40 +581,79 @@ QWidget* TK_OgrenciF::sayfaDersler()
     }
     su->addStretch(1);
 
-    DersGrid = izgara(QStringLiteral("DersGrid"), D_Genel->dataSource(QStringLiteral("OgrenciDers_S")),
+    platform::db::DataSource* dersKaynagi = D_Genel->dataSource(QStringLiteral("OgrenciDers_S"));
+    DersGrid = izgara(QStringLiteral("DersGrid"), dersKaynagi,
                       {{"SINIFKODU", "Sınıf Kodu"},
-                       {"DERSADI", "Ders Adı"},
-                       {"GRUPADI", "Grup Adı"},
                        {"DERS_TARIHI", "Ders Tarihi"},
                        {"GUNSTR", "Günü"},
+                       {"DERSADI", "Ders Adı"},
+                       {"GRUPADI", "Grup Adı"},
                        {"BASLAMASAATI", "Başlama Saati"},
                        {"BITISSAATI", "Bitiş Saati"},
-                       {"DERSLIK", "Derslik"}},
+                       {"DERSLIK", "Derslik"},
+                       {"OGRETMEN", "Öğretmen"},
+                       {"BASLAMATARIHI", "Başlama Tarihi"},
+                       {"BITISTARIHI", "Bitiş Tarihi"},
+                       {"ARASINAV", "Ara Sınav-1"},
+                       {"ARASINAV_2", "Ara Sınav-2"},
+                       {"FINAL", "Final"},
+                       {"BUTUNLEME", "Bütünleme"},
+                       {"SONUC", "Sonuc"}},
                       sayfa);
 
     auto* sinav = new QGroupBox(s("Sınavlar"), sayfa);
     sinav->setObjectName(QStringLiteral("GroupBoxSinav"));
     auto* si = new QHBoxLayout(sinav);
-    const std::array<const char*, 4> ad = {"LabelARA_1", "LabelARA_2", "LabelFINAL", "LabelBUT"};
+    const std::array<const char*, 4> ad = {"ARA_1", "ARA_2", "FINAL", "BUT"};
     const std::array<const char*, 4> kolon = {"ARASINAV", "ARASINAV_2", "FINAL", "BUTUNLEME"};
-    platform::db::DataSource* dersKaynagi = D_Genel->dataSource(QStringLiteral("OgrenciDers_S"));
     for (int i = 0; i < 4; ++i) {
-        SinavEtiketleri[i] = baslikEtiketi(QLatin1String(ad[i]), kBaslikIpucu);
-        auto* e = new TDBEdit(sinav);
+        auto* panel = new QWidget(sinav);
+        panel->setObjectName(QStringLiteral("Panel") + QLatin1String(ad[i]));
+        SinavEtiketleri[i] = baslikEtiketi(QStringLiteral("Label") + QLatin1String(ad[i]), kBaslikIpucu);
+        SinavEtiketleri[i]->setParent(panel);
+        auto* e = new TDBEdit(panel);
         e->setObjectName(QStringLiteral("DBEdit") + QLatin1String(kolon[i]));
         e->setDataSource(dersKaynagi);
         e->setDataField(QLatin1String(kolon[i]));
         e->setFixedWidth(60);
-        si->addWidget(SinavEtiketleri[i]);
-        si->addWidget(e);
+        auto* pl = new QVBoxLayout(panel);
+        pl->setContentsMargins(0, 0, 0, 0);
+        pl->addWidget(SinavEtiketleri[i]);
+        pl->addWidget(e);
+        SinavPanelleri[i] = panel;
+        si->addWidget(panel);
     }
+    findChild<QWidget*>(QStringLiteral("DBEditARASINAV_2"))
+        ->setToolTip(s("Dikkat !\nGenel Ayarlardan Vize-2 Oranı girilmemişse \nAra Sınav-2 Hesaplamaya dahil "
+                       "edilmez !"));
+    auto* sonuc = new QVBoxLayout;
+    sonuc->addWidget(new QLabel(s("Sonuç"), sinav));
+    DBTextSONUC = new TDBText(sinav);
+    DBTextSONUC->setObjectName(QStringLiteral("DBTextSONUC"));
+    DBTextSONUC->setDataSource(dersKaynagi);
+    DBTextSONUC->setDataField(QStringLiteral("SONUC"));
+    sonuc->addWidget(DBTextSONUC);
+    si->addLayout(sonuc);
+    SinavNavigator = new TBiDiDBNavigator(sinav);
+    SinavNavigator->setObjectName(QStringLiteral("SinavNavigator"));
+    SinavNavigator->setDataSource(dersKaynagi);
+    SinavNavigator->setOldCreator(false); // the card's navigator keeps the keyboard
+    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbRefresh})
+        SinavNavigator->setButtonVisible(b, false);
+    si->addWidget(SinavNavigator);
     si->addStretch(1);
+    auto* not_ = new QLabel(
+        s("Not :  Sınav başlıklarını değiştirmek için, üzerine Ctrl tuşuna basarken çift tıklatın..."),
+        sinav);
+    not_->setObjectName(QStringLiteral("LabelSinavNotu"));
+    si->addWidget(not_);
 
-    auto* dugmeler = dugmeSutunu({dugme(QStringLiteral("BtnDersEkle"), s("Ders Ekle"), sayfa),
-                                  dugme(QStringLiteral("BtnDersDegistir"), s("Değiştir"), sayfa),
-                                  dugme(QStringLiteral("BtnDersSil"), s("Sil"), sayfa),
-                                  dugme(QStringLiteral("BtnKopyala"), s("Kopyala"), sayfa)},
-                                 sayfa);
+    BtnDersEkle = dugme(QStringLiteral("BtnDersEkle"), s("Ders Ekle"), sayfa);
+    BtnDersDegistir = dugme(QStringLiteral("BtnDersDegistir"), s("Değiştir"), sayfa);
+    BtnDersSil = dugme(QStringLiteral("BtnDersSil"), s("Sil"), sayfa);
+    BtnKopyala = dugme(QStringLiteral("BtnKopyala"), s("Kopyala"), sayfa);
+    BtnKopyala->setToolTip(s("Kursiyer Kaydını kopyalarayak\nYeni bir kursiyer kaydı ekle..."));
+    auto* dugmeler = dugmeSutunu({BtnDersEkle, BtnDersDegistir, BtnDersSil, BtnKopyala}, sayfa);
     auto* g = new QGridLayout(sayfa);
     g->setContentsMargins(4, 4, 4, 4);
     g->addWidget(suzgec, 0, 0);
@@ -630,16 +674,22 @@ QWidget* TK_OgrenciF::sayfaFatura()
                          {"FATURATARIHI", "Tarihi"},
                          {"ARATOPLAM", "Ara Toplam"},
                          {"KDVTOPLAMI", "KDV Toplamı"},
+                         {"ISK_TUTAR", "Toplam İskonto"},
                          {"TOPLAMTUTAR", "Toplam Tutar"},
-                         {"ACIKLAMA", "Açıklama"}},
+                         {"KDV", "KDV"},
+                         {"KDVDAHILSTR", "Kdv Dahil"},
+                         {"STOKKALEMI", "Cinsi"},
+                         {"MIKTAR", "Miktar"},
+                         {"BIRIMFIYAT", "Br. Fiyat"},
+                         {"BLKRKODU", "Bil. Dado. Kodu"},
+                         {"VADESI", "Vadesi"},
+                         {"BLFATURAKODU", "Bil. Fatura Kodu"}},
                         sayfa);
+    BtnFaturaBilgileri = dugme(QStringLiteral("BtnFaturaBilgileri"), s("Fatura Bilgileri"), sayfa);
     auto* l = new QHBoxLayout(sayfa);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(FaturaGrid, 1);
-    l->addWidget(dugmeSutunu({dugme(QStringLiteral("BtnFatura"), s("Fatura"), sayfa),
-                              dugme(QStringLiteral("BtnFaturaDuzenle"), s("Düzenle"), sayfa),
-                              dugme(QStringLiteral("BtnFaturaSil"), s("Sil"), sayfa)},
-                             sayfa));
+    l->addWidget(dugmeSutunu({BtnFaturaBilgileri}, sayfa));
     return sayfa;
 }
 
@@ -648,27 +698,41 @@ QWidget* TK_OgrenciF::sayfaOdemeler()
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabSheet5"));
     OdemeGrid = izgara(QStringLiteral("OdemeGrid"), D_Genel->dataSource(QStringLiteral("Odeme_S")),
-                       {{"TARIH", "Tarihi"},
+                       {{"OZELKODU", "Özel Kod"},
+                        {"TARIH", "İşlem Tarihi"},
                         {"VADE", "Vade"},
-                        {"ISLEMTURU", "Cinsi"},
-                        {"TUTAR", "Tutar"},
+                        {"ISLEMTURU", "İşlem Türü"},
+                        {"TUTAR", "İşlem Tutarı"},
                         {"TUTARTURUSTR", "B/A"},
                         {"ODEDISTR", "Taksit Ödendi"},
                         {"EVRAKNO", "Evrak No"},
+                        {"KASA_ADI", "Kasa Adı"},
                         {"ACIKLAMA", "Açıklama"}},
-                       sayfa);
+                       sayfa, false);
+    OdemeGrid->OnGetCellParams = &TK_OgrenciF::VNRXDBGrid1GetCellParams;
+    // The movement grid has its own pop-up instead of the shared grid menu.
+    TaksidiOdenmediYap = new QAction(s("Taksidi Ödenmedi Yap"), OdemeGrid);
+    TaksidiOdenmediYap->setObjectName(QStringLiteral("TaksidiOdenmediYap"));
+    OdemeGrid->addAction(TaksidiOdenmediYap);
+    OdemeGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    const QList<std::pair<TVnWinButton**, std::pair<const char*, const char*>>> dugmeler = {
+        {&BtnHareketEkle, {"BtnHareketEkle", "Hareket Ekle"}},
+        {&BtnHareketDuzenle, {"BtnHareketDuzenle", "Düzenle"}},
+        {&BtnHareketSil, {"BtnHareketSil", "Hareket Sil"}},
+        {&BtnTaksitlendir, {"BtnTaksitlendir", "Taksitlendir"}},
+        {&BtnTaksitOdeme, {"BtnTaksitOdeme", "Taksit Ödeme"}},
+        {&BtnTopluOdeme, {"BtnTopluOdeme", "Toplu Ödeme"}},
+        {&ToolButtonMakbuz, {"ToolButtonMakbuz", "Makbuz"}},
+        {&ToolButton19, {"ToolButton19", "Yazdır"}},
+        {&BtnBakiyeGoster, {"BtnBakiyeGoster", "BakiyeGöster"}}};
+    QList<TVnWinButton*> sutun;
+    for (const auto& [hedef, ad] : dugmeler)
+        sutun << (*hedef = dugme(QLatin1String(ad.first), s(ad.second), sayfa));
     auto* l = new QHBoxLayout(sayfa);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(OdemeGrid, 1);
-    l->addWidget(dugmeSutunu({dugme(QStringLiteral("BtnHareketEkle"), s("Hareket Ekle"), sayfa),
-                              dugme(QStringLiteral("BtnHareketSil"), s("Hareket Sil"), sayfa),
-                              dugme(QStringLiteral("BtnTaksitlendir"), s("Taksitlendir"), sayfa),
-                              dugme(QStringLiteral("BtnTaksitOdeme"), s("Taksit Ödeme"), sayfa),
-                              dugme(QStringLiteral("BtnTopluOdeme"), s("Toplu Ödeme"), sayfa),
-                              dugme(QStringLiteral("ToolButtonMakbuz"), s("Makbuz"), sayfa),
-                              dugme(QStringLiteral("ToolButton19"), s("Yazdır"), sayfa),
-                              dugme(QStringLiteral("BtnSenetYazdir"), s("Senet Yazdır"), sayfa)},
-                             sayfa));
+    l->addWidget(dugmeSutunu(sutun, sayfa));
     return sayfa;
 }
 

@@ -7,7 +7,13 @@ namespace kurs::students {
 
 namespace {
 const QString kBolum = QStringLiteral("K_OgrenciF");
+const QString kDevamEtmekIstiyorMusunuz = QStringLiteral("Devam etmek istiyor musunuz");
+
+bool taksitMi(const kurs::data::HareketOzeti& h)
+{
+    return h.ozelKodu == QLatin1String("Taksit");
 }
+} // namespace
 
 KartBasliklari::KartBasliklari()
 {
@@ -87,6 +93,82 @@ int genelKayitAdUzunlugu(const QString& tur)
     if (tur == QLatin1String("D"))
         return 20;
     return 50;
+}
+
+QString kartYetkiRetMesaji(const QString& adi, const QString& soyadi, const QString& ifade)
+{
+    return QStringLiteral("Kullanıcı : ") + adi + QLatin1Char(' ') + soyadi + ifade;
+}
+
+std::array<bool, 4> sinavPanelleriGorunur(double vizeOran, double vize2Oran, double finalOran)
+{
+    return {vizeOran > 0, vize2Oran > 0, finalOran > 0, finalOran > 0};
+}
+
+QStringList yenilemedeKopyalanmayanlar()
+{
+    return {
+        QStringLiteral("BLOGRKODU"),      QStringLiteral("BLRSKODU"),       QStringLiteral("KAYITTARIHI"),
+        QStringLiteral("BASLAMA"),        QStringLiteral("BITIS"),          QStringLiteral("KITAPSETI"),
+        QStringLiteral("KAYDISILINDI"),   QStringLiteral("ISLEMLERIBITTI"), QStringLiteral("SERTIFIKA_HAK"),
+        QStringLiteral("SERTIFIKA_ALDI"), QStringLiteral("NUMARA"),         QStringLiteral("KAYDEDEN"),
+        QStringLiteral("DUZENLEYEN")};
+}
+
+QString yenilemeSorusu(const QString& adiSoyadi)
+{
+    return QLatin1Char('"') + adiSoyadi +
+           QStringLiteral("\" Öğrencinin kaydı kopyalanıp yeni kayıt olarak eklenecektir") +
+           QStringLiteral("\r\n") + QStringLiteral("Devam Etmek İstiyormusunuz ?");
+}
+
+QString yenilendiMesaji(const QString& adiSoyadi)
+{
+    return QLatin1Char('"') + adiSoyadi + QStringLiteral("\" Öğreci kaydı yenilenmiştir...") +
+           QStringLiteral("\r\n") + QStringLiteral("Dado bilgilerini güncellemeyi unutmayınız !");
+}
+
+TaksitOdemeDurumu taksitOdemeDurumu(const kurs::data::HareketOzeti& h)
+{
+    if (!taksitMi(h))
+        return TaksitOdemeDurumu::TaksitDegil;
+    if (h.tutarTuru != QLatin1String("1"))
+        return TaksitOdemeDurumu::AlacakTutari;
+    if (h.odedi != QLatin1String("0"))
+        return TaksitOdemeDurumu::OdenmisGorunuyor;
+    return TaksitOdemeDurumu::Odenebilir;
+}
+
+QString taksitOdemeMesaji(TaksitOdemeDurumu durum)
+{
+    switch (durum) {
+    case TaksitOdemeDurumu::TaksitDegil:
+        return QStringLiteral(" Ödemesi yapılmak istenen hareket Taksit hareketi değildir.");
+    case TaksitOdemeDurumu::AlacakTutari:
+        return QStringLiteral("Alacak Tutarı üzerinden ödeme gerçekleşmez.");
+    case TaksitOdemeDurumu::OdenmisGorunuyor:
+        return QStringLiteral("Bu borç ödendi olarak görünüyor\r\n") + kDevamEtmekIstiyorMusunuz;
+    case TaksitOdemeDurumu::Odenebilir:
+        break;
+    }
+    return {};
+}
+
+QString topluOdemeSorusu(const QList<kurs::data::HareketOzeti>& hareketler)
+{
+    bool taksitVar = false;
+    for (const kurs::data::HareketOzeti& h : hareketler) {
+        if (!taksitMi(h))
+            continue;
+        taksitVar = true;
+        // Payments booked as instalments are credits: only a debit is owed.
+        if (h.tutarTuru == QLatin1String("1") && h.odedi != QLatin1String("1"))
+            return {};
+    }
+    const QString iki = QStringLiteral("\r\r");
+    return (taksitVar ? QStringLiteral("Ödenmesi gereken bir taksit hareketi bulunamadı")
+                      : QStringLiteral("Kayıtlı herhangi bir taksit haraketi bulunamadı")) +
+           iki + kDevamEtmekIstiyorMusunuz;
 }
 
 } // namespace kurs::students

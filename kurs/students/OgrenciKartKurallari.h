@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "kurs/data/BakiyeHesap.h"
 #include "kurs/data/ListeRutinleri.h"
 
 namespace kurs::students {
@@ -37,5 +38,32 @@ QString gecikenEvraklarMetni(const QList<QVariant>& evrakAdlari, const QList<QVa
 // classification kinds) and the longest name it takes.
 QString genelKayitBasligi(const QString& tur, const kurs::data::KullaniciBasliklari& basliklar);
 int genelKayitAdUzunlugu(const QString& tur);
+
+// The refusal of a card button's right: "Kullanıcı : ", the user's first name
+// and surname, then the right's own phrase.
+QString kartYetkiRetMesaji(const QString& adi, const QString& soyadi, const QString& ifade);
+
+// --- lessons page
+// Which of the four exam panels (mid-term 1, mid-term 2, final, make-up)
+// show: each mid-term by its own weight, final and make-up by the final's.
+std::array<bool, 4> sinavPanelleriGorunur(double vizeOran, double vize2Oran, double finalOran);
+
+// The student columns a renewal leaves to the new row's insert and save
+// rules: the key, the number, the photo link, who created and edited it,
+// the dates, the book set and the state flags.
+QStringList yenilemedeKopyalanmayanlar();
+QString yenilemeSorusu(const QString& adiSoyadi);
+QString yenilendiMesaji(const QString& adiSoyadi);
+
+// --- payments page
+// Whether the current movement may be paid as an instalment.
+enum class TaksitOdemeDurumu { Odenebilir, TaksitDegil, AlacakTutari, OdenmisGorunuyor };
+TaksitOdemeDurumu taksitOdemeDurumu(const kurs::data::HareketOzeti& hareket);
+// The refusal text of the first two states; the question of the third.
+QString taksitOdemeMesaji(TaksitOdemeDurumu durum);
+// The question asked before the bulk payment form; empty when an unpaid
+// debit instalment is due and the form opens at once (credit rows booked as
+// instalments are never due).
+QString topluOdemeSorusu(const QList<kurs::data::HareketOzeti>& hareketler);
 
 } // namespace kurs::students

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,9 +16,11 @@
 #include "kurs/components/DBKontroller.h"
 #include "kurs/components/DBListComboBox.h"
 #include "kurs/components/VNFormHeader.h"
+#include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/FaturaKurallari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
@@ -31,6 +34,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/FloatFormat.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/OpenFormRegistry.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
@@ -184,6 +188,64 @@ class OgrenciKarti : public ::testing::Test {
     std::unique_ptr<kurs::data::TD_Genel> modul;
     std::unique_ptr<TK_OgrenciF> form;
     const std::function<bool(QWidget*, int&)> oncekiArama = TK_OgrenciF::AramaRutini;
+};
+
+const QStringList kIslemYetkileri = {"OGR_KAYIT_ODEMETAKSIT",      "OGR_KAYIT_ODEMETAKSITODE",
+                                     "OGR_KAYIT_ODEMEEKLE",        "OGR_KAYIT_DERSKAYITEKLE",
+                                     "OGR_KAYIT_DERSKAYITDUZENLE", "OGR_KAYIT_DERSKAYITSILME"};
+
+// The card with the accounting and enrolment forms replaced by a log of
+// what would have opened.
+class OgrenciKartiIslemleri : public OgrenciKarti {
+  protected:
+    void SetUp() override
+    {
+        OgrenciKarti::SetUp();
+        kurs::data::appContext().KullaniciYetkileri = kTumYetkiler + kIslemYetkileri;
+        TK_OgrenciF::MuhasebeFormuGoster = [this](const QString& ad) {
+            acilan << ad + (YeniHareketModu ? QStringLiteral("+yeni") : QString());
+        };
+        TK_OgrenciF::DersFormuGoster = [this] { acilan << QStringLiteral("TK_GrupF"); };
+    }
+    void TearDown() override
+    {
+        TK_OgrenciF::MuhasebeFormuGoster = nullptr;
+        TK_OgrenciF::DersFormuGoster = oncekiDersFormu;
+        OgrenciKarti::TearDown();
+    }
+    // Student 1's movements: TUTARTURU, OZELKODU, ODEDI, TUTAR, by due date.
+    void hareketler(const QList<std::tuple<const char*, const char*, const char*, double>>& satirlar)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        int n = 0;
+        for (const auto& [tur, kod, odedi, tutar] : satirlar) {
+            platform::db::Statement q(tr);
+            q.setSql(
+                QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, OZELKODU, "
+                               "ODEDI, TUTAR, TARIH, VADE, KAYDEDEN) VALUES (?, 1, 'KURSIYER', ?, ?, ?, ?, "
+                               "?, ?, 'AHMET')"));
+            ++n;
+            const QVariantList degerler = {
+                n,     QString::fromUtf8(tur), QString::fromUtf8(kod), QString::fromUtf8(odedi),
+                tutar, QDate(2026, 1, 1),      QDate(2026, 1, n)};
+            for (int i = 0; i < degerler.size(); ++i)
+                q.setParam(i, degerler[i]);
+            q.execute();
+        }
+        tr.commit();
+    }
+    QStringList mesajlar() const
+    {
+        QStringList l;
+        for (const auto& c : presenter.shown(Kind::Message))
+            l << c.text;
+        return l;
+    }
+
+    QStringList acilan;
+    const std::function<void()> oncekiDersFormu = TK_OgrenciF::DersFormuGoster;
 };
 
 } // namespace
@@ -557,4 +619,438 @@ TEST_F(OgrenciKarti, PicturesOfThePages)
         return int(mrCancel);
     });
     form->BtnBolum->click();
+}
+
+// ------------------------------------------------------------------ money pages
+
+TEST_F(OgrenciKartiIslemleri, TheBalanceFiguresComeFromTheStudentsMovementsAndInvoices)
+{
+    hareketler({{"1", "Taksit", "1", 300},
+                {"1", "Taksit", "0", 300},
+                {"1", "Harç", "0", 100},
+                {"0", "Peşinat", "0", 200},
+                {"0", "Taksit", "0", 250},
+                {"2", "Taksit", "0", 999}}); // neither debit nor credit
+    calistir({"INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, OZELKODU, TUTAR, KAYDEDEN) "
+              "VALUES (50, 1, 'CARI', '1', 'Taksit', 5000, 'AHMET')",
+              "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (1, 1, 100)",
+              "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (2, 1, 50)",
+              "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (3, 2, 70)"});
+    ac(1);
+    D_Genel->Odeme_Ds.locate(QStringLiteral("BLODEMEKODU"), 4);
+    form->BakiyeHesapla();
+    const kurs::data::BakiyeRakamlari& b = BakiyeDegerleri;
+    EXPECT_DOUBLE_EQ(b.taksitBorc, 600);
+    EXPECT_DOUBLE_EQ(b.taksitAlacak, 250);
+    EXPECT_DOUBLE_EQ(b.taksitBakiye, 350);
+    EXPECT_EQ(b.taksitBakiyeTuru, U("BORÇ"));
+    EXPECT_DOUBLE_EQ(b.genelBorc, 700);
+    EXPECT_DOUBLE_EQ(b.genelAlacak, 450);
+    EXPECT_DOUBLE_EQ(b.genelBakiye, 250);
+    EXPECT_EQ(b.genelBakiyeTuru, U("BORÇ"));
+    EXPECT_DOUBLE_EQ(b.faturaYaTabiBorc, 700);
+    EXPECT_DOUBLE_EQ(b.faturaEdilenBorc, 150);
+    // The print values row, with the amount and date of the movement the
+    // card stood on, which it still stands on.
+    platform::db::MemoryTable& rx = D_Genel->Rx_T;
+    EXPECT_EQ(rx.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(rx.fieldValue(QStringLiteral("TAKSITBAKIYE")).toDouble(), 350);
+    EXPECT_EQ(rx.fieldValue(QStringLiteral("GENELBTR")).toString(), U("BORÇ"));
+    EXPECT_DOUBLE_EQ(rx.fieldValue(QStringLiteral("ODEMETUTARI")).toDouble(), 200);
+    EXPECT_EQ(D_Genel->Odeme_Ds.fieldValue(QStringLiteral("BLODEMEKODU")).toInt(), 4);
+
+    // The open instalments: the unpaid debit one only; the down payment.
+    form->KalanTaksitler();
+    const QString para = kurs::data::ParaBicimi();
+    EXPECT_EQ(rx.fieldValue(QStringLiteral("TAKSITLER")).toString(),
+              QStringLiteral(" (02.01.2026-") + platform::text::formatFloat(para, 300) + QLatin1Char(')'));
+    EXPECT_EQ(rx.fieldValue(QStringLiteral("PESINAT")).toString(), platform::text::formatFloat(para, 200));
+}
+
+TEST_F(OgrenciKartiIslemleri, BalanceWindowOpensOnInvoicesAloneAndNotOnNothing)
+{
+    ac(2);
+    form->BtnBakiyeGoster->click();
+    EXPECT_TRUE(acilan.isEmpty());
+    calistir({"INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (3, 2, 70)"});
+    ac(2);
+    form->BtnBakiyeGoster->click();
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TK_BakiyeGosterF")});
+    EXPECT_DOUBLE_EQ(BakiyeDegerleri.faturaEdilenBorc, 70);
+    EXPECT_DOUBLE_EQ(BakiyeDegerleri.genelBorc, 0);
+    EXPECT_EQ(BakiyeDegerleri.genelBakiyeTuru, U("SIFIR"));
+}
+
+TEST_F(OgrenciKartiIslemleri, TheMovementGridPaintsEachRowByItsKind)
+{
+    hareketler({{"1", "Taksit", "1", 1},
+                {"1", "Taksit", "0", 1},
+                {"1", "Harç", "1", 1},
+                {"1", "Kitap", "0", 1},
+                {"0", "Taksit", "0", 1},
+                {"0", "Harç", "0", 1},
+                {"0", "Peşinat", "0", 1}});
+    const QRgb renkler[] = {0xE0FBC8, 0x70DA10, 0x9792F5, 0xF480C0, 0xE0FBC8, 0xE3E2FC, 0xFAC7E2};
+    OgrenciKartSayfasi = 5;
+    ac(1);
+    kurs::components::TVNRXDBGrid* grid = form->OdemeGrid;
+    grid->resize(1200, 400);
+    QCoreApplication::processEvents();
+    const QImage resim = grid->viewport()->grab().toImage();
+    const int aciklama = grid->model()->columnCount() - 1; // empty in every row
+    for (int satir = 1; satir < 7; ++satir) {              // the current row's cell is highlighted
+        const QRect hucre = grid->visualRect(grid->model()->index(satir, aciklama));
+        EXPECT_EQ(resim.pixel(hucre.center()) & 0xFFFFFF, renkler[satir]) << satir;
+    }
+}
+
+TEST_F(OgrenciKartiIslemleri, TaksidiOdenmediYapReopensOnlyAPaidInstalment)
+{
+    hareketler({{"1", "Taksit", "1", 300}, {"1", "Taksit", "0", 300}});
+    ac(1);
+    platform::db::DataSet& odeme = D_Genel->Odeme_Ds;
+    const auto odedi = [this](int kod) {
+        return deger(QStringLiteral("SELECT ODEDI FROM ODEME WHERE BLODEMEKODU=%1").arg(kod)).toString();
+    };
+    odeme.locate(QStringLiteral("BLODEMEKODU"), 2);
+    form->TaksidiOdenmediYap->trigger();
+    EXPECT_FALSE(odeme.isEditing());
+    EXPECT_EQ(odedi(2), QStringLiteral("0"));
+    odeme.locate(QStringLiteral("BLODEMEKODU"), 1);
+    form->TaksidiOdenmediYap->trigger();
+    EXPECT_FALSE(odeme.isEditing());
+    EXPECT_EQ(odedi(1), QStringLiteral("0"));
+    EXPECT_TRUE(form->OdemeGrid->actions().contains(form->TaksidiOdenmediYap));
+}
+
+TEST_F(OgrenciKartiIslemleri, InstalmentPaymentNamesWhyItRefusesAndAsksOnAPaidOne)
+{
+    hareketler({{"1", "Harç", "0", 100},
+                {"0", "Taksit", "0", 100},
+                {"1", "Taksit", "1", 100},
+                {"1", "Taksit", "1", 100},
+                {"1", "Taksit", "0", 100}});
+    const struct {
+        int kod;
+        int cevap;
+        const char* mesaj;
+        bool acilir;
+    } durumlar[] = {
+        {1, 0, " Ödemesi yapılmak istenen hareket Taksit hareketi değildir.", false},
+        {2, 0, "Alacak Tutarı üzerinden ödeme gerçekleşmez.", false},
+        {3, mrNo, "Bu borç ödendi olarak görünüyor\r\nDevam etmek istiyor musunuz", false},
+        {4, mrYes, "Bu borç ödendi olarak görünüyor\r\nDevam etmek istiyor musunuz", true},
+        {5, 0, nullptr, true},
+    };
+    ac(1);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kod);
+        presenter.clear();
+        acilan.clear();
+        D_Genel->Odeme_Ds.locate(QStringLiteral("BLODEMEKODU"), d.kod);
+        if (d.cevap)
+            presenter.answerMessage(d.cevap);
+        form->BtnTaksitOdeme->click();
+        EXPECT_EQ(mesajlar(), d.mesaj ? QStringList{U(d.mesaj)} : QStringList());
+        EXPECT_EQ(acilan, d.acilir ? QStringList{QStringLiteral("TK_TaksitOdemeF")} : QStringList());
+    }
+}
+
+TEST_F(OgrenciKartiIslemleri, BulkPaymentHandsTheOpenDebitInstalmentsOrAsks)
+{
+    const auto ode = [this](int cevap) {
+        acilan.clear();
+        presenter.clear();
+        if (cevap)
+            presenter.answerMessage(cevap);
+        form->BtnTopluOdeme->click();
+    };
+    const int ondalik = kurs::data::ParaOndalik();
+    kurs::data::OndalikBicimAyarla(2);
+    const auto geriKoy = qScopeGuard([ondalik] { kurs::data::OndalikBicimAyarla(ondalik); });
+    // Unpaid debit instalments 300 and 150.25; the credit instalment and the fee count nowhere.
+    hareketler({{"1", "Taksit", "0", 300},
+                {"1", "Taksit", "0", 150.25},
+                {"0", "Taksit", "0", 250},
+                {"1", "Harç", "0", 80},
+                {"1", "Taksit", "1", 40}});
+    ac(1);
+    ode(0);
+    EXPECT_TRUE(mesajlar().isEmpty());
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TK_TopluOdemeF")});
+    EXPECT_DOUBLE_EQ(TopluOdemeTutari, 450.25);
+    EXPECT_DOUBLE_EQ(TopluOdemeKalan, 450.25);
+
+    // All paid: asked; "Hayır" opens nothing, "Evet" opens with nothing to pay.
+    calistir({"UPDATE ODEME SET ODEDI='1' WHERE TUTARTURU='1'"});
+    ac(1);
+    ode(mrNo);
+    EXPECT_EQ(mesajlar(),
+              QStringList{U("Ödenmesi gereken bir taksit hareketi bulunamadı\r\rDevam etmek istiyor "
+                            "musunuz")});
+    EXPECT_TRUE(acilan.isEmpty());
+    ode(mrYes);
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("TK_TopluOdemeF")});
+    EXPECT_DOUBLE_EQ(TopluOdemeTutari, 0);
+
+    calistir({"DELETE FROM ODEME WHERE OZELKODU='Taksit'"});
+    ac(1);
+    ode(mrNo);
+    EXPECT_EQ(mesajlar(),
+              QStringList{U("Kayıtlı herhangi bir taksit haraketi bulunamadı\r\rDevam etmek istiyor "
+                            "musunuz")});
+    EXPECT_TRUE(acilan.isEmpty());
+}
+
+TEST_F(OgrenciKartiIslemleri, AccountingButtonsCheckTheirRightsAndTheUnsavedRow)
+{
+    hareketler({{"1", "Taksit", "0", 300}});
+    ac(1);
+    const struct {
+        kurs::components::TVnWinButton* TK_OgrenciF::*dugme;
+        const char* yetki;
+        const char* ifade;
+        const char* form;
+    } durumlar[] = {
+        {&TK_OgrenciF::BtnHareketEkle, nullptr, nullptr, "TK_OdemeF+yeni"},
+        {&TK_OgrenciF::BtnHareketDuzenle, nullptr, nullptr, "TK_OdemeF"},
+        {&TK_OgrenciF::BtnTaksitlendir, "OGR_KAYIT_ODEMETAKSIT", " Taksitlendirme Yetkiniz Yok !",
+         "TK_TaksitF"},
+        {&TK_OgrenciF::BtnTaksitOdeme, "OGR_KAYIT_ODEMETAKSITODE", " Taksit Ödeme Yetkiniz Yok !",
+         "TK_TaksitOdemeF"},
+        {&TK_OgrenciF::BtnTopluOdeme, "OGR_KAYIT_ODEMEEKLE", " Kayıt Ekleme Yetkiniz Yok !",
+         "TK_TopluOdemeF"},
+        {&TK_OgrenciF::ToolButtonSenet, nullptr, nullptr, "TK_SeriSenetF"},
+        {&TK_OgrenciF::BtnFaturaBilgileri, "OGR_KAYIT_FATURAGORME", " Fatura Görmeye Yetkiniz Yok!",
+         "TK_FaturaF"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.form);
+        kurs::components::TVnWinButton* dugme = form.get()->*d.dugme;
+        kurs::data::appContext().KullaniciYetkileri = kTumYetkiler + kIslemYetkileri;
+        // Refused while the student row is being edited.
+        presenter.clear();
+        acilan.clear();
+        D_Genel->Ogrenci_Ds.edit();
+        dugme->click();
+        D_Genel->Ogrenci_Ds.cancel();
+        EXPECT_TRUE(acilan.isEmpty());
+        EXPECT_EQ(presenter.count(Kind::Message), 1);
+        // With the row saved, it opens.
+        presenter.clear();
+        dugme->click();
+        EXPECT_EQ(acilan, QStringList{QLatin1String(d.form)});
+        EXPECT_EQ(presenter.count(Kind::Message), 0);
+        if (!d.yetki)
+            continue;
+        kurs::data::appContext().KullaniciYetkileri.removeAll(QLatin1String(d.yetki));
+        acilan.clear();
+        dugme->click();
+        EXPECT_TRUE(acilan.isEmpty());
+        EXPECT_EQ(mesajlar(), QStringList{U("Kullanıcı :  ") + U(d.ifade)});
+    }
+    EXPECT_FALSE(kurs::data::FaturaTaksitModu);
+}
+
+// ------------------------------------------------------------------ lessons page
+
+TEST_F(OgrenciKartiIslemleri, ExamPanelsAndColumnsFollowTheSettingsWeights)
+{
+    const struct {
+        int vize, vize2, final_;
+        std::array<bool, 4> gorunur; // mid-term 1, mid-term 2, final, make-up
+    } durumlar[] = {
+        {40, 20, 40, {true, true, true, true}},  {40, 0, 60, {true, false, true, true}},
+        {50, 50, 0, {true, true, false, false}}, {0, 0, 100, {false, false, true, true}},
+        {0, 0, 0, {false, false, false, false}},
+    };
+    const char* kolonlar[] = {"ARASINAV", "ARASINAV_2", "FINAL", "BUTUNLEME"};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.vize << '/' << d.vize2 << '/' << d.final_);
+        platform::db::DataSet& ayar = D_Genel->Ayar_Ds;
+        ayar.edit();
+        ayar.setFieldValue(QStringLiteral("VIZEORAN"), d.vize);
+        ayar.setFieldValue(QStringLiteral("VIZEORAN_2"), d.vize2);
+        ayar.setFieldValue(QStringLiteral("FINALORAN"), d.final_);
+        ayar.post();
+        ac(1);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(!form->SinavPanelleri[i]->isHidden(), d.gorunur[i]) << i;
+            const auto* sutun = form->DersGrid->Columns().ColumnByField(QLatin1String(kolonlar[i]));
+            ASSERT_NE(sutun, nullptr);
+            EXPECT_EQ(sutun->Visible(), d.gorunur[i]) << kolonlar[i];
+        }
+        form.reset();
+    }
+}
+
+TEST_F(OgrenciKartiIslemleri, LessonButtonsCheckTheirRights)
+{
+    calistir({"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (1, 1, 'FİZİK')"});
+    const struct {
+        kurs::components::TVnWinButton* TK_OgrenciF::*dugme;
+        const char* yetki;
+        const char* ifade;
+    } durumlar[] = {
+        {&TK_OgrenciF::BtnDersEkle, "OGR_KAYIT_DERSKAYITEKLE", " Ders Ekleme Yetkiniz Yok !"},
+        {&TK_OgrenciF::BtnDersDegistir, "OGR_KAYIT_DERSKAYITDUZENLE", " Ders Değiştirme Yetkiniz Yok !"},
+        {&TK_OgrenciF::BtnDersSil, "OGR_KAYIT_DERSKAYITSILME", " Ders Silme Yetkiniz Yok !"},
+    };
+    ac(1);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yetki);
+        kurs::data::appContext().KullaniciYetkileri = kTumYetkiler + kIslemYetkileri;
+        kurs::data::appContext().KullaniciYetkileri.removeAll(QLatin1String(d.yetki));
+        presenter.clear();
+        (form.get()->*d.dugme)->click();
+        EXPECT_EQ(mesajlar(), QStringList{U("Kullanıcı :  ") + U(d.ifade)});
+        EXPECT_TRUE(acilan.isEmpty());
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS")).toInt(), 1);
+
+    kurs::data::appContext().KullaniciYetkileri = kTumYetkiler + kIslemYetkileri;
+    presenter.clear();
+    form->BtnDersEkle->click();
+    form->BtnDersDegistir->click();
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("TK_GrupF"), QStringLiteral("TK_GrupF")}));
+    presenter.answerMessage(mrYes);
+    form->BtnDersSil->click();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS")).toInt(), 0);
+    // With no enrolment left: "Değiştir" says so, "Sil" does nothing.
+    acilan.clear();
+    presenter.clear();
+    form->BtnDersDegistir->click();
+    form->BtnDersSil->click();
+    EXPECT_EQ(mesajlar(), QStringList{U("Değiştirilecek kayıt bulunamadı")});
+    EXPECT_TRUE(acilan.isEmpty());
+}
+
+TEST_F(OgrenciKartiIslemleri, TheFilterCombosNarrowTheEnrolmentsInTurkishUpperCase)
+{
+    calistir({"INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (6, 'D', 'İngilizce')",
+              "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (7, 'D', 'Fizik')",
+              "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, DERSADI) VALUES (1, 1, '9-A', "
+              "'İNGİLİZCE')",
+              "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, DERSADI) VALUES (2, 1, '9-A', "
+              "'FİZİK')",
+              "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, DERSADI) VALUES (3, 1, '10-B', "
+              "'İNGİLİZCE')"});
+    ac(1);
+    platform::db::DataSet& dersler = D_Genel->OgrenciDers_Ds;
+    EXPECT_EQ(dersler.recordCount(), 3);
+    form->ComboSINIF->setCurrentText(QStringLiteral("9-A"));
+    EXPECT_EQ(dersler.recordCount(), 2);
+    form->ComboDERS->setCurrentText(U("İngilizce"));
+    ASSERT_EQ(dersler.recordCount(), 1);
+    EXPECT_EQ(dersler.fieldValue(QStringLiteral("BLOGRDERSKODU")).toInt(), 1);
+    form->ComboSINIF->setCurrentIndex(0); // the empty item
+    EXPECT_EQ(dersler.recordCount(), 2);
+}
+
+// ------------------------------------------------------------------ renewal
+
+TEST_F(OgrenciKartiIslemleri, RenewalCopiesIntoANewRowThatTheSaveNumbersAndTheOldRowStays)
+{
+    const char* eskiSatir =
+        "SELECT ADI, NUMARA, KAYDEDEN, KAYDISILINDI, SERTIFIKA_ALDI, KITAPSETI FROM OGRENCI "
+        "WHERE BLOGRKODU=1";
+    calistir({"UPDATE OGRENCI SET NUMARA='OGR00001', KAYDEDEN='ESKİ', DUZENLEYEN='ESKİ', BLRSKODU=7, "
+              "KAYITTARIHI='2020-09-01', BASLAMA='2020-09-10', BITIS='2021-06-10', KITAPSETI='A', "
+              "KAYDISILINDI='1', ISLEMLERIBITTI='1', SERTIFIKA_HAK='1', SERTIFIKA_ALDI='1', BABAADI='ALİ' "
+              "WHERE BLOGRKODU=1"});
+    const auto satir = [this](const char* sql) {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
+        q.setSql(U(sql));
+        q.execute();
+        QStringList l;
+        if (q.fetch())
+            for (int i = 0; i < 6; ++i)
+                l << q.value(i).toString();
+        return l;
+    };
+    const QStringList eski = satir(eskiSatir);
+    ac(1);
+    platform::db::DataSet& ogr = D_Genel->Ogrenci_Ds;
+    const QString soru = U("\"AYŞE YILMAZ\" Öğrencinin kaydı kopyalanıp yeni kayıt olarak eklenecektir\r\n"
+                           "Devam Etmek İstiyormusunuz ?");
+
+    // "Hayır" changes nothing.
+    presenter.clear();
+    presenter.answerMessage(mrNo);
+    form->BtnKopyala->click();
+    EXPECT_EQ(mesajlar(), QStringList{soru});
+    EXPECT_FALSE(ogr.isEditing());
+
+    // Cancelled after copying: the row is gone and nothing was told.
+    presenter.clear();
+    presenter.answerMessage(mrYes);
+    form->BtnKopyala->click();
+    ASSERT_EQ(ogr.state(), platform::db::DataSetState::Insert);
+    ogr.cancel();
+    EXPECT_EQ(mesajlar(), QStringList{soru});
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")).toInt(), 3);
+
+    // Copied and saved.
+    presenter.clear();
+    presenter.answerMessage(mrYes);
+    form->BtnKopyala->click();
+    ASSERT_EQ(ogr.state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(mesajlar(), QStringList{soru}); // not yet renewed
+    EXPECT_EQ(ogrenciAlani("ADI"), U("AYŞE"));
+    EXPECT_EQ(ogrenciAlani("BABAADI"), U("ALİ"));
+    ogr.post();
+    EXPECT_EQ(mesajlar(), (QStringList{soru, U("\"AYŞE YILMAZ\" Öğreci kaydı yenilenmiştir...\r\n"
+                                               "Dado bilgilerini güncellemeyi unutmayınız !")}));
+    const int yeniKod = ogrenciAlani("BLOGRKODU").toInt();
+    EXPECT_GT(yeniKod, 3);
+    EXPECT_EQ(satir(eskiSatir), eski);
+    const QString yeni =
+        QStringLiteral("SELECT ADI, NUMARA, KAYDEDEN, KAYDISILINDI, SERTIFIKA_ALDI, KITAPSETI "
+                       "FROM OGRENCI WHERE BLOGRKODU=%1")
+            .arg(yeniKod);
+    const QStringList y = satir(yeni.toUtf8().constData());
+    ASSERT_EQ(y.size(), 6);
+    EXPECT_EQ(y[0], U("AYŞE"));
+    EXPECT_FALSE(y[1].isEmpty());
+    EXPECT_NE(y[1], QStringLiteral("OGR00001")); // numbered anew
+    EXPECT_EQ(y[2], QStringLiteral("AHMET"));    // created by the user who renewed
+    EXPECT_EQ(y[3], QStringLiteral("0"));
+    EXPECT_EQ(y[4], QStringLiteral("0"));
+    EXPECT_TRUE(y[5].isEmpty());
+    const QString diger = QStringLiteral("SELECT DUZENLEYEN, BLRSKODU, BASLAMA, BITIS, ISLEMLERIBITTI, "
+                                         "KAYITTARIHI FROM OGRENCI WHERE BLOGRKODU=%1")
+                              .arg(yeniKod);
+    const QStringList z = satir(diger.toUtf8().constData());
+    EXPECT_NE(z[0], U("ESKİ"));
+    EXPECT_TRUE(z[1].isEmpty());
+    EXPECT_TRUE(z[2].isEmpty());
+    EXPECT_TRUE(z[3].isEmpty());
+    EXPECT_EQ(z[4], QStringLiteral("0"));
+    EXPECT_EQ(QDate::fromString(z[5], Qt::ISODate), QDate::currentDate());
+}
+
+// ------------------------------------------------------------------ citizen-ID lookup
+
+TEST_F(OgrenciKartiIslemleri, TheCitizenIdButtonAsksWithTheStudentsNamesAsAMan)
+{
+    calistir({"UPDATE OGRENCI SET N_IL='İZMİR', N_ILCE='BORNOVA', BABAADI='ALİ', N_ANAADI='FATMA', "
+              "CINSIYET='Kadın', DOGUMTARIHI='2008-03-04' WHERE BLOGRKODU=1"});
+    std::optional<kurs::data::KimlikSorgusu> sorgu;
+    const auto onceki = TK_OgrenciF::KimlikSorguRutini;
+    TK_OgrenciF::KimlikSorguRutini = [&sorgu](const kurs::data::KimlikSorgusu& s) { sorgu = s; };
+    const auto geriKoy = qScopeGuard([&] { TK_OgrenciF::KimlikSorguRutini = onceki; });
+    ac(1);
+    form->BtnKimlikNo->click();
+    ASSERT_TRUE(sorgu);
+    EXPECT_EQ(QStringList({sorgu->il, sorgu->ilce, sorgu->adi, sorgu->soyadi, sorgu->babaAdi, sorgu->anaAdi}),
+              QStringList({U("İZMİR"), QStringLiteral("BORNOVA"), U("AYŞE"), QStringLiteral("YILMAZ"),
+                           U("ALİ"), QStringLiteral("FATMA")}));
+    EXPECT_EQ(sorgu->cinsiyet, 1);
+    EXPECT_EQ(sorgu->dogumTarihi, QDate(2008, 3, 4));
+    EXPECT_EQ(sorgu->veriKumesi, &D_Genel->Ogrenci_Ds);
+    EXPECT_EQ(sorgu->kimlikAlani, QStringLiteral("VATRAPONO"));
+    EXPECT_TRUE(sorgu->ciltAlani.isEmpty() && sorgu->aileSiraAlani.isEmpty() && sorgu->siraAlani.isEmpty());
 }
