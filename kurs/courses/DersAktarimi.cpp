@@ -1,8 +1,10 @@
 #include "kurs/courses/DersAktarimi.h"
 
+#include <optional>
 #include <utility>
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/ListeRutinleri.h"
@@ -20,11 +22,6 @@ namespace {
 
 const QString kOgrenciSecimi = QStringLiteral("SELECT * FROM OGRENCI");
 
-QString anahtarMetni(const AbstractDataSet& ds, const QString& alan)
-{
-    return QString::number(ds.field(alan)->asLargeInt());
-}
-
 // A date later than the zero date, else null (the column stays empty).
 QVariant tarihVeyaBos(const AbstractDataSet& ds, const QString& alan)
 {
@@ -32,34 +29,71 @@ QVariant tarihVeyaBos(const AbstractDataSet& ds, const QString& alan)
     return tarih.isValid() ? QVariant(tarih) : QVariant();
 }
 
-bool grupKaydiVar(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
-{
-    const bool var = kurs::data::TabloAcVarMi(m.Genel_Q, QStringLiteral("OGRENCIDERS"),
-                                              QStringLiteral("BLOGRKODU = ") + QString::number(ogrenci) +
-                                                  QStringLiteral(" AND BLGRUPKODU = ") +
-                                                  anahtarMetni(grup, QStringLiteral("BLGRUPKODU")));
-    m.Genel_Q.close();
-    return var;
-}
+} // namespace
 
-// The student's other lessons on the group's date whose hours overlap the
-// group's. A group without a date meets no lesson.
-bool saatCakisiyor(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
-{
-    const QDate tarih = kurs::data::TarihDegeri(grup.fieldValue(QStringLiteral("DERS_TARIHI")));
-    if (!tarih.isValid())
-        return false;
-    DataSet& q = m.Genel_Q;
-    q.close();
-    q.setSql(saatCakismaSorgusu(ogrenci));
-    q.setParam(QStringLiteral("DERS_TARIHI"), tarih);
-    q.setParam(QStringLiteral("1"), kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BASLAMASAATI"))));
-    q.setParam(QStringLiteral("2"), kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BITISSAATI"))));
-    q.open();
-    const int sayi = q.fieldAt(0)->asInteger();
-    q.close();
-    return sayi >= 1;
-}
+// The duplicate and clash checks against one group: the students already in
+// the group and those with an overlapping lesson on its date, read once per
+// group (a student's own new row cannot change another student's answer).
+class KayitKontrolleri {
+  public:
+    explicit KayitKontrolleri(platform::db::Transaction& tr) : m_tr(tr) {}
+
+    bool grupKaydiVar(qint64 ogrenci, const AbstractDataSet& grup)
+    {
+        hazirla(grup);
+        return m_kayitli.contains(ogrenci);
+    }
+
+    // A group without a date meets no lesson.
+    bool saatCakisiyor(qint64 ogrenci, const AbstractDataSet& grup)
+    {
+        hazirla(grup);
+        return m_cakisan.contains(ogrenci);
+    }
+
+  private:
+    void hazirla(const AbstractDataSet& grup)
+    {
+        const qint64 kod = grup.field(QStringLiteral("BLGRUPKODU"))->asLargeInt();
+        if (kod == m_grupKodu)
+            return;
+        m_grupKodu = kod;
+        m_kayitli =
+            ogrenciler({QStringLiteral("SELECT BLOGRKODU FROM OGRENCIDERS"),
+                        QStringLiteral("WHERE BLGRUPKODU = :BLGRUPKODU")},
+                       {{QStringLiteral("BLGRUPKODU"), grup.fieldValue(QStringLiteral("BLGRUPKODU"))}});
+        const QDate tarih = kurs::data::TarihDegeri(grup.fieldValue(QStringLiteral("DERS_TARIHI")));
+        m_cakisan.clear();
+        if (tarih.isValid())
+            m_cakisan = ogrenciler(saatCakismaSorgusu(),
+                                   {{QStringLiteral("DERS_TARIHI"), tarih},
+                                    {QStringLiteral("1"),
+                                     kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BASLAMASAATI")))},
+                                    {QStringLiteral("2"),
+                                     kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BITISSAATI")))}});
+    }
+
+    QSet<qint64> ogrenciler(const QStringList& sql, const QList<std::pair<QString, QVariant>>& parametreler)
+    {
+        platform::db::Statement q(m_tr);
+        q.setParamCheck(true);
+        q.setSql(sql);
+        for (const auto& [ad, deger] : parametreler)
+            q.setParam(ad, deger);
+        q.execute();
+        QSet<qint64> anahtarlar;
+        while (q.fetch())
+            anahtarlar.insert(qint64(q.value(0).toDouble()));
+        return anahtarlar;
+    }
+
+    platform::db::Transaction& m_tr;
+    qint64 m_grupKodu = -1;
+    QSet<qint64> m_kayitli;
+    QSet<qint64> m_cakisan;
+};
+
+namespace {
 
 void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
 {
@@ -88,13 +122,25 @@ void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
     }
 }
 
+QString ogrenciyiKaydet(TD_Genel& m, KayitKontrolleri& kontroller, const AktarilanOgrenci& ogrenci,
+                        const AbstractDataSet& grup, bool kontenjanYetersiz)
+{
+    if (kontenjanYetersiz)
+        return kEksikKontenjan;
+    if (kontroller.grupKaydiVar(ogrenci.anahtar, grup))
+        return kGrupKaydiMevcut;
+    if (kontroller.saatCakisiyor(ogrenci.anahtar, grup))
+        return kSaatCakisiyor;
+    dersKaydiYaz(m, ogrenci.anahtar, grup);
+    return {};
+}
+
 } // namespace
 
-QStringList saatCakismaSorgusu(qint64 ogrenciKodu)
+QStringList saatCakismaSorgusu()
 {
-    return {QStringLiteral("SELECT COUNT(BLOGRDERSKODU) FROM OGRENCIDERS"),
-            QStringLiteral("WHERE BLOGRKODU = ") + QString::number(ogrenciKodu),
-            QStringLiteral("AND DERS_TARIHI = :DERS_TARIHI"),
+    return {QStringLiteral("SELECT DISTINCT BLOGRKODU FROM OGRENCIDERS"),
+            QStringLiteral("WHERE DERS_TARIHI = :DERS_TARIHI"),
             kurs::data::SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
                                           QStringLiteral("1"), QStringLiteral("2"))};
 }
@@ -102,14 +148,8 @@ QStringList saatCakismaSorgusu(qint64 ogrenciKodu)
 QString OgrenciyiGrubaKaydet(TD_Genel& m, const AktarilanOgrenci& ogrenci, const AbstractDataSet& grup,
                              bool kontenjanYetersiz)
 {
-    if (kontenjanYetersiz)
-        return kEksikKontenjan;
-    if (grupKaydiVar(m, ogrenci.anahtar, grup))
-        return kGrupKaydiMevcut;
-    if (saatCakisiyor(m, ogrenci.anahtar, grup))
-        return kSaatCakisiyor;
-    dersKaydiYaz(m, ogrenci.anahtar, grup);
-    return {};
+    KayitKontrolleri kontroller(m.Kurs_Tr);
+    return ogrenciyiKaydet(m, kontroller, ogrenci, grup, kontenjanYetersiz);
 }
 
 // ------------------------------------------------------------------ the page's data
@@ -335,12 +375,16 @@ void TDersAktarimi::logYaz(const AktarilanOgrenci& ogrenci, const QString& mesaj
 bool TDersAktarimi::CariOgrenciyiKaydet(bool kontenjanYetersiz)
 {
     const AktarilanOgrenci ogrenci = cariOgrenci();
-    const QString mesaj = OgrenciyiGrubaKaydet(m_modul, ogrenci, QGrupList, kontenjanYetersiz);
+    std::optional<KayitKontrolleri> yerel;
+    KayitKontrolleri& kontroller = m_kontroller ? *m_kontroller : yerel.emplace(m_modul.Kurs_Tr);
+    const QString mesaj = ogrenciyiKaydet(m_modul, kontroller, ogrenci, QGrupList, kontenjanYetersiz);
     if (!mesaj.isEmpty()) {
         logYaz(ogrenci, mesaj);
         return false;
     }
-    AlinanDersleriAc();
+    // A whole transfer reopens the lessons once, at its end.
+    if (!m_kontroller)
+        AlinanDersleriAc();
     return true;
 }
 
@@ -389,6 +433,8 @@ void TDersAktarimi::Aktar(AktarimTuru tur, const QList<int>& seciliSatirlar)
         kalanlar << QGrupList.field(QStringLiteral("Kalan"))->asInteger();
     QGrupList.setRecNo(cari + 1);
     const QList<AktarimAdimi> adimlar = aktarimAdimlari(tur, cari, seciliSatirlar, kalanlar, ogrenciSayisi());
+    m_kontroller = std::make_unique<KayitKontrolleri>(m_modul.Kurs_Tr);
+    const auto bitir = qScopeGuard([this] { m_kontroller.reset(); });
     // A refusal of the data-set rules ends the transfer; rows posted before it stay.
     for (const AktarimAdimi& adim : adimlar)
         grupAdimi(adim);

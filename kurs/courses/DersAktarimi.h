@@ -5,6 +5,7 @@
 // one student's enrolments, and the transfer that enrols the listed students
 // in groups. Every refused enrolment becomes one line of the log.
 #include <functional>
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ class TD_Genel;
 
 namespace kurs::courses {
 
+class KayitKontrolleri;
+
 // The student of an enrolment: key and the name the log shows.
 struct AktarilanOgrenci {
     qint64 anahtar = 0;
@@ -34,9 +37,9 @@ struct AktarilanOgrenci {
 QString OgrenciyiGrubaKaydet(kurs::data::TD_Genel& m, const AktarilanOgrenci& ogrenci,
                              const platform::db::AbstractDataSet& grup, bool kontenjanYetersiz);
 
-// The overlap condition of a student's enrolments on one date: the stored
-// rows' hours against the parameters :1 (start) and :2 (end).
-QStringList saatCakismaSorgusu(qint64 ogrenciKodu);
+// The students with an enrolment on one date (:DERS_TARIHI) whose stored
+// hours overlap the parameters :1 (start) and :2 (end).
+QStringList saatCakismaSorgusu();
 
 class TDersAktarimi {
   public:
@@ -94,7 +97,8 @@ class TDersAktarimi {
 
     kurs::data::TD_Genel& m_modul;
     QStringList m_grupKosullari;
-    int m_ogrenciSayisi = -1; // cached while the list stays open
+    int m_ogrenciSayisi = -1;                       // cached while the list stays open
+    std::unique_ptr<KayitKontrolleri> m_kontroller; // while a transfer runs
 };
 
 } // namespace kurs::courses

@@ -114,38 +114,55 @@ void gunuDegisti(platform::db::Field& gunu)
 
 } // namespace
 
+GrupCakismalari GrupCakismalariniBul(TD_Genel& m, const QString& grupAdi, const QString& dersAdi,
+                                     const QString& sinifAdi, const QString& ogretmen, qint64 grupKodu,
+                                     const QVariant& bitisSaati, const QVariant& baslamaSaati,
+                                     const QVariant& dersTarihi)
+{
+    GrupCakismalari bulunan;
+    const QDate tarih = TarihDegeri(dersTarihi);
+    const SaatAraligi saatler = saatAraligi(baslamaSaati, bitisSaati);
+    if (!tarih.isValid() || saatler.bosMu())
+        return bulunan;
+    const QString ogretmenKosulu = esittir("OGRETMEN", ogretmen);
+    const QString sinifKosulu = esittir("SINIFADI", sinifAdi);
+    const auto bul = [&](const QStringList& kosullar, auto&& deger) -> std::optional<QString> {
+        if (!cakisanGrupVar(m, grupKodu, kosullar, tarih, saatler))
+            return std::nullopt;
+        return deger(m.Genel_Q);
+    };
+    bulunan.ayniGrupKodu =
+        bul({esittir("GRUPADI", grupAdi), esittir("DERSADI", dersAdi), ogretmenKosulu, sinifKosulu},
+            [](const DataSet& q) { return anahtarMetni(q, "BLGRUPKODU"); });
+    bulunan.ogretmen = bul({ogretmenKosulu}, [](const DataSet& q) { return metin(q, "OGRETMEN"); });
+    bulunan.sinif = bul({sinifKosulu}, [](const DataSet& q) { return metin(q, "SINIFADI"); });
+    m.Genel_Q.close();
+    return bulunan;
+}
+
 bool GrupCakismaKontrol(TD_Genel& m, const QString& grupAdi, const QString& dersAdi, const QString& sinifAdi,
                         const QString& ogretmen, qint64 grupKodu, const QVariant& bitisSaati,
                         const QVariant& baslamaSaati, const QVariant& dersTarihi)
 {
+    const GrupCakismalari bulunan = GrupCakismalariniBul(m, grupAdi, dersAdi, sinifAdi, ogretmen, grupKodu,
+                                                         bitisSaati, baslamaSaati, dersTarihi);
     m.CakismaMesaji.clear();
-    const QDate tarih = TarihDegeri(dersTarihi);
-    const SaatAraligi saatler = saatAraligi(baslamaSaati, bitisSaati);
-    if (!tarih.isValid() || saatler.bosMu())
-        return false;
-    const QString ogretmenKosulu = esittir("OGRETMEN", ogretmen);
-    const QString sinifKosulu = esittir("SINIFADI", sinifAdi);
-    const auto ilkSatir = [&m](const char* alan) { return metin(m.Genel_Q, alan); };
-    if (cakisanGrupVar(
-            m, grupKodu,
-            {esittir("GRUPADI", grupAdi), esittir("DERSADI", dersAdi), ogretmenKosulu, sinifKosulu}, tarih,
-            saatler)) {
+    if (bulunan.ayniGrupKodu) {
         m.CakismaMesaji =
             QStringLiteral(" Aynı şartlarda Ders Grubu daha önceden oluşturulmuştur. BLKodu : ") +
-            anahtarMetni(m.Genel_Q, "BLGRUPKODU") + QStringLiteral("\r\n");
+            *bulunan.ayniGrupKodu + QStringLiteral("\r\n");
     }
-    if (cakisanGrupVar(m, grupKodu, {ogretmenKosulu}, tarih, saatler)) {
+    if (bulunan.ogretmen) {
         m.CakismaMesaji +=
             QStringLiteral(
                 " İlgili Eğitmenin aynı Gün ve Saatde girdiği ders bulunmaktadır. Eğitmen Adı : ") +
-            ilkSatir("OGRETMEN") + QStringLiteral("\r\n");
+            *bulunan.ogretmen + QStringLiteral("\r\n");
     }
-    if (cakisanGrupVar(m, grupKodu, {sinifKosulu}, tarih, saatler)) {
+    if (bulunan.sinif) {
         m.CakismaMesaji +=
             QStringLiteral(" İlgili Sınıfda aynı Gün ve Saatde bir ders kaydı zaten mevcut. Sınıf Adı : ") +
-            ilkSatir("SINIFADI");
+            *bulunan.sinif;
     }
-    m.Genel_Q.close();
     return !m.CakismaMesaji.isEmpty();
 }
 

@@ -3,6 +3,7 @@
 // class code -> lesson -> group: a group row is one scheduled lesson. Its
 // post checks the row (fully while the group form is open) and refuses a
 // group that clashes with another one; its weekday follows its date.
+#include <optional>
 #include <QString>
 #include <QVariant>
 
@@ -24,6 +25,19 @@ void GrupKurallariniKur(TD_Genel& m);
 bool GrupCakismaKontrol(TD_Genel& m, const QString& grupAdi, const QString& dersAdi, const QString& sinifAdi,
                         const QString& ogretmen, qint64 grupKodu, const QVariant& bitisSaati,
                         const QVariant& baslamaSaati, const QVariant& dersTarihi);
+
+// The same three checks, each with what its first clashing group holds: the
+// same group's key, the teacher, the class (none when that kind found none).
+// Callers with messages of their own (the quick lesson plan) word them.
+struct GrupCakismalari {
+    std::optional<QString> ayniGrupKodu;
+    std::optional<QString> ogretmen;
+    std::optional<QString> sinif;
+};
+GrupCakismalari GrupCakismalariniBul(TD_Genel& m, const QString& grupAdi, const QString& dersAdi,
+                                     const QString& sinifAdi, const QString& ogretmen, qint64 grupKodu,
+                                     const QVariant& bitisSaati, const QVariant& baslamaSaati,
+                                     const QVariant& dersTarihi);
 
 inline const QString kGrupAdiYokMesaji = QStringLiteral("Grup adını girmediniz");
 inline const QString kGunSiniriMesaji =
