@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include "kurs/components/DBKontroller.h"
+#include "kurs/components/VnEdit.h"
+#include "kurs/components/VnFiltreEdit.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/VnWinButton.h"
+#include "kurs/lessonplan/K_DersPlaniF.h"
+#include "kurs/lessonplan/tests/PlanVeritabani.h"
+#include "platform/db/SilentAbort.h"
+
+using namespace kurs::lessonplan;
+using namespace kurs::lessonplan::testing;
+using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+
+namespace {
+
+class DersPlaniFormu : public PlanVeritabani {
+  protected:
+    void TearDown() override
+    {
+        form.reset();
+        PlanVeritabani::TearDown();
+    }
+
+    // The form shown with every input given: two weeks from Monday 2 March
+    // 2026, Monday and Wednesday, 10:00 to 12:00.
+    TK_DersPlaniF& ac()
+    {
+        calistir(
+            {QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'Ali', 'Veli')")});
+        form = std::make_unique<TK_DersPlaniF>();
+        form->show();
+        QApplication::processEvents();
+        TK_DersPlaniF& f = *form;
+        f.ComboSinif->setCurrentText(QStringLiteral("9-A"));
+        f.ComboGrup->setCurrentText(QStringLiteral("Sabah"));
+        f.ComboDers->setCurrentText(QStringLiteral("Matematik"));
+        f.ComboOgretmen->setCurrentText(QStringLiteral("Ali Veli"));
+        f.ComboYedekOgretmen->setCurrentText(QStringLiteral("Ali Veli"));
+        f.DateEdit1->SetDate(QDate(2026, 3, 2));
+        f.DateEdit2->SetDate(QDate(2026, 3, 15));
+        f.TimeEdit2->setTimeText(QStringLiteral("12:00"));
+        f.TimeEdit1->setTimeText(QStringLiteral("10:00"));
+        for (int gun : {0, 2})
+            f.ListGunler->item(gun)->setCheckState(Qt::Checked);
+        return f;
+    }
+
+    std::unique_ptr<TK_DersPlaniF> form;
+};
+
+TEST_F(DersPlaniFormu, OpensWithItsDefaultsAndTheTeachers)
+{
+    form = std::make_unique<TK_DersPlaniF>();
+    calistir({QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'Ali', 'Veli')"),
+              QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (0, 'Yok', 'Yok')")});
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->TimeEdit1->text(), QStringLiteral("08:00"));
+    EXPECT_EQ(form->TimeEdit2->text(), QStringLiteral("10:00"));
+    EXPECT_EQ(form->CalcKontenjan->value(), 30);
+    EXPECT_FALSE(form->BtnKayitOlustur->isEnabled());
+    QStringList ogretmenler;
+    for (int i = 0; i < form->ComboOgretmen->count(); ++i)
+        ogretmenler << form->ComboOgretmen->itemText(i);
+    EXPECT_EQ(ogretmenler, (QStringList{QString(), QStringLiteral("Ali Veli")}));
+    QStringList gunler;
+    for (int i = 0; i < form->ListGunler->count(); ++i)
+        gunler << form->ListGunler->item(i)->text();
+    EXPECT_EQ(gunler, (QStringList{U("Pazartesi"), U("Salı"), U("Çarşamba"), U("Perşembe"), U("Cuma"),
+                                   U("Cumartesi"), U("Pazar")}));
+}
+
+TEST_F(DersPlaniFormu, RefusedInputsStopWithTheirBalloonAndMakeNoRow)
+{
+    const struct {
+        const char* ad;
+        std::function<void(TK_DersPlaniF&)> degistir;
+        QString balon;
+        bool dugmeAcik;
+    } durumlar[] = {
+        {"end date before start", [](TK_DersPlaniF& f) { f.DateEdit2->SetDate(QDate(2026, 3, 1)); },
+         U("Bitiş Tarihi Başlangıç Tarihinden büyük olmalıdır"), true},
+        {"end time before start", [](TK_DersPlaniF& f) { f.TimeEdit2->setTimeText(QStringLiteral("09:30")); },
+         U("Bitiş Saati Başlangıç Saatinden büyük olmalıdır"), true},
+        {"empty start time", [](TK_DersPlaniF& f) { f.TimeEdit1->setTimeText(QString()); },
+         U(" Başlama Saati boş geçilemez."), false},
+        {"empty end time", [](TK_DersPlaniF& f) { f.TimeEdit2->setTimeText(QString()); },
+         U(" Bitiş Saati boş geçilemez."), false},
+    };
+    TK_DersPlaniF& f = ac();
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        f.DateEdit2->SetDate(QDate(2026, 3, 15));
+        f.TimeEdit1->setTimeText(QStringLiteral("10:00"));
+        f.TimeEdit2->setTimeText(QStringLiteral("12:00"));
+        ASSERT_TRUE(f.BtnKayitOlustur->isEnabled());
+        d.degistir(f);
+        EXPECT_EQ(f.BtnKayitOlustur->isEnabled(), d.dugmeAcik);
+        presenter.clear();
+        EXPECT_THROW(f.BtnKayitOlusturClick(), platform::db::SilentAbort);
+        ASSERT_EQ(presenter.shown(Kind::Balloon).size(), 1);
+        EXPECT_EQ(presenter.shown(Kind::Balloon).first().text, d.balon);
+        EXPECT_TRUE(f.MDersPlani.isEmpty());
+    }
+}
+
+TEST_F(DersPlaniFormu, TransferOfAnEmptyPlanIsRefused)
+{
+    TK_DersPlaniF& f = ac();
+    EXPECT_THROW(f.PlaniAktarExecute(), platform::db::SilentAbort);
+    ASSERT_EQ(presenter.shown(Kind::Message).size(), 1);
+    EXPECT_EQ(presenter.shown(Kind::Message).first().text, U(" Aktarılacak ders planı kaydı mevcut değil."));
+}
+
+TEST_F(DersPlaniFormu, ClashingRowsAreMarkedShownAndNotTransferred)
+{
+    kayitliGrup(7, "Öğle", "Ali Veli", "9-B", "2026-03-04", "11:00", "13:00");
+    TK_DersPlaniF& f = ac();
+    f.BtnKayitOlusturClick();
+    ASSERT_EQ(f.MDersPlani.recordCount(), 4);
+    ASSERT_TRUE(f.MDersPlani.locate(QStringLiteral("DERS_TARIHI"), QDate(2026, 3, 4)));
+    EXPECT_EQ(f.MDersPlani.field(QStringLiteral("HataDrm"))->asInteger(), 1);
+    EXPECT_TRUE(f.MemoLog->toPlainText().contains(U("Eğitmen Adı : Ali Veli")));
+
+    // The marked row (the second) is painted; a clean one is white.
+    f.MDersPlani.first();
+    QApplication::processEvents();
+    const QImage resim = f.VNRXDBGrid3->grab().toImage();
+    const auto renk = [&](int satir) {
+        const QRect r = f.VNRXDBGrid3->visualRect(f.VNRXDBGrid3->model()->index(satir, 3));
+        return resim.pixelColor(f.VNRXDBGrid3->viewport()->mapTo(f.VNRXDBGrid3, r.topLeft() + QPoint(3, 3)));
+    };
+    EXPECT_EQ(renk(1), kurs::components::toQColor(15127260, f.palette()));
+    EXPECT_EQ(renk(2), QColor(Qt::white));
+
+    const QString klasor = QStringLiteral(KURS_LESSONPLAN_PICTURE_DIR);
+    QDir().mkpath(klasor);
+    EXPECT_TRUE(f.grab().save(klasor + QStringLiteral("/K_DersPlaniF.png")));
+
+    f.PlaniAktarExecute();
+    EXPECT_TRUE(f.MDersPlani.isEmpty());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM GRUP WHERE GRUPADI = 'Sabah'"), 3);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM GRUP WHERE DERS_TARIHI = '2026-03-04'"), 1);
+}
+
+} // namespace
