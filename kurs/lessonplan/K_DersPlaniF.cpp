@@ -23,6 +23,7 @@
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "platform/ui/OpenFormRegistry.h"
 
 namespace kurs::lessonplan {
 
@@ -266,8 +267,7 @@ void TK_DersPlaniF::showEvent(QShowEvent* event)
 
 void TK_DersPlaniF::FormShow()
 {
-    if (QWidget* ana = parentWidget() ? parentWidget()->window() : nullptr)
-        setWindowTitle(ana->windowTitle());
+    setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(windowTitle()));
     MDersPlani.open();
     listeleriDoldur();
     if (const auto& yukle = kurs::lists::listeHizmetleri().izgaraYerlesiminiYukle)

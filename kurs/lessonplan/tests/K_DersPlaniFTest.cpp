@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 #include "kurs/components/DBKontroller.h"
@@ -59,11 +60,16 @@ class DersPlaniFormu : public PlanVeritabani {
 
 TEST_F(DersPlaniFormu, OpensWithItsDefaultsAndTheTeachers)
 {
+    QWidget ana;
+    ana.setWindowTitle(QStringLiteral("Dado - Merkez"));
+    platform::ui::OpenFormRegistry::addMainForm(&ana);
+    const auto anaKapat = qScopeGuard([&ana] { platform::ui::OpenFormRegistry::remove(&ana); });
     form = std::make_unique<TK_DersPlaniF>();
     calistir({QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'Ali', 'Veli')"),
               QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (0, 'Yok', 'Yok')")});
     form->show();
     QApplication::processEvents();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Dado - Merkez"));
     EXPECT_EQ(form->TimeEdit1->text(), QStringLiteral("08:00"));
     EXPECT_EQ(form->TimeEdit2->text(), QStringLiteral("10:00"));
     EXPECT_EQ(form->CalcKontenjan->value(), 30);
