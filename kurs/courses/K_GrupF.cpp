@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "kurs/components/BiDiDBNavigator.h"
@@ -38,6 +39,7 @@ using platform::db::DataSet;
 TK_GrupF* K_GrupF = nullptr;
 std::function<void()> TK_GrupF::OgrenciSecimRutini;
 std::function<void()> TK_GrupF::OgrenciKartiYenile;
+std::function<void()> TK_GrupF::DersPlaniRutini;
 
 namespace {
 
@@ -171,8 +173,17 @@ QWidget* TK_GrupF::aracCubugu()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelArac"));
-    ToolButtonYaz = dugme(QStringLiteral("ToolButtonYaz"), QStringLiteral("Yazdır"));
-    ToolButtonTekyazdir = dugme(QStringLiteral("ToolButtonTekyazdir"), QStringLiteral("Tek Yazdır"));
+    const auto yazdir = [this](const char* ad, const char* metin) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(ad));
+        b->setText(QString::fromUtf8(metin));
+        b->setFixedHeight(28);
+        b->setMinimumWidth(90);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        return b;
+    };
+    ToolButtonYaz = yazdir("ToolButtonYaz", "Yazdır");
+    ToolButtonTekyazdir = yazdir("ToolButtonTekyazdir", "Tek Yazdır");
     ToolButtonSec = dugme(QStringLiteral("ToolButtonSec"), QStringLiteral("Seç"));
     ToolButton2 = dugme(QStringLiteral("ToolButton2"), QStringLiteral("Kapat"));
     ToolButton2->setToolTip(QStringLiteral("Kapat (Esc)"));
@@ -238,6 +249,10 @@ QWidget* TK_GrupF::sayfaKayitlar()
     ToolBtnDersPlani = dugme(QStringLiteral("ToolBtnDersPlani"), QStringLiteral("Hızlı Ders Plani"));
     connect(ToolBtnSinifKayit, &QAbstractButton::clicked, SinifKayit, &QAction::trigger);
     connect(ToolBtnDersKayit, &QAbstractButton::clicked, DersKayit, &QAction::trigger);
+    connect(ToolBtnDersPlani, &QAbstractButton::clicked, this, [] {
+        if (DersPlaniRutini)
+            DersPlaniRutini();
+    });
 
     LabelSINIF = new QLabel(QStringLiteral("Sınıf Kodu"), sayfa);
     LabelSINIF->setObjectName(QStringLiteral("LabelSINIF"));
@@ -333,6 +348,13 @@ void TK_GrupF::FormShow()
     ToolButtonYaz->setVisible(Gorunum.yazdirGorunur);
     ToolButtonTekyazdir->setVisible(Gorunum.yazdirGorunur);
     ogretmenleriDoldur();
+    // Designed reports: the print buttons drop down the main form's print popup.
+    DataSet& ayar = D_Genel->Ayar_Ds;
+    if (ayar.isActive() && !ayar.isEmpty() &&
+        ayar.fieldValue(QStringLiteral("DIZAYN_ARP")).toString() == QLatin1String("1")) {
+        kurs::components::YazdirMenusuBagla(ToolButtonYaz);
+        kurs::components::YazdirMenusuBagla(ToolButtonTekyazdir);
+    }
     D_Genel->SinifKodu_Ds.close();
     kurs::data::TabloAc(D_Genel->SinifKodu_Ds, kSinifKodu);
     kurs::data::SinifKodu_DsAfterScroll(*D_Genel);

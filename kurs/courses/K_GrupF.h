@@ -21,6 +21,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
+class QToolButton;
 
 namespace kurs::components {
 class TBiDiDBNavigator;
@@ -60,12 +61,14 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     static std::function<void()> OgrenciSecimRutini;
     // The student card's details reloaded after a transfer or at closing.
     static std::function<void()> OgrenciKartiYenile;
+    // "Hızlı Ders Plani": shows the quick lesson plan form.
+    static std::function<void()> DersPlaniRutini;
 
     // --- tool bar
-    kurs::components::TVnWinButton* ToolButtonYaz;       // "Yazdır"
-    kurs::components::TVnWinButton* ToolButtonTekyazdir; // "Tek Yazdır"
-    kurs::components::TVnWinButton* ToolButtonSec;       // "Seç"
-    kurs::components::TVnWinButton* ToolButton2;         // "Kapat"
+    QToolButton* ToolButtonYaz;                    // "Yazdır"
+    QToolButton* ToolButtonTekyazdir;              // "Tek Yazdır"
+    kurs::components::TVnWinButton* ToolButtonSec; // "Seç"
+    kurs::components::TVnWinButton* ToolButton2;   // "Kapat"
     QAction* Kapat;
     QAction* Filter;
     QAction* Hepsi;
