@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -396,6 +397,10 @@ void TAnaF::buildForm()
     Image6->lower();
     h->addWidget(right, 1);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
+    TreeView1->installEventFilter(this);
+    // From the tree the focus goes to the panel's edit, which walks the entries.
+    VNOzelMenu1->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(TreeView1, VNOzelMenu1->VNOzelEdit());
     setCentralWidget(central);
 
     MemoHATA = new QPlainTextEdit(this);
@@ -422,6 +427,18 @@ void TAnaF::TreeView1Change()
         break;
     }
     RxLabelBaslik->setText(QStringLiteral("     ") + text);
+}
+
+bool TAnaF::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            kurs::data::TabGonder(this);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TAnaF::buildNavigatorTemplates()

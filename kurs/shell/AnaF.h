@@ -187,6 +187,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Enter in the tree moves on to the panel, as Tab would.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildForm();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -147,6 +148,24 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
     kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     EXPECT_EQ(agac(), (QStringList{U("Sabitler"), U("Yetkili Kişi"), U("Yardım")}));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
+}
+
+TEST_F(AnaMenu, EnterInTheTreeMovesToThePanelsFirstEntry)
+{
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
+    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    kurs::data::appContext().IlkAcilis = false; // no login at showing
+    ana->show();
+    QApplication::setActiveWindow(ana.get());
+    ana->TreeView1->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ana->TreeView1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(ana->TreeView1, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ana->VNOzelMenu1->VNOzelEdit());
+    EXPECT_EQ(ana->VNOzelMenu1->selectedNumber(), 1);
+    EXPECT_TRUE(ana->VNOzelMenu1->highlighted());
 }
 
 TEST_F(AnaMenu, TheCardsCaptionsAndTheColourSettingReachTheMainFormsValues)
