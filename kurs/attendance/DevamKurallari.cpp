@@ -1,0 +1,115 @@
+#include "kurs/attendance/DevamKurallari.h"
+
+#include "kurs/data/DevamsizlikKurallari.h"
+#include "kurs/data/GenelBicimler.h"
+#include "platform/db/Statement.h"
+#include "platform/text/SqlLiteral.h"
+
+namespace kurs::attendance {
+
+namespace {
+
+QString tarih(const QDate& gun)
+{
+    return platform::text::sqlQuoted(kurs::data::SqlTarihMetni(gun));
+}
+
+int sayim(platform::db::Transaction& tr, const QStringList& sql, qint64 ogrenci, const QDate& gun)
+{
+    platform::db::Statement q(tr);
+    q.setParamCheck(true);
+    q.setSql(sql);
+    q.setParam(QStringLiteral("OGRENCI"), ogrenci);
+    q.setParam(QStringLiteral("GUN"), gun);
+    q.execute();
+    return q.fetch() ? q.value(0).toInt() : 0;
+}
+
+QList<DevamSaati> gunlukSaatler(platform::db::Transaction& tr, qint64 ogrenci, const QDate& gun)
+{
+    platform::db::Statement q(tr);
+    q.setParamCheck(true);
+    q.setSql(
+        {QStringLiteral("SELECT OGRENCIDERS.DERSADI,DEVAMSIZLIK.DEVAM_DURUMU,"
+                        "COUNT(DEVAMSIZLIK.DEVAM_DURUMU) AS SAAT FROM DEVAMSIZLIK"),
+         QStringLiteral("LEFT JOIN OGRENCIDERS ON (OGRENCIDERS.BLOGRDERSKODU=DEVAMSIZLIK.BLOGRDERSKODU)"),
+         QStringLiteral("WHERE DEVAMSIZLIK.BLOGRKODU=:OGRENCI"),
+         QStringLiteral("AND DEVAMSIZLIK.DERSTARIHI=:GUN"),
+         QStringLiteral("GROUP BY DEVAMSIZLIK.DEVAM_DURUMU,OGRENCIDERS.DERSADI")});
+    q.setParam(QStringLiteral("OGRENCI"), ogrenci);
+    q.setParam(QStringLiteral("GUN"), gun);
+    q.execute();
+    QList<DevamSaati> saatler;
+    while (q.fetch())
+        saatler.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()});
+    return saatler;
+}
+
+} // namespace
+
+int SonrakiDevamDurumu(int durum)
+{
+    return durum >= 3 || durum < 0 ? 0 : durum + 1;
+}
+
+QString DevamDurumMetni(int devamsizlikSayisi, int dersSayisi, const QList<DevamSaati>& saatler)
+{
+    if (devamsizlikSayisi == dersSayisi)
+        return devamsizlikSayisi > 0 ? QStringLiteral("Tam Gün Gelmedi") : QStringLiteral("Tam Gün Geldi");
+    if (saatler.isEmpty())
+        return QStringLiteral("Tam Gün Geldi");
+    QStringList ogeler;
+    for (const DevamSaati& s : saatler)
+        ogeler << s.dersAdi + QLatin1Char(' ') + QString::number(s.saat) + QStringLiteral(" Saat ") +
+                      kurs::data::DevamDurumuAdi(s.durum);
+    return ogeler.join(QStringLiteral(", "));
+}
+
+QString DevamDurumBul(platform::db::Transaction& tr, qint64 ogrenci, const QDate& gun)
+{
+    const int devamsizlik = sayim(tr,
+                                  {QStringLiteral("SELECT COUNT(DEVAMSIZLIK.BLOGRKODU) FROM DEVAMSIZLIK"),
+                                   QStringLiteral("WHERE DEVAMSIZLIK.BLOGRKODU = :OGRENCI"),
+                                   QStringLiteral("AND DEVAMSIZLIK.DERSTARIHI = :GUN")},
+                                  ogrenci, gun);
+    const int ders = sayim(tr,
+                           {QStringLiteral("SELECT COUNT(OGRENCIDERS.BLOGRKODU) FROM OGRENCIDERS"),
+                            QStringLiteral("WHERE OGRENCIDERS.BLOGRKODU = :OGRENCI"),
+                            QStringLiteral("AND OGRENCIDERS.DERS_TARIHI = :GUN")},
+                           ogrenci, gun);
+    // The grouped query runs only when its rows can change the text.
+    return DevamDurumMetni(devamsizlik, ders,
+                           devamsizlik == ders ? QList<DevamSaati>{} : gunlukSaatler(tr, ogrenci, gun));
+}
+
+QString DerslerKosulu(qint64 ogrenci, const QDate& gun, bool tumDersler)
+{
+    QString kosul = QStringLiteral("BLOGRKODU = ") + QString::number(ogrenci);
+    if (!tumDersler)
+        kosul += QStringLiteral(" AND DERS_TARIHI = ") + tarih(gun);
+    return kosul;
+}
+
+QString DevamsizlikKosulu(qint64 ogrenci, const QDate& gun, bool tumDersler)
+{
+    QString kosul = QStringLiteral("DEVAMSIZLIK.BLOGRKODU = ") + QString::number(ogrenci);
+    if (gun.isValid() && !tumDersler)
+        kosul += QStringLiteral(" AND DEVAMSIZLIK.DERSTARIHI = ") + tarih(gun);
+    return kosul;
+}
+
+QStringList DevamSiralamaBasliklari()
+{
+    return {QString::fromUtf8("Bil. Öğr Kodu"), QStringLiteral("Adı"),       QString::fromUtf8("Soyadı"),
+            QString::fromUtf8("Sınıfı"),        QString::fromUtf8("Bölümü"), QString::fromUtf8("Dado Türü")};
+}
+
+QStringList DevamOgrenciSorgusu(kurs::students::OgrenciFiltresi filtre)
+{
+    // The same columns as the student list's items of these captions.
+    const QStringList basliklar = kurs::students::siralamaBasliklari();
+    filtre.siralama = std::max(0, int(basliklar.indexOf(DevamSiralamaBasliklari().value(filtre.siralama))));
+    return kurs::students::OgrenciListeSorgusu(filtre);
+}
+
+} // namespace kurs::attendance

@@ -1,0 +1,778 @@
+#include "kurs/attendance/TK_DevamsizlikF.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kurs/attendance/DevamKurallari.h"
+#include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/DelphiColor.h"
+#include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/ui/DialogPresenter.h"
+
+namespace kurs::attendance {
+
+using kurs::components::TVNRXDBGrid;
+using kurs::data::D_Genel;
+using kurs::students::TRadioGrubu;
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::FieldType;
+
+namespace {
+
+QString S(const char* metin)
+{
+    return QString::fromUtf8(metin);
+}
+
+const QString kFormAdi = QStringLiteral("K_DevamsizlikF");
+const QString kAnahtar = QStringLiteral("BLOGRKODU");
+const QDate kBosTarih(1900, 1, 1);
+// Columns the user does not type into are painted in the menu-bar colour.
+constexpr kurs::components::TColor kMenuCubuguRengi = kurs::components::colors::clSystemColor | 30;
+
+DataSet* yeniSorgu(const QString& ad)
+{
+    auto* ds = D_Genel ? new DataSet(D_Genel->Kurs_Tr) : new DataSet();
+    ds->setObjectName(ad);
+    return ds;
+}
+
+QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam = false, int enFazla = 0)
+{
+    auto* e = new QLineEdit(sahip);
+    e->setObjectName(ad);
+    if (sadeceRakam)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    if (enFazla > 0)
+        e->setMaxLength(enFazla);
+    return e;
+}
+
+QComboBox* yaziliKutu(QWidget* sahip, const QString& ad)
+{
+    auto* c = new QComboBox(sahip);
+    c->setObjectName(ad);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(150);
+    return c;
+}
+
+// A date edit that may be empty: its lowest date shows as a blank.
+QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
+{
+    auto* d = new QDateEdit(sahip);
+    d->setObjectName(ad);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setMinimumDate(kBosTarih);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(kBosTarih);
+    return d;
+}
+
+QDate tarihDegeri(const QDateEdit* d)
+{
+    return d->date() == kBosTarih ? QDate() : d->date();
+}
+
+QString bayrakMetni(const AbstractDataSet& ds, const char* alan, const char* metin)
+{
+    return ds.field(QLatin1String(alan))->asString() == QStringLiteral("1") ? S(metin) : QString();
+}
+
+// The calendar's day names are the program's own, Monday first.
+class GunAdiTemsilcisi : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* secenek, const QModelIndex& indeks) const override
+    {
+        QStyledItemDelegate::initStyleOption(secenek, indeks);
+        if (indeks.row() == 0)
+            secenek->text = kurs::data::GunAdi(indeks.column() + 1);
+    }
+};
+
+void sutunEkle(TVNRXDBGrid* grid, const char* alan, const char* baslik)
+{
+    grid->Columns().Add(QLatin1String(alan), S(baslik));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------- form
+
+TK_DevamsizlikF::TK_DevamsizlikF(QWidget* parent)
+    : TListeFormu(kFormAdi, S("Devamsızlık Takibi"), yeniSorgu(QStringLiteral("Ogrenci_Q")), nullptr, parent),
+      Ogrenci_Q(VeriKumesi()), Dersler_Q(yeniSorgu(QStringLiteral("Dersler_Q")))
+{
+    Ogrenci_Q->setParent(this);
+    Dersler_Q->setParent(this);
+    DBGrid1->setDataSource(new platform::db::DataSource(Ogrenci_Q, this));
+    DBGrid1->setMultiSelect(false);
+    m_derslerKaynagi = new platform::db::DataSource(Dersler_Q, this);
+
+    Ogrenci_Q->addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("ISLEMLERIBITTISTR"), FieldType::String, 10);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("KAYDISILINDISTR"), FieldType::String, 10);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("CALISIYORSTR"), FieldType::String, 10);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("DEVAM_DURUMU"), FieldType::String, 150);
+    Ogrenci_Q->onCalcFields = [this](AbstractDataSet& ds) { ogrenciHesapla(ds); };
+    Ogrenci_Q->afterScroll = [this](AbstractDataSet&) { GunuGoster(); };
+    Dersler_Q->addCalculatedField(QStringLiteral("GunSTR"), FieldType::String, 20);
+    Dersler_Q->onCalcFields = [](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("GunSTR"),
+                         kurs::data::GunAdi(ds.field(QStringLiteral("GUNU"))->asInteger()));
+    };
+
+    PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
+    PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
+    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
+
+    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), S("Kartını Aç"), S("Kartını Aç (F8)"));
+    connect(ToolButton2, &QAbstractButton::clicked, this, [this] { KartiAc(); });
+    ToolButtonOzelRapor->hide();
+    kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
+    // A pending grid edit is posted before the popup prints.
+    ToolButtonYazdir->installEventFilter(this);
+
+    auto* bolucu = new QSplitter(Qt::Vertical, this);
+    bolucu->setObjectName(QStringLiteral("Splitter1"));
+    layout()->replaceWidget(DBGrid1, bolucu);
+    bolucu->addWidget(DBGrid1);
+    bolucu->addWidget(gunGorunumu());
+    bolucu->setStretchFactor(0, 1);
+    bolucu->setStretchFactor(1, 1);
+    sutunlariKur();
+    PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    StatusBar1->findChildren<QLabel*>().value(0)->setText(QStringLiteral(" Listelenen Kayıt Sayısı  "));
+}
+
+TK_DevamsizlikF::~TK_DevamsizlikF() = default;
+
+QWidget* TK_DevamsizlikF::sayfaFiltre()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("TabSheetFiltre"));
+    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
+    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
+    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
+    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
+    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
+    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
+    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
+    for (int i = 0; i < 3; ++i)
+        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
+    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"));
+    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"));
+    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"));
+    LabelBOLUMU = new QLabel(S("Bölümü"), sayfa);
+    LabelSINIFI = new QLabel(S("Sınıfı"), sayfa);
+    LabelKURS_TURU = new QLabel(S("Dado Türü"), sayfa);
+
+    auto* bilKodu = new QHBoxLayout;
+    bilKodu->addWidget(EditBLOGRKODU1);
+    bilKodu->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
+    bilKodu->addWidget(EditBLOGRKODU2);
+    auto* sol = new QFormLayout;
+    sol->addRow(QStringLiteral("Bil Kodu"), bilKodu);
+    sol->addRow(S("Adı"), EditADI);
+    sol->addRow(S("Soyadı"), EditSOYADI);
+    sol->addRow(S("Baba Adı"), EditBABAADI);
+    sol->addRow(QStringLiteral("TC Kimlik"), EditVATRAPONO);
+    auto* orta = new QFormLayout;
+    for (int i = 0; i < 3; ++i)
+        orta->addRow(S("Özel Kodu %1").arg(i + 1), EditOZELKOD[std::size_t(i)]);
+    orta->addRow(S("İşyeri"), EditISYERI);
+    auto* sag = new QFormLayout;
+    sag->addRow(LabelBOLUMU, ComboBOLUMU);
+    sag->addRow(LabelSINIFI, ComboSINIFI);
+    sag->addRow(LabelKURS_TURU, ComboKURSTURU);
+    auto* l = new QHBoxLayout(sayfa);
+    l->addLayout(sol);
+    l->addLayout(orta);
+    l->addLayout(sag);
+    return sayfa;
+}
+
+QWidget* TK_DevamsizlikF::sayfaFiltre2()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("TabSheetFiltre2"));
+    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
+                                 {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+                                 1, sayfa);
+    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
+                              {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
+                                     {QStringLiteral("Sertifika Hakedenler"),
+                                      QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
+                                     2, sayfa);
+    DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
+    DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
+    CheckBoxKAYDISILINDI = new QCheckBox(QStringLiteral("Kaydı Silinenler"), sayfa);
+    CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
+    auto* tarihler = new QFormLayout;
+    tarihler->addRow(new QLabel(S("Kayıt Tarihi"), sayfa));
+    tarihler->addRow(QStringLiteral("Tarihinden"), DateKAYIT1);
+    tarihler->addRow(QStringLiteral("Tarihine"), DateKAYIT2);
+    tarihler->addRow(CheckBoxKAYDISILINDI);
+    auto* l = new QHBoxLayout(sayfa);
+    l->addWidget(RadioISLEM);
+    l->addWidget(RadioIS);
+    l->addWidget(RadioSERTIFIKA);
+    l->addLayout(tarihler);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TK_DevamsizlikF::sayfaSiralama()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
+    RadioSIRALAMA =
+        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), S("Sıralama"), DevamSiralamaBasliklari(), 0, sayfa);
+    CheckBoxTERS = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
+    auto* l = new QHBoxLayout(sayfa);
+    l->addWidget(RadioSIRALAMA);
+    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TK_DevamsizlikF::sayfaYetkili()
+{
+    TabSheetYetkili = new QWidget(PageControl1);
+    TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
+    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"));
+    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"));
+    auto* l = new QFormLayout(TabSheetYetkili);
+    l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
+    l->addRow(S("Düzenleyen"), ComboDUZENLEYEN);
+    return TabSheetYetkili;
+}
+
+QWidget* TK_DevamsizlikF::gunGorunumu()
+{
+    auto* alan = new QWidget(this);
+    alan->setObjectName(QStringLiteral("PanelGun"));
+
+    DateDERSTARIHI = new QCalendarWidget(alan);
+    DateDERSTARIHI->setObjectName(QStringLiteral("DateDERSTARIHI"));
+    DateDERSTARIHI->setFirstDayOfWeek(Qt::Monday);
+    DateDERSTARIHI->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    DateDERSTARIHI->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // Room for the whole day names.
+    DateDERSTARIHI->setMinimumWidth(
+        7 * DateDERSTARIHI->fontMetrics().horizontalAdvance(QStringLiteral("Cumartesi__")));
+    if (auto* gunler = DateDERSTARIHI->findChild<QTableView*>()) {
+        gunler->setItemDelegate(new GunAdiTemsilcisi(gunler));
+        gunler->installEventFilter(this);
+    }
+    connect(DateDERSTARIHI, &QCalendarWidget::clicked, this, [this] { takvimSecildi(); });
+    connect(DateDERSTARIHI, &QCalendarWidget::activated, this, [this] { takvimSecildi(); });
+
+    VNRXDBGridDersler = new TVNRXDBGrid(alan);
+    VNRXDBGridDersler->setObjectName(QStringLiteral("VNRXDBGridDersler"));
+    VNRXDBGridDersler->setReadOnly(true);
+    VNRXDBGridDersler->setRowSelect(true);
+    VNRXDBGridDersler->setMultiSelect(true);
+    VNRXDBGridDersler->setDataSource(m_derslerKaynagi);
+    kurs::components::IzgaraMenusuBagla(VNRXDBGridDersler);
+    BtnTumunuSec = new QPushButton(S("Tümünü Seç"), alan);
+    BtnTumunuSec->setObjectName(QStringLiteral("BtnTumunuSec"));
+    connect(BtnTumunuSec, &QAbstractButton::clicked, VNRXDBGridDersler, &TVNRXDBGrid::SelectAll);
+    btnDevamsizlikEkle = new QPushButton(S("Devamsizlık Ekle"), alan);
+    btnDevamsizlikEkle->setObjectName(QStringLiteral("btnDevamsizlikEkle"));
+    connect(btnDevamsizlikEkle, &QAbstractButton::clicked, this, [this] { btnDevamsizlikEkleClick(); });
+    CheckBoxTumDersler = new QCheckBox(S("Öğrencinin Tüm Derslerini Göster"), alan);
+    CheckBoxTumDersler->setObjectName(QStringLiteral("CheckBoxTumDersler"));
+    connect(CheckBoxTumDersler, &QCheckBox::toggled, this, [this] { GunuGoster(); });
+    auto* dersDugmeleri = new QHBoxLayout;
+    dersDugmeleri->addWidget(BtnTumunuSec);
+    dersDugmeleri->addWidget(btnDevamsizlikEkle);
+    dersDugmeleri->addWidget(CheckBoxTumDersler);
+    dersDugmeleri->addStretch(1);
+
+    auto* ipucu = new QLabel(S("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
+                               "üzerindeyken aralık tuşuna basın..."),
+                             alan);
+    ipucu->setObjectName(QStringLiteral("LabelIpucu"));
+    VNRXDBGrid1 = new TVNRXDBGrid(alan);
+    VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
+    if (D_Genel)
+        VNRXDBGrid1->setDataSource(D_Genel->dataSource(QStringLiteral("Devamsizlik_S")));
+    VNRXDBGrid1->installEventFilter(this);
+    DBGrid1->installEventFilter(this);
+    kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
+    connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DurumDegistir(); });
+    DBNavigator1 = new kurs::components::TBiDiDBNavigator(alan);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->setDataSource(VNRXDBGrid1->DataSource());
+    using kurs::components::TNavigateBtn;
+    for (TNavigateBtn b : {TNavigateBtn::nbInsert, TNavigateBtn::nbEdit})
+        DBNavigator1->setButtonVisible(b, false);
+
+    auto* dersler = new QVBoxLayout;
+    dersler->addWidget(VNRXDBGridDersler, 1);
+    dersler->addLayout(dersDugmeleri);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(DateDERSTARIHI);
+    ust->addLayout(dersler, 1);
+    auto* devamUst = new QHBoxLayout;
+    devamUst->addWidget(ipucu, 1);
+    devamUst->addWidget(DBNavigator1);
+    auto* l = new QVBoxLayout(alan);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(ust, 1);
+    l->addLayout(devamUst);
+    l->addWidget(VNRXDBGrid1, 1);
+    return alan;
+}
+
+void TK_DevamsizlikF::sutunlariKur()
+{
+    static const char* const ogrenciSutunlari[][2] = {{"KAYDEDEN", "Kaydeden"},
+                                                      {"DUZENLEYEN", "Düzenleyen"},
+                                                      {"ADI", "Adı"},
+                                                      {"SOYADI", "Soyadı"},
+                                                      {"DEVAM_DURUMU", "Devam Durumu"},
+                                                      {"VATRAPONO", "TC Kimlik"},
+                                                      {"NUMARA", "Öğr. No"},
+                                                      {"BOLUMU", "Bölümü"},
+                                                      {"SINIFI", "Sınıfı"},
+                                                      {"KURSTURU", "Dado Türü"},
+                                                      {"ISYERIADI", "İşyeri Adı"},
+                                                      {"ISTEL", "İş Tel"},
+                                                      {"ISADRESI", "İş Adresi"},
+                                                      {"EVADRESI", "Ev Adresi"},
+                                                      {"EVTEL", "Ev Tel"},
+                                                      {"CEPTEL", "Cep Tel"},
+                                                      {"EMAIL", "E Mail"},
+                                                      {"CINSIYET", "Cinsiyet"},
+                                                      {"REFERANS", "Referans"},
+                                                      {"REFTEL", "Ref. Tel."},
+                                                      {"BABAADI", "Baba Adı"},
+                                                      {"DOGUMYERI", "Doğum Yeri"},
+                                                      {"DOGUMTARIHI", "Doğum Tarihi"},
+                                                      {"BASLAMA", "Başlama Tr."},
+                                                      {"BITIS", "Bitiş Tr."},
+                                                      {"MEZUNOLOKUL", "Mezuniyet"},
+                                                      {"KAZANDIGIOKUL", "Kazandığı Okul"},
+                                                      {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
+                                                      {"DANISMAN", "Danışman"},
+                                                      {"KITAPSETI", "Kitap Seti"},
+                                                      {"MEDENIHAL", "Medeni Hal"},
+                                                      {"KANGRUBU", "Kan Grubu"},
+                                                      {"OZELKOD1", "Özel Kod 1"},
+                                                      {"OZELKOD2", "Özel Kod 2"},
+                                                      {"OZELKOD3", "Özel Kod 3"},
+                                                      {"KAYITTARIHI", "Kayıt Tarihi"},
+                                                      {"BLOGRKODU", "Bil. Kodu"}};
+    DBGrid1->Columns().BeginUpdate();
+    for (const auto& s : ogrenciSutunlari)
+        sutunEkle(DBGrid1, s[0], s[1]);
+    DBGrid1->Columns().ColumnByField(QStringLiteral("DEVAM_DURUMU"))->setWidth(260);
+    DBGrid1->Columns().EndUpdate();
+
+    static const char* const dersSutunlari[][2] = {{"SINIFKODU", "Sınıf Adı"},
+                                                   {"GRUPADI", "Grup Adı"},
+                                                   {"DERSADI", "Ders Adı"},
+                                                   {"DERS_TARIHI", "Ders Tarihi"},
+                                                   {"GunSTR", "Gün Str"},
+                                                   {"BASLAMASAATI", "Başlama Saati"},
+                                                   {"BITISSAATI", "Bitiş Saati"},
+                                                   {"DERSLIK", "Derslik"},
+                                                   {"OGRETMEN", "Öğretmen"},
+                                                   {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
+                                                   {"BASLAMATARIHI", "Başlama Tarihi"},
+                                                   {"BITISTARIHI", "Bitiş Tarihi"}};
+    VNRXDBGridDersler->Columns().BeginUpdate();
+    for (const auto& s : dersSutunlari)
+        sutunEkle(VNRXDBGridDersler, s[0], s[1]);
+    VNRXDBGridDersler->Columns().ColumnByField(QStringLiteral("DERS_TARIHI"))->setWidth(90);
+    VNRXDBGridDersler->Columns().EndUpdate();
+
+    static const char* const devamSutunlari[][2] = {{"DERSADI", "Ders Adı"},
+                                                    {"DERSTARIHI", "Ders Tarihi"},
+                                                    {"DERSSAATI", "Ders Saati"},
+                                                    {"DEVAM_DURUMU_STR", "Devam Durumu"},
+                                                    {"KAYDEDEN", "Kaydeden"},
+                                                    {"DUZENLEYEN", "Düzenleyen"},
+                                                    {"MAZERET", "Mazeret"},
+                                                    {"ACIKLAMA", "Açıklama"},
+                                                    {"BLDEVAMKODU", "Bil.Devam Kodu"},
+                                                    {"KAYITTARIHI", "İşlem Tarihi"}};
+    auto& devam = VNRXDBGrid1->Columns();
+    devam.BeginUpdate();
+    for (const auto& s : devamSutunlari)
+        sutunEkle(VNRXDBGrid1, s[0], s[1]);
+    for (const char* alan : {"DERSADI", "DEVAM_DURUMU_STR", "KAYDEDEN", "DUZENLEYEN", "BLDEVAMKODU"})
+        devam.ColumnByField(QLatin1String(alan))->setReadOnly(true);
+    devam.ColumnByField(QStringLiteral("DERSADI"))->setColor(kMenuCubuguRengi);
+    devam.ColumnByField(QStringLiteral("DERSTARIHI"))->setWidth(90);
+    auto* durum = devam.ColumnByField(QStringLiteral("DEVAM_DURUMU_STR"));
+    kurs::components::GridFont kirmizi = durum->Font();
+    kirmizi.color = kurs::components::colors::clRed;
+    kirmizi.bold = true;
+    durum->setFont(kirmizi);
+    devam.EndUpdate();
+}
+
+void TK_DevamsizlikF::FormShow()
+{
+    setWindowTitle(kurs::data::ProgramBasligi());
+    if (D_Genel)
+        kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
+    setSecilenGun(QDate::currentDate());
+    PageControl1->setCurrentIndex(0);
+    const auto* giris = kurs::data::appContext().VnKPassword1;
+    kurs::data::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, VNRXDBGrid1,
+                                      giris && giris->IsAdmin);
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
+        c->setCurrentIndex(-1);
+    if (const auto& yukle = kurs::lists::listeHizmetleri().izgaraYerlesiminiYukle)
+        yukle(VNRXDBGrid1);
+    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
+        comboAktar(ComboSINIFI, QStringLiteral("S"));
+        comboAktar(ComboBOLUMU, QStringLiteral("B"));
+        comboAktar(ComboKURSTURU, QStringLiteral("K"));
+    }
+    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU})
+        c->setCurrentIndex(-1);
+    EditADI->setFocus();
+}
+
+// ----------------------------------------------------------------- filter
+
+kurs::students::OgrenciFiltresi TK_DevamsizlikF::filtreDegerleri() const
+{
+    using kurs::students::UcluSecim;
+    kurs::students::OgrenciFiltresi f;
+    f.islemDurumu = UcluSecim(RadioISLEM->ItemIndex());
+    f.isDurumu = UcluSecim(RadioIS->ItemIndex());
+    f.bilKoduBas = EditBLOGRKODU1->text();
+    f.bilKoduSon = EditBLOGRKODU2->text();
+    f.adi = EditADI->text();
+    f.soyadi = EditSOYADI->text();
+    f.babaAdi = EditBABAADI->text();
+    f.tcKimlik = EditVATRAPONO->text();
+    for (std::size_t i = 0; i < 3; ++i)
+        f.ozelKod[i] = EditOZELKOD[i]->text();
+    f.isyeri = EditISYERI->text();
+    f.bolumu = ComboBOLUMU->currentText();
+    f.sinifi = ComboSINIFI->currentText();
+    f.kursTuru = ComboKURSTURU->currentText();
+    f.kaydeden = ComboKAYDEDEN->currentText();
+    f.duzenleyen = ComboDUZENLEYEN->currentText();
+    f.kayitBas = tarihDegeri(DateKAYIT1);
+    f.kayitSon = tarihDegeri(DateKAYIT2);
+    f.kaydiSilinenler = CheckBoxKAYDISILINDI->isChecked();
+    f.sertifikaDurumu = UcluSecim(RadioSERTIFIKA->ItemIndex());
+    f.siralama = RadioSIRALAMA->ItemIndex();
+    f.tersSiralama = CheckBoxTERS->isChecked();
+    return f;
+}
+
+QStringList TK_DevamsizlikF::sorguSatirlari() const
+{
+    return DevamOgrenciSorgusu(filtreDegerleri());
+}
+
+void TK_DevamsizlikF::Temizle()
+{
+    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditADI, EditSOYADI, EditISYERI, EditOZELKOD[0],
+                         EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditBABAADI})
+        e->clear();
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBOLUMU, ComboSINIFI, ComboKURSTURU}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    DateKAYIT1->setDate(kBosTarih);
+    DateKAYIT2->setDate(kBosTarih);
+    RadioIS->setItemIndex(int(kurs::students::UcluSecim::Hepsi));
+    RadioSERTIFIKA->setItemIndex(int(kurs::students::UcluSecim::Hepsi));
+    CheckBoxKAYDISILINDI->setChecked(false);
+}
+
+// --------------------------------------------------------------- day view
+
+QDate TK_DevamsizlikF::secilenGun() const
+{
+    return DateDERSTARIHI->selectedDate();
+}
+
+void TK_DevamsizlikF::setSecilenGun(const QDate& gun)
+{
+    DateDERSTARIHI->setSelectedDate(gun);
+    if (listeDoluMu()) {
+        GunuGoster();
+        gunDurumlariniYenile();
+    }
+}
+
+// The state column follows the chosen day: the rows shown are computed again
+// (each student and day once; the cache answers the rest).
+void TK_DevamsizlikF::gunDurumlariniYenile()
+{
+    Ogrenci_Q->recalculate();
+    DBGrid1->viewport()->update();
+}
+
+qint64 TK_DevamsizlikF::aktifOgrenci() const
+{
+    return listeDoluMu() ? Ogrenci_Q->field(kAnahtar)->asLargeInt() : 0;
+}
+
+void TK_DevamsizlikF::ogrenciHesapla(AbstractDataSet& ds)
+{
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), ds.field(QStringLiteral("ADI"))->asString() +
+                                                      QLatin1Char(' ') +
+                                                      ds.field(QStringLiteral("SOYADI"))->asString());
+    ds.setFieldValue(QStringLiteral("ISLEMLERIBITTISTR"), bayrakMetni(ds, "ISLEMLERIBITTI", "Bitti"));
+    ds.setFieldValue(QStringLiteral("KAYDISILINDISTR"), bayrakMetni(ds, "KAYDISILINDI", "Silindi"));
+    ds.setFieldValue(QStringLiteral("CALISIYORSTR"), bayrakMetni(ds, "CALISIYOR", "Çalışıyor"));
+    if (!D_Genel)
+        return;
+    const QPair<qint64, QDate> anahtar{ds.field(kAnahtar)->asLargeInt(), secilenGun()};
+    auto bulunan = m_durumlar.constFind(anahtar);
+    if (bulunan == m_durumlar.constEnd())
+        bulunan = m_durumlar.insert(
+            anahtar, attendance::DevamDurumBul(D_Genel->Kurs_Tr, anahtar.first, anahtar.second));
+    ds.setFieldValue(QStringLiteral("DEVAM_DURUMU"), *bulunan);
+}
+
+QString TK_DevamsizlikF::DevamDurumBul()
+{
+    if (!D_Genel || !listeDoluMu())
+        return {};
+    return attendance::DevamDurumBul(D_Genel->Kurs_Tr, aktifOgrenci(), secilenGun());
+}
+
+void TK_DevamsizlikF::DevamDurumuYaz(const QString& metin)
+{
+    if (!listeDoluMu())
+        return;
+    m_durumlar.insert({aktifOgrenci(), secilenGun()}, metin);
+    gunDurumlariniYenile();
+}
+
+void TK_DevamsizlikF::GunuGoster()
+{
+    if (!D_Genel)
+        return;
+    const qint64 ogrenci = aktifOgrenci();
+    const bool tum = CheckBoxTumDersler->isChecked();
+    kurs::data::TabloAcVarMi(*Dersler_Q, QStringLiteral("OGRENCIDERS"),
+                             DerslerKosulu(ogrenci, secilenGun(), tum));
+    // The absences through the data module's own select, as the main form opens them.
+    DataSet& devam = D_Genel->Devamsizlik_Ds;
+    QStringList sql = D_Genel->DevamsizlikSorgusu.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    sql << QStringLiteral("WHERE ") + DevamsizlikKosulu(ogrenci, secilenGun(), tum);
+    devam.close();
+    devam.setSql(sql);
+    devam.open();
+    devam.disableControls();
+    const auto geriVer = qScopeGuard([&devam] { devam.enableControls(); });
+    devam.last();
+    devam.first();
+}
+
+void TK_DevamsizlikF::takvimSecildi()
+{
+    GunuGoster();
+    if (!listeDoluMu())
+        return;
+    m_durumlar.remove({aktifOgrenci(), secilenGun()});
+    gunDurumlariniYenile();
+}
+
+// ------------------------------------------------------------- absences
+
+void TK_DevamsizlikF::btnDevamsizlikEkleClick()
+{
+    kurs::data::UyarVeDur(!listeDoluMu(), kurs::lists::kListeBosMesaji, kurs::data::MesajModu, nullptr);
+    if (kurs::data::SoruSor(S("Aktif Öğrenciye Seçili günler için Devamsızlık işlenecek !") +
+                            QStringLiteral("\r\nDevam etmek istiyormusunuz ?")) != platform::ui::mrYes)
+        return;
+    QString mazeret;
+    if (!kurs::data::GirisKutusu(S("Devamsızlık Mazeretini giriniz !"), QStringLiteral("Mazeret"), mazeret))
+        mazeret.clear();
+    const auto bitir = qScopeGuard([this] { VNRXDBGridDersler->clearSelection(); });
+    if (!Dersler_Q->isActive() || Dersler_Q->isEmpty()) {
+        kurs::data::BilgiMesaji(kDersYokMesaji);
+        return;
+    }
+    const QList<int> secili = VNRXDBGridDersler->SelectedRows();
+    if (secili.size() < 2) {
+        devamsizlikEkle(mazeret);
+        return;
+    }
+    for (int satir : secili) {
+        Dersler_Q->gotoDisplayRow(satir);
+        devamsizlikEkle(mazeret);
+    }
+}
+
+void TK_DevamsizlikF::devamsizlikEkle(const QString& mazeret)
+{
+    DataSet& devam = D_Genel->Devamsizlik_Ds;
+    const QVariant ders = Dersler_Q->fieldValue(QStringLiteral("BLOGRDERSKODU"));
+    const QString dersAdi = Dersler_Q->field(QStringLiteral("DERSADI"))->asString();
+    if (devam.locate(QStringLiteral("BLOGRDERSKODU"), ders)) {
+        if (kurs::data::SoruSor(QLatin1Char('"') + dersAdi + QLatin1Char('"') +
+                                S(" Dersine ait devamsızlık kaydı yapılmış !") +
+                                QStringLiteral("\r\nDevam etmek istiyormsunuz ?")) != platform::ui::mrYes)
+            return;
+        D_Genel->SilmeOnayiSorma = true;
+        const auto sor = qScopeGuard([] { D_Genel->SilmeOnayiSorma = false; });
+        devam.deleteRecord();
+    }
+    devam.append();
+    devam.setFieldValue(QStringLiteral("BLOGRKODU"), aktifOgrenci());
+    devam.setFieldValue(QStringLiteral("BLOGRDERSKODU"), ders);
+    const QDate dersTarihi = Dersler_Q->fieldValue(QStringLiteral("DERS_TARIHI")).toDate();
+    if (dersTarihi.isValid() && dersTarihi > QDate(1899, 12, 30))
+        devam.setFieldValue(QStringLiteral("DERSTARIHI"), dersTarihi);
+    devam.setFieldValue(QStringLiteral("DERSADI"), dersAdi);
+    devam.setFieldValue(QStringLiteral("DERSSAATI"), Dersler_Q->fieldValue(QStringLiteral("BASLAMASAATI")));
+    devam.setFieldValue(QStringLiteral("MAZERET"), mazeret);
+    devam.post();
+}
+
+void TK_DevamsizlikF::DurumDegistir()
+{
+    if (!D_Genel)
+        return;
+    const platform::db::Field* secili = VNRXDBGrid1->SelectedField();
+    DataSet& devam = D_Genel->Devamsizlik_Ds;
+    if (!secili || secili->fieldName() != QStringLiteral("DEVAM_DURUMU_STR") || !devam.isActive() ||
+        devam.isEmpty())
+        return;
+    devam.edit();
+    devam.setFieldValue(QStringLiteral("DEVAM_DURUMU"),
+                        SonrakiDevamDurumu(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger()));
+    devam.post();
+}
+
+// ------------------------------------------------------------------ other
+
+void TK_DevamsizlikF::KartiAc()
+{
+    const qint64 anahtar = aktifOgrenci();
+    if (anahtar <= 0) {
+        kurs::data::BilgiBalonu(kurs::lists::kListeBosMesaji, kurs::data::MesajModu, VNRXDBGrid1);
+        return;
+    }
+    kurs::students::TK_OgrenciF kart(this);
+    kurs::data::FormuHazirla(&kart);
+    if (kart.OgrenciYukle(QString(), Ogrenci_Q, double(anahtar)))
+        kart.showModal();
+}
+
+// The column of the absence grid moves right with Enter, past the columns in
+// the menu-bar colour, and stops at the last.
+void TK_DevamsizlikF::sonrakiSutun()
+{
+    const auto& sutunlar = VNRXDBGrid1->Columns();
+    for (int i = VNRXDBGrid1->SelectedIndex() + 1; i < sutunlar.Count(); ++i) {
+        const auto* s = sutunlar.Items(i);
+        if (s->Visible() && s->Color() != kMenuCubuguRengi) {
+            VNRXDBGrid1->setSelectedIndex(i);
+            return;
+        }
+    }
+}
+
+bool TK_DevamsizlikF::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == ToolButtonYazdir && olay->type() == QEvent::MouseButtonPress) {
+        // Taking the focus off the active control posts its pending edit.
+        if (QWidget* odak = QApplication::focusWidget()) {
+            ToolButtonYazdir->setFocus();
+            odak->setFocus();
+        }
+        return false;
+    }
+    if (olay->type() != QEvent::KeyPress)
+        return TListeFormu::eventFilter(nesne, olay);
+    const int tus = static_cast<QKeyEvent*>(olay)->key();
+    const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
+    if ((nesne == VNRXDBGrid1 || nesne == DBGrid1) && enter) {
+        sonrakiSutun();
+        return true;
+    }
+    if (nesne == VNRXDBGrid1) {
+        AbstractDataSet* devam = VNRXDBGrid1->dataSet();
+        if (tus == Qt::Key_Down && devam && devam->isActive() &&
+            (devam->isEmpty() || devam->displayCurrentRow() >= devam->displayRowCount() - 1) &&
+            !devam->canFetchMore())
+            return true;
+        if (tus == Qt::Key_Space) {
+            DurumDegistir();
+            return true;
+        }
+    }
+    if (qobject_cast<QTableView*>(nesne) && nesne->parent() && nesne->parent()->parent() == DateDERSTARIHI) {
+        if (enter) {
+            takvimSecildi();
+            return true;
+        }
+        return tus != Qt::Key_Backspace && tus != Qt::Key_Tab;
+    }
+    return TListeFormu::eventFilter(nesne, olay);
+}
+
+void TK_DevamsizlikF::done(int result)
+{
+    if (D_Genel && !kurs::data::DegisiklikKaydetSor(D_Genel->Devamsizlik_Ds))
+        return;
+    TListeFormu::done(result);
+}
+
+void TK_DevamsizlikF::kapanirken()
+{
+    if (D_Genel)
+        D_Genel->Devamsizlik_Ds.close();
+    TListeFormu::kapanirken();
+}
+
+} // namespace kurs::attendance

@@ -1,0 +1,142 @@
+#pragma once
+// Attendance entry "K_DevamsizlikF": the students of the shared student
+// filter, a Monday-first calendar, the current student's lessons and absences
+// of the chosen day (or of all days), the day's attendance state of each
+// listed student, absences added for the chosen lessons with an excuse, and
+// the state of an absence cycled in its grid. The absences are D_Genel's
+// Devamsizlik_Ds; its rules call DevamDurumBul and DevamDurumuYaz after
+// every post and delete.
+#include <array>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "kurs/lists/ListeFormu.h"
+#include "kurs/students/list/OgrenciListeSorgusu.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::db {
+class AbstractDataSet;
+class DataSet;
+class DataSource;
+} // namespace platform::db
+
+namespace kurs::components {
+class TBiDiDBNavigator;
+class TVNRXDBGrid;
+} // namespace kurs::components
+
+namespace kurs::students {
+class TRadioGrubu;
+}
+
+namespace kurs::attendance {
+
+inline const QString kDersYokMesaji = QStringLiteral("Listelenmiş Ders kaydı bulunamadı!");
+
+class TK_DevamsizlikF : public kurs::lists::TListeFormu {
+    Q_OBJECT
+  public:
+    explicit TK_DevamsizlikF(QWidget* parent = nullptr);
+    ~TK_DevamsizlikF() override;
+
+    // The student list, its lessons of the day.
+    platform::db::DataSet* Ogrenci_Q;
+    platform::db::DataSet* Dersler_Q;
+
+    // --- page "Filtre"
+    QLineEdit* EditBLOGRKODU1;
+    QLineEdit* EditBLOGRKODU2;
+    QLineEdit* EditADI;
+    QLineEdit* EditSOYADI;
+    QLineEdit* EditBABAADI;
+    QLineEdit* EditVATRAPONO;
+    std::array<QLineEdit*, 3> EditOZELKOD{};
+    QLineEdit* EditISYERI;
+    QComboBox* ComboBOLUMU;
+    QComboBox* ComboSINIFI;
+    QComboBox* ComboKURSTURU;
+    QLabel* LabelBOLUMU;
+    QLabel* LabelSINIFI;
+    QLabel* LabelKURS_TURU;
+    // --- page "Filtre 2"
+    kurs::students::TRadioGrubu* RadioISLEM;
+    kurs::students::TRadioGrubu* RadioIS;
+    kurs::students::TRadioGrubu* RadioSERTIFIKA;
+    QDateEdit* DateKAYIT1;
+    QDateEdit* DateKAYIT2;
+    QCheckBox* CheckBoxKAYDISILINDI;
+    // --- page "Sıralama"
+    kurs::students::TRadioGrubu* RadioSIRALAMA;
+    QCheckBox* CheckBoxTERS;
+    // --- page "Yetkili"
+    QWidget* TabSheetYetkili;
+    QComboBox* ComboKAYDEDEN;
+    QComboBox* ComboDUZENLEYEN;
+    // --- the day view
+    QCalendarWidget* DateDERSTARIHI;
+    kurs::components::TVNRXDBGrid* VNRXDBGridDersler;
+    QPushButton* BtnTumunuSec;                  // "Tümünü Seç"
+    QPushButton* btnDevamsizlikEkle;            // "Devamsizlık Ekle"
+    QCheckBox* CheckBoxTumDersler;              // "Öğrencinin Tüm Derslerini Göster"
+    kurs::components::TVNRXDBGrid* VNRXDBGrid1; // the absences
+    kurs::components::TBiDiDBNavigator* DBNavigator1;
+    QToolButton* ToolButton2; // "Kartını Aç"
+
+    // The filter values as they stand now.
+    kurs::students::OgrenciFiltresi filtreDegerleri() const;
+    QStringList sorguSatirlari() const override;
+    void Temizle() override;
+
+    // The chosen day: the calendar's selected date.
+    QDate secilenGun() const;
+    void setSecilenGun(const QDate& gun);
+
+    // The current student's state text of the chosen day (the absence rules call it).
+    Q_INVOKABLE QString DevamDurumBul();
+    // Shows the text as the current student's DEVAM_DURUMU.
+    Q_INVOKABLE void DevamDurumuYaz(const QString& metin);
+
+    // The day view of the current student: lessons and absences reopened.
+    void GunuGoster();
+    // "Devamsizlık Ekle".
+    void btnDevamsizlikEkleClick();
+    // Double click or Space on "Devam Durumu": the next state, posted.
+    void DurumDegistir();
+    void KartiAc() override;
+
+  protected:
+    void FormShow() override;
+    void kapanirken() override;
+    void done(int result) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+  private:
+    QWidget* sayfaFiltre();
+    QWidget* sayfaFiltre2();
+    QWidget* sayfaSiralama();
+    QWidget* sayfaYetkili();
+    QWidget* gunGorunumu();
+    void sutunlariKur();
+    void ogrenciHesapla(platform::db::AbstractDataSet& ds);
+    void takvimSecildi();
+    void gunDurumlariniYenile();
+    void devamsizlikEkle(const QString& mazeret);
+    void sonrakiSutun();
+    qint64 aktifOgrenci() const;
+
+    platform::db::DataSource* m_derslerKaynagi;
+    // The day's state text by student and day, computed once per pair for the
+    // rows the grid shows.
+    QHash<QPair<qint64, QDate>, QString> m_durumlar;
+};
+
+} // namespace kurs::attendance

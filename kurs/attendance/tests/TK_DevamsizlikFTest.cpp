@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/DialogPresenter.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::attendance;
+using kurs::data::D_Genel;
+using platform::db::testing::Engine;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// The chosen day of every case, and the seeded rows around it:
+// student 1 has three lessons that day (and one the next day) and one absence
+// of the first; student 2 two lessons and an absence of each; student 3 two
+// lessons and none; student 4 no lesson that day but an absence of a lesson
+// dated on another day.
+const QDate kGun(2026, 3, 2);
+
+const char* const kSatirlar[] = {
+    "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, ISLEMLERIBITTI, KAYDISILINDI) VALUES "
+    "(1, 'Ayşe', 'Kaya', 'İşletme', '0', '0')",
+    "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, ISLEMLERIBITTI, KAYDISILINDI) VALUES "
+    "(2, 'Ali', 'Demir', 'Muhasebe', '0', '0')",
+    "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, ISLEMLERIBITTI, KAYDISILINDI) VALUES "
+    "(3, 'Can', 'Öz', 'İŞLETME 2', '0', '0')",
+    "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, ISLEMLERIBITTI, KAYDISILINDI) VALUES "
+    "(4, 'Ece', 'Ak', 'isletme', '0', '0')",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI, GUNU) VALUES "
+    "(11, 1, 'Fizik', '2026-03-02', '09:00', 1)",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI, GUNU) VALUES "
+    "(12, 1, 'Kimya', '2026-03-02', '10:00', 1)",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI, GUNU) VALUES "
+    "(13, 1, 'Biyoloji', '2026-03-02', '11:00', 1)",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI, GUNU) VALUES "
+    "(14, 1, 'Tarih', '2026-03-03', '09:00', 2)",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI) VALUES "
+    "(21, 2, 'Fizik', '2026-03-02', '09:00')",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI) VALUES "
+    "(22, 2, 'Kimya', '2026-03-02', '10:00')",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI) VALUES "
+    "(31, 3, 'Fizik', '2026-03-02', '09:00')",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI) VALUES "
+    "(32, 3, 'Kimya', '2026-03-02', '10:00')",
+    "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI, BASLAMASAATI) VALUES "
+    "(41, 4, 'Tarih', '2026-02-23', '09:00')",
+    "INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU, DERSTARIHI, DEVAM_DURUMU) VALUES "
+    "(101, 1, 11, '2026-03-02', 0)",
+    "INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU, DERSTARIHI, DEVAM_DURUMU) VALUES "
+    "(201, 2, 21, '2026-03-02', 2)",
+    "INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU, DERSTARIHI, DEVAM_DURUMU) VALUES "
+    "(202, 2, 22, '2026-03-02', 2)",
+    "INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU, DERSTARIHI, DEVAM_DURUMU) VALUES "
+    "(401, 4, 41, '2026-03-02', 3)",
+    "SET GENERATOR DEVAMSIZLIK_GEN TO 500",
+};
+
+class DevamsizlikFormu : public ::testing::Test {
+  public:
+    DevamsizlikFormu() : scratch{Engine::Embedded, QStringLiteral("KURS")} {}
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        QStringList komutlar;
+        for (const char* s : kSatirlar)
+            komutlar << U(s);
+        calistir(komutlar);
+        scratch.db().detach();
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        D_Genel = modul.get();
+        modul->Varsayilan();
+        form = std::make_unique<TK_DevamsizlikF>();
+        form->setSecilenGun(kGun);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        D_Genel = nullptr;
+        modul.reset();
+    }
+
+    void calistir(const QStringList& komutlar)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        for (const QString& sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setParamCheck(false);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    // "KEY/BLOGRDERSKODU/DEVAM_DURUMU/MAZERET" of the student's absences, by lesson.
+    QStringList devamsizliklar(qint64 ogrenci)
+    {
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT BLDEVAMKODU, BLOGRDERSKODU, DEVAM_DURUMU, COALESCE(MAZERET, '') FROM "
+                                "DEVAMSIZLIK WHERE BLOGRKODU = %1 ORDER BY BLOGRDERSKODU")
+                     .arg(ogrenci));
+        q.execute();
+        QStringList satirlar;
+        while (q.fetch())
+            satirlar << QStringLiteral("%1/%2/%3/%4")
+                            .arg(q.value(0).toLongLong())
+                            .arg(q.value(1).toLongLong())
+                            .arg(q.value(2).toInt())
+                            .arg(q.value(3).toString());
+        return satirlar;
+    }
+
+    void ogrenciyeGit(qint64 anahtar)
+    {
+        form->Filtrele();
+        ASSERT_TRUE(form->Ogrenci_Q->locate(QStringLiteral("BLOGRKODU"), anahtar));
+    }
+
+    QStringList sutun(platform::db::DataSet& ds, const char* alan)
+    {
+        QStringList degerler;
+        for (int i = 0; i < ds.displayRowCount(); ++i)
+            degerler << ds.displayText(i, ds.field(QLatin1String(alan))->index());
+        return degerler;
+    }
+
+    void tus(QWidget* hedef, int tus)
+    {
+        QKeyEvent olay(QEvent::KeyPress, tus, Qt::NoModifier);
+        QCoreApplication::sendEvent(hedef, &olay);
+    }
+
+    QTemporaryDir kok;
+    platform::db::testing::ScratchDatabase scratch;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
+    std::unique_ptr<TK_DevamsizlikF> form;
+};
+
+TEST_F(DevamsizlikFormu, EachListedStudentShowsTheStateOfTheChosenDay)
+{
+    form->Filtrele();
+    EXPECT_EQ(sutun(*form->Ogrenci_Q, "DEVAM_DURUMU"),
+              (QStringList{QStringLiteral("Fizik 1 Saat Gelmedi"), U("Tam Gün Gelmedi"), U("Tam Gün Geldi"),
+                           QStringLiteral("Tarih 1 Saat Raporlu")}));
+}
+
+TEST_F(DevamsizlikFormu, TheStateColumnFollowsTheChosenDay)
+{
+    form->Filtrele();
+    form->setSecilenGun(kGun.addDays(1));
+    EXPECT_EQ(sutun(*form->Ogrenci_Q, "DEVAM_DURUMU"),
+              (QStringList{U("Tam Gün Geldi"), U("Tam Gün Geldi"), U("Tam Gün Geldi"), U("Tam Gün Geldi")}));
+    form->setSecilenGun(kGun);
+    EXPECT_EQ(sutun(*form->Ogrenci_Q, "DEVAM_DURUMU").value(1), U("Tam Gün Gelmedi"));
+}
+
+TEST_F(DevamsizlikFormu, TheClassFilterComparesInTurkishUpperCase)
+{
+    form->ComboSINIFI->setEditText(U("işletme"));
+    form->Filtrele();
+    EXPECT_EQ(sutun(*form->Ogrenci_Q, "BLOGRKODU"), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+}
+
+TEST_F(DevamsizlikFormu, TheDayViewShowsTheDaysLessonsOrAllOfThem)
+{
+    ogrenciyeGit(1);
+    EXPECT_EQ(sutun(*form->Dersler_Q, "DERSADI"),
+              (QStringList{QStringLiteral("Fizik"), QStringLiteral("Kimya"), QStringLiteral("Biyoloji")}));
+    EXPECT_EQ(sutun(*form->Dersler_Q, "GunSTR").value(0), QStringLiteral("Pazartesi"));
+    EXPECT_EQ(sutun(D_Genel->Devamsizlik_Ds, "BLDEVAMKODU"), QStringList{QStringLiteral("101")});
+    form->CheckBoxTumDersler->setChecked(true);
+    EXPECT_EQ(form->Dersler_Q->recordCount(), 4);
+    form->setSecilenGun(kGun.addDays(1));
+    form->CheckBoxTumDersler->setChecked(false);
+    EXPECT_EQ(sutun(*form->Dersler_Q, "DERSADI"), QStringList{QStringLiteral("Tarih")});
+    EXPECT_TRUE(D_Genel->Devamsizlik_Ds.isEmpty());
+}
+
+// All three lessons of the day chosen while the first already has an absence:
+// "Hayır" keeps it and adds nothing for it, "Evet" replaces it; the two
+// others are added with the excuse either way.
+struct DegistirmeCevabi {
+    int cevap;
+    const char* fizik; // the first lesson's absence afterwards
+    friend void PrintTo(const DegistirmeCevabi& c, std::ostream* os) { *os << c.cevap << ' ' << c.fizik; }
+};
+
+class DevamsizlikEkleme : public DevamsizlikFormu, public ::testing::WithParamInterface<DegistirmeCevabi> {};
+
+TEST_P(DevamsizlikEkleme, AddingWhereAnAbsenceExistsAsksFirst)
+{
+    ogrenciyeGit(1);
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerMessage(platform::ui::mrYes);
+    sunucu.answerInput(QStringLiteral("hasta"));
+    sunucu.answerMessage(GetParam().cevap);
+    form->VNRXDBGridDersler->SelectAll();
+    form->btnDevamsizlikEkleClick();
+
+    const QStringList satirlar = devamsizliklar(1);
+    ASSERT_EQ(satirlar.size(), 3) << satirlar.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(satirlar[0], QLatin1String(GetParam().fizik));
+    EXPECT_TRUE(satirlar[1].endsWith(QStringLiteral("/12/0/hasta"))) << satirlar[1].toStdString();
+    EXPECT_TRUE(satirlar[2].endsWith(QStringLiteral("/13/0/hasta"))) << satirlar[2].toStdString();
+    ASSERT_GE(sunucu.shown().size(), 3);
+    EXPECT_TRUE(sunucu.shown()[2].text.startsWith(U("\"Fizik\" Dersine ait devamsızlık kaydı yapılmış !")))
+        << sunucu.shown()[2].text.toStdString();
+    EXPECT_EQ(form->Ogrenci_Q->fieldValue(QStringLiteral("DEVAM_DURUMU")).toString(), U("Tam Gün Gelmedi"));
+    EXPECT_TRUE(form->VNRXDBGridDersler->SelectedRows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HayirVeEvet, DevamsizlikEkleme,
+                         ::testing::Values(DegistirmeCevabi{platform::ui::mrNo, "101/11/0/"},
+                                           DegistirmeCevabi{platform::ui::mrYes, "501/11/0/hasta"}));
+
+TEST_F(DevamsizlikFormu, SpaceOnTheStateColumnCyclesTheStateAndPostsIt)
+{
+    ogrenciyeGit(1);
+    auto* grid = form->VNRXDBGrid1;
+    grid->setSelectedIndex(
+        grid->Columns().IndexOf(grid->Columns().ColumnByField(QStringLiteral("DEVAM_DURUMU_STR"))));
+    for (int beklenen : {1, 2, 3, 0}) {
+        tus(grid, Qt::Key_Space);
+        EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/%1/").arg(beklenen)});
+    }
+}
+
+TEST_F(DevamsizlikFormu, DownOnTheLastAbsenceRowAddsNoRow)
+{
+    ogrenciyeGit(2);
+    platform::db::DataSet& devam = D_Genel->Devamsizlik_Ds;
+    devam.last();
+    tus(form->VNRXDBGrid1, Qt::Key_Down);
+    EXPECT_EQ(devam.state(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(devam.recordCount(), 2);
+    EXPECT_EQ(devam.fieldValue(QStringLiteral("BLDEVAMKODU")).toInt(), 202);
+}
+
+TEST_F(DevamsizlikFormu, AddingOnAnEmptyListStopsWithTheMessage)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    EXPECT_THROW(form->btnDevamsizlikEkleClick(), platform::db::SilentAbort);
+    ASSERT_EQ(sunucu.shown().size(), 1);
+    EXPECT_EQ(sunucu.shown()[0].text, kurs::lists::kListeBosMesaji);
+}
+
+TEST_F(DevamsizlikFormu, AddingWithoutListedLessonsTellsSoAndAddsNothing)
+{
+    ogrenciyeGit(4);
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerMessage(platform::ui::mrYes);
+    sunucu.answerInput(std::nullopt);
+    form->btnDevamsizlikEkleClick();
+    ASSERT_EQ(sunucu.shown().size(), 3);
+    EXPECT_EQ(sunucu.shown()[2].text, kDersYokMesaji);
+    EXPECT_EQ(devamsizliklar(4).size(), 1);
+}
+
+// A picture of the form with its rows, for a reviewer's eye.
+TEST_F(DevamsizlikFormu, RendersToAPicture)
+{
+    ogrenciyeGit(1);
+    form->show();
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1280, 900);
+    QCoreApplication::processEvents();
+    form->setSecilenGun(kGun);
+    form->DateDERSTARIHI->setFocus();
+    QCoreApplication::processEvents();
+    const QString klasor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pictures"));
+    QDir().mkpath(klasor);
+    EXPECT_TRUE(form->grab().save(QDir(klasor).filePath(QStringLiteral("K_DevamsizlikF.png"))));
+    form->hide();
+}
+
+} // namespace
