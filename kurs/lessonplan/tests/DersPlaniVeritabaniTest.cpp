@@ -79,8 +79,10 @@ TEST_F(DersPlaniVeritabani, ARowIsMarkedWithEveryKindOfClash)
         int hataDrm;
         QString mesaj;
     } durumlar[] = {
-        {"identical but for the hours", "Sabah", "O'Brien", "9-A", QTime(10, 0), QTime(12, 0), kPazartesi, 3,
+        {"identical", "Sabah", "O'Brien", "9-A", QTime(11, 0), QTime(13, 0), kPazartesi, 3,
          grup + ogretmen + derslik},
+        {"same group at overlapping hours", "Sabah", "O'Brien", "9-A", QTime(10, 0), QTime(12, 0), kPazartesi,
+         3, grup + ogretmen + derslik},
         {"same teacher in lower case", "Öğle", "o'brien", "9-B", QTime(10, 0), QTime(12, 0), kPazartesi, 1,
          ogretmen},
         {"same class", "Öğle", "Can", "9-a", QTime(12, 59), QTime(14, 0), kPazartesi, 1, derslik},
