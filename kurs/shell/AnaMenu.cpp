@@ -155,6 +155,7 @@ void yeniOgrenciAc(QWidget* sahip)
 void ogrenciKayitlariAc(QWidget* sahip)
 {
     using namespace kurs::students;
+    // The same student search the card's find button opens.
     int blogrkodu = 0;
     if (!TK_OgrenciF::AramaRutini || !TK_OgrenciF::AramaRutini(sahip, blogrkodu))
         return;
