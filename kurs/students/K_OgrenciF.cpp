@@ -79,6 +79,7 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
         BiDiDBNavigator1->button(b)->setToolTip(QString::fromUtf8(ipucu));
 
     PanelUst = ustPanel();
+    ToolButtonSenet->setToolTip(QStringLiteral("Senet Yazdır"));
     UstAlan->addWidget(PanelUst);
     sayfaEkle(TabSheet1 = sayfaOgrenciBilgileri(), QStringLiteral("Öğrenci Bilgileri"));
     sayfaEkle(TabSheet2 = sayfaKimlikEvraklar(), QStringLiteral("Kimlik Bilgileri-Evraklar"),

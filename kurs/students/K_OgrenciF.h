@@ -105,9 +105,9 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
     // --- money pages
     // The ten balance figures over the movements and invoices the card holds,
     // into BakiyeDegerleri and the print values row D_Genel.Rx_T.
-    void BakiyeHesapla();
+    Q_INVOKABLE void BakiyeHesapla();
     // The open instalments and the down payment into D_Genel.Rx_T.
-    void KalanTaksitler();
+    Q_INVOKABLE void KalanTaksitler();
     // The movement grid's row colours; the instalment payment form shares it.
     static void VNRXDBGrid1GetCellParams(kurs::components::TVNRXDBGrid& grid,
                                          kurs::components::TGridCellParams& hucre);

@@ -641,12 +641,12 @@ QWidget* TK_OgrenciF::sayfaDersler()
     for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbRefresh})
         SinavNavigator->setButtonVisible(b, false);
     si->addWidget(SinavNavigator);
-    si->addStretch(1);
     auto* not_ = new QLabel(
         s("Not :  Sınav başlıklarını değiştirmek için, üzerine Ctrl tuşuna basarken çift tıklatın..."),
         sinav);
     not_->setObjectName(QStringLiteral("LabelSinavNotu"));
-    si->addWidget(not_);
+    not_->setWordWrap(true);
+    si->addWidget(not_, 1);
 
     BtnDersEkle = dugme(QStringLiteral("BtnDersEkle"), s("Ders Ekle"), sayfa);
     BtnDersDegistir = dugme(QStringLiteral("BtnDersDegistir"), s("Değiştir"), sayfa);

@@ -638,7 +638,8 @@ TEST_F(OgrenciKartiIslemleri, TheBalanceFiguresComeFromTheStudentsMovementsAndIn
               "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (3, 2, 70)"});
     ac(1);
     D_Genel->Odeme_Ds.locate(QStringLiteral("BLODEMEKODU"), 4);
-    form->BakiyeHesapla();
+    // Reached by name, as the invoice rules and the prints call it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.get(), "BakiyeHesapla"));
     const kurs::data::BakiyeRakamlari& b = BakiyeDegerleri;
     EXPECT_DOUBLE_EQ(b.taksitBorc, 600);
     EXPECT_DOUBLE_EQ(b.taksitAlacak, 250);
@@ -660,7 +661,7 @@ TEST_F(OgrenciKartiIslemleri, TheBalanceFiguresComeFromTheStudentsMovementsAndIn
     EXPECT_EQ(D_Genel->Odeme_Ds.fieldValue(QStringLiteral("BLODEMEKODU")).toInt(), 4);
 
     // The open instalments: the unpaid debit one only; the down payment.
-    form->KalanTaksitler();
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.get(), "KalanTaksitler"));
     const QString para = kurs::data::ParaBicimi();
     EXPECT_EQ(rx.fieldValue(QStringLiteral("TAKSITLER")).toString(),
               QStringLiteral(" (02.01.2026-") + platform::text::formatFloat(para, 300) + QLatin1Char(')'));
@@ -882,6 +883,38 @@ TEST_F(OgrenciKartiIslemleri, ExamPanelsAndColumnsFollowTheSettingsWeights)
         }
         form.reset();
     }
+}
+
+TEST_F(OgrenciKartiIslemleri, MarksTypedOnTheCardArePostedWithTheirResultOrCancelled)
+{
+    platform::db::DataSet& ayar = D_Genel->Ayar_Ds;
+    ayar.edit();
+    for (const auto& [alan, deger] :
+         {std::pair{"VIZEORAN", 40}, {"VIZEORAN_2", 0}, {"FINALORAN", 60}, {"GECMENOTU", 50}})
+        ayar.setFieldValue(QLatin1String(alan), deger);
+    ayar.post();
+    calistir({"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (1, 1, 'FİZİK')"});
+    ac(1);
+    const auto yaz = [this](const char* kolon, const char* not_) {
+        QLineEdit* e = bul<QLineEdit>(QStringLiteral("DBEdit") + QLatin1String(kolon));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QLatin1String(not_));
+    };
+    const QString sorgu = QStringLiteral("SELECT FINAL FROM OGRENCIDERS WHERE BLOGRDERSKODU=1");
+    yaz("ARASINAV", "40");
+    yaz("FINAL", "70"); // 16 + 42 = 58
+    EXPECT_TRUE(D_Genel->OgrenciDers_Ds.isEditing());
+    form->SinavNavigator->BtnClick(kurs::components::nbPost);
+    EXPECT_DOUBLE_EQ(deger(sorgu).toDouble(), 70);
+    EXPECT_EQ(deger(QStringLiteral("SELECT SONUC FROM OGRENCIDERS WHERE BLOGRDERSKODU=1")).toString(),
+              U("Geçti"));
+    EXPECT_EQ(form->DBTextSONUC->text(), U("Geçti"));
+
+    yaz("FINAL", "10");
+    form->SinavNavigator->BtnClick(kurs::components::nbCancel);
+    EXPECT_FALSE(D_Genel->OgrenciDers_Ds.isEditing());
+    EXPECT_DOUBLE_EQ(deger(sorgu).toDouble(), 70);
 }
 
 TEST_F(OgrenciKartiIslemleri, LessonButtonsCheckTheirRights)
