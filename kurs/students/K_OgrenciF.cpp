@@ -244,7 +244,7 @@ void TK_OgrenciF::AdVer()
                                ? ayar.fieldValue(QStringLiteral("EVRAK%1").arg(i + 1)).toString()
                                : QString();
         EvrakKutulari[i]->setText(ad);
-        EvrakKutulari[i]->setVisible(!ad.isEmpty());
+        EvrakKutulari[i]->setVisible(!ad.trimmed().isEmpty());
     }
 }
 

@@ -57,10 +57,10 @@ QString gecikenEvraklarMetni(const QList<QVariant>& evrakAdlari, const QList<QVa
     QString metin = QStringLiteral("Geciken Evraklar : ") + satirSonu;
     bool eklendi = false;
     for (int i = 0; i < evrakAdlari.size(); ++i) {
-        const QVariant ad = evrakAdlari[i];
-        if (ad.isNull() || isaretler.value(i).toString() == QLatin1String("X"))
+        const QString ad = evrakAdlari[i].toString();
+        if (ad.trimmed().isEmpty() || isaretler.value(i).toString() == QLatin1String("X"))
             continue;
-        metin += ad.toString() + satirSonu;
+        metin += ad + satirSonu;
         eklendi = true;
     }
     return eklendi ? metin : QString();

@@ -31,8 +31,8 @@ TEST(GecikenEvraklar, NamedDocumentsNotMarkedXAreListedLineByLine)
          "Geciken Evraklar : \r\nNüfus\r\nDiploma\r\n"},
         {{{1, "Nüfus"}, {2, "Foto"}}, {{1, "X"}, {2, "X"}}, ""},
         {{{3, "Sağlık"}}, {{3, "_"}, {4, "X"}}, "Geciken Evraklar : \r\nSağlık\r\n"},
-        // An empty but not null name still takes a line.
-        {{{1, ""}}, {}, "Geciken Evraklar : \r\n\r\n"},
+        // A name empty after trimming is no document, as the card's boxes hide it.
+        {{{1, ""}, {2, "  "}, {3, "Foto"}}, {}, "Geciken Evraklar : \r\nFoto\r\n"},
         {{}, {}, ""},
     };
     for (const auto& d : durumlar)
