@@ -503,6 +503,11 @@ bool TD_Genel::rightAllowed(TableRules& r, int kind)
     return rightsChecker().YetkiKontrol(kind, key);
 }
 
+bool TD_Genel::SilmeYetkisi(DataSet& ds)
+{
+    return rightAllowed(kurallar(ds), YetkiSil);
+}
+
 namespace {
 
 // Whether the key step of the moment (after insert or before post) gives the

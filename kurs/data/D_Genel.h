@@ -247,6 +247,10 @@ class TD_Genel : public QObject {
     void Ayar_DsBeforePost(platform::db::AbstractDataSet& ds);
     void Ayar_DsAfterCancel(platform::db::AbstractDataSet& ds);
 
+    // Whether the user may delete rows of the ruled data set (its own right
+    // rule; a refusal shows its message).
+    bool SilmeYetkisi(platform::db::DataSet& ds);
+
     // Every data set and every transaction of the module.
     QList<platform::db::DataSet*> veriKumeleri() const;
     QList<platform::db::Transaction*> transactions() const;

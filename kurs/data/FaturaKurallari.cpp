@@ -251,8 +251,8 @@ void faturaSilmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     const double kod = ds.field(QStringLiteral("BLFATURAKODU"))->asFloat();
     QWidget* fForm = faturaFormu();
     BilgiVerVeDur(fForm && !(kod > 0), kSilinecekFaturaYokMesaji);
-    BilgiVerVeDur(!rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_FATURASILME")),
-                  faturaSilmeYetkiMesaji());
+    if (!FaturaSilmeYetkisi())
+        throw SilentAbort();
     if (fForm && SoruSor(kFaturaSilmeSorusu, 256) != platform::ui::mrYes)
         throw SilentAbort();
     satirlariSil(m, qint64(kod));
@@ -380,6 +380,14 @@ void bellekTablolari(TD_Genel& m)
 }
 
 } // namespace
+
+bool FaturaSilmeYetkisi()
+{
+    if (rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_FATURASILME")))
+        return true;
+    BilgiMesaji(faturaSilmeYetkiMesaji());
+    return false;
+}
 
 QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
 {

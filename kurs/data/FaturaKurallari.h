@@ -44,6 +44,9 @@ void KdvDokumuHazirla(TD_Genel& m);
 // The invoice's lines into MFaturaHR.
 void Fatura_DsAfterScroll(TD_Genel& m);
 
+// Whether the user may delete invoices; a refusal tells the user by name.
+bool FaturaSilmeYetkisi();
+
 // The lines of MFaturaHR as the arithmetic sees them.
 QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m);
 

@@ -21,12 +21,6 @@ using namespace kural;
 
 namespace {
 
-QString esittir(const char* sutun, const QString& deger)
-{
-    return QStringLiteral(" AND UPPERTR(%1) = ").arg(QLatin1String(sutun)) +
-           platform::text::sqlQuoted(TurkceBuyukHarf(deger));
-}
-
 // The groups other than this one that meet the conditions on the date at overlapping hours.
 bool cakisanGrupVar(TD_Genel& m, qint64 grupKodu, const QStringList& kosullar, const QDate& tarih,
                     const SaatAraligi& saatler)

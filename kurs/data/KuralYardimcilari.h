@@ -6,7 +6,9 @@
 
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/VeriMetinleri.h"
 #include "platform/db/DataSet.h"
+#include "platform/text/SqlLiteral.h"
 #include "platform/ui/OpenFormRegistry.h"
 
 namespace kurs::data::kural {
@@ -20,6 +22,14 @@ inline QString metin(const platform::db::AbstractDataSet& ds, const char* alan)
 inline QString anahtarMetni(const platform::db::AbstractDataSet& ds, const char* alan)
 {
     return QString::number(ds.field(QLatin1String(alan))->asLargeInt());
+}
+
+// " AND UPPERTR(<sutun>) = <value>": the value folded by the client's Turkish
+// upper case, the column by the server's, so both fold alike.
+inline QString esittir(const char* sutun, const QString& deger)
+{
+    return QStringLiteral(" AND UPPERTR(%1) = ").arg(QLatin1String(sutun)) +
+           platform::text::sqlQuoted(TurkceBuyukHarf(deger));
 }
 
 // Whether the data set stands on a saved row (not a new one, not empty).

@@ -1,18 +1,18 @@
 #include "kurs/data/OgrenciKurallari.h"
 
-#include <cmath>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVariant>
 
 #include "kurs/data/AppContext.h"
+#include "kurs/data/BakiyeHesap.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/DosyaBlob.h"
+#include "kurs/data/FaturaKurallari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/KuralYardimcilari.h"
@@ -20,6 +20,8 @@
 #include "kurs/data/RightsChecker.h"
 #include "kurs/data/VeriErisim.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/ui/OpenFormRegistry.h"
 
@@ -30,6 +32,9 @@ using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 using platform::db::SilentAbort;
+using platform::db::Statement;
+using platform::db::Transaction;
+using platform::db::UnitOfWork;
 using platform::text::sqlQuoted;
 using platform::ui::OpenFormRegistry;
 using namespace kural;
@@ -207,9 +212,9 @@ void kaydiSilinenBakiyesi(TD_Genel& m, AbstractDataSet& ds)
     if (!ogrenciKarti() || !kaydiSilindiIsaretli())
         return;
     const QString anahtar = ogrenciAnahtari(ds);
-    const double fark = hareketToplami(m, anahtar, "BORC", "1") - hareketToplami(m, anahtar, "ALACAK", "0");
-    // Sums of money amounts carry binary noise far below any money precision.
-    if (std::abs(fark) > 1e-9)
+    const QString yon = BakiyeYonu(hareketToplami(m, anahtar, "BORC", "1"),
+                                   hareketToplami(m, anahtar, "ALACAK", "0"), ParaOndalik());
+    if (yon != QStringLiteral("SIFIR"))
         UyarVeDur(true, kBakiyeVarMesaji, MesajModu, ogrenciKarti()->findChild<QWidget*>(kOgrenciGezgini));
 }
 
@@ -264,13 +269,12 @@ QStringList ogrenciDersSorgusu(const QString& anahtar, QWidget* kart)
 {
     QStringList satirlar{QStringLiteral("SELECT * FROM OGRENCIDERS"),
                          QStringLiteral("WHERE BLOGRKODU=") + anahtar};
-    const std::pair<const char*, const char*> suzgecler[] = {{"ComboSINIF", "AND UPPER(SINIFKODU)="},
-                                                             {"ComboGRUP", "AND UPPER(GRUPADI)="},
-                                                             {"ComboDERS", "AND UPPER(DERSADI)="}};
-    for (const auto& [kutuAdi, satir] : suzgecler) {
+    const std::pair<const char*, const char*> suzgecler[] = {
+        {"ComboSINIF", "SINIFKODU"}, {"ComboGRUP", "GRUPADI"}, {"ComboDERS", "DERSADI"}};
+    for (const auto& [kutuAdi, sutun] : suzgecler) {
         auto* kutu = kart ? kart->findChild<QComboBox*>(QLatin1String(kutuAdi)) : nullptr;
         if (kutu && !kutu->currentText().trimmed().isEmpty())
-            satirlar << QLatin1String(satir) + sqlQuoted(TurkceBuyukHarf(kutu->currentText()));
+            satirlar << esittir(sutun, kutu->currentText());
     }
     satirlar << QStringLiteral("ORDER BY GUNU");
     return satirlar;
@@ -315,15 +319,65 @@ void kartinDosyalari(const QString& anahtar)
                QStringLiteral("WHERE BAGKODU=") + sqlQuoted(QStringLiteral("OGRENCI_") + anahtar)});
 }
 
+// --- the student's delete: the rows of every dependent table go with the
+// student in one unit of work, or nothing goes.
+
+// A table whose rows of the student go with it; its condition takes the
+// student's key as its one parameter. In delete order: lines before their
+// invoices, absences before their enrolments.
+struct BagliTablo {
+    const char* tablo;
+    const char* kosul;
+    bool (*yetki)(TD_Genel&); // the right its rows need, when any
+};
+
+const BagliTablo kBagliTablolar[] = {
+    {"ODEME", "BLCARIKODU=? AND KARTTIPI='KURSIYER'", [](TD_Genel& m) { return m.SilmeYetkisi(m.Odeme_Ds); }},
+    {"FATURAHR", "BLFTKODU IN (SELECT BLFATURAKODU FROM FATURA WHERE BLKRKODU=?)", nullptr},
+    {"FATURA", "BLKRKODU=?", [](TD_Genel&) { return FaturaSilmeYetkisi(); }},
+    {"DEVAMSIZLIK", "BLOGRDERSKODU IN (SELECT BLOGRDERSKODU FROM OGRENCIDERS WHERE BLOGRKODU=?)",
+     [](TD_Genel& m) { return m.SilmeYetkisi(m.Devamsizlik_Ds); }},
+    {"OGRENCIDERS", "BLOGRKODU=?", [](TD_Genel& m) { return m.SilmeYetkisi(m.OgrenciDers_Ds); }},
+    {"OGRENCIGORUSME", "BLOGRKODU=?", [](TD_Genel& m) { return m.SilmeYetkisi(m.OgrenciGorusme_Ds); }},
+};
+
+void ogrenciKosuluylaCalistir(Statement& q, const QString& basi, const char* tablo, const char* kosul,
+                              qint64 ogrenci)
+{
+    q.setSql(basi + QLatin1String(tablo) + QStringLiteral(" WHERE ") + QLatin1String(kosul));
+    q.setParam(0, ogrenci);
+    q.execute();
+}
+
+bool satiriVar(Transaction& tr, const BagliTablo& t, qint64 ogrenci)
+{
+    Statement q(tr);
+    ogrenciKosuluylaCalistir(q, QStringLiteral("SELECT FIRST 1 1 FROM "), t.tablo, t.kosul, ogrenci);
+    return q.fetch();
+}
+
+void sil(Transaction& tr, const char* tablo, const char* kosul, qint64 ogrenci)
+{
+    Statement q(tr);
+    ogrenciKosuluylaCalistir(q, QStringLiteral("DELETE FROM "), tablo, kosul, ogrenci);
+}
+
+// Every right first, for the tables that hold rows of the student; then the
+// rows and the student itself, committed once. The data set's own delete of
+// the student that follows finds the row gone.
 void bagliKayitlariSil(TD_Genel& m, AbstractDataSet& ogrenci)
 {
-    m.SilmeOnayiSorma = true;
-    const auto geriAl = qScopeGuard([&m] { m.SilmeOnayiSorma = false; });
-    // Loaded whole for the student: neither the card's lesson filter nor the
-    // own-movements view may leave rows of a deleted student behind.
-    detaylariYukle(m, ogrenciAnahtari(ogrenci), true);
-    for (DataSet* ds : {&m.Odeme_Ds, &m.Fatura_Ds, &m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
-        tumSatirlariSil(*ds);
+    Transaction& tr = *m.Ogrenci_Ds.transaction();
+    const qint64 anahtar = ogrenci.field(QStringLiteral("BLOGRKODU"))->asLargeInt();
+    for (const BagliTablo& t : kBagliTablolar) {
+        if (t.yetki && satiriVar(tr, t, anahtar) && !t.yetki(m))
+            throw SilentAbort();
+    }
+    UnitOfWork is(tr, UnitOfWork::Mode::Retaining);
+    for (const BagliTablo& t : kBagliTablolar)
+        sil(tr, t.tablo, t.kosul, anahtar);
+    sil(tr, "OGRENCI", "BLOGRKODU=?", anahtar);
+    is.commit();
 }
 
 // --- calculated fields

@@ -67,9 +67,7 @@ QString SifirDoldur(const QString& sayi, const QString& genislik)
     int n = 0;
     if (!genislik.isEmpty() && genislik.at(0) >= QLatin1Char('0') && genislik.at(0) <= QLatin1Char('9'))
         n = genislik.at(0).unicode() - u'0';
-    if (n <= 0)
-        return sayi;
-    return (QStringLiteral("0000000000") + sayi).right(n);
+    return sayi.rightJustified(n, QLatin1Char('0'));
 }
 
 QString SqlSayiMetni(double sayi)

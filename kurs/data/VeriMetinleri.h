@@ -23,8 +23,8 @@ QString BakiyeTuru(double borc, double alacak);
 QString FarkMetni(const QString& fazla, const QString& eksik, double birinci, double ikinci);
 
 // The number text left-padded with zeros to the width given by the first
-// character of genislik ("5 Basamağa Tamamla" -> 5); a longer number keeps its
-// last digits; no leading digit leaves the number as it is.
+// character of genislik ("5 Basamağa Tamamla" -> 5); a longer number stays
+// whole; no leading digit leaves the number as it is.
 QString SifirDoldur(const QString& sayi, const QString& genislik);
 
 // The shortest decimal text of a number with "." as separator.

@@ -133,6 +133,9 @@ TEST(FaturaHesap, InvoiceNumberIsPrefixPaddedNumberSuffix)
               QStringLiteral("F000042"));
     EXPECT_EQ(FaturaNumarasi(QStringLiteral("A"), 7, U("5 Basamağa Tamamla"), QStringLiteral("/26")),
               QStringLiteral("A00007/26"));
+    // A number past the width stays whole: cutting it would repeat an earlier number.
+    EXPECT_EQ(FaturaNumarasi(QStringLiteral("F"), 1000042, U("6 Basamağa tamamla"), {}),
+              QStringLiteral("F1000042"));
 }
 
 // ------------------------------------------------------------ balances

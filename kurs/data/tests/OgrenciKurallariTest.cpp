@@ -10,6 +10,7 @@
 
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/OgrenciKurallari.h"
@@ -253,7 +254,7 @@ TEST_F(OgrenciKurallari, NewStudentsAreNumberedFromTheGeneratorAndTheSettings)
         int crno; // the settings row starts at 1
     } cases[] = {
         {"1", "CR", "", "5 Basamağa tamamla", 41, "", "CR00042", 43},
-        {"1", "CR", "", "6 Basamağa tamamla", 1234566, "", "CR234567", 1234568},
+        {"1", "CR", "", "6 Basamağa tamamla", 1234566, "", "CR1234567", 1234568},
         {"1", "A", "-B", "0 Sıfır ekleme", 7, "", "A8-B", 9},
         {"1", "CR", "", "5 Basamağa tamamla", 41, "EL-1", "EL-1", 1},
         {"0", "CR", "", "5 Basamağa tamamla", 41, "", "", 1},
@@ -338,10 +339,14 @@ TEST_F(OgrenciKurallari, AStudentMarkedDeletedOnTheCardMustHaveNoBalance)
     AcikForm kart(QStringLiteral("K_OgrenciF"));
     auto* silindi = kart.bagliKontrol<QCheckBox>("KAYDISILINDI");
     silindi->setChecked(true);
+    // The balance is compared at the money decimals.
+    const int ondalik = ParaOndalik();
+    OndalikBicimAyarla(2);
+    const auto geri = qScopeGuard([ondalik] { OndalikBicimAyarla(ondalik); });
     const struct {
         double alacak;
         bool kaydedilir;
-    } cases[] = {{39.99, false}, {40, true}};
+    } cases[] = {{39.99, false}, {40.01, false}, {40, true}, {40 + 1e-12, true}, {39.996, true}};
     DataSet& ds = modul->Ogrenci_Ds;
     ds.open();
     for (const auto& c : cases) {
@@ -349,7 +354,7 @@ TEST_F(OgrenciKurallari, AStudentMarkedDeletedOnTheCardMustHaveNoBalance)
         calistir({QStringLiteral("DELETE FROM ODEME WHERE BLODEMEKODU=4"),
                   QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
                                  "VALUES (4, 1, 'KURSIYER', '0', %1)")
-                      .arg(c.alacak)});
+                      .arg(QString::number(c.alacak, 'g', 17))});
         ds.edit();
         ds.setFieldValue(QStringLiteral("KAYDISILINDI"), QStringLiteral("1"));
         EXPECT_EQ(kaydet(ds), c.kaydedilir) << c.alacak;
@@ -427,6 +432,46 @@ TEST_F(OgrenciKurallari, DetailsFollowTheStudentAndShowOnlyOwnMovementsWithoutTh
     ds.cancel();
 }
 
+TEST_F(OgrenciKurallari, TheCardsLessonFiltersFoldTurkishLettersOnBothSides)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, GRUPADI, DERSADI) "
+                "VALUES (1, 1, 'kış', 'bilgi', 'şiir')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, GRUPADI, DERSADI) "
+                "VALUES (2, 1, 'KIŞ', 'BİLGİ', 'resim')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, GRUPADI, DERSADI) "
+                "VALUES (3, 1, 'yaz', 'bilgi', 'şiir')"),
+              // The client leaves â as it is; the server's plain UPPER would not.
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, GRUPADI, DERSADI) "
+                "VALUES (4, 1, 'yaz', 'kâtip', 'resim')")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    const auto kutu = [&kart](const char* ad) {
+        auto* k = new QComboBox(&kart.form);
+        k->setObjectName(QLatin1String(ad));
+        k->setEditable(true);
+        return k;
+    };
+    QComboBox* sinif = kutu("ComboSINIF");
+    QComboBox* grup = kutu("ComboGRUP");
+    QComboBox* ders = kutu("ComboDERS");
+    modul->Ogrenci_Ds.open();
+    const struct {
+        const char *sinif, *grup, *ders;
+        int satir;
+    } cases[] = {
+        {"Kış", "", "", 2},          {"", "bilgi", "", 3}, {"", "", "ŞİİR", 2},
+        {"kış", "Bilgi", "şİir", 1}, {"", "ı", "", 0},     {"", "Kâtip", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sinif) + "/" + c.grup + "/" + c.ders);
+        sinif->setEditText(U(c.sinif));
+        grup->setEditText(U(c.grup));
+        ders->setEditText(U(c.ders));
+        Ogrenci_DsAfterScroll(*modul);
+        EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), c.satir);
+    }
+}
+
 TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfirmed)
 {
     QStringList satirlar;
@@ -451,6 +496,14 @@ TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfi
                             .arg(i)
                      << QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (%1, %2)")
                             .arg(k)
+                            .arg(ogr)
+                     << QStringLiteral(
+                            "INSERT INTO FATURAHR (BLKODU, BLFTKODU, BLCRKODU) VALUES (%1, %1, %2)")
+                            .arg(k)
+                            .arg(ogr)
+                     << QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRDERSKODU, BLOGRKODU) "
+                                       "VALUES (%1, %1, %2)")
+                            .arg(k)
                             .arg(ogr);
         }
     }
@@ -468,6 +521,8 @@ TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfi
                sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE BLKRKODU=%1").arg(ogr)) +
                sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS WHERE BLOGRKODU=%1").arg(ogr)) +
                sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIGORUSME WHERE BLOGRKODU=%1").arg(ogr)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM FATURAHR WHERE BLCRKODU=%1").arg(ogr)) +
+               sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK WHERE BLOGRKODU=%1").arg(ogr)) +
                sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE BLOGRKODU=%1").arg(ogr));
     };
     DataSet& ds = modul->Ogrenci_Ds;
@@ -476,7 +531,7 @@ TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfi
 
     presenter.answerMessage(platform::ui::mrNo);
     EXPECT_THROW(ds.deleteRecord(), SilentAbort);
-    EXPECT_EQ(kalan(1), 9);
+    EXPECT_EQ(kalan(1), 13);
     EXPECT_EQ(presenter.last().text,
               U("Aktif \"öğrenci Kaydındaki\" tüm bilgiler sininecektir !\r\nDevam Etmek İstiyormusunuz ?"));
 
@@ -484,9 +539,60 @@ TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfi
     presenter.answerMessage(platform::ui::mrYes);
     ds.deleteRecord();
     EXPECT_EQ(kalan(1), 0);
-    EXPECT_EQ(kalan(2), 9);
+    EXPECT_EQ(kalan(2), 13);
     EXPECT_EQ(presenter.count(Kind::Message), 1) << "the dependent rows go without questions";
     EXPECT_FALSE(modul->SilmeOnayiSorma);
+}
+
+TEST_F(OgrenciKurallari, AStudentsDeleteThatStopsHalfWayLeavesEveryRowInPlace)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+         QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI) VALUES (1, 1, 'KURSIYER')"),
+         QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU) VALUES (1, 1)"),
+         QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, BLCRKODU) VALUES (1, 1, 1)"),
+         QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (1, 1)"),
+         QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRDERSKODU, BLOGRKODU) VALUES (1, 1, 1)"),
+         QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (1, 1)"),
+         QStringLiteral("CREATE EXCEPTION SILME_OLMAZ 'olmaz'")});
+    const auto satirlar = [this] {
+        QStringList sayilar;
+        for (const char* tablo :
+             {"OGRENCI", "ODEME", "FATURA", "FATURAHR", "OGRENCIDERS", "DEVAMSIZLIK", "OGRENCIGORUSME"})
+            sayilar << QString::number(sayi(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)));
+        return sayilar.join(QLatin1Char(' '));
+    };
+    const QString hepsi = QStringLiteral("1 1 1 1 1 1 1");
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    const struct {
+        const char* reddedilen; // a right refused, or none
+        const char* tetik;      // the table whose delete fails, or none
+    } cases[] = {
+        {"OGR_KAYIT_ODEMESILME", ""}, {"OGR_KAYIT_FATURASILME", ""},
+        {"DEVAMSIZLIK_SILME", ""},    {"", "FATURA"},
+        {"", "OGRENCIGORUSME"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reddedilen) + c.tetik);
+        yetkiler.reddedilen = QStringList{QLatin1String(c.reddedilen)};
+        if (*c.tetik)
+            calistir({QStringLiteral("CREATE TRIGGER SILME_TETIK FOR %1 BEFORE DELETE AS "
+                                     "BEGIN EXCEPTION SILME_OLMAZ; END")
+                          .arg(QLatin1String(c.tetik))});
+        presenter.answerMessage(platform::ui::mrYes);
+        EXPECT_ANY_THROW(ds.deleteRecord());
+        // What a later post of the same transaction commits.
+        modul->Kurs_Tr.commitRetaining();
+        EXPECT_EQ(satirlar(), hepsi);
+        if (*c.tetik)
+            calistir({QStringLiteral("DROP TRIGGER SILME_TETIK")});
+    }
+    yetkiler.reddedilen.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_EQ(satirlar(), QStringLiteral("0 0 0 0 0 0 0"));
 }
 
 TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNumber)

@@ -40,8 +40,9 @@ TEST(VeriMetinleri, SifirDoldur)
         const char* genislik;
         const char* out;
     } cases[] = {{"123", "5 Basamağa Tamamla", "00123"},
-                 {"1234567", "5", "34567"},
-                 {"1234567", "6 Basamak", "234567"},
+                 {"1234567", "5", "1234567"},
+                 {"123456", "6 Basamak", "123456"},
+                 {"1234567", "6 Basamak", "1234567"},
                  {"42", "Tamamlama", "42"},
                  {"42", "", "42"},
                  {"42", "0", "42"}};

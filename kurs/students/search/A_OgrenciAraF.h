@@ -65,6 +65,7 @@ class TA_OgrenciAraF : public platform::ui::BaseDialog {
     platform::db::DataSource* VeriKaynagi = nullptr; // D_Genel.OgrenciAra_S
     QString AnahtarAlan = QStringLiteral("BLOGRKODU");
     std::array<QString, kAramaKriteriSayisi> AramaAlanlari = OgrenciAramaSecimi{}.sutunlar;
+    // One SQL line added as written: only text the program builds, never a typed value.
     QString EkKosul;
 
     // --- controls
