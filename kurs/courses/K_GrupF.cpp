@@ -76,7 +76,7 @@ TK_GrupF::TK_GrupF(QWidget* parent)
                                            D_Genel->dataSource(QStringLiteral("SinifKodu_S")), kSinifKodu,
                                            QStringLiteral("BLSKKODU")},
                    parent),
-      Aktarim(*D_Genel)
+      Kontenjan_Q(D_Genel->Kurs_Tr), Aktarim(*D_Genel)
 {
     K_GrupF = this;
     // The record page has a navigator per level; the card's bottom bar has

@@ -14,6 +14,8 @@
 #include "kurs/courses/GrupFormuKurallari.h"
 #include "kurs/courses/GrupIslemleri.h"
 #include "kurs/forms/KayitKartiF.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 
 class QAction;
@@ -125,6 +127,12 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     kurs::components::TVNRXDBGrid* VNRXDBGrid5;
     QWidget* TabKontenjan;
     kurs::components::TVNRXDBGrid* VNRXDBGrid6;
+    QLabel* LabelKontenjanSayisi;
+    // The enrolment list of the quota-list page, every enrolment with its
+    // group, lesson, class code and student.
+    platform::db::DataSet Kontenjan_Q;
+    platform::db::DataSource Kontenjan_S;
+    void KontenjanListesiAc();
 
     // The data of the enrolment page and the quota memory table.
     TDersAktarimi Aktarim;

@@ -21,6 +21,7 @@
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/VeriMetinleri.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/data/ZamanAraliklari.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/ui/OpenFormRegistry.h"
@@ -257,10 +258,62 @@ QWidget* TK_GrupF::sayfaKontenjan()
 {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabKontenjan"));
-    VNRXDBGrid6 = izgara(QStringLiteral("VNRXDBGrid6"), nullptr);
+    Kontenjan_Q.setObjectName(QStringLiteral("Kontenjan_Q"));
+    Kontenjan_Q.setReadOnly(true);
+    Kontenjan_Q.setSql(
+        {QStringLiteral("SELECT OGRENCIDERS.*,GRUP.*,DERSLER.*,SINIFKODU.*,OGRENCI.* FROM OGRENCIDERS "),
+         QStringLiteral("LEFT JOIN GRUP ON (GRUP.BLGRUPKODU=OGRENCIDERS.BLGRUPKODU) "),
+         QStringLiteral("LEFT JOIN DERSLER ON (DERSLER.BLDERSKODU=OGRENCIDERS.BLDERSKODU) "),
+         QStringLiteral("LEFT JOIN SINIFKODU ON (SINIFKODU.BLSKKODU=OGRENCIDERS.BLSKKODU) "),
+         QStringLiteral("LEFT JOIN OGRENCI ON (OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE "
+                        "OGRENCIDERS.BLOGRDERSKODU > 0 ")});
+    Kontenjan_Q.addCalculatedField(QStringLiteral("ADISOYADI"), platform::db::FieldType::String, 100);
+    Kontenjan_Q.addCalculatedField(QStringLiteral("GunSTR"), platform::db::FieldType::String, 10);
+    Kontenjan_Q.onCalcFields = [](platform::db::AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("ADISOYADI"), ds.fieldValue(QStringLiteral("ADI")).toString() +
+                                                          QLatin1Char(' ') +
+                                                          ds.fieldValue(QStringLiteral("SOYADI")).toString());
+        ds.setFieldValue(QStringLiteral("GunSTR"), kurs::data::GunAdi(kurs::data::DersGunu(
+                                                       ds.fieldValue(QStringLiteral("DERS_TARIHI")),
+                                                       ds.field(QStringLiteral("GUNU"))->asInteger())));
+    };
+    Kontenjan_S.setDataSet(&Kontenjan_Q);
+    VNRXDBGrid6 = izgara(QStringLiteral("VNRXDBGrid6"), &Kontenjan_S);
     VNRXDBGrid6->setReadOnly(true);
-    (new QVBoxLayout(sayfa))->addWidget(VNRXDBGrid6);
+    sutunlariEkle(VNRXDBGrid6, {{"ADISOYADI", "Öğrencinin Adı Soyadı", 170},
+                                {"OGRETMEN", "Ögretmen", 150},
+                                {"DERSLIK", "Derslik", 70},
+                                {"DERSADI", "Ders Adı", 130},
+                                {"SKODU", "Sınıf Kodu", 90},
+                                {"DERS_TARIHI", "Ders Tarihi", 90},
+                                {"GunSTR", "Günü", 85},
+                                {"BASLAMASAATI", "Başlama Saati", 0},
+                                {"BITISSAATI", "Bitiş Saati", 0},
+                                {"BASLAMATARIHI", "Başlama Tarihi", 0},
+                                {"GRUPADI", "Grup Adı", 100},
+                                {"VATRAPONO", "Ögrenci Tc No", 0},
+                                {"NUMARA", "Ögrenci No", 0},
+                                {"BITISTARIHI", "Bitiş Tarihi", 90}});
+    LabelKontenjanSayisi = new QLabel(sayfa);
+    LabelKontenjanSayisi->setObjectName(QStringLiteral("LabelKontenjanSayisi"));
+    auto* l = new QVBoxLayout(sayfa);
+    l->addWidget(VNRXDBGrid6, 1);
+    l->addWidget(LabelKontenjanSayisi);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this, sayfa](int) {
+        if (PageControl1->currentWidget() == sayfa && !Kontenjan_Q.isActive())
+            KontenjanListesiAc();
+    });
     return sayfa;
+}
+
+void TK_GrupF::KontenjanListesiAc()
+{
+    Kontenjan_Q.close();
+    Kontenjan_Q.open();
+    Kontenjan_Q.fetchAll();
+    LabelKontenjanSayisi->setText(QStringLiteral(" Kontenjan Sayısı = ") +
+                                  QString::number(Kontenjan_Q.recordCount()));
+    Kontenjan_Q.first();
 }
 
 // ------------------------------------------------------------------ the group list
