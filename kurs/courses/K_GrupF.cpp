@@ -40,6 +40,7 @@ TK_GrupF* K_GrupF = nullptr;
 std::function<void()> TK_GrupF::OgrenciSecimRutini;
 std::function<void()> TK_GrupF::OgrenciKartiYenile;
 std::function<void()> TK_GrupF::DersPlaniRutini;
+std::function<void()> TK_GrupF::OgrenciListesiYenilemesin;
 
 namespace {
 
@@ -450,6 +451,8 @@ bool TK_GrupF::closeQuery(int)
     }
     if (acik("K_OgrenciF") && OgrenciKartiYenile)
         OgrenciKartiYenile();
+    if (acik("F_OgrenciF") && OgrenciListesiYenilemesin)
+        OgrenciListesiYenilemesin();
     return true;
 }
 

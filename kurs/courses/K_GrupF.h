@@ -63,6 +63,9 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     static std::function<void()> OgrenciSecimRutini;
     // The student card's details reloaded after a transfer or at closing.
     static std::function<void()> OgrenciKartiYenile;
+    // At closing while the student list form is open: it does not rerun its
+    // filter when it is activated again.
+    static std::function<void()> OgrenciListesiYenilemesin;
     // "Hızlı Ders Plani": shows the quick lesson plan form.
     static std::function<void()> DersPlaniRutini;
 

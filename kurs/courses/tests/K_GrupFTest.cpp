@@ -178,6 +178,48 @@ TEST_F(GrupFormu, FromTheStudentCardItOpensOnThatStudentsEnrolment)
     EXPECT_FALSE(f.BiDiDBNavigator1->isVisible()) << "read-only";
 }
 
+TEST_F(GrupFormu, FromTheStudentListItTakesTheListsQuery)
+{
+    for (int k : {3, 5, 8})
+        ogrenci(k, "Ali", "0");
+    modul->OgrenciAra2_Ds.setSql(
+        {QStringLiteral("SELECT * FROM OGRENCI"), QStringLiteral("WHERE BLOGRKODU > 4")});
+    AcikForm liste("F_OgrenciF");
+    TK_GrupF& f = ac();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabDersAktar);
+    EXPECT_TRUE(f.BitOgrenciSec->isEnabled());
+    EXPECT_EQ(f.Aktarim.ogrenciAnahtarlari(), (QList<qint64>{5, 8}));
+}
+
+TEST_F(GrupFormu, TakingTheLastStudentOffDisablesTheGroupPanel)
+{
+    ogrenci(7, "Ali", "0");
+    TK_GrupF& f = ac();
+    f.BtnOgrenciSilClick();
+    EXPECT_EQ(mesajlar(), QStringList{kListeBos});
+
+    f.OgrenciListesiniAl({QStringLiteral("SELECT * FROM OGRENCI")});
+    ASSERT_TRUE(f.PanIslemler->isEnabled());
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrNo);
+    f.BtnOgrenciSilClick();
+    EXPECT_EQ(mesajlar(), QStringList{U("Ali Soyad listeden silmek istiyor musunuz?")});
+    EXPECT_EQ(f.Aktarim.ogrenciAnahtarlari(), QList<qint64>{7});
+    presenter.answerMessage(platform::ui::mrYes);
+    f.BtnOgrenciSilClick();
+    EXPECT_TRUE(f.Aktarim.QOgrenciList.isEmpty());
+    EXPECT_FALSE(f.PanIslemler->isEnabled());
+}
+
+TEST_F(GrupFormu, EnterInTheClassCodesGoesOnToTheLessons)
+{
+    TK_GrupF& f = ac();
+    QApplication::setActiveWindow(&f);
+    f.VNRXDBGrid1->setFocus();
+    tus(f.VNRXDBGrid1, Qt::Key_Return);
+    EXPECT_TRUE(f.VNRXDBGrid2->hasFocus());
+}
+
 TEST_F(GrupFormu, ATransferEndsOnTheLessonsTabOrTheLog)
 {
     grup(1000, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10, 1000);
