@@ -109,6 +109,13 @@ TK_GrupF::TK_GrupF(QWidget* parent)
         if (PageControl1->currentWidget() == TabDersAktar)
             btnTemizleClick();
     });
+    // The page actions serve only the pages that filter, so the record
+    // grids keep F2 for their editors and the navigators F3.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        const bool filtreSayfasi = PageControl1->currentWidget() != TabSinifDersGrup;
+        for (QAction* a : {Filter, Hepsi, Temizle})
+            a->setEnabled(filtreSayfasi);
+    });
     connect(SinifKayit, &QAction::triggered, this, [this] { SinifKayitExecute(); });
     connect(DersKayit, &QAction::triggered, this, [this] { DersKayitExecute(); });
 
@@ -127,6 +134,8 @@ TK_GrupF::TK_GrupF(QWidget* parent)
     KontenjanTablosuTanimla(GrupKontenjan_Ds);
     GrupKontenjan_Ds.setObjectName(QStringLiteral("GrupKontenjan_Ds"));
     PageControl1->setCurrentIndex(0);
+    for (QAction* a : {Filter, Hepsi, Temizle})
+        a->setEnabled(false);
     resize(1180, 760);
     setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -220,6 +220,15 @@ TEST_F(GrupFormu, EnterInTheClassCodesGoesOnToTheLessons)
     EXPECT_TRUE(f.VNRXDBGrid2->hasFocus());
 }
 
+TEST_F(GrupFormu, PageActionsServeOnlyThePagesThatFilter)
+{
+    TK_GrupF& f = ac();
+    EXPECT_FALSE(f.Filter->isEnabled()) << "the record grids keep F2";
+    f.PageControl1->setCurrentWidget(f.TabDersAktar);
+    EXPECT_TRUE(f.Filter->isEnabled());
+    EXPECT_TRUE(f.Temizle->isEnabled());
+}
+
 TEST_F(GrupFormu, ATransferEndsOnTheLessonsTabOrTheLog)
 {
     grup(1000, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10, 1000);
