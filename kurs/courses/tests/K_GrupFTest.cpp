@@ -282,6 +282,30 @@ TEST_F(GrupFormu, AllInvertsEveryMarkAndTwiceRestoresThem)
     EXPECT_EQ(f.CheckListVeri->item(1)->checkState(), Qt::Checked);
 }
 
+TEST_F(GrupFormu, QuickClassEntryCreatesTheCheckedNamesNotYetThere)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1000, 'S1', 'S')"),
+         QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1001, 'S2', 'S')"),
+         QStringLiteral(
+             "INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1002, 'Ders', 'D')")});
+    TK_GrupF& f = ac();
+    QStringList sunulan;
+    presenter.answerModal([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), U("Seçim Formu"));
+        for (int i = 0; i < f.CheckListVeri->count(); ++i)
+            sunulan << f.CheckListVeri->item(i)->text();
+        f.sBitBtn1->click(); // every item checked
+        f.btnKapat->click();
+        return int(platform::ui::mrOk);
+    });
+    f.SinifKayitExecute();
+    EXPECT_EQ(sunulan, (QStringList{"S1", "S2"}));
+    EXPECT_EQ(metin("SELECT LIST(SKODU, ',') FROM (SELECT SKODU FROM SINIFKODU ORDER BY SKODU)"),
+              QStringLiteral("S1,S2"));
+    EXPECT_EQ(f.HizliGirisTuru, HizliGirisYok);
+}
+
 TEST_F(GrupFormu, QuickLessonEntryNeedsAClassCode)
 {
     calistir({QStringLiteral("DELETE FROM DERSLER"), QStringLiteral("DELETE FROM SINIFKODU")});
