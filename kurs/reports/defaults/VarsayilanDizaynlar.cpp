@@ -1,0 +1,528 @@
+#include "kurs/reports/defaults/VarsayilanDizaynlar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "kurs/reports/design/DesignFile.h"
+#include "kurs/reports/design/HintLines.h"
+#include "kurs/reports/design/Prototypes.h"
+#include "platform/files/AtomicFile.h"
+
+namespace kurs::reports::defaults {
+
+namespace {
+
+using C = ComponentClass;
+
+constexpr double kSolKenar = 10;
+constexpr double kA4Genislik = 210, kA4Yukseklik = 297;
+
+// Millimetres into the design's stored units: tenths of a millimetre for the
+// engine, screen pixels for the designer.
+void yerlestir(Component& c, double sol, double ust, double genislik, double yukseklik)
+{
+    c.setNumbers("Size.Values", {yukseklik * 10, sol * 10, ust * 10, genislik * 10});
+    const auto piksel = [](double mm) { return qRound(mm * 96.0 / 25.4); };
+    c.setInteger("Left", piksel(sol));
+    c.setInteger("Top", piksel(ust));
+    c.setInteger("Width", piksel(genislik));
+    c.setInteger("Height", piksel(yukseklik));
+}
+
+void yaziTipi(Component& c, int punto, bool kalin)
+{
+    c.setText("Font.Name", QStringLiteral("Arial"));
+    c.setInteger("Font.Height", -qRound(punto * 96.0 / 72.0));
+    if (kalin)
+        c.setSet("Font.Style", {"fsBold"});
+}
+
+Component sayfa(const QString& anahtar, bool yatay)
+{
+    Component p(C::QuickRep, QStringLiteral("Report1"));
+    // bottom margin, column space, length, left, right and top margins, width
+    p.setNumbers("Page.Values",
+                 {100.0, 0.0, kA4Yukseklik * 10, kSolKenar * 10, kSolKenar * 10, 100.0, kA4Genislik * 10});
+    if (yatay)
+        p.setIdentifier("Page.Orientation", "poLandscape");
+    p.setHint(hintkey::DataSet + QLatin1Char('=') + anahtar);
+    return p;
+}
+
+Component bant(const QString& ad, const char* tur, double yukseklik, double genislik)
+{
+    Component b(C::QRBand, ad);
+    b.setIdentifier("BandType", tur);
+    yerlestir(b, kSolKenar, 0, genislik, yukseklik);
+    return b;
+}
+
+Component altDetay(const QString& ad, const QString& anahtar, const QString& usta, double yukseklik,
+                   double genislik)
+{
+    Component b = prototypeOf(C::QRSubDetail);
+    b.setName(ad);
+    b.setIdentifier("Master", usta.toLatin1());
+    b.setHint(hintkey::DataSet + QLatin1Char('=') + anahtar);
+    yerlestir(b, kSolKenar, 0, genislik, yukseklik);
+    return b;
+}
+
+Component etiket(const QString& metin, double sol, double ust, double genislik, int punto = 9,
+                 bool kalin = false)
+{
+    Component c(C::QRLabel);
+    c.setText("Caption", metin);
+    yaziTipi(c, punto, kalin);
+    yerlestir(c, sol, ust, genislik, punto * 0.5);
+    return c;
+}
+
+Component veri(const QString& anahtar, const QString& alan, double sol, double ust, double genislik,
+               int punto = 9, bool kalin = false)
+{
+    Component c(C::QRDBText);
+    c.setHint(hintText(
+        {hintkey::DataSet + QLatin1Char('=') + anahtar, hintkey::DataField + QLatin1Char('=') + alan}));
+    c.setText("DataField", anahtar + QLatin1Char('.') + alan);
+    yaziTipi(c, punto, kalin);
+    yerlestir(c, sol, ust, genislik, punto * 0.5);
+    return c;
+}
+
+Component sistem(const char* veriTuru, const QString& onYazi, double sol, double ust, double genislik)
+{
+    Component c(C::QRSysData);
+    c.setIdentifier("Data", veriTuru);
+    if (!onYazi.isEmpty())
+        c.setText("Text", onYazi);
+    yaziTipi(c, 8, false);
+    yerlestir(c, sol, ust, genislik, 4);
+    return c;
+}
+
+Component cizgi(double ust, double genislik)
+{
+    Component c(C::QRShape);
+    c.setIdentifier("Shape", "qrsHorLine");
+    yerlestir(c, 0, ust, genislik, 0.5);
+    return c;
+}
+
+double yaziGenisligi(bool yatay)
+{
+    return (yatay ? kA4Yukseklik : kA4Genislik) - 2 * kSolKenar;
+}
+
+// Title with the print date at the right end.
+Component baslikBandi(const QString& baslik, double genislik)
+{
+    Component b = bant(QStringLiteral("Baslik"), "rbTitle", 12, genislik);
+    b.addChild(etiket(baslik, 0, 2, genislik - 40, 14, true));
+    b.addChild(sistem("qrsDate", QString(), genislik - 30, 3, 30));
+    return b;
+}
+
+Component sayfaAltBandi(double genislik)
+{
+    Component b = bant(QStringLiteral("SayfaAlti"), "rbPageFooter", 6, genislik);
+    b.addChild(sistem("qrsPageNumber", QStringLiteral("Sayfa "), genislik - 25, 1, 25));
+    return b;
+}
+
+Design listeDizayni(const DizaynTanimi& t)
+{
+    const double genislik = yaziGenisligi(t.yatay);
+    Component p = sayfa(t.anahtar, t.yatay);
+    p.setBoolean("Bands.HasTitle", true);
+    p.setBoolean("Bands.HasColumnHeader", true);
+    p.setBoolean("Bands.HasSummary", true);
+    p.setBoolean("Bands.HasPageFooter", true);
+    p.addChild(baslikBandi(t.baslik, genislik));
+
+    Component ust = bant(QStringLiteral("SutunBasliklari"), "rbColumnHeader", 6, genislik);
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 5, genislik);
+    double x = 0;
+    for (const Sutun& s : t.sutunlar) {
+        ust.addChild(etiket(s.baslik, x, 0.5, s.genislikMm - 1, 9, true));
+        detay.addChild(veri(t.anahtar, s.alan, x, 0.5, s.genislikMm - 1));
+        x += s.genislikMm;
+    }
+    ust.addChild(cizgi(5.5, genislik));
+    p.addChild(ust);
+    p.addChild(detay);
+
+    Component ozet = bant(QStringLiteral("Ozet"), "rbSummary", 8, genislik);
+    ozet.addChild(cizgi(0, genislik));
+    ozet.addChild(etiket(QStringLiteral("Kayıt Sayısı :"), 0, 2, 30, 9, true));
+    Component sayi(C::QRExpr);
+    sayi.setText("Expression", QStringLiteral("COUNT"));
+    yaziTipi(sayi, 9, true);
+    yerlestir(sayi, 31, 2, 20, 4.5);
+    ozet.addChild(sayi);
+    p.addChild(ozet);
+    p.addChild(sayfaAltBandi(genislik));
+
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
+
+Design kartDizayni(const DizaynTanimi& t)
+{
+    const double genislik = yaziGenisligi(t.yatay);
+    constexpr double kSatir = 6;
+    Component p = sayfa(t.anahtar, t.yatay);
+    p.setBoolean("Bands.HasTitle", true);
+    p.setBoolean("Bands.HasPageFooter", true);
+    p.addChild(baslikBandi(t.baslik, genislik));
+    const double yukseklik = kSatir * double(t.sutunlar.size()) + 6;
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", yukseklik, genislik);
+    double y = 2;
+    for (const Sutun& s : t.sutunlar) {
+        detay.addChild(etiket(s.baslik + QStringLiteral(" :"), 0, y, 49, 10, true));
+        detay.addChild(veri(t.anahtar, s.alan, 50, y, s.genislikMm, 10));
+        y += kSatir;
+    }
+    detay.addChild(cizgi(yukseklik - 1, genislik));
+    p.addChild(detay);
+    p.addChild(sayfaAltBandi(genislik));
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
+
+} // namespace
+
+Design tanimdanDizayn(const DizaynTanimi& tanim)
+{
+    return tanim.bicim == Bicim::Kart ? kartDizayni(tanim) : listeDizayni(tanim);
+}
+
+Design dersProgramiDizayni()
+{
+    const QString k = QStringLiteral("DERSPRG");
+    const double genislik = yaziGenisligi(true);
+    Component p = sayfa(k, true);
+    p.setBoolean("Bands.HasTitle", true);
+    p.setBoolean("Bands.HasColumnHeader", true);
+    p.setBoolean("Bands.HasPageFooter", true);
+    p.addChild(baslikBandi(QStringLiteral("Haftalık Ders Programı"), genislik));
+
+    constexpr double kYer = 20.6, kIlkYer = 71;
+    Component ust = bant(QStringLiteral("SutunBasliklari"), "rbColumnHeader", 6, genislik);
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 9, genislik);
+    const struct {
+        const char* alan;
+        const char16_t* baslik;
+        double sol, genislik;
+    } sabit[] = {{"SINIF_KODU", u"Sınıfı", 0, 20},
+                 {"GRUP", u"Grubu", 20, 18},
+                 {"DersTarihi", u"Ders Tarihi", 38, 17},
+                 {"GUNSTR", u"Gün", 55, 16}};
+    for (const auto& s : sabit) {
+        ust.addChild(etiket(QString::fromUtf16(s.baslik), s.sol, 0.5, s.genislik - 1, 7, true));
+        detay.addChild(veri(k, QLatin1String(s.alan), s.sol, 0.5, s.genislik - 1, 7));
+    }
+    detay.addChild(veri(k, QStringLiteral("OGRETMEN"), 0, 4.5, 70, 7));
+    for (int yer = 1; yer <= 10; ++yer) {
+        const double x = kIlkYer + (yer - 1) * kYer;
+        ust.addChild(etiket(QStringLiteral("%1.Ders").arg(yer), x, 0.5, kYer - 1, 7, true));
+        const QString giris = QStringLiteral("G-%1");
+        const QString cikis = yer == 2 ? QStringLiteral("C2") : QStringLiteral("C-%1").arg(yer);
+        detay.addChild(veri(k, giris.arg(yer), x, 0.5, kYer / 2 - 0.5, 6));
+        detay.addChild(veri(k, cikis, x + kYer / 2, 0.5, kYer / 2 - 0.5, 6));
+        detay.addChild(veri(k, QStringLiteral("DERS-%1").arg(yer), x, 4.5, kYer - 1, 7));
+    }
+    ust.addChild(cizgi(5.5, genislik));
+    detay.addChild(cizgi(8.7, genislik));
+    p.addChild(ust);
+    p.addChild(detay);
+    p.addChild(sayfaAltBandi(genislik));
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
+
+Design kontenjanDizayni()
+{
+    const double genislik = yaziGenisligi(false);
+    const QString sinif = QStringLiteral("KONTENJANSINIF"), ders = QStringLiteral("KONTENJANDERS"),
+                  grup = QStringLiteral("KONTENJAN");
+    Component p = sayfa(sinif, false);
+    p.setBoolean("Bands.HasPageHeader", true);
+    p.setBoolean("Bands.HasPageFooter", true);
+
+    Component ust = bant(QStringLiteral("SayfaBasi"), "rbPageHeader", 18, genislik);
+    ust.addChild(veri(QStringLiteral("AYAR"), QStringLiteral("KURSADIUZUN"), 0, 0, genislik - 35, 11, true));
+    ust.addChild(etiket(QStringLiteral("Grup Kontenjan Listesi"), 0, 7, genislik - 35, 14, true));
+    ust.addChild(sistem("qrsDate", QString(), genislik - 30, 1, 30));
+    ust.addChild(cizgi(17, genislik));
+    p.addChild(ust);
+
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 7, genislik);
+    detay.addChild(veri(sinif, QStringLiteral("SKODU"), 0, 1, 80, 11, true));
+    p.addChild(detay);
+
+    Component dersler = altDetay(QStringLiteral("Dersler"), ders, QStringLiteral("Report1"), 6, genislik);
+    dersler.addChild(veri(ders, QStringLiteral("DERSADI"), 5, 0.5, 60, 10, true));
+    dersler.addChild(etiket(QStringLiteral("Kontenjan/Kalan"), 120, 1, 30, 8, true));
+    p.addChild(dersler);
+
+    Component gruplar = altDetay(QStringLiteral("Gruplar"), grup, QStringLiteral("Dersler"), 5, genislik);
+    gruplar.addChild(veri(grup, QStringLiteral("GRUPADI"), 10, 0.5, 29));
+    gruplar.addChild(veri(grup, QStringLiteral("GUNSTR"), 40, 0.5, 24));
+    gruplar.addChild(veri(grup, QStringLiteral("OGRETMEN"), 65, 0.5, 54));
+    gruplar.addChild(veri(grup, QStringLiteral("KONTENJAN"), 120, 0.5, 10));
+    gruplar.addChild(etiket(QStringLiteral("/"), 130, 0.5, 3));
+    gruplar.addChild(veri(grup, QStringLiteral("KALAN"), 133, 0.5, 10));
+    gruplar.addChild(veri(grup, QStringLiteral("BASLAMASAATI"), 150, 0.5, 12));
+    gruplar.addChild(etiket(QStringLiteral("-"), 162, 0.5, 3));
+    gruplar.addChild(veri(grup, QStringLiteral("BITISSAATI"), 165, 0.5, 12));
+    p.addChild(gruplar);
+    p.addChild(sayfaAltBandi(genislik));
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
+
+namespace {
+
+Sutun s(const char* alan, const char16_t* baslik, double genislik)
+{
+    return {QLatin1String(alan), QString::fromUtf16(baslik), genislik};
+}
+
+const QString kOgrenci = QStringLiteral("OGRENCILISTE");
+
+Design liste(const char16_t* baslik, const QString& anahtar, std::vector<Sutun> sutunlar, bool yatay = false)
+{
+    return tanimdanDizayn({QString::fromUtf16(baslik), anahtar, Bicim::Liste, std::move(sutunlar), yatay});
+}
+
+Design kart(const char16_t* baslik, const QString& anahtar, std::vector<Sutun> sutunlar)
+{
+    return tanimdanDizayn({QString::fromUtf16(baslik), anahtar, Bicim::Kart, std::move(sutunlar), false});
+}
+
+// The student's own lines, shared by the card-like documents of a student.
+std::vector<Sutun> ogrenciKimlikSatirlari()
+{
+    return {s("NUMARA", u"Öğrenci No", 40),
+            s("VATRAPONO", u"T.C. Kimlik No", 40),
+            s("ADI", u"Adı", 60),
+            s("SOYADI", u"Soyadı", 60),
+            s("BABAADI", u"Baba Adı", 60),
+            s("DOGUMYERI", u"Doğum Yeri", 60),
+            s("DOGUMTARIHI", u"Doğum Tarihi", 30),
+            s("KAYITTARIHI", u"Kayıt Tarihi", 30),
+            s("SINIFI", u"Sınıfı", 40),
+            s("KURSTURU", u"Kurs Türü", 60)};
+}
+
+std::vector<Sutun> ile(std::vector<Sutun> a, const std::vector<Sutun>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<Sutun> kIletisim{s("EVADRESI", u"Ev Adresi", 130), s("EVTEL", u"Ev Telefonu", 40),
+                                   s("CEPTEL", u"Cep Telefonu", 40), s("EMAIL", u"E-Mail", 80)};
+
+Design odemeListesi()
+{
+    return liste(u"Ödeme Listesi", QStringLiteral("ODEME"),
+                 {s("TARIH", u"Tarih", 22), s("VADE", u"Vade", 22), s("ISLEMTURU", u"İşlem Türü", 35),
+                  s("EVRAKNO", u"Evrak No", 20), s("TUTAR", u"Tutar", 25), s("ODEDI", u"Ödendi", 15),
+                  s("ACIKLAMA", u"Açıklama", 51)});
+}
+Design sozlesme()
+{
+    return kart(u"Kayıt Sözleşmesi", kOgrenci, ile(ogrenciKimlikSatirlari(), kIletisim));
+}
+Design ogrenciKarti()
+{
+    return kart(u"Öğrenci Kartı", kOgrenci,
+                ile(ile(ogrenciKimlikSatirlari(), kIletisim),
+                    {s("ISYERIADI", u"İş Yeri", 80), s("ISTEL", u"İş Telefonu", 40),
+                     s("REFERANS", u"Referans", 60), s("ACIKLAMA", u"Açıklama", 130)}));
+}
+Design sertifika()
+{
+    return kart(u"Sertifika", kOgrenci,
+                {s("ADI", u"Adı", 60), s("SOYADI", u"Soyadı", 60), s("BABAADI", u"Baba Adı", 60),
+                 s("DOGUMYERI", u"Doğum Yeri", 60), s("DOGUMTARIHI", u"Doğum Tarihi", 30),
+                 s("KURSTURU", u"Kurs Türü", 60), s("BASLAMA", u"Başlama Tarihi", 30),
+                 s("BITIS", u"Bitiş Tarihi", 30)});
+}
+Design kayitFormu()
+{
+    return kart(u"Öğrenci Kayıt Formu", kOgrenci,
+                ile(ile(ogrenciKimlikSatirlari(), kIletisim),
+                    {s("MEZUNOLOKUL", u"Mezun Olduğu Okul", 80), s("BOLUMU", u"Bölümü", 60),
+                     s("KAYDEDEN", u"Kaydeden", 40)}));
+}
+Design makbuz()
+{
+    return kart(u"Tahsilat Makbuzu", QStringLiteral("ODEME"),
+                {s("TARIH", u"Tarih", 30), s("EVRAKNO", u"Makbuz No", 30), s("ADI", u"Adı", 60),
+                 s("ISLEMTURU", u"İşlem Türü", 50), s("TUTAR", u"Tutar", 30),
+                 s("ACIKLAMA", u"Açıklama", 100)});
+}
+Design kutuk()
+{
+    return liste(u"Öğrenci Kütüğü", kOgrenci,
+                 {s("NUMARA", u"No", 20), s("VATRAPONO", u"T.C. Kimlik No", 26), s("ADI", u"Adı", 30),
+                  s("SOYADI", u"Soyadı", 30), s("BABAADI", u"Baba Adı", 25),
+                  s("DOGUMTARIHI", u"Doğum Tarihi", 22), s("KAYITTARIHI", u"Kayıt Tarihi", 22),
+                  s("SINIFI", u"Sınıfı", 15)});
+}
+Design kursiyer()
+{
+    return liste(u"Kursiyer Listesi", kOgrenci,
+                 {s("NUMARA", u"No", 20), s("ADI", u"Adı", 35), s("SOYADI", u"Soyadı", 35),
+                  s("SINIFI", u"Sınıfı", 25), s("KURSTURU", u"Kurs Türü", 40),
+                  s("KAYITTARIHI", u"Kayıt Tarihi", 25)});
+}
+Design telefon()
+{
+    return liste(u"Telefon Listesi", kOgrenci,
+                 {s("ADI", u"Adı", 35), s("SOYADI", u"Soyadı", 35), s("EVTEL", u"Ev Telefonu", 30),
+                  s("CEPTEL", u"Cep Telefonu", 30), s("ISTEL", u"İş Telefonu", 30),
+                  s("EMAIL", u"E-Mail", 30)});
+}
+Design adres()
+{
+    return liste(u"Adres Listesi", kOgrenci,
+                 {s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30), s("EVADRESI", u"Ev Adresi", 100),
+                  s("CEPTEL", u"Cep Telefonu", 30)});
+}
+Design dogumYeri()
+{
+    return liste(u"Doğum Yeri ve Tarihi Listesi", kOgrenci,
+                 {s("NUMARA", u"No", 20), s("ADI", u"Adı", 40), s("SOYADI", u"Soyadı", 40),
+                  s("DOGUMYERI", u"Doğum Yeri", 50), s("DOGUMTARIHI", u"Doğum Tarihi", 30)});
+}
+Design referans()
+{
+    return liste(u"Referans Listesi", kOgrenci,
+                 {s("ADI", u"Adı", 35), s("SOYADI", u"Soyadı", 35), s("REFERANS", u"Referans", 60),
+                  s("REFTEL", u"Referans Telefonu", 30), s("DANISMAN", u"Danışman", 30)});
+}
+Design sinavGiris()
+{
+    return liste(u"Sınav Giriş Listesi", kOgrenci,
+                 {s("NUMARA", u"No", 20), s("VATRAPONO", u"T.C. Kimlik No", 30), s("ADI", u"Adı", 40),
+                  s("SOYADI", u"Soyadı", 40), s("SINIFI", u"Sınıfı", 20), s("KURSTURU", u"Kurs Türü", 40)});
+}
+Design yoklama()
+{
+    return liste(u"Yoklama Listesi", QStringLiteral("DERSLISTESI"),
+                 {s("NUMARA", u"No", 18), s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30),
+                  s("DERSADI", u"Ders", 30), s("GRUPADI", u"Grup", 22), s("OGRETMEN", u"Öğretmen", 30),
+                  s("DERSLIK", u"Derslik", 20), s("BASLAMASAATI", u"Saat", 10)});
+}
+Design ogrenciDersleri()
+{
+    return liste(u"Öğrenci Ders Listesi", QStringLiteral("DERSLISTESI"),
+                 {s("NUMARA", u"No", 18), s("ADI", u"Adı", 28), s("SOYADI", u"Soyadı", 28),
+                  s("SINIFKODU", u"Sınıf Kodu", 22), s("DERSADI", u"Ders", 28), s("GRUPADI", u"Grup", 20),
+                  s("OGRETMEN", u"Öğretmen", 26), s("BASLAMATARIHI", u"Başlama", 20)});
+}
+Design sinavSonuclari()
+{
+    return liste(u"Sınav Sonuçları", QStringLiteral("DERSLISTESI"),
+                 {s("NUMARA", u"No", 18), s("ADI", u"Adı", 28), s("SOYADI", u"Soyadı", 28),
+                  s("DERSADI", u"Ders", 28), s("ARASINAV", u"Ara Sınav", 18),
+                  s("ARASINAV_2", u"Ara Sınav 2", 18), s("FINAL", u"Final", 16),
+                  s("BUTUNLEME", u"Bütünleme", 16), s("SONUC", u"Sonuç", 20)});
+}
+Design dersGruplari()
+{
+    return liste(u"Ders Grupları", QStringLiteral("KONTENJAN"),
+                 {s("GRUPADI", u"Grup", 25), s("DERSADI", u"Ders", 30), s("GUNSTR", u"Gün", 20),
+                  s("BASLAMASAATI", u"Başlama", 17), s("BITISSAATI", u"Bitiş", 17),
+                  s("DERSLIK", u"Derslik", 20), s("OGRETMEN", u"Öğretmen", 35),
+                  s("KONTENJAN", u"Kontenjan", 13), s("KALAN", u"Kalan", 13)});
+}
+Design ogrenciKontenjanListesi()
+{
+    return liste(u"Öğrenci Kontenjan Listesi", QStringLiteral("KONTENJAN"),
+                 {s("ADISOYADI", u"Öğrencinin Adı Soyadı", 45), s("SKODU", u"Sınıf Kodu", 20),
+                  s("DERSADI", u"Ders Adı", 30), s("GRUPADI", u"Grup Adı", 20), s("GunSTR", u"Günü", 18),
+                  s("BASLAMASAATI", u"Başlama", 16), s("BITISSAATI", u"Bitiş", 16),
+                  s("OGRETMEN", u"Öğretmen", 25)});
+}
+Design devamListesi()
+{
+    return liste(u"Devam Listesi", kOgrenci,
+                 {s("NUMARA", u"No", 20), s("ADISOYADI", u"Adı Soyadı", 50), s("CEPTEL", u"Cep Telefonu", 30),
+                  s("DEVAM_DURUMU", u"Devam Durumu", 90)});
+}
+
+QStringList yer(std::initializer_list<const char*> adlar)
+{
+    QStringList l;
+    for (const char* a : adlar)
+        l << QLatin1String(a);
+    return l;
+}
+
+} // namespace
+
+const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
+{
+    static const std::vector<VarsayilanDizayn> dizaynlar{
+        {QStringLiteral("OdemeListesi.arp"), yer({"K_OgrenciF_ToolButton19"}), &odemeListesi},
+        {QStringLiteral("A_Sozlesme.arp"), yer({"K_OgrenciF_ToolButtonYaz"}), &sozlesme},
+        {QStringLiteral("A_OgrenciKart.arp"), yer({"K_OgrenciF_ToolButtonOzelYazdir"}), &ogrenciKarti},
+        {QStringLiteral("A_Sertifika.arp"), yer({"K_OgrenciF_ToolButtonBELGE", "F_OgrenciF_ToolButtonBELGE"}),
+         &sertifika},
+        {QStringLiteral("A_OgrenciKayitFormu.arp"), yer({"K_OgrenciF_ToolButtonKAYIT"}), &kayitFormu},
+        {QStringLiteral("Makbuz.arp"), yer({"K_OgrenciF_ToolButtonMakbuz"}), &makbuz},
+        {QStringLiteral("A_Kutuk.arp"), yer({"F_OgrenciF_ToolButtonYazdir"}), &kutuk},
+        {QStringLiteral("A_Kursiyer.arp"), yer({"F_OgrenciF_ToolButtonOzelYaz"}), &kursiyer},
+        {QStringLiteral("A_Telefon.arp"), yer({"F_OgrenciF_ToolButtonListeyaz"}), &telefon},
+        {QStringLiteral("A_Adres.arp"), yer({"F_OgrenciF_AdresYaz"}), &adres},
+        {QStringLiteral("A_DogYer.arp"), yer({"F_OgrenciF_DogumYaz"}), &dogumYeri},
+        {QStringLiteral("A_Referans.arp"), yer({"F_OgrenciF_ReferansYaz"}), &referans},
+        {QStringLiteral("A_SGiris.arp"), yer({"F_OgrenciF_ToolButtonSINAV"}), &sinavGiris},
+        {QStringLiteral("A_Yoklama.arp"), yer({"F_OgrenciDersF_ToolButtonYazdir"}), &yoklama},
+        {QStringLiteral("A_OgrDers.arp"), yer({"F_OgrenciDersF_ToolButtonOzelYaz"}), &ogrenciDersleri},
+        {QStringLiteral("OgrSinavSonuc.arp"), yer({"F_OgrenciDersF_ToolButtonSINAVSONUC"}), &sinavSonuclari},
+        {QStringLiteral("A_Kontenjan.arp"), yer({"K_GrupF_ToolButtonYaz"}), &kontenjanDizayni},
+        {QStringLiteral("GrupKontenjan.arp"), yer({"K_GrupF_ToolButtonTekyazdir"}), &kontenjanDizayni},
+        {QStringLiteral("A_DersGrubu.arp"), yer({"K_GrupF_ToolButtonYaz2"}), &dersGruplari},
+        {QStringLiteral("A_OgrenciPRG.arp"), yer({"K_GrupF_ToolButton4"}), &dersProgramiDizayni},
+        {QStringLiteral("OgrencıKontenjanListesi.arp"), yer({"K_GrupF_ToolButton3"}),
+         &ogrenciKontenjanListesi},
+        {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
+    };
+    return dizaynlar;
+}
+
+bool varsayilanDizaynlariYaz(const QString& klasor)
+{
+    for (const VarsayilanDizayn& v : varsayilanDizaynlar())
+        if (!platform::files::writeFileAtomically(QDir(klasor).filePath(v.dosyaAdi), writeDesign(v.yap())))
+            return false;
+    return true;
+}
+
+bool varsayilanDizaynlariKur(const platform::files::InstallRoot& kok)
+{
+    using Folder = platform::files::InstallRoot::Folder;
+    bool hepsi = true;
+    for (const VarsayilanDizayn& v : varsayilanDizaynlar()) {
+        const QString hedef = kok.findFile(Folder::DefaultDesigns, v.dosyaAdi);
+        if (QFileInfo::exists(hedef))
+            continue;
+        QFile gomulu(QStringLiteral(":/varsayilandizayn/") + v.dosyaAdi);
+        hepsi = gomulu.open(QIODevice::ReadOnly) && QDir().mkpath(QFileInfo(hedef).absolutePath()) &&
+                platform::files::writeFileAtomically(hedef, gomulu.readAll()) && hepsi;
+    }
+    return hepsi;
+}
+
+} // namespace kurs::reports::defaults

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "kurs/reports/defaults/VarsayilanDizaynlar.h"
+#include "kurs/reports/design/DesignFile.h"
+#include "kurs/reports/design/HintLines.h"
+#include "kurs/reports/engine/ReportEngine.h"
+#include "kurs/reports/engine/tests/EngineFixtures.h"
+#include "platform/db/MemoryTable.h"
+
+namespace kurs::reports::defaults {
+namespace {
+
+QGuiApplication& uygulama()
+{
+    static int argc = 1;
+    static char ad[] = "defaults_tests";
+    static char* argv[] = {ad, nullptr};
+    static QGuiApplication a(argc, argv);
+    return a;
+}
+
+QStringList alanlar(const char* metin)
+{
+    return QString::fromLatin1(metin).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The columns of the tables as the database has them.
+const char* const kOgrenci =
+    "BLOGRKODU VATRAPONO NUMARA ADI SOYADI KAYITTARIHI BOLUMU SINIFI KURSTURU CALISIYOR ISYERIADI ISADRESI "
+    "EVADRESI ISTEL EVTEL CEPTEL EMAIL REFERANS REFTEL BABAADI DOGUMYERI DOGUMTARIHI ISLEMLERIBITTI "
+    "KAYDISILINDI SEBEP BASLAMA BITIS MEZUNOLOKUL KAZANDIGIOKUL KAZANDIGIBOLUM DANISMAN KAYDEDEN ACIKLAMA";
+const char* const kOdeme = "BLODEMEKODU BLCARIKODU TUTAR TARIH VADE ODEDI ISLEMTURU EVRAKNO ACIKLAMA ADI";
+const char* const kGrup = "BLGRUPKODU GRUPADI GUNU BASLAMASAATI BITISSAATI DERSLIK KONTENJAN OGRETMEN "
+                          "BASLAMATARIHI BLDERSKODU DERSADI DERS_TARIHI BITISTARIHI";
+const char* const kOgrenciDers =
+    "SINIFKODU DERSADI GRUPADI OGRETMEN SONUC ARASINAV ARASINAV_2 FINAL BUTUNLEME "
+    "BLOGRDERSKODU BASLAMASAATI DERSLIK BASLAMATARIHI BITISTARIHI";
+
+QStringList programAlanlari()
+{
+    QStringList l = alanlar("SINIF_KODU GRUP GUNSTR");
+    for (int i = 1; i <= 10; ++i)
+        l << QStringLiteral("G-%1").arg(i) << (i == 2 ? QStringLiteral("C2") : QStringLiteral("C-%1").arg(i))
+          << QStringLiteral("DERS-%1").arg(i);
+    return l << alanlar("GUN DersTarihi OGRETMEN");
+}
+
+// The data sets the main form answers while the place's form is open, by
+// key, with their fields.
+QHash<QString, QStringList> yerinVerileri(const QString& yer)
+{
+    QHash<QString, QStringList> v{{QStringLiteral("AYAR"), alanlar("KURSADI KURSADIUZUN")}};
+    const QString form = yer.section(QLatin1Char('_'), 0, 1);
+    if (form == QLatin1String("K_OgrenciF")) {
+        v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
+        v.insert(QStringLiteral("ODEME"), alanlar(kOdeme));
+    } else if (form == QLatin1String("F_OgrenciF")) {
+        v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
+    } else if (form == QLatin1String("F_OgrenciDersF")) {
+        v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar(kOgrenciDers));
+        v.insert(QStringLiteral("DERSLISTESI"), alanlar(kOgrenci) + alanlar(kOgrenciDers));
+    } else if (form == QLatin1String("K_DevamsizlikF")) {
+        v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
+    } else if (form == QLatin1String("K_GrupF")) {
+        v.insert(QStringLiteral("KONTENJANSINIF"), alanlar("BLSKKODU SKODU ACIKLAMA"));
+        v.insert(QStringLiteral("KONTENJANDERS"), alanlar("BLDERSKODU DERSADI ACIKLAMA BLSKKODU OGRETMEN"));
+        v.insert(QStringLiteral("DERSPRG"), programAlanlari());
+        // The list page's enrolments for its own button, else the record page's groups.
+        v.insert(QStringLiteral("KONTENJAN"), yer == QLatin1String("K_GrupF_ToolButton3")
+                                                  ? alanlar(kOgrenci) + alanlar(kOgrenciDers) +
+                                                        alanlar("SKODU ADISOYADI GunSTR BITISSAATI")
+                                                  : alanlar(kGrup) + alanlar("MEVCUT KALAN GUNSTR"));
+    }
+    return v;
+}
+
+std::unique_ptr<platform::db::MemoryTable> sahteTablo(const QStringList& alanAdlari)
+{
+    auto t = std::make_unique<platform::db::MemoryTable>();
+    for (const QString& a : alanAdlari)
+        t->addField(a, platform::db::FieldType::String, 30);
+    t->open();
+    t->appendRecord({QStringLiteral("x")});
+    t->first();
+    return t;
+}
+
+void bagliAlanlar(const Component& c, QList<std::pair<QString, QString>>& sonuc)
+{
+    const QString alan = hintValue(c.hint(), hintkey::DataField);
+    if (!alan.isEmpty())
+        sonuc.append({hintValue(c.hint(), hintkey::DataSet), alan});
+    for (const Component& cocuk : c.children())
+        bagliAlanlar(cocuk, sonuc);
+}
+
+QByteArray dosyaOku(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// KURS_WRITE_GOLDEN=1 writes the shipped designs into the tree again.
+TEST(VarsayilanDizaynlar, TheShippedFilesAreWhatTheCodeWritesAndEachBindsToItsPlacesData)
+{
+    uygulama();
+    const QString klasor = QStringLiteral(KURS_DEFAULT_DESIGNS_DIR);
+    if (qEnvironmentVariableIntValue("KURS_WRITE_GOLDEN") == 1) {
+        ASSERT_TRUE(varsayilanDizaynlariYaz(klasor));
+    }
+    for (const VarsayilanDizayn& v : varsayilanDizaynlar()) {
+        const std::string ad = v.dosyaAdi.toStdString();
+        const QByteArray dosya = dosyaOku(QDir(klasor).filePath(v.dosyaAdi));
+        ASSERT_FALSE(dosya.isEmpty()) << ad;
+        EXPECT_EQ(dosya, writeDesign(v.yap())) << ad;
+        const Design okunan = readDesign(dosya);
+        ASSERT_FALSE(v.yerler.isEmpty()) << ad;
+        for (const QString& yer : v.yerler) {
+            const QHash<QString, QStringList> veriler = yerinVerileri(yer);
+            engine::testing::FakeHost host;
+            std::vector<std::unique_ptr<platform::db::MemoryTable>> tablolar;
+            for (auto it = veriler.begin(); it != veriler.end(); ++it) {
+                tablolar.push_back(sahteTablo(it.value()));
+                host.dataSets.insert(it.key(), tablolar.back().get());
+            }
+            const engine::PreparedReport r = engine::prepareReport(okunan, &host);
+            EXPECT_FALSE(r.refused) << ad << " " << yer.toStdString() << " " << r.refusedKey.toStdString();
+            EXPECT_FALSE(r.pages.empty()) << ad;
+            QList<std::pair<QString, QString>> bagli;
+            for (const Component& c : okunan.components)
+                bagliAlanlar(c, bagli);
+            EXPECT_FALSE(bagli.isEmpty()) << ad;
+            for (const auto& [anahtar, alan] : bagli)
+                EXPECT_TRUE(veriler.value(anahtar).contains(alan))
+                    << ad << " " << yer.toStdString() << ": " << anahtar.toStdString() << "."
+                    << alan.toStdString();
+        }
+    }
+}
+
+TEST(VarsayilanDizaynlar, ListsShowTheirTitleCaptionsAndRowsAndCardsACaptionPerLine)
+{
+    uygulama();
+    const std::vector<Sutun> sutunlar{{QStringLiteral("ADI"), QStringLiteral("Adı"), 40},
+                                      {QStringLiteral("SOYADI"), QStringLiteral("Soyadı"), 40}};
+    auto tablo = engine::testing::studentTable(0);
+    tablo->close();
+    tablo->clearFields();
+    tablo->addField(QStringLiteral("ADI"), platform::db::FieldType::String, 20);
+    tablo->addField(QStringLiteral("SOYADI"), platform::db::FieldType::String, 20);
+    tablo->open();
+    tablo->appendRecord({QStringLiteral("Ayşe"), QStringLiteral("Yılmaz")});
+    tablo->appendRecord({QStringLiteral("Can"), QStringLiteral("Demir")});
+    engine::testing::FakeHost host;
+    host.dataSets.insert(QStringLiteral("L"), tablo.get());
+    const struct {
+        Bicim bicim;
+        QStringList metinler; // in drawing order, the date and page number left out
+    } durumlar[] = {
+        {Bicim::Liste, {"Başlık", "Adı", "Soyadı", "Ayşe", "Yılmaz", "Can", "Demir", "Kayıt Sayısı :", "2"}},
+        {Bicim::Kart, {"Başlık", "Adı :", "Ayşe", "Soyadı :", "Yılmaz", "Adı :", "Can", "Soyadı :", "Demir"}},
+    };
+    for (const auto& d : durumlar) {
+        const Design dizayn =
+            tanimdanDizayn({QStringLiteral("Başlık"), QStringLiteral("L"), d.bicim, sutunlar});
+        const engine::PreparedReport r = engine::prepareReport(dizayn, &host);
+        ASSERT_EQ(r.pages.size(), 1u);
+        QStringList metinler;
+        for (const engine::DisplayItem* m : r.pages[0].texts())
+            if (!m->text.startsWith(QLatin1String("Sayfa")) && !m->text.contains(QLatin1Char('.')))
+                metinler << m->text;
+        EXPECT_EQ(metinler, d.metinler);
+    }
+}
+
+TEST(VarsayilanDizaynlar, AFreshInstallationGetsEveryShippedDesign)
+{
+    QTemporaryDir kok;
+    ASSERT_TRUE(varsayilanDizaynlariKur(platform::files::InstallRoot(kok.path())));
+    const platform::files::InstallRoot k(kok.path());
+    for (const VarsayilanDizayn& v : varsayilanDizaynlar())
+        EXPECT_EQ(dosyaOku(k.filePath(platform::files::InstallRoot::Folder::DefaultDesigns, v.dosyaAdi)),
+                  writeDesign(v.yap()))
+            << v.dosyaAdi.toStdString();
+}
+
+TEST(VarsayilanDizaynlar, AFileOfTheNameInAnyCaseIsTheUsersAndStays)
+{
+    for (const bool kucukHarf : {false, true}) {
+        QTemporaryDir kok;
+        const platform::files::InstallRoot k(kok.path());
+        ASSERT_TRUE(k.ensureFolders());
+        QDir dizin(k.path(platform::files::InstallRoot::Folder::DefaultDesigns));
+        for (const VarsayilanDizayn& v : varsayilanDizaynlar()) {
+            QFile f(dizin.filePath(kucukHarf ? v.dosyaAdi.toLower() : v.dosyaAdi));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("kullanicinin");
+        }
+        const QStringList once = dizin.entryList(QDir::Files);
+        ASSERT_TRUE(varsayilanDizaynlariKur(k));
+        EXPECT_EQ(dizin.entryList(QDir::Files), once);
+        for (const QString& ad : once)
+            EXPECT_EQ(dosyaOku(dizin.filePath(ad)), QByteArray("kullanicinin")) << ad.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kurs::reports::defaults
