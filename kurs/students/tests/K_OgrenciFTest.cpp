@@ -36,6 +36,7 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/OpenFormRegistry.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
@@ -192,7 +193,8 @@ class OgrenciKarti : public ::testing::Test {
 
 const QStringList kIslemYetkileri = {"OGR_KAYIT_ODEMETAKSIT",      "OGR_KAYIT_ODEMETAKSITODE",
                                      "OGR_KAYIT_ODEMEEKLE",        "OGR_KAYIT_DERSKAYITEKLE",
-                                     "OGR_KAYIT_DERSKAYITDUZENLE", "OGR_KAYIT_DERSKAYITSILME"};
+                                     "OGR_KAYIT_DERSKAYITDUZENLE", "OGR_KAYIT_DERSKAYITSILME",
+                                     "OGR_KAYIT_ODEMESILME"};
 
 // The card with the accounting and enrolment forms replaced by a log of
 // what would have opened.
@@ -631,11 +633,13 @@ TEST_F(OgrenciKartiIslemleri, TheBalanceFiguresComeFromTheStudentsMovementsAndIn
                 {"0", "Peşinat", "0", 200},
                 {"0", "Taksit", "0", 250},
                 {"2", "Taksit", "0", 999}}); // neither debit nor credit
-    calistir({"INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, OZELKODU, TUTAR, KAYDEDEN) "
-              "VALUES (50, 1, 'CARI', '1', 'Taksit', 5000, 'AHMET')",
-              "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (1, 1, 100)",
-              "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (2, 1, 50)",
-              "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (3, 2, 70)"});
+    // An account's open instalment under the same key number belongs to no student.
+    calistir(
+        {"INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, OZELKODU, ODEDI, TUTAR, VADE, "
+         "KAYDEDEN) VALUES (50, 1, 'CARI', '1', 'Taksit', '0', 5000, '2025-12-01', 'AHMET')",
+         "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (1, 1, 100)",
+         "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (2, 1, 50)",
+         "INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, TOPLAMTUTAR) VALUES (3, 2, 70)"});
     ac(1);
     D_Genel->Odeme_Ds.locate(QStringLiteral("BLODEMEKODU"), 4);
     // Reached by name, as the invoice rules and the prints call it.
@@ -722,6 +726,29 @@ TEST_F(OgrenciKartiIslemleri, TaksidiOdenmediYapReopensOnlyAPaidInstalment)
     EXPECT_FALSE(odeme.isEditing());
     EXPECT_EQ(odedi(1), QStringLiteral("0"));
     EXPECT_TRUE(form->OdemeGrid->actions().contains(form->TaksidiOdenmediYap));
+}
+
+TEST_F(OgrenciKartiIslemleri, HareketSilDeletesTheCurrentMovementAfterTheQuestion)
+{
+    hareketler({{"1", "Taksit", "0", 300}, {"1", "Harç", "0", 100}});
+    ac(1);
+    const auto sayi = [this] { return deger(QStringLiteral("SELECT COUNT(*) FROM ODEME")).toInt(); };
+    const auto sil = [this] { platform::ui::runGuarded([this] { form->BtnHareketSil->click(); }); };
+    D_Genel->Ogrenci_Ds.edit();
+    presenter.clear();
+    sil();
+    D_Genel->Ogrenci_Ds.cancel(); // reloads the movements
+    EXPECT_EQ(mesajlar(), QStringList{kKayitTamamlaMesaji});
+    D_Genel->Odeme_Ds.locate(QStringLiteral("BLODEMEKODU"), 2);
+    presenter.clear();
+    presenter.answerMessage(mrNo);
+    sil();
+    EXPECT_EQ(presenter.count(Kind::Message), 1);
+    EXPECT_EQ(sayi(), 2);
+    presenter.answerMessage(mrYes);
+    sil();
+    EXPECT_EQ(sayi(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE BLODEMEKODU=2")).toInt(), 0);
 }
 
 TEST_F(OgrenciKartiIslemleri, InstalmentPaymentNamesWhyItRefusesAndAsksOnAPaidOne)
