@@ -1,0 +1,778 @@
+#include "kurs/enrolments/F_OgrenciDersF.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/courses/K_GrupF.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/DevamsizlikKurallari.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/OpenFormRegistry.h"
+
+namespace kurs::enrolments {
+
+using kurs::data::D_Genel;
+using kurs::students::TRadioGrubu;
+using platform::db::DataSet;
+
+TF_OgrenciDersF* F_OgrenciDersF = nullptr;
+
+OgrenciDersListesiHizmetleri& ogrenciDersListesiHizmetleri()
+{
+    static OgrenciDersListesiHizmetleri hizmetler;
+    return hizmetler;
+}
+
+void yoklamaSatiriniYaz(platform::db::MemoryTable& rx, const YoklamaSatiri& satir)
+{
+    if (!rx.isActive())
+        rx.open();
+    rx.emptyTable();
+    rx.append();
+    rx.setFieldValue(QStringLiteral("BASLAMASAATI"), satir.baslamaSaati);
+    rx.setFieldValue(QStringLiteral("BITISSAATI"), satir.bitisSaati);
+    rx.setFieldValue(QStringLiteral("OGRETMEN"), satir.ogretmen);
+    rx.setFieldValue(QStringLiteral("YOKLAMASINIF"), satir.sinif);
+    rx.setFieldValue(QStringLiteral("YOKLAMADERS"), satir.ders);
+    rx.setFieldValue(QStringLiteral("YOKLAMAGRUP"), satir.grup);
+    rx.post();
+}
+
+namespace {
+
+QString S(const char* metin)
+{
+    return QString::fromUtf8(metin);
+}
+
+const QString kFormAdi = QStringLiteral("F_OgrenciDersF");
+const QString kAnahtar = QStringLiteral("BLOGRKODU");
+const QDate kBosTarih(1900, 1, 1);
+
+DataSet* yeniSorgu()
+{
+    auto* ds = D_Genel ? new DataSet(D_Genel->Kurs_Tr) : new DataSet();
+    ds->setObjectName(QStringLiteral("OgrenciDers_Q"));
+    return ds;
+}
+
+QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam = false, int enFazla = 0)
+{
+    auto* e = new QLineEdit(sahip);
+    e->setObjectName(ad);
+    if (sadeceRakam)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    if (enFazla > 0)
+        e->setMaxLength(enFazla);
+    return e;
+}
+
+QComboBox* yaziliKutu(QWidget* sahip, const QString& ad)
+{
+    auto* c = new QComboBox(sahip);
+    c->setObjectName(ad);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(140);
+    return c;
+}
+
+// A date edit that may be empty: its lowest date shows as a blank.
+QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
+{
+    auto* d = new QDateEdit(sahip);
+    d->setObjectName(ad);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setMinimumDate(kBosTarih);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(kBosTarih);
+    return d;
+}
+
+QDate tarihDegeri(const QDateEdit* d)
+{
+    return d->date() == kBosTarih ? QDate() : d->date();
+}
+
+void tarihYaz(QDateEdit* d, const QDate& gun)
+{
+    d->setDate(gun.isValid() ? gun : kBosTarih);
+}
+
+UcluSecim uclu(const TRadioGrubu* grup)
+{
+    const int i = grup->ItemIndex();
+    return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
+}
+
+QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {})
+{
+    auto* l = new QLabel(metin, sahip);
+    l->setObjectName(ad);
+    return l;
+}
+
+QHBoxLayout* aralik(QWidget* sahip, QDateEdit* bas, QDateEdit* son)
+{
+    auto* l = new QHBoxLayout;
+    l->addWidget(bas);
+    l->addWidget(etiket(sahip, QStringLiteral("-")));
+    l->addWidget(son);
+    return l;
+}
+
+bool gelismisDizayn()
+{
+    if (!D_Genel || !D_Genel->Ayar_Ds.isActive())
+        return false;
+    const platform::db::Field* f = D_Genel->Ayar_Ds.findField(QStringLiteral("DIZAYN_ARP"));
+    return f && f->asString() == QStringLiteral("1");
+}
+
+// The first column of every row of the select.
+QStringList ilkSutun(const QStringList& sql)
+{
+    QStringList sonuc;
+    if (!D_Genel)
+        return sonuc;
+    platform::db::Statement q(D_Genel->Kurs_Tr);
+    q.setSql(sql);
+    q.execute();
+    while (q.fetch())
+        sonuc << q.value(0).toString();
+    return sonuc;
+}
+
+void secilenGrubuTemizle()
+{
+    using namespace kurs::courses;
+    for (QString* s : {&SecilenGrupSinifKodu, &SecilenGrupDersAdi, &SecilenGrupDerslik, &SecilenGrupAdi,
+                       &SecilenGrupBaslamaSaati, &SecilenGrupBitisSaati, &SecilenGrupOgretmen})
+        s->clear();
+    SecilenGrupBaslamaTarihi = QDate();
+    SecilenGrupBitisTarihi = QDate();
+}
+
+void grupFormunuGoster()
+{
+    if (const auto& sec = ogrenciDersListesiHizmetleri().grupSec) {
+        sec();
+        return;
+    }
+    kurs::data::FormuModalGoster(kurs::courses::K_GrupF);
+}
+
+// An absence whose post was refused leaves nothing behind: a row still being
+// entered is dropped; a row written but refused before its commit is rolled
+// back with the absence's transaction, which holds nothing else (each absence
+// is committed as it is posted).
+void reddedilenDevamsizligiGeriAl(DataSet& devam)
+{
+    if (devam.isEditing()) {
+        devam.cancel();
+        return;
+    }
+    if (devam.transaction() && devam.transaction()->isActive())
+        devam.transaction()->rollbackRetaining();
+    devam.refresh();
+}
+
+} // namespace
+
+// ------------------------------------------------------------------- form
+
+TF_OgrenciDersF::TF_OgrenciDersF(QWidget* parent)
+    : TListeFormu(kFormAdi, kOgrenciDersArama, yeniSorgu(), nullptr, parent), OgrenciDers_Q(VeriKumesi())
+{
+    OgrenciDers_Q->setParent(this);
+    DBGrid1->setDataSource(new platform::db::DataSource(OgrenciDers_Q, this));
+    OgrenciDers_Q->addCalculatedField(QStringLiteral("ADISOYADI"), platform::db::FieldType::String, 40);
+    OgrenciDers_Q->onCalcFields = [](platform::db::AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("ADISOYADI"), ds.field(QStringLiteral("ADI"))->asString() +
+                                                          QLatin1Char(' ') +
+                                                          ds.field(QStringLiteral("SOYADI"))->asString());
+    };
+
+    PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
+    PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
+    PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
+    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    aracCubugunuKur();
+
+    durumuSakla(CheckBoxTERS);
+    for (QRadioButton* r : RadioSIRALAMA->findChildren<QRadioButton*>())
+        durumuSakla(r);
+    F_OgrenciDersF = this;
+}
+
+TF_OgrenciDersF::~TF_OgrenciDersF()
+{
+    if (F_OgrenciDersF == this)
+        F_OgrenciDersF = nullptr;
+}
+
+QWidget* TF_OgrenciDersF::sayfaFiltre()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("Filtre"));
+    auto* g = new QGridLayout(sayfa);
+    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
+    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
+    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
+    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
+    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"));
+    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"));
+    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"));
+    LabelBOLUMU = etiket(sayfa, S("Bölümü"), QStringLiteral("LabelBOLUMU"));
+    LabelSINIFI = etiket(sayfa, S("Sınıfı"), QStringLiteral("LabelSINIFI"));
+    LabelKURS_TURU = etiket(sayfa, S("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
+    const QList<std::pair<QWidget*, QWidget*>> ogrenci{{etiket(sayfa, S("Adı")), EditADI},
+                                                       {etiket(sayfa, S("Soyadı")), EditSOYADI},
+                                                       {etiket(sayfa, S("TC Kimlik")), EditVATRAPONO},
+                                                       {etiket(sayfa, S("Baba Adı")), EditBABAADI},
+                                                       {LabelBOLUMU, ComboBOLUMU},
+                                                       {LabelSINIFI, ComboSINIFI},
+                                                       {LabelKURS_TURU, ComboKURSTURU}};
+    for (int i = 0; i < ogrenci.size(); ++i) {
+        g->addWidget(ogrenci[i].first, i, 0);
+        g->addWidget(ogrenci[i].second, i, 1);
+    }
+
+    auto* kutu = new QGroupBox(S("Sınıf-Ders-Grup"), sayfa);
+    kutu->setObjectName(QStringLiteral("GroupBoxSinifDersGrup"));
+    auto* k = new QGridLayout(kutu);
+    LabelSINIF = etiket(kutu, S("Sınıf"), QStringLiteral("LabelSINIF"));
+    EditSINIF = satirKutusu(kutu, QStringLiteral("EditSINIF"));
+    EditDERS = satirKutusu(kutu, QStringLiteral("EditDERS"));
+    EditGRUP = satirKutusu(kutu, QStringLiteral("EditGRUP"));
+    EditDERSLIK = satirKutusu(kutu, QStringLiteral("EditDERSLIK"));
+    ComboGUNU = new QComboBox(kutu);
+    ComboGUNU->setObjectName(QStringLiteral("ComboGUNU"));
+    ComboGUNU->addItem(QString());
+    for (int gun = 1; gun <= 7; ++gun)
+        ComboGUNU->addItem(kurs::data::GunAdi(gun));
+    ComboOGRETMEN = yaziliKutu(kutu, QStringLiteral("ComboOGRETMEN"));
+    DateBASLAMA1 = tarihKutusu(kutu, QStringLiteral("DateBASLAMA1"));
+    DateBASLAMA2 = tarihKutusu(kutu, QStringLiteral("DateBASLAMA2"));
+    DateBITIS1 = tarihKutusu(kutu, QStringLiteral("DateBITIS1"));
+    DateBITIS2 = tarihKutusu(kutu, QStringLiteral("DateBITIS2"));
+    Button1 = new QPushButton(S("Listeden Seç"), kutu);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    const QList<std::pair<QWidget*, QWidget*>> ders{{LabelSINIF, EditSINIF},
+                                                    {etiket(kutu, QStringLiteral("Ders")), EditDERS},
+                                                    {etiket(kutu, QStringLiteral("Grup")), EditGRUP},
+                                                    {etiket(kutu, S("Günü")), ComboGUNU}};
+    for (int i = 0; i < ders.size(); ++i) {
+        k->addWidget(ders[i].first, i, 0);
+        k->addWidget(ders[i].second, i, 1);
+    }
+    k->addWidget(etiket(kutu, S("Öğretmen")), 0, 2);
+    k->addWidget(ComboOGRETMEN, 0, 3);
+    k->addWidget(etiket(kutu, S("Derslik")), 1, 2);
+    k->addWidget(EditDERSLIK, 1, 3);
+    k->addWidget(etiket(kutu, S("Başlama Tarih Aralığı")), 2, 2);
+    k->addLayout(aralik(kutu, DateBASLAMA1, DateBASLAMA2), 2, 3);
+    k->addWidget(etiket(kutu, S("Bitiş Tarih Aralığı")), 3, 2);
+    k->addLayout(aralik(kutu, DateBITIS1, DateBITIS2), 3, 3);
+    k->addWidget(Button1, 4, 3, Qt::AlignRight);
+    g->addWidget(kutu, 0, 2, 7, 1);
+
+    RadioDERSDURUMU = new TRadioGrubu(QStringLiteral("RadioDERSDURUMU"), QStringLiteral("Ders Durumu"),
+                                      dersDurumuBasliklari(), int(DersDurumu::Hepsi), sayfa);
+    g->addWidget(RadioDERSDURUMU, 0, 3, 7, 1, Qt::AlignTop);
+    g->setColumnStretch(4, 1);
+    return sayfa;
+}
+
+QWidget* TF_OgrenciDersF::sayfaFiltre2()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("Filtre2"));
+    auto* g = new QGridLayout(sayfa);
+    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
+    for (int i = 0; i < 3; ++i)
+        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
+    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
+    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
+    DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
+    DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
+    const QList<std::pair<QString, QWidget*>> sol{{S("İşyeri"), EditISYERI},
+                                                  {S("Özel Kodu 1"), EditOZELKOD[0]},
+                                                  {S("Özel Kodu 2"), EditOZELKOD[1]},
+                                                  {S("Özel Kodu 3"), EditOZELKOD[2]}};
+    for (int i = 0; i < sol.size(); ++i) {
+        g->addWidget(etiket(sayfa, sol[i].first), i, 0);
+        g->addWidget(sol[i].second, i, 1);
+    }
+    auto* bilKodu = new QHBoxLayout;
+    bilKodu->addWidget(EditBLOGRKODU1);
+    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
+    bilKodu->addWidget(EditBLOGRKODU2);
+    g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 4, 0);
+    g->addLayout(bilKodu, 4, 1);
+
+    auto* kayit = new QGroupBox(S("Kayıt Tarihi"), sayfa);
+    auto* kl = new QGridLayout(kayit);
+    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
+    kl->addWidget(DateKAYIT1, 0, 1);
+    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
+    kl->addWidget(DateKAYIT2, 1, 1);
+    g->addWidget(kayit, 0, 2, 3, 1, Qt::AlignTop);
+    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
+                                 {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+                                 1, sayfa);
+    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
+                              {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    CheckBoxKAYDISILINDI = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
+    g->addWidget(RadioISLEM, 0, 3, 4, 1, Qt::AlignTop);
+    g->addWidget(RadioIS, 0, 4, 4, 1, Qt::AlignTop);
+    g->addWidget(CheckBoxKAYDISILINDI, 3, 2);
+    g->setColumnStretch(5, 1);
+    return sayfa;
+}
+
+QWidget* TF_OgrenciDersF::sayfaDersler()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("Dersler"));
+    auto* l = new QHBoxLayout(sayfa);
+    ListDERSLER = new QListWidget(sayfa);
+    ListDERSLER->setObjectName(QStringLiteral("ListDERSLER"));
+    ListDERSLER->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListDERSLER->setMinimumWidth(220);
+    l->addWidget(ListDERSLER);
+    auto* ipucu = etiket(sayfa, S("Ctrl tuşuna basarak 1 den fazla Ders seçimi yapabilirsiniz"));
+    ipucu->setWordWrap(true);
+    l->addWidget(ipucu, 1, Qt::AlignTop);
+    return sayfa;
+}
+
+QWidget* TF_OgrenciDersF::sayfaSiralama()
+{
+    auto* sayfa = new QWidget(PageControl1);
+    sayfa->setObjectName(QStringLiteral("Siralama"));
+    auto* l = new QHBoxLayout(sayfa);
+    RadioSIRALAMA = new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), S("Sıralama"),
+                                    ogrenciDersSiralamaBasliklari(), 0, sayfa);
+    CheckBoxTERS = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
+    l->addWidget(RadioSIRALAMA);
+    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
+    l->addStretch(1);
+    return sayfa;
+}
+
+void TF_OgrenciDersF::aracCubugunuKur()
+{
+    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Kartını Aç (F8)"));
+    connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
+    ToolButton1 = aracDugmesi(QStringLiteral("ToolButton1"), QStringLiteral("Toplu SMS"));
+    connect(ToolButton1, &QAbstractButton::clicked, this, [this] { ToolButton1Click(); });
+    ToolButtonOzelRapor2 =
+        aracDugmesi(QStringLiteral("ToolButtonOzelRapor2"), S("Özel Yazdır"), S("Özel Rapor"));
+    BtnLISTEAKTAR = aracDugmesi(QStringLiteral("BtnLISTEAKTAR"), QStringLiteral("Aktar"));
+    connect(BtnLISTEAKTAR, &QAbstractButton::clicked, this, [this] { BtnLISTEAKTARClick(); });
+    LabelAktar =
+        new QLabel(S("Birden fazla kayıt seçmek için Ctrl tuşuna basılı tutarak tıklayınız..."), this);
+    LabelAktar->setObjectName(QStringLiteral("LabelAktar"));
+    AracCubugu->insertWidget(AracCubugu->count() - 3, LabelAktar);
+    kurs::components::OzelRaporMenusuBagla(ToolButtonOzelRapor);
+    kurs::components::YazdirMenusuBagla(ToolButtonOzelRapor2);
+}
+
+void TF_OgrenciDersF::izgaraSutunlariniKur()
+{
+    static const char* const sutunlar[][2] = {{"VATRAPONO", "TC Kimlik"},
+                                              {"ADI", "Adı"},
+                                              {"SOYADI", "Soyadı"},
+                                              {"SINIFKODU", "Sınıf Kodu"},
+                                              {"DERSLIK", "Derslik"},
+                                              {"OGRETMEN", "Öğretmen"},
+                                              {"DERSADI", "Ders Adı"},
+                                              {"ARASINAV", "Ara S.1"},
+                                              {"ARASINAV_2", "Ara S.2"},
+                                              {"FINAL", "Final"},
+                                              {"BUTUNLEME", "Büt."},
+                                              {"SONUC", "Ders Durum"},
+                                              {"BASLAMATARIHI", ""},
+                                              {"BITISTARIHI", ""},
+                                              {"GRUPADI", "Grup"},
+                                              {"NUMARA", "Öğr. No"},
+                                              {"BOLUMU", "Bölümü"},
+                                              {"SINIFI", "Sınıfı"},
+                                              {"KURSTURU", "Dado Türü"},
+                                              {"ISYERIADI", "İşyeri Adı"},
+                                              {"ISTEL", "İş Tel"},
+                                              {"ISADRESI", "İş Adresi"},
+                                              {"EVADRESI", "Ev Adresi"},
+                                              {"EVTEL", "Ev Tel"},
+                                              {"CEPTEL", "Cep Tel"},
+                                              {"EMAIL", "E Mail"},
+                                              {"CINSIYET", "Cinsiyet"},
+                                              {"REFERANS", "Referans"},
+                                              {"REFTEL", "Ref. Tel."},
+                                              {"BABAADI", "Baba Adı"},
+                                              {"DOGUMYERI", "Doğum Yeri"},
+                                              {"DOGUMTARIHI", "Doğum Tarihi"},
+                                              {"BASLAMA", "Başlama Tr."},
+                                              {"BITIS", "Bitiş Tr."},
+                                              {"MEZUNOLOKUL", "Mezuniyet"},
+                                              {"KAZANDIGIOKUL", "Kazandığı Okul"},
+                                              {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
+                                              {"DANISMAN", "Danışman"},
+                                              {"KITAPSETI", "Kitap Seti"},
+                                              {"MEDENIHAL", "Medeni Hal"},
+                                              {"KANGRUBU", "Kan Grubu"},
+                                              {"OZELKOD1", "Özel Kod 1"},
+                                              {"OZELKOD2", "Özel Kod 2"},
+                                              {"OZELKOD3", "Özel Kod 3"},
+                                              {"KAYITTARIHI", "Kayıt Tarihi"},
+                                              {"BLOGRKODU", "Bil. Kodu"},
+                                              {"OZELKODU", "Özel Kodu"}};
+    auto& kolonlar = DBGrid1->Columns();
+    kolonlar.BeginUpdate();
+    kolonlar.Clear();
+    for (const auto& s : sutunlar)
+        kolonlar.Add(QString::fromLatin1(s[0]), S(s[1]));
+    kolonlar.EndUpdate();
+}
+
+void TF_OgrenciDersF::FormShow()
+{
+    izgaraSutunlariniKur();
+    kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
+    kurs::data::BaslikAyarla({LabelSINIF, nullptr, nullptr, nullptr}, nullptr);
+    PageControl1->setCurrentIndex(0);
+    DersleriYukle();
+    OgretmenleriYukle();
+    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
+        comboAktar(ComboSINIFI, QStringLiteral("S"));
+        comboAktar(ComboBOLUMU, QStringLiteral("B"));
+        comboAktar(ComboKURSTURU, QStringLiteral("K"));
+    }
+    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU})
+        c->setCurrentIndex(-1);
+    gorunumuUygula();
+    OgrenciDersIlkAcilis = false;
+    EditADI->setFocus();
+}
+
+void TF_OgrenciDersF::gorunumuUygula()
+{
+    auto& ctx = kurs::data::appContext();
+    m_tur = ctx.ListeTuru;
+    m_gorunum = ogrenciDersGorunumu(m_tur, ListeResimIndeksi, gelismisDizayn());
+    VNFormHeader1->SetTitle(m_gorunum.baslik);
+    VNFormHeader1->setImageIndex(m_gorunum.resimIndeksi);
+    RadioDERSDURUMU->setVisible(m_gorunum.dersDurumu);
+    if (m_gorunum.dersDurumuSecimi)
+        RadioDERSDURUMU->setItemIndex(int(*m_gorunum.dersDurumuSecimi));
+    BtnLISTEAKTAR->setVisible(m_gorunum.aktar);
+    LabelAktar->setVisible(m_gorunum.aktar);
+    DBGrid1->setMultiSelect(m_gorunum.aktar);
+    ToolButtonKartAc->setVisible(m_gorunum.kartAc);
+    ToolButtonYazdir->setVisible(m_gorunum.yazdir);
+    ToolButtonOzelRapor->setVisible(m_gorunum.onizlemeOzelYazdir);
+    ToolButtonOzelRapor2->setVisible(m_gorunum.raporOzelYazdir);
+    if (m_gorunum.raporMenusu) {
+        kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
+        kurs::components::YazdirMenusuBagla(ToolButtonOzelRapor);
+    }
+    ctx.ListeTuru = m_gorunum.listeTuru;
+    ctx.SaklananListeTuru = m_gorunum.saklananListeTuru;
+}
+
+void TF_OgrenciDersF::DersleriYukle()
+{
+    ListDERSLER->clear();
+    ListDERSLER->addItems(
+        ilkSutun({QStringLiteral("SELECT DERSADI FROM OGRENCIDERS"), QStringLiteral("GROUP BY DERSADI")}));
+    ListDERSLER->addItem(kTumDersler);
+    ListDERSLER->clearSelection();
+    ListDERSLER->item(ListDERSLER->count() - 1)->setSelected(true);
+}
+
+void TF_OgrenciDersF::OgretmenleriYukle()
+{
+    ComboOGRETMEN->clear();
+    ComboOGRETMEN->addItem(QString());
+    ComboOGRETMEN->addItems(ilkSutun({QStringLiteral("SELECT COALESCE(ADI,'') || ' ' || COALESCE(SOYADI,'')"),
+                                      QStringLiteral("FROM OGRETMEN")}));
+    ComboOGRETMEN->setCurrentIndex(-1);
+}
+
+void TF_OgrenciDersF::kapanirken()
+{
+    TListeFormu::kapanirken();
+    OgrenciDersIlkAcilis = true;
+}
+
+// ----------------------------------------------------------------- filter
+
+OgrenciDersFiltresi TF_OgrenciDersF::filtreDegerleri() const
+{
+    OgrenciDersFiltresi f;
+    for (const QListWidgetItem* oge : ListDERSLER->selectedItems())
+        f.dersler << oge->text();
+    f.islemDurumu = uclu(RadioISLEM);
+    f.isDurumu = uclu(RadioIS);
+    f.bilKoduBas = EditBLOGRKODU1->text();
+    f.bilKoduSon = EditBLOGRKODU2->text();
+    f.adi = EditADI->text();
+    f.soyadi = EditSOYADI->text();
+    f.babaAdi = EditBABAADI->text();
+    f.tcKimlik = EditVATRAPONO->text();
+    for (std::size_t i = 0; i < 3; ++i)
+        f.ozelKod[i] = EditOZELKOD[i]->text();
+    f.isyeri = EditISYERI->text();
+    f.bolumu = ComboBOLUMU->currentText();
+    f.sinifi = ComboSINIFI->currentText();
+    f.kursTuru = ComboKURSTURU->currentText();
+    f.kayitBas = tarihDegeri(DateKAYIT1);
+    f.kayitSon = tarihDegeri(DateKAYIT2);
+    f.sinif = EditSINIF->text();
+    f.ders = EditDERS->text();
+    f.derslik = EditDERSLIK->text();
+    f.baslamaBas = tarihDegeri(DateBASLAMA1);
+    f.baslamaSon = tarihDegeri(DateBASLAMA2);
+    f.bitisBas = tarihDegeri(DateBITIS1);
+    f.bitisSon = tarihDegeri(DateBITIS2);
+    f.grup = EditGRUP->text();
+    f.gunu = std::max(0, ComboGUNU->currentIndex());
+    f.ogretmen = ComboOGRETMEN->currentText();
+    f.kaydiSilinenler = CheckBoxKAYDISILINDI->isChecked();
+    const int durum = RadioDERSDURUMU->ItemIndex();
+    f.dersDurumu = durum >= 0 && durum <= 3 ? DersDurumu(durum) : DersDurumu::Hepsi;
+    f.siralama = std::max(0, RadioSIRALAMA->ItemIndex());
+    f.tersSiralama = CheckBoxTERS->isChecked();
+    return f;
+}
+
+QStringList TF_OgrenciDersF::sorguSatirlari() const
+{
+    return OgrenciDersSorgusu(filtreDegerleri());
+}
+
+void TF_OgrenciDersF::Temizle()
+{
+    for (QLineEdit* e :
+         {EditADI, EditSOYADI, EditVATRAPONO, EditBABAADI, EditSINIF, EditDERS, EditGRUP, EditDERSLIK,
+          EditISYERI, EditOZELKOD[0], EditOZELKOD[1], EditOZELKOD[2], EditBLOGRKODU1, EditBLOGRKODU2})
+        e->clear();
+    for (QComboBox* c : {ComboBOLUMU, ComboSINIFI, ComboKURSTURU, ComboGUNU})
+        c->setCurrentIndex(-1);
+    ComboOGRETMEN->setCurrentIndex(-1);
+    ComboOGRETMEN->setEditText(QString());
+    for (QDateEdit* d : {DateBASLAMA1, DateBASLAMA2, DateBITIS1, DateBITIS2, DateKAYIT1, DateKAYIT2})
+        d->setDate(kBosTarih);
+    CheckBoxKAYDISILINDI->setChecked(false);
+    RadioIS->setItemIndex(2);
+    ListDERSLER->clearSelection();
+    if (ListDERSLER->count() > 0)
+        ListDERSLER->item(ListDERSLER->count() - 1)->setSelected(true);
+}
+
+// ------------------------------------------------------------ group pick
+
+bool TF_OgrenciDersF::Button1Click()
+{
+    using namespace kurs::courses;
+    GrupSecimModu = 1;
+    {
+        const auto modu = qScopeGuard([] { GrupSecimModu = 0; });
+        secilenGrubuTemizle();
+        for (QLineEdit* e : {EditSINIF, EditDERS, EditDERSLIK, EditGRUP})
+            e->clear();
+        for (QDateEdit* d : {DateBASLAMA1, DateBASLAMA2, DateBITIS1, DateBITIS2})
+            d->setDate(kBosTarih);
+        grupFormunuGoster();
+    }
+    if (SecilenGrupSinifKodu.isEmpty() || SecilenGrupDersAdi.isEmpty() || SecilenGrupAdi.isEmpty())
+        return false;
+    EditSINIF->setText(SecilenGrupSinifKodu);
+    EditDERS->setText(SecilenGrupDersAdi);
+    EditGRUP->setText(SecilenGrupAdi);
+    EditDERSLIK->setText(SecilenGrupDerslik);
+    tarihYaz(DateBASLAMA1, SecilenGrupBaslamaTarihi);
+    tarihYaz(DateBASLAMA2, SecilenGrupBaslamaTarihi);
+    tarihYaz(DateBITIS1, SecilenGrupBitisTarihi);
+    tarihYaz(DateBITIS2, SecilenGrupBitisTarihi);
+    Filtrele();
+    return true;
+}
+
+YoklamaSatiri TF_OgrenciDersF::yoklamaSatiri() const
+{
+    using namespace kurs::courses;
+    return {SecilenGrupBaslamaSaati, SecilenGrupBitisSaati, SecilenGrupOgretmen,
+            EditSINIF->text(),       EditDERS->text(),      EditGRUP->text()};
+}
+
+void TF_OgrenciDersF::YoklamaSatiriniYaz()
+{
+    if (D_Genel)
+        yoklamaSatiriniYaz(D_Genel->Rx_T, yoklamaSatiri());
+}
+
+QString TF_OgrenciDersF::YoklamaSinif() const
+{
+    return EditSINIF->text();
+}
+
+QString TF_OgrenciDersF::YoklamaDers() const
+{
+    return EditDERS->text();
+}
+
+QString TF_OgrenciDersF::YoklamaGrup() const
+{
+    return EditGRUP->text();
+}
+
+// ---------------------------------------------------------------- actions
+
+void TF_OgrenciDersF::KartiAc()
+{
+    if (!m_gorunum.kartAc)
+        return;
+    const qint64 anahtar = listeDoluMu() ? OgrenciDers_Q->field(kAnahtar)->asLargeInt() : 0;
+    if (anahtar <= 0) {
+        kurs::data::BilgiMesaji(kKartListeBos);
+        return;
+    }
+    if (const auto& ac = ogrenciDersListesiHizmetleri().kartiAc) {
+        ac(*OgrenciDers_Q, anahtar);
+        return;
+    }
+    kurs::students::TK_OgrenciF kart(this);
+    kurs::data::FormuHazirla(&kart);
+    if (!kart.OgrenciYukle(QString(), OgrenciDers_Q, double(anahtar)))
+        return;
+    kurs::students::OgrenciKartSayfasi = 3;
+    const auto sonra = qScopeGuard([] { kurs::students::OgrenciKartSayfasi = 0; });
+    kart.showModal();
+}
+
+void TF_OgrenciDersF::YazdirClick()
+{
+    if (m_gorunum.raporMenusu || !m_gorunum.yazdir)
+        return;
+    const auto& yukle = kurs::lists::listeHizmetleri().ozelRaporYukle;
+    if (m_tur == kYoklama) {
+        if (!Button1Click())
+            return;
+        YoklamaSatiriniYaz();
+        if (yukle)
+            yukle(kurs::data::DizaynDizini() + QStringLiteral("YOKLAMA.RAP"), 0, 0);
+        return;
+    }
+    if (yukle)
+        yukle(kurs::data::DizaynDizini() + QStringLiteral("OGRDERS.RAP"), 0, 0);
+}
+
+void TF_OgrenciDersF::ToolButton1Click()
+{
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kurs::lists::kListeBosMesaji);
+        return;
+    }
+    if (const auto& sms = ogrenciDersListesiHizmetleri().topluSms)
+        sms(kurs::lists::anahtarGruplari(kurs::lists::listeAnahtarlari(*OgrenciDers_Q, kAnahtar)));
+}
+
+// -------------------------------------------------------- adding absences
+
+bool TF_OgrenciDersF::devamsizlikHazir()
+{
+    if (!D_Genel)
+        return false;
+    if (D_Genel->Devamsizlik_Ds.isActive())
+        return true;
+    // The attendance entry form opens the absences of the students it lists:
+    // today's registrations are listed to have it open them.
+    auto* giris = qobject_cast<kurs::lists::TListeFormu*>(
+        platform::ui::OpenFormRegistry::find(kurs::data::kDevamsizlikFormuAdi));
+    if (!giris)
+        return false;
+    giris->Temizle();
+    for (const char* ad : {"DateKAYIT1", "DateKAYIT2"})
+        if (auto* tarih = giris->findChild<QDateEdit*>(QLatin1String(ad)))
+            tarih->setDate(QDate::currentDate());
+    giris->Filtrele();
+    return D_Genel->Devamsizlik_Ds.isActive();
+}
+
+void TF_OgrenciDersF::devamsizlikYaz(int satir)
+{
+    DataSet& devam = D_Genel->Devamsizlik_Ds;
+    DataSet& liste = *OgrenciDers_Q;
+    const auto deger = [&](const char* alan) {
+        return liste.displayValue(satir, liste.fieldNames().indexOf(QLatin1String(alan)));
+    };
+    bool eklendi = false;
+    try {
+        devam.append();
+        eklendi = true;
+        devam.setFieldValue(QStringLiteral("BLOGRKODU"), deger("BLOGRKODU"));
+        devam.setFieldValue(QStringLiteral("BLOGRDERSKODU"), deger("BLOGRDERSKODU"));
+        devam.setFieldValue(QStringLiteral("DERSSAATI"), deger("BASLAMASAATI"));
+        devam.post();
+    } catch (...) {
+        if (eklendi)
+            reddedilenDevamsizligiGeriAl(devam);
+        throw;
+    }
+}
+
+void TF_OgrenciDersF::BtnLISTEAKTARClick()
+{
+    const QList<int> satirlar = listeDoluMu() ? DBGrid1->SelectedRows() : QList<int>();
+    if (satirlar.isEmpty()) {
+        kurs::data::BilgiMesaji(kAktarilacakSecin);
+        return;
+    }
+    if (!devamsizlikHazir()) {
+        kurs::data::BilgiMesaji(kDevamsizlikAcikDegil);
+        return;
+    }
+    // A refusal ends the transfer with the data layer's message; the rows
+    // posted before it stay.
+    for (int satir : satirlar)
+        devamsizlikYaz(satir);
+    setModalResult(platform::ui::mrOk);
+}
+
+} // namespace kurs::enrolments

@@ -1,0 +1,164 @@
+#include "kurs/enrolments/OgrenciDersSorgusu.h"
+
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/VeriMetinleri.h"
+#include "platform/text/SqlLiteral.h"
+
+namespace kurs::enrolments {
+
+using kurs::students::sadeceRakam;
+using platform::text::sqlQuoted;
+
+namespace {
+
+QString S(const char* metin)
+{
+    return QString::fromUtf8(metin);
+}
+
+QString buyuk(const QString& metin)
+{
+    return kurs::data::TurkceBuyukHarf(metin);
+}
+
+// T: the upper-cased text between per cent signs, quoted.
+QString icindeGecen(const QString& metin)
+{
+    return sqlQuoted(QLatin1Char('%') + buyuk(metin) + QLatin1Char('%'));
+}
+
+// P: the upper-cased text with a per cent sign after it, quoted.
+QString ileBaslayan(const QString& metin)
+{
+    return sqlQuoted(buyuk(metin) + QLatin1Char('%'));
+}
+
+void benzerEkle(QStringList& s, const QString& ifade, const QString& desen)
+{
+    s << QStringLiteral(" AND ") + ifade + QStringLiteral(" LIKE(") + desen + QLatin1Char(')');
+}
+
+void icindeGecenEkle(QStringList& s, const QString& ifade, const QString& metin)
+{
+    if (!metin.isEmpty())
+        benzerEkle(s, ifade, icindeGecen(metin));
+}
+
+void ileBaslayanEkle(QStringList& s, const QString& ifade, const QString& metin)
+{
+    if (!metin.isEmpty())
+        benzerEkle(s, ifade, ileBaslayan(metin));
+}
+
+void tarihEkle(QStringList& s, const QString& sutun, const QString& isaret, const QDate& gun)
+{
+    if (gun.isValid())
+        s << QStringLiteral(" AND ") + sutun + isaret + sqlQuoted(kurs::data::SqlTarihMetni(gun));
+}
+
+void sayiEkle(QStringList& s, const QString& sutun, const QString& isaret, const QString& metin)
+{
+    if (const QString rakamlar = sadeceRakam(metin); !rakamlar.isEmpty())
+        s << QStringLiteral(" AND ") + sutun + isaret + rakamlar;
+}
+
+void ucluEkle(QStringList& s, UcluSecim secim, const QString& sutun)
+{
+    if (secim == UcluSecim::Birinci)
+        s << QStringLiteral(" AND ") + sutun + QLatin1Char('=') + sqlQuoted(QStringLiteral("1"));
+    else if (secim == UcluSecim::Ikinci)
+        s << QStringLiteral(" AND ") + sutun + QLatin1Char('=') + sqlQuoted(QStringLiteral("0"));
+}
+
+// Each picked name quoted on its own, so a name with an apostrophe stays one value.
+void derslerEkle(QStringList& s, const QStringList& dersler)
+{
+    QStringList adlar;
+    for (const QString& ad : dersler)
+        if (ad != kTumDersler)
+            adlar << sqlQuoted(buyuk(ad));
+    if (!adlar.isEmpty())
+        s << QStringLiteral(" AND UPPERTR(DERSADI) IN (") + adlar.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+} // namespace
+
+QStringList dersDurumuBasliklari()
+{
+    return {S("Geçti"), S("Kaldı"), S("Bütünleme"), QStringLiteral("Hepsi")};
+}
+
+QStringList ogrenciDersSiralamaBasliklari()
+{
+    return {S("Bil. Öğr Kodu"), S("Adı"),       S("Soyadı"),   S("Sınıf Kodu"),
+            S("Bölümü"),        S("Dado Türü"), S("Ders Adı"), S("Grubu, Sınıf Kodu ve Ders Adı")};
+}
+
+QStringList ogrenciDersSiralamaSatirlari()
+{
+    return {
+        QStringLiteral("ORDER BY O.BLOGRKODU"), QStringLiteral("ORDER BY ADI"),
+        QStringLiteral("ORDER BY SOYADI"),      QStringLiteral("ORDER BY D.SINIFKODU"),
+        QStringLiteral("ORDER BY BOLUMU"),      QStringLiteral("ORDER BY KURSTURU"),
+        QStringLiteral("ORDER BY D.DERSADI"),   QStringLiteral("ORDER BY D.GRUPADI,D.SINIFKODU,D.DERSADI")};
+}
+
+QStringList OgrenciDersTemelSatirlari()
+{
+    return {QStringLiteral("SELECT O.* ,D.SINIFKODU ,D.DERSADI ,D.GRUPADI, D.OGRETMEN, D.SONUC,D.ARASINAV,"
+                           "D.ARASINAV_2,D.FINAL,D.BUTUNLEME,D.BLOGRDERSKODU,D.BASLAMASAATI, D.DERSLIK, "
+                           "D.BASLAMATARIHI, D.BITISTARIHI FROM OGRENCI O,OGRENCIDERS D"),
+            QStringLiteral("WHERE D.BLOGRKODU=O.BLOGRKODU")};
+}
+
+QStringList OgrenciDersKosullari(const OgrenciDersFiltresi& f)
+{
+    QStringList s;
+    derslerEkle(s, f.dersler);
+    ucluEkle(s, f.islemDurumu, QStringLiteral("ISLEMLERIBITTI"));
+    ucluEkle(s, f.isDurumu, QStringLiteral("CALISIYOR"));
+    sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral(">="), f.bilKoduBas);
+    sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral("<="), f.bilKoduSon);
+    icindeGecenEkle(s, QStringLiteral("UPPER(ADI)"), f.adi);
+    icindeGecenEkle(s, QStringLiteral("UPPER(SOYADI)"), f.soyadi);
+    icindeGecenEkle(s, QStringLiteral("UPPER(BABAADI)"), f.babaAdi);
+    icindeGecenEkle(s, QStringLiteral("VATRAPONO"), sadeceRakam(f.tcKimlik, 11));
+    for (int i = 0; i < 3; ++i)
+        icindeGecenEkle(s, QStringLiteral("UPPERTR(OZELKOD%1)").arg(i + 1), f.ozelKod[std::size_t(i)]);
+    icindeGecenEkle(s, QStringLiteral("UPPERTR(ISYERIADI)"), f.isyeri);
+    icindeGecenEkle(s, QStringLiteral("UPPERTR(BOLUMU)"), f.bolumu);
+    icindeGecenEkle(s, QStringLiteral("UPPERTR(SINIFI)"), f.sinifi);
+    icindeGecenEkle(s, QStringLiteral("UPPERTR(KURSTURU)"), f.kursTuru);
+    tarihEkle(s, QStringLiteral("KAYITTARIHI"), QStringLiteral(">="), f.kayitBas);
+    tarihEkle(s, QStringLiteral("KAYITTARIHI"), QStringLiteral("<="), f.kayitSon);
+    ileBaslayanEkle(s, QStringLiteral("UPPERTR(SINIFKODU)"), f.sinif);
+    ileBaslayanEkle(s, QStringLiteral("UPPERTR(DERSADI)"), f.ders);
+    ileBaslayanEkle(s, QStringLiteral("UPPERTR(DERSLIK)"), f.derslik);
+    tarihEkle(s, QStringLiteral("BASLAMATARIHI"), QStringLiteral(">="), f.baslamaBas);
+    tarihEkle(s, QStringLiteral("BASLAMATARIHI"), QStringLiteral("<="), f.baslamaSon);
+    tarihEkle(s, QStringLiteral("BITISTARIHI"), QStringLiteral(">="), f.bitisBas);
+    tarihEkle(s, QStringLiteral("BITISTARIHI"), QStringLiteral("<="), f.bitisSon);
+    ileBaslayanEkle(s, QStringLiteral("UPPERTR(GRUPADI)"), f.grup);
+    if (f.gunu >= 1 && f.gunu <= 7)
+        s << QStringLiteral("AND GUNU =") + sqlQuoted(QString::number(f.gunu));
+    ileBaslayanEkle(s, QStringLiteral("UPPERTR(OGRETMEN)"), f.ogretmen.trimmed());
+    s << QStringLiteral("AND KAYDISILINDI=") +
+             sqlQuoted(f.kaydiSilinenler ? QStringLiteral("1") : QStringLiteral("0"));
+    if (f.dersDurumu != DersDurumu::Hepsi)
+        s << QStringLiteral("AND D.SONUC=") + sqlQuoted(dersDurumuBasliklari().at(int(f.dersDurumu)));
+    return s;
+}
+
+QString OgrenciDersSiralamasi(const OgrenciDersFiltresi& f)
+{
+    const QStringList satirlar = ogrenciDersSiralamaSatirlari();
+    return satirlar.value(f.siralama, satirlar.first()) +
+           (f.tersSiralama ? QStringLiteral(" DESC") : QString());
+}
+
+QStringList OgrenciDersSorgusu(const OgrenciDersFiltresi& f)
+{
+    return OgrenciDersTemelSatirlari() + OgrenciDersKosullari(f) + QStringList{OgrenciDersSiralamasi(f)};
+}
+
+} // namespace kurs::enrolments

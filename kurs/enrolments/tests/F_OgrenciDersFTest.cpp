@@ -1,0 +1,504 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/courses/K_GrupF.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
+#include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/lists/ListeHizmetleri.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/text/SqlLiteral.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::enrolments;
+using kurs::data::D_Genel;
+using platform::db::testing::Engine;
+using platform::text::sqlQuoted;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+constexpr int kOgrenciSayisi = 40;
+
+// The seeded rows: student i (1..40) has enrolment 100+i, and every fifth
+// student a second one, 200+i; each value below follows from i by the rules
+// written here, which the expected lists of the tests read.
+const QStringList kDersler{QStringLiteral("Matematik"), QStringLiteral("Fizik"), QStringLiteral("D'il")};
+const QStringList kSonuclar{U("Geçti"), U("Kaldı"), U("Bütünleme")};
+bool bitti(int i)
+{
+    return i % 9 == 0;
+}
+bool silindi(int i)
+{
+    return i % 10 == 0;
+}
+QString ders(int i)
+{
+    return kDersler[i % 3];
+}
+QString sinifKodu(int i)
+{
+    return i % 2 ? QStringLiteral("9-A") : QStringLiteral("10-B");
+}
+QString grup(int i)
+{
+    return QStringLiteral("G%1").arg(i % 4);
+}
+int gunu(int i)
+{
+    return i % 7 + 1;
+}
+QString ogretmen(int i)
+{
+    return i % 3 == 0 ? U("Ayşe Kaya") : QStringLiteral("Ali Veli");
+}
+QDate baslama(int i)
+{
+    return QDate(2025, 1, 6).addDays(7 * (i % 5));
+}
+QDate bitis(int i)
+{
+    return baslama(i).addMonths(3);
+}
+QTime saat(int i)
+{
+    return QTime(9 + i % 3, 30);
+}
+
+QStringList tohumlar()
+{
+    QStringList s;
+    auto q = [](const QString& t) { return sqlQuoted(t); };
+    auto tarih = [&](const QDate& d) { return q(kurs::data::SqlTarihMetni(d)); };
+    for (int i = 1; i <= kOgrenciSayisi; ++i) {
+        s << QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) "
+                            "VALUES (%1, %2, %3, %4, %5)")
+                 .arg(i)
+                 .arg(q(i % 2 ? U("Ali") : U("Ayşe")), q(QStringLiteral("SOY%1").arg(i)),
+                      q(bitti(i) ? QStringLiteral("1") : QStringLiteral("0")),
+                      q(silindi(i) ? QStringLiteral("1") : QStringLiteral("0")));
+        s << QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, DERSADI, GRUPADI, "
+                            "GUNU, OGRETMEN, DERSLIK, BASLAMATARIHI, BITISTARIHI, BASLAMASAATI, SONUC) "
+                            "VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12)")
+                 .arg(100 + i)
+                 .arg(i)
+                 .arg(q(sinifKodu(i)), q(ders(i)), q(grup(i)), QString::number(gunu(i)), q(ogretmen(i)),
+                      q(QStringLiteral("D%1").arg(i % 2)), tarih(baslama(i)), tarih(bitis(i)),
+                      q(saat(i).toString(QStringLiteral("HH:mm:ss"))), q(kSonuclar[i % 3]));
+        if (i % 5 == 0)
+            s << QStringLiteral(
+                     "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, DERSADI, GRUPADI) "
+                     "VALUES (%1, %2, '11-C', 'Kimya', 'K1')")
+                     .arg(200 + i)
+                     .arg(i);
+    }
+    s << QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'Ali', 'Veli')");
+    return s;
+}
+
+class OgrenciDersListesiVT : public ::testing::Test {
+  public:
+    OgrenciDersListesiVT() : scratch{Engine::Embedded, QStringLiteral("KURS")} {}
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        kurs::data::resetAppContext();
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        calistir(tohumlar());
+        scratch.db().detach();
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        D_Genel = modul.get();
+        modul->Varsayilan();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ogrenciDersListesiHizmetleri() = {};
+        kurs::lists::listeHizmetleri() = {};
+        D_Genel = nullptr;
+        modul.reset();
+    }
+
+    virtual void calistir(const QStringList& komutlar)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        for (const QString& sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setParamCheck(false);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    // The first column of the select, on a transaction of its own.
+    QList<qint64> anahtarlar(const QStringList& sql)
+    {
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        QList<qint64> sonuc;
+        while (q.fetch())
+            sonuc << q.value(0).toLongLong();
+        return sonuc;
+    }
+
+    // The first enrolment of every student the rule keeps, in student order.
+    static QList<qint64> dersleri(const std::function<bool(int)>& kural)
+    {
+        QList<qint64> sonuc;
+        for (int i = 1; i <= kOgrenciSayisi; ++i)
+            if (!bitti(i) && !silindi(i) && kural(i))
+                sonuc << 100 + i;
+        return sonuc;
+    }
+
+    QList<qint64> listelenenDersler()
+    {
+        return kurs::lists::listeAnahtarlari(*form->OgrenciDers_Q, QStringLiteral("BLOGRDERSKODU"));
+    }
+
+    void formuAc(const QString& tur = {})
+    {
+        form.reset();
+        kurs::data::appContext().ListeTuru = tur;
+        form = std::make_unique<TF_OgrenciDersF>();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+
+    void satirlariSec(const QList<int>& satirlar)
+    {
+        kurs::components::TVNRXDBGrid* g = form->DBGrid1;
+        g->clearSelection();
+        for (int satir : satirlar)
+            g->selectionModel()->select(g->model()->index(satir, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    // The enrolments with an absence, with the lesson hour written, by enrolment.
+    QList<std::pair<qint64, QTime>> devamsizliklar()
+    {
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral(
+            "SELECT BLOGRDERSKODU, DERSSAATI, BLOGRKODU FROM DEVAMSIZLIK ORDER BY BLOGRDERSKODU"));
+        q.execute();
+        QList<std::pair<qint64, QTime>> sonuc;
+        while (q.fetch()) {
+            EXPECT_EQ(q.value(2).toLongLong() + 100, q.value(0).toLongLong()) << "the row's own student";
+            sonuc.append({q.value(0).toLongLong(), q.value(1).toTime()});
+        }
+        return sonuc;
+    }
+
+    QTemporaryDir kok;
+    platform::db::testing::ScratchDatabase scratch;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
+    std::unique_ptr<TF_OgrenciDersF> form;
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+};
+
+// --- each filter gives the enrolments it names
+struct VTFiltresi {
+    const char* ad;
+    std::function<void(OgrenciDersFiltresi&)> ayarla;
+    std::function<bool(int)> secer; // among the first enrolments, besides the defaults
+};
+
+void PrintTo(const VTFiltresi& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class FiltreVT : public OgrenciDersListesiVT, public ::testing::WithParamInterface<VTFiltresi> {};
+
+TEST_P(FiltreVT, FiltreAdlandirdigiDersKayitlariniVerir)
+{
+    OgrenciDersFiltresi f;
+    f.dersler = {QStringLiteral("Matematik"), QStringLiteral("Fizik"), QStringLiteral("D'il")};
+    GetParam().ayarla(f);
+    QStringList sql = OgrenciDersSorgusu(f);
+    sql.first() = QStringLiteral("SELECT D.BLOGRDERSKODU FROM OGRENCI O,OGRENCIDERS D");
+    const QList<qint64> bulunan = anahtarlar(sql);
+    EXPECT_EQ(bulunan, dersleri(GetParam().secer));
+    EXPECT_FALSE(bulunan.isEmpty()) << "a case that lists nothing shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DersKayitlari, FiltreVT,
+    ::testing::Values(
+        VTFiltresi{"derslerKesmeli", [](OgrenciDersFiltresi& f) { f.dersler = {QStringLiteral("d'il")}; },
+                   [](int i) { return i % 3 == 2; }},
+        VTFiltresi{"ikiDers",
+                   [](OgrenciDersFiltresi& f) {
+                       f.dersler = {QStringLiteral("fizik"), QStringLiteral("matematik")};
+                   },
+                   [](int i) { return i % 3 != 2; }},
+        VTFiltresi{"sinif", [](OgrenciDersFiltresi& f) { f.sinif = QStringLiteral("9"); },
+                   [](int i) { return i % 2 == 1; }},
+        VTFiltresi{"grup", [](OgrenciDersFiltresi& f) { f.grup = QStringLiteral("g3"); },
+                   [](int i) { return i % 4 == 3; }},
+        VTFiltresi{"gunu", [](OgrenciDersFiltresi& f) { f.gunu = 3; }, [](int i) { return gunu(i) == 3; }},
+        VTFiltresi{"ogretmen", [](OgrenciDersFiltresi& f) { f.ogretmen = U(" ayşe "); },
+                   [](int i) { return i % 3 == 0; }},
+        VTFiltresi{"derslik", [](OgrenciDersFiltresi& f) { f.derslik = QStringLiteral("d1"); },
+                   [](int i) { return i % 2 == 1; }},
+        VTFiltresi{"baslamaYalnizUst", [](OgrenciDersFiltresi& f) { f.baslamaSon = QDate(2025, 1, 13); },
+                   [](int i) { return i % 5 <= 1; }},
+        VTFiltresi{"bitisAraligi",
+                   [](OgrenciDersFiltresi& f) {
+                       f.bitisBas = bitis(2);
+                       f.bitisSon = bitis(2);
+                   },
+                   [](int i) { return i % 5 == 2; }},
+        VTFiltresi{"kaldi", [](OgrenciDersFiltresi& f) { f.dersDurumu = DersDurumu::Kaldi; },
+                   [](int i) { return i % 3 == 1; }},
+        VTFiltresi{"bilKodu",
+                   [](OgrenciDersFiltresi& f) {
+                       f.bilKoduBas = QStringLiteral("5");
+                       f.bilKoduSon = QStringLiteral("12");
+                   },
+                   [](int i) { return i >= 5 && i <= 12; }}),
+    [](const auto& info) { return std::string(info.param.ad); });
+
+TEST_F(OgrenciDersListesiVT, TumuSeciliykenHerDersVeIkinciKayitlarGelir)
+{
+    formuAc();
+    EXPECT_EQ(form->ListDERSLER->count(), 5) << "four lessons and Tümü";
+    form->Filtrele();
+    QList<qint64> beklenen;
+    for (int i = 1; i <= kOgrenciSayisi; ++i)
+        if (!bitti(i) && !silindi(i))
+            beklenen << 100 + i << (i % 5 == 0 ? 200 + i : 0);
+    beklenen.removeAll(0);
+    QList<qint64> bulunan = listelenenDersler();
+    std::sort(bulunan.begin(), bulunan.end());
+    std::sort(beklenen.begin(), beklenen.end());
+    EXPECT_EQ(bulunan, beklenen);
+}
+
+// --- "Listeden Seç"
+TEST_F(OgrenciDersListesiVT, ListedenSecGrubunTarihleriyleSuzer)
+{
+    int modu = -1;
+    ogrenciDersListesiHizmetleri().grupSec = [&] {
+        using namespace kurs::courses;
+        modu = GrupSecimModu;
+        SecilenGrupSinifKodu = QStringLiteral("9-A");
+        SecilenGrupDersAdi = QStringLiteral("Fizik");
+        SecilenGrupAdi = QStringLiteral("G3");
+        SecilenGrupDerslik = QStringLiteral("D1");
+        SecilenGrupBaslamaTarihi = baslama(7);
+        SecilenGrupBitisTarihi = bitis(7);
+    };
+    formuAc();
+    EXPECT_TRUE(form->Button1Click());
+    EXPECT_EQ(modu, 1);
+    EXPECT_EQ(kurs::courses::GrupSecimModu, 0);
+    EXPECT_EQ((QStringList{form->EditSINIF->text(), form->EditDERS->text(), form->EditGRUP->text(),
+                           form->EditDERSLIK->text()}),
+              (QStringList{QStringLiteral("9-A"), QStringLiteral("Fizik"), QStringLiteral("G3"),
+                           QStringLiteral("D1")}));
+    EXPECT_EQ(form->DateBASLAMA1->date(), baslama(7));
+    EXPECT_EQ(form->DateBASLAMA2->date(), baslama(7));
+    EXPECT_EQ(form->DateBITIS2->date(), bitis(7));
+    EXPECT_EQ(listelenenDersler(),
+              dersleri([](int i) { return i % 2 == 1 && i % 3 == 1 && i % 4 == 3 && i % 5 == 2; }));
+}
+
+TEST_F(OgrenciDersListesiVT, YoklamaGrupSecilmedenHicbirSeyBasmaz)
+{
+    QStringList basilan;
+    kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& d, int, int) { basilan << d; };
+    ogrenciDersListesiHizmetleri().grupSec = [] {};
+    formuAc(kYoklama);
+    form->EditSINIF->setText(QStringLiteral("eski"));
+    form->YazdirClick();
+    EXPECT_TRUE(basilan.isEmpty());
+    EXPECT_TRUE(form->EditSINIF->text().isEmpty());
+    EXPECT_FALSE(form->OgrenciDers_Q->isActive()) << "not filtered without a pick";
+}
+
+TEST_F(OgrenciDersListesiVT, YoklamaSecilenGrubunSatiriylaBasilir)
+{
+    QStringList basilan;
+    kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& d, int, int) { basilan << d; };
+    ogrenciDersListesiHizmetleri().grupSec = [] {
+        using namespace kurs::courses;
+        SecilenGrupSinifKodu = QStringLiteral("10-B");
+        SecilenGrupDersAdi = QStringLiteral("Matematik");
+        SecilenGrupAdi = QStringLiteral("G0");
+        SecilenGrupBaslamaSaati = QStringLiteral("09:30");
+        SecilenGrupBitisSaati = QStringLiteral("11:00");
+        SecilenGrupOgretmen = U("Ayşe Kaya");
+    };
+    ListeResimIndeksi = 95;
+    formuAc(kYoklama);
+    EXPECT_EQ(form->VNFormHeader1->Title(), kYoklamaCizelgesi);
+    EXPECT_EQ(form->VNFormHeader1->ImageIndex(), 95);
+    D_Genel->Rx_T.append();
+    D_Genel->Rx_T.setFieldValue(QStringLiteral("OGRETMEN"), QStringLiteral("eski"));
+    D_Genel->Rx_T.post();
+    form->YazdirClick();
+    EXPECT_EQ(basilan, QStringList{kurs::data::DizaynDizini() + QStringLiteral("YOKLAMA.RAP")});
+    auto& rx = D_Genel->Rx_T;
+    ASSERT_EQ(rx.recordCount(), 1);
+    rx.first();
+    QStringList satir;
+    for (const char* alan :
+         {"BASLAMASAATI", "BITISSAATI", "OGRETMEN", "YOKLAMASINIF", "YOKLAMADERS", "YOKLAMAGRUP"})
+        satir << rx.fieldValue(QLatin1String(alan)).toString();
+    EXPECT_EQ(satir,
+              (QStringList{QStringLiteral("09:30"), QStringLiteral("11:00"), U("Ayşe Kaya"),
+                           QStringLiteral("10-B"), QStringLiteral("Matematik"), QStringLiteral("G0")}));
+}
+
+// --- "Aktar"
+TEST_F(OgrenciDersListesiVT, AktarSeciliSatirlaraBirerDevamsizlikYazarVeKapanir)
+{
+    formuAc(kDevamsizlikAktar);
+    EXPECT_TRUE(form->BtnLISTEAKTAR->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->ToolButtonYazdir->isVisibleTo(form.get()));
+    form->EditSINIF->setText(QStringLiteral("9-A"));
+    form->Filtrele();
+    const QList<qint64> liste = listelenenDersler();
+    ASSERT_GE(liste.size(), 6);
+    D_Genel->Devamsizlik_Ds.open();
+    satirlariSec({5, 1, 3});
+    form->BtnLISTEAKTARClick();
+    QList<std::pair<qint64, QTime>> beklenen;
+    for (int satir : {1, 3, 5})
+        beklenen.append({liste[satir], saat(int(liste[satir]) - 100)});
+    EXPECT_EQ(devamsizliklar(), beklenen);
+    EXPECT_EQ(form->modalResult(), platform::ui::mrOk);
+}
+
+TEST_F(OgrenciDersListesiVT, AktarSecimsizVeDevamsizlikAcikDegilkenReddedilir)
+{
+    formuAc(kDevamsizlikAktar);
+    form->Filtrele();
+    form->DBGrid1->clearSelection();
+    form->BtnLISTEAKTARClick();
+    EXPECT_EQ(presenter.last().text, kAktarilacakSecin);
+    satirlariSec({0});
+    form->BtnLISTEAKTARClick();
+    EXPECT_EQ(presenter.last().text, kDevamsizlikAcikDegil);
+    EXPECT_TRUE(devamsizliklar().isEmpty());
+    EXPECT_NE(form->modalResult(), platform::ui::mrOk);
+}
+
+TEST_F(OgrenciDersListesiVT, AktarReddedilenSatirdaDurarOncekilerKalir)
+{
+    formuAc(kDevamsizlikAktar);
+    form->Filtrele();
+    const QList<qint64> liste = listelenenDersler();
+    D_Genel->Devamsizlik_Ds.open();
+    // Another user holds the third row's enrolment: its absence flag cannot be written.
+    platform::db::Database baska;
+    baska.attach(scratch.params());
+    platform::db::Transaction kilit(baska);
+    platform::db::Statement q(kilit);
+    q.setSql(QStringLiteral("UPDATE OGRENCIDERS SET SONUC = SONUC WHERE BLOGRDERSKODU = %1").arg(liste[2]));
+    q.execute();
+    satirlariSec({0, 1, 2, 3});
+    EXPECT_THROW(form->BtnLISTEAKTARClick(), platform::db::DbError);
+    kilit.rollback();
+    D_Genel->Devamsizlik_Tr.commitRetaining(); // nothing of the refused row may be left to commit
+    QList<std::pair<qint64, QTime>> beklenen;
+    for (int satir : {0, 1})
+        beklenen.append({liste[satir], saat(int(liste[satir]) - 100)});
+    EXPECT_EQ(devamsizliklar(), beklenen);
+    EXPECT_FALSE(D_Genel->Devamsizlik_Ds.locate(QStringLiteral("BLOGRDERSKODU"), liste[2]));
+    EXPECT_NE(form->modalResult(), platform::ui::mrOk);
+}
+
+// --- bulk SMS
+class BinAltiYuzDers : public OgrenciDersListesiVT {
+  protected:
+    void calistir(const QStringList&) override
+    {
+        OgrenciDersListesiVT::calistir({QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1600) DO BEGIN "
+            "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) "
+            "VALUES (:I, 'AD', 'SOYAD', '0', '0'); "
+            "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (:I, :I, 'Matematik'); "
+            "I = I + 1; END END")});
+    }
+};
+
+TEST_F(BinAltiYuzDers, TopluSmsAnahtarlariListeSirasiylaBinDortYuzDoksanDokuzlukGruplarlaVerir)
+{
+    QList<QList<qint64>> teslim;
+    ogrenciDersListesiHizmetleri().topluSms = [&](const QList<QList<qint64>>& g) { teslim = g; };
+    formuAc();
+    form->CheckBoxTERS->setChecked(true);
+    form->Filtrele();
+    form->OgrenciDers_Q->next();
+    const qint64 gecerli = form->OgrenciDers_Q->field(QStringLiteral("BLOGRKODU"))->asLargeInt();
+    form->ToolButton1Click();
+    ASSERT_EQ(teslim.size(), 2);
+    EXPECT_EQ(teslim[0].size(), 1499);
+    EXPECT_EQ(teslim[1].size(), 101);
+    EXPECT_EQ(teslim[0].first(), 1600);
+    EXPECT_EQ(teslim[1].last(), 1);
+    EXPECT_EQ(form->OgrenciDers_Q->field(QStringLiteral("BLOGRKODU"))->asLargeInt(), gecerli)
+        << "the list returns to its row";
+}
+
+// --- a picture of the form for a reviewer's eye
+TEST_F(OgrenciDersListesiVT, YoklamaFormununResmi)
+{
+    formuAc(kYoklama);
+    form->resize(1200, 760);
+    form->Filtrele();
+    QCoreApplication::processEvents();
+    const QString klasor = QStringLiteral(KURS_ENROLMENTS_PICTURE_DIR);
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    for (int i = 0; i < form->PageControl1->count(); ++i) {
+        form->PageControl1->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(klasor + QStringLiteral("/F_OgrenciDersF-%1.png").arg(i)));
+    }
+}
+
+} // namespace
