@@ -4,6 +4,7 @@
 
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
+#include "kurs/data/KuralYardimcilari.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/SqlLiteral.h"
 
@@ -13,6 +14,7 @@ using platform::db::AbstractDataSet;
 using platform::db::FieldType;
 using platform::db::MemoryTable;
 using platform::text::sqlQuoted;
+using namespace kural;
 
 namespace {
 
@@ -42,13 +44,6 @@ double yuvarla(double deger, int ondalik)
     return std::copysign(Yuvarla(0, std::abs(deger), ondalik), deger);
 }
 
-QStringList odemeSorgusu(qint64 ogrenciKodu)
-{
-    return {QStringLiteral("SELECT * FROM ODEME"),
-            QStringLiteral("WHERE BLCARIKODU=") + QString::number(ogrenciKodu),
-            QStringLiteral("AND KARTTIPI=") + sqlQuoted(QStringLiteral("KURSIYER"))};
-}
-
 void alanlar(MemoryTable& t, std::initializer_list<const char*> adlar, FieldType tur, int boy = 0)
 {
     for (const char* ad : adlar)
@@ -61,14 +56,9 @@ void tutarlar(MemoryTable& t, std::initializer_list<const char*> adlar)
         t.addField(QLatin1String(ad), FieldType::Float)->setDisplayFormat(QStringLiteral(",0."));
 }
 
-QString metin(const AbstractDataSet& ds, const char* alan)
-{
-    return ds.field(QLatin1String(alan))->asString();
-}
-
 void adiSoyadi(AbstractDataSet& ds)
 {
-    ds.setFieldValue(QStringLiteral("ADISOYADI"), metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
 }
 
 void kursBakiye(MemoryTable& t)
@@ -211,16 +201,18 @@ QColor HareketRengi(const HareketOzeti& h)
 
 QStringList KalanTaksitlerSorgusu(qint64 ogrenciKodu)
 {
-    return odemeSorgusu(ogrenciKodu) << QStringLiteral("AND ODEDI=") + sqlQuoted(QStringLiteral("0"))
-                                     << QStringLiteral("AND OZELKODU=") + sqlQuoted(QStringLiteral("Taksit"))
-                                     << QStringLiteral("AND TUTARTURU=") + sqlQuoted(QStringLiteral("1"))
-                                     << QStringLiteral("ORDER BY VADE");
+    return ogrenciHareketleriSorgusu(QString::number(ogrenciKodu))
+           << QStringLiteral("AND ODEDI=") + sqlQuoted(QStringLiteral("0"))
+           << QStringLiteral("AND OZELKODU=") + sqlQuoted(QStringLiteral("Taksit"))
+           << QStringLiteral("AND TUTARTURU=") + sqlQuoted(QStringLiteral("1"))
+           << QStringLiteral("ORDER BY VADE");
 }
 
 QStringList PesinatSorgusu(qint64 ogrenciKodu)
 {
-    return odemeSorgusu(ogrenciKodu) << QStringLiteral("AND OZELKODU=") + sqlQuoted(S("Peşinat"))
-                                     << QStringLiteral("AND TUTARTURU=") + sqlQuoted(QStringLiteral("0"));
+    return ogrenciHareketleriSorgusu(QString::number(ogrenciKodu))
+           << QStringLiteral("AND OZELKODU=") + sqlQuoted(S("Peşinat"))
+           << QStringLiteral("AND TUTARTURU=") + sqlQuoted(QStringLiteral("0"));
 }
 
 QString KalanTaksitlerMetni(const QList<AcikTaksit>& taksitler, const QString& paraBicimi)

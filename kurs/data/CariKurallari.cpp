@@ -1,7 +1,6 @@
 #include "kurs/data/CariKurallari.h"
 
 #include <QDate>
-#include <QTabWidget>
 
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
@@ -20,7 +19,7 @@ using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 using platform::db::Statement;
-using namespace para;
+using namespace kural;
 
 namespace {
 
@@ -31,24 +30,6 @@ const char* const kBekleyenSilme = "BekleyenHareketSilme";
 QString anahtarMetni(const AbstractDataSet& ds)
 {
     return QString::number(ds.field(QStringLiteral("BLCRKODU"))->asLargeInt());
-}
-
-// The first data-aware control of the form (of its first page, when it has pages).
-void ilkKontroluOdakla(QWidget* form)
-{
-    if (!form)
-        return;
-    QWidget* sayfa = form;
-    if (auto* sayfalar = form->findChild<QTabWidget*>(); sayfalar && sayfalar->count() > 0) {
-        sayfalar->setCurrentIndex(0);
-        sayfa = sayfalar->widget(0);
-    }
-    for (QWidget* w : sayfa->findChildren<QWidget*>()) {
-        if (w->property("DataField").isValid() && w->focusPolicy() != Qt::NoFocus) {
-            w->setFocus();
-            return;
-        }
-    }
 }
 
 // A delete that failed after its movements went leaves nothing behind.
@@ -81,7 +62,7 @@ void hareketlereYansit(TD_Genel& m, AbstractDataSet& ds)
 
 void cariKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
-    QWidget* kart = form(kCariKarti);
+    QWidget* kart = acikForm(kCariKarti);
     if (kart && !metin(ds, "GRUBU").isEmpty())
         cagir(kart, "DBComboBox1Exit");
     if (ds.state() != DataSetState::Edit)
@@ -132,7 +113,7 @@ void CariKurallariniKur(TD_Genel& m)
     r.beforeEdit = r.beforeInsert;
     r.beforeDelete = r.beforeInsert;
     r.afterInsert = [](AbstractDataSet& ds) {
-        ilkKontroluOdakla(form(kCariKarti));
+        ilkKontroluOdakla(acikForm(kCariKarti));
         ds.setFieldValue(QStringLiteral("KAYIT_TARIHI"), QDate::currentDate());
     };
     r.beforePost = [&m](AbstractDataSet& ds) { cariKaydetmedenOnce(m, ds); };
@@ -148,12 +129,11 @@ void CariKurallariniKur(TD_Genel& m)
     m.Cari_Ds.afterScroll = [&m](AbstractDataSet&) { Cari_DsAfterScroll(m); };
     m.Cari_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
     m.Cari_Ds.onCalcFields = [](AbstractDataSet& ds) {
-        ds.setFieldValue(QStringLiteral("ADISOYADI"),
-                         metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+        ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
     };
 
     TableRules& g = m.kurallar(m.CariGrup_Ds);
-    g.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(form(kCariGrupFormu)); };
+    g.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(acikForm(kCariGrupFormu)); };
     g.confirmDelete = true;
     g.skipConfirmWhenSilmeOnayiSorma = false;
 }

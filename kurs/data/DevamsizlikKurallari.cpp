@@ -82,8 +82,7 @@ void hesapla(AbstractDataSet& ds)
 {
     ds.setFieldValue(QStringLiteral("DEVAM_DURUMU_STR"),
                      DevamDurumuAdi(ds.field(QStringLiteral("DEVAM_DURUMU"))->asInteger()));
-    ds.setFieldValue(QStringLiteral("OGRENCI_ADSOY"),
-                     metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+    ds.setFieldValue(QStringLiteral("OGRENCI_ADSOY"), adSoyadi(ds));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
@@ -27,7 +28,7 @@ using platform::db::FieldType;
 using platform::db::MemoryTable;
 using platform::db::SilentAbort;
 using platform::db::Statement;
-using namespace para;
+using namespace kural;
 
 namespace {
 
@@ -45,7 +46,7 @@ const QStringList& satirSutunlari()
 
 QWidget* faturaFormu()
 {
-    return form(kFaturaFormu);
+    return acikForm(kFaturaFormu);
 }
 
 qint64 faturaKodu(const TD_Genel& m)
@@ -95,7 +96,7 @@ void yarimKalaniGeriAl(TD_Genel& m)
 // The rate text of the form's edit, or the line's value when the form has none.
 QString oranMetni(QWidget* form, const char* edit, const AbstractDataSet& satir, const char* alan)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(kontrol(form, QLatin1String(edit))))
+    if (auto* e = qobject_cast<QLineEdit*>(adliKontrol(form, QLatin1String(edit))))
         return e->text();
     return satir.field(QLatin1String(alan))->asString();
 }
@@ -161,11 +162,11 @@ const AbstractDataSet* topluFaturaOgrencileri(QWidget* form)
 // that form is open, else the module's current student.
 void musteri(TD_Genel& m, AbstractDataSet& ds)
 {
-    QWidget* toplu = form(kTopluFaturaFormu);
+    QWidget* toplu = acikForm(kTopluFaturaFormu);
     const AbstractDataSet* o = toplu ? topluFaturaOgrencileri(toplu) : &m.Ogrenci_Ds;
     if (!o || !o->isActive() || o->isEmpty())
         return;
-    if (toplu || form(kOgrenciKartFormu))
+    if (toplu || acikForm(kOgrenciKarti))
         ds.setFieldValue(QStringLiteral("BLKRKODU"), o->field(QStringLiteral("BLOGRKODU"))->asFloat());
     for (const char* alan : {"VATRAPONO", "ADI", "SOYADI"})
         ds.setFieldValue(QLatin1String(alan), metin(*o, alan));
@@ -269,7 +270,7 @@ void faturaHesapla(TD_Genel& m, AbstractDataSet& ds)
     if (!faturaFormu())
         return;
     ds.setFieldValue(QStringLiteral("KDVDAHILSTR"), metin(ds, "KDVDAHIL") == QStringLiteral("1"));
-    ds.setFieldValue(QStringLiteral("ADISOYADI"), metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
     const bool ayarVar = m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty();
     ds.setFieldValue(QStringLiteral("ToplamTutarSTR"),
                      TutarYaziyla(ayarVar ? metin(m.Ayar_Ds, "PARASIMGE") : QString(),
@@ -293,7 +294,7 @@ void faturaKurallari(TD_Genel& m)
     };
     r.beforeInsert = [&m](AbstractDataSet&) {
         yarimKalaniGeriAl(m);
-        if (QWidget* kart = form(kOgrenciKartFormu))
+        if (QWidget* kart = acikForm(kOgrenciKarti))
             cagir(kart, "BakiyeHesapla");
     };
     r.beforeEdit = [&m](AbstractDataSet&) { yarimKalaniGeriAl(m); };
@@ -308,7 +309,7 @@ void faturaKurallari(TD_Genel& m)
         bekleyenSatirlar(m, false);
         Fatura_DsAfterScroll(m);
         // Not while a student's rows are being deleted one by one.
-        if (form(kOgrenciKartFormu) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
+        if (acikForm(kOgrenciKarti) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
             m.Ogrenci_Ds.afterScroll(m.Ogrenci_Ds);
         ozelDegerYukle();
     };

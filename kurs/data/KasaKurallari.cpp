@@ -15,7 +15,7 @@ using platform::db::AbstractDataSet;
 using platform::db::DataSetState;
 using platform::db::SilentAbort;
 using platform::db::Statement;
-using namespace para;
+using namespace kural;
 
 namespace {
 
@@ -48,12 +48,12 @@ bool kasaYetkisi(int tur)
 
 QWidget* kasaFormu()
 {
-    return form(kKasaTanimFormu);
+    return acikForm(kKasaTanimFormu);
 }
 
 QWidget* adKontrolu()
 {
-    return kontrol(kasaFormu(), {}, QStringLiteral("KASA_ADI"));
+    return alanKontrolu(kasaFormu(), QStringLiteral("KASA_ADI"));
 }
 
 void kullanimdaysaDur(TD_Genel& m, const AbstractDataSet& ds, const QString& mesaj)

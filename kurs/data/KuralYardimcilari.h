@@ -1,6 +1,10 @@
 #pragma once
 // Small steps that the table rules of the course side share.
+#include <QByteArray>
+#include <QMetaObject>
 #include <QString>
+#include <QStringList>
+#include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,6 +20,24 @@ namespace kurs::data::kural {
 inline QString metin(const platform::db::AbstractDataSet& ds, const char* alan)
 {
     return ds.field(QLatin1String(alan))->asString();
+}
+
+inline double sayi(const platform::db::AbstractDataSet& ds, const char* alan)
+{
+    return ds.field(QLatin1String(alan))->asFloat();
+}
+
+// ADI + " " + SOYADI, the name column every person's row shows.
+inline QString adSoyadi(const platform::db::AbstractDataSet& ds)
+{
+    return metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI");
+}
+
+// The movements of a student (key as number text), without order.
+inline QStringList ogrenciHareketleriSorgusu(const QString& ogrenciAnahtari)
+{
+    return {QStringLiteral("SELECT * FROM ODEME"), QStringLiteral("WHERE BLCARIKODU=") + ogrenciAnahtari,
+            QStringLiteral("AND KARTTIPI=") + platform::text::sqlQuoted(QStringLiteral("KURSIYER"))};
 }
 
 // A key column's value as the number text the statements take.
@@ -69,9 +91,67 @@ inline bool ogrenciDersleriVar(TD_Genel& m, const platform::db::AbstractDataSet&
     return m.Genel_Q.fields().first()->asLargeInt() > 0;
 }
 
+// --- the forms the rules look at, found among the open forms by name
+
 inline QWidget* acikForm(const QString& ad)
 {
     return platform::ui::OpenFormRegistry::find(ad);
+}
+
+inline bool acikMi(const QString& ad)
+{
+    return acikForm(ad) != nullptr;
+}
+
+// A control of the form by its object name, or null.
+inline QWidget* adliKontrol(QWidget* form, const QString& ad)
+{
+    return form && !ad.isEmpty() ? form->findChild<QWidget*>(ad) : nullptr;
+}
+
+// The form's page control: "PageControl1", else its first tab control.
+inline QTabWidget* sayfaKontrolu(QWidget* form)
+{
+    if (!form)
+        return nullptr;
+    auto* sayfalar = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    return sayfalar ? sayfalar : form->findChild<QTabWidget*>();
+}
+
+inline void ilkSayfayiGoster(QWidget* form)
+{
+    if (auto* sayfalar = sayfaKontrolu(form))
+        sayfalar->setCurrentIndex(0);
+}
+
+// A new row starts on the first page, in its first data-aware control.
+inline void ilkKontroluOdakla(QWidget* form)
+{
+    if (!form)
+        return;
+    ilkSayfayiGoster(form);
+    auto* sayfalar = sayfaKontrolu(form);
+    QWidget* sayfa = sayfalar && sayfalar->count() > 0 ? sayfalar->widget(0) : form;
+    for (QWidget* w : sayfa->findChildren<QWidget*>()) {
+        if (w->property("DataField").isValid() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus();
+            return;
+        }
+    }
+}
+
+// Runs a no-argument method of a form when the form has it (forms come later
+// than the rules that call them).
+inline void cagir(QObject* form, const char* metot)
+{
+    if (form && form->metaObject()->indexOfMethod(QByteArray(metot) + "()") >= 0)
+        QMetaObject::invokeMethod(form, metot);
+}
+
+inline void odakla(QWidget* w)
+{
+    if (w)
+        w->setFocus();
 }
 
 } // namespace kurs::data::kural

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
@@ -16,7 +17,7 @@ namespace kurs::data {
 using platform::db::AbstractDataSet;
 using platform::db::FieldType;
 using platform::db::SilentAbort;
-using namespace para;
+using namespace kural;
 
 namespace {
 
@@ -41,7 +42,7 @@ bool taksitMi(const AbstractDataSet& ds)
 // be marked paid with the instalment-payment right.
 bool kartDuzenlemeYetkisi(const AbstractDataSet& ds)
 {
-    if (acik(kOdemeFormu))
+    if (acikMi(kOdemeFormu))
         return yetki(YetkiDuzenle, "OGR_KAYIT_ODEMEDUZENLE");
     if (rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEDUZENLE")))
         return true;
@@ -52,8 +53,8 @@ bool kartDuzenlemeYetkisi(const AbstractDataSet& ds)
 
 bool odemeYetkisi(TD_Genel& m, int tur)
 {
-    const bool kasa = acik(kKasaHareketFormu);
-    const bool kart = acik(kOgrenciKartFormu);
+    const bool kasa = acikMi(kKasaHareketFormu);
+    const bool kart = acikMi(kOgrenciKarti);
     switch (tur) {
     case YetkiEkle:
         return (!kasa || yetki(tur, "KASAKAYITEKLE")) && (!kart || yetki(tur, "OGR_KAYIT_ODEMEEKLE"));
@@ -128,16 +129,16 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     if (!(sayi(ds, "TUTAR") > 0)) {
         BilgiMesaji(kTutarYokMesaji);
         for (const QString& ad : {kOdemeFormu, kKasaHareketFormu})
-            odakla(kontrol(form(ad), QStringLiteral("RxDBCalcEdit1")));
+            odakla(adliKontrol(acikForm(ad), QStringLiteral("RxDBCalcEdit1")));
         throw SilentAbort();
     }
     HareketBaglami b;
     b.verilen = verilenSahip(m);
-    b.ogrenciKartiAcik = acik(kOgrenciKartFormu);
+    b.ogrenciKartiAcik = acikMi(kOgrenciKarti);
     b.ogrenciHareketiAciliyor = m.OgrenciHareketiAciliyor;
-    b.cariKartiAcik = acik(kCariKarti);
+    b.cariKartiAcik = acikMi(kCariKarti);
     b.cariHareketiAciliyor = m.CariHareketiAciliyor;
-    b.kasaFormuAcik = acik(kKasaHareketFormu);
+    b.kasaFormuAcik = acikMi(kKasaHareketFormu);
     b.kasaHareketiAciliyor = m.KasaHareketiAciliyor;
     if (const auto sahip = HareketSahibiSec(b))
         sahibiYaz(m, ds, *sahip);
@@ -156,7 +157,7 @@ void odemeVarsayilanlari(AbstractDataSet& ds)
 
 void odemeKaydirildi()
 {
-    if (QWidget* tarih = kontrol(form(kOdemeFormu), QStringLiteral("DBDateEdit1")))
+    if (QWidget* tarih = adliKontrol(acikForm(kOdemeFormu), QStringLiteral("DBDateEdit1")))
         tarih->setEnabled(rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")));
 }
 
@@ -231,8 +232,7 @@ void OdemeKurallariniKur(TD_Genel& m)
     m.OdemeAra_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
     m.OdemeAra_Ds.onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("TUTARTURUSTR"), metin(ds, "TUTARTURU") == QStringLiteral("1"));
-        ds.setFieldValue(QStringLiteral("ADISOYADI"),
-                         metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+        ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
     };
 }
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QTabWidget>
 #include <QVariant>
 
 #include "kurs/data/AppContext.h"
@@ -56,40 +55,12 @@ QString ogrenciAnahtari(const AbstractDataSet& ds)
 
 QWidget* ogrenciKarti()
 {
-    return OpenFormRegistry::find(kOgrenciKarti);
+    return acikForm(kOgrenciKarti);
 }
 
 bool excelAktarimiAcik()
 {
-    return OpenFormRegistry::isOpen(kExcelAktarFormu);
-}
-
-// The card's page control: "PageControl1", else its first tab control.
-QTabWidget* kartSayfalari(QWidget* kart)
-{
-    if (!kart)
-        return nullptr;
-    auto* sayfalar = kart->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    return sayfalar ? sayfalar : kart->findChild<QTabWidget*>();
-}
-
-void ilkSayfayiGoster(QWidget* kart)
-{
-    if (auto* sayfalar = kartSayfalari(kart))
-        sayfalar->setCurrentIndex(0);
-}
-
-// The first data-aware control of the card's first page takes a new row.
-void ilkKontroluOdakla(QWidget* kart)
-{
-    auto* sayfalar = kartSayfalari(kart);
-    QWidget* sayfa = sayfalar && sayfalar->count() > 0 ? sayfalar->widget(0) : kart;
-    for (QWidget* w : sayfa->findChildren<QWidget*>()) {
-        if (w->property("DataField").isValid() && w->focusPolicy() != Qt::NoFocus) {
-            w->setFocus();
-            return;
-        }
-    }
+    return acikMi(kExcelAktarFormu);
 }
 
 // A refused post: the card's first page comes forward and the field's control takes the focus.
@@ -257,8 +228,7 @@ void yenidenAc(DataSet& ds, const QStringList& satirlar)
 
 QStringList odemeSorgusu(const QString& anahtar, bool sadeceKendi)
 {
-    QStringList satirlar{QStringLiteral("SELECT * FROM ODEME"), QStringLiteral("WHERE BLCARIKODU=") + anahtar,
-                         QStringLiteral("AND KARTTIPI=") + sqlQuoted(QStringLiteral("KURSIYER"))};
+    QStringList satirlar = ogrenciHareketleriSorgusu(anahtar);
     if (sadeceKendi)
         satirlar << KendiHareketleriKosulu(appContext().GirisKullaniciAdi);
     satirlar << QStringLiteral("ORDER BY VADE,OZELKODU,TUTARTURU");
@@ -398,7 +368,7 @@ void ortakHesapAlanlari(AbstractDataSet& ds)
 
 void ortakHesapla(AbstractDataSet& ds)
 {
-    ds.setFieldValue(QStringLiteral("ADISOYADI"), metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
     ds.setFieldValue(QStringLiteral("ISLEMLERIBITTISTR"), metin(ds, "ISLEMLERIBITTI") == QStringLiteral("1"));
     ds.setFieldValue(QStringLiteral("KAYDISILINDISTR"), metin(ds, "KAYDISILINDI") == QStringLiteral("1"));
     ds.setFieldValue(QStringLiteral("CALISIYORSTR"), metin(ds, "CALISIYOR") == QStringLiteral("1"));
@@ -500,8 +470,7 @@ QString MukerrerOgrenciSorusu(const QString& ilkSatir, const AbstractDataSet& di
 {
     const QStringList satirlar{ilkSatir,
                                QString(),
-                               S("Adı Soyadı\t : ") + metin(diger, "ADI") + QLatin1Char(' ') +
-                                   metin(diger, "SOYADI"),
+                               S("Adı Soyadı\t : ") + adSoyadi(diger),
                                S("Sınıfı\t\t : ") + metin(diger, "SINIFI"),
                                S("Bölümü\t\t : ") + metin(diger, "BOLUMU"),
                                S("Dado Türü\t\t : ") + metin(diger, "KURSTURU"),
@@ -558,12 +527,7 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
 void OgrenciKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Ogrenci_Ds);
-    r.beforeInsert = [](AbstractDataSet&) {
-        if (QWidget* kart = ogrenciKarti()) {
-            ilkSayfayiGoster(kart);
-            ilkKontroluOdakla(kart);
-        }
-    };
+    r.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(ogrenciKarti()); };
     r.afterInsert = [](AbstractDataSet& ds) { ogrenciVarsayilanlari(ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { ogrenciKaydetmedenOnce(m, ds); };
     r.afterPost = [&m](AbstractDataSet&) { Ogrenci_DsAfterScroll(m); };

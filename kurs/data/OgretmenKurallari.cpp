@@ -89,8 +89,7 @@ void adSoyadAlani(DataSet& ds)
 {
     ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
     ds.onCalcFields = [](AbstractDataSet& satir) {
-        satir.setFieldValue(QStringLiteral("ADISOYADI"),
-                            metin(satir, "ADI") + QLatin1Char(' ') + metin(satir, "SOYADI"));
+        satir.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(satir));
     };
 }
 
