@@ -985,6 +985,19 @@ TEST_F(OgrenciKartiIslemleri, LessonButtonsCheckTheirRights)
     EXPECT_TRUE(acilan.isEmpty());
 }
 
+TEST_F(OgrenciKartiIslemleri, DersEkleShowsTheGroupFormModally)
+{
+    TK_OgrenciF::DersFormuGoster = oncekiDersFormu;
+    QString gosterilen;
+    presenter.answerModal([&gosterilen](QDialog& d) {
+        gosterilen = d.objectName();
+        return int(mrCancel);
+    });
+    ac(1);
+    form->BtnDersEkle->click();
+    EXPECT_EQ(gosterilen, QStringLiteral("K_GrupF"));
+}
+
 TEST_F(OgrenciKartiIslemleri, TheFilterCombosNarrowTheEnrolmentsInTurkishUpperCase)
 {
     calistir({"INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (6, 'D', 'İngilizce')",
