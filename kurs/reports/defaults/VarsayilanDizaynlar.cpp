@@ -32,6 +32,7 @@ void yerlestir(Component& c, double sol, double ust, double genislik, double yuk
 
 void yaziTipi(Component& c, int punto, bool kalin)
 {
+    c.setBoolean("ParentFont", false);
     c.setText("Font.Name", QStringLiteral("Arial"));
     c.setInteger("Font.Height", -qRound(punto * 96.0 / 72.0));
     if (kalin)
