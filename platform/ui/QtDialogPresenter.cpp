@@ -61,8 +61,10 @@ int QtDialogPresenter::message(const MessageRequest& request)
 {
     QMessageBox box(parentOr(request.parent));
     box.setWindowTitle(request.caption);
-    // The texts carry CR LF line breaks; the box wants plain line feeds.
-    box.setText(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    // The texts break lines with CR LF or a lone CR; the box wants plain line feeds.
+    box.setText(QString(request.text)
+                    .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(toQt(request.icon));
     QHash<QAbstractButton*, int> results;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -270,6 +271,23 @@ TEST_F(UiTest, QtPresenterShowsTurkishButtons)
     EXPECT_EQ(qt.inputText(input), std::optional<QString>(QStringLiteral("eski")));
     pressWhenShown(QString::fromUtf8("Vazgeç"));
     EXPECT_EQ(qt.inputText(input), std::nullopt);
+}
+
+TEST_F(UiTest, QtPresenterBreaksLinesAtBareCarriageReturnsToo)
+{
+    // Messages join their lines with CR LF, or with a lone CR as older texts do.
+    QtDialogPresenter qt;
+    const MessageRequest request =
+        messageFromFlags(QStringLiteral("Bilgi"), QString::fromUtf8("bir\r\niki\rüç"), 0);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    qt.message(request);
+    EXPECT_EQ(shown, QString::fromUtf8("bir\niki\nüç"));
 }
 
 } // namespace
