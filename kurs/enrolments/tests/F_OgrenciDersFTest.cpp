@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -22,7 +24,9 @@
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -450,6 +454,70 @@ TEST_F(OgrenciDersListesiVT, AktarReddedilenSatirdaDurarOncekilerKalir)
     EXPECT_EQ(devamsizliklar(), beklenen);
     EXPECT_FALSE(D_Genel->Devamsizlik_Ds.locate(QStringLiteral("BLOGRDERSKODU"), liste[2]));
     EXPECT_NE(form->modalResult(), platform::ui::mrOk);
+}
+
+// An attendance entry form that lists the absences themselves, to see what "Aktar" asks of it.
+class DevamsizlikGirisi : public kurs::lists::TListeFormu {
+  public:
+    DevamsizlikGirisi()
+        : TListeFormu(QStringLiteral("K_DevamsizlikF"), QStringLiteral("Devamsizlik"),
+                      &D_Genel->Devamsizlik_Ds, nullptr),
+          m_sql(D_Genel->Devamsizlik_Ds.sql())
+    {
+        QWidget* sayfa = filtreSayfasi(QStringLiteral("Filtre"), QStringLiteral("Filtre"));
+        for (const char* ad : {"DateKAYIT1", "DateKAYIT2"}) {
+            auto* d = new QDateEdit(QDate(2000, 1, 1), sayfa);
+            d->setObjectName(QLatin1String(ad));
+            tarihler << d;
+        }
+    }
+    QStringList sorguSatirlari() const override { return m_sql; }
+    void Temizle() override { ++temizlendi; }
+    QList<QDateEdit*> tarihler;
+    int temizlendi = 0;
+
+  private:
+    QStringList m_sql;
+};
+
+TEST_F(OgrenciDersListesiVT, AktarKapaliDevamsizliklariAcikGirisFormunaBugununKayitlariylaActirir)
+{
+    formuAc(kDevamsizlikAktar);
+    form->Filtrele();
+    const QList<qint64> liste = listelenenDersler();
+    DevamsizlikGirisi giris;
+    ASSERT_FALSE(D_Genel->Devamsizlik_Ds.isActive());
+    satirlariSec({0});
+    form->BtnLISTEAKTARClick();
+    EXPECT_EQ(giris.temizlendi, 1);
+    for (QDateEdit* d : giris.tarihler)
+        EXPECT_EQ(d->date(), QDate::currentDate());
+    EXPECT_EQ(devamsizliklar(), (QList<std::pair<qint64, QTime>>{{liste[0], saat(int(liste[0]) - 100)}}));
+}
+
+TEST_F(OgrenciDersListesiVT, TemizleIslemVeDersDurumunuKorurDersleriTumuyeIndirir)
+{
+    formuAc(kBasarisiz);
+    EXPECT_EQ(form->RadioDERSDURUMU->ItemIndex(), int(DersDurumu::Kaldi));
+    form->RadioISLEM->setItemIndex(2);
+    form->RadioIS->setItemIndex(0);
+    form->EditGRUP->setText(QStringLiteral("G1"));
+    form->ComboGUNU->setCurrentIndex(3);
+    form->CheckBoxKAYDISILINDI->setChecked(true);
+    form->ListDERSLER->item(0)->setSelected(true);
+    form->Temizle();
+    OgrenciDersFiltresi beklenen;
+    beklenen.dersler = {kTumDersler};
+    beklenen.islemDurumu = UcluSecim::Hepsi;
+    beklenen.dersDurumu = DersDurumu::Kaldi;
+    EXPECT_EQ(form->sorguSatirlari(), OgrenciDersSorgusu(beklenen));
+}
+
+TEST_F(OgrenciDersListesiVT, BosListedeKartAcmakUyarir)
+{
+    formuAc();
+    form->KartiAc();
+    EXPECT_EQ(presenter.last().text, kKartListeBos);
 }
 
 // --- bulk SMS
