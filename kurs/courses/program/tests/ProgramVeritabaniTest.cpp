@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "kurs/courses/program/DersProgrami.h"
+#include "kurs/courses/program/KontenjanListesi.h"
+#include "kurs/data/MainDatabase.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+
+namespace kurs::courses::program {
+namespace {
+
+// Two class codes with a lesson each; group "A" of the first class code
+// has two lessons on Monday, its name is also a group of the second class
+// code's lesson, and group "B" is on Tuesday. Two students are enrolled in
+// the first group, the second one marked deleted.
+class ProgramVeritabani : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        scratch = new platform::db::testing::ScratchDatabase();
+        kurs::data::createMainDatabase(scratch->db(), scratch->params());
+        platform::db::Transaction tr(scratch->db());
+        for (const char* sql : {
+                 "INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, 'YKS')",
+                 "INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (2, 'LGS')",
+                 "INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (10, 'Matematik', 1)",
+                 "INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (20, 'Fizik', 2)",
+                 "INSERT INTO GRUP (BLGRUPKODU, GRUPADI, GUNU, DERS_TARIHI, BASLAMASAATI, BITISSAATI, "
+                 "OGRETMEN, "
+                 "BLDERSKODU, DERSADI) VALUES (100, 'A', 1, '2.Mar.2026', '10:00', '11:00', 'Ali Işık', 10, "
+                 "'Matematik')",
+                 "INSERT INTO GRUP (BLGRUPKODU, GRUPADI, GUNU, DERS_TARIHI, BASLAMASAATI, BITISSAATI, "
+                 "OGRETMEN, "
+                 "BLDERSKODU, DERSADI) VALUES (101, 'A', 1, '2.Mar.2026', '09:00', '10:00', 'Ali Işık', 10, "
+                 "'Matematik')",
+                 "INSERT INTO GRUP (BLGRUPKODU, GRUPADI, GUNU, DERS_TARIHI, BASLAMASAATI, BITISSAATI, "
+                 "OGRETMEN, "
+                 "BLDERSKODU, DERSADI) VALUES (102, 'A', 1, '2.Mar.2026', '09:00', '10:00', 'Ece', 20, "
+                 "'Fizik')",
+                 "INSERT INTO GRUP (BLGRUPKODU, GRUPADI, GUNU, DERS_TARIHI, BASLAMASAATI, BITISSAATI, "
+                 "OGRETMEN, "
+                 "BLDERSKODU, DERSADI) VALUES (103, 'B', 2, '3.Mar.2026', '13:00', '14:00', 'Can', 10, "
+                 "'Matematik')",
+                 "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, KAYDISILINDI, ISLEMLERIBITTI, SERTIFIKA_HAK, "
+                 "SERTIFIKA_ALDI) VALUES (1, 'Ayşe', 'Kaya', '0', '0', '0', '0')",
+                 "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, KAYDISILINDI, ISLEMLERIBITTI, SERTIFIKA_HAK, "
+                 "SERTIFIKA_ALDI) VALUES (2, 'Burak', 'Ak', '1', '0', '0', '0')",
+                 "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU, BLSKKODU, BLDERSKODU, GUNU, "
+                 "OGRETMEN, BASLAMASAATI, BITISSAATI) VALUES (1, 1, 100, 1, 10, 1, 'Ali Işık', '10:00', "
+                 "'11:00')",
+                 "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU, BLSKKODU, BLDERSKODU, GUNU, "
+                 "OGRETMEN, BASLAMASAATI, BITISSAATI) VALUES (2, 2, 100, 1, 10, 1, 'Ali Işık', '10:00', "
+                 "'11:00')",
+             }) {
+            platform::db::Statement q(tr);
+            q.setSql(QString::fromUtf8(sql));
+            q.execute();
+        }
+        tr.commit();
+    }
+    static void TearDownTestSuite()
+    {
+        delete scratch;
+        scratch = nullptr;
+    }
+
+    static inline platform::db::testing::ScratchDatabase* scratch = nullptr;
+
+    // The first column of every row.
+    QStringList ilkSutun(const QString& sql, const char* sutun)
+    {
+        platform::db::Transaction tr(scratch->db());
+        platform::db::DataSet ds(tr);
+        ds.setSql(sql);
+        ds.open();
+        QStringList l;
+        for (ds.first(); !ds.eof(); ds.next())
+            l << ds.fieldValue(QLatin1String(sutun)).toString();
+        return l;
+    }
+
+    // Each programme row as "class group: lesson, lesson".
+    QStringList program(const ProgramFiltresi& f)
+    {
+        platform::db::Transaction tr(scratch->db());
+        platform::db::DataSet gruplar(tr);
+        gruplar.setSql(programSorgusu(f));
+        gruplar.open();
+        platform::db::MemoryTable t;
+        programTablosunuKur(t);
+        programiDoldur(gruplar, t);
+        QStringList l;
+        for (t.first(); !t.eof(); t.next()) {
+            QStringList dersler;
+            for (int yer = 1; yer <= kDersYeriSayisi; ++yer)
+                if (!t.fieldValue(dersAlani(yer)).toString().isEmpty())
+                    dersler << t.fieldValue(girisAlani(yer)).toString() + QLatin1Char(' ') +
+                                   t.fieldValue(dersAlani(yer)).toString();
+            l << t.fieldValue(QStringLiteral("SINIF_KODU")).toString() + QLatin1Char(' ') +
+                     t.fieldValue(QStringLiteral("GRUP")).toString() + QStringLiteral(": ") +
+                     dersler.join(QStringLiteral(", "));
+        }
+        return l;
+    }
+};
+
+TEST_F(ProgramVeritabani, TheProgrammeKeepsEachLessonUnderItsOwnClassCodeByEndTime)
+{
+    ProgramFiltresi hepsi, sinif, ogretmen, tirnak, tarih, gun;
+    sinif.sinif = QStringLiteral("yk");
+    ogretmen.ogretmen = QStringLiteral("ali ışık");
+    tirnak.grup = QStringLiteral("a'");
+    tarih.tarih1 = QDate(2026, 3, 3);
+    gun.gunu = 2;
+    const struct {
+        const char* ad;
+        ProgramFiltresi filtre;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"no filter",
+         hepsi,
+         {"YKS A: 09:00:00 Matematik, 10:00:00 Matematik", "YKS B: 13:00:00 Matematik",
+          "LGS A: 09:00:00 Fizik"}},
+        {"class code anywhere in the code",
+         sinif,
+         {"YKS A: 09:00:00 Matematik, 10:00:00 Matematik", "YKS B: 13:00:00 Matematik"}},
+        {"teacher by Turkish capitals", ogretmen, {"YKS A: 09:00:00 Matematik, 10:00:00 Matematik"}},
+        {"an apostrophe is a letter", tirnak, {}},
+        {"from a date", tarih, {"YKS B: 13:00:00 Matematik"}},
+        {"by weekday", gun, {"YKS B: 13:00:00 Matematik"}},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(program(d.filtre), d.beklenen) << d.ad;
+}
+
+TEST_F(ProgramVeritabani, TheEnrolmentListAsksTheStudentFlagsUnlessAllAreAsked)
+{
+    KontenjanFiltresi hic, hepsi, silinen, sinif, baskaSinif, saat;
+    hepsi.hepsi = true;
+    hepsi.sira = KontenjanSirasi::OgrenciAdi;
+    silinen.kaydiSilinenler = true;
+    sinif.sinif = QStringLiteral("yk");
+    baskaSinif.sinif = QStringLiteral("lgs");
+    saat.hepsi = true;
+    saat.saat1 = QTime(10, 30);
+    const struct {
+        const char* ad;
+        KontenjanFiltresi filtre;
+        QStringList ogrenciler;
+    } durumlar[] = {
+        {"nothing ticked: students with all flags 0", hic, {"Ayşe"}},
+        {"all: deleted students too", hepsi, {"Ayşe", "Burak"}},
+        {"deleted ticked", silinen, {"Burak"}},
+        {"class code", sinif, {"Ayşe"}},
+        {"another class code", baskaSinif, {}},
+        {"starting from 10:30", saat, {}},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(ilkSutun(kontenjanListesiSorgusu(d.filtre), "ADI"), d.ogrenciler) << d.ad;
+}
+
+} // namespace
+} // namespace kurs::courses::program
