@@ -1,9 +1,12 @@
 #include "kurs/courses/program/KontenjanYazdirma.h"
 
 #include <algorithm>
+#include <QHash>
 
 #include "kurs/data/ZamanAraliklari.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
+#include "kurs/reports/preview/ReportPreview.h"
+#include "platform/db/DataSet.h"
 
 namespace kurs::courses::program {
 
@@ -14,6 +17,68 @@ QString kisaSaat(const QVariant& saat)
 {
     const QTime t = kurs::data::SaatDegeri(saat);
     return t.isValid() ? t.toString(QStringLiteral("hh:mm")) : QString();
+}
+
+namespace {
+
+template <typename Satir>
+void satirlar(platform::db::Transaction& tr, const QString& sql, double anahtar, Satir satir)
+{
+    platform::db::DataSet ds(tr);
+    ds.setSql(sql);
+    if (anahtar > 0)
+        ds.setParam(QStringLiteral("K"), anahtar);
+    ds.open();
+    for (ds.first(); !ds.eof(); ds.next())
+        satir(ds);
+}
+
+QString metin(const AbstractDataSet& ds, const char* alan)
+{
+    return ds.fieldValue(QLatin1String(alan)).toString();
+}
+
+double anahtar(const AbstractDataSet& ds, const char* alan)
+{
+    return ds.fieldValue(QLatin1String(alan)).toDouble();
+}
+
+} // namespace
+
+std::vector<KontenjanSinifi> kontenjanVerisiOku(platform::db::Transaction& tr, double sinifAnahtari)
+{
+    QHash<double, std::vector<KontenjanGrubu>> gruplar; // by lesson key
+    satirlar(
+        tr,
+        QStringLiteral("SELECT G.BLDERSKODU, G.GRUPADI, G.DERS_TARIHI, G.GUNU, G.OGRETMEN, G.KONTENJAN, "
+                       "G.BASLAMASAATI, G.BITISSAATI, (SELECT COUNT(*) FROM OGRENCIDERS OD "
+                       "JOIN OGRENCI O ON (O.BLOGRKODU = OD.BLOGRKODU) WHERE OD.BLGRUPKODU = G.BLGRUPKODU "
+                       "AND (O.KAYDISILINDI IS NULL OR O.KAYDISILINDI <> '1')) AS MEVCUT "
+                       "FROM GRUP G WHERE G.BLGRUPKODU > 0 ORDER BY G.DERS_TARIHI, G.BLGRUPKODU"),
+        0, [&](AbstractDataSet& ds) {
+            gruplar[anahtar(ds, "BLDERSKODU")].push_back(
+                {metin(ds, "GRUPADI"), ds.fieldValue(QStringLiteral("DERS_TARIHI")),
+                 ds.fieldValue(QStringLiteral("GUNU")).toInt(), metin(ds, "OGRETMEN"),
+                 ds.fieldValue(QStringLiteral("KONTENJAN")).toInt(),
+                 ds.fieldValue(QStringLiteral("MEVCUT")).toInt(),
+                 ds.fieldValue(QStringLiteral("BASLAMASAATI")), ds.fieldValue(QStringLiteral("BITISSAATI"))});
+        });
+    QHash<double, std::vector<KontenjanDersi>> dersler; // by class code key
+    satirlar(
+        tr, QStringLiteral("SELECT BLDERSKODU, BLSKKODU, DERSADI, OGRETMEN FROM DERSLER ORDER BY BLDERSKODU"),
+        0, [&](AbstractDataSet& ds) {
+            dersler[anahtar(ds, "BLSKKODU")].push_back(
+                {metin(ds, "DERSADI"), metin(ds, "OGRETMEN"), gruplar.value(anahtar(ds, "BLDERSKODU"))});
+        });
+    std::vector<KontenjanSinifi> siniflar;
+    satirlar(tr,
+             sinifAnahtari > 0 ? QStringLiteral("SELECT BLSKKODU, SKODU FROM SINIFKODU WHERE BLSKKODU = :K")
+                               : QStringLiteral("SELECT BLSKKODU, SKODU FROM SINIFKODU WHERE BLSKKODU > 0 "
+                                                "ORDER BY BLSKKODU"),
+             sinifAnahtari, [&](AbstractDataSet& ds) {
+                 siniflar.push_back({metin(ds, "SKODU"), dersler.value(anahtar(ds, "BLSKKODU"))});
+             });
+    return siniflar;
 }
 
 namespace {
@@ -105,6 +170,17 @@ kurs::reports::engine::PreparedReport TPrn_KontenjanF::hazirla(const QDateTime& 
     secenekler.now = simdi;
     return kurs::reports::engine::prepareReport(kurs::reports::defaults::kontenjanDizayni(), this,
                                                 secenekler);
+}
+
+void kontenjanRaporunuGoster(QWidget* ebeveyn, platform::db::Transaction& tr, const QString& kursAdiUzun)
+{
+    KontenjanYazdirmaVerisi veri;
+    veri.doldur(kontenjanVerisiOku(tr));
+    TPrn_KontenjanF rapor(veri, kursAdiUzun);
+    kurs::reports::preview::PreviewJob is;
+    is.title = QStringLiteral("Grup Kontenjan Listesi");
+    kurs::reports::preview::TRaporOnizlemeF onizleme(rapor.hazirla().pages, is, ebeveyn);
+    onizleme.exec();
 }
 
 } // namespace kurs::courses::program

@@ -12,6 +12,12 @@
 #include "kurs/reports/engine/ReportEngine.h"
 #include "platform/db/MemoryTable.h"
 
+class QWidget;
+
+namespace platform::db {
+class Transaction;
+}
+
 namespace kurs::courses::program {
 
 struct KontenjanGrubu {
@@ -35,6 +41,11 @@ struct KontenjanSinifi {
     QString sinifKodu;
     std::vector<KontenjanDersi> dersler;
 };
+
+// Every class code (or the one of that key) with its lessons and their
+// groups, the groups by date; a group's enrolments count only students not
+// marked deleted.
+std::vector<KontenjanSinifi> kontenjanVerisiOku(platform::db::Transaction& tr, double sinifAnahtari = 0);
 
 // Hours and minutes of a stored time ("hh:mm"); empty for no time.
 QString kisaSaat(const QVariant& saat);
@@ -66,5 +77,9 @@ class TPrn_KontenjanF : public kurs::reports::engine::ReportHost {
     KontenjanYazdirmaVerisi& m_veri;
     platform::db::MemoryTable m_ayar;
 };
+
+// "Yazdır" of the group form: reads the quota data, lays the print out and
+// shows it in the modal preview.
+void kontenjanRaporunuGoster(QWidget* ebeveyn, platform::db::Transaction& tr, const QString& kursAdiUzun);
 
 } // namespace kurs::courses::program

@@ -4,6 +4,7 @@
 
 #include "kurs/courses/program/DersProgrami.h"
 #include "kurs/courses/program/KontenjanListesi.h"
+#include "kurs/courses/program/KontenjanYazdirma.h"
 #include "kurs/data/MainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
@@ -56,6 +57,9 @@ class ProgramVeritabani : public ::testing::Test {
                  "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU, BLSKKODU, BLDERSKODU, GUNU, "
                  "OGRETMEN, BASLAMASAATI, BITISSAATI) VALUES (2, 2, 100, 1, 10, 1, 'Ali Işık', '10:00', "
                  "'11:00')",
+                 "UPDATE GRUP SET KONTENJAN = 12 WHERE BLGRUPKODU = 100",
+                 "INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU, OGRETMEN) VALUES (30, 'Kimya', 2, "
+                 "'Ece')",
              }) {
             platform::db::Statement q(tr);
             q.setSql(QString::fromUtf8(sql));
@@ -162,6 +166,36 @@ TEST_F(ProgramVeritabani, TheEnrolmentListAsksTheStudentFlagsUnlessAllAreAsked)
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(ilkSutun(kontenjanListesiSorgusu(d.filtre), "ADI"), d.ogrenciler) << d.ad;
+}
+
+// Each class code, lesson and group as "class/lesson[/group day quota-enrolled]".
+QStringList kontenjanSatirlari(const std::vector<KontenjanSinifi>& siniflar)
+{
+    QStringList l;
+    for (const KontenjanSinifi& s : siniflar) {
+        l << s.sinifKodu;
+        for (const KontenjanDersi& d : s.dersler) {
+            l << s.sinifKodu + QLatin1Char('/') + d.dersAdi + QLatin1Char(' ') + d.ogretmen;
+            for (const KontenjanGrubu& g : d.gruplar)
+                l << QStringLiteral("%1/%2/%3 %4 %5-%6")
+                         .arg(s.sinifKodu, d.dersAdi, g.grupAdi)
+                         .arg(g.gunu)
+                         .arg(g.kontenjan)
+                         .arg(g.mevcut);
+        }
+    }
+    return l;
+}
+
+TEST_F(ProgramVeritabani, TheQuotaDataCountsOnlyStudentsNotMarkedDeleted)
+{
+    platform::db::Transaction tr(scratch->db());
+    EXPECT_EQ(
+        kontenjanSatirlari(kontenjanVerisiOku(tr)),
+        QStringList({"YKS", "YKS/Matematik ", "YKS/Matematik/A 1 12-1", "YKS/Matematik/A 1 0-0",
+                     "YKS/Matematik/B 2 0-0", "LGS", "LGS/Fizik ", "LGS/Fizik/A 1 0-0", "LGS/Kimya Ece"}));
+    EXPECT_EQ(kontenjanSatirlari(kontenjanVerisiOku(tr, 2)),
+              QStringList({"LGS", "LGS/Fizik ", "LGS/Fizik/A 1 0-0", "LGS/Kimya Ece"}));
 }
 
 } // namespace
