@@ -155,6 +155,8 @@ TK_DevamsizlikF::TK_DevamsizlikF(QWidget* parent)
     Ogrenci_Q->addCalculatedField(QStringLiteral("DEVAM_DURUMU"), FieldType::String, 150);
     Ogrenci_Q->onCalcFields = [this](AbstractDataSet& ds) { ogrenciHesapla(ds); };
     Ogrenci_Q->afterScroll = [this](AbstractDataSet&) { GunuGoster(); };
+    // A list opened again shows the texts as they stand now.
+    Ogrenci_Q->beforeOpen = [this](AbstractDataSet&) { m_durumlar.clear(); };
     Dersler_Q->addCalculatedField(QStringLiteral("GunSTR"), FieldType::String, 20);
     Dersler_Q->onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("GunSTR"),
@@ -303,9 +305,10 @@ QWidget* TK_DevamsizlikF::gunGorunumu()
     // Room for the whole day names.
     DateDERSTARIHI->setMinimumWidth(
         7 * DateDERSTARIHI->fontMetrics().horizontalAdvance(QStringLiteral("Cumartesi__")));
-    if (auto* gunler = DateDERSTARIHI->findChild<QTableView*>()) {
-        gunler->setItemDelegate(new GunAdiTemsilcisi(gunler));
-        gunler->installEventFilter(this);
+    m_takvimGunleri = DateDERSTARIHI->findChild<QTableView*>();
+    if (m_takvimGunleri) {
+        m_takvimGunleri->setItemDelegate(new GunAdiTemsilcisi(m_takvimGunleri));
+        m_takvimGunleri->installEventFilter(this);
     }
     connect(DateDERSTARIHI, &QCalendarWidget::clicked, this, [this] { takvimSecildi(); });
     connect(DateDERSTARIHI, &QCalendarWidget::activated, this, [this] { takvimSecildi(); });
@@ -572,12 +575,17 @@ void TK_DevamsizlikF::ogrenciHesapla(AbstractDataSet& ds)
     ds.setFieldValue(QStringLiteral("CALISIYORSTR"), bayrakMetni(ds, "CALISIYOR", "Çalışıyor"));
     if (!D_Genel)
         return;
-    const QPair<qint64, QDate> anahtar{ds.field(kAnahtar)->asLargeInt(), secilenGun()};
+    ds.setFieldValue(QStringLiteral("DEVAM_DURUMU"), gunDurumu(ds.field(kAnahtar)->asLargeInt()));
+}
+
+QString TK_DevamsizlikF::gunDurumu(qint64 ogrenci)
+{
+    const QPair<qint64, QDate> anahtar{ogrenci, secilenGun()};
     auto bulunan = m_durumlar.constFind(anahtar);
     if (bulunan == m_durumlar.constEnd())
-        bulunan = m_durumlar.insert(
-            anahtar, attendance::DevamDurumBul(D_Genel->Kurs_Tr, anahtar.first, anahtar.second));
-    ds.setFieldValue(QStringLiteral("DEVAM_DURUMU"), *bulunan);
+        bulunan =
+            m_durumlar.insert(anahtar, attendance::DevamDurumBul(D_Genel->Kurs_Tr, ogrenci, secilenGun()));
+    return *bulunan;
 }
 
 QString TK_DevamsizlikF::DevamDurumBul()
@@ -751,7 +759,8 @@ bool TK_DevamsizlikF::eventFilter(QObject* nesne, QEvent* olay)
             return true;
         }
     }
-    if (qobject_cast<QTableView*>(nesne) && nesne->parent() && nesne->parent()->parent() == DateDERSTARIHI) {
+    if (nesne == m_takvimGunleri) {
+        // The calendar takes only Backspace, Tab and Enter from the keyboard.
         if (enter) {
             takvimSecildi();
             return true;

@@ -15,6 +15,7 @@
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 
+class QAbstractItemView;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
@@ -127,6 +128,8 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu {
     QWidget* gunGorunumu();
     void sutunlariKur();
     void ogrenciHesapla(platform::db::AbstractDataSet& ds);
+    // The state text of a listed student on the chosen day.
+    QString gunDurumu(qint64 ogrenci);
     void takvimSecildi();
     void gunDurumlariniYenile();
     void devamsizlikEkle(const QString& mazeret);
@@ -134,8 +137,9 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu {
     qint64 aktifOgrenci() const;
 
     platform::db::DataSource* m_derslerKaynagi;
-    // The day's state text by student and day, computed once per pair for the
-    // rows the grid shows.
+    QAbstractItemView* m_takvimGunleri = nullptr; // the calendar's day table
+    // The day's state text by student and day, read once per pair and only
+    // for the rows the grid shows; emptied when the list opens again.
     QHash<QPair<qint64, QDate>, QString> m_durumlar;
 };
 

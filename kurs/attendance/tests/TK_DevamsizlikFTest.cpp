@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
@@ -16,6 +17,7 @@
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/VnKPassword.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
@@ -298,6 +300,29 @@ TEST_F(DevamsizlikFormu, AddingWithoutListedLessonsTellsSoAndAddsNothing)
     EXPECT_EQ(sunucu.shown()[2].text, kDersYokMesaji);
     EXPECT_EQ(devamsizliklar(4).size(), 1);
 }
+
+// The audit page follows whether the login is the administrator, whatever the user's name.
+class YetkiliSayfasi : public DevamsizlikFormu,
+                       public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(YetkiliSayfasi, FollowsTheAdministratorNotTheUserName)
+{
+    kurs::data::TVnKPassword giris;
+    giris.IsAdmin = GetParam().second;
+    giris.LoginAccepted = true;
+    kurs::data::appContext().VnKPassword1 = &giris;
+    kurs::data::appContext().GirisKullaniciAdi = QString::fromLatin1(GetParam().first);
+    form->show();
+    QCoreApplication::processEvents();
+    const int sayfa = form->PageControl1->indexOf(form->TabSheetYetkili);
+    EXPECT_EQ(sayfa >= 0 && form->PageControl1->isTabVisible(sayfa), GetParam().second);
+    form->hide();
+    form.reset();
+    kurs::data::appContext().VnKPassword1 = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Girisler, YetkiliSayfasi,
+                         ::testing::Values(std::pair{"Yetkili", false}, std::pair{"SYSDBA", true}));
 
 // A picture of the form with its rows, for a reviewer's eye.
 TEST_F(DevamsizlikFormu, RendersToAPicture)

@@ -1,0 +1,140 @@
+// Opening the attendance list of 10,000 students with its day-state column
+// and showing its first screen, against the same form and select without
+// that column, in the same run. Each student has two lessons on
+// the chosen day and every third one an absence, so every state text needs
+// its queries. The list should stay within 1.5 times the plain select.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "kurs/attendance/DevamKurallari.h"
+#include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/SchemaUpgrader.h"
+#include "platform/db/Database.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "RatioReporter.h"
+
+namespace {
+
+constexpr int kOgrenci = 10000;
+const QDate kGun(2026, 3, 2);
+
+struct Kurulum {
+    QTemporaryDir dir;
+    platform::db::ConnectionParams params;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
+
+    Kurulum()
+    {
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(dir.path()));
+        params.database = dir.filePath(QStringLiteral("KURS.FDB"));
+        params.user = QStringLiteral("SYSDBA");
+        {
+            platform::db::Database db;
+            kurs::data::createMainDatabase(db, params);
+            platform::db::Transaction tr(db);
+            platform::db::Statement q(tr);
+            q.setParamCheck(false);
+            q.setSql(QStringList{
+                QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"),
+                QStringLiteral(" WHILE (I <= %1) DO BEGIN").arg(kOgrenci),
+                QStringLiteral(
+                    "  INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, ISLEMLERIBITTI, KAYDISILINDI)"),
+                QStringLiteral(
+                    "  VALUES (:I, 'Ad' || MOD(:I, 97), 'Soyad' || :I, MOD(:I, 12) || '-A', '0', '0');"),
+                QStringLiteral("  INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI)"),
+                QStringLiteral("  VALUES (2 * :I, :I, 'Fizik', '2026-03-02');"),
+                QStringLiteral("  INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, DERS_TARIHI)"),
+                QStringLiteral("  VALUES (2 * :I + 1, :I, 'Kimya', '2026-03-02');"),
+                QStringLiteral("  IF (MOD(:I, 3) = 0) THEN"),
+                QStringLiteral("   INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU, "
+                               "DERSTARIHI, DEVAM_DURUMU)"),
+                QStringLiteral("   VALUES (:I, :I, 2 * :I, '2026-03-02', 0);"),
+                QStringLiteral("  I = I + 1;"), QStringLiteral(" END"), QStringLiteral("END")});
+            q.execute();
+            tr.commit();
+        }
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, params.database, true,
+            kurs::data::DatabaseAccount{params.user, params.password, QStringLiteral("WIN1254")});
+        kurs::data::D_Genel = modul.get();
+        modul->Varsayilan();
+    }
+};
+
+Kurulum& kurulum()
+{
+    static Kurulum k;
+    return k;
+}
+
+// The attendance form on the chosen day, filtered once per iteration; without
+// the state column its grid reads no state text.
+void listeyiAc(benchmark::State& state, bool durumSutunu)
+{
+    kurs::attendance::TK_DevamsizlikF form;
+    if (!durumSutunu) {
+        auto& sutunlar = form.DBGrid1->Columns();
+        sutunlar.Delete(sutunlar.IndexOf(sutunlar.ColumnByField(QStringLiteral("DEVAM_DURUMU"))));
+    }
+    form.show();
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1200, 800);
+    QCoreApplication::processEvents();
+    form.setSecilenGun(kGun);
+    if (form.sorguSatirlari() != kurs::attendance::DevamOgrenciSorgusu({}))
+        state.SkipWithError("the form builds another query");
+    for (auto _ : state) {
+        form.Filtrele();
+        QCoreApplication::processEvents(); // the first screen is painted
+        if (form.Ogrenci_Q->isEmpty())
+            state.SkipWithError("no rows");
+    }
+    if (durumSutunu && form.Ogrenci_Q->fieldValue(QStringLiteral("DEVAM_DURUMU")).toString().isEmpty())
+        state.SkipWithError("no state text");
+}
+
+void BM_AttendanceListWithoutStateColumn(benchmark::State& state)
+{
+    listeyiAc(state, false);
+}
+BENCHMARK(BM_AttendanceListWithoutStateColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_AttendanceListWithStateColumn(benchmark::State& state)
+{
+    listeyiAc(state, true);
+}
+BENCHMARK(BM_AttendanceListWithStateColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kurulum();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bare = reporter.timeOf("BM_AttendanceListWithoutStateColumn");
+    const double list = reporter.timeOf("BM_AttendanceListWithStateColumn");
+    if (bare > 0 && list > 0)
+        std::printf(
+            "Attendance list with the state column / student select without it: %.2f (target at most 1.50)\n",
+            list / bare);
+    kurs::data::D_Genel = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}
