@@ -4,6 +4,7 @@
 
 #include "kurs/data/VeriMetinleri.h"
 #include "kurs/data/ZamanAraliklari.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/text/SqlLiteral.h"
 
@@ -183,6 +184,14 @@ void programiDoldur(AbstractDataSet& gruplar, MemoryTable& program)
     }
     program.first();
     program.enableControls();
+}
+
+void dersProgramiOlustur(platform::db::Transaction& tr, const ProgramFiltresi& filtre, MemoryTable& program)
+{
+    platform::db::DataSet gruplar(tr);
+    gruplar.setSql(programSorgusu(filtre));
+    gruplar.open();
+    programiDoldur(gruplar, program);
 }
 
 } // namespace kurs::courses::program

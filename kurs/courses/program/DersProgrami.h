@@ -10,6 +10,7 @@
 namespace platform::db {
 class AbstractDataSet;
 class MemoryTable;
+class Transaction;
 } // namespace platform::db
 
 namespace kurs::courses::program {
@@ -64,5 +65,9 @@ QString programSorgusu(const ProgramFiltresi& filtre);
 
 // Empties the programme and fills it from rows of programSorgusu.
 void programiDoldur(platform::db::AbstractDataSet& gruplar, platform::db::MemoryTable& program);
+
+// "Filtrele" of the programme page: both of the above in one.
+void dersProgramiOlustur(platform::db::Transaction& tr, const ProgramFiltresi& filtre,
+                         platform::db::MemoryTable& program);
 
 } // namespace kurs::courses::program

@@ -92,12 +92,9 @@ class ProgramVeritabani : public ::testing::Test {
     QStringList program(const ProgramFiltresi& f)
     {
         platform::db::Transaction tr(scratch->db());
-        platform::db::DataSet gruplar(tr);
-        gruplar.setSql(programSorgusu(f));
-        gruplar.open();
         platform::db::MemoryTable t;
         programTablosunuKur(t);
-        programiDoldur(gruplar, t);
+        dersProgramiOlustur(tr, f, t);
         QStringList l;
         for (t.first(); !t.eof(); t.next()) {
             QStringList dersler;
