@@ -1,6 +1,8 @@
 #include "kurs/data/CariKurallari.h"
 
+#include <memory>
 #include <QDate>
+#include <utility>
 
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
@@ -23,23 +25,9 @@ using namespace kural;
 
 namespace {
 
-// Set while the movements of an account being deleted are gone on the
-// account's transaction but the account row is not yet.
-const char* const kBekleyenSilme = "BekleyenHareketSilme";
-
 QString anahtarMetni(const AbstractDataSet& ds)
 {
     return QString::number(ds.field(QStringLiteral("BLCRKODU"))->asLargeInt());
-}
-
-// A delete that failed after its movements went leaves nothing behind.
-void yarimKalanSilmeyiGeriAl(TD_Genel& m)
-{
-    if (!m.Cari_Ds.property(kBekleyenSilme).toBool())
-        return;
-    m.Cari_Ds.setProperty(kBekleyenSilme, false);
-    if (m.Cari_Tr.isActive())
-        m.Cari_Tr.rollbackRetaining();
 }
 
 // The account's copies of its data in its movements, all users' alike.
@@ -60,15 +48,14 @@ void hareketlereYansit(TD_Genel& m, AbstractDataSet& ds)
     q.execute();
 }
 
-void cariKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+// Whether the post asks its movements to take the account's data; they do so
+// after the account's own write.
+bool cariKaydetmedenOnce(AbstractDataSet& ds)
 {
     QWidget* kart = acikForm(kCariKarti);
     if (kart && !metin(ds, "GRUBU").isEmpty())
         cagir(kart, "DBComboBox1Exit");
-    if (ds.state() != DataSetState::Edit)
-        return;
-    if (SoruSor(kCariYansitSorusu, 256) == platform::ui::mrYes)
-        hareketlereYansit(m, ds);
+    return ds.state() == DataSetState::Edit && SoruSor(kCariYansitSorusu, 256) == platform::ui::mrYes;
 }
 
 void hareketleriniSil(TD_Genel& m, AbstractDataSet& ds)
@@ -79,7 +66,6 @@ void hareketleriniSil(TD_Genel& m, AbstractDataSet& ds)
         QStringList{QStringLiteral("DELETE FROM ODEME WHERE BLCARIKODU=:KOD"),
                     QStringLiteral("AND KARTTIPI=") + platform::text::sqlQuoted(QStringLiteral("CARI"))});
     q.setParam(QStringLiteral("KOD"), ds.field(QStringLiteral("BLCRKODU"))->asFloat());
-    m.Cari_Ds.setProperty(kBekleyenSilme, true);
     q.execute();
 }
 
@@ -109,20 +95,19 @@ void CariKurallariniKur(TD_Genel& m)
 {
     m.Cari_Ds.setTransaction(&m.Cari_Tr);
     TableRules& r = m.kurallar(m.Cari_Ds);
-    r.beforeInsert = [&m](AbstractDataSet&) { yarimKalanSilmeyiGeriAl(m); };
-    r.beforeEdit = r.beforeInsert;
-    r.beforeDelete = r.beforeInsert;
     r.afterInsert = [](AbstractDataSet& ds) {
         ilkKontroluOdakla(acikForm(kCariKarti));
         ds.setFieldValue(QStringLiteral("KAYIT_TARIHI"), QDate::currentDate());
     };
-    r.beforePost = [&m](AbstractDataSet& ds) { cariKaydetmedenOnce(m, ds); };
+    auto yansit = std::make_shared<bool>(false);
+    r.beforePost = [yansit](AbstractDataSet& ds) { *yansit = cariKaydetmedenOnce(ds); };
+    r.writeDependents = [&m, yansit](AbstractDataSet& ds) {
+        if (std::exchange(*yansit, false))
+            hareketlereYansit(m, ds);
+    };
     r.afterPost = [&m](AbstractDataSet&) { Cari_DsAfterScroll(m); };
     r.afterCancel = r.afterPost;
-    r.afterDelete = [&m](AbstractDataSet&) {
-        m.Cari_Ds.setProperty(kBekleyenSilme, false);
-        Cari_DsAfterScroll(m);
-    };
+    r.afterDelete = r.afterPost;
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;
     r.deleteDependents = [&m](AbstractDataSet& ds) { hareketleriniSil(m, ds); };

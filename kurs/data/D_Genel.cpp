@@ -609,13 +609,33 @@ void TD_Genel::releaseLock(DataSet& ds, TableRules& r)
         lockTr.rollbackRetaining();
 }
 
+void TD_Genel::wholeOrNothing(DataSet& ds, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        Transaction* tr = ds.transaction();
+        try {
+            if (tr && tr->isActive())
+                tr->rollbackRetaining();
+        } catch (const DbError&) {
+            // A broken connection: the server drops the work itself.
+        }
+        throw;
+    }
+}
+
 void TD_Genel::stepAfterPost(DataSet& ds)
 {
     TableRules& r = kurallar(ds);
-    if (r.beforeCommit)
-        r.beforeCommit(ds);
-    if (ds.transaction())
-        ds.transaction()->commitRetaining();
+    wholeOrNothing(ds, [&] {
+        if (r.writeDependents)
+            r.writeDependents(ds);
+        if (r.beforeCommit)
+            r.beforeCommit(ds);
+        if (ds.transaction())
+            ds.transaction()->commitRetaining();
+    });
     if (r.afterPost)
         r.afterPost(ds);
 }
@@ -646,16 +666,31 @@ void TD_Genel::stepBeforeDelete(DataSet& ds)
             throw SilentAbort();
     }
     if (r.deleteDependents)
+        deleteWithDependents(ds, r);
+}
+
+void TD_Genel::deleteWithDependents(DataSet& ds, TableRules& r)
+{
+    // The row goes here too, so that a refusal of it undoes the dependents'
+    // deletes; the data set's own delete that follows finds it gone.
+    wholeOrNothing(ds, [&] {
         r.deleteDependents(ds);
+        Statement q(*ds.transaction());
+        q.setSql(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(r.table, r.keyColumn));
+        q.setParam(0, ds.fieldValue(r.keyColumn));
+        q.execute();
+    });
 }
 
 void TD_Genel::stepAfterDelete(DataSet& ds)
 {
     TableRules& r = kurallar(ds);
-    if (r.beforeCommit)
-        r.beforeCommit(ds);
-    if (ds.transaction())
-        ds.transaction()->commitRetaining();
+    wholeOrNothing(ds, [&] {
+        if (r.beforeCommit)
+            r.beforeCommit(ds);
+        if (ds.transaction())
+            ds.transaction()->commitRetaining();
+    });
     if (r.afterDelete)
         r.afterDelete(ds);
 }

@@ -33,10 +33,15 @@ class TVnKPassword;
 //   before edit    edit right -> beforeEdit -> row lock
 //   after edit     edited-by columns -> afterEdit
 //   before post    beforePost (checks, in the table's order) -> key -> lock released
-//   after post     transaction committed retaining -> afterPost
+//   after post     writeDependents -> beforeCommit -> transaction committed retaining -> afterPost
 //   after cancel   lock and data-set transactions rolled back retaining -> afterCancel
 //   before delete  delete right -> beforeDelete (checks) -> confirmation -> deleteDependents
-//   after delete   transaction committed retaining -> afterDelete
+//                  -> the row itself (when there are dependents)
+//   after delete   beforeCommit -> transaction committed retaining -> afterDelete
+// The data set's own write comes before any dependent row's, so a refused
+// write leaves nothing behind; a step that fails after it rolls the data
+// set's transaction back at once: the row and its dependents land together
+// or not at all.
 //   before refresh positioned refresh (KonumluYenile)
 // A hook stops its action by throwing (SilentAbort after telling the user).
 struct TableRules {
@@ -88,6 +93,8 @@ struct TableRules {
 
     Hook beforeInsert, afterInsert, beforeEdit, afterEdit, beforePost, afterPost, afterCancel;
     Hook beforeDelete, deleteDependents, afterDelete;
+    // After a post wrote the row and before its commit: the rows that go with it.
+    Hook writeDependents;
     // After the row is written or deleted and before the step's commit: what
     // it writes goes in the same unit of work as the change.
     Hook beforeCommit;
@@ -276,6 +283,9 @@ class TD_Genel : public QObject {
     void stepAfterPost(platform::db::DataSet& ds);
     void stepAfterCancel(platform::db::DataSet& ds);
     void stepBeforeDelete(platform::db::DataSet& ds);
+    void deleteWithDependents(platform::db::DataSet& ds, TableRules& r);
+    // Runs the step; a failure rolls the data set's transaction back before it goes on.
+    void wholeOrNothing(platform::db::DataSet& ds, const std::function<void()>& step);
     void stepAfterDelete(platform::db::DataSet& ds);
     void stepBeforeRefresh(platform::db::DataSet& ds);
     void releaseLock(platform::db::DataSet& ds, TableRules& r);

@@ -74,25 +74,6 @@ void yenidenBaslat(MemoryTable& t)
     t.emptyTable();
 }
 
-// Set while line changes wait on the invoice's transaction for the header.
-const char* const kBekleyenSatirlar = "BekleyenSatirlar";
-
-void bekleyenSatirlar(TD_Genel& m, bool var)
-{
-    m.Fatura_Ds.setProperty(kBekleyenSatirlar, var);
-}
-
-// Work of a failed post or delete left on the invoice's transaction goes
-// before anything new starts there.
-void yarimKalaniGeriAl(TD_Genel& m)
-{
-    if (!m.Fatura_Ds.property(kBekleyenSatirlar).toBool())
-        return;
-    bekleyenSatirlar(m, false);
-    if (m.Fatura_Tr.isActive())
-        m.Fatura_Tr.rollbackRetaining();
-}
-
 // The rate text of the form's edit, or the line's value when the form has none.
 QString oranMetni(QWidget* form, const char* edit, const AbstractDataSet& satir, const char* alan)
 {
@@ -206,7 +187,6 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     const bool formAcik = faturaFormu() != nullptr;
     if (formAcik)
         duzenlemedeyseKaydet(m.MFaturaHR);
-    yarimKalaniGeriAl(m);
     auto* anahtar = ds.field(QStringLiteral("BLFATURAKODU"));
     if (formAcik) {
         const bool kalemYok =
@@ -220,11 +200,10 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
                          m.YeniKodAlVeyaDur(m.kurallar(m.Fatura_Ds).generator));
     if (ds.state() == DataSetState::Insert)
         FaturaTaksitModu = true;
-    if (formAcik) {
-        FaturaSatirlariKaydet(m);
-        // The lines just written are those in memory: their sums need no query.
+    // The lines follow the header's write (the module's after-post step),
+    // from memory: their sums need no query.
+    if (formAcik)
         basligaYaz(m, FaturaToplamlari(BellektekiSatirlar(m)));
-    }
 }
 
 QString faturaSilmeYetkiMesaji()
@@ -242,13 +221,11 @@ void satirlariSil(TD_Genel& m, qint64 kod)
     q.setParamCheck(true);
     q.setSql(QStringLiteral("DELETE FROM FATURAHR WHERE BLFTKODU=:KOD"));
     q.setParam(QStringLiteral("KOD"), kod);
-    bekleyenSatirlar(m, true);
     q.execute();
 }
 
-void faturaSilmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+void faturaSilmedenOnce(const AbstractDataSet& ds)
 {
-    yarimKalaniGeriAl(m);
     const double kod = ds.field(QStringLiteral("BLFATURAKODU"))->asFloat();
     QWidget* fForm = faturaFormu();
     BilgiVerVeDur(fForm && !(kod > 0), kSilinecekFaturaYokMesaji);
@@ -256,7 +233,6 @@ void faturaSilmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         throw SilentAbort();
     if (fForm && SoruSor(kFaturaSilmeSorusu, 256) != platform::ui::mrYes)
         throw SilentAbort();
-    satirlariSil(m, qint64(kod));
 }
 
 void ozelDegerYukle()
@@ -292,29 +268,29 @@ void faturaKurallari(TD_Genel& m)
             return rightsChecker().YetkiKontrol(tur, QStringLiteral("OGR_KAYIT_FATURADUZENLE"));
         return true; // deleting has its own refusal, after its own first check
     };
-    r.beforeInsert = [&m](AbstractDataSet&) {
-        yarimKalaniGeriAl(m);
+    r.beforeInsert = [](AbstractDataSet&) {
         if (QWidget* kart = acikForm(kOgrenciKarti))
             cagir(kart, "BakiyeHesapla");
     };
-    r.beforeEdit = [&m](AbstractDataSet&) { yarimKalaniGeriAl(m); };
     r.afterInsert = [&m](AbstractDataSet& ds) { yeniFatura(m, ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { faturaKaydetmedenOnce(m, ds); };
-    r.afterPost = [&m](AbstractDataSet&) {
-        bekleyenSatirlar(m, false);
-        ozelDegerYukle();
+    r.writeDependents = [&m](AbstractDataSet&) {
+        if (faturaFormu())
+            FaturaSatirlariKaydet(m);
     };
-    r.beforeDelete = [&m](AbstractDataSet& ds) { faturaSilmedenOnce(m, ds); };
+    r.afterPost = [](AbstractDataSet&) { ozelDegerYukle(); };
+    r.beforeDelete = [](AbstractDataSet& ds) { faturaSilmedenOnce(ds); };
+    r.deleteDependents = [&m](AbstractDataSet& ds) {
+        satirlariSil(m, qint64(ds.field(QStringLiteral("BLFATURAKODU"))->asFloat()));
+    };
     r.afterDelete = [&m](AbstractDataSet&) {
-        bekleyenSatirlar(m, false);
         Fatura_DsAfterScroll(m);
-        // Not while a student's rows are being deleted one by one.
+        // Not while rows are being deleted without questions, one by one.
         if (acikForm(kOgrenciKarti) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
             m.Ogrenci_Ds.afterScroll(m.Ogrenci_Ds);
         ozelDegerYukle();
     };
     r.afterCancel = [&m](AbstractDataSet&) {
-        bekleyenSatirlar(m, false);
         ozelDegerYukle();
         Fatura_DsAfterScroll(m);
     };
@@ -505,7 +481,6 @@ void FaturaSatirlariKaydet(TD_Genel& m)
         kaynaklar << (faturadan.contains(sutun) ? Kaynak{nullptr, faturadan.value(sutun)}
                                                 : Kaynak{t.field(sutun), {}});
 
-    bekleyenSatirlar(m, true);
     Statement ekle(m.Fatura_Tr);
     ekle.setSql(QStringLiteral("INSERT INTO FATURAHR (BLKODU, ") + sutunlar.join(QStringLiteral(", ")) +
                 QStringLiteral(") VALUES (GEN_ID(FATURAHR_GEN, 1)") +

@@ -33,7 +33,6 @@ using platform::db::FieldType;
 using platform::db::SilentAbort;
 using platform::db::Statement;
 using platform::db::Transaction;
-using platform::db::UnitOfWork;
 using platform::text::sqlQuoted;
 using platform::ui::OpenFormRegistry;
 using namespace kural;
@@ -333,8 +332,8 @@ void sil(Transaction& tr, const char* tablo, const char* kosul, qint64 ogrenci)
 }
 
 // Every right first, for the tables that hold rows of the student; then the
-// rows and the student itself, committed once. The data set's own delete of
-// the student that follows finds the row gone.
+// rows, on the student's transaction, which the module's delete step commits
+// with the student's own row or rolls back whole.
 void bagliKayitlariSil(TD_Genel& m, AbstractDataSet& ogrenci)
 {
     Transaction& tr = *m.Ogrenci_Ds.transaction();
@@ -343,11 +342,8 @@ void bagliKayitlariSil(TD_Genel& m, AbstractDataSet& ogrenci)
         if (t.yetki && satiriVar(tr, t, anahtar) && !t.yetki(m))
             throw SilentAbort();
     }
-    UnitOfWork is(tr, UnitOfWork::Mode::Retaining);
     for (const BagliTablo& t : kBagliTablolar)
         sil(tr, t.tablo, t.kosul, anahtar);
-    sil(tr, "OGRENCI", "BLOGRKODU=?", anahtar);
-    is.commit();
 }
 
 // --- calculated fields

@@ -260,8 +260,10 @@ TEST_F(HesapKurallari, AnAccountEditAnsweredYesRewritesItsMovementsWithItsPost)
         presenter.answerMessage(cevap);
         cari.post();
     };
-    // The account's row is refused after its movements were rewritten: neither lands.
+    // The account's row is refused: its movements are not rewritten, not even
+    // by whatever commits the account's transaction next.
     EXPECT_THROW(duzelt("HATA", platform::ui::mrYes), DbError);
+    modul->Cari_Tr.commitRetaining();
     EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
     cari.cancel();
     EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
@@ -285,6 +287,7 @@ TEST_F(HesapKurallari, AnAccountGoesWithItsMovementsOrNotAtAll)
     modul->SilmeOnayiSorma = true; // asks nothing
     presenter.answerMessage(platform::ui::mrYes);
     EXPECT_THROW(cari.deleteRecord(), DbError);
+    modul->Cari_Tr.commitRetaining(); // what the next step on the transaction does
     EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
     calistir({QStringLiteral("UPDATE CARI SET NOT1=NULL WHERE BLCRKODU=7")});
     // Whatever the account's transaction does next, the half-done delete is gone.
@@ -421,6 +424,7 @@ TEST_F(FaturaKurallariTest, LinesAndHeaderLandTogetherOrNotAtAll)
 
     f.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("HATA"));
     EXPECT_THROW(f.post(), DbError);
+    modul->Fatura_Tr.commitRetaining(); // what the next step on the transaction does
     EXPECT_EQ(satirlar(), 2);
     EXPECT_DOUBLE_EQ(satirToplami(), 30);
     f.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("TAMAM"));
@@ -506,9 +510,17 @@ TEST_F(FaturaKurallariTest, DeletingAStudentDeletesItsInvoicesWithTheirLines)
 
 TEST_F(FaturaKurallariTest, AnInvoiceDeletedFromAListTakesItsLines)
 {
-    calistir({QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU) VALUES (3, 2)")});
+    reddet("FATURA", "BEFORE DELETE", "OLD.ACIKLAMA = 'KORU'");
+    calistir({QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU) VALUES (3, 2)"),
+              QStringLiteral("UPDATE FATURA SET ACIKLAMA='KORU'")});
     DataSet& f = modul->Fatura_Ds;
     TabloAc(f, QStringLiteral("FATURA"));
+    // A header the server refuses to delete keeps its lines.
+    EXPECT_THROW(f.deleteRecord(), DbError);
+    modul->Fatura_Tr.commitRetaining();
+    EXPECT_EQ(satirlar(), 2);
+    calistir({QStringLiteral("UPDATE FATURA SET ACIKLAMA=NULL")});
+    f.refresh();
     yetkiler.reddedilen = {QStringLiteral("OGR_KAYIT_FATURASILME")};
     EXPECT_THROW(f.deleteRecord(), SilentAbort);
     EXPECT_EQ(presenter.last().text, U("Kullanıcı :   Fatura Silme Yetkiniz Yok !"));
