@@ -7,10 +7,13 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -23,9 +26,12 @@
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
+#include "kurs/enrolments/YoklamaDuzeni.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/reports/custom/OzelRaporF.h"
+#include "kurs/reports/engine/PageRenderer.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
@@ -551,6 +557,82 @@ TEST_F(BinAltiYuzDers, TopluSmsAnahtarlariListeSirasiylaBinDortYuzDoksanDokuzluk
     EXPECT_EQ(teslim[1].last(), 1);
     EXPECT_EQ(form->OgrenciDers_Q->field(QStringLiteral("BLOGRKODU"))->asLargeInt(), gecerli)
         << "the list returns to its row";
+}
+
+// --- the roll-call sheet of a small fixed data set, as PDF and as golden display lists
+QString sayfaMetni(const kurs::reports::engine::DisplayPage& sayfa)
+{
+    const auto mm = [](double d) { return QString::number(d, 'f', 1); };
+    QStringList satirlar{
+        QStringLiteral("sayfa %1 x %2").arg(mm(sayfa.sizeMm.width()), mm(sayfa.sizeMm.height()))};
+    for (const auto& k : sayfa.items)
+        satirlar << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                        .arg(int(k.kind))
+                        .arg(mm(k.rect.x()), mm(k.rect.y()), mm(k.rect.width()), mm(k.rect.height()))
+                        .arg(k.font.bold ? QStringLiteral("b") : QStringLiteral("-"))
+                        .arg(k.font.pointSize)
+                        .arg(k.text);
+    return satirlar.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+TEST_F(OgrenciDersListesiVT, YoklamaCizelgesiAltinSayfalarlaAyniBasilir)
+{
+    ASSERT_TRUE(QDir().mkpath(kurs::data::DizaynDizini()));
+    reportlayout::writeLayout(kurs::data::DizaynDizini() + kYoklamaDuzeniDosyasi, yoklamaDuzeni());
+    const QString pdf = kok.filePath(QStringLiteral("yoklama.pdf"));
+    std::vector<kurs::reports::engine::DisplayPage> sayfalar;
+    kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& dosya, int, int) {
+        kurs::reports::custom::TOzelRaporF rapor;
+        ASSERT_TRUE(rapor.RaporYukle(dosya));
+        sayfalar = rapor.Sayfalar();
+        EXPECT_TRUE(rapor.PdfKaydet(pdf));
+    };
+    ogrenciDersListesiHizmetleri().grupSec = [] {
+        using namespace kurs::courses;
+        SecilenGrupSinifKodu = QStringLiteral("10-B");
+        SecilenGrupDersAdi = QStringLiteral("Matematik");
+        SecilenGrupAdi = QStringLiteral("G0");
+        SecilenGrupBaslamaSaati = QStringLiteral("11:30");
+        SecilenGrupBitisSaati = QStringLiteral("12:15");
+        SecilenGrupOgretmen = U("Ayşe Kaya");
+    };
+    formuAc(kYoklama);
+    form->YazdirClick();
+    ASSERT_EQ(listelenenDersler(), (QList<qint64>{112, 124}));
+    ASSERT_FALSE(sayfalar.empty());
+    QFile dosya(pdf);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray icerik = dosya.readAll();
+    EXPECT_TRUE(icerik.startsWith("%PDF"));
+    EXPECT_EQ(icerik.count("/Type /Page\n") + icerik.count("/Type /Page\r") + icerik.count("/Type /Page>") +
+                  icerik.count("/Type /Page "),
+              qsizetype(sayfalar.size()));
+    // The first page as a picture for a reviewer's eye.
+    QImage resim(QSize(840, 1188), QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    {
+        QPainter boya(&resim);
+        kurs::reports::engine::paintPage(sayfalar.front(), boya, 4.0);
+    }
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KURS_ENROLMENTS_PICTURE_DIR)));
+    resim.save(QStringLiteral(KURS_ENROLMENTS_PICTURE_DIR "/YOKLAMA-1.png"));
+    const QDir altin(QStringLiteral(KURS_ENROLMENTS_GOLDEN_DIR));
+    const bool yaz = qEnvironmentVariableIsSet("KURS_WRITE_GOLDEN");
+    for (std::size_t i = 0; i < sayfalar.size(); ++i) {
+        const QString ad = altin.filePath(QStringLiteral("YOKLAMA-%1.txt").arg(i + 1));
+        const QString metin = sayfaMetni(sayfalar[i]);
+        QFile f(ad);
+        if (yaz) {
+            ASSERT_TRUE(QDir().mkpath(altin.path()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(metin.toUtf8());
+            continue;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ad.toStdString();
+        EXPECT_EQ(metin, QString::fromUtf8(f.readAll())) << "page " << i + 1;
+    }
+    EXPECT_FALSE(altin.exists(QStringLiteral("YOKLAMA-%1.txt").arg(sayfalar.size() + 1)))
+        << "a page is missing";
 }
 
 // --- a picture of the form for a reviewer's eye
