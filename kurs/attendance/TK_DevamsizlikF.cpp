@@ -707,7 +707,7 @@ void TK_DevamsizlikF::KartiAc()
 {
     const qint64 anahtar = aktifOgrenci();
     if (anahtar <= 0) {
-        kurs::data::BilgiBalonu(kurs::lists::kListeBosMesaji, kurs::data::MesajModu, VNRXDBGrid1);
+        kurs::data::BilgiBalonu(kKartYokMesaji, kurs::data::MesajModu, VNRXDBGrid1);
         return;
     }
     kurs::students::TK_OgrenciF kart(this);

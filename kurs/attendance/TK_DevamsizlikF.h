@@ -42,6 +42,7 @@ class TRadioGrubu;
 namespace kurs::attendance {
 
 inline const QString kDersYokMesaji = QStringLiteral("Listelenmiş Ders kaydı bulunamadı!");
+inline const QString kKartYokMesaji = QStringLiteral("Listelenmis kayit bulunamadi...");
 
 class TK_DevamsizlikF : public kurs::lists::TListeFormu {
     Q_OBJECT

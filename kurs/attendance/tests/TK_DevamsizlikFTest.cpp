@@ -301,6 +301,37 @@ TEST_F(DevamsizlikFormu, AddingWithoutListedLessonsTellsSoAndAddsNothing)
     EXPECT_EQ(devamsizliklar(4).size(), 1);
 }
 
+TEST_F(DevamsizlikFormu, TheCardWithoutAListedStudentTellsSo)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    form->KartiAc();
+    ASSERT_EQ(sunucu.shown().size(), 1);
+    EXPECT_EQ(sunucu.shown()[0].text, QStringLiteral("Listelenmis kayit bulunamadi..."));
+}
+
+// Closing with a pending absence change asks; Cancel keeps the form and the change.
+TEST_F(DevamsizlikFormu, ClosingWithAPendingChangeAsksAndCancelKeepsTheForm)
+{
+    ogrenciyeGit(1);
+    form->show(); // shows today
+    form->setSecilenGun(kGun);
+    platform::db::DataSet& devam = D_Genel->Devamsizlik_Ds;
+    devam.edit();
+    devam.setFieldValue(QStringLiteral("MAZERET"), QStringLiteral("yol"));
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerMessage(platform::ui::mrCancel);
+    form->close();
+    EXPECT_EQ(sunucu.shown().size(), 1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(devam.state(), platform::db::DataSetState::Edit);
+    sunucu.answerMessage(platform::ui::mrYes);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/0/yol")});
+}
+
 // The audit page follows whether the login is the administrator, whatever the user's name.
 class YetkiliSayfasi : public DevamsizlikFormu,
                        public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
