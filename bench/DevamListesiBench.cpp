@@ -2,7 +2,8 @@
 // and showing its first screen, against the same form and select without
 // that column, in the same run. Each student has two lessons on
 // the chosen day and every third one an absence, so every state text needs
-// its queries. The list should stay within 1.5 times the plain select.
+// its queries. The list with the column should stay within 1.5 times the
+// list without it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
