@@ -1,5 +1,8 @@
 #include "kurs/enrolments/YoklamaDuzeni.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace kurs::enrolments {
 
 using reportlayout::Band;
@@ -98,6 +101,21 @@ ReportLayout yoklamaDuzeni()
           << cerceveli(yazi(Band::Detay, QString(), kKutuSolu + i * kutu, 0, kutu));
     }
     return d;
+}
+
+bool yoklamaDuzeniniKur(const platform::files::InstallRoot& kok)
+{
+    using Folder = platform::files::InstallRoot::Folder;
+    const QString hedef = kok.findFile(Folder::DefaultDesigns, kYoklamaDuzeniDosyasi);
+    if (QFileInfo::exists(hedef))
+        return true;
+    try {
+        QDir().mkpath(kok.path(Folder::DefaultDesigns));
+        reportlayout::writeLayout(hedef, yoklamaDuzeni());
+        return true;
+    } catch (const reportlayout::LayoutFileError&) {
+        return false;
+    }
 }
 
 } // namespace kurs::enrolments

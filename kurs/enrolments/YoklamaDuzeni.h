@@ -6,6 +6,7 @@
 // list's OgrenciDers_Q) with empty boxes to mark attendance in.
 #include <QString>
 
+#include "platform/files/InstallRoot.h"
 #include "reportlayout/LayoutFile.h"
 
 namespace kurs::enrolments {
@@ -16,5 +17,11 @@ inline const QString kYoklamaDuzeniDosyasi = QStringLiteral("YOKLAMA.RAP");
 inline constexpr int kYoklamaKutusu = 8;
 
 reportlayout::ReportLayout yoklamaDuzeni();
+
+// Puts the sheet into the installation's default-designs folder, where the
+// list prints it from, when no file of its name is there whatever the case of
+// the name; a file that is there is the user's and stays. False when it could
+// not be written.
+bool yoklamaDuzeniniKur(const platform::files::InstallRoot& kok);
 
 } // namespace kurs::enrolments

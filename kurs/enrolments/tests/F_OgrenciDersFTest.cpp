@@ -577,8 +577,7 @@ QString sayfaMetni(const kurs::reports::engine::DisplayPage& sayfa)
 
 TEST_F(OgrenciDersListesiVT, YoklamaCizelgesiAltinSayfalarlaAyniBasilir)
 {
-    ASSERT_TRUE(QDir().mkpath(kurs::data::DizaynDizini()));
-    reportlayout::writeLayout(kurs::data::DizaynDizini() + kYoklamaDuzeniDosyasi, yoklamaDuzeni());
+    ASSERT_TRUE(yoklamaDuzeniniKur(platform::files::InstallRoot(kok.path())));
     const QString pdf = kok.filePath(QStringLiteral("yoklama.pdf"));
     std::vector<kurs::reports::engine::DisplayPage> sayfalar;
     kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& dosya, int, int) {
@@ -633,6 +632,27 @@ TEST_F(OgrenciDersListesiVT, YoklamaCizelgesiAltinSayfalarlaAyniBasilir)
     }
     EXPECT_FALSE(altin.exists(QStringLiteral("YOKLAMA-%1.txt").arg(sayfalar.size() + 1)))
         << "a page is missing";
+}
+
+TEST(YoklamaDuzeni, KurulumKullanicininDosyasinaDokunmaz)
+{
+    QTemporaryDir kok;
+    const platform::files::InstallRoot kurulum(kok.path());
+    using Folder = platform::files::InstallRoot::Folder;
+    ASSERT_TRUE(yoklamaDuzeniniKur(kurulum));
+    const QString yazilan = kurulum.filePath(Folder::DefaultDesigns, kYoklamaDuzeniDosyasi);
+    EXPECT_EQ(reportlayout::readLayout(yazilan), yoklamaDuzeni());
+    QFile::remove(yazilan);
+    const QString kullanicinin = kurulum.filePath(Folder::DefaultDesigns, QStringLiteral("yoklama.rap"));
+    QFile f(kullanicinin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kendi");
+    f.close();
+    ASSERT_TRUE(yoklamaDuzeniniKur(kurulum));
+    EXPECT_EQ(QDir(kurulum.path(Folder::DefaultDesigns)).entryList(QDir::Files),
+              QStringList{QStringLiteral("yoklama.rap")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("kendi"));
 }
 
 // --- a picture of the form for a reviewer's eye
