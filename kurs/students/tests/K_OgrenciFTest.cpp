@@ -115,6 +115,7 @@ class OgrenciKarti : public ::testing::Test {
         ayar.edit();
         ayar.setFieldValue(QStringLiteral("EVRAK1"), U("Nüfus Cüzdanı"));
         ayar.setFieldValue(QStringLiteral("EVRAK2"), U("Fotoğraf"));
+        ayar.setFieldValue(QStringLiteral("EVRAK3"), QStringLiteral("  ")); // blank: no document
         ayar.setFieldValue(QStringLiteral("EVRAK5"), U("Diploma"));
         ayar.post();
     }
