@@ -328,6 +328,26 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
              QStringLiteral("SELECT DONEMI FROM OGRENCI"),
              QStringLiteral("ALTER TABLE OGRENCI ADD DONEMI DOUBLE PRECISION;"),
          }},
+        // Indexes on the owner keys that per-student and per-invoice lists filter by. The
+        // probe names the index in its plan, so it fails while the index is missing.
+        {QStringLiteral("1070301"),
+         {
+             QStringLiteral("SELECT BLOGRKODU FROM OGRENCIDERS WHERE BLOGRKODU = 0 "
+                            "PLAN (OGRENCIDERS INDEX (OGRDERS_BLOGRKODU))"),
+             QStringLiteral("CREATE INDEX OGRDERS_BLOGRKODU ON OGRENCIDERS (BLOGRKODU);"),
+         }},
+        {QStringLiteral("1070302"),
+         {
+             QStringLiteral("SELECT BLOGRKODU FROM DEVAMSIZLIK WHERE BLOGRKODU = 0 "
+                            "PLAN (DEVAMSIZLIK INDEX (DEVAMSIZLIK_BLOGRKODU))"),
+             QStringLiteral("CREATE INDEX DEVAMSIZLIK_BLOGRKODU ON DEVAMSIZLIK (BLOGRKODU);"),
+         }},
+        {QStringLiteral("1070303"),
+         {
+             QStringLiteral("SELECT BLFTKODU FROM FATURAHR WHERE BLFTKODU = 0 "
+                            "PLAN (FATURAHR INDEX (FATURAHR_BLFTKODU))"),
+             QStringLiteral("CREATE INDEX FATURAHR_BLFTKODU ON FATURAHR (BLFTKODU);"),
+         }},
     };
     return items;
 }

@@ -242,6 +242,44 @@ TEST_F(UpgraderOnCurrentLevel, MissingLogFolderRunsWithoutLogAndProcsRunAfterAnU
     EXPECT_EQ(columnCollation(QStringLiteral("DENEME4"), QStringLiteral("A")), QStringLiteral("WIN1254"));
 }
 
+// A database from before the owner-key indexes gets them on its next connection,
+// and the connection after that finds nothing left to do.
+TEST_F(UpgraderOnCurrentLevel, DatabaseWithoutTheOwnerKeyIndexesGetsThem)
+{
+    const struct {
+        const char* index;
+        const char* onColumn;
+    } ownerKeys[] = {{"OGRDERS_BLOGRKODU", "OGRENCIDERS.BLOGRKODU"},
+                     {"DEVAMSIZLIK_BLOGRKODU", "DEVAMSIZLIK.BLOGRKODU"},
+                     {"FATURAHR_BLFTKODU", "FATURAHR.BLFTKODU"}};
+    auto indexedColumn = [&](const char* index) {
+        Transaction tr(connection.database(), TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT TRIM(I.RDB$RELATION_NAME) || '.' || TRIM(S.RDB$FIELD_NAME) "
+                                "FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                                "I.RDB$INDEX_NAME WHERE I.RDB$INDEX_NAME = ?"));
+        q.setParam(0, QLatin1String(index));
+        q.execute();
+        return q.fetch() ? q.value(0).toString() : QString();
+    };
+    {
+        Transaction tr(connection.database());
+        for (const auto& key : ownerKeys) {
+            Statement q(tr);
+            q.setSql(QStringLiteral("DROP INDEX ") + QLatin1String(key.index));
+            q.execute();
+        }
+        tr.commit();
+    }
+    for (const auto& key : ownerKeys)
+        ASSERT_EQ(indexedColumn(key.index), QString()) << key.index;
+
+    EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+    for (const auto& key : ownerKeys)
+        EXPECT_EQ(indexedColumn(key.index), QLatin1String(key.onColumn)) << key.index;
+    EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+}
+
 TEST_F(UpgraderOnCurrentLevel, ConnectDatabaseSetsTheAccountParameters)
 {
     const ConnectionParams p = scratch.params();
