@@ -342,7 +342,10 @@ TEST_F(OgrenciDersListesiVT, ListedenSecGrubunTarihleriyleSuzer)
         SecilenGrupBitisTarihi = bitis(7);
     };
     formuAc();
-    EXPECT_TRUE(form->Button1Click());
+    bool secildi = false;
+    // By name, as the main form's roll-call print calls it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.get(), "Button1Click", Q_RETURN_ARG(bool, secildi)));
+    EXPECT_TRUE(secildi);
     EXPECT_EQ(modu, 1);
     EXPECT_EQ(kurs::courses::GrupSecimModu, 0);
     EXPECT_EQ((QStringList{form->EditSINIF->text(), form->EditDERS->text(), form->EditGRUP->text(),
