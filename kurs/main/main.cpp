@@ -11,6 +11,7 @@
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelRutinler.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
+#include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/SplashF.h"
 #include "kurs/shell/StopSignals.h"
@@ -69,7 +70,8 @@ int main(int argc, char* argv[])
 
     const InstallRoot root = InstallRoot::fromArguments(app.arguments(), QApplication::applicationDirPath());
     root.ensureFolders();
-    kurs::reports::custom::varsayilanDuzenleriKur(root); // the shipped layouts a new installation lacks
+    kurs::reports::custom::varsayilanDuzenleriKur(root);    // the shipped layouts a new installation lacks
+    kurs::reports::defaults::varsayilanDizaynlariKur(root); // and the shipped designs of the print buttons
     const QStringList args = programArguments(app.arguments());
 
     auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);

@@ -297,6 +297,7 @@ void TAnaF::installFormHooks()
         storeCaptions(b);
     };
     m_oncekiSiyahBeyaz = kurs::reports::custom::setSiyahBeyazSorgusu([this] { return YaziciRenk(); });
+    installListHooks();
 }
 
 void TAnaF::removeFormHooks()
@@ -305,6 +306,7 @@ void TAnaF::removeFormHooks()
         return;
     kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = nullptr;
     kurs::reports::custom::setSiyahBeyazSorgusu(std::move(m_oncekiSiyahBeyaz));
+    removeListHooks();
 }
 
 void TAnaF::installDataModuleRoutines()

@@ -209,6 +209,9 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The routines the student card and the custom reports ask this form through.
     void installFormHooks();
     void removeFormHooks();
+    // The routines the list forms and the group form take from this form.
+    void installListHooks();
+    static void removeListHooks();
     void setMainCaption();
     // The name the login connects a database file of the installation by.
     QString databaseName(const QString& fileName) const;

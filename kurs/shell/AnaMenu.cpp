@@ -6,13 +6,20 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTabWidget>
 
+#include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/courses/K_GrupF.h"
+#include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
+#include "kurs/enrolments/OgrenciDersTurleri.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/list/F_OgrenciF.h"
 #include "platform/ui/DialogPresenter.h"
 
 namespace kurs::shell {
@@ -54,19 +61,112 @@ AnaMenuOgesi sabit(const char* ad, const char* baslik, const char* yetki, const 
                  [kayitTuru](TAnaF& ana) { kurs::students::GenelKayitAc(kayitTuru, &ana); });
 }
 
+// A "Raporlar" submenu: the big-button panel puts its commands on its right.
+AnaMenuOgesi raporMenusu(const char* ust, const char* ad)
+{
+    AnaMenuOgesi oge = komut(ust, ad, "Raporlar", {}, {});
+    oge.tag = kRaporMenusuTag;
+    oge.altMenu = true;
+    return oge;
+}
+
+QStringList yetki(const char* anahtar)
+{
+    return anahtar ? QStringList{QString::fromLatin1(anahtar)} : QStringList{};
+}
+
+// A student list of a kind under its title.
+AnaMenuOgesi ogrenciListesi(const char* ust, const char* ad, const char* baslik, const char* anahtar,
+                            const char* tur, const char* listeBasligi)
+{
+    const QString listeTuru = QString::fromLatin1(tur);
+    const QString ustBaslik = QString::fromUtf8(listeBasligi);
+    return komut(ust, ad, baslik, yetki(anahtar),
+                 [listeTuru, ustBaslik](TAnaF& a) { ogrenciListesiAc(&a, listeTuru, ustBaslik); });
+}
+
+// A student-and-lesson list of a kind.
+AnaMenuOgesi ogrenciDersListesi(const char* ust, const char* ad, const char* baslik, const char* anahtar,
+                                const QString& tur, int resimIndeksi = 0)
+{
+    return komut(ust, ad, baslik, yetki(anahtar),
+                 [tur, resimIndeksi](TAnaF& a) { ogrenciDersListesiAc(&a, tur, resimIndeksi); });
+}
+
+AnaMenuOgesi grupFormu(const char* ust, const char* ad, const char* baslik, const char* anahtar,
+                       GrupFormuSayfasi sayfa)
+{
+    return komut(ust, ad, baslik, yetki(anahtar), [sayfa](TAnaF& a) { grupFormuAc(&a, sayfa); });
+}
+
+// The roll call's picture on the list's header.
+constexpr int kYoklamaResmi = 95;
+
 QList<AnaMenuOgesi> tablo()
 {
+    using namespace kurs::enrolments;
+    const char* const genelListe = "Genel Liste";
     QList<AnaMenuOgesi> t;
     t << ustMenu("Kayt1", "Kayıt", {"OGR_KAYIT"})
       << komut("Kayt1", "YeniOgrenci", "Yeni Öğrenci", {"OGR_KAYITGORME"},
                [](TAnaF& a) { yeniOgrenciAc(&a); })
-      << komut("Kayt1", "TaksitGirii1", "Öğrenci Kayıtları", {}, [](TAnaF& a) { ogrenciKayitlariAc(&a); });
+      << komut("Kayt1", "TaksitGirii1", "Öğrenci Kayıtları", {}, [](TAnaF& a) { ogrenciKayitlariAc(&a); })
+      << ogrenciListesi("Kayt1", "OgrenciArama", "Öğrenci Arama", "OGR_ARAMA_GORME", "", genelListe)
+      << ogrenciDersListesi("Kayt1", "renciDersArama1", "Öğrenci-Ders Arama", "OGR_DERS_GORME", {})
+      << grupFormu("Kayt1", "GrupKontenjanDurumlari", "Grup Kontenjan Durumları", "GRUP_KONTENJANGORME",
+                   GrupFormuSayfasi::Kontenjan)
+      << komut("Kayt1", "DevamsizlikTakibi", "Devamsızlık Takibi", {"OGR_KAYIT_DEVAMSIZLIKGORME"},
+               [](TAnaF& a) { devamsizlikTakibiAc(&a); });
+    AnaMenuOgesi sinavBasari = ogrenciListesi("KayitRaporlari1", "SnavBaarListesi1", "Sınav Başarı Listesi",
+                                              nullptr, "SINAV", genelListe);
+    sinavBasari.gorunur = false;
+    t << raporMenusu("Kayt1", "KayitRaporlari1")
+      << ogrenciListesi("KayitRaporlari1", "KursiyerKtkDefteri1", "Kursiyer Kütük Defteri",
+                        "KUTUK_DEFTERI_GORME", "", "Kursiyer Kütük Defteri")
+      << ogrenciListesi("KayitRaporlari1", "KursiyerListesi1", "Kursiyer Listesi", "KURSIYER_LISTE_GORME", "",
+                        "Kursiyer Listesi")
+      << ogrenciListesi("KayitRaporlari1", "elefonListesi2", "Telefon Listesi", "TELEFON_LISTE_GORME",
+                        "TELEFON", genelListe)
+      << ogrenciListesi("KayitRaporlari1", "Adreslistesi2", "Adres Listesi", "ADRES_LISTE_GORME", "ADRES",
+                        genelListe)
+      << ogrenciListesi("KayitRaporlari1", "DoumTarihYerListesi1", "Doğum Tarih / Yer Listesi",
+                        "DOGUM_LISTE_GORME", "DOGUM", genelListe)
+      << ogrenciListesi("KayitRaporlari1", "ReferansListesi1", "Referans Listesi", "REFERANS_LISTE_GORME",
+                        "REFERANS", genelListe)
+      << sinavBasari
+      << ogrenciDersListesi("KayitRaporlari1", "YoklamaListesi", "Yoklama Listesi", "YOKLAMA_LISTE_GORME",
+                            kYoklama, kYoklamaResmi);
+
+    t << ustMenu("lmeDeerlendirme1", "Ölçme Değerlendirme", {"OLCME_GORME"})
+      << raporMenusu("lmeDeerlendirme1", "OlcmeRaporlari1")
+      << ogrenciListesi("OlcmeRaporlari1", "BaarlOlanKursiyerler1", "Sertifika Hakedenler",
+                        "OLCME_SER_HAKEDEN_GORME", "SEERTIFIKA_HAK", "Sertifika Hakeden Kursiyerler Listesi")
+      << ogrenciListesi("OlcmeRaporlari1", "SertifikaAlanlar1", "Sertifika Alanlar", "OLCME_SER_ALAN_GORME",
+                        "SEERTIFIKA_ALAN", "Sertifika Alan Kursiyerler Listesi")
+      << ogrenciListesi("OlcmeRaporlari1", "KaydSilinenler1", "Kaydı Silinenler", "OLCME_KAYDI_SILINEN_GORME",
+                        "KAYDI_SILINEN", "Kaydı Silinen Kursiyerler Listesi")
+      << ogrenciListesi("OlcmeRaporlari1", "lemleriBitenler1", "İşlemleri Bitenler",
+                        "OLCME_ISLEM_BITEN_GORME", "ISLEM_BITEN", "Tüm İşlemleri Biten Kursiyerler Listesi")
+      << ogrenciDersListesi("OlcmeRaporlari1", "BaarlrenciveDersListesi1", "Başarılı Öğrenci ve Ders Listesi",
+                            "OLCME_BASARILI_GORME", kBasarili)
+      << ogrenciDersListesi("OlcmeRaporlari1", "BaarszrenciveDersListesi1",
+                            "Başarısız Öğrenci ve Ders Listesi", "OLCME_BASARISIZ_GORME", kBasarisiz)
+      << ogrenciDersListesi("OlcmeRaporlari1", "BtnlemedeOlanrenciveDersListesi1",
+                            "Bütünlemede Olan Öğrenci ve Ders Listesi", "OLCME_BUTUNLEME_GORME", kButunleme)
+      << ogrenciDersListesi("OlcmeRaporlari1", "SnavSonuListesi1", "Sınav Sonuç Listesi", nullptr,
+                            kSinavSonuc);
+
+    t << ustMenu("DersProgrami1", "Ders Programı")
+      << grupFormu("DersProgrami1", "GrubaGoreHaftalikDersProgrami", "Gruba Göre Haftalık Ders Programı",
+                   nullptr, GrupFormuSayfasi::DersProgrami);
 
     t << ustMenu("Sabitler1", "Sabitler", {"SABITLER_GORME"}) << sabit("Gruplar1", "Gruplar", nullptr, "G")
       << sabit("SnfKaytlar1", "Sınıf Kayıtları", "SABITLER_SINIF_GORME", "S")
       << sabit("BlmKaytlar1", "Bölüm Kayıtları", "SABITLER_BOLUM_GORME", "B")
       << sabit("KursTrKaytlar1", "Dado Türü Kayıtları", "SABITLER_KURSTURU_GORME", "K")
       << sabit("DersAdlar1", "Ders Adları", "SABITLER_DERSADLARI_GORME", "D")
+      << grupFormu("Sabitler1", "SnfKoduKaytlar1", "Sınıf Kodu - Ders ve Grup Kayıtları",
+                   "SINIF_DERS_GRUP_GORME", GrupFormuSayfasi::Kayitlar)
       << sabit("DonemKayit1", "Dönem Kayıtları", "SABITLER_DONEM_GORME", "T");
 
     AnaMenuOgesi genelAyarlar = komut("ifreAyarlar1", "GenelAyarlar1", "Genel Ayarlar", {"GENEL_AYARLAR"},
@@ -104,8 +204,9 @@ void anaMenuyuKur(QMenuBar* bar, TAnaF& ana)
     QHash<QString, QMenu*> ustler;
     for (const AnaMenuOgesi& oge : anaMenuOgeleri()) {
         QAction* eylem = nullptr;
-        if (oge.ust.isEmpty()) {
-            QMenu* menu = bar->addMenu(oge.baslik);
+        if (oge.ust.isEmpty() || oge.altMenu) {
+            QMenu* menu =
+                oge.ust.isEmpty() ? bar->addMenu(oge.baslik) : ustler.value(oge.ust)->addMenu(oge.baslik);
             menu->setObjectName(oge.ad + QStringLiteral("Menu"));
             ustler.insert(oge.ad, menu);
             eylem = menu->menuAction();
@@ -114,6 +215,7 @@ void anaMenuyuKur(QMenuBar* bar, TAnaF& ana)
         }
         eylem->setObjectName(oge.ad);
         eylem->setProperty("Tag", oge.tag);
+        eylem->setVisible(oge.gorunur);
         if (!oge.kisayol.isEmpty())
             eylem->setShortcut(QKeySequence(oge.kisayol));
         if (oge.tikla)
@@ -173,6 +275,57 @@ void ogrenciKayitlariAc(QWidget* sahip)
         return;
     OgrenciKartSayfasi = 0;
     platform::ui::dialogPresenter().execModal(*kart);
+}
+
+void ogrenciListesiAc(QWidget* sahip, const QString& tur, const QString& baslik)
+{
+    auto& ctx = kurs::data::appContext();
+    ctx.ListeTuru = tur;
+    kurs::students::OgrenciListeBasligi = baslik;
+    const auto temizle = qScopeGuard([&ctx] {
+        ctx.ListeTuru.clear();
+        kurs::students::OgrenciListeBasligi.clear();
+    });
+    kurs::data::FormuModalGoster(kurs::students::F_OgrenciF, sahip);
+}
+
+void ogrenciDersListesiAc(QWidget* sahip, const QString& tur, int resimIndeksi)
+{
+    auto& ctx = kurs::data::appContext();
+    ctx.ListeTuru = tur;
+    kurs::enrolments::ListeResimIndeksi = resimIndeksi;
+    const auto temizle = qScopeGuard([&ctx] {
+        ctx.ListeTuru.clear();
+        kurs::enrolments::ListeResimIndeksi = 0;
+    });
+    kurs::data::FormuModalGoster(kurs::enrolments::F_OgrenciDersF, sahip);
+}
+
+void grupFormuAc(QWidget* sahip, GrupFormuSayfasi sayfa)
+{
+    using namespace kurs::courses;
+    if (sayfa == GrupFormuSayfasi::Kayitlar) {
+        kurs::data::FormuModalGoster(K_GrupF, sahip);
+        return;
+    }
+    GrupKontenjanModu = 1;
+    const auto moduKapat = qScopeGuard([] { GrupKontenjanModu = 0; });
+    if (sayfa == GrupFormuSayfasi::Kontenjan) {
+        kurs::data::FormuModalGoster(K_GrupF, sahip);
+        return;
+    }
+    // The form sets its global itself while it lives.
+    QPointer<TK_GrupF> form = new TK_GrupF(sahip);
+    const auto temizle = qScopeGuard([&form] { delete form.data(); });
+    kurs::data::FormuHazirla(form);
+    form->PageControl1->setCurrentWidget(form->TabDersProgrami);
+    platform::ui::dialogPresenter().execModal(*form);
+}
+
+void devamsizlikTakibiAc(QWidget* sahip)
+{
+    kurs::attendance::TK_DevamsizlikF* form = nullptr;
+    kurs::data::FormuModalGoster(form, sahip);
 }
 
 } // namespace kurs::shell

@@ -1,6 +1,6 @@
 #pragma once
-// The main menu as one table: each row is a top-level menu or one of its
-// commands, with the right keys that show it and what it does. A new form
+// The main menu as one table: each row is a top-level menu, a submenu or a
+// command, with the right keys that show it and what it does. A new form
 // adds its row; the bar, the rights, the tree and the big-button panel all
 // follow from the table.
 #include <functional>
@@ -34,18 +34,20 @@ enum class YoneticiKurali {
 };
 
 struct AnaMenuOgesi {
-    QString ust; // the top-level menu's name; empty for a top-level menu
+    QString ust; // the parent menu's name; empty for a top-level menu
     QString ad;
     QString baslik;
     // Any of these keys shows the item; with none the item keeps its visibility.
     QStringList yetkiler;
     int tag = 0;
     YoneticiKurali yonetici = YoneticiKurali::Yok;
-    std::function<void(TAnaF&)> tikla; // none for a top-level menu
+    std::function<void(TAnaF&)> tikla; // none for a menu
     QString kisayol;
+    bool altMenu = false; // a submenu of its parent, holding the rows that name it
+    bool gorunur = true;  // the visibility before any right is applied
 };
 
-// The rows in menu order: each top-level menu before its commands.
+// The rows in menu order: each menu before its commands.
 const QList<AnaMenuOgesi>& anaMenuOgeleri();
 
 // Builds the table's menus on the bar: every item named after its row, its
@@ -60,5 +62,16 @@ void menuDurumuAyarla(const QMenuBar* bar, const QString& kullaniciAdi);
 // The commands that open the student forms.
 void yeniOgrenciAc(QWidget* sahip);
 void ogrenciKayitlariAc(QWidget* sahip);
+// The student list of a kind ("" for none) under a title; both are set for
+// the show and cleared after it.
+void ogrenciListesiAc(QWidget* sahip, const QString& tur, const QString& baslik);
+// The student-and-lesson list of a kind, with the header picture the roll
+// call asks for (0: the list's own).
+void ogrenciDersListesiAc(QWidget* sahip, const QString& tur, int resimIndeksi = 0);
+// The group form: for editing, or read-only on quotas, or read-only on the
+// weekly programme page.
+enum class GrupFormuSayfasi { Kayitlar, Kontenjan, DersProgrami };
+void grupFormuAc(QWidget* sahip, GrupFormuSayfasi sayfa);
+void devamsizlikTakibiAc(QWidget* sahip);
 
 } // namespace kurs::shell

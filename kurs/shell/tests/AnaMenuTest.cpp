@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/components/VNOzelMenu.h"
+#include "kurs/courses/K_GrupF.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
@@ -18,12 +21,15 @@
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
+#include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/reports/custom/FormOrtak.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -133,21 +139,80 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Yetkili Kişi"), U("Yardım")}));
+    // "Ders Programı" has no right of its own.
+    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Ders Programı"), U("Yetkili Kişi"), U("Yardım")}));
     // The first node is chosen: its commands are on the panel.
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(1));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
     // "Oturumu Kapat" is never a panel entry.
     EXPECT_EQ(panel(), (QStringList{}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    EXPECT_EQ(agac(), (QStringList{U("Sabitler"), U("Yetkili Kişi"), U("Yardım")}));
+    EXPECT_EQ(agac(), (QStringList{U("Ders Programı"), U("Sabitler"), U("Yetkili Kişi"), U("Yardım")}));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(1));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
+}
+
+TEST_F(AnaMenu, EachListAndGroupItemIsShownByItsOwnRight)
+{
+    const struct {
+        const char* oge;
+        const char* yetki;
+    } durumlar[] = {
+        {"OgrenciArama", "OGR_ARAMA_GORME"},
+        {"renciDersArama1", "OGR_DERS_GORME"},
+        {"GrupKontenjanDurumlari", "GRUP_KONTENJANGORME"},
+        {"DevamsizlikTakibi", "OGR_KAYIT_DEVAMSIZLIKGORME"},
+        {"YoklamaListesi", "YOKLAMA_LISTE_GORME"},
+        {"KursiyerKtkDefteri1", "KUTUK_DEFTERI_GORME"},
+        {"KursiyerListesi1", "KURSIYER_LISTE_GORME"},
+        {"elefonListesi2", "TELEFON_LISTE_GORME"},
+        {"Adreslistesi2", "ADRES_LISTE_GORME"},
+        {"DoumTarihYerListesi1", "DOGUM_LISTE_GORME"},
+        {"ReferansListesi1", "REFERANS_LISTE_GORME"},
+        {"lmeDeerlendirme1", "OLCME_GORME"},
+        {"BaarlOlanKursiyerler1", "OLCME_SER_HAKEDEN_GORME"},
+        {"SertifikaAlanlar1", "OLCME_SER_ALAN_GORME"},
+        {"KaydSilinenler1", "OLCME_KAYDI_SILINEN_GORME"},
+        {"lemleriBitenler1", "OLCME_ISLEM_BITEN_GORME"},
+        {"BaarlrenciveDersListesi1", "OLCME_BASARILI_GORME"},
+        {"BaarszrenciveDersListesi1", "OLCME_BASARISIZ_GORME"},
+        {"BtnlemedeOlanrenciveDersListesi1", "OLCME_BUTUNLEME_GORME"},
+        {"SnfKoduKaytlar1", "SINIF_DERS_GRUP_GORME"},
+    };
+    for (const auto& d : durumlar) {
+        const QString oge = QString::fromLatin1(d.oge);
+        girisYap(QStringLiteral("AHMET"), {QString::fromLatin1(d.yetki)});
+        EXPECT_TRUE(gorunur(oge)) << d.oge;
+        girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OLCME_GORME")});
+        EXPECT_EQ(gorunur(oge), oge == QLatin1String("lmeDeerlendirme1")) << d.oge;
+    }
+    // Items no right names keep their own visibility, whoever logs in.
+    for (const char* kullanici : {"AHMET", "SYSDBA"}) {
+        girisYap(QString::fromLatin1(kullanici), {});
+        EXPECT_TRUE(gorunur(QStringLiteral("GrubaGoreHaftalikDersProgrami"))) << kullanici;
+        EXPECT_TRUE(gorunur(QStringLiteral("SnavSonuListesi1"))) << kullanici;
+        EXPECT_FALSE(gorunur(QStringLiteral("SnavBaarListesi1"))) << kullanici;
+    }
+}
+
+TEST_F(AnaMenu, TheListsOfAMenuAreReportsOnThePanelsRight)
+{
+    girisYap(QStringLiteral("AHMET"),
+             {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_ARAMA_GORME"),
+              QStringLiteral("TELEFON_LISTE_GORME"), QStringLiteral("YOKLAMA_LISTE_GORME")});
+    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    QStringList solda;
+    QStringList sagda;
+    for (const kurs::components::TVNOzelLabel* girdi : ana->VNOzelMenu1->entries())
+        (girdi->x() < ana->VNOzelMenu1->RaporLeft() ? solda : sagda) << girdi->Caption();
+    EXPECT_EQ(solda, (QStringList{U("Öğrenci Kayıtları"), U("Öğrenci Arama")}));
+    EXPECT_EQ(sagda, (QStringList{U("Telefon Listesi"), U("Yoklama Listesi")}));
 }
 
 TEST_F(AnaMenu, EnterInTheTreeMovesToThePanelsFirstEntry)
@@ -333,6 +398,138 @@ TEST_F(AnaMenuVerisi, LookUpListItemsOpenTheEditorOnTheirKind)
         EXPECT_EQ(presenter.last().className, QStringLiteral("kurs::students::TK_GenelF")) << d.oge;
         EXPECT_TRUE(kurs::data::GenelKayitTuru.isEmpty()) << d.oge;
     }
+}
+
+TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemAfter)
+{
+    // What the form saw while it was shown.
+    struct Gorulen {
+        QString sinif;
+        QString listeTuru;
+        QString listeBasligi;
+        int resim = -1;
+        int kontenjan = -1;
+        QString sayfa;
+    };
+    const char* const ogrenciListesi = "kurs::students::TF_OgrenciF";
+    const char* const dersListesi = "kurs::enrolments::TF_OgrenciDersF";
+    const char* const grupFormu = "kurs::courses::TK_GrupF";
+    const struct {
+        const char* oge;
+        const char* sinif;
+        const char* tur;
+        const char* baslik;
+        int resim;
+        int kontenjan;
+        const char* sayfa;
+    } durumlar[] = {
+        {"OgrenciArama", ogrenciListesi, "", "Genel Liste", 0, 0, ""},
+        {"KursiyerKtkDefteri1", ogrenciListesi, "", "Kursiyer Kütük Defteri", 0, 0, ""},
+        {"KursiyerListesi1", ogrenciListesi, "", "Kursiyer Listesi", 0, 0, ""},
+        {"elefonListesi2", ogrenciListesi, "TELEFON", "Genel Liste", 0, 0, ""},
+        {"Adreslistesi2", ogrenciListesi, "ADRES", "Genel Liste", 0, 0, ""},
+        {"DoumTarihYerListesi1", ogrenciListesi, "DOGUM", "Genel Liste", 0, 0, ""},
+        {"ReferansListesi1", ogrenciListesi, "REFERANS", "Genel Liste", 0, 0, ""},
+        {"SnavBaarListesi1", ogrenciListesi, "SINAV", "Genel Liste", 0, 0, ""},
+        {"BaarlOlanKursiyerler1", ogrenciListesi, "SEERTIFIKA_HAK", "Sertifika Hakeden Kursiyerler Listesi",
+         0, 0, ""},
+        {"SertifikaAlanlar1", ogrenciListesi, "SEERTIFIKA_ALAN", "Sertifika Alan Kursiyerler Listesi", 0, 0,
+         ""},
+        {"KaydSilinenler1", ogrenciListesi, "KAYDI_SILINEN", "Kaydı Silinen Kursiyerler Listesi", 0, 0, ""},
+        {"lemleriBitenler1", ogrenciListesi, "ISLEM_BITEN", "Tüm İşlemleri Biten Kursiyerler Listesi", 0, 0,
+         ""},
+        {"renciDersArama1", dersListesi, "", "", 0, 0, ""},
+        {"YoklamaListesi", dersListesi, "YOKLAMA", "", 95, 0, ""},
+        {"BaarlrenciveDersListesi1", dersListesi, "OGR_BASARILI", "", 0, 0, ""},
+        {"BaarszrenciveDersListesi1", dersListesi, "OGR_BASARISIZ", "", 0, 0, ""},
+        {"BtnlemedeOlanrenciveDersListesi1", dersListesi, "OGR_BUT", "", 0, 0, ""},
+        {"SnavSonuListesi1", dersListesi, "OGR_SINAVSONUC", "", 0, 0, ""},
+        {"SnfKoduKaytlar1", grupFormu, "", "", 0, 0, "TabSinifDersGrup"},
+        {"GrupKontenjanDurumlari", grupFormu, "", "", 0, 1, "TabSinifDersGrup"},
+        {"GrubaGoreHaftalikDersProgrami", grupFormu, "", "", 0, 1, "TabDersProgrami"},
+        {"DevamsizlikTakibi", "kurs::attendance::TK_DevamsizlikF", "", "", 0, 0, ""},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.oge);
+        Gorulen g;
+        presenter.answerModal([&g](QDialog& form) {
+            g.sinif = QString::fromLatin1(form.metaObject()->className());
+            g.listeTuru = kurs::data::appContext().ListeTuru;
+            g.listeBasligi = kurs::students::OgrenciListeBasligi;
+            g.resim = kurs::enrolments::ListeResimIndeksi;
+            g.kontenjan = kurs::courses::GrupKontenjanModu;
+            if (auto* grup = qobject_cast<kurs::courses::TK_GrupF*>(&form))
+                g.sayfa = grup->PageControl1->currentWidget()->objectName();
+            return platform::ui::mrCancel;
+        });
+        anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(d.oge))->trigger();
+        EXPECT_EQ(g.sinif, QString::fromLatin1(d.sinif));
+        EXPECT_EQ(g.listeTuru, QString::fromLatin1(d.tur));
+        EXPECT_EQ(g.listeBasligi, U(d.baslik));
+        EXPECT_EQ(g.resim, d.resim);
+        EXPECT_EQ(g.kontenjan, d.kontenjan);
+        EXPECT_EQ(g.sayfa, QString::fromLatin1(d.sayfa));
+
+        EXPECT_TRUE(kurs::data::appContext().ListeTuru.isEmpty());
+        EXPECT_TRUE(kurs::students::OgrenciListeBasligi.isEmpty());
+        EXPECT_EQ(kurs::enrolments::ListeResimIndeksi, 0);
+        EXPECT_EQ(kurs::courses::GrupKontenjanModu, 0);
+        EXPECT_EQ(kurs::students::F_OgrenciF, nullptr);
+        EXPECT_EQ(kurs::enrolments::F_OgrenciDersF, nullptr);
+        EXPECT_EQ(kurs::courses::K_GrupF, nullptr);
+    }
+}
+
+TEST_F(AnaMenuVerisi, TheListsAndTheGroupFormReachTheirNeighboursThroughTheMainFormUntilItsEnd)
+{
+    using kurs::courses::TK_GrupF;
+    kurs::lists::ListeHizmetleri& liste = kurs::lists::listeHizmetleri();
+    kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
+    ASSERT_TRUE(liste.izgaraYerlesiminiYukle && liste.izgaraYerlesiminiKaydet && liste.comboAktar);
+    ASSERT_TRUE(liste.ozelRaporYukle && liste.ozelRaporAyarlari);
+    ASSERT_TRUE(ogrenciler.grupFormunuAc && ogrenciler.grupFormunaAktar);
+    ASSERT_TRUE(TK_GrupF::OgrenciSecimRutini && TK_GrupF::OgrenciKartiYenile && TK_GrupF::DersPlaniRutini);
+
+    // Each routine that opens a form, and the form it opens.
+    const struct {
+        const char* ad;
+        std::function<void()> rutin;
+        const char* sinif;
+    } acanlar[] = {
+        {"pick", TK_GrupF::OgrenciSecimRutini, "kurs::students::TF_OgrenciF"},
+        {"lesson plan", TK_GrupF::DersPlaniRutini, "kurs::lessonplan::TK_DersPlaniF"},
+        {"group form", ogrenciler.grupFormunuAc, "kurs::courses::TK_GrupF"},
+        {"custom report settings", liste.ozelRaporAyarlari, "kurs::reports::custom::TK_OzelRaporAyarF"},
+    };
+    for (const auto& a : acanlar) {
+        QString baslik;
+        bool secim = false;
+        presenter.answerModal([&](QDialog&) {
+            baslik = kurs::students::OgrenciListeBasligi;
+            secim = kurs::students::OgrenciSecimModu;
+            return platform::ui::mrCancel;
+        });
+        a.rutin();
+        EXPECT_EQ(presenter.last().className, QString::fromLatin1(a.sinif)) << a.ad;
+        // Only the pick sets the list's title and mode, and it clears them after.
+        const bool secimListesi = QLatin1String(a.ad) == QLatin1String("pick");
+        EXPECT_EQ(baslik, secimListesi ? U("Kursiyer Listesi") : QString()) << a.ad;
+        EXPECT_EQ(secim, secimListesi) << a.ad;
+        EXPECT_TRUE(kurs::students::OgrenciListeBasligi.isEmpty()) << a.ad;
+        EXPECT_FALSE(kurs::students::OgrenciSecimModu) << a.ad;
+    }
+
+    // A custom report previews with the caller's offsets; a missing file is told.
+    liste.ozelRaporYukle(dir.filePath(QStringLiteral("YOK.rap")), 7, 3);
+    EXPECT_EQ(presenter.last().text, kurs::reports::custom::kDosyaBulunamadi);
+    EXPECT_EQ(kurs::reports::custom::ozelRaporDurumu().solBosluk, 7);
+    EXPECT_EQ(kurs::reports::custom::ozelRaporDurumu().ustBosluk, 3);
+
+    ana.reset();
+    EXPECT_FALSE(liste.izgaraYerlesiminiYukle || liste.izgaraYerlesiminiKaydet || liste.comboAktar ||
+                 liste.ozelRaporYukle || liste.ozelRaporAyarlari);
+    EXPECT_FALSE(ogrenciler.grupFormunuAc || ogrenciler.grupFormunaAktar);
+    EXPECT_FALSE(TK_GrupF::OgrenciSecimRutini || TK_GrupF::OgrenciKartiYenile || TK_GrupF::DersPlaniRutini);
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+// The routines the list forms and the group form take from the main form:
+// grid layouts, look-up combos and custom reports for the lists, the student
+// list and the group form handing students to each other, the student card
+// refreshed after enrolments, and the quick lesson plan.
+#include <QApplication>
+#include <QComboBox>
+#include <QScopeGuard>
+
+#include "kurs/courses/K_GrupF.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/OgrenciKurallari.h"
+#include "kurs/lessonplan/K_DersPlaniF.h"
+#include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/reports/custom/K_OzelRaporAyarF.h"
+#include "kurs/reports/custom/OzelRaporF.h"
+#include "kurs/shell/AnaF.h"
+#include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "platform/ui/DialogPresenter.h"
+
+namespace kurs::shell {
+
+namespace {
+
+// The window a routine's dialog belongs to: the modal form in front, else the main form.
+QWidget* onundekiPencere(QWidget* ana)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : ana;
+}
+
+void ozelRaporOnizle(QWidget* sahip, const QString& dosya, int sol, int ust)
+{
+    kurs::reports::custom::TOzelRaporF runner(sahip);
+    // The runner resets the offsets when it is made: they are set after it.
+    kurs::reports::custom::OzelRaporDurumu& durum = kurs::reports::custom::ozelRaporDurumu();
+    durum.solBosluk = sol;
+    durum.ustBosluk = ust;
+    runner.Yukle(dosya);
+}
+
+void ozelRaporAyarlariniAc(QWidget* sahip)
+{
+    kurs::reports::custom::TK_OzelRaporAyarF form(sahip);
+    kurs::data::FormuHazirla(&form);
+    platform::ui::dialogPresenter().execModal(form);
+}
+
+// "Öğrenci Seç" of the group form: the student list as a pick list.
+void ogrenciSec()
+{
+    using namespace kurs::students;
+    OgrenciListeBasligi = QStringLiteral("Kursiyer Listesi");
+    OgrenciSecimModu = true;
+    const auto temizle = qScopeGuard([] {
+        OgrenciListeBasligi.clear();
+        OgrenciSecimModu = false;
+    });
+    kurs::data::FormuModalGoster(F_OgrenciF, kurs::courses::K_GrupF);
+}
+
+// The card's lesson filter back to its first class and group, and its
+// details read again, so that new enrolments show.
+void ogrenciKartiniYenile()
+{
+    if (kurs::students::TK_OgrenciF* kart = kurs::students::K_OgrenciF) {
+        kart->ComboSINIF->setCurrentIndex(0);
+        kart->ComboGRUP->setCurrentIndex(0);
+    }
+    if (kurs::data::D_Genel)
+        kurs::data::Ogrenci_DsAfterScroll(*kurs::data::D_Genel);
+}
+
+} // namespace
+
+void TAnaF::installListHooks()
+{
+    kurs::lists::ListeHizmetleri& liste = kurs::lists::listeHizmetleri();
+    liste.izgaraYerlesiminiYukle = [this](kurs::components::TVNRXDBGrid* grid) { RaporGridSakla(grid); };
+    liste.izgaraYerlesiminiKaydet = [this](kurs::components::TVNRXDBGrid* grid) { RaporGridKaydet(grid); };
+    liste.comboAktar = [this](QComboBox* combo, const QString& tur) { ComboAktar(combo, tur); };
+    liste.ozelRaporYukle = [this](const QString& dosya, int sol, int ust) {
+        ozelRaporOnizle(onundekiPencere(this), dosya, sol, ust);
+    };
+    liste.ozelRaporAyarlari = [this] { ozelRaporAyarlariniAc(onundekiPencere(this)); };
+
+    // Bulk SMS and e-mail have no form yet: the list's buttons stay without effect.
+    kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
+    ogrenciler.grupFormunuAc = [] {
+        kurs::data::FormuModalGoster(kurs::courses::K_GrupF, kurs::students::F_OgrenciF);
+    };
+    ogrenciler.grupFormunaAktar = [](const QStringList& sorgu) {
+        if (kurs::courses::K_GrupF)
+            kurs::courses::K_GrupF->OgrenciListesiniAl(sorgu);
+    };
+
+    using kurs::courses::TK_GrupF;
+    TK_GrupF::OgrenciSecimRutini = ogrenciSec;
+    TK_GrupF::OgrenciKartiYenile = ogrenciKartiniYenile;
+    TK_GrupF::DersPlaniRutini = [] { kurs::lessonplan::DersPlaniniGoster(); };
+}
+
+void TAnaF::removeListHooks()
+{
+    kurs::lists::listeHizmetleri() = {};
+    kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
+    ogrenciler.grupFormunuAc = nullptr;
+    ogrenciler.grupFormunaAktar = nullptr;
+    using kurs::courses::TK_GrupF;
+    TK_GrupF::OgrenciSecimRutini = nullptr;
+    TK_GrupF::OgrenciKartiYenile = nullptr;
+    TK_GrupF::DersPlaniRutini = nullptr;
+}
+
+} // namespace kurs::shell
