@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/courses/GrupIslemleri.h"
+#include "kurs/courses/program/KontenjanYazdirma.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/DersKurallari.h"
@@ -60,14 +62,16 @@ void secimListesi(TVNRXDBGrid* grid, const char* alan, const QStringList& liste)
 
 } // namespace
 
+void sutunEkle(TVNRXDBGrid* grid, const QString& alan, const QString& baslik, int genislik)
+{
+    grid->Columns().Add(alan, baslik, qMax(genislik, grid->fontMetrics().horizontalAdvance(baslik) + 16));
+}
+
 void sutunlariEkle(TVNRXDBGrid* grid, std::initializer_list<IzgaraSutunu> sutunlar)
 {
     grid->Columns().BeginUpdate();
-    for (const IzgaraSutunu& s : sutunlar) {
-        const QString baslik = QString::fromUtf8(s.baslik);
-        grid->Columns().Add(QLatin1String(s.alan), baslik,
-                            qMax(s.genislik, grid->fontMetrics().horizontalAdvance(baslik) + 16));
-    }
+    for (const IzgaraSutunu& s : sutunlar)
+        sutunEkle(grid, QLatin1String(s.alan), QString::fromUtf8(s.baslik), s.genislik);
     grid->Columns().EndUpdate();
 }
 
@@ -101,14 +105,8 @@ TK_GrupF::TK_GrupF(QWidget* parent)
     Temizle = eylem("Temizle", "Temizle", QKeySequence(Qt::ALT | Qt::Key_T));
     SinifKayit = eylem("SinifKayit", "Hızlı Sınıf Kayıt", {});
     DersKayit = eylem("DersKayit", "Hızlı Ders Kayıt", {});
-    connect(Filter, &QAction::triggered, this, [this] {
-        if (PageControl1->currentWidget() == TabDersAktar)
-            BtnFiltreleClick();
-    });
-    connect(Temizle, &QAction::triggered, this, [this] {
-        if (PageControl1->currentWidget() == TabDersAktar)
-            btnTemizleClick();
-    });
+    for (QAction* a : {Filter, Hepsi, Temizle})
+        connect(a, &QAction::triggered, this, [this, a] { sayfaEylemi(a); });
     // The page actions serve only the pages that filter, so the record
     // grids keep F2 for their editors and the navigators F3.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -125,6 +123,7 @@ TK_GrupF::TK_GrupF(QWidget* parent)
     sayfaEkle(TabDersProgrami = sayfaDersProgrami(), QStringLiteral("Gruba Göre Haftalık Ders Programı"),
               QStringLiteral("GRUP_KONTENJAN_DERSPRG_GORME"));
     sayfaEkle(TabKontenjan = sayfaKontenjan(), QStringLiteral("Kontenjan Listesi"));
+    yetkiyeBagla(PanelDersPrgYazdir, QStringLiteral("GRUP_KONTENJAN_DERSPRG_YAZDIR"));
     PanelHizliGiris = hizliGirisPaneli();
 
     Aktarim.LogYazildi = [this](const QString& satir) { logYaz(satir); };
@@ -144,6 +143,30 @@ TK_GrupF::~TK_GrupF()
 {
     if (K_GrupF == this)
         K_GrupF = nullptr;
+}
+
+// F2, F3 and Alt+T act on the page in front.
+void TK_GrupF::sayfaEylemi(QAction* eylem)
+{
+    QWidget* sayfa = PageControl1->currentWidget();
+    if (sayfa == TabDersAktar) {
+        if (eylem == Filter)
+            BtnFiltreleClick();
+        else if (eylem == Temizle)
+            btnTemizleClick();
+    } else if (sayfa == TabDersProgrami) {
+        if (eylem != Filter)
+            DersProgramiTemizle();
+        if (eylem != Temizle)
+            IQGrapFiltreleClick();
+    } else if (sayfa == TabKontenjan) {
+        if (eylem == Filter)
+            VnWinButton3Click();
+        else if (eylem == Hepsi)
+            VnWinButton2Click();
+        else
+            VnWinButton1Click();
+    }
 }
 
 // ------------------------------------------------------------------ building
@@ -179,21 +202,24 @@ TBiDiDBNavigator* TK_GrupF::navigator(const QString& ad, platform::db::DataSourc
     return n;
 }
 
+QToolButton* TK_GrupF::yazdirDugmesi(const char* ad, const char* metin)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(QLatin1String(ad));
+    b->setText(QString::fromUtf8(metin));
+    b->setFixedHeight(28);
+    b->setMinimumWidth(90);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
 QWidget* TK_GrupF::aracCubugu()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelArac"));
-    const auto yazdir = [this](const char* ad, const char* metin) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(ad));
-        b->setText(QString::fromUtf8(metin));
-        b->setFixedHeight(28);
-        b->setMinimumWidth(90);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        return b;
-    };
-    ToolButtonYaz = yazdir("ToolButtonYaz", "Yazdır");
-    ToolButtonTekyazdir = yazdir("ToolButtonTekyazdir", "Tek Yazdır");
+    ToolButtonYaz = yazdirDugmesi("ToolButtonYaz", "Yazdır");
+    ToolButtonTekyazdir = yazdirDugmesi("ToolButtonTekyazdir", "Tek Yazdır");
+    connect(ToolButtonYaz, &QAbstractButton::clicked, this, [this] { ToolButtonYazClick(); });
     ToolButtonSec = dugme(QStringLiteral("ToolButtonSec"), QStringLiteral("Seç"));
     ToolButton2 = dugme(QStringLiteral("ToolButton2"), QStringLiteral("Kapat"));
     ToolButton2->setToolTip(QStringLiteral("Kapat (Esc)"));
@@ -348,6 +374,7 @@ void TK_GrupF::FormShow()
     const kurs::data::KullaniciBasliklari basliklar = kurs::data::kullaniciBasliklari();
     kurs::data::BaslikAyarla({LabelSINIF, nullptr, nullptr, nullptr}, VNRXDBGrid1, basliklar);
     kurs::data::BaslikAyarla({LabelSINIF2, nullptr, nullptr, nullptr}, VNRXDBGrid5, basliklar);
+    kurs::data::BaslikAyarla({nullptr, nullptr, nullptr, nullptr}, VNRXDBGrid6, basliklar);
     PageControl1->setTabText(PageControl1->indexOf(TabSinifDersGrup),
                              basliklar.CAPT_SINIFI + QStringLiteral("-Ders ve Gruplar"));
     listeleriDoldur();
@@ -360,8 +387,9 @@ void TK_GrupF::FormShow()
     ogretmenleriDoldur();
     // Designed reports: the print buttons drop down the main form's print popup.
     DataSet& ayar = D_Genel->Ayar_Ds;
-    if (ayar.isActive() && !ayar.isEmpty() &&
-        ayar.fieldValue(QStringLiteral("DIZAYN_ARP")).toString() == QLatin1String("1")) {
+    m_dizaynliRaporlar = ayar.isActive() && !ayar.isEmpty() &&
+                         ayar.fieldValue(QStringLiteral("DIZAYN_ARP")).toString() == QLatin1String("1");
+    if (m_dizaynliRaporlar) {
         kurs::components::YazdirMenusuBagla(ToolButtonYaz);
         kurs::components::YazdirMenusuBagla(ToolButtonTekyazdir);
     }
@@ -402,6 +430,16 @@ void TK_GrupF::listeleriDoldur()
     ComboGrupAdi->addItems(gruplar);
     ComboSinif->clear();
     ComboSinif->addItems(siniflar);
+    const auto doldur = [](QComboBox* c, const QStringList& liste) {
+        c->clear();
+        c->addItems(liste);
+    };
+    doldur(ComboDrsProgSinif, siniflar);
+    doldur(ComboDrsProgGrup, gruplar);
+    doldur(ComboDrsProgDers, dersler);
+    doldur(ComboKontSinif, siniflar);
+    doldur(ComboKontGrup, gruplar);
+    doldur(ComboKontDersAdi, dersler);
     DersAdiSecmeli->clear();
     for (const QString& ad : dersler) {
         if (ad.isEmpty())
@@ -421,7 +459,8 @@ void TK_GrupF::ogretmenleriDoldur()
     for (q.first(); !q.eof(); q.next())
         adlar << q.fieldValue(QStringLiteral("ADSOYAD")).toString();
     q.close();
-    for (TVnFiltreComboBox* c : {ComboOgretmen, ComboYOgretmen}) {
+    for (QComboBox* c : std::initializer_list<QComboBox*>{ComboOgretmen, ComboYOgretmen, ComboKontOgretmen,
+                                                          ComboDrsProgOgretmen}) {
         c->clear();
         c->addItems(adlar);
     }

@@ -13,12 +13,16 @@
 #include "kurs/courses/DersAktarimi.h"
 #include "kurs/courses/GrupFormuKurallari.h"
 #include "kurs/courses/GrupIslemleri.h"
+#include "kurs/courses/program/DersProgrami.h"
+#include "kurs/courses/program/KontenjanListesi.h"
 #include "kurs/forms/KayitKartiF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -31,6 +35,8 @@ class TVNRXDBGrid;
 class TVnDGDateEdit;
 class TVnFiltreComboBox;
 class TVnFiltreDateEdit;
+class TVnFiltreRadioGroup;
+class TVnTimeEdit;
 class TVnWinButton;
 } // namespace kurs::components
 
@@ -124,18 +130,52 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     kurs::components::TVnWinButton* BitDersAktar;    // "Dersleri Aktar"
     kurs::components::TVnWinButton* btnTekDersAktar; // "Tek Ders Aktar"
 
-    // --- pages of the weekly programme and of the quota list
+    // --- page "Gruba Göre Haftalık Ders Programı"
     QWidget* TabDersProgrami;
     QLabel* LabelSINIF2;
+    QComboBox* ComboDrsProgSinif;    // "Sınıfı Adı"
+    QComboBox* ComboDrsProgGrup;     // "Grubu Adı"
+    QComboBox* ComboDrsProgDers;     // "Ders Adı"
+    QComboBox* ComboDrsProgGunu;     // "Günü": blank, then Monday .. Sunday
+    QComboBox* ComboDrsProgOgretmen; // "Öğretmen"
+    kurs::components::TVnFiltreDateEdit* DPDersTarihi1;
+    kurs::components::TVnFiltreDateEdit* DPDersTarihi2;
+    kurs::components::TVnWinButton* BtnDrsProgFiltrele; // "Filtrele"
+    kurs::components::TVnWinButton* BtnDrsProgHepsi;    // "Hepsi"
+    kurs::components::TVnWinButton* BtnDrsProgTemizle;  // "Temizle"
+    QWidget* PanelDersPrgYazdir;
+    QToolButton* ToolButtonDersPrgYazdir; // "Ders Prg.Yazdır"
     kurs::components::TVNRXDBGrid* VNRXDBGrid5;
+    // The weekly programme; the reports find it by its name.
+    platform::db::MemoryTable RX_DersPRG;
+    platform::db::DataSource DersPRG_S;
+
+    // --- page "Kontenjan Listesi"
     QWidget* TabKontenjan;
+    QComboBox* ComboKontSinif;    // "Sınıfı Adı"
+    QComboBox* ComboKontGrup;     // "Grubu Adı"
+    QComboBox* ComboKontGunu;     // "Günü": blank, then Monday .. Sunday
+    QComboBox* ComboKontOgretmen; // "Öğretmen"
+    QComboBox* ComboKontDersAdi;  // "Ders Adı"
+    kurs::components::TVnFiltreDateEdit* KontDersTarihi;
+    kurs::components::TVnTimeEdit* DersSaat1; // "Ders Saat Aralığı"
+    kurs::components::TVnTimeEdit* DersSaat2;
+    QCheckBox* CheckBoxHepsi; // "İşlemler"
+    QCheckBox* CheckBoxKaydiSilinenler;
+    QCheckBox* CheckBoxIslemleriBitenler;
+    QCheckBox* CheckBoxSertifikaAlabilenler;
+    QCheckBox* CheckBoxSertifikaAlanlar;
+    kurs::components::TVnFiltreRadioGroup* RadioSiralama; // "Sıralama"
+    kurs::components::TVnWinButton* VnWinButton3;         // "Filtrele"
+    kurs::components::TVnWinButton* VnWinButton2;         // "Hepsi"
+    kurs::components::TVnWinButton* VnWinButton1;         // "Temizle"
+    QToolButton* ToolButtonListeYazdir;                   // "Liste Yazdır"
     kurs::components::TVNRXDBGrid* VNRXDBGrid6;
     QLabel* LabelKontenjanSayisi;
     // The enrolment list of the quota-list page, every enrolment with its
     // group, lesson, class code and student.
     platform::db::DataSet Kontenjan_Q;
     platform::db::DataSource Kontenjan_S;
-    void KontenjanListesiAc();
 
     // The data of the enrolment page and the quota memory table.
     TDersAktarimi Aktarim;
@@ -161,6 +201,17 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     void OgrenciDersleriniYukle(qint64 ogrenciKodu);
     // The student list takes the text of another list and opens.
     void OgrenciListesiniAl(const QStringList& sql);
+    // The weekly programme: built from the page's filters, the filters cleared.
+    void IQGrapFiltreleClick();
+    void DersProgramiTemizle();
+    kurs::courses::program::ProgramFiltresi programFiltresi();
+    // The enrolment list: filtered ("Filtrele"), cleared ("Temizle"), both ("Hepsi").
+    void VnWinButton3Click();
+    void VnWinButton1Click();
+    void VnWinButton2Click();
+    kurs::courses::program::KontenjanFiltresi kontenjanFiltresi();
+    // "Yazdır": the built-in quota print unless the designed reports drop down.
+    void ToolButtonYazClick();
 
   protected:
     bool closeQuery(int result) override;
@@ -178,6 +229,11 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     kurs::components::TVNRXDBGrid* izgara(const QString& ad, platform::db::DataSource* kaynak);
     kurs::components::TBiDiDBNavigator* navigator(const QString& ad, platform::db::DataSource* kaynak);
     kurs::components::TVnWinButton* dugme(const QString& ad, const QString& metin);
+    QToolButton* yazdirDugmesi(const char* ad, const char* metin);
+    QWidget* dersProgramiFiltresi(QWidget* sayfa);
+    QWidget* kontenjanFiltresiPaneli(QWidget* sayfa);
+    QWidget* islemlerGrubu(QWidget* ebeveyn);
+    void sayfaEylemi(QAction* eylem);
     void FormShow();
     void saltOkunurYap();
     void listeleriDoldur();
@@ -186,6 +242,7 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     void logYaz(const QString& satir);
 
     bool m_gosterildi = false;
+    bool m_dizaynliRaporlar = false;
 };
 
 // A grid column of the form: field, caption and width (at least the caption's).
@@ -195,6 +252,7 @@ struct IzgaraSutunu {
     int genislik;
 };
 void sutunlariEkle(kurs::components::TVNRXDBGrid* grid, std::initializer_list<IzgaraSutunu> sutunlar);
+void sutunEkle(kurs::components::TVNRXDBGrid* grid, const QString& alan, const QString& baslik, int genislik);
 
 // The form while it exists; null otherwise.
 extern TK_GrupF* K_GrupF;

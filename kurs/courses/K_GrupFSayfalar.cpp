@@ -1,6 +1,10 @@
 // The group form's pages beside the record page: the enrolment page with
-// its transfer, and the frames of the weekly programme and the quota list.
+// its transfer, the weekly programme and the quota list.
+#include <array>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,10 +15,12 @@
 
 #include "kurs/components/FiltreKodu.h"
 #include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/VnEdit.h"
 #include "kurs/components/VnFiltreEdit.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/courses/K_GrupF.h"
+#include "kurs/courses/program/KontenjanYazdirma.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/FiltreToplama.h"
@@ -30,6 +36,7 @@ namespace kurs::courses {
 
 using namespace kurs::components;
 using kurs::data::D_Genel;
+using namespace kurs::courses::program;
 
 namespace {
 
@@ -240,33 +247,289 @@ QWidget* TK_GrupF::sayfaDersAktar()
     return sayfa;
 }
 
+// ------------------------------------------------------------------ the weekly programme
+
+namespace {
+
+QComboBox* secimKutusu(const char* ad, bool yazilabilir, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(ad));
+    c->setEditable(yazilabilir);
+    c->setMinimumWidth(150);
+    return c;
+}
+
+// "Günü": a blank item, then Monday .. Sunday, so the index is the weekday.
+QComboBox* gunKutusu(const char* ad, QWidget* parent)
+{
+    QComboBox* c = secimKutusu(ad, false, parent);
+    c->addItem(QString());
+    for (int gun = 1; gun <= 7; ++gun)
+        c->addItem(kurs::data::GunAdi(gun));
+    return c;
+}
+
+// A text of blanks only is emptied, so it sets no condition.
+QString kutuMetni(QComboBox* c)
+{
+    if (c->currentText().trimmed().isEmpty())
+        c->setEditText(QString());
+    return c->currentText();
+}
+
+void kutuyuBosalt(QComboBox* c)
+{
+    if (c->isEditable())
+        c->setEditText(QString());
+    c->setCurrentIndex(c->isEditable() ? -1 : 0);
+}
+
+QTime saatDegeri(const TVnTimeEdit* edit)
+{
+    const double deger = edit->GetTimeValue();
+    if (deger == kEmptyTime)
+        return {};
+    return QTime(0, 0).addMSecs(int(qRound64(deger * 86400000.0) % 86400000));
+}
+
+} // namespace
+
+QWidget* TK_GrupF::dersProgramiFiltresi(QWidget* sayfa)
+{
+    auto* filtre = new QWidget(sayfa);
+    filtre->setObjectName(QStringLiteral("PanelDersPrgFiltre"));
+    LabelSINIF2 = new QLabel(QStringLiteral("Sınıfı Adı"), filtre);
+    LabelSINIF2->setObjectName(QStringLiteral("LabelSINIF2"));
+    ComboDrsProgSinif = secimKutusu("ComboDrsProgSinif", true, filtre);
+    ComboDrsProgGrup = secimKutusu("ComboDrsProgGrup", true, filtre);
+    ComboDrsProgDers = secimKutusu("ComboDrsProgDers", true, filtre);
+    ComboDrsProgGunu = gunKutusu("ComboDrsProgGunu", filtre);
+    ComboDrsProgOgretmen = secimKutusu("ComboDrsProgOgretmen", false, filtre);
+    auto* tarihler = new QGroupBox(QStringLiteral("Ders Tarihi"), filtre);
+    tarihler->setObjectName(QStringLiteral("GroupDersTarihi"));
+    DPDersTarihi1 = filtreTarih("DPDersTarihi1", dftBuyukEsit, tarihler);
+    DPDersTarihi2 = filtreTarih("DPDersTarihi2", dftKucukEsit, tarihler);
+    auto* tl = new QGridLayout(tarihler);
+    tl->addWidget(DPDersTarihi1, 0, 0);
+    tl->addWidget(DPDersTarihi2, 1, 0);
+
+    BtnDrsProgFiltrele = dugme(QStringLiteral("BtnDrsProgFiltrele"), QStringLiteral("Filtrele"));
+    BtnDrsProgHepsi = dugme(QStringLiteral("BtnDrsProgHepsi"), QStringLiteral("Hepsi"));
+    BtnDrsProgTemizle = dugme(QStringLiteral("BtnDrsProgTemizle"), QStringLiteral("Temizle"));
+    BtnDrsProgFiltrele->setToolTip(QStringLiteral("Filtrele (F2)"));
+    BtnDrsProgHepsi->setToolTip(QStringLiteral("Hepsi (F3)"));
+    BtnDrsProgTemizle->setToolTip(QStringLiteral("Temizle (Alt+T)"));
+    connect(BtnDrsProgFiltrele, &QAbstractButton::clicked, this, [this] { IQGrapFiltreleClick(); });
+    connect(BtnDrsProgHepsi, &QAbstractButton::clicked, this, [this] {
+        DersProgramiTemizle();
+        IQGrapFiltreleClick();
+    });
+    connect(BtnDrsProgTemizle, &QAbstractButton::clicked, this, [this] { DersProgramiTemizle(); });
+
+    auto* fl = new QGridLayout(filtre);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->addWidget(LabelSINIF2, 0, 0);
+    fl->addWidget(ComboDrsProgSinif, 0, 1);
+    fl->addWidget(etiket("Grubu Adı", filtre), 1, 0);
+    fl->addWidget(ComboDrsProgGrup, 1, 1);
+    fl->addWidget(etiket("Ders Adı", filtre), 2, 0);
+    fl->addWidget(ComboDrsProgDers, 2, 1);
+    fl->addWidget(etiket("Günü", filtre), 0, 2);
+    fl->addWidget(ComboDrsProgGunu, 0, 3);
+    fl->addWidget(etiket("Öğretmen", filtre), 1, 2);
+    fl->addWidget(ComboDrsProgOgretmen, 1, 3);
+    fl->addWidget(tarihler, 0, 4, 3, 1);
+    auto* dugmeler = new QVBoxLayout;
+    dugmeler->addWidget(BtnDrsProgFiltrele);
+    dugmeler->addWidget(BtnDrsProgHepsi);
+    dugmeler->addWidget(BtnDrsProgTemizle);
+    fl->addLayout(dugmeler, 0, 5, 3, 1);
+    fl->setColumnStretch(6, 1);
+    return filtre;
+}
+
 QWidget* TK_GrupF::sayfaDersProgrami()
 {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabDersProgrami"));
-    LabelSINIF2 = new QLabel(QStringLiteral("Sınıfı Adı"), sayfa);
-    LabelSINIF2->setObjectName(QStringLiteral("LabelSINIF2"));
-    VNRXDBGrid5 = izgara(QStringLiteral("VNRXDBGrid5"), nullptr);
+    QWidget* filtre = dersProgramiFiltresi(sayfa);
+
+    // Its print tool bar; the designed reports drop down from the button.
+    PanelDersPrgYazdir = new QWidget(sayfa);
+    PanelDersPrgYazdir->setObjectName(QStringLiteral("PanelDersPrgYazdir"));
+    ToolButtonDersPrgYazdir = yazdirDugmesi("ToolButtonDersPrgYazdir", "Ders Prg.Yazdır");
+    kurs::components::YazdirMenusuBagla(ToolButtonDersPrgYazdir);
+    auto* yl = new QHBoxLayout(PanelDersPrgYazdir);
+    yl->setContentsMargins(0, 0, 0, 0);
+    yl->addWidget(ToolButtonDersPrgYazdir);
+    yl->addStretch(1);
+
+    // The reports find the programme by its name among the form's children.
+    RX_DersPRG.setObjectName(QStringLiteral("RX_DersPRG"));
+    RX_DersPRG.setParent(this);
+    programTablosunuKur(RX_DersPRG);
+    RX_DersPRG.open();
+    DersPRG_S.setDataSet(&RX_DersPRG);
+    VNRXDBGrid5 = izgara(QStringLiteral("VNRXDBGrid5"), &DersPRG_S);
     VNRXDBGrid5->setReadOnly(true);
+    sutunlariEkle(VNRXDBGrid5, {{"SINIF_KODU", "Sınıfı", 90},
+                                {"GRUP", "Grubu", 90},
+                                {"DersTarihi", "Ders Tarihi", 90},
+                                {"GUNSTR", "Gün", 80},
+                                {"OGRETMEN", "Öğretmen Adı Soyadı", 150}});
+    for (int yer = 1; yer <= kDersYeriSayisi; ++yer) {
+        sutunEkle(VNRXDBGrid5, girisAlani(yer), QStringLiteral("Giriş-%1").arg(yer), 70);
+        sutunEkle(VNRXDBGrid5, cikisAlani(yer), QStringLiteral("Çıkış-%1").arg(yer), 70);
+        sutunEkle(VNRXDBGrid5, dersAlani(yer), QStringLiteral("%1.Ders").arg(yer), 110);
+    }
+
     auto* l = new QVBoxLayout(sayfa);
-    l->addWidget(LabelSINIF2);
+    l->addWidget(filtre);
+    l->addWidget(PanelDersPrgYazdir);
     l->addWidget(VNRXDBGrid5, 1);
     return sayfa;
+}
+
+ProgramFiltresi TK_GrupF::programFiltresi()
+{
+    ProgramFiltresi f;
+    f.sinif = kutuMetni(ComboDrsProgSinif);
+    f.grup = kutuMetni(ComboDrsProgGrup);
+    f.ders = kutuMetni(ComboDrsProgDers);
+    f.gunu = qMax(0, ComboDrsProgGunu->currentIndex());
+    f.ogretmen = ComboDrsProgOgretmen->currentText();
+    f.tarih1 = DPDersTarihi1->Date();
+    f.tarih2 = DPDersTarihi2->Date();
+    return f;
+}
+
+void TK_GrupF::IQGrapFiltreleClick()
+{
+    dersProgramiOlustur(D_Genel->Kurs_Tr, programFiltresi(), RX_DersPRG);
+}
+
+void TK_GrupF::DersProgramiTemizle()
+{
+    for (QComboBox* c :
+         {ComboDrsProgSinif, ComboDrsProgGrup, ComboDrsProgDers, ComboDrsProgGunu, ComboDrsProgOgretmen})
+        kutuyuBosalt(c);
+    DPDersTarihi1->SetDate({});
+    DPDersTarihi2->SetDate({});
+}
+
+// ------------------------------------------------------------------ the quota list
+
+QWidget* TK_GrupF::islemlerGrubu(QWidget* ebeveyn)
+{
+    auto* grup = new QGroupBox(QStringLiteral("İşlemler"), ebeveyn);
+    grup->setObjectName(QStringLiteral("GroupIslemler"));
+    const auto kutu = [grup](const char* ad, const char* metin) {
+        auto* c = new QCheckBox(QString::fromUtf8(metin), grup);
+        c->setObjectName(QLatin1String(ad));
+        grup->layout()->addWidget(c);
+        return c;
+    };
+    new QVBoxLayout(grup);
+    CheckBoxHepsi = kutu("CheckBoxHepsi", "Hepsi");
+    CheckBoxKaydiSilinenler = kutu("CheckBoxKaydiSilinenler", "Kaydı Silinenler");
+    CheckBoxIslemleriBitenler = kutu("CheckBoxIslemleriBitenler", "Tüm İşlemleri Bitenler");
+    CheckBoxSertifikaAlabilenler = kutu("CheckBoxSertifikaAlabilenler", "Sertifika Alabilenler");
+    CheckBoxSertifikaAlanlar = kutu("CheckBoxSertifikaAlanlar", "Sertifika Alanlar");
+    // "Hepsi" asks no flag at all, so it keeps the other four unticked.
+    const std::array<QCheckBox*, 4> bayraklar{CheckBoxKaydiSilinenler, CheckBoxIslemleriBitenler,
+                                              CheckBoxSertifikaAlabilenler, CheckBoxSertifikaAlanlar};
+    connect(CheckBoxHepsi, &QCheckBox::toggled, this, [bayraklar](bool isaretli) {
+        if (isaretli)
+            for (QCheckBox* c : bayraklar)
+                c->setChecked(false);
+    });
+    for (QCheckBox* c : bayraklar)
+        connect(c, &QCheckBox::toggled, this, [this, c](bool isaretli) {
+            if (isaretli && CheckBoxHepsi->isChecked())
+                c->setChecked(false);
+        });
+    return grup;
+}
+
+QWidget* TK_GrupF::kontenjanFiltresiPaneli(QWidget* sayfa)
+{
+    auto* filtre = new QWidget(sayfa);
+    filtre->setObjectName(QStringLiteral("PanelKontFiltre"));
+    ComboKontSinif = secimKutusu("ComboKontSinif", true, filtre);
+    ComboKontGrup = secimKutusu("ComboKontGrup", true, filtre);
+    ComboKontGunu = gunKutusu("ComboKontGunu", filtre);
+    ComboKontOgretmen = secimKutusu("ComboKontOgretmen", false, filtre);
+    ComboKontDersAdi = secimKutusu("ComboKontDersAdi", true, filtre);
+    KontDersTarihi = filtreTarih("KontDersTarihi", dftEsit, filtre);
+    DersSaat1 = new TVnTimeEdit(filtre);
+    DersSaat1->setObjectName(QStringLiteral("DersSaat1"));
+    DersSaat2 = new TVnTimeEdit(filtre);
+    DersSaat2->setObjectName(QStringLiteral("DersSaat2"));
+    for (TVnTimeEdit* saat : {DersSaat1, DersSaat2})
+        saat->setFixedWidth(70);
+    RadioSiralama = new TVnFiltreRadioGroup(filtre);
+    RadioSiralama->setObjectName(QStringLiteral("RadioSiralama"));
+    RadioSiralama->setTitle(QStringLiteral("Sıralama"));
+    RadioSiralama->setItems({QStringLiteral("Öğrenci Adı "), QStringLiteral("Öğrenci Soyadı"),
+                             QStringLiteral("Ögretmen"), QStringLiteral("Sınıf Kodu"),
+                             QStringLiteral("Ders Adı"), QStringLiteral("Grup Adı"),
+                             QStringLiteral("Derslik"), QStringLiteral("Başlama Tarihi")});
+    RadioSiralama->setItemIndex(-1);
+
+    VnWinButton3 = dugme(QStringLiteral("VnWinButton3"), QStringLiteral("Filtrele"));
+    VnWinButton2 = dugme(QStringLiteral("VnWinButton2"), QStringLiteral("Hepsi"));
+    VnWinButton1 = dugme(QStringLiteral("VnWinButton1"), QStringLiteral("Temizle"));
+    VnWinButton3->setToolTip(QStringLiteral("Filtrele (F2)"));
+    VnWinButton2->setToolTip(QStringLiteral("Hepsi (F3)"));
+    VnWinButton1->setToolTip(QStringLiteral("Temizle (Alt+T)"));
+    connect(VnWinButton3, &QAbstractButton::clicked, this, [this] { VnWinButton3Click(); });
+    connect(VnWinButton2, &QAbstractButton::clicked, this, [this] { VnWinButton2Click(); });
+    connect(VnWinButton1, &QAbstractButton::clicked, this, [this] { VnWinButton1Click(); });
+    ToolButtonListeYazdir = yazdirDugmesi("ToolButtonListeYazdir", "Liste Yazdır");
+    kurs::components::YazdirMenusuBagla(ToolButtonListeYazdir);
+
+    auto* saatler = new QHBoxLayout;
+    saatler->addWidget(DersSaat1);
+    saatler->addWidget(etiket("-", filtre));
+    saatler->addWidget(DersSaat2);
+    saatler->addStretch(1);
+    auto* fl = new QGridLayout(filtre);
+    fl->setContentsMargins(0, 0, 0, 0);
+    const auto satir = [fl, filtre](int r, int c, const char* metin, QWidget* kontrol) {
+        fl->addWidget(etiket(metin, filtre), r, c);
+        fl->addWidget(kontrol, r, c + 1);
+    };
+    satir(0, 0, "Sınıfı Adı", ComboKontSinif);
+    satir(1, 0, "Grubu Adı", ComboKontGrup);
+    satir(2, 0, "Ders Adı", ComboKontDersAdi);
+    satir(3, 0, "Öğretmen", ComboKontOgretmen);
+    satir(0, 2, "Günü", ComboKontGunu);
+    satir(1, 2, "Ders Tarihi", KontDersTarihi);
+    fl->addWidget(etiket("Ders Saat Aralığı", filtre), 2, 2);
+    fl->addLayout(saatler, 2, 3);
+    fl->addWidget(islemlerGrubu(filtre), 0, 4, 5, 1);
+    fl->addWidget(RadioSiralama, 0, 5, 5, 1);
+    auto* dugmeler = new QVBoxLayout;
+    dugmeler->addWidget(VnWinButton3);
+    dugmeler->addWidget(VnWinButton2);
+    dugmeler->addWidget(VnWinButton1);
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(ToolButtonListeYazdir);
+    fl->addLayout(dugmeler, 0, 6, 5, 1);
+    fl->setColumnStretch(7, 1);
+    return filtre;
 }
 
 QWidget* TK_GrupF::sayfaKontenjan()
 {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabKontenjan"));
+    QWidget* filtre = kontenjanFiltresiPaneli(sayfa);
     Kontenjan_Q.setObjectName(QStringLiteral("Kontenjan_Q"));
+    // The reports find the list by its name among the form's children.
+    Kontenjan_Q.setParent(this);
     Kontenjan_Q.setReadOnly(true);
-    Kontenjan_Q.setSql(
-        {QStringLiteral("SELECT OGRENCIDERS.*,GRUP.*,DERSLER.*,SINIFKODU.*,OGRENCI.* FROM OGRENCIDERS "),
-         QStringLiteral("LEFT JOIN GRUP ON (GRUP.BLGRUPKODU=OGRENCIDERS.BLGRUPKODU) "),
-         QStringLiteral("LEFT JOIN DERSLER ON (DERSLER.BLDERSKODU=OGRENCIDERS.BLDERSKODU) "),
-         QStringLiteral("LEFT JOIN SINIFKODU ON (SINIFKODU.BLSKKODU=OGRENCIDERS.BLSKKODU) "),
-         QStringLiteral("LEFT JOIN OGRENCI ON (OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE "
-                        "OGRENCIDERS.BLOGRDERSKODU > 0 ")});
     Kontenjan_Q.addCalculatedField(QStringLiteral("ADISOYADI"), platform::db::FieldType::String, 100);
     Kontenjan_Q.addCalculatedField(QStringLiteral("GunSTR"), platform::db::FieldType::String, 10);
     Kontenjan_Q.onCalcFields = [](platform::db::AbstractDataSet& ds) {
@@ -297,23 +560,73 @@ QWidget* TK_GrupF::sayfaKontenjan()
     LabelKontenjanSayisi = new QLabel(sayfa);
     LabelKontenjanSayisi->setObjectName(QStringLiteral("LabelKontenjanSayisi"));
     auto* l = new QVBoxLayout(sayfa);
+    l->addWidget(filtre);
     l->addWidget(VNRXDBGrid6, 1);
     l->addWidget(LabelKontenjanSayisi);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this, sayfa](int) {
-        if (PageControl1->currentWidget() == sayfa && !Kontenjan_Q.isActive())
-            KontenjanListesiAc();
-    });
     return sayfa;
 }
 
-void TK_GrupF::KontenjanListesiAc()
+KontenjanFiltresi TK_GrupF::kontenjanFiltresi()
+{
+    KontenjanFiltresi f;
+    f.sinif = kutuMetni(ComboKontSinif);
+    f.grup = kutuMetni(ComboKontGrup);
+    f.gunu = qMax(0, ComboKontGunu->currentIndex());
+    f.dersTarihi = KontDersTarihi->Date();
+    f.ogretmen = ComboKontOgretmen->currentText();
+    f.dersAdi = kutuMetni(ComboKontDersAdi);
+    f.saat1 = saatDegeri(DersSaat1);
+    f.saat2 = saatDegeri(DersSaat2);
+    f.hepsi = CheckBoxHepsi->isChecked();
+    f.kaydiSilinenler = CheckBoxKaydiSilinenler->isChecked();
+    f.islemleriBitenler = CheckBoxIslemleriBitenler->isChecked();
+    f.sertifikaAlabilenler = CheckBoxSertifikaAlabilenler->isChecked();
+    f.sertifikaAlanlar = CheckBoxSertifikaAlanlar->isChecked();
+    const int sira = RadioSiralama->ItemIndex();
+    f.sira = sira < 0 ? KontenjanSirasi::Yok : KontenjanSirasi(sira);
+    return f;
+}
+
+void TK_GrupF::VnWinButton3Click()
 {
     Kontenjan_Q.close();
+    Kontenjan_Q.setSql(kontenjanListesiSorgusu(kontenjanFiltresi()));
     Kontenjan_Q.open();
     Kontenjan_Q.fetchAll();
     LabelKontenjanSayisi->setText(QStringLiteral(" Kontenjan Sayısı = ") +
                                   QString::number(Kontenjan_Q.recordCount()));
     Kontenjan_Q.first();
+}
+
+void TK_GrupF::VnWinButton1Click()
+{
+    for (QComboBox* c : {ComboKontSinif, ComboKontGrup, ComboKontDersAdi, ComboKontGunu, ComboKontOgretmen})
+        kutuyuBosalt(c);
+    KontDersTarihi->SetDate({});
+    DersSaat1->SetTimeValue(kEmptyTime);
+    DersSaat2->SetTimeValue(kEmptyTime);
+    for (QCheckBox* c : {CheckBoxKaydiSilinenler, CheckBoxIslemleriBitenler, CheckBoxSertifikaAlabilenler,
+                         CheckBoxSertifikaAlanlar})
+        c->setChecked(false);
+}
+
+void TK_GrupF::VnWinButton2Click()
+{
+    VnWinButton1Click();
+    VnWinButton3Click();
+}
+
+// ------------------------------------------------------------------ the built-in quota print
+
+void TK_GrupF::ToolButtonYazClick()
+{
+    if (!ToolButtonYaz->isVisible() || m_dizaynliRaporlar)
+        return;
+    platform::db::DataSet& ayar = D_Genel->Ayar_Ds;
+    const QString kursAdi = ayar.isActive() && !ayar.isEmpty()
+                                ? ayar.fieldValue(QStringLiteral("KURSADIUZUN")).toString()
+                                : QString();
+    kontenjanRaporunuGoster(this, D_Genel->Kurs_Tr, kursAdi);
 }
 
 // ------------------------------------------------------------------ the group list

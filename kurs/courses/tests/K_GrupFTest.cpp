@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -9,8 +10,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/VnFiltreEdit.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
@@ -315,15 +318,211 @@ TEST_F(GrupFormu, QuickLessonEntryNeedsAClassCode)
     EXPECT_EQ(f.HizliGirisTuru, HizliGirisYok);
 }
 
+// Groups of S1: A1 twice on one day with two lessons, A1 on another day,
+// B2 once; and a group of another class code's lesson.
+class ProgramSayfasi : public GrupFormu {
+  protected:
+    void SetUp() override
+    {
+        GrupFormu::SetUp();
+        calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1001, 'S2')"),
+                  QStringLiteral(
+                      "INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (1001, 'Fizik', 1000)"),
+                  QStringLiteral(
+                      "INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (1002, 'Kimya', 1001)")});
+        grup(1000, "A1", "Fizik", "2026-03-09", "10:00", "11:00", 10, 1001);
+        grup(1001, "A1", "Matematik", "2026-03-09", "09:00", "10:00", 10, 1000);
+        grup(1002, "A1", "Matematik", "2026-03-10", "09:00", "10:00", 10, 1000);
+        grup(1003, "B2", "Matematik", "2026-03-11", "09:00", "10:00", 10, 1000);
+        grup(1004, "C3", "Kimya", "2026-03-11", "09:00", "10:00", 10, 1002);
+    }
+
+    // Each programme row as "class code/group/date: lesson 1, lesson 2, ...".
+    static QStringList satirlar(platform::db::MemoryTable& t)
+    {
+        QStringList out;
+        for (t.first(); !t.eof(); t.next()) {
+            QStringList dersler;
+            for (int yer = 1; yer <= 10; ++yer)
+                if (const QString d = t.fieldValue(QStringLiteral("DERS-%1").arg(yer)).toString();
+                    !d.isEmpty())
+                    dersler << d;
+            out << QStringLiteral("%1/%2/%3: %4")
+                       .arg(t.fieldValue(QStringLiteral("SINIF_KODU")).toString(),
+                            t.fieldValue(QStringLiteral("GRUP")).toString(),
+                            t.fieldValue(QStringLiteral("DersTarihi")).toDate().toString(Qt::ISODate),
+                            dersler.join(QStringLiteral(", ")));
+        }
+        return out;
+    }
+};
+
+TEST_F(ProgramSayfasi, TheFilterFillsTheProgrammeTableTheGridShows)
+{
+    TK_GrupF& f = ac();
+    ASSERT_EQ(f.VNRXDBGrid5->DataSource(), &f.DersPRG_S);
+    ASSERT_EQ(f.DersPRG_S.dataSet(), &f.RX_DersPRG);
+
+    f.PageControl1->setCurrentWidget(f.TabDersProgrami);
+    f.ComboDrsProgGrup->setEditText(QStringLiteral("a"));
+    f.BtnDrsProgFiltrele->click();
+    EXPECT_EQ(satirlar(f.RX_DersPRG),
+              (QStringList{"S1/A1/2026-03-09: Matematik, Fizik", "S1/A1/2026-03-10: Matematik"}));
+
+    f.DPDersTarihi1->SetDate(QDate(2026, 3, 11));
+    f.Filter->trigger(); // F2
+    EXPECT_TRUE(satirlar(f.RX_DersPRG).isEmpty()) << "no A group from that day on";
+
+    f.Hepsi->trigger(); // F3: the filters cleared, then every group
+    EXPECT_EQ(f.ComboDrsProgGrup->currentText(), QString());
+    EXPECT_FALSE(f.DPDersTarihi1->Date().isValid());
+    EXPECT_EQ(satirlar(f.RX_DersPRG),
+              (QStringList{"S1/A1/2026-03-09: Matematik, Fizik", "S1/A1/2026-03-10: Matematik",
+                           "S1/B2/2026-03-11: Matematik", "S2/C3/2026-03-11: Kimya"}));
+}
+
+TEST_F(ProgramSayfasi, TheReportsFindTheProgrammeAndTheListByName)
+{
+    TK_GrupF& f = ac();
+    for (auto [ad, tablo] :
+         {std::pair{"RX_DersPRG", static_cast<platform::db::AbstractDataSet*>(&f.RX_DersPRG)},
+          std::pair{"Kontenjan_Q", static_cast<platform::db::AbstractDataSet*>(&f.Kontenjan_Q)}}) {
+        SCOPED_TRACE(ad);
+        EXPECT_EQ(f.findChild<platform::db::AbstractDataSet*>(QLatin1String(ad)), tablo);
+    }
+    const QStringList alanlar{"SINIF_KODU", "GRUP", "GUNSTR", "G-1", "C-1", "DERS-1", "G-2", "C2"};
+    for (int i = 0; i < alanlar.size(); ++i)
+        EXPECT_EQ(f.RX_DersPRG.fields().at(i)->fieldName(), alanlar[i]);
+}
+
+// Enrolments: Ali in A1 and B2, Veli (record deleted) in B2.
+class KontenjanSayfasi : public ProgramSayfasi {
+  protected:
+    void SetUp() override
+    {
+        ProgramSayfasi::SetUp();
+        ogrenci(7, "Ali", "0");
+        ogrenci(8, "Veli", "1");
+        calistir({QStringLiteral("UPDATE OGRENCI SET ISLEMLERIBITTI = '0', SERTIFIKA_HAK = '0', "
+                                 "SERTIFIKA_ALDI = '0'")});
+        dersKaydi(1000, 7, 1001, "2026-03-09", "09:00", "10:00");
+        dersKaydi(1001, 7, 1003, "2026-03-11", "09:00", "10:00");
+        dersKaydi(1002, 8, 1003, "2026-03-11", "09:00", "10:00");
+        calistir(
+            {QStringLiteral("UPDATE OGRENCIDERS SET BLSKKODU = 1000, BLDERSKODU = 1000, GRUPADI = "
+                            "(SELECT GRUPADI FROM GRUP WHERE GRUP.BLGRUPKODU = OGRENCIDERS.BLGRUPKODU)")});
+    }
+
+    // Each listed enrolment as "student/group".
+    static QStringList satirlar(platform::db::DataSet& q)
+    {
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.fieldValue(QStringLiteral("ADI")).toString() + QLatin1Char('/') +
+                       q.fieldValue(QStringLiteral("GRUPADI")).toString();
+        return out;
+    }
+};
+
+TEST_F(KontenjanSayfasi, TheFilterNarrowsTheList)
+{
+    struct Durum {
+        const char* ad;
+        const char* grup;
+        const char* sinif;
+        bool hepsi;
+        bool kaydiSilinenler;
+        QStringList beklenen;
+    };
+    const Durum durumlar[] = {
+        {"every student", "", "", true, false, {"Ali/A1", "Ali/B2", "Veli/B2"}},
+        {"group prefix", "b", "", true, false, {"Ali/B2", "Veli/B2"}},
+        {"class code", "", "s1", true, false, {"Ali/A1", "Ali/B2", "Veli/B2"}},
+        {"another class code", "", "s2", true, false, {}},
+        {"no flag ticked", "", "", false, false, {"Ali/A1", "Ali/B2"}},
+        {"deleted records", "", "", false, true, {"Veli/B2"}},
+    };
+    TK_GrupF& f = ac();
+    f.PageControl1->setCurrentWidget(f.TabKontenjan);
+    f.RadioSiralama->setItemIndex(0); // by the student's name
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        f.ComboKontGrup->setEditText(QLatin1String(d.grup));
+        f.ComboKontSinif->setEditText(QLatin1String(d.sinif));
+        f.CheckBoxHepsi->setChecked(d.hepsi);
+        f.CheckBoxKaydiSilinenler->setChecked(d.kaydiSilinenler);
+        f.VnWinButton3->click();
+        EXPECT_EQ(satirlar(f.Kontenjan_Q), d.beklenen);
+        EXPECT_EQ(f.LabelKontenjanSayisi->text(), U(" Kontenjan Sayısı = %1").arg(d.beklenen.size()));
+    }
+
+    // "Hepsi" clears the filters, then lists.
+    f.CheckBoxHepsi->setChecked(true);
+    f.ComboKontGrup->setEditText(QStringLiteral("b"));
+    f.VnWinButton2->click();
+    EXPECT_EQ(f.ComboKontGrup->currentText(), QString());
+    EXPECT_EQ(satirlar(f.Kontenjan_Q), (QStringList{"Ali/A1", "Ali/B2", "Veli/B2"}));
+}
+
+TEST_F(KontenjanSayfasi, AllInTheOperationsKeepsTheFourFlagsUnticked)
+{
+    TK_GrupF& f = ac();
+    f.CheckBoxKaydiSilinenler->setChecked(true);
+    f.CheckBoxSertifikaAlanlar->setChecked(true);
+    f.CheckBoxHepsi->click();
+    for (QCheckBox* c : {f.CheckBoxKaydiSilinenler, f.CheckBoxIslemleriBitenler,
+                         f.CheckBoxSertifikaAlabilenler, f.CheckBoxSertifikaAlanlar}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_FALSE(c->isChecked());
+        c->click();
+        EXPECT_FALSE(c->isChecked()) << "unticked again while all are asked";
+    }
+    f.CheckBoxHepsi->click();
+    f.CheckBoxSertifikaAlanlar->click();
+    EXPECT_TRUE(f.CheckBoxSertifikaAlanlar->isChecked());
+}
+
+TEST_F(KontenjanSayfasi, PrintShowsTheBuiltInQuotaPrintUnlessDesignedReportsDropDown)
+{
+    for (const char* dizayn : {"0", "1"}) {
+        SCOPED_TRACE(dizayn);
+        calistir({QStringLiteral("UPDATE OR INSERT INTO AYAR (BLAYARKODU, DIZAYN_ARP, KURSADIUZUN) "
+                                 "VALUES (1, '%1', 'Dado Kurs') MATCHING (BLAYARKODU)")
+                      .arg(QLatin1String(dizayn))});
+        modul->Ayar_Ds.close();
+        modul->Ayar_Ds.open();
+        TK_GrupF& f = ac();
+        QString gosterilen;
+        QTimer::singleShot(0, [&gosterilen] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                gosterilen = w->windowTitle();
+                w->close();
+            }
+        });
+        f.ToolButtonYaz->click();
+        QApplication::processEvents();
+        if (*dizayn == '0')
+            EXPECT_TRUE(gosterilen.endsWith(U("Grup Kontenjan Listesi"))) << gosterilen.toStdString();
+        else
+            EXPECT_EQ(gosterilen, QString()) << "the designed reports drop down instead";
+        form.reset();
+    }
+}
+
 // Pictures of the pages for a reviewer's eye (no assertion on pixels).
 TEST_F(GrupFormu, PicturesOfThePages)
 {
     grup(1000, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10, 1000);
     ogrenci(7, "Ali", "0");
     dersKaydi(1000, 7, 1000, "2026-03-09", "10:00", "11:00");
+    kurs::data::appContext().KullaniciYetkileri << QStringLiteral("GRUP_KONTENJAN_DERSPRG_GORME")
+                                                << QStringLiteral("GRUP_KONTENJAN_DERSPRG_YAZDIR");
     TK_GrupF& f = ac();
     f.OgrenciListesiniAl({QStringLiteral("SELECT * FROM OGRENCI")});
     f.BtnFiltreleClick();
+    f.IQGrapFiltreleClick();
+    f.CheckBoxHepsi->setChecked(true);
+    f.VnWinButton3Click();
     const QString klasor = QStringLiteral(KURS_COURSES_PICTURE_DIR);
     QDir().mkpath(klasor);
     for (int i = 0; i < f.PageControl1->count(); ++i) {
