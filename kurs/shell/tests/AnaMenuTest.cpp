@@ -3,6 +3,7 @@
 #include <memory>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -530,6 +531,46 @@ TEST_F(AnaMenuVerisi, TheListsAndTheGroupFormReachTheirNeighboursThroughTheMainF
                  liste.ozelRaporYukle || liste.ozelRaporAyarlari);
     EXPECT_FALSE(ogrenciler.grupFormunuAc || ogrenciler.grupFormunaAktar);
     EXPECT_FALSE(TK_GrupF::OgrenciSecimRutini || TK_GrupF::OgrenciKartiYenile || TK_GrupF::DersPlaniRutini);
+}
+
+TEST_F(AnaMenuVerisi, AfterEnrolmentsTheOpenCardShowsTheStudentsLessonsUnfiltered)
+{
+    TK_OgrenciF::AramaRutini = [](QWidget*, int& kod) {
+        platform::db::DataSet& ara = kurs::data::D_Genel->OgrenciAra_Ds;
+        ara.open();
+        ara.locate(QStringLiteral("BLOGRKODU"), 2);
+        kod = 2;
+        return true;
+    };
+    int once = -1;
+    int sonra = -1;
+    QString sinifSuzgeci;
+    presenter.answerModal([&](QDialog& d) {
+        auto& kart = static_cast<TK_OgrenciF&>(d);
+        d.show();
+        QCoreApplication::processEvents();
+        kart.ComboSINIF->addItem(QStringLiteral("9A"));
+        kart.ComboSINIF->setCurrentText(QStringLiteral("9A"));
+        // An enrolment in another class is made while the card is filtered.
+        platform::db::Transaction tr(kurs::data::D_Genel->Kurs_DB.database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral(
+            "INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU) VALUES (1, 2, '10B')"));
+        q.execute();
+        tr.commit();
+        platform::db::DataSet& dersler = kurs::data::D_Genel->OgrenciDers_Ds;
+        once = dersler.recordCount();
+        kurs::courses::TK_GrupF::OgrenciKartiYenile();
+        sonra = dersler.recordCount();
+        sinifSuzgeci = kart.ComboSINIF->currentText();
+        kurs::data::D_Genel->Ogrenci_Ds.cancel();
+        d.hide();
+        return platform::ui::mrCancel;
+    });
+    anaMenuOgesi(ana->MainMenu1, QStringLiteral("TaksitGirii1"))->trigger();
+    EXPECT_EQ(once, 0);
+    EXPECT_EQ(sonra, 1);
+    EXPECT_TRUE(sinifSuzgeci.isEmpty());
 }
 
 } // namespace
