@@ -51,6 +51,8 @@ struct AcikForm {
 
 class ParaKurallari : public ::testing::Test {
   protected:
+    // Fixtures below hold open forms as members: the application comes first.
+    ParaKurallari() { platform::ui::testing::testApplication(); }
     void SetUp() override
     {
         platform::ui::testing::testApplication();
