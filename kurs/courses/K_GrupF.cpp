@@ -81,7 +81,8 @@ TK_GrupF::TK_GrupF(QWidget* parent)
                                            D_Genel->dataSource(QStringLiteral("SinifKodu_S")), kSinifKodu,
                                            QStringLiteral("BLSKKODU")},
                    parent),
-      Kontenjan_Q(D_Genel->Kurs_Tr), Aktarim(*D_Genel)
+      Kontenjan_Q(D_Genel->Kurs_Tr), QKontSinif(D_Genel->Kurs_Tr), QKontDers(D_Genel->Kurs_Tr),
+      QKontGrup(D_Genel->Kurs_Tr), Aktarim(*D_Genel)
 {
     K_GrupF = this;
     // The record page has a navigator per level; the card's bottom bar has
@@ -124,6 +125,8 @@ TK_GrupF::TK_GrupF(QWidget* parent)
               QStringLiteral("GRUP_KONTENJAN_DERSPRG_GORME"));
     sayfaEkle(TabKontenjan = sayfaKontenjan(), QStringLiteral("Kontenjan Listesi"));
     yetkiyeBagla(PanelDersPrgYazdir, QStringLiteral("GRUP_KONTENJAN_DERSPRG_YAZDIR"));
+    kontenjanZinciriniKur();
+    ToolButtonTekyazdir->installEventFilter(this);
     PanelHizliGiris = hizliGirisPaneli();
 
     Aktarim.LogYazildi = [this](const QString& satir) { logYaz(satir); };
@@ -517,6 +520,8 @@ void TK_GrupF::keyPressEvent(QKeyEvent* event)
 
 bool TK_GrupF::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ToolButtonTekyazdir && event->type() == QEvent::MouseButtonPress)
+        ToolButtonTekyazdirMouseDown();
     // Enter in the class codes goes on to their lessons.
     if (watched == VNRXDBGrid1 && event->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(event)->key();

@@ -177,6 +177,12 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     platform::db::DataSet Kontenjan_Q;
     platform::db::DataSource Kontenjan_S;
 
+    // The designed quota reports' chain: class codes, the current one's
+    // lessons, the current lesson's groups with their enrolments.
+    platform::db::DataSet QKontSinif;
+    platform::db::DataSet QKontDers;
+    platform::db::DataSet QKontGrup;
+
     // The data of the enrolment page and the quota memory table.
     TDersAktarimi Aktarim;
     platform::db::MemoryTable GrupKontenjan_Ds;
@@ -212,6 +218,8 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     kurs::courses::program::KontenjanFiltresi kontenjanFiltresi();
     // "Yazdır": the built-in quota print unless the designed reports drop down.
     void ToolButtonYazClick();
+    // "Tek Yazdır" before its popup opens: the chain on the current class code.
+    void ToolButtonTekyazdirMouseDown();
 
   protected:
     bool closeQuery(int result) override;
@@ -234,6 +242,7 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     QWidget* kontenjanFiltresiPaneli(QWidget* sayfa);
     QWidget* islemlerGrubu(QWidget* ebeveyn);
     void sayfaEylemi(QAction* eylem);
+    void kontenjanZinciriniKur();
     void FormShow();
     void saltOkunurYap();
     void listeleriDoldur();

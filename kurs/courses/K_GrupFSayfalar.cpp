@@ -25,6 +25,8 @@
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/FiltreToplama.h"
 #include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/VeriMetinleri.h"
 #include "kurs/data/Yetki.h"
 #include "kurs/data/ZamanAraliklari.h"
@@ -722,6 +724,54 @@ void TK_GrupF::BitDersAktarClick(AktarimTuru tur)
         PageControlAlt->setCurrentWidget(TabAlinanDersler);
         kurs::data::BilgiMesaji(kIslemTamam);
     }
+}
+
+// ------------------------------------------------------------------ the designed quota reports
+
+void TK_GrupF::kontenjanZinciriniKur()
+{
+    // The reports find the chain by its names among the form's children.
+    for (auto [ds, ad] : {std::pair{&QKontSinif, "QKontSinif"}, std::pair{&QKontDers, "QKontDers"},
+                          std::pair{&QKontGrup, "QKontGrup"}}) {
+        ds->setObjectName(QLatin1String(ad));
+        ds->setParent(this);
+        ds->setReadOnly(true);
+    }
+    QKontSinif.setSql(QStringLiteral("SELECT * FROM SINIFKODU"));
+    QKontSinif.afterScroll = [this](platform::db::AbstractDataSet& sinif) {
+        kurs::data::TabloSec(QKontDers, QStringLiteral("DERSLER"),
+                             QStringLiteral("BLSKKODU = ") +
+                                 sinif.fieldValue(QStringLiteral("BLSKKODU")).toString());
+        KontenjanTablosuDoldur();
+    };
+    QKontDers.afterScroll = [this](platform::db::AbstractDataSet& ders) {
+        kurs::data::TabloSec(QKontGrup, QStringLiteral("GRUP"),
+                             QStringLiteral("BLDERSKODU = ") +
+                                 ders.fieldValue(QStringLiteral("BLDERSKODU")).toString(),
+                             QStringLiteral("DERS_TARIHI"));
+    };
+    QKontGrup.addCalculatedField(QStringLiteral("MEVCUT"), platform::db::FieldType::Integer);
+    QKontGrup.addCalculatedField(QStringLiteral("KALAN"), platform::db::FieldType::Integer);
+    QKontGrup.addCalculatedField(QStringLiteral("GUNSTR"), platform::db::FieldType::String, 10);
+    QKontGrup.onCalcFields = [](platform::db::AbstractDataSet& ds) {
+        const int mevcut = kurs::data::GrupOgrenciSayisi(ds.fieldValue(QStringLiteral("BLGRUPKODU")).toInt());
+        ds.setFieldValue(QStringLiteral("MEVCUT"), mevcut);
+        ds.setFieldValue(QStringLiteral("KALAN"),
+                         ds.fieldValue(QStringLiteral("KONTENJAN")).toInt() - mevcut);
+        ds.setFieldValue(QStringLiteral("GUNSTR"), kurs::data::GunAdi(kurs::data::DersGunu(
+                                                       ds.fieldValue(QStringLiteral("DERS_TARIHI")),
+                                                       ds.field(QStringLiteral("GUNU"))->asInteger())));
+    };
+}
+
+void TK_GrupF::ToolButtonTekyazdirMouseDown()
+{
+    platform::db::DataSet& sinif = D_Genel->SinifKodu_Ds;
+    const QString anahtar = sinif.isActive() && !sinif.isEmpty()
+                                ? sinif.fieldValue(QStringLiteral("BLSKKODU")).toString()
+                                : QStringLiteral("0");
+    kurs::data::TabloAcVarMi(QKontSinif, QStringLiteral("SINIFKODU"),
+                             QStringLiteral("BLSKKODU = ") + anahtar);
 }
 
 } // namespace kurs::courses

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/components/VnFiltreEdit.h"
@@ -395,6 +396,28 @@ TEST_F(ProgramSayfasi, TheReportsFindTheProgrammeAndTheListByName)
         EXPECT_EQ(f.RX_DersPRG.fields().at(i)->fieldName(), alanlar[i]);
 }
 
+TEST_F(ProgramSayfasi, ThePageAndItsPrintBarFollowTheirRights)
+{
+    struct Durum {
+        QStringList yetkiler;
+        bool sayfa;
+        bool yazdir;
+    };
+    const Durum durumlar[] = {
+        {{}, false, false},
+        {{"GRUP_KONTENJAN_DERSPRG_GORME"}, true, false},
+        {{"GRUP_KONTENJAN_DERSPRG_GORME", "GRUP_KONTENJAN_DERSPRG_YAZDIR"}, true, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.yetkiler.join(QLatin1Char(',')).toStdString());
+        kurs::data::appContext().KullaniciYetkileri = d.yetkiler;
+        TK_GrupF& f = ac();
+        EXPECT_EQ(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabDersProgrami)), d.sayfa);
+        EXPECT_EQ(!f.PanelDersPrgYazdir->isHidden(), d.yazdir);
+        form.reset();
+    }
+}
+
 // Enrolments: Ali in A1 and B2, Veli (record deleted) in B2.
 class KontenjanSayfasi : public ProgramSayfasi {
   protected:
@@ -507,6 +530,40 @@ TEST_F(KontenjanSayfasi, PrintShowsTheBuiltInQuotaPrintUnlessDesignedReportsDrop
             EXPECT_EQ(gosterilen, QString()) << "the designed reports drop down instead";
         form.reset();
     }
+}
+
+TEST_F(KontenjanSayfasi, SinglePrintChainsTheCurrentClassCodeToItsLessonsAndGroups)
+{
+    TK_GrupF& f = ac();
+    ASSERT_EQ(modul->SinifKodu_Ds.fieldValue(QStringLiteral("SKODU")).toString(), QStringLiteral("S1"));
+    QTest::mousePress(f.ToolButtonTekyazdir, Qt::LeftButton);
+    QTest::mouseRelease(f.ToolButtonTekyazdir, Qt::LeftButton);
+    for (auto [ad, ds] : {std::pair{"QKontSinif", &f.QKontSinif}, std::pair{"QKontDers", &f.QKontDers},
+                          std::pair{"QKontGrup", &f.QKontGrup}})
+        EXPECT_EQ(f.findChild<platform::db::DataSet*>(QLatin1String(ad)), ds) << ad;
+
+    QStringList siniflar;
+    for (f.QKontSinif.first(); !f.QKontSinif.eof(); f.QKontSinif.next())
+        siniflar << f.QKontSinif.fieldValue(QStringLiteral("SKODU")).toString();
+    EXPECT_EQ(siniflar, QStringList{"S1"});
+
+    QStringList dersler;
+    for (f.QKontDers.first(); !f.QKontDers.eof(); f.QKontDers.next())
+        dersler << f.QKontDers.fieldValue(QStringLiteral("DERSADI")).toString();
+    dersler.sort();
+    EXPECT_EQ(dersler, (QStringList{"Fizik", "Matematik"}));
+
+    // The lesson's groups by date: day, enrolled (the deleted record not
+    // counted) and places left of 10.
+    ASSERT_TRUE(f.QKontDers.locate(QStringLiteral("DERSADI"), QStringLiteral("Matematik")));
+    QStringList gruplar;
+    for (f.QKontGrup.first(); !f.QKontGrup.eof(); f.QKontGrup.next())
+        gruplar << QStringLiteral("%1 %2 %3/%4")
+                       .arg(f.QKontGrup.fieldValue(QStringLiteral("GRUPADI")).toString(),
+                            f.QKontGrup.fieldValue(QStringLiteral("GUNSTR")).toString(),
+                            f.QKontGrup.fieldValue(QStringLiteral("MEVCUT")).toString(),
+                            f.QKontGrup.fieldValue(QStringLiteral("KALAN")).toString());
+    EXPECT_EQ(gruplar, (QStringList{U("A1 Pazartesi 1/9"), U("A1 Salı 0/10"), U("B2 Çarşamba 1/9")}));
 }
 
 // Pictures of the pages for a reviewer's eye (no assertion on pixels).
