@@ -526,6 +526,15 @@ TEST_F(AnaMenuVerisi, TheListsAndTheGroupFormReachTheirNeighboursThroughTheMainF
     EXPECT_EQ(kurs::reports::custom::ozelRaporDurumu().solBosluk, 7);
     EXPECT_EQ(kurs::reports::custom::ozelRaporDurumu().ustBosluk, 3);
 
+    // The student list hands its students to the open group form.
+    {
+        kurs::courses::TK_GrupF grup;
+        ogrenciler.grupFormunaAktar(
+            {QStringLiteral("SELECT * FROM OGRENCI"), QStringLiteral("WHERE BLOGRKODU IN (1, 3)")});
+        EXPECT_EQ(grup.Aktarim.QOgrenciList.recordCount(), 2);
+        EXPECT_EQ(grup.PageControl1->currentWidget(), grup.TabDersAktar);
+    }
+
     ana.reset();
     EXPECT_FALSE(liste.izgaraYerlesiminiYukle || liste.izgaraYerlesiminiKaydet || liste.comboAktar ||
                  liste.ozelRaporYukle || liste.ozelRaporAyarlari);
