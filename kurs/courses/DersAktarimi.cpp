@@ -95,6 +95,51 @@ class KayitKontrolleri {
 
 namespace {
 
+// Keeps the rows a batch has written so far; the batch itself stops.
+void yazilanlariSakla(TD_Genel& m)
+{
+    if (!m.KayitCommitiErtele)
+        return;
+    try {
+        m.OgrenciDers_Ds.transaction()->commitRetaining();
+    } catch (const std::exception&) {
+        // A broken connection keeps nothing either way; the first error is the one to show.
+    }
+}
+
+// The rows of a transfer and its key draws commit once, at its end, rather
+// than a commit for every posted row and every key: whatever stops the
+// transfer in the middle commits the rows written before it first.
+class TekCommit {
+  public:
+    explicit TekCommit(TD_Genel& m) : m_modul(m), m_anahtarTr(!m.NewKodu_Tr.isActive())
+    {
+        // A key draw leaves open a transaction it did not start itself.
+        if (m_anahtarTr)
+            m.NewKodu_Tr.start();
+        m.KayitCommitiErtele = true;
+    }
+    ~TekCommit()
+    {
+        m_modul.KayitCommitiErtele = false;
+        if (m_anahtarTr && m_modul.NewKodu_Tr.isActive()) {
+            try {
+                m_modul.NewKodu_Tr.commit();
+            } catch (const std::exception&) {
+                // Drawn keys stay drawn whatever becomes of their transaction.
+            }
+        }
+    }
+    TekCommit(const TekCommit&) = delete;
+    TekCommit& operator=(const TekCommit&) = delete;
+
+    void kaydet() { m_modul.OgrenciDers_Ds.transaction()->commitRetaining(); }
+
+  private:
+    TD_Genel& m_modul;
+    bool m_anahtarTr;
+};
+
 void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
 {
     DataSet& od = m.OgrenciDers_Ds;
@@ -115,6 +160,8 @@ void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
             od.setFieldValue(QLatin1String(alan), 0);
         od.post();
     } catch (...) {
+        // Before the cancel, whose rollback would take the batch's rows with it.
+        yazilanlariSakla(m);
         // A refused post leaves no half row behind for the next student.
         if (od.isEditing())
             od.cancel();
@@ -435,9 +482,18 @@ void TDersAktarimi::Aktar(AktarimTuru tur, const QList<int>& seciliSatirlar)
     const QList<AktarimAdimi> adimlar = aktarimAdimlari(tur, cari, seciliSatirlar, kalanlar, ogrenciSayisi());
     m_kontroller = std::make_unique<KayitKontrolleri>(m_modul.Kurs_Tr);
     const auto bitir = qScopeGuard([this] { m_kontroller.reset(); });
-    // A refusal of the data-set rules ends the transfer; rows posted before it stay.
-    for (const AktarimAdimi& adim : adimlar)
-        grupAdimi(adim);
+    {
+        TekCommit tekCommit(m_modul);
+        // A refusal of the data-set rules ends the transfer; rows posted before it stay.
+        try {
+            for (const AktarimAdimi& adim : adimlar)
+                grupAdimi(adim);
+        } catch (...) {
+            yazilanlariSakla(m_modul);
+            throw;
+        }
+        tekCommit.kaydet();
+    }
     AlinanDersleriAc();
 }
 

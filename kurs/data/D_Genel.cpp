@@ -633,7 +633,7 @@ void TD_Genel::stepAfterPost(DataSet& ds)
             r.writeDependents(ds);
         if (r.beforeCommit)
             r.beforeCommit(ds);
-        if (ds.transaction())
+        if (ds.transaction() && !KayitCommitiErtele)
             ds.transaction()->commitRetaining();
     });
     if (r.afterPost)

@@ -211,6 +211,9 @@ class TD_Genel : public QObject {
     bool CariHareketiAciliyor = false;
     bool KasaHareketiAciliyor = false;
     bool DevamTopluIslem = false;
+    // While set, a post leaves its commit to the caller, who commits a whole
+    // batch at once; only for tables whose posts write no dependent rows.
+    bool KayitCommitiErtele = false;
 
     // --- state kept for the rules of the tables
     QString DevamsizlikSorgusu; // the attendance select as defined, CR LF after it

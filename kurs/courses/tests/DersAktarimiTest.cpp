@@ -145,6 +145,41 @@ TEST_F(DersAktarimi, TheEnrolmentCopiesTheGroupsTimetable)
     EXPECT_EQ(sayfa->QAlinanDersler.fieldValue(QStringLiteral("GunSTR")).toString(), U("Pazartesi"));
 }
 
+// ------------------------------------------------------------ commits of a transfer
+
+TEST_F(DersAktarimi, ATransferCommitsItsRowsOnceNotOncePerStudent)
+{
+    grup(1, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 20);
+    for (int k = 1; k <= 8; ++k)
+        ogrenci(k, "Yeni", "0");
+    listele(QStringLiteral("1,2,3,4,5,6,7,8"));
+    // Every commit starts the next transaction, so the numbers drawn around
+    // the transfer count its commits (each reading below draws one too).
+    const qint64 once = deger(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toLongLong();
+    sayfa->Aktar(AktarimTuru::Dersler, {});
+    const qint64 sonra = deger(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toLongLong();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCIDERS"), 8);
+    EXPECT_LT(sonra - once, 8);
+}
+
+TEST_F(DersAktarimi, ARefusalInTheMiddleKeepsTheRowsWrittenBeforeIt)
+{
+    grup(1, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 20);
+    for (int k = 1; k <= 4; ++k)
+        ogrenci(k, "Yeni", "0");
+    calistir({QStringLiteral("CREATE EXCEPTION RED 'Kayit reddedildi'")});
+    calistir({QStringLiteral("CREATE TRIGGER OGRENCIDERS_RED FOR OGRENCIDERS BEFORE INSERT AS BEGIN "
+                             "IF (NEW.BLOGRKODU = 3) THEN EXCEPTION RED; END")});
+    listele(QStringLiteral("1,2,3,4"));
+    EXPECT_ANY_THROW(sayfa->Aktar(AktarimTuru::Dersler, {}));
+    // Read on an attachment of its own: only committed rows count.
+    EXPECT_EQ(metin("SELECT LIST(CAST(BLOGRKODU AS INTEGER), ',') FROM (SELECT BLOGRKODU FROM OGRENCIDERS "
+                    "ORDER BY BLOGRKODU)"),
+              QStringLiteral("1,2"));
+    // Later posts commit on their own again.
+    EXPECT_FALSE(modul->KayitCommitiErtele);
+}
+
 // ------------------------------------------------------------ time clash
 
 TEST_F(DersAktarimi, TheClashQueryAgreesWithTheOverlapRule)
