@@ -1,7 +1,7 @@
 // Enrolling 500 students in one lesson group through the group form's
-// transfer (quota, duplicate and time-clash checks, each row posted and
-// committed by the enrolment rules), against the bare inserts of the same 500
-// rows on the same attachment, in the same run. The transfer should stay
+// transfer (quota, duplicate and time-clash checks, each row posted through
+// the enrolment rules, the whole transfer committed once), against the bare
+// inserts of the same 500 rows on the same attachment, in the same run. The transfer should stay
 // within 3 times the bare inserts.
 #include <benchmark/benchmark.h>
 
@@ -122,8 +122,8 @@ void BM_CiplakEklemeler(benchmark::State& state)
 }
 BENCHMARK(BM_CiplakEklemeler)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The same inserts, each committed on its own as the enrolment rules commit
-// every posted row: how much of the transfer's time the commits take.
+// The same inserts, each committed on its own as a single enrolment posted
+// outside a transfer is: what a commit per row would cost the transfer.
 void BM_TekTekKayitliEklemeler(benchmark::State& state)
 {
     Ortam& o = ortam();
