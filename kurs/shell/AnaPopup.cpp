@@ -208,10 +208,13 @@ void formlariHazirla()
     QWidget* ogrenciDers = acikFormBul(QStringLiteral("TF_OgrenciDersF"));
     const auto* baslik = ogrenciDers ? ogrenciDers->findChild<kurs::components::TVNFormHeader*>() : nullptr;
     if (g && baslik && baslik->Title() == kYoklamaCizelgesi) {
-        if (kurs::data::SoruSor(kDersGrubuSor) == platform::ui::mrYes)
+        if (kurs::data::SoruSor(kDersGrubuSor) == platform::ui::mrYes) {
+            // The list picks the group, then writes the sheet's one row into Rx_T.
             QMetaObject::invokeMethod(ogrenciDers, "Button1Click");
-        if (g->Rx_T.isActive())
+            QMetaObject::invokeMethod(ogrenciDers, "YoklamaSatiriniYaz");
+        } else if (g->Rx_T.isActive()) {
             g->Rx_T.emptyTable();
+        }
     }
 }
 

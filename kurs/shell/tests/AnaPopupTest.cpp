@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
@@ -49,6 +50,19 @@ using platform::files::InstallRoot;
 using platform::ui::OpenFormRegistry;
 
 namespace {
+
+// The student-and-lesson list as the roll-call print sees it: what it was asked to do.
+class SahteYoklamaListesi : public QWidget {
+    Q_OBJECT
+  public:
+    QStringList cagrilar;
+    Q_INVOKABLE bool Button1Click()
+    {
+        cagrilar << QStringLiteral("Button1Click");
+        return true;
+    }
+    Q_INVOKABLE void YoklamaSatiriniYaz() { cagrilar << QStringLiteral("YoklamaSatiriniYaz"); }
+};
 
 // The list dialog and the runner as the user would answer them; what ran is recorded.
 struct SecimKaydi {
@@ -364,6 +378,34 @@ TEST_F(AnaFormVerisi, MoneySymbolComesFromTheSettingsRowAndTheBackgroundPictureI
     EXPECT_EQ(resim.stored("Picture.Data"), nullptr);
 }
 
+TEST_F(AnaFormVerisi, RollCallPrintAsksForAGroupAndTheListWritesTheSheetsRow)
+{
+    SahteYoklamaListesi liste;
+    liste.setObjectName(QStringLiteral("F_OgrenciDersF"));
+    new QVBoxLayout(&liste);
+    auto* baslik = new kurs::components::TVNFormHeader(&liste);
+    baslik->SetTitle(QString::fromUtf8("Yoklama Çizelgesi"));
+    OpenFormRegistry::add(&liste);
+    QToolButton* d = dugme(&liste, QStringLiteral("ToolButtonYazdir"));
+    kurs::components::YazdirMenusuBagla(d);
+    genel->Rx_T.open();
+    const std::pair<int, QStringList> durumlar[] = {
+        {platform::ui::mrYes, {QStringLiteral("Button1Click"), QStringLiteral("YoklamaSatiriniYaz")}},
+        {platform::ui::mrNo, {}}};
+    for (const auto& [cevap, beklenen] : durumlar) {
+        liste.cagrilar.clear();
+        ac(d, ana->PopupOzelRapor);
+        presenter.answerMessage(cevap);
+        presenter.answerModal([](QDialog& dialog) {
+            dialog.reject();
+            return int(platform::ui::mrCancel);
+        });
+        ana->OnIzleme1->trigger();
+        EXPECT_EQ(liste.cagrilar, beklenen) << cevap;
+    }
+    OpenFormRegistry::remove(&liste);
+}
+
 TEST_F(AnaFormVerisi, GroupFormQuotaQueryIsReopenedUnderItsWaitPanelForItsPlace)
 {
     calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (0, 'SIFIR')"),
@@ -502,3 +544,5 @@ TEST_F(AnaFormFotografi, StudentPhotoComesFromTheCardWhileNoStudentListIsOpen)
 }
 
 } // namespace
+
+#include "AnaPopupTest.moc"
