@@ -10,6 +10,7 @@
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelRutinler.h"
+#include "kurs/enrolments/YoklamaDuzeni.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/shell/AnaF.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
     root.ensureFolders();
     kurs::reports::custom::varsayilanDuzenleriKur(root);    // the shipped layouts a new installation lacks
     kurs::reports::defaults::varsayilanDizaynlariKur(root); // and the shipped designs of the print buttons
+    kurs::enrolments::yoklamaDuzeniniKur(root);             // and the roll-call sheet's layout
     const QStringList args = programArguments(app.arguments());
 
     auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);
