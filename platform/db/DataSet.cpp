@@ -89,6 +89,16 @@ struct DataSet::Impl {
     bool persistent = false;
     int batch = 256;
     std::unique_ptr<Statement> select;
+    // Write statements kept prepared between posts while the text stays the
+    // same; dropped on close and with the transaction.
+    std::unique_ptr<Statement> inserter, modifier, deleter;
+
+    void dropWriters()
+    {
+        inserter.reset();
+        modifier.reset();
+        deleter.reset();
+    }
 };
 
 DataSet::DataSet(QObject* parent) : AbstractDataSet(parent), m(std::make_unique<Impl>()) {}
@@ -117,6 +127,7 @@ void DataSet::setTransaction(Transaction* transaction)
         return;
     close();
     m->select.reset();
+    m->dropWriters();
     m->tr = transaction;
     m->keyDetected = false;
 }
@@ -464,6 +475,7 @@ void DataSet::doClose()
 {
     if (m->select)
         m->select->close();
+    m->dropWriters();
 }
 
 void DataSet::doRefresh()
@@ -509,28 +521,31 @@ static QList<Field*> tableFields(const AbstractDataSet& ds, const QString& table
     return out;
 }
 
-static void runStatement(Transaction& tr, const Built& b, const std::function<QVariant(int, bool)>& value,
-                         const AbstractDataSet& ds, Statement* out = nullptr)
+// The kept statement for the text, made anew when there is none or it was
+// made for the other kind of parameters.
+static Statement& writer(std::unique_ptr<Statement>& kept, Transaction& tr, bool named)
 {
-    std::unique_ptr<Statement> own;
-    Statement* st = out;
-    if (!st) {
-        own = std::make_unique<Statement>(tr);
-        st = own.get();
-    }
-    st->setParamCheck(b.named);
-    st->setSql(b.lines);
+    if (!kept || kept->paramCheck() != named)
+        kept = std::make_unique<Statement>(tr);
+    return *kept;
+}
+
+static void runStatement(const Built& b, const std::function<QVariant(int, bool)>& value,
+                         const AbstractDataSet& ds, Statement& st)
+{
+    st.setParamCheck(b.named);
+    st.setSql(b.lines);
     if (b.named) {
-        for (const QString& name : st->paramNames()) {
+        for (const QString& name : st.paramNames()) {
             const bool isOld = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
             const Field* f = ds.field(isOld ? name.mid(4) : name);
-            st->setParam(name, value(f->index(), isOld));
+            st.setParam(name, value(f->index(), isOld));
         }
     } else {
         for (int i = 0; i < b.fields.size(); ++i)
-            st->setParam(i, value(b.fields[i], b.oldValue[i]));
+            st.setParam(i, value(b.fields[i], b.oldValue[i]));
     }
-    st->execute();
+    st.execute();
 }
 
 void DataSet::doPost(bool inserting)
@@ -542,7 +557,8 @@ void DataSet::doPost(bool inserting)
         b.lines = inserting ? m->insertSql : m->modifySql;
         b.named = true;
         runStatement(
-            *m->tr, b, [this](int i, bool old) { return old ? postOldValue(i) : postValue(i); }, *this);
+            b, [this](int i, bool old) { return old ? postOldValue(i) : postValue(i); }, *this,
+            writer(inserting ? m->inserter : m->modifier, *m->tr, b.named));
         return;
     }
     const QStringList lines = pendingPostSql();
@@ -567,7 +583,8 @@ void DataSet::doPost(bool inserting)
         b.oldValue.append(true);
     }
     runStatement(
-        *m->tr, b, [this](int i, bool old) { return old ? postOldValue(i) : postValue(i); }, *this);
+        b, [this](int i, bool old) { return old ? postOldValue(i) : postValue(i); }, *this,
+        writer(inserting ? m->inserter : m->modifier, *m->tr, b.named));
 }
 
 void DataSet::doDelete()
@@ -594,7 +611,7 @@ void DataSet::doDelete()
         b.oldValue.append(true);
     }
     runStatement(
-        *m->tr, b, [this](int i, bool) { return postOldValue(i); }, *this);
+        b, [this](int i, bool) { return postOldValue(i); }, *this, writer(m->deleter, *m->tr, b.named));
 }
 
 QStringList DataSet::pendingPostSql() const
@@ -666,7 +683,7 @@ void DataSet::refreshRecord()
     }
     Statement st(*m->tr);
     runStatement(
-        *m->tr, b, [this](int i, bool) { return fieldAt(i)->value(); }, *this, &st);
+        b, [this](int i, bool) { return fieldAt(i)->value(); }, *this, st);
     if (!st.fetch())
         return; // the row is gone elsewhere; what we have stays
     QList<QPair<int, QVariant>> values;

@@ -1,5 +1,6 @@
 #include "platform/db/Statement.h"
 
+#include <atomic>
 #include <cstring>
 #include <ibase.h>
 #include <QDateTime>
@@ -68,6 +69,8 @@ QVariant scaled(qint64 v, int scale)
         return QVariant::fromValue(v);
     return scaledDouble(v, scale);
 }
+
+std::atomic<quint64> serverPrepares{0};
 
 } // namespace
 
@@ -218,6 +221,7 @@ void Statement::prepare()
         d->paramNames = parsed.names;
     }
     const QByteArray bytes = encodeText(m_tr, sent);
+    ++serverPrepares;
     detail::call([&](ThrowStatusWrapper* st) {
         d->stmt = m_tr.database().attachment()->prepare(st, m_tr.handle(), unsigned(bytes.size()),
                                                         bytes.constData(), 3,
@@ -253,6 +257,11 @@ void Statement::prepare()
     d->preparedText = text;
     d->preparedOn = m_tr.database().generation();
     d->utf8 = isUtf8(m_tr);
+}
+
+quint64 Statement::prepareCount()
+{
+    return serverPrepares;
 }
 
 int Statement::paramCount()

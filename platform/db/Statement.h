@@ -52,7 +52,12 @@ class Statement {
     QStringList paramNames();
 
     // --- running
+    // Prepares on the server unless the same text is already prepared on
+    // the current attachment.
     void prepare();
+    // Prepares sent to the server by every statement of the process, so
+    // that tests and benchmarks can see a statement reused.
+    static quint64 prepareCount();
     // Runs the statement; a select opens its cursor, positioned before the first row.
     void execute();
     // Moves to the next row; false at the end (and the cursor is closed).

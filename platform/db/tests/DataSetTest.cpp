@@ -537,3 +537,52 @@ TEST(DataSetCache, RowsReadBackAsTheStatementReadsThem)
     EXPECT_EQ(ds.field(QStringLiteral("V"))->asString(),
               QStringLiteral("ç").repeated(599) + QStringLiteral("ı"));
 }
+
+TEST_F(DataSetTest, PostsReuseTheirPreparedStatementsAndWriteRightAfterTextOrConnectionChanges)
+{
+    ds.afterPost = [&](AbstractDataSet&) { tr.commitRetaining(); };
+    ds.open();
+    const auto append = [&](int key, const QString& name) {
+        ds.append();
+        ds.field(QStringLiteral("BLOGRKODU"))->setValue(key);
+        ds.field(QStringLiteral("ADI"))->setAsString(name);
+        ds.post();
+    };
+    const auto setMark = [&](int key, double mark) {
+        ASSERT_TRUE(ds.locate(QStringLiteral("BLOGRKODU"), key));
+        ds.edit();
+        ds.field(QStringLiteral("NOTU"))->setValue(mark);
+        ds.post();
+    };
+
+    append(201, QStringLiteral("A"));
+    setMark(1, 11);
+    const quint64 preparedOnce = Statement::prepareCount();
+    append(202, QStringLiteral("B"));
+    append(203, QStringLiteral("C"));
+    setMark(2, 12);
+    setMark(3, 13);
+    EXPECT_EQ(Statement::prepareCount(), preparedOnce);
+
+    ds.setSql(QStringList{QStringLiteral("SELECT * FROM STU"), QStringLiteral("ORDER BY ADI")});
+    ds.open();
+    append(204, QStringLiteral("D"));
+    setMark(4, 14);
+
+    ds.close();
+    tr.commit();
+    scratch.db().detach();
+    scratch.db().attach(scratch.params());
+    ds.open();
+    append(205, QStringLiteral("E"));
+    setMark(5, 15);
+
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT LIST(CAST(BLOGRKODU AS INTEGER) || ADI, ' ') FROM "
+                                                  "(SELECT * FROM STU WHERE BLOGRKODU > 200 ORDER BY 1)"))
+                  .toString(),
+              QStringLiteral("201A 202B 203C 204D 205E"));
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT LIST(NOTU, ' ') FROM "
+                                                  "(SELECT * FROM STU WHERE BLOGRKODU <= 5 ORDER BY 1)"))
+                  .toString(),
+              QStringLiteral("11.00 12.00 13.00 14.00 15.00"));
+}
