@@ -1,6 +1,14 @@
 #include "kurs/components/BiDiDBNavigator.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 #include "kurs/components/Glyphs.h"
+#include "kurs/components/VNRXDBGrid.h"
 
 #include "platform/db/AbstractDataSet.h"
 #include "platform/ui/DialogPresenter.h"
@@ -128,7 +136,11 @@ TBiDiDBNavigator::TBiDiDBNavigator(QWidget* parent) : QWidget(parent)
         b->setIconSize(QSize(16, 16));
         m_buttons[i] = b;
         setGlyph(i, navigatorGlyph(NavGlyph(i)));
-        connect(b, &QToolButton::clicked, this, [this, i] { BtnClick(TNavigateBtn(i)); });
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            BtnClick(TNavigateBtn(i));
+            if (i == nbInsert || i == nbEdit)
+                focusBoundGrid();
+        });
     }
     static const char* const actionNames[kNavigatorActionCount] = {
         "DataSetFirst",  "DataSetPrior",  "DataSetNext", "DataSetLast",
@@ -270,6 +282,24 @@ void TBiDiDBNavigator::setButtonVisible(TNavigateBtn which, bool visible)
     m_buttons[which]->setVisible(visible);
     m_buttons[which]->setProperty("hiddenByForm", !visible);
     layoutButtons();
+}
+
+void TBiDiDBNavigator::focusBoundGrid()
+{
+    // The buttons never take the focus, so after "+" the keys would still go
+    // to whatever had it: an editor the user is typing in keeps it, otherwise
+    // the grid that shows the row takes it.
+    QWidget* focused = QApplication::focusWidget();
+    const bool typing = qobject_cast<QLineEdit*>(focused) || qobject_cast<QAbstractSpinBox*>(focused) ||
+                        qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused) ||
+                        qobject_cast<QComboBox*>(focused);
+    if (!m_dataSource || !window() || (typing && focused->window() == window()))
+        return;
+    for (TVNRXDBGrid* grid : window()->findChildren<TVNRXDBGrid*>())
+        if (grid->DataSource() == m_dataSource && grid->isVisible()) {
+            grid->setFocus();
+            return;
+        }
 }
 
 void TBiDiDBNavigator::BtnClick(TNavigateBtn which)

@@ -121,6 +121,7 @@ class TBiDiDBNavigator : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void focusBoundGrid();
     QList<QMetaObject::Connection> watch(platform::db::DataSource* source,
                                          void (TBiDiDBNavigator::*update)());
     void unwatch(QList<QMetaObject::Connection>& connections);

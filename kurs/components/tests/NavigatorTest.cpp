@@ -1,4 +1,5 @@
 #include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/VNRXDBGrid.h"
 
 #include "platform/db/MemoryTable.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "ComponentPrinters.h"
 
@@ -158,6 +160,29 @@ INSTANTIATE_TEST_SUITE_P(BothOrders, SecondNavigatorTest,
                              return info.param == OldCreatorOrder::BeforeTheSource ? "OldCreatorFirst"
                                                                                    : "OldCreatorLast";
                          });
+
+TEST_F(NavigatorTest, NewRowFromTheButtonTakesTheKeysToTheGridUnlessAnEditorIsInUse)
+{
+    auto* grid = new TVNRXDBGrid(&form);
+    grid->setGeometry(0, 90, 300, 100);
+    grid->setDataSource(&source);
+    grid->show();
+    auto* insert = navigator->findChild<QToolButton*>(QStringLiteral("nbInsert"));
+    ASSERT_NE(insert, nullptr);
+
+    // Typing in an editor: the editor keeps the keys.
+    QTest::mouseClick(insert, Qt::LeftButton);
+    EXPECT_EQ(table.state(), DataSetState::Insert);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    table.cancel();
+
+    // Nothing being typed: the grid showing the new row takes them.
+    edit->clearFocus();
+    QTest::mouseClick(insert, Qt::LeftButton);
+    EXPECT_EQ(table.state(), DataSetState::Insert);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    table.cancel();
+}
 
 TEST_F(NavigatorTest, ButtonsActOnTheDataSource)
 {
