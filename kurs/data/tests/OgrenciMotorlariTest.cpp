@@ -1,0 +1,212 @@
+// The student's save and delete through the data module, on the embedded
+// engine and through the server alike.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QWidget>
+
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VeriErisim.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/OpenFormRegistry.h"
+#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::data;
+using namespace platform::db;
+using platform::db::testing::Engine;
+using platform::db::testing::ScratchDatabase;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// Grants everything but the keys it is told to refuse.
+struct ReddedenYetkiler : RightsChecker {
+    QStringList reddedilen;
+    bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
+    bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
+};
+
+class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server)
+            KURS_REQUIRE_SERVER();
+        platform::ui::testing::testApplication();
+        resetAppContext();
+        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        onceki = setRightsChecker(&yetkiler);
+        createMainDatabase(scratch.db(), scratch.params());
+        scratch.db().detach();
+        modul = std::make_unique<TD_Genel>();
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kart = std::make_unique<QWidget>();
+        kart->setObjectName(QStringLiteral("K_OgrenciF"));
+        platform::ui::OpenFormRegistry::add(kart.get());
+    }
+    void TearDown() override
+    {
+        if (kart)
+            platform::ui::OpenFormRegistry::remove(kart.get());
+        modul.reset();
+        if (onceki)
+            setRightsChecker(onceki);
+    }
+
+    // Runs statements on a connection of their own and commits them.
+    void calistir(const QStringList& statements)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        for (const QString& sql : statements) {
+            Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    // The first row of a select, read on a connection of its own.
+    QVariantList satir(const QString& sql)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.row() : QVariantList();
+    }
+
+    ScratchDatabase scratch{GetParam(), QStringLiteral("KURS")};
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    ReddedenYetkiler yetkiler;
+    RightsChecker* onceki = nullptr;
+    std::unique_ptr<QWidget> kart; // the student card, open under its name
+    std::unique_ptr<TD_Genel> modul;
+};
+
+TEST_P(OgrenciMotorlari, ARegisteredStudentReadsBackExactly)
+{
+    // A value for a column of each page, Turkish letters and the longest texts included.
+    const std::pair<const char*, QVariant> degerler[] = {
+        {"VATRAPONO", QStringLiteral("10000000146")},
+        {"NUMARA", QStringLiteral("EL-0042")},
+        {"ADI", U("ŞÜKRÜ İĞNEÇİ")},
+        {"SOYADI", U("ÖZDEMİR")},
+        {"KAYITTARIHI", QDate(2024, 9, 2)},
+        {"BOLUMU", U("Sayısal")},
+        {"SINIFI", QStringLiteral("12-A")},
+        {"KURSTURU", U("Hafta sonu")},
+        {"CALISIYOR", QStringLiteral("1")},
+        {"ISYERIADI", U("Çağ Ltd. Şti.")},
+        {"ISADRESI", U("Işıklar Cd. No: 5 'arka' kapı")},
+        {"EVADRESI", U("ı").repeated(150)},
+        {"CEPTEL", QStringLiteral("0532 111 2233")},
+        {"EMAIL", QStringLiteral("sukru@example.com")},
+        {"BABAADI", U("İSMAİL")},
+        {"DOGUMTARIHI", QDate(2007, 2, 28)},
+        {"KAYDISILINDI", QStringLiteral("1")},
+        {"SEBEP", U("Taşındı")},
+        {"BASLAMA", QDate(2024, 9, 9)},
+        {"BITIS", QDate(2025, 6, 13)},
+        {"MEDENIHAL", QStringLiteral("Bekar")},
+        {"KANGRUBU", QStringLiteral("0 Rh+")},
+        {"CINSIYET", QStringLiteral("Erkek")},
+        {"OZELKOD3", U("Ğ")},
+        {"EVRAK4", QStringLiteral("X")},
+        {"EVRAKKONTROL", QStringLiteral("1")},
+        {"ACIKLAMA", U("ş").repeated(500)},
+    };
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    ds.append();
+    QStringList sutunlar;
+    for (const auto& [alan, deger] : degerler) {
+        ds.setFieldValue(QLatin1String(alan), deger);
+        sutunlar << QLatin1String(alan);
+    }
+    ds.post();
+    const QString anahtar = ds.fieldValue(QStringLiteral("BLOGRKODU")).toString();
+
+    const QVariantList okunan = satir(QStringLiteral("SELECT %1, KAYDEDEN FROM OGRENCI WHERE BLOGRKODU=%2")
+                                          .arg(sutunlar.join(QLatin1Char(',')), anahtar));
+    ASSERT_EQ(okunan.size(), sutunlar.size() + 1);
+    for (qsizetype i = 0; i < sutunlar.size(); ++i) {
+        SCOPED_TRACE(sutunlar[i].toStdString());
+        const QVariant& beklenen = degerler[i].second;
+        if (beklenen.typeId() == QMetaType::QDate)
+            EXPECT_EQ(okunan[i].toDate(), beklenen.toDate());
+        else
+            EXPECT_EQ(okunan[i].toString(), beklenen.toString());
+    }
+    EXPECT_EQ(okunan.last().toString(), appContext().GirisKullaniciAdi) << "stamped with who saved it";
+}
+
+TEST_P(OgrenciMotorlari, ADeleteThatStopsHalfWayLeavesEveryRowInPlace)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+         QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI) VALUES (1, 1, 'KURSIYER')"),
+         QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU) VALUES (1, 1)"),
+         QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, BLCRKODU) VALUES (1, 1, 1)"),
+         QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (1, 1)"),
+         QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRDERSKODU, BLOGRKODU) VALUES (1, 1, 1)"),
+         QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (1, 1)"),
+         QStringLiteral("CREATE EXCEPTION SILME_OLMAZ 'olmaz'")});
+    const auto satirSayilari = [this] {
+        QStringList sayilar;
+        for (const char* tablo :
+             {"OGRENCI", "ODEME", "FATURA", "FATURAHR", "OGRENCIDERS", "DEVAMSIZLIK", "OGRENCIGORUSME"})
+            sayilar
+                << satir(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)).value(0).toString();
+        return sayilar.join(QLatin1Char(' '));
+    };
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    const struct {
+        const char* reddedilen; // a right refused, or none
+        const char* tetik;      // the table whose delete fails, or none
+    } cases[] = {
+        {"OGR_KAYIT_FATURASILME", ""}, {"", "FATURA"}, // the third table the delete empties
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reddedilen) + c.tetik);
+        yetkiler.reddedilen = QStringList{QLatin1String(c.reddedilen)};
+        if (*c.tetik)
+            calistir({QStringLiteral("CREATE TRIGGER SILME_TETIK FOR %1 BEFORE DELETE AS "
+                                     "BEGIN EXCEPTION SILME_OLMAZ; END")
+                          .arg(QLatin1String(c.tetik))});
+        presenter.answerMessage(platform::ui::mrYes);
+        EXPECT_ANY_THROW(ds.deleteRecord());
+        // What a later post of the same transaction commits.
+        modul->Kurs_Tr.commitRetaining();
+        EXPECT_EQ(satirSayilari(), QStringLiteral("1 1 1 1 1 1 1"));
+        if (*c.tetik)
+            calistir({QStringLiteral("DROP TRIGGER SILME_TETIK")});
+    }
+    yetkiler.reddedilen.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_EQ(satirSayilari(), QStringLiteral("0 0 0 0 0 0 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OgrenciMotorlari, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) {
+                             return info.param == Engine::Embedded ? "Embedded" : "Server";
+                         });
+
+} // namespace
