@@ -1,6 +1,8 @@
 #include "kurs/data/VeriErisim.h"
 
+#include <map>
 #include <memory>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -230,6 +232,40 @@ void OncekiSonrakiKayit(QObject* sender, DataSet* list, DataSet& card, const QSt
 
 // ------------------------------------------------------ keys, locks, counts
 
+namespace {
+
+// The key-draw statements of the data module, one per text (generator and
+// step), kept prepared between draws. They go with the module, and a
+// reconnection prepares them again on the new attachment.
+struct KeyDraws {
+    QPointer<TD_Genel> module;
+    std::map<QString, std::unique_ptr<Statement>> statements;
+};
+
+KeyDraws& keyDraws()
+{
+    static KeyDraws draws;
+    return draws;
+}
+
+Statement& keyDrawStatement(TD_Genel& module, const QString& sql)
+{
+    KeyDraws& draws = keyDraws();
+    if (draws.module != &module) {
+        draws.statements.clear();
+        draws.module = &module;
+        QObject::connect(&module, &QObject::destroyed, [] { keyDraws().statements.clear(); });
+    }
+    std::unique_ptr<Statement>& st = draws.statements[sql];
+    if (!st) {
+        st = std::make_unique<Statement>(module.NewKodu_Tr);
+        st->setSql(sql);
+    }
+    return *st;
+}
+
+} // namespace
+
 int YeniKodAl(int step, const QString& generator)
 {
     if (!D_Genel)
@@ -241,12 +277,13 @@ int YeniKodAl(int step, const QString& generator)
         if (!platform::db::isSafeIdentifier(generator))
             throw DbError(QStringLiteral("Geçersiz üreteç adı: %1").arg(generator));
         tr.start();
-        Statement q(tr);
-        q.setSql(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(step));
+        Statement& q = keyDrawStatement(
+            *D_Genel, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(step));
+        // The kept statement's cursor must not stay open into the commit.
+        const auto closeCursor = qScopeGuard([&q] { q.close(); });
         q.execute();
         if (q.fetch())
             result = int(q.value(0).toLongLong());
-        q.close();
     } catch (const std::exception&) {
         result = -1;
     }

@@ -453,6 +453,24 @@ TEST_F(GenelModul, YeniKodAlOnAMissingGeneratorLeavesTheKeyTransactionAsFound)
     EXPECT_EQ(YeniKodAl(1, QStringLiteral("OGRENCI_GEN")), a + 1);
 }
 
+TEST_F(GenelModul, YeniKodAlPreparesEachGeneratorOnceAndDrawsOnAfterAReconnectionAndANewModule)
+{
+    const quint64 before = Statement::prepareCount();
+    const int a = YeniKodAl(1, QStringLiteral("OGRENCI_GEN"));
+    const int g = YeniKodAl(1, QStringLiteral("GRUP_GEN"));
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("OGRENCI_GEN")), a + 1);
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("GRUP_GEN")), g + 1);
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("OGRENCI_GEN")), a + 2);
+    EXPECT_EQ(Statement::prepareCount() - before, 2u);
+
+    modul->Kurs_DB.close();
+    modul->Kurs_DB.open();
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("OGRENCI_GEN")), a + 3);
+    modul.reset();
+    modul = baglan();
+    EXPECT_EQ(YeniKodAl(1, QStringLiteral("OGRENCI_GEN")), a + 4);
+}
+
 TEST_F(GenelModul, RefusedRightAbortsTheInsert)
 {
     struct Reddeden : RightsChecker {
