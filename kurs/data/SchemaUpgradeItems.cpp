@@ -348,6 +348,12 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
                             "PLAN (FATURAHR INDEX (FATURAHR_BLFTKODU))"),
              QStringLiteral("CREATE INDEX FATURAHR_BLFTKODU ON FATURAHR (BLFTKODU);"),
          }},
+        {QStringLiteral("1070304"),
+         {
+             QStringLiteral("SELECT BLOGRKODU FROM OGRENCIGORUSME WHERE BLOGRKODU = 0 "
+                            "PLAN (OGRENCIGORUSME INDEX (OGRGORUSME_BLOGRKODU))"),
+             QStringLiteral("CREATE INDEX OGRGORUSME_BLOGRKODU ON OGRENCIGORUSME (BLOGRKODU);"),
+         }},
     };
     return items;
 }

@@ -251,7 +251,8 @@ TEST_F(UpgraderOnCurrentLevel, DatabaseWithoutTheOwnerKeyIndexesGetsThem)
         const char* onColumn;
     } ownerKeys[] = {{"OGRDERS_BLOGRKODU", "OGRENCIDERS.BLOGRKODU"},
                      {"DEVAMSIZLIK_BLOGRKODU", "DEVAMSIZLIK.BLOGRKODU"},
-                     {"FATURAHR_BLFTKODU", "FATURAHR.BLFTKODU"}};
+                     {"FATURAHR_BLFTKODU", "FATURAHR.BLFTKODU"},
+                     {"OGRGORUSME_BLOGRKODU", "OGRENCIGORUSME.BLOGRKODU"}};
     auto indexedColumn = [&](const char* index) {
         Transaction tr(connection.database(), TransactionParams::forReading());
         Statement q(tr);
