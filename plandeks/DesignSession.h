@@ -3,8 +3,8 @@
 // and open, and the signal that tells the windows to draw it again.
 #include <QObject>
 
-#include "plandeks/Inspector.h"
 #include "plandeks/LayoutDocument.h"
+#include "plandeks/PropertyPanel.h"
 
 namespace plandeks {
 
@@ -15,7 +15,7 @@ class DesignSession : public QObject {
 
     LayoutDocument& document() { return m_document; }
     const LayoutDocument& document() const { return m_document; }
-    Inspector inspector() { return Inspector(m_document); }
+    PropertyPanel propertyPanel() { return PropertyPanel(m_document); }
 
     // A whole new report on screen at once.
     void replace(LayoutDocument document)

@@ -1,7 +1,7 @@
 #pragma once
 // The report being designed, as the windows show it: the page settings, the
 // seven bands, the items with stable identities, the selection, the item list
-// of the inspector, the copy buffer and the mouse gestures of the surface.
+// of the property panel, the copy buffer and the mouse gestures of the surface.
 // The windows only draw this model and hand it their mouse and key events, so
 // every rule here works, and is tested, without a window.
 #include <array>
@@ -36,7 +36,7 @@ enum class Tool { Select, Text, Data };
 // Band numbers run 1 (SayfaBaslik) to 7 (SayfaAlti); the AltDetay band is 5.
 inline constexpr int kAltDetayBand = 5;
 enum class SelectionKind { Page, Band, TextItems, DataItems };
-// Which inspector rows a selection shows; Common when both item kinds are selected.
+// Which property panel rows a selection shows; Common when both item kinds are selected.
 enum class RowSet { Page, Band, AltDetayBand, Text, Data, Common };
 enum class MarginLine { Top, Left, Bottom, Right };
 enum class ItemZone { Hand, ResizeHeight, ResizeWidth, ResizeBoth };
@@ -134,7 +134,7 @@ class LayoutDocument {
     RowSet rowSet() const { return m_rowSet; }
     QList<ItemId> selectedItems() const; // creation order
     int selectedCount() const;
-    // The item last pressed or created: the inspector shows its values.
+    // The item last pressed or created: the property panel shows its values.
     ItemId currentItem() const { return m_currentItem; }
     void clearSelection();
     void selectPage();
@@ -143,7 +143,7 @@ class LayoutDocument {
     Tool tool() const { return m_tool; }
     void setTool(Tool tool) { m_tool = tool; }
 
-    // --- the inspector's item list: captions, each entry one item
+    // --- the property panel's item list: captions, each entry one item
     const QList<ItemId>& itemList() const { return m_itemList; }
     QStringList itemListCaptions() const;
     ItemId itemListChoice() const { return m_itemListChoice; }

@@ -12,8 +12,8 @@
 #include <QToolBar>
 
 #include "plandeks/DocumentFile.h"
-#include "plandeks/InspectorWindow.h"
 #include "plandeks/MergeDialog.h"
+#include "plandeks/PropertyPanelWindow.h"
 #include "plandeks/SurfaceWindow.h"
 #include "platform/ui/DialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
@@ -51,14 +51,14 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     setMaximumHeight(kMaximumHeight);
     m_startFile = reportlayout::joinCommandLine(arguments);
 
-    m_inspector = new InspectorWindow(m_session, this);
+    m_propertyPanel = new PropertyPanelWindow(m_session, this);
     m_surface = new SurfaceWindow(m_session, this);
     buildMenus();
     buildToolBar();
     connect(&m_session, &DesignSession::updated, this, &MainWindow::syncTools);
-    connect(m_surface, &SurfaceWindow::inspectorRequested, this, [this] {
-        m_inspector->activateWindow();
-        m_inspector->openedEditor()->setFocus();
+    connect(m_surface, &SurfaceWindow::propertyPanelRequested, this, [this] {
+        m_propertyPanel->activateWindow();
+        m_propertyPanel->openedEditor()->setFocus();
     });
     QTimer::singleShot(kStartUpDelayMs, this, &MainWindow::startUp);
 }
@@ -142,12 +142,12 @@ void MainWindow::placeWindows()
 {
     const QRect screen = screenArea();
     setGeometry(screen.left() + 5, screen.top() + 1, screen.width() - 10, kMaximumHeight);
-    const int inspectorTop = screen.top() + height() - 4;
-    m_inspector->setGeometry(screen.left() + 2, inspectorTop, m_inspector->width(),
-                             std::max(200, screen.bottom() - inspectorTop - kBottomGap));
-    const int surfaceLeft = screen.left() + m_inspector->width() + 2;
-    m_surface->setGeometry(surfaceLeft, inspectorTop, std::max(200, screen.right() - surfaceLeft - 5),
-                           std::max(200, screen.bottom() - inspectorTop - kBottomGap));
+    const int propertyPanelTop = screen.top() + height() - 4;
+    m_propertyPanel->setGeometry(screen.left() + 2, propertyPanelTop, m_propertyPanel->width(),
+                                 std::max(200, screen.bottom() - propertyPanelTop - kBottomGap));
+    const int surfaceLeft = screen.left() + m_propertyPanel->width() + 2;
+    m_surface->setGeometry(surfaceLeft, propertyPanelTop, std::max(200, screen.right() - surfaceLeft - 5),
+                           std::max(200, screen.bottom() - propertyPanelTop - kBottomGap));
 }
 
 // ---------------------------------------------------------------- start
@@ -159,7 +159,7 @@ void MainWindow::startUp()
         return;
     setProperty(kDone, true);
     placeWindows();
-    m_inspector->show();
+    m_propertyPanel->show();
     m_surface->show();
 
     LayoutDocument& doc = m_session.document();
@@ -352,8 +352,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     m_surface->hide();
     m_surface->allowClose();
-    m_inspector->allowClose();
-    m_inspector->close();
+    m_propertyPanel->allowClose();
+    m_propertyPanel->close();
     m_surface->close();
     event->accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The designer's main window: a strip across the top of the screen with the
 // menu and the tool bar. It owns the current file and the file commands and
-// keeps the inspector and the design surface for the program's whole life.
+// keeps the property panel and the design surface for the program's whole life.
 #include <QMainWindow>
 #include <QString>
 
@@ -13,7 +13,7 @@ class QToolButton;
 
 namespace plandeks {
 
-class InspectorWindow;
+class PropertyPanelWindow;
 class SurfaceWindow;
 
 inline const QString kProgramTitle = QStringLiteral("VORTELAN Rapor Dizayn");
@@ -28,7 +28,7 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     DesignSession& session() { return m_session; }
-    InspectorWindow* inspectorWindow() const { return m_inspector; }
+    PropertyPanelWindow* propertyPanelWindow() const { return m_propertyPanel; }
     SurfaceWindow* surfaceWindow() const { return m_surface; }
     const QString& currentFile() const { return m_currentFile; }
     QString startFile() const { return m_startFile; }
@@ -66,7 +66,7 @@ class MainWindow : public QMainWindow {
     QString m_startFile;
     bool m_startFileOpened = false;
     QString m_currentFile;
-    InspectorWindow* m_inspector = nullptr;
+    PropertyPanelWindow* m_propertyPanel = nullptr;
     SurfaceWindow* m_surface = nullptr;
     QActionGroup* m_tools = nullptr;
     QAction* m_selectTool = nullptr;

@@ -401,7 +401,7 @@ SurfaceWindow::SurfaceWindow(DesignSession& session, QWidget* parent)
         m_session.document().paste();
         m_session.touch();
     });
-    addAction("Inspector", QKeySequence(Qt::Key_F11), [this] { emit inspectorRequested(); });
+    addAction("PropertyPanel", QKeySequence(Qt::Key_F11), [this] { emit propertyPanelRequested(); });
 
     connect(&session, &DesignSession::updated, this, [this] {
         m_canvas->syncSize();

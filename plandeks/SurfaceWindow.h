@@ -55,7 +55,7 @@ class SurfaceWindow : public QWidget {
     void allowClose() { m_mayClose = true; }
 
   signals:
-    void inspectorRequested();
+    void propertyPanelRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,9 +10,9 @@
 #include <QtTest/QTest>
 
 #include "plandeks/DocumentFile.h"
-#include "plandeks/InspectorWindow.h"
 #include "plandeks/MainWindow.h"
 #include "plandeks/MergeDialog.h"
+#include "plandeks/PropertyPanelWindow.h"
 #include "plandeks/SurfaceWindow.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/ScriptedDialogPresenter.h"
@@ -254,39 +254,39 @@ TEST_F(PlandeksWindows, TheMouseAndArrowKeysOnTheSurface)
     EXPECT_EQ(doc.page().bottomMargin, 3);
 }
 
-TEST_F(PlandeksWindows, TheInspectorEditsWhatIsSelected)
+TEST_F(PlandeksWindows, ThePropertyPanelEditsWhatIsSelected)
 {
     auto window = start();
-    InspectorWindow* inspector = window->inspectorWindow();
+    PropertyPanelWindow* propertyPanel = window->propertyPanelWindow();
     LayoutDocument& doc = window->session().document();
 
-    inspector->openRow(rows::kLeft);
-    auto* edit = inspector->findChild<QLineEdit*>("Edit");
+    propertyPanel->openRow(rows::kLeft);
+    auto* edit = propertyPanel->findChild<QLineEdit*>("Edit");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(inspector->openedEditor(), edit);
+    EXPECT_EQ(propertyPanel->openedEditor(), edit);
     edit->selectAll();
     QTest::keyClicks(edit, "12.5");
-    EXPECT_EQ(inspector->valueLabel(rows::kLeft)->text(), "12.5");
+    EXPECT_EQ(propertyPanel->valueLabel(rows::kLeft)->text(), "12.5");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(doc.page().leftMargin, 47);
-    EXPECT_EQ(inspector->valueLabel(rows::kLeft)->text(), "12,4");
+    EXPECT_EQ(propertyPanel->valueLabel(rows::kLeft)->text(), "12,4");
 
     QTest::keyClick(edit, Qt::Key_Down);
-    EXPECT_EQ(inspector->openedRow(), rows::kRightMargin);
+    EXPECT_EQ(propertyPanel->openedRow(), rows::kRightMargin);
 
     doc.createItem(1, ItemKind::FixedText, {0, 0});
     window->session().touch();
-    EXPECT_FALSE(inspector->row(rows::kRightMargin)->isVisibleTo(inspector));
-    EXPECT_TRUE(inspector->findChild<QComboBox*>("ComboBox1")->isEnabled());
-    inspector->openRow(rows::kWidth);
+    EXPECT_FALSE(propertyPanel->row(rows::kRightMargin)->isVisibleTo(propertyPanel));
+    EXPECT_TRUE(propertyPanel->findChild<QComboBox*>("ComboBox1")->isEnabled());
+    propertyPanel->openRow(rows::kWidth);
     edit->setText("geniş");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(m_presenter.last().text, "Hatalı değer girdiniz.");
     EXPECT_EQ(m_presenter.last().caption, "Bilgi");
     EXPECT_EQ(doc.items()[0].record.width, 100);
 
-    inspector->openRow(rows::kAlignment);
-    auto* alignment = inspector->findChild<QComboBox*>("ComboHizalama");
+    propertyPanel->openRow(rows::kAlignment);
+    auto* alignment = propertyPanel->findChild<QComboBox*>("ComboHizalama");
     alignment->setCurrentText("Ortaya");
     QTest::keyClick(alignment, Qt::Key_Return);
     EXPECT_EQ(doc.items()[0].record.alignment, 2);
@@ -344,15 +344,16 @@ TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
     if (const QByteArray dir = qgetenv("PLANDEKS_SHOTS"); !dir.isEmpty()) {
         shot.save(QDir(QString::fromLocal8Bit(dir)).filePath("surface.png"));
         window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("main.png"));
-        window->inspectorWindow()->resize(260, 640);
-        window->inspectorWindow()->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("inspector.png"));
+        window->propertyPanelWindow()->resize(260, 640);
+        window->propertyPanelWindow()->grab().save(
+            QDir(QString::fromLocal8Bit(dir)).filePath("propertyPanel.png"));
         MergeDialog merge(m_dir.path(), window->windowTitle());
         merge.adjustSize();
         merge.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("merge.png"));
         doc.selectPage();
         window->session().touch();
-        window->inspectorWindow()->grab().save(
-            QDir(QString::fromLocal8Bit(dir)).filePath("inspector_page.png"));
+        window->propertyPanelWindow()->grab().save(
+            QDir(QString::fromLocal8Bit(dir)).filePath("propertyPanel_page.png"));
         doc.pressItem(title, false);
         window->session().touch();
     }

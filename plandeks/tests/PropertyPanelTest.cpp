@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plandeks/Catalogue.h"
-#include "plandeks/Inspector.h"
+#include "plandeks/PropertyPanel.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace plandeks;
@@ -11,11 +11,11 @@ namespace {
 
 constexpr qint32 kPage = reportlayout::kPageParent;
 
-QList<int> visibleRows(const Inspector& inspector)
+QList<int> visibleRows(const PropertyPanel& propertyPanel)
 {
     QList<int> visible;
-    for (int row = 1; row <= kInspectorRows; ++row) {
-        if (inspector.rowVisible(row))
+    for (int row = 1; row <= kPropertyPanelRows; ++row) {
+        if (propertyPanel.rowVisible(row))
             visible.append(row);
     }
     return visible;
@@ -23,7 +23,7 @@ QList<int> visibleRows(const Inspector& inspector)
 
 } // namespace
 
-TEST(Inspector, TheSelectionDecidesTheVisibleRows)
+TEST(PropertyPanel, TheSelectionDecidesTheVisibleRows)
 {
     const QList<int> page{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 22, 23, 27};
     const QList<int> band{8, 9, 10, 11, 17, 21, 22, 23};
@@ -33,44 +33,44 @@ TEST(Inspector, TheSelectionDecidesTheVisibleRows)
     const QList<int> both{8, 9, 10, 11, 12, 15, 16, 17, 20, 21, 22, 23, 25, 26};
 
     LayoutDocument doc;
-    Inspector inspector(doc);
-    EXPECT_EQ(visibleRows(inspector), page);
+    PropertyPanel propertyPanel(doc);
+    EXPECT_EQ(visibleRows(propertyPanel), page);
     doc.switchBand(1, true);
     doc.bandClick(1, {0, 0});
-    EXPECT_EQ(visibleRows(inspector), band);
+    EXPECT_EQ(visibleRows(propertyPanel), band);
     doc.bandClick(5, {0, 0});
-    EXPECT_EQ(visibleRows(inspector), altDetay);
+    EXPECT_EQ(visibleRows(propertyPanel), altDetay);
     const ItemId t = doc.createItem(kPage, ItemKind::FixedText, {0, 0});
-    EXPECT_EQ(visibleRows(inspector), text);
+    EXPECT_EQ(visibleRows(propertyPanel), text);
     doc.createItem(kPage, ItemKind::DataField, {0, 40});
-    EXPECT_EQ(visibleRows(inspector), data);
+    EXPECT_EQ(visibleRows(propertyPanel), data);
     doc.pressItem(t, true);
-    EXPECT_EQ(visibleRows(inspector), both);
+    EXPECT_EQ(visibleRows(propertyPanel), both);
 }
 
-TEST(Inspector, ValuesShowMillimetresFlagsAndTexts)
+TEST(PropertyPanel, ValuesShowMillimetresFlagsAndTexts)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
-    EXPECT_EQ(inspector.value(rows::kLeft), "10,1");
-    EXPECT_EQ(inspector.value(rows::kWidth), "210,1");
-    EXPECT_EQ(inspector.value(1), "Yok");
-    EXPECT_EQ(inspector.value(rows::kOrientation), "Dikey");
-    EXPECT_EQ(inspector.value(rows::kColour), "Renk Seçiniz");
+    PropertyPanel propertyPanel(doc);
+    EXPECT_EQ(propertyPanel.value(rows::kLeft), "10,1");
+    EXPECT_EQ(propertyPanel.value(rows::kWidth), "210,1");
+    EXPECT_EQ(propertyPanel.value(1), "Yok");
+    EXPECT_EQ(propertyPanel.value(rows::kOrientation), "Dikey");
+    EXPECT_EQ(propertyPanel.value(rows::kColour), "Renk Seçiniz");
 
     const ItemId id = doc.createItem(kPage, ItemKind::DataField, {76, 0});
     doc.item(id)->record.alignment = 2;
     doc.item(id)->record.lines.bottom = true;
-    EXPECT_EQ(inspector.value(rows::kLeft), "20,1");
-    EXPECT_EQ(inspector.value(rows::kHeight), "4,5");
-    EXPECT_EQ(inspector.value(rows::kAlignment), "Ortaya");
-    EXPECT_EQ(inspector.value(rows::kBottomLine), "Var");
-    EXPECT_EQ(inspector.value(rows::kTopLine), "Yok");
-    EXPECT_EQ(inspector.value(rows::kKarakter), "-1");
-    EXPECT_EQ(inspector.value(rows::kText), "Veri Alanı_1");
+    EXPECT_EQ(propertyPanel.value(rows::kLeft), "20,1");
+    EXPECT_EQ(propertyPanel.value(rows::kHeight), "4,5");
+    EXPECT_EQ(propertyPanel.value(rows::kAlignment), "Ortaya");
+    EXPECT_EQ(propertyPanel.value(rows::kBottomLine), "Var");
+    EXPECT_EQ(propertyPanel.value(rows::kTopLine), "Yok");
+    EXPECT_EQ(propertyPanel.value(rows::kKarakter), "-1");
+    EXPECT_EQ(propertyPanel.value(rows::kText), "Veri Alanı_1");
 }
 
-TEST(Inspector, NumbersTakeEitherDecimalSeparator)
+TEST(PropertyPanel, NumbersTakeEitherDecimalSeparator)
 {
     const struct {
         QString text;
@@ -81,7 +81,7 @@ TEST(Inspector, NumbersTakeEitherDecimalSeparator)
         EXPECT_EQ(parseNumber(c.text), c.value) << c.text.toStdString();
 }
 
-TEST(Inspector, TextRowsSetThePage)
+TEST(PropertyPanel, TextRowsSetThePage)
 {
     // Millimetres become pixels at 96 dots per inch, halves to the even pixel.
     const struct {
@@ -101,8 +101,8 @@ TEST(Inspector, TextRowsSetThePage)
     };
     for (const auto& c : cases) {
         LayoutDocument doc;
-        Inspector inspector(doc);
-        EXPECT_TRUE(inspector.applyText(c.row, c.text));
+        PropertyPanel propertyPanel(doc);
+        EXPECT_TRUE(propertyPanel.applyText(c.row, c.text));
         const auto& p = doc.page();
         EXPECT_EQ(QList<int>({p.leftMargin, p.topMargin, p.rightMargin, p.bottomMargin, p.width, p.height,
                               p.lineWidth}),
@@ -111,15 +111,15 @@ TEST(Inspector, TextRowsSetThePage)
         EXPECT_TRUE(doc.changed());
     }
     LayoutDocument doc;
-    Inspector inspector(doc);
-    inspector.applyText(rows::kLeft, "12,5");
+    PropertyPanel propertyPanel(doc);
+    propertyPanel.applyText(rows::kLeft, "12,5");
     EXPECT_EQ(doc.marginLineRect(MarginLine::Left).left(), 45);
 }
 
-TEST(Inspector, TextRowsSetEverySelectedItem)
+TEST(PropertyPanel, TextRowsSetEverySelectedItem)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
+    PropertyPanel propertyPanel(doc);
     const ItemId a = doc.createItem(kPage, ItemKind::DataField, {0, 0});
     const ItemId b = doc.createItem(kPage, ItemKind::DataField, {0, 40});
     doc.pressItem(a, true);
@@ -129,7 +129,7 @@ TEST(Inspector, TextRowsSetEverySelectedItem)
     } edits[] = {{rows::kLeft, "5"},     {rows::kTop, "10,5"},    {rows::kWidth, "20"},
                  {rows::kHeight, "0.5"}, {rows::kLineWidth, "2"}, {rows::kKarakter, "3"}};
     for (const auto& e : edits)
-        EXPECT_TRUE(inspector.applyText(e.row, e.text));
+        EXPECT_TRUE(propertyPanel.applyText(e.row, e.text));
     for (ItemId id : {a, b}) {
         const auto& r = doc.item(id)->record;
         EXPECT_EQ(QList<int>({r.left, r.top, r.width, r.height, r.lineWidth, r.karakter}),
@@ -137,52 +137,52 @@ TEST(Inspector, TextRowsSetEverySelectedItem)
     }
 }
 
-TEST(Inspector, AWordIsRefusedExceptInTheTextRow)
+TEST(PropertyPanel, AWordIsRefusedExceptInTheTextRow)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
+    PropertyPanel propertyPanel(doc);
     const ItemId id = doc.createItem(kPage, ItemKind::FixedText, {10, 10});
     const auto before = doc.item(id)->record;
-    EXPECT_FALSE(inspector.applyText(rows::kWidth, "geniş"));
+    EXPECT_FALSE(propertyPanel.applyText(rows::kWidth, "geniş"));
     EXPECT_EQ(doc.item(id)->record, before);
-    EXPECT_TRUE(inspector.applyText(rows::kText, "Toplam Tutar"));
+    EXPECT_TRUE(propertyPanel.applyText(rows::kText, "Toplam Tutar"));
     EXPECT_EQ(doc.item(id)->record.caption, "Toplam Tutar");
     EXPECT_EQ(doc.itemListCaptions(), QStringList({"Toplam Tutar"}));
 }
 
-TEST(Inspector, BandRowsSetTheSelectedBand)
+TEST(PropertyPanel, BandRowsSetTheSelectedBand)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
+    PropertyPanel propertyPanel(doc);
     doc.switchBand(5, true);
     doc.bandClick(5, {0, 0});
-    inspector.applyText(rows::kHeight, "20");
+    propertyPanel.applyText(rows::kHeight, "20");
     EXPECT_EQ(doc.band(5).height, 76);
-    inspector.applyText(rows::kHeight, "1");
+    propertyPanel.applyText(rows::kHeight, "1");
     EXPECT_EQ(doc.band(5).height, 7);
-    inspector.applyChoice(rows::kTopLine, "Var");
+    propertyPanel.applyChoice(rows::kTopLine, "Var");
     EXPECT_TRUE(doc.band(5).lines.top);
-    inspector.applyChoice(rows::kTable, "Alınan Dersler");
+    propertyPanel.applyChoice(rows::kTable, "Alınan Dersler");
     EXPECT_EQ(doc.band(5).dataTable, "Alınan Dersler");
     EXPECT_TRUE(doc.page().dataTable.isEmpty());
 }
 
-TEST(Inspector, YesNoRowsSwitchBandsAndLines)
+TEST(PropertyPanel, YesNoRowsSwitchBandsAndLines)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
-    inspector.applyChoice(4, "Var");
+    PropertyPanel propertyPanel(doc);
+    propertyPanel.applyChoice(4, "Var");
     EXPECT_TRUE(doc.bandOn(4));
     EXPECT_EQ(doc.band(4).height, 50);
-    inspector.applyChoice(rows::kRightLine, "Var");
+    propertyPanel.applyChoice(rows::kRightLine, "Var");
     EXPECT_TRUE(doc.page().frame.right);
-    inspector.applyChoice(rows::kOrientation, "Yatay");
+    propertyPanel.applyChoice(rows::kOrientation, "Yatay");
     EXPECT_TRUE(doc.page().landscape);
 
     const ItemId id = doc.createItem(kPage, ItemKind::FixedText, {0, 0});
-    inspector.applyChoice(rows::kWordWrap, "Var");
-    inspector.applyChoice(rows::kBottomLine, "Var");
-    inspector.applyChoice(rows::kAlignment, "Sağa");
+    propertyPanel.applyChoice(rows::kWordWrap, "Var");
+    propertyPanel.applyChoice(rows::kBottomLine, "Var");
+    propertyPanel.applyChoice(rows::kAlignment, "Sağa");
     const auto& r = doc.item(id)->record;
     EXPECT_TRUE(r.wordWrap);
     EXPECT_TRUE(r.lines.bottom);
@@ -190,56 +190,56 @@ TEST(Inspector, YesNoRowsSwitchBandsAndLines)
     EXPECT_EQ(r.alignment, 1);
 }
 
-TEST(Inspector, TheTableChoosesTheFieldCatalogue)
+TEST(PropertyPanel, TheTableChoosesTheFieldCatalogue)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
+    PropertyPanel propertyPanel(doc);
     doc.createItem(kPage, ItemKind::DataField, {0, 0});
-    inspector.applyChoice(rows::kTable, "Dado Personeli");
-    EXPECT_TRUE(inspector.choices(rows::kField).isEmpty());
-    inspector.applyChoice(rows::kTable, "Alınan Dersler");
-    EXPECT_EQ(inspector.choices(rows::kField).size(), 13);
-    EXPECT_TRUE(inspector.choices(rows::kField).contains("SONUC-Sınav Sonuç"));
-    inspector.applyChoice(rows::kTable, "Bilinmeyen");
-    EXPECT_TRUE(inspector.choices(rows::kField).isEmpty());
+    propertyPanel.applyChoice(rows::kTable, "Dado Personeli");
+    EXPECT_TRUE(propertyPanel.choices(rows::kField).isEmpty());
+    propertyPanel.applyChoice(rows::kTable, "Alınan Dersler");
+    EXPECT_EQ(propertyPanel.choices(rows::kField).size(), 13);
+    EXPECT_TRUE(propertyPanel.choices(rows::kField).contains("SONUC-Sınav Sonuç"));
+    propertyPanel.applyChoice(rows::kTable, "Bilinmeyen");
+    EXPECT_TRUE(propertyPanel.choices(rows::kField).isEmpty());
 }
 
-TEST(Inspector, AFieldNamesEverySelectedItemWithItsOwnNumber)
+TEST(PropertyPanel, AFieldNamesEverySelectedItemWithItsOwnNumber)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
+    PropertyPanel propertyPanel(doc);
     const ItemId a = doc.createItem(kPage, ItemKind::DataField, {0, 0});
     const ItemId b = doc.createItem(kPage, ItemKind::DataField, {0, 40});
     doc.pressItem(a, true);
-    inspector.applyChoice(rows::kTable, "Öğrenci Bilgileri");
-    inspector.applyChoice(rows::kField, "ADI-Adı");
+    propertyPanel.applyChoice(rows::kTable, "Öğrenci Bilgileri");
+    propertyPanel.applyChoice(rows::kField, "ADI-Adı");
     EXPECT_EQ(doc.item(a)->record.caption, "ADI-Adı_1");
     EXPECT_EQ(doc.item(b)->record.caption, "ADI-Adı_2");
     EXPECT_EQ(doc.item(b)->record.info, "ADI-Adı");
     EXPECT_EQ(doc.item(b)->record.dataTable, "Öğrenci Bilgileri");
 }
 
-TEST(Inspector, TheSelectionColourIsNeverAnItemsOwnColour)
+TEST(PropertyPanel, TheSelectionColourIsNeverAnItemsOwnColour)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
+    PropertyPanel propertyPanel(doc);
     const ItemId id = doc.createItem(kPage, ItemKind::FixedText, {0, 0});
-    inspector.applyColour(rows::kColour, QColor(0, 255, 0));
+    propertyPanel.applyColour(rows::kColour, QColor(0, 255, 0));
     EXPECT_EQ(doc.item(id)->record.colour, kWhite);
-    inspector.applyColour(rows::kColour, QColor(0x11, 0x22, 0x33));
+    propertyPanel.applyColour(rows::kColour, QColor(0x11, 0x22, 0x33));
     EXPECT_EQ(doc.item(id)->record.colour, 0x00332211);
-    inspector.applyColour(rows::kLineColour, QColor(0, 255, 0));
+    propertyPanel.applyColour(rows::kLineColour, QColor(0, 255, 0));
     EXPECT_EQ(doc.item(id)->record.lineColour, kSelectionColour);
 
     doc.selectPage();
-    inspector.applyColour(rows::kLineColour, QColor(0, 0, 255));
+    propertyPanel.applyColour(rows::kLineColour, QColor(0, 0, 255));
     EXPECT_EQ(doc.page().lineColour, 0x00FF0000);
 }
 
-TEST(Inspector, UpAndDownStepOverHiddenRows)
+TEST(PropertyPanel, UpAndDownStepOverHiddenRows)
 {
     LayoutDocument doc;
-    Inspector inspector(doc);
+    PropertyPanel propertyPanel(doc);
     const struct {
         int from;
         bool down;
@@ -248,14 +248,14 @@ TEST(Inspector, UpAndDownStepOverHiddenRows)
     } pageCases[] = {{1, false, true, 1},  {8, false, false, 7},  {18, true, false, 22},
                      {23, true, true, 27}, {23, true, false, 23}, {27, true, true, 27}};
     for (const auto& c : pageCases) {
-        const int to = c.down ? inspector.rowBelow(c.from, c.textBox) : inspector.rowAbove(c.from);
+        const int to = c.down ? propertyPanel.rowBelow(c.from, c.textBox) : propertyPanel.rowAbove(c.from);
         EXPECT_EQ(to, c.to) << c.from << (c.down ? " down" : " up");
     }
     doc.createItem(kPage, ItemKind::DataField, {0, 0});
-    EXPECT_EQ(inspector.rowAbove(8), 8);
-    EXPECT_EQ(inspector.rowBelow(12, true), 15);
-    EXPECT_EQ(inspector.rowBelow(26, false), 26);
-    EXPECT_EQ(inspector.rowBelow(26, true), 26);
+    EXPECT_EQ(propertyPanel.rowAbove(8), 8);
+    EXPECT_EQ(propertyPanel.rowBelow(12, true), 15);
+    EXPECT_EQ(propertyPanel.rowBelow(26, false), 26);
+    EXPECT_EQ(propertyPanel.rowBelow(26, true), 26);
 }
 
 TEST(Catalogue, TwelveTablesWithTheirFieldCounts)

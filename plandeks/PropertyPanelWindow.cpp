@@ -1,4 +1,4 @@
-#include "plandeks/InspectorWindow.h"
+#include "plandeks/PropertyPanelWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,10 +38,10 @@ bool isEnter(int key)
 
 } // namespace
 
-InspectorWindow::InspectorWindow(DesignSession& session, QWidget* parent)
+PropertyPanelWindow::PropertyPanelWindow(DesignSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session)
 {
-    setObjectName("TInspectorF");
+    setObjectName("TPropertyPanelF");
     setWindowTitle(QStringLiteral("Nesneler"));
     // The rows are laid out in pixels: a small font keeps captions clear of the values.
     QFont small = font();
@@ -55,23 +55,23 @@ InspectorWindow::InspectorWindow(DesignSession& session, QWidget* parent)
     m_itemList = new QComboBox(this);
     m_itemList->setObjectName("ComboBox1");
     layout->addWidget(m_itemList);
-    connect(m_itemList, &QComboBox::activated, this, &InspectorWindow::chooseInItemList);
+    connect(m_itemList, &QComboBox::activated, this, &PropertyPanelWindow::chooseInItemList);
     buildRows();
     for (QFrame* frame : m_rows)
         layout->addWidget(frame);
     layout->addStretch(1);
     buildEditors();
 
-    connect(&session, &DesignSession::updated, this, &InspectorWindow::refresh);
+    connect(&session, &DesignSession::updated, this, &PropertyPanelWindow::refresh);
     refresh();
     openRow(1);
 }
 
-void InspectorWindow::buildRows()
+void PropertyPanelWindow::buildRows()
 {
     QFont bold = font();
     bold.setBold(true);
-    for (const InspectorRow& info : inspectorRows()) {
+    for (const PropertyPanelRow& info : propertyPanelRows()) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("P%1").arg(info.number));
         frame->setFixedHeight(kRowHeight);
@@ -90,7 +90,7 @@ void InspectorWindow::buildRows()
     }
 }
 
-void InspectorWindow::buildEditors()
+void PropertyPanelWindow::buildEditors()
 {
     m_edit = new QLineEdit(this);
     m_edit->setObjectName("Edit");
@@ -100,11 +100,11 @@ void InspectorWindow::buildEditors()
         m_session.document().setChanged(true);
     });
     m_combo = makeList(this, "Combo", {kYes, kNo});
-    QStringList tables = m_session.inspector().choices(rows::kTable);
+    QStringList tables = m_session.propertyPanel().choices(rows::kTable);
     m_comboTable = makeList(this, "ComboTable", tables, true);
     m_comboVeri = makeList(this, "ComboVeri", {});
-    m_comboHizalama = makeList(this, "ComboHizalama", m_session.inspector().choices(rows::kAlignment));
-    m_comboKagit = makeList(this, "ComboKagit", m_session.inspector().choices(rows::kOrientation));
+    m_comboHizalama = makeList(this, "ComboHizalama", m_session.propertyPanel().choices(rows::kAlignment));
+    m_comboKagit = makeList(this, "ComboKagit", m_session.propertyPanel().choices(rows::kOrientation));
     for (QComboBox* combo : {m_combo, m_comboTable, m_comboVeri, m_comboHizalama, m_comboKagit}) {
         connect(combo, &QComboBox::activated, this, [this, combo] { applyChoice(combo); });
         combo->installEventFilter(this);
@@ -116,13 +116,13 @@ void InspectorWindow::buildEditors()
     m_editFont->setReadOnly(true);
     m_butonFont = new QPushButton(QStringLiteral("..."), this);
     m_butonFont->setObjectName("ButonFont");
-    connect(m_butonFont, &QPushButton::clicked, this, &InspectorWindow::chooseFont);
+    connect(m_butonFont, &QPushButton::clicked, this, &PropertyPanelWindow::chooseFont);
     m_editRenk = new QLineEdit(QStringLiteral("Renk Seçiniz"), this);
     m_editRenk->setObjectName("EditRenk");
     m_editRenk->setReadOnly(true);
     m_butonRenk = new QPushButton(QStringLiteral("..."), this);
     m_butonRenk->setObjectName("ButonRenk");
-    connect(m_butonRenk, &QPushButton::clicked, this, &InspectorWindow::chooseColour);
+    connect(m_butonRenk, &QPushButton::clicked, this, &PropertyPanelWindow::chooseColour);
     for (QLineEdit* box : {m_editFont, m_editRenk}) {
         box->installEventFilter(this);
         box->hide();
@@ -133,13 +133,13 @@ void InspectorWindow::buildEditors()
 
 // ---------------------------------------------------------------- showing
 
-void InspectorWindow::refresh()
+void PropertyPanelWindow::refresh()
 {
-    Inspector inspector = m_session.inspector();
+    PropertyPanel propertyPanel = m_session.propertyPanel();
     const LayoutDocument& doc = m_session.document();
-    for (int number = 1; number <= kInspectorRows; ++number) {
-        row(number)->setVisible(inspector.rowVisible(number));
-        valueLabel(number)->setText(inspector.value(number));
+    for (int number = 1; number <= kPropertyPanelRows; ++number) {
+        row(number)->setVisible(propertyPanel.rowVisible(number));
+        valueLabel(number)->setText(propertyPanel.value(number));
     }
     m_syncing = true;
     m_itemList->clear();
@@ -151,13 +151,13 @@ void InspectorWindow::refresh()
                      doc.itemListEnabled() ? QColor(Qt::white) : this->palette().button().color());
     m_itemList->setPalette(palette);
     m_comboVeri->clear();
-    m_comboVeri->addItems(inspector.choices(rows::kField));
+    m_comboVeri->addItems(propertyPanel.choices(rows::kField));
     m_syncing = false;
     syncEditors();
 }
 
 // The editors show what their row's value label shows.
-void InspectorWindow::syncEditors()
+void PropertyPanelWindow::syncEditors()
 {
     const QString value = valueLabel(m_openedRow)->text();
     m_syncing = true;
@@ -168,7 +168,7 @@ void InspectorWindow::syncEditors()
     m_syncing = false;
 }
 
-void InspectorWindow::hideEditors()
+void PropertyPanelWindow::hideEditors()
 {
     for (QWidget* editor :
          std::initializer_list<QWidget*>{m_edit, m_combo, m_comboTable, m_comboVeri, m_comboHizalama,
@@ -176,9 +176,9 @@ void InspectorWindow::hideEditors()
         editor->hide();
 }
 
-QWidget* InspectorWindow::openedEditor() const
+QWidget* PropertyPanelWindow::openedEditor() const
 {
-    switch (inspectorRow(m_openedRow).editor) {
+    switch (propertyPanelRow(m_openedRow).editor) {
     case RowEditor::Text:
         return m_edit;
     case RowEditor::YesNo:
@@ -199,7 +199,7 @@ QWidget* InspectorWindow::openedEditor() const
     return m_edit;
 }
 
-void InspectorWindow::openRow(int number)
+void PropertyPanelWindow::openRow(int number)
 {
     for (QFrame* frame : m_rows)
         frame->setFrameShadow(QFrame::Raised);
@@ -223,7 +223,7 @@ void InspectorWindow::openRow(int number)
 }
 
 // Editors fill the row from the value column; buttons keep to the right edge.
-void InspectorWindow::placeEditors()
+void PropertyPanelWindow::placeEditors()
 {
     const int w = width();
     const int h = kRowHeight - 2;
@@ -238,7 +238,7 @@ void InspectorWindow::placeEditors()
     m_itemList->setFixedWidth(std::max(20, w - 6));
 }
 
-void InspectorWindow::resizeEvent(QResizeEvent* event)
+void PropertyPanelWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeEditors();
@@ -246,10 +246,10 @@ void InspectorWindow::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- editing
 
-void InspectorWindow::applyTextBox()
+void PropertyPanelWindow::applyTextBox()
 {
-    Inspector inspector = m_session.inspector();
-    if (!inspector.applyText(m_openedRow, m_edit->text())) {
+    PropertyPanel propertyPanel = m_session.propertyPanel();
+    if (!propertyPanel.applyText(m_openedRow, m_edit->text())) {
         platform::ui::MessageRequest box;
         box.caption = QStringLiteral("Bilgi");
         box.text = QStringLiteral("Hatalı değer girdiniz.");
@@ -262,39 +262,39 @@ void InspectorWindow::applyTextBox()
     m_edit->selectAll();
 }
 
-void InspectorWindow::applyChoice(QComboBox* editor)
+void PropertyPanelWindow::applyChoice(QComboBox* editor)
 {
     if (m_syncing)
         return;
-    m_session.inspector().applyChoice(m_openedRow, editor->currentText());
+    m_session.propertyPanel().applyChoice(m_openedRow, editor->currentText());
     m_session.touch();
     if (editor->isEditable())
         editor->lineEdit()->selectAll();
 }
 
-void InspectorWindow::chooseFont()
+void PropertyPanelWindow::chooseFont()
 {
     platform::ui::FontRequest request;
     request.initial = m_session.document().dialogFont();
     request.parent = this;
     if (const std::optional<QFont> font = platform::ui::dialogPresenter().chooseFont(request)) {
-        m_session.inspector().applyFont(*font);
+        m_session.propertyPanel().applyFont(*font);
         m_session.touch();
     }
 }
 
-void InspectorWindow::chooseColour()
+void PropertyPanelWindow::chooseColour()
 {
     platform::ui::ColorRequest request;
-    request.initial = m_session.inspector().colourDialogStart(m_openedRow);
+    request.initial = m_session.propertyPanel().colourDialogStart(m_openedRow);
     request.parent = this;
     if (const std::optional<QColor> colour = platform::ui::dialogPresenter().chooseColor(request)) {
-        m_session.inspector().applyColour(m_openedRow, *colour);
+        m_session.propertyPanel().applyColour(m_openedRow, *colour);
         m_session.touch();
     }
 }
 
-void InspectorWindow::chooseInItemList(int index)
+void PropertyPanelWindow::chooseInItemList(int index)
 {
     if (m_syncing || index < 0)
         return;
@@ -302,15 +302,15 @@ void InspectorWindow::chooseInItemList(int index)
     m_session.touch();
 }
 
-bool InspectorWindow::editorKey(QWidget* editor, int key)
+bool PropertyPanelWindow::editorKey(QWidget* editor, int key)
 {
-    Inspector inspector = m_session.inspector();
+    PropertyPanel propertyPanel = m_session.propertyPanel();
     if (key == Qt::Key_Up) {
-        openRow(inspector.rowAbove(m_openedRow));
+        openRow(propertyPanel.rowAbove(m_openedRow));
         return true;
     }
     if (key == Qt::Key_Down) {
-        openRow(inspector.rowBelow(m_openedRow, editor == m_edit));
+        openRow(propertyPanel.rowBelow(m_openedRow, editor == m_edit));
         return true;
     }
     if (!isEnter(key))
@@ -322,14 +322,14 @@ bool InspectorWindow::editorKey(QWidget* editor, int key)
     return true;
 }
 
-bool InspectorWindow::eventFilter(QObject* watched, QEvent* event)
+bool PropertyPanelWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched != m_itemList) {
         if (auto* editor = qobject_cast<QWidget*>(watched); editor && !qobject_cast<QFrame*>(editor))
             return editorKey(editor, static_cast<QKeyEvent*>(event)->key());
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        for (int number = 1; number <= kInspectorRows; ++number) {
+        for (int number = 1; number <= kPropertyPanelRows; ++number) {
             QFrame* frame = row(number);
             if (watched == frame || (watched->parent() == frame && qobject_cast<QLabel*>(watched))) {
                 openRow(number);
@@ -340,7 +340,7 @@ bool InspectorWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void InspectorWindow::closeEvent(QCloseEvent* event)
+void PropertyPanelWindow::closeEvent(QCloseEvent* event)
 {
     if (m_mayClose)
         event->accept();

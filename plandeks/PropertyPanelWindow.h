@@ -1,5 +1,5 @@
 #pragma once
-// The property inspector "Nesneler": the item list above 28 rows, of which the
+// The property panel "Nesneler": the item list above 28 rows, of which the
 // selection shows some; one editor of each kind moves into the row opened.
 #include <QList>
 #include <QWidget>
@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace plandeks {
 
-class InspectorWindow : public QWidget {
+class PropertyPanelWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit InspectorWindow(DesignSession& session, QWidget* parent = nullptr);
+    explicit PropertyPanelWindow(DesignSession& session, QWidget* parent = nullptr);
 
     // Opens a row (1 to 28) and puts its editor into it.
     void openRow(int row);
@@ -26,7 +26,7 @@ class InspectorWindow : public QWidget {
     QLabel* valueLabel(int number) const { return m_values[number - 1]; }
     // The editor of the opened row (the box, for font and colour rows).
     QWidget* openedEditor() const;
-    // The main window lets the inspector close when the program ends.
+    // The main window lets the property panel close when the program ends.
     void allowClose() { m_mayClose = true; }
 
   protected:

@@ -1,4 +1,4 @@
-#include "plandeks/Inspector.h"
+#include "plandeks/PropertyPanel.h"
 
 #include <set>
 
@@ -116,9 +116,9 @@ bool lineValue(reportlayout::FrameLines lines, int row)
 
 } // namespace
 
-const QList<InspectorRow>& inspectorRows()
+const QList<PropertyPanelRow>& propertyPanelRows()
 {
-    static const QList<InspectorRow> all{
+    static const QList<PropertyPanelRow> all{
         {1, RowEditor::YesNo, QStringLiteral("Sayfa Başı"), kNo},
         {2, RowEditor::YesNo, QStringLiteral("Başlık"), kNo},
         {3, RowEditor::YesNo, QStringLiteral("Detay Başlığı"), kNo},
@@ -151,9 +151,9 @@ const QList<InspectorRow>& inspectorRows()
     return all;
 }
 
-const InspectorRow& inspectorRow(int number)
+const PropertyPanelRow& propertyPanelRow(int number)
 {
-    return inspectorRows()[number - 1];
+    return propertyPanelRows()[number - 1];
 }
 
 QString millimetreText(int pixels)
@@ -174,26 +174,26 @@ std::optional<double> parseNumber(const QString& text)
 
 // ---------------------------------------------------------------- showing
 
-bool Inspector::rowVisible(int row) const
+bool PropertyPanel::rowVisible(int row) const
 {
     return rowsOf(m_document.rowSet()).count(row) > 0;
 }
 
-bool Inspector::itemsSelected() const
+bool PropertyPanel::itemsSelected() const
 {
     const SelectionKind kind = m_document.selectionKind();
     return kind == SelectionKind::TextItems || kind == SelectionKind::DataItems;
 }
 
-const ItemRecord* Inspector::shownItem() const
+const ItemRecord* PropertyPanel::shownItem() const
 {
     const Item* item = m_document.item(m_document.currentItem());
     return item ? &item->record : nullptr;
 }
 
-QString Inspector::value(int row) const
+QString PropertyPanel::value(int row) const
 {
-    const InspectorRow& info = inspectorRow(row);
+    const PropertyPanelRow& info = propertyPanelRow(row);
     if (info.editor == RowEditor::Font || info.editor == RowEditor::Colour)
         return info.startValue;
     const reportlayout::PageRecord& page = m_document.page();
@@ -275,9 +275,9 @@ QString Inspector::value(int row) const
     return info.startValue;
 }
 
-QStringList Inspector::choices(int row) const
+QStringList PropertyPanel::choices(int row) const
 {
-    switch (inspectorRow(row).editor) {
+    switch (propertyPanelRow(row).editor) {
     case RowEditor::YesNo:
         return {kYes, kNo};
     case RowEditor::Table: {
@@ -301,13 +301,13 @@ QStringList Inspector::choices(int row) const
 
 // ---------------------------------------------------------------- editing
 
-template <typename Change> void Inspector::forSelectedItems(Change change)
+template <typename Change> void PropertyPanel::forSelectedItems(Change change)
 {
     for (ItemId id : m_document.selectedItems())
         change(id, m_document.item(id)->record);
 }
 
-bool Inspector::applyText(int row, const QString& text)
+bool PropertyPanel::applyText(int row, const QString& text)
 {
     m_document.setChanged(true);
     if (row == rows::kText) {
@@ -379,9 +379,9 @@ bool Inspector::applyText(int row, const QString& text)
     return true;
 }
 
-void Inspector::applyChoice(int row, const QString& choice)
+void PropertyPanel::applyChoice(int row, const QString& choice)
 {
-    switch (inspectorRow(row).editor) {
+    switch (propertyPanelRow(row).editor) {
     case RowEditor::YesNo:
         applyYesNo(row, choice == kYes);
         break;
@@ -406,7 +406,7 @@ void Inspector::applyChoice(int row, const QString& choice)
     m_document.setChanged(true);
 }
 
-void Inspector::applyYesNo(int row, bool yes)
+void PropertyPanel::applyYesNo(int row, bool yes)
 {
     if (itemsSelected()) {
         forSelectedItems([&](ItemId, ItemRecord& r) {
@@ -425,7 +425,7 @@ void Inspector::applyYesNo(int row, bool yes)
     }
 }
 
-void Inspector::applyTable(const QString& table)
+void PropertyPanel::applyTable(const QString& table)
 {
     const QString stored = table.left(50);
     switch (m_document.selectionKind()) {
@@ -443,7 +443,7 @@ void Inspector::applyTable(const QString& table)
     }
 }
 
-void Inspector::applyField(const QString& entry)
+void PropertyPanel::applyField(const QString& entry)
 {
     const QList<ItemId> selected = m_document.selectedItems();
     for (ItemId id : selected) {
@@ -452,7 +452,7 @@ void Inspector::applyField(const QString& entry)
     }
 }
 
-void Inspector::applyColour(int row, const QColor& colour)
+void PropertyPanel::applyColour(int row, const QColor& colour)
 {
     const qint32 stored = reportlayout::storedFromColour(colour);
     m_document.setChanged(true);
@@ -478,7 +478,7 @@ void Inspector::applyColour(int row, const QColor& colour)
     }
 }
 
-void Inspector::applyFont(const QFont& font)
+void PropertyPanel::applyFont(const QFont& font)
 {
     m_document.setChanged(true);
     if (!itemsSelected())
@@ -496,7 +496,7 @@ void Inspector::applyFont(const QFont& font)
     });
 }
 
-QColor Inspector::colourDialogStart(int row) const
+QColor PropertyPanel::colourDialogStart(int row) const
 {
     const bool line = row == rows::kLineColour;
     switch (m_document.selectionKind()) {
@@ -515,7 +515,7 @@ QColor Inspector::colourDialogStart(int row) const
 
 // ---------------------------------------------------------------- moving between rows
 
-int Inspector::rowAbove(int row) const
+int PropertyPanel::rowAbove(int row) const
 {
     for (int above = row - 1; above >= 1; --above) {
         if (rowVisible(above))
@@ -524,7 +524,7 @@ int Inspector::rowAbove(int row) const
     return row;
 }
 
-int Inspector::rowBelow(int row, bool fromTextBox) const
+int PropertyPanel::rowBelow(int row, bool fromTextBox) const
 {
     const int last = fromTextBox ? kLastRowFromTextBox : kLastRowFromList;
     for (int below = row + 1; below <= last; ++below) {

@@ -1,5 +1,5 @@
 #pragma once
-// The rows of the property inspector over the document: which rows the
+// The rows of the property panel over the document: which rows the
 // selection shows, the value each row shows, and what an edit in a row does
 // to the page, the band or every selected item.
 #include <QColor>
@@ -23,9 +23,9 @@ enum class RowEditor {
     Orientation = 800,
 };
 
-inline constexpr int kInspectorRows = 28;
+inline constexpr int kPropertyPanelRows = 28;
 
-struct InspectorRow {
+struct PropertyPanelRow {
     int number; // 1 to 28: P1 to P28
     RowEditor editor;
     QString caption;
@@ -33,8 +33,8 @@ struct InspectorRow {
 };
 
 // The rows in order, P1 first.
-const QList<InspectorRow>& inspectorRows();
-const InspectorRow& inspectorRow(int number);
+const QList<PropertyPanelRow>& propertyPanelRows();
+const PropertyPanelRow& propertyPanelRow(int number);
 
 // Named rows the windows and the rules need.
 namespace rows {
@@ -65,14 +65,14 @@ inline constexpr int kKarakter = 28;
 inline const QString kYes = QStringLiteral("Var");
 inline const QString kNo = QStringLiteral("Yok");
 
-// Millimetres as the inspector shows them: one decimal.
+// Millimetres as the property panel shows them: one decimal.
 QString millimetreText(int pixels);
 // A number typed by the user, with "," or "." as the decimal separator.
 std::optional<double> parseNumber(const QString& text);
 
-class Inspector {
+class PropertyPanel {
   public:
-    explicit Inspector(LayoutDocument& document) : m_document(document) {}
+    explicit PropertyPanel(LayoutDocument& document) : m_document(document) {}
 
     bool rowVisible(int row) const;
     QString value(int row) const;
