@@ -34,6 +34,7 @@
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/ZamanAraliklari.h"
+#include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -53,6 +54,12 @@ using platform::db::FieldType;
 
 namespace {
 
+using kurs::lists::kBosTarih;
+using kurs::lists::satirKutusu;
+using kurs::lists::tarihDegeri;
+using kurs::lists::tarihKutusu;
+using kurs::lists::yaziliKutu;
+
 QString S(const char* metin)
 {
     return QString::fromUtf8(metin);
@@ -60,7 +67,6 @@ QString S(const char* metin)
 
 const QString kFormAdi = QStringLiteral("K_DevamsizlikF");
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
-const QDate kBosTarih(1900, 1, 1);
 // Columns the user does not type into are painted in the menu-bar colour.
 constexpr kurs::components::TColor kMenuCubuguRengi = kurs::components::colors::clSystemColor | 30;
 
@@ -69,45 +75,6 @@ DataSet* yeniSorgu(const QString& ad)
     auto* ds = D_Genel ? new DataSet(D_Genel->Kurs_Tr) : new DataSet();
     ds->setObjectName(ad);
     return ds;
-}
-
-QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam = false, int enFazla = 0)
-{
-    auto* e = new QLineEdit(sahip);
-    e->setObjectName(ad);
-    if (sadeceRakam)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    if (enFazla > 0)
-        e->setMaxLength(enFazla);
-    return e;
-}
-
-QComboBox* yaziliKutu(QWidget* sahip, const QString& ad)
-{
-    auto* c = new QComboBox(sahip);
-    c->setObjectName(ad);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(150);
-    return c;
-}
-
-// A date edit that may be empty: its lowest date shows as a blank.
-QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
-{
-    auto* d = new QDateEdit(sahip);
-    d->setObjectName(ad);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(kBosTarih);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(kBosTarih);
-    return d;
-}
-
-QDate tarihDegeri(const QDateEdit* d)
-{
-    return d->date() == kBosTarih ? QDate() : d->date();
 }
 
 QString bayrakMetni(const AbstractDataSet& ds, const char* alan, const char* metin)
@@ -202,9 +169,9 @@ QWidget* TK_DevamsizlikF::sayfaFiltre()
     EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
     for (int i = 0; i < 3; ++i)
         EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"));
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"));
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"));
+    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 150);
+    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 150);
+    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 150);
     LabelBOLUMU = new QLabel(S("Bölümü"), sayfa);
     LabelSINIFI = new QLabel(S("Sınıfı"), sayfa);
     LabelKURS_TURU = new QLabel(S("Dado Türü"), sayfa);
@@ -284,8 +251,8 @@ QWidget* TK_DevamsizlikF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"));
-    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"));
+    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"), 150);
+    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 150);
     auto* l = new QFormLayout(TabSheetYetkili);
     l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
     l->addRow(S("Düzenleyen"), ComboDUZENLEYEN);

@@ -29,6 +29,7 @@
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -70,6 +71,14 @@ void yoklamaSatiriniYaz(platform::db::MemoryTable& rx, const YoklamaSatiri& sati
 
 namespace {
 
+using kurs::lists::etiket;
+using kurs::lists::kBosTarih;
+using kurs::lists::satirKutusu;
+using kurs::lists::tarihDegeri;
+using kurs::lists::tarihKutusu;
+using kurs::lists::tarihYaz;
+using kurs::lists::yaziliKutu;
+
 QString S(const char* metin)
 {
     return QString::fromUtf8(metin);
@@ -77,7 +86,6 @@ QString S(const char* metin)
 
 const QString kFormAdi = QStringLiteral("F_OgrenciDersF");
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
-const QDate kBosTarih(1900, 1, 1);
 
 DataSet* yeniSorgu()
 {
@@ -86,61 +94,10 @@ DataSet* yeniSorgu()
     return ds;
 }
 
-QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam = false, int enFazla = 0)
-{
-    auto* e = new QLineEdit(sahip);
-    e->setObjectName(ad);
-    if (sadeceRakam)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    if (enFazla > 0)
-        e->setMaxLength(enFazla);
-    return e;
-}
-
-QComboBox* yaziliKutu(QWidget* sahip, const QString& ad)
-{
-    auto* c = new QComboBox(sahip);
-    c->setObjectName(ad);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(140);
-    return c;
-}
-
-// A date edit that may be empty: its lowest date shows as a blank.
-QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
-{
-    auto* d = new QDateEdit(sahip);
-    d->setObjectName(ad);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(kBosTarih);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(kBosTarih);
-    return d;
-}
-
-QDate tarihDegeri(const QDateEdit* d)
-{
-    return d->date() == kBosTarih ? QDate() : d->date();
-}
-
-void tarihYaz(QDateEdit* d, const QDate& gun)
-{
-    d->setDate(gun.isValid() ? gun : kBosTarih);
-}
-
 UcluSecim uclu(const TRadioGrubu* grup)
 {
     const int i = grup->ItemIndex();
     return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
-}
-
-QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {})
-{
-    auto* l = new QLabel(metin, sahip);
-    l->setObjectName(ad);
-    return l;
 }
 
 QHBoxLayout* aralik(QWidget* sahip, QDateEdit* bas, QDateEdit* son)
@@ -251,9 +208,9 @@ QWidget* TF_OgrenciDersF::sayfaFiltre()
     EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
     EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
     EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"));
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"));
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"));
+    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 140);
+    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 140);
+    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 140);
     LabelBOLUMU = etiket(sayfa, S("Bölümü"), QStringLiteral("LabelBOLUMU"));
     LabelSINIFI = etiket(sayfa, S("Sınıfı"), QStringLiteral("LabelSINIFI"));
     LabelKURS_TURU = etiket(sayfa, S("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
@@ -282,7 +239,7 @@ QWidget* TF_OgrenciDersF::sayfaFiltre()
     ComboGUNU->addItem(QString());
     for (int gun = 1; gun <= 7; ++gun)
         ComboGUNU->addItem(kurs::data::GunAdi(gun));
-    ComboOGRETMEN = yaziliKutu(kutu, QStringLiteral("ComboOGRETMEN"));
+    ComboOGRETMEN = yaziliKutu(kutu, QStringLiteral("ComboOGRETMEN"), 140);
     DateBASLAMA1 = tarihKutusu(kutu, QStringLiteral("DateBASLAMA1"));
     DateBASLAMA2 = tarihKutusu(kutu, QStringLiteral("DateBASLAMA2"));
     DateBITIS1 = tarihKutusu(kutu, QStringLiteral("DateBITIS1"));

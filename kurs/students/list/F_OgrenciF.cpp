@@ -35,6 +35,7 @@
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
 #include "kurs/lists/AnahtarGruplari.h"
+#include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/lists/SatirDegisimi.h"
 #include "kurs/students/K_OgrenciF.h"
@@ -57,6 +58,13 @@ OgrenciListesiHizmetleri& ogrenciListesiHizmetleri()
 
 namespace {
 
+using kurs::lists::etiket;
+using kurs::lists::kBosTarih;
+using kurs::lists::satirKutusu;
+using kurs::lists::tarihDegeri;
+using kurs::lists::tarihKutusu;
+using kurs::lists::yaziliKutu;
+
 QString S(const char* metin)
 {
     return QString::fromUtf8(metin);
@@ -64,7 +72,6 @@ QString S(const char* metin)
 
 const QString kFormAdi = QStringLiteral("F_OgrenciF");
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
-const QDate kBosTarih(1900, 1, 1);
 
 platform::db::DataSet* listeVerisi()
 {
@@ -76,55 +83,10 @@ platform::db::DataSource* listeKaynagi()
     return D_Genel ? D_Genel->dataSource(QStringLiteral("OgrenciAra2_S")) : nullptr;
 }
 
-QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam = false, int enFazla = 0)
-{
-    auto* e = new QLineEdit(sahip);
-    e->setObjectName(ad);
-    if (sadeceRakam)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    if (enFazla > 0)
-        e->setMaxLength(enFazla);
-    return e;
-}
-
-QComboBox* yaziliKutu(QWidget* sahip, const QString& ad)
-{
-    auto* c = new QComboBox(sahip);
-    c->setObjectName(ad);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-// A date edit that may be empty: its lowest date shows as a blank.
-QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
-{
-    auto* d = new QDateEdit(sahip);
-    d->setObjectName(ad);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(kBosTarih);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(kBosTarih);
-    return d;
-}
-
-QDate tarihDegeri(const QDateEdit* d)
-{
-    return d->date() == d->minimumDate() ? QDate() : d->date();
-}
-
 UcluSecim uclu(const TRadioGrubu* grup)
 {
     const int i = grup->ItemIndex();
     return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
-}
-
-QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {})
-{
-    auto* l = new QLabel(metin, sahip);
-    l->setObjectName(ad);
-    return l;
 }
 
 // The terms (look-up kind "T") by name, with their keys.

@@ -1,0 +1,62 @@
+#include "kurs/lists/FiltreKutulari.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace kurs::lists {
+
+QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam, int enFazla)
+{
+    auto* e = new QLineEdit(sahip);
+    e->setObjectName(ad);
+    if (sadeceRakam)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    if (enFazla > 0)
+        e->setMaxLength(enFazla);
+    return e;
+}
+
+QComboBox* yaziliKutu(QWidget* sahip, const QString& ad, int enAzGenislik)
+{
+    auto* c = new QComboBox(sahip);
+    c->setObjectName(ad);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    if (enAzGenislik > 0)
+        c->setMinimumWidth(enAzGenislik);
+    return c;
+}
+
+QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
+{
+    auto* d = new QDateEdit(sahip);
+    d->setObjectName(ad);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setMinimumDate(kBosTarih);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(kBosTarih);
+    return d;
+}
+
+QDate tarihDegeri(const QDateEdit* d)
+{
+    return d->date() == kBosTarih ? QDate() : d->date();
+}
+
+void tarihYaz(QDateEdit* d, const QDate& gun)
+{
+    d->setDate(gun.isValid() ? gun : kBosTarih);
+}
+
+QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad)
+{
+    auto* l = new QLabel(metin, sahip);
+    l->setObjectName(ad);
+    return l;
+}
+
+} // namespace kurs::lists

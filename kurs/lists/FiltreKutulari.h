@@ -1,0 +1,28 @@
+#pragma once
+// The plain filter controls the list forms build their filter pages from:
+// line edits (digits only where asked), typing combos, and date edits that
+// may stay empty (their lowest date shows as a blank).
+#include <QDate>
+#include <QString>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kurs::lists {
+
+// The date an empty date edit holds.
+inline const QDate kBosTarih(1900, 1, 1);
+
+QLineEdit* satirKutusu(QWidget* sahip, const QString& ad, bool sadeceRakam = false, int enFazla = 0);
+QComboBox* yaziliKutu(QWidget* sahip, const QString& ad, int enAzGenislik = 0);
+QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad);
+// The edit's date, or a null date while it is empty.
+QDate tarihDegeri(const QDateEdit* d);
+// Shows the date, or the blank for a null date.
+void tarihYaz(QDateEdit* d, const QDate& gun);
+QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {});
+
+} // namespace kurs::lists
