@@ -95,10 +95,15 @@ struct Ortam {
     int grup = 0;
 };
 
+// Made at the start and freed before the program ends, while the database
+// client still runs.
+std::unique_ptr<Ortam> ortamNesnesi;
+
 Ortam& ortam()
 {
-    static Ortam o;
-    return o;
+    if (!ortamNesnesi)
+        ortamNesnesi = std::make_unique<Ortam>();
+    return *ortamNesnesi;
 }
 
 void BM_CiplakEklemeler(benchmark::State& state)
@@ -120,7 +125,7 @@ void BM_CiplakEklemeler(benchmark::State& state)
         tr.commitRetaining();
     }
 }
-BENCHMARK(BM_CiplakEklemeler)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CiplakEklemeler)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same inserts, each committed on its own as a single enrolment posted
 // outside a transfer is: what a commit per row would cost the transfer.
@@ -158,7 +163,7 @@ void BM_DersleriAktar(benchmark::State& state)
             state.SkipWithError(o.aktarim->MemoLog.first().toStdString().c_str());
     }
 }
-BENCHMARK(BM_DersleriAktar)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DersleriAktar)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
@@ -180,5 +185,6 @@ int main(int argc, char** argv)
     if (tekTek > 0 && aktarim > 0)
         std::printf("Transfer / bare inserts committed one by one: %.2f\n", aktarim / tekTek);
     benchmark::Shutdown();
+    ortamNesnesi.reset();
     return 0;
 }

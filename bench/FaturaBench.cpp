@@ -52,10 +52,15 @@ struct Ortam {
     ~Ortam() { platform::ui::OpenFormRegistry::remove(&faturaFormu); }
 };
 
+// Made at the start and freed before the program ends, while the database
+// client still runs.
+std::unique_ptr<Ortam> ortamNesnesi;
+
 Ortam& ortam()
 {
-    static Ortam o;
-    return o;
+    if (!ortamNesnesi)
+        ortamNesnesi = std::make_unique<Ortam>();
+    return *ortamNesnesi;
 }
 
 double fiyat(int i)
@@ -143,5 +148,6 @@ int main(int argc, char** argv)
         std::printf("Invoice of %d lines through the rules / bare inserts: %.2f (target at most 2.00)\n",
                     kSatir, kurallar / ciplak);
     benchmark::Shutdown();
+    ortamNesnesi.reset();
     return 0;
 }

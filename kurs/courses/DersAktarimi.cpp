@@ -29,6 +29,16 @@ QVariant tarihVeyaBos(const AbstractDataSet& ds, const QString& alan)
     return tarih.isValid() ? QVariant(tarih) : QVariant();
 }
 
+// Opens the enrolments for appending on none of the stored rows: an append
+// would first read every row the data set holds, which made each transfer
+// read the whole enrolment table. The student card reloads its own rows after
+// a transfer.
+void eklemeIcinAc(DataSet& ogrenciDersleri)
+{
+    kurs::data::TabloAc(ogrenciDersleri, QStringLiteral("OGRENCIDERS"),
+                        QStringLiteral("BLOGRDERSKODU IS NULL"));
+}
+
 } // namespace
 
 // The duplicate and clash checks against one group: the students already in
@@ -144,7 +154,7 @@ void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
 {
     DataSet& od = m.OgrenciDers_Ds;
     if (!od.isActive())
-        kurs::data::TabloAc(od, QStringLiteral("OGRENCIDERS"), QStringLiteral("BLOGRKODU > 0 "));
+        eklemeIcinAc(od);
     od.append();
     try {
         od.setFieldValue(QStringLiteral("BLOGRKODU"), ogrenci);
@@ -471,8 +481,7 @@ void TDersAktarimi::grupAdimi(const AktarimAdimi& adim)
 void TDersAktarimi::Aktar(AktarimTuru tur, const QList<int>& seciliSatirlar)
 {
     SonKontenjanMesaji.clear();
-    kurs::data::TabloAc(m_modul.OgrenciDers_Ds, QStringLiteral("OGRENCIDERS"),
-                        QStringLiteral("BLOGRKODU > 0 "));
+    eklemeIcinAc(m_modul.OgrenciDers_Ds);
     QGrupList.fetchAll();
     QList<int> kalanlar;
     const int cari = QGrupList.recNo() - 1;

@@ -122,6 +122,7 @@ TD_Genel::~TD_Genel()
     ResetCustomFields = nullptr;
     AyarFormuSeciliSayfa = nullptr;
     AyarFormuZorunluKaydetEtkin = nullptr;
+    YeniKodSorgulariniBirak(*this);
     try {
         Kurs_DB.close();
     } catch (...) {

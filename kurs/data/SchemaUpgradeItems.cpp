@@ -354,6 +354,20 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
                             "PLAN (OGRENCIGORUSME INDEX (OGRGORUSME_BLOGRKODU))"),
              QStringLiteral("CREATE INDEX OGRGORUSME_BLOGRKODU ON OGRENCIGORUSME (BLOGRKODU);"),
          }},
+        // The group counts and the enrolment's duplicate and time-clash checks
+        // read the enrolments of one group and of one lesson date.
+        {QStringLiteral("1070305"),
+         {
+             QStringLiteral("SELECT BLGRUPKODU FROM OGRENCIDERS WHERE BLGRUPKODU = 0 "
+                            "PLAN (OGRENCIDERS INDEX (OGRDERS_BLGRUPKODU))"),
+             QStringLiteral("CREATE INDEX OGRDERS_BLGRUPKODU ON OGRENCIDERS (BLGRUPKODU);"),
+         }},
+        {QStringLiteral("1070306"),
+         {
+             QStringLiteral("SELECT DERS_TARIHI FROM OGRENCIDERS WHERE DERS_TARIHI = CURRENT_DATE "
+                            "PLAN (OGRENCIDERS INDEX (OGRDERS_DERS_TARIHI))"),
+             QStringLiteral("CREATE INDEX OGRDERS_DERS_TARIHI ON OGRENCIDERS (DERS_TARIHI);"),
+         }},
     };
     return items;
 }

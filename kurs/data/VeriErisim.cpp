@@ -235,8 +235,8 @@ void OncekiSonrakiKayit(QObject* sender, DataSet* list, DataSet& card, const QSt
 namespace {
 
 // The key-draw statements of the data module, one per text (generator and
-// step), kept prepared between draws. They go with the module, and a
-// reconnection prepares them again on the new attachment.
+// step), kept prepared between draws. The module frees them before it closes
+// its database, and a reconnection prepares them again on the new attachment.
 struct KeyDraws {
     QPointer<TD_Genel> module;
     std::map<QString, std::unique_ptr<Statement>> statements;
@@ -254,7 +254,6 @@ Statement& keyDrawStatement(TD_Genel& module, const QString& sql)
     if (draws.module != &module) {
         draws.statements.clear();
         draws.module = &module;
-        QObject::connect(&module, &QObject::destroyed, [] { keyDraws().statements.clear(); });
     }
     std::unique_ptr<Statement>& st = draws.statements[sql];
     if (!st) {
@@ -265,6 +264,15 @@ Statement& keyDrawStatement(TD_Genel& module, const QString& sql)
 }
 
 } // namespace
+
+void YeniKodSorgulariniBirak(TD_Genel& module)
+{
+    KeyDraws& draws = keyDraws();
+    if (draws.module == &module || draws.module.isNull()) {
+        draws.statements.clear();
+        draws.module = nullptr;
+    }
+}
 
 int YeniKodAl(int step, const QString& generator)
 {

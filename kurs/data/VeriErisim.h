@@ -16,6 +16,8 @@
 
 namespace kurs::data {
 
+class TD_Genel;
+
 // --- opening
 // "SELECT * FROM <table>", "WHERE <condition>", "ORDER BY <order>" or, without
 // an order, by the data set's first field; closes, replaces the text, opens.
@@ -52,6 +54,9 @@ void OncekiSonrakiKayit(QObject* sender, platform::db::DataSet* list, platform::
 // --- keys, locks, counts
 // The generator's next value; -1 on any failure (NewKodu_Tr is left as found).
 int YeniKodAl(int step, const QString& generator);
+// Frees the key-draw statements kept for the module; the module calls it while
+// its database and transactions still stand.
+void YeniKodSorgulariniBirak(TD_Genel& module);
 // Sets the lock column of the data set's current row to itself on the server
 // (no value of the data set is written), on the statement's transaction, so
 // that another connection editing the row fails at once with a lock conflict

@@ -252,7 +252,9 @@ TEST_F(UpgraderOnCurrentLevel, DatabaseWithoutTheOwnerKeyIndexesGetsThem)
     } ownerKeys[] = {{"OGRDERS_BLOGRKODU", "OGRENCIDERS.BLOGRKODU"},
                      {"DEVAMSIZLIK_BLOGRKODU", "DEVAMSIZLIK.BLOGRKODU"},
                      {"FATURAHR_BLFTKODU", "FATURAHR.BLFTKODU"},
-                     {"OGRGORUSME_BLOGRKODU", "OGRENCIGORUSME.BLOGRKODU"}};
+                     {"OGRGORUSME_BLOGRKODU", "OGRENCIGORUSME.BLOGRKODU"},
+                     {"OGRDERS_BLGRUPKODU", "OGRENCIDERS.BLGRUPKODU"},
+                     {"OGRDERS_DERS_TARIHI", "OGRENCIDERS.DERS_TARIHI"}};
     auto indexedColumn = [&](const char* index) {
         Transaction tr(connection.database(), TransactionParams::forReading());
         Statement q(tr);
