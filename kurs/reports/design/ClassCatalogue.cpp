@@ -1,6 +1,8 @@
 #include "kurs/reports/design/ClassCatalogue.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace kurs::reports {
 namespace {
@@ -330,8 +332,36 @@ const ClassInfo* findClass(QByteArrayView className)
     return nullptr;
 }
 
+namespace {
+
+// Each class's properties by their own spelling, which is how the program
+// asks for them on every item of every row; other spellings are searched.
+using SpellingIndex = std::unordered_map<std::string_view, int>;
+
+const std::vector<SpellingIndex>& spellingIndexes()
+{
+    static const std::vector<SpellingIndex> indexes = [] {
+        std::vector<SpellingIndex> out;
+        for (const ClassInfo& info : catalogue()) {
+            SpellingIndex& index = out.emplace_back();
+            for (size_t i = 0; i < info.properties.size(); ++i) {
+                const QByteArray& name = info.properties[i].name;
+                index.emplace(std::string_view(name.constData(), size_t(name.size())), int(i));
+            }
+        }
+        return out;
+    }();
+    return indexes;
+}
+
+} // namespace
+
 int propertyOrder(ComponentClass componentClass, QByteArrayView propertyName)
 {
+    const SpellingIndex& index = spellingIndexes()[size_t(componentClass)];
+    const auto exact = index.find(std::string_view(propertyName.data(), size_t(propertyName.size())));
+    if (exact != index.end())
+        return exact->second;
     const std::vector<PropertyInfo>& props = classInfo(componentClass).properties;
     for (size_t i = 0; i < props.size(); ++i)
         if (QByteArrayView(props[i].name).compare(propertyName, Qt::CaseInsensitive) == 0)

@@ -6,9 +6,13 @@
 namespace kurs::reports {
 namespace {
 
+// Names are compared without case; the lengths and the usual exact spelling
+// settle most comparisons before the slower folding compare.
 bool sameName(const QByteArray& a, QByteArrayView b)
 {
-    return QByteArrayView(a).compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size())
+        return false;
+    return QByteArrayView(a) == b || QByteArrayView(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
 [[noreturn]] void invalid(const char* what, QByteArrayView property)

@@ -1,5 +1,7 @@
 #include "kurs/reports/design/HintLines.h"
 
+#include <optional>
+
 #include <QRegularExpression>
 
 namespace kurs::reports {
@@ -16,6 +18,28 @@ qsizetype lineOf(const QStringList& lines, QStringView key)
             return i;
     }
     return -1;
+}
+
+// The value part of the key's line, read in place (the layout asks for it on
+// every row); no value when the key is absent.
+std::optional<QStringView> valueOf(QStringView hint, QStringView key)
+{
+    qsizetype start = 0;
+    while (start < hint.size()) {
+        qsizetype end = start;
+        while (end < hint.size() && hint[end] != QLatin1Char('\r') && hint[end] != QLatin1Char('\n'))
+            ++end;
+        const QStringView line = hint.mid(start, end - start);
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && line.left(equals).compare(key, Qt::CaseInsensitive) == 0)
+            return line.mid(equals + 1);
+        // "\r\n" is one line end.
+        start = end + (end + 1 < hint.size() && hint[end] == QLatin1Char('\r') &&
+                               hint[end + 1] == QLatin1Char('\n')
+                           ? 2
+                           : 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -36,14 +60,13 @@ QString hintText(const QStringList& lines)
 
 bool hasHintKey(const QString& hint, QStringView key)
 {
-    return lineOf(hintLines(hint), key) >= 0;
+    return valueOf(hint, key).has_value();
 }
 
 QString hintValue(const QString& hint, QStringView key)
 {
-    const QStringList lines = hintLines(hint);
-    const qsizetype at = lineOf(lines, key);
-    return at < 0 ? QString() : lines[at].mid(lines[at].indexOf(QLatin1Char('=')) + 1);
+    const std::optional<QStringView> value = valueOf(hint, key);
+    return value ? value->toString() : QString();
 }
 
 QString withHintValue(const QString& hint, QStringView key, const QString& value)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/engine/Barcode.h"
@@ -260,16 +261,29 @@ class Pass {
         std::optional<QString> text = itemText(item, ds);
         if (!text)
             return;
+        const ItemLook& look = lookOf(item);
         DisplayItem d;
         d.rect = rect;
         d.text = *text;
-        d.font = fontOf(item, bandFont);
-        applyTextLook(item, d);
-        if (styled && m_rowStyled && m_look.fontColor.isValid() &&
-            findProperty(item.componentClass(), "ParentFont") && item.boolean("ParentFont"))
+        d.font = fontOf(look.text, bandFont);
+        applyTextLook(look.text, d);
+        if (styled && m_rowStyled && m_look.fontColor.isValid() && look.text.parentFont)
             d.color = m_look.fontColor;
         out.push_back(d);
-        addFrame(item, rect, out);
+        addFrame(look.frame, rect, out);
+    }
+
+    // A text item's look, read from its properties on its first row only.
+    struct ItemLook {
+        TextLook text;
+        FrameLook frame;
+    };
+    const ItemLook& lookOf(const Component& item)
+    {
+        auto at = m_itemLooks.find(&item);
+        if (at == m_itemLooks.end())
+            at = m_itemLooks.emplace(&item, ItemLook{textLookOf(item), frameLookOf(item)}).first;
+        return at->second;
     }
 
     void addBarcodeItem(const Component& item, const QRectF& rect, AbstractDataSet* ds,
@@ -470,6 +484,7 @@ class Pass {
     bool m_hideRowItems = false;
     int m_rowCounter = 0;
     ExpressionTotals m_totals;
+    std::unordered_map<const Component*, ItemLook> m_itemLooks;
 };
 
 // The bars of the item's kind over its rectangle, the code under them when shown; the

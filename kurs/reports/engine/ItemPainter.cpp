@@ -57,18 +57,35 @@ void addShape(const Component& shape, const QRectF& r, std::vector<DisplayItem>&
     }
 }
 
+FrameLook frameLookOf(const Component& c)
+{
+    FrameLook frame;
+    frame.top = c.boolean("Frame.DrawTop");
+    frame.bottom = c.boolean("Frame.DrawBottom");
+    frame.left = c.boolean("Frame.DrawLeft");
+    frame.right = c.boolean("Frame.DrawRight");
+    if (frame.top || frame.bottom || frame.left || frame.right) {
+        frame.colour = colourProperty(c, "Frame.Color");
+        frame.widthMm = pixelsToMm(double(c.integer("Frame.Width")));
+    }
+    return frame;
+}
+
+void addFrame(const FrameLook& frame, const QRectF& r, std::vector<DisplayItem>& out)
+{
+    if (frame.top)
+        out.push_back(line(r.topLeft(), r.topRight(), frame.colour, frame.widthMm));
+    if (frame.bottom)
+        out.push_back(line(r.bottomLeft(), r.bottomRight(), frame.colour, frame.widthMm));
+    if (frame.left)
+        out.push_back(line(r.topLeft(), r.bottomLeft(), frame.colour, frame.widthMm));
+    if (frame.right)
+        out.push_back(line(r.topRight(), r.bottomRight(), frame.colour, frame.widthMm));
+}
+
 void addFrame(const Component& c, const QRectF& r, std::vector<DisplayItem>& out)
 {
-    const QColor colour = colourProperty(c, "Frame.Color");
-    const double width = pixelsToMm(double(c.integer("Frame.Width")));
-    if (c.boolean("Frame.DrawTop"))
-        out.push_back(line(r.topLeft(), r.topRight(), colour, width));
-    if (c.boolean("Frame.DrawBottom"))
-        out.push_back(line(r.bottomLeft(), r.bottomRight(), colour, width));
-    if (c.boolean("Frame.DrawLeft"))
-        out.push_back(line(r.topLeft(), r.bottomLeft(), colour, width));
-    if (c.boolean("Frame.DrawRight"))
-        out.push_back(line(r.topRight(), r.bottomRight(), colour, width));
+    addFrame(frameLookOf(c), r, out);
 }
 
 void addPicture(const Component& item, const QImage& picture, const QRectF& r, std::vector<DisplayItem>& out)

@@ -82,14 +82,38 @@ Qt::Alignment alignmentOf(const Component& item)
 
 } // namespace
 
+TextLook textLookOf(const Component& item)
+{
+    TextLook look;
+    look.parentFont = findProperty(item.componentClass(), "ParentFont") && item.boolean("ParentFont");
+    if (!look.parentFont)
+        look.ownFont = fontOf(item, DisplayFont{});
+    look.alignment = alignmentOf(item);
+    look.wordWrap = item.boolean("WordWrap");
+    look.fill = item.boolean("Transparent") ? QColor() : propertyColour(item, "Color");
+    look.color = propertyColour(item, "Font.Color");
+    look.escapement = int(item.integer("Escapment"));
+    return look;
+}
+
+DisplayFont fontOf(const TextLook& look, const DisplayFont& parent)
+{
+    return look.parentFont ? parent : look.ownFont;
+}
+
+void applyTextLook(const TextLook& look, DisplayItem& out)
+{
+    out.alignment = look.alignment;
+    out.wordWrap = look.wordWrap;
+    out.fill = look.fill;
+    if (look.color.isValid())
+        out.color = look.color;
+    turnText(look.escapement, out);
+}
+
 void applyTextLook(const Component& item, DisplayItem& out)
 {
-    out.alignment = alignmentOf(item);
-    out.wordWrap = item.boolean("WordWrap");
-    out.fill = item.boolean("Transparent") ? QColor() : propertyColour(item, "Color");
-    if (const QColor c = propertyColour(item, "Font.Color"); c.isValid())
-        out.color = c;
-    turnText(int(item.integer("Escapment")), out);
+    applyTextLook(textLookOf(item), out);
 }
 
 } // namespace kurs::reports::engine

@@ -31,4 +31,19 @@ DisplayFont fontOf(const Component& c, const DisplayFont& parent);
 // Colour, transparency, alignment and angle of a text item whose rect is set.
 void applyTextLook(const Component& item, DisplayItem& out);
 
+// What a text item's properties say of its look, read once and applied to
+// each row the item prints on.
+struct TextLook {
+    bool parentFont = false;
+    DisplayFont ownFont; // when it does not take its parent's
+    Qt::Alignment alignment;
+    bool wordWrap = false;
+    QColor fill;
+    QColor color; // invalid: the display item's own
+    int escapement = 0;
+};
+TextLook textLookOf(const Component& item);
+DisplayFont fontOf(const TextLook& look, const DisplayFont& parent);
+void applyTextLook(const TextLook& look, DisplayItem& out);
+
 } // namespace kurs::reports::engine

@@ -1,5 +1,7 @@
 #include "kurs/reports/engine/PageRenderer.h"
 
+#include <optional>
+
 #include <QPaintDevice>
 
 namespace kurs::reports::engine {
@@ -24,11 +26,31 @@ void fillBackground(const DisplayItem& item, QPainter& painter)
         painter.fillRect(item.rect, item.fill);
 }
 
-void drawText(const DisplayItem& item, QPainter& painter)
+// The font and pen of the text drawn last: rows repeat them, and setting
+// them again costs a font look-up and graphics-state output for each item.
+struct TextLook {
+    std::optional<DisplayFont> font;
+    std::optional<QColor> color;
+
+    void apply(const DisplayItem& item, QPainter& painter)
+    {
+        if (font != item.font) {
+            painter.setFont(paintFont(item.font, *painter.device()));
+            font = item.font;
+        }
+        if (color != item.color) {
+            painter.setPen(item.color);
+            color = item.color;
+        }
+    }
+    // Shapes set their own pen.
+    void penChanged() { color.reset(); }
+};
+
+void drawText(const DisplayItem& item, QPainter& painter, TextLook& look)
 {
     fillBackground(item, painter);
-    painter.setFont(paintFont(item.font, *painter.device()));
-    painter.setPen(item.color);
+    look.apply(item, painter);
     int flags = int(item.alignment);
     if (item.wordWrap)
         flags |= Qt::TextWordWrap;
@@ -78,10 +100,11 @@ void paintPage(const DisplayPage& page, QPainter& painter, double dotsPerMm)
 {
     painter.save();
     painter.scale(dotsPerMm, dotsPerMm);
+    TextLook look;
     for (const DisplayItem& item : page.items) {
         switch (item.kind) {
         case DisplayKind::Text:
-            drawText(item, painter);
+            drawText(item, painter, look);
             break;
         case DisplayKind::Image:
             fillBackground(item, painter);
@@ -89,6 +112,7 @@ void paintPage(const DisplayPage& page, QPainter& painter, double dotsPerMm)
             break;
         default:
             drawShape(item, painter);
+            look.penChanged();
         }
     }
     painter.restore();

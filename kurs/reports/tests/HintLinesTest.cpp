@@ -14,6 +14,11 @@ TEST(HintLines, KeysIgnoreCaseAndAMissingKeyIsEmpty)
     EXPECT_EQ(hintValue(hint, u"X"), QStringLiteral("=2"));
     EXPECT_EQ(hintValue(hint, u"PARAMETRE"), QString());
     EXPECT_FALSE(hasHintKey(hint, u"NOTE")) << "a line without '=' has no key";
+    const QString mixedEnds = QStringLiteral("A=1\nB=2\rC=3\r\n\r\nD=");
+    EXPECT_EQ(hintValue(mixedEnds, u"B"), QStringLiteral("2")) << "a bare line feed or return ends a line too";
+    EXPECT_EQ(hintValue(mixedEnds, u"C"), QStringLiteral("3"));
+    EXPECT_TRUE(hasHintKey(mixedEnds, u"D"));
+    EXPECT_EQ(hintValue(mixedEnds, u"D"), QString());
     EXPECT_EQ(hintLines(QStringLiteral("A=1\r\nB=2\r\n")),
               (QStringList{QStringLiteral("A=1"), QStringLiteral("B=2")}));
 }
