@@ -204,7 +204,8 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     void BitDersAktarClick(AktarimTuru tur);
     void BtnOgrenciSilClick();
     void BitOgrenciSecClick();
-    void OgrenciDersleriniYukle(qint64 ogrenciKodu);
+    // Called by name by the data module when the student list moves.
+    Q_INVOKABLE void OgrenciDersleriniYukle(qint64 ogrenciKodu);
     // The student list takes the text of another list and opens.
     void OgrenciListesiniAl(const QStringList& sql);
     // The weekly programme: built from the page's filters, the filters cleared.

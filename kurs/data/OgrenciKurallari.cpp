@@ -517,7 +517,7 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
     }
     if (QWidget* grup = OpenFormRegistry::find(kGrupFormu); grup && satirVar)
         QMetaObject::invokeMethod(grup, "OgrenciDersleriniYukle",
-                                  Q_ARG(int, int(liste.field(QStringLiteral("BLOGRKODU"))->asLargeInt())));
+                                  Q_ARG(qint64, liste.field(QStringLiteral("BLOGRKODU"))->asLargeInt()));
 }
 
 void OgrenciKurallariniKur(TD_Genel& m)

@@ -21,6 +21,7 @@
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/courses/tests/GrupVeritabani.h"
 #include "kurs/data/DersKurallari.h"
+#include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/VeriErisim.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -193,6 +194,30 @@ TEST_F(GrupFormu, FromTheStudentListItTakesTheListsQuery)
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabDersAktar);
     EXPECT_TRUE(f.BitOgrenciSec->isEnabled());
     EXPECT_EQ(f.Aktarim.ogrenciAnahtarlari(), (QList<qint64>{5, 8}));
+}
+
+// The student list moving while the group form is open loads the list's
+// current student's lessons into the form's table of that student's lessons.
+TEST_F(GrupFormu, TheStudentListMovingLoadsItsStudentsLessonsIntoTheOpenForm)
+{
+    for (int k : {3, 5})
+        ogrenci(k, "Ali", "0");
+    dersKaydi(31, 3, 0, "2026-03-09", "10:00", "11:00");
+    dersKaydi(51, 5, 0, "2026-03-10", "10:00", "11:00");
+    dersKaydi(52, 5, 0, "2026-03-11", "12:00", "13:00");
+    TK_GrupF& f = ac();
+    platform::db::AbstractDataSet& dersler = f.Aktarim.TopluDers_T;
+    platform::db::DataSet& liste = modul->OgrenciAra2_Ds;
+    liste.setSql({QStringLiteral("SELECT * FROM OGRENCI"), QStringLiteral("ORDER BY BLOGRKODU")});
+    liste.open();
+    kurs::data::OgrenciAra2_DsAfterScroll(*modul);
+    EXPECT_EQ(dersler.recordCount(), 1);
+    liste.next();
+    kurs::data::OgrenciAra2_DsAfterScroll(*modul);
+    EXPECT_EQ(dersler.recordCount(), 2);
+    dersler.first();
+    EXPECT_EQ(dersler.fieldValue(QStringLiteral("DERS_TARIHI")).toDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(dersler.field(QStringLiteral("DersDrm"))->asInteger(), 1);
 }
 
 TEST_F(GrupFormu, TakingTheLastStudentOffDisablesTheGroupPanel)

@@ -623,8 +623,9 @@ TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNum
 class GrupFormu : public QWidget {
     Q_OBJECT
   public:
-    QList<int> yuklenen;
-    Q_INVOKABLE void OgrenciDersleriniYukle(int ogrenci) { yuklenen << ogrenci; }
+    QList<qint64> yuklenen;
+    // As the group form declares it.
+    Q_INVOKABLE void OgrenciDersleriniYukle(qint64 ogrenci) { yuklenen << ogrenci; }
 };
 
 TEST_F(OgrenciKurallari, TheListLoadsTheRowsStudentsLessonsForExamsAndTheGroupForm)
@@ -653,7 +654,7 @@ TEST_F(OgrenciKurallari, TheListLoadsTheRowsStudentsLessonsForExamsAndTheGroupFo
     ds.next();
     EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), 3);
     EXPECT_EQ(modul->SinavBil_Q.recordCount(), 2) << "the lessons not passed";
-    EXPECT_EQ(grup.yuklenen, QList<int>({1, 2}));
+    EXPECT_EQ(grup.yuklenen, QList<qint64>({1, 2}));
 }
 
 TEST_F(OgrenciKurallari, ADataSetNeverOpenedIsOrderedByItsFirstColumnNotByACalculatedField)
