@@ -7,13 +7,16 @@ namespace platform::sheet {
 
 namespace {
 
-const QDateTime& serialOrigin()
+// Day 0 of the serial count. Serials are calendar days with no time zone, so
+// they are counted on the calendar, never as elapsed time between local times
+// (the local offset of 1899 is not today's).
+QDate serialOrigin()
 {
-    static const QDateTime origin(QDate(1899, 12, 30), QTime(0, 0));
-    return origin;
+    return QDate(1899, 12, 30);
 }
 
 constexpr qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
+constexpr qint64 kSecondsPerDay = 24LL * 60 * 60;
 
 const Cell& emptyCell()
 {
@@ -69,15 +72,19 @@ std::optional<double> Cell::numeric() const
 
 double dateToSerial(const QDateTime& date)
 {
-    const QDateTime local(date.date(), date.time());
-    return double(serialOrigin().msecsTo(local)) / double(kMsPerDay);
+    const qint64 days = serialOrigin().daysTo(date.date());
+    return double(days) + double(date.time().msecsSinceStartOfDay()) / double(kMsPerDay);
 }
 
 QDateTime serialToDate(double serial)
 {
-    // Rounded to the second: stored times carry float noise.
-    const qint64 seconds = qint64(std::llround(serial * 86400.0));
-    return serialOrigin().addSecs(seconds);
+    // Rounded to the second: stored times carry float noise, and 23:59:59.7
+    // is the next day's midnight.
+    const qint64 seconds = qint64(std::llround(serial * double(kSecondsPerDay)));
+    const qint64 days =
+        seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    const int secondOfDay = int(seconds - days * kSecondsPerDay);
+    return QDateTime(serialOrigin().addDays(days), QTime(0, 0).addSecs(secondOfDay));
 }
 
 bool CellRange::overlaps(const CellRange& other) const

@@ -5,6 +5,7 @@
 
 #include "platform/sheet/SheetFile.h"
 #include "platform/sheet/testing/SheetTestFiles.h"
+#include "platform/sheet/tests/LocalZone.h"
 #include "platform/sheet/ZipArchive.h"
 
 namespace platform::sheet {
@@ -315,6 +316,55 @@ TEST_F(SheetFiles, XlsxKeepsFormattingMergesAndSizes)
                                  R"(<fgColor rgb="FFFFFF00"/>)", R"(horizontal="center")"})
         EXPECT_TRUE(stylesXml.contains(QString::fromUtf8(fragment))) << fragment;
     EXPECT_EQ(readWorkbook(path("bicim.xlsx")).sheets[0].cell(1, 1).text, "Başlık");
+}
+
+// A computer away from UTC reads and writes the same calendar days: a birth
+// date stays a date without a clock time, and is stored as its own day count.
+TEST_F(SheetFiles, XlsxDatesKeepTheirDayAwayFromUtc)
+{
+    constexpr char kIstanbul[] = "Europe/Istanbul";
+    if (!testing::LocalZone::available(kIstanbul))
+        GTEST_SKIP() << "no time zone data";
+    const testing::LocalZone istanbul(kIstanbul);
+
+    Workbook book;
+    book.sheets = {Sheet(QStringLiteral("Sayfa1"))};
+    book.sheets[0].setCell(1, 1, Cell::fromDate(at(2026, 1, 15)));
+    book.sheets[0].setCell(1, 2, Cell::fromDate(at(2026, 1, 15, 18)));
+    writeXlsx(book, path("tarih.xlsx"));
+
+    const QString sheetXml =
+        QString::fromUtf8(ZipArchive(path("tarih.xlsx")).read("xl/worksheets/sheet1.xml"));
+    for (const auto& [cellName, serial] : {std::pair{"A1", 46037.0}, std::pair{"B1", 46037.75}}) {
+        const auto stored =
+            QRegularExpression(QStringLiteral(R"re(<c r="%1"[^>]*><v>([^<]+)</v>)re").arg(cellName))
+                .match(sheetXml);
+        ASSERT_TRUE(stored.hasMatch()) << sheetXml.toStdString();
+        EXPECT_DOUBLE_EQ(stored.captured(1).toDouble(), serial) << cellName;
+    }
+
+    const QByteArray workbook =
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+             xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+           <sheets><sheet name="Bir" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+    const QByteArray relations =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+           <Relationship Id="rId1" Target="worksheets/a.xml" Type="x"/></Relationships>)";
+    const QByteArray styles =
+        R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+           <cellXfs><xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="22"/></cellXfs></styleSheet>)";
+    const QByteArray sheetA = R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
+           <sheetData><row r="1"><c r="A1" s="1"><v>46037</v></c><c r="B1" s="2"><v>46037.75</v></c></row>
+           </sheetData></worksheet>)";
+    writeZip(path("el.xlsx"), {{"xl/workbook.xml", workbook},
+                               {"xl/_rels/workbook.xml.rels", relations},
+                               {"xl/styles.xml", styles},
+                               {"xl/worksheets/a.xml", sheetA}});
+    for (const QString& file : {QStringLiteral("el.xlsx"), QStringLiteral("tarih.xlsx")}) {
+        const Sheet read = readWorkbook(path(file)).sheets[0];
+        EXPECT_EQ(displayText(read.cell(1, 1)).toStdString(), "15.01.2026") << file.toStdString();
+        EXPECT_EQ(displayText(read.cell(1, 2)).toStdString(), "15.01.2026 18:00:00") << file.toStdString();
+    }
 }
 
 TEST_F(SheetFiles, SavingReplacesTheOldFileWhole)

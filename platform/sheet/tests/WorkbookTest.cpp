@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/sheet/tests/LocalZone.h"
 #include "platform/sheet/Workbook.h"
 
 namespace platform::sheet {
@@ -78,6 +81,39 @@ TEST(SerialDates, DayCountFrom1899)
     EXPECT_DOUBLE_EQ(dateToSerial(QDateTime(QDate(1900, 3, 1), QTime(0, 0))), 61.0);
     EXPECT_DOUBLE_EQ(dateToSerial(QDateTime(QDate(2000, 1, 1), QTime(12, 0))), 36526.5);
     EXPECT_EQ(serialToDate(36526.75), QDateTime(QDate(2000, 1, 1), QTime(18, 0)));
+}
+
+// Istanbul's offset in 1899 (+01:56:56) is not today's (+03:00): a day count
+// measured as elapsed local time would be hours off there.
+constexpr char kIstanbul[] = "Europe/Istanbul";
+
+std::string shown(const QDateTime& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
+}
+
+TEST(SerialDates, SameCalendarDayAndClockInAnotherZone)
+{
+    if (!testing::LocalZone::available(kIstanbul))
+        GTEST_SKIP() << "no time zone data";
+    const testing::LocalZone istanbul(kIstanbul);
+    const struct {
+        QDateTime date;
+        double serial;
+    } cases[] = {
+        {QDateTime(QDate(2026, 1, 15), QTime(0, 0)), 46037.0},
+        {QDateTime(QDate(2026, 1, 15), QTime(18, 0)), 46037.75},
+        {QDateTime(QDate(2026, 1, 15), QTime(23, 59, 59)), 46037.0 + 86399.0 / 86400.0},
+        {QDateTime(QDate(1900, 3, 1), QTime(6, 0)), 61.25},
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
+        {QDateTime(QDate(1899, 12, 29), QTime(12, 0)), -0.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(dateToSerial(c.date), c.serial) << shown(c.date);
+        EXPECT_EQ(shown(serialToDate(c.serial)), shown(c.date)) << c.serial;
+    }
+    // Float noise a hair before midnight is the next day, not 24:00 of this one.
+    EXPECT_EQ(shown(serialToDate(46037.9999999)), "2026-01-16 00:00:00.000");
 }
 
 } // namespace
