@@ -574,6 +574,10 @@ void TK_DevamsizlikF::GunuGoster()
 {
     if (!D_Genel)
         return;
+    // A half-typed absence is saved or dropped (which frees its row) before
+    // the reload; "Vazgeç" keeps it and the view as they stand.
+    if (!kurs::data::DegisiklikKaydetSor(D_Genel->Devamsizlik_Ds))
+        return;
     const qint64 ogrenci = aktifOgrenci();
     const bool tum = CheckBoxTumDersler->isChecked();
     kurs::data::TabloAcVarMi(*Dersler_Q, QStringLiteral("OGRENCIDERS"),

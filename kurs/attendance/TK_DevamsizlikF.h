@@ -107,7 +107,9 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu {
     // Shows the text as the current student's DEVAM_DURUMU.
     Q_INVOKABLE void DevamDurumuYaz(const QString& metin);
 
-    // The day view of the current student: lessons and absences reopened.
+    // The day view of the current student: lessons and absences reopened. An
+    // absence being changed meets the save question first; "Vazgeç" leaves
+    // the view as it is.
     void GunuGoster();
     // "Devamsizlık Ekle".
     void btnDevamsizlikEkleClick();

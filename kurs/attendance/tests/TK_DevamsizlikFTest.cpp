@@ -19,6 +19,7 @@
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/data/VnKPassword.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -150,6 +151,23 @@ class DevamsizlikFormu : public ::testing::Test {
                             .arg(q.value(2).toInt())
                             .arg(q.value(3).toString());
         return satirlar;
+    }
+
+    // Whether another workstation meets a lock when it changes the absence.
+    bool satirKilitli(qint64 anahtar)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setSql(
+            QStringLiteral("UPDATE DEVAMSIZLIK SET MAZERET = 'baska' WHERE BLDEVAMKODU = %1").arg(anahtar));
+        try {
+            q.execute();
+        } catch (const platform::db::DbError& e) {
+            return e.isLockConflict();
+        }
+        return false; // rolled back with the transaction
     }
 
     void ogrenciyeGit(qint64 anahtar)
@@ -331,6 +349,58 @@ TEST_F(DevamsizlikFormu, ClosingWithAPendingChangeAsksAndCancelKeepsTheForm)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/0/yol")});
 }
+
+// A half-typed excuse meets the save question before the day view is loaded
+// again: "Evet" saves it, "Hayır" drops it and frees the row, "Vazgeç" keeps
+// the change and the view as they are.
+struct YenidenYukleme {
+    const char* ad;
+    int cevap;
+    bool tumDersler; // the reload comes from the tick box, not from another student
+    const char* kayitli;
+    platform::db::DataSetState durum;
+    int gosterilen; // the absence key the grid stands on after
+    friend void PrintTo(const YenidenYukleme& c, std::ostream* os) { *os << c.ad; }
+};
+
+class YarimKalanDegisiklik : public DevamsizlikFormu, public ::testing::WithParamInterface<YenidenYukleme> {};
+
+TEST_P(YarimKalanDegisiklik, TheDayViewAsksBeforeItReloads)
+{
+    const YenidenYukleme& c = GetParam();
+    ogrenciyeGit(1);
+    platform::db::DataSet& devam = D_Genel->Devamsizlik_Ds;
+    devam.edit();
+    devam.setFieldValue(QStringLiteral("MAZERET"), QStringLiteral("yol"));
+    ASSERT_TRUE(satirKilitli(101));
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerMessage(c.cevap);
+    if (c.tumDersler)
+        form->CheckBoxTumDersler->setChecked(true);
+    else
+        ASSERT_TRUE(form->Ogrenci_Q->locate(QStringLiteral("BLOGRKODU"), 2));
+
+    EXPECT_EQ(sunucu.shown().size(), 1);
+    EXPECT_EQ(devam.state(), c.durum);
+    EXPECT_EQ(devam.fieldValue(QStringLiteral("BLDEVAMKODU")).toInt(), c.gosterilen);
+    EXPECT_EQ(devamsizliklar(1), QStringList{QLatin1String(c.kayitli)});
+    EXPECT_EQ(satirKilitli(101), c.durum == platform::db::DataSetState::Edit);
+    if (devam.isEditing())
+        devam.cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cevaplar, YarimKalanDegisiklik,
+    ::testing::Values(YenidenYukleme{"Evet", platform::ui::mrYes, false, "101/11/0/yol",
+                                     platform::db::DataSetState::Browse, 201},
+                      YenidenYukleme{"Hayir", platform::ui::mrNo, false, "101/11/0/",
+                                     platform::db::DataSetState::Browse, 201},
+                      YenidenYukleme{"HayirTumDersler", platform::ui::mrNo, true, "101/11/0/",
+                                     platform::db::DataSetState::Browse, 101},
+                      YenidenYukleme{"Vazgec", platform::ui::mrCancel, false, "101/11/0/",
+                                     platform::db::DataSetState::Edit, 101}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // The audit page follows whether the login is the administrator, whatever the user's name.
 class YetkiliSayfasi : public DevamsizlikFormu,
