@@ -487,6 +487,7 @@ void TD_Genel::wireLifeCycle(DataSet& ds)
     ds.beforeEdit = [this, p](AbstractDataSet&) { stepBeforeEdit(*p); };
     ds.afterEdit = [this, p](AbstractDataSet&) { stepAfterEdit(*p); };
     ds.beforePost = [this, p](AbstractDataSet&) { stepBeforePost(*p); };
+    ds.afterWrite = [this, p](AbstractDataSet&) { stepAfterWrite(*p); };
     ds.afterPost = [this, p](AbstractDataSet&) { stepAfterPost(*p); };
     ds.afterCancel = [this, p](AbstractDataSet&) { stepAfterCancel(*p); };
     ds.beforeDelete = [this, p](AbstractDataSet&) { stepBeforeDelete(*p); };
@@ -626,8 +627,10 @@ void TD_Genel::wholeOrNothing(DataSet& ds, const std::function<void()>& step)
     }
 }
 
-void TD_Genel::stepAfterPost(DataSet& ds)
+void TD_Genel::stepAfterWrite(DataSet& ds)
 {
+    // Still editing: a failure here leaves the user's values in the data set,
+    // and the rollback leaves nothing of them in the database.
     TableRules& r = kurallar(ds);
     wholeOrNothing(ds, [&] {
         if (r.writeDependents)
@@ -637,6 +640,11 @@ void TD_Genel::stepAfterPost(DataSet& ds)
         if (ds.transaction() && !KayitCommitiErtele)
             ds.transaction()->commitRetaining();
     });
+}
+
+void TD_Genel::stepAfterPost(DataSet& ds)
+{
+    TableRules& r = kurallar(ds);
     if (r.afterPost)
         r.afterPost(ds);
 }

@@ -33,7 +33,9 @@ class TVnKPassword;
 //   before edit    edit right -> beforeEdit -> row lock
 //   after edit     edited-by columns -> afterEdit
 //   before post    beforePost (checks, in the table's order) -> key -> lock released
-//   after post     writeDependents -> beforeCommit -> transaction committed retaining -> afterPost
+//   after write    writeDependents -> beforeCommit -> transaction committed retaining
+//                  (the row is written and the data set still edits it)
+//   after post     afterPost (the data set browses the saved row)
 //   after cancel   lock and data-set transactions rolled back retaining -> afterCancel
 //   before delete  delete right -> beforeDelete (checks) -> confirmation -> deleteDependents
 //                  -> the row itself (when there are dependents)
@@ -41,7 +43,8 @@ class TVnKPassword;
 // The data set's own write comes before any dependent row's, so a refused
 // write leaves nothing behind; a step that fails after it rolls the data
 // set's transaction back at once: the row and its dependents land together
-// or not at all.
+// or not at all. A post that fails so leaves the data set in edit or insert
+// with the user's values, to be posted again or cancelled.
 //   before refresh positioned refresh (KonumluYenile)
 // A hook stops its action by throwing (SilentAbort after telling the user).
 struct TableRules {
@@ -94,9 +97,11 @@ struct TableRules {
     Hook beforeInsert, afterInsert, beforeEdit, afterEdit, beforePost, afterPost, afterCancel;
     Hook beforeDelete, deleteDependents, afterDelete;
     // After a post wrote the row and before its commit: the rows that go with it.
+    // The data set is still in edit or insert and reads the values being posted.
     Hook writeDependents;
     // After the row is written or deleted and before the step's commit: what
-    // it writes goes in the same unit of work as the change.
+    // it writes goes in the same unit of work as the change. On a post the
+    // data set is still in edit or insert, as for writeDependents.
     Hook beforeCommit;
 };
 
@@ -283,6 +288,7 @@ class TD_Genel : public QObject {
     void stepBeforeEdit(platform::db::DataSet& ds);
     void stepAfterEdit(platform::db::DataSet& ds);
     void stepBeforePost(platform::db::DataSet& ds);
+    void stepAfterWrite(platform::db::DataSet& ds);
     void stepAfterPost(platform::db::DataSet& ds);
     void stepAfterCancel(platform::db::DataSet& ds);
     void stepBeforeDelete(platform::db::DataSet& ds);

@@ -1906,6 +1906,8 @@ void AbstractDataSet::post()
                                QStringLiteral("'%1' alanına değer girilmelidir.").arg(f->displayLabel()));
     }
     doPost(inserting);
+    if (afterWrite)
+        afterWrite(*this);
     int row;
     if (inserting) {
         const size_t r = size_t(p.storeRows);

@@ -10,6 +10,9 @@
 // keeps its state, position and field values, and the exception propagates
 // to the caller of the action (the event-loop guard swallows SilentAbort).
 // After-events run when the action is done; what they throw propagates too.
+// A post has one step between its write and its end: afterWrite runs once the
+// row is written and while the data set still edits it; what it throws fails
+// the post as a whole (see afterWrite).
 //
 // Moving (first, next, locate ...) and refresh while a row is being edited
 // post the row first when a field was changed, else cancel it; close drops
@@ -159,8 +162,9 @@ class AbstractDataSet : public QObject {
     void insert();
     // State Edit on the current row; on an empty data set this inserts.
     void edit();
-    // Writes the row (DataSet: through the insert or modify statement) and
-    // returns to browse. Fails with the data set still in its state.
+    // Writes the row (DataSet: through the insert or modify statement), runs
+    // afterWrite, and returns to browse. Fails with the data set still in its
+    // state.
     void post();
     // Drops the changes (a row being inserted disappears); state Browse.
     void cancel();
@@ -214,6 +218,14 @@ class AbstractDataSet : public QObject {
     Event beforeScroll, afterScroll;
     Event beforeInsert, afterInsert, beforeEdit, afterEdit;
     Event beforePost, afterPost, beforeCancel, afterCancel;
+    // The row was written (doPost) and the data set still edits it: the
+    // state, the values being posted and the old values are still the edit's,
+    // and the row is not yet among the stored rows. For what must succeed for the post to
+    // count (dependent rows, the commit). A throw fails the post: the data set
+    // stays in edit or insert with the user's values, so a retry writes the
+    // row again and a cancel drops it; undoing the write (a rollback) is the
+    // thrower's part.
+    Event afterWrite;
     Event beforeDelete, afterDelete, beforeRefresh, afterRefresh;
     // A new row was made by insert/append (before afterInsert): defaults.
     Event onNewRecord;

@@ -18,6 +18,7 @@
 #include "kurs/data/RightsChecker.h"
 #include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "kurs/data/ZamanAraliklari.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -745,6 +746,56 @@ TEST_F(Devamsizlik, TheEnrolmentFlagAndTheAttendanceFormFollowPostAndDelete)
     EXPECT_EQ(devamIsareti(), 1) << "the first absence remains";
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK")), 1);
     EXPECT_EQ(form.yazilan, (QStringList{QStringLiteral("durum 1"), QStringLiteral("durum 2")}));
+}
+
+TEST_F(Devamsizlik, AnAbsenceWhoseEnrolmentIsLockedElsewhereStaysBeingPostedUntilItLandsWhole)
+{
+    DataSet& ds = modul->Devamsizlik_Ds;
+    const struct {
+        DataSetState state;
+        const char* mazeret;
+    } cases[] = {{DataSetState::Insert, "hasta"}, {DataSetState::Edit, "yolda"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mazeret);
+        const QString mazeret = QLatin1String(c.mazeret);
+        calistir({QStringLiteral("UPDATE OGRENCIDERS SET DEVAM_OGRENCI = 0")});
+        // Another workstation holds the enrolment whose flag the post writes.
+        Database baska;
+        baska.attach(scratch.params());
+        Transaction kilit(baska);
+        Statement q(kilit);
+        q.setSql(QStringLiteral("UPDATE OGRENCIDERS SET DERSADI = DERSADI WHERE BLOGRDERSKODU = 5"));
+        q.execute();
+
+        if (c.state == DataSetState::Insert) {
+            ds.append();
+            ds.setFieldValue(QStringLiteral("BLOGRDERSKODU"), 5);
+            ds.setFieldValue(QStringLiteral("BLOGRKODU"), 1);
+        } else {
+            ds.locate(QStringLiteral("BLDEVAMKODU"), 9);
+            ds.edit();
+        }
+        ds.setFieldValue(QStringLiteral("MAZERET"), mazeret);
+        const QString kayitli =
+            QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK WHERE MAZERET = '%1'").arg(mazeret);
+        try {
+            ds.post();
+            ADD_FAILURE() << "the locked enrolment let the post through";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+        }
+        EXPECT_EQ(ds.state(), c.state);
+        EXPECT_EQ(ds.fieldValue(QStringLiteral("MAZERET")).toString(), mazeret);
+        EXPECT_EQ(sayi(kayitli), 0);
+        EXPECT_EQ(devamIsareti(), 0);
+
+        kilit.rollback();
+        ds.post();
+        EXPECT_EQ(ds.state(), DataSetState::Browse);
+        EXPECT_EQ(sayi(kayitli), 1);
+        EXPECT_EQ(devamIsareti(), 1);
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM DEVAMSIZLIK")), 2);
 }
 
 TEST_F(Devamsizlik, TheEnrolmentFlagTellsWhetherAnyAbsenceRemains)

@@ -280,6 +280,42 @@ TEST_F(HesapKurallari, AnAccountEditAnsweredYesRewritesItsMovementsWithItsPost)
               QStringLiteral("021200000000000"));
 }
 
+TEST_F(HesapKurallari, AnAccountEditWhoseMovementIsLockedElsewhereStaysBeingEditedUntilItLandsWhole)
+{
+    DataSet& cari = modul->Cari_Ds;
+    cari.open();
+    // Another workstation holds one of the account's movements.
+    Database baska;
+    baska.attach(scratch.params());
+    Transaction kilit(baska);
+    Statement q(kilit);
+    q.setSql(QStringLiteral("UPDATE ODEME SET ADI = ADI WHERE BLODEMEKODU = 2"));
+    q.execute();
+
+    cari.edit();
+    cari.setFieldValue(QStringLiteral("ADI"), QStringLiteral("YENI"));
+    presenter.answerMessage(platform::ui::mrYes);
+    try {
+        cari.post();
+        ADD_FAILURE() << "the locked movement let the post through";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    EXPECT_EQ(cari.state(), DataSetState::Edit);
+    EXPECT_EQ(cari.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("YENI"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM CARI WHERE BLCRKODU=7")).toString(),
+              QStringLiteral("ESKI"));
+    EXPECT_EQ(adiOlanHareketler("ESKI"), 2);
+
+    kilit.rollback();
+    presenter.answerMessage(platform::ui::mrYes);
+    cari.post();
+    EXPECT_EQ(cari.state(), DataSetState::Browse);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM CARI WHERE BLCRKODU=7")).toString(),
+              QStringLiteral("YENI"));
+    EXPECT_EQ(adiOlanHareketler("YENI"), 2);
+}
+
 TEST_F(HesapKurallari, AnAccountGoesWithItsMovementsOrNotAtAll)
 {
     reddet("CARI", "BEFORE DELETE", "OLD.NOT1 = 'KORU'");

@@ -337,6 +337,7 @@ TEST_F(DataSetTest, EventsComeInTheirOrder)
     ds.onNewRecord = note("newRecord");
     ds.afterInsert = note("afterInsert");
     ds.beforePost = note("beforePost");
+    ds.afterWrite = note("afterWrite");
     ds.afterPost = note("afterPost");
     ds.beforeEdit = note("beforeEdit");
     ds.afterEdit = note("afterEdit");
@@ -352,10 +353,71 @@ TEST_F(DataSetTest, EventsComeInTheirOrder)
                                 QStringLiteral("beforeInsert"), QStringLiteral("beforeScroll"),
                                 QStringLiteral("newRecord"), QStringLiteral("afterInsert"),
                                 QStringLiteral("afterScroll"), QStringLiteral("beforePost"),
-                                QStringLiteral("afterPost"), QStringLiteral("beforeEdit"),
-                                QStringLiteral("afterEdit"), QStringLiteral("beforeCancel"),
-                                QStringLiteral("afterCancel")}));
+                                QStringLiteral("afterWrite"), QStringLiteral("afterPost"),
+                                QStringLiteral("beforeEdit"), QStringLiteral("afterEdit"),
+                                QStringLiteral("beforeCancel"), QStringLiteral("afterCancel")}));
     EXPECT_EQ(ds.recNo(), 1); // inserted before the first row
+}
+
+TEST_F(DataSetTest, AFailingStepAfterTheWriteLeavesTheRowBeingPosted)
+{
+    // The owner's step after the write: it undoes the write when it fails and
+    // commits when it succeeds, as a data module does with its dependent rows.
+    bool fails = true;
+    DataSetState stateSeen = DataSetState::Inactive;
+    ds.afterWrite = [&](AbstractDataSet& d) {
+        stateSeen = d.state();
+        if (fails) {
+            tr.rollbackRetaining();
+            throw SilentAbort();
+        }
+        tr.commitRetaining();
+    };
+    int afterPosts = 0;
+    ds.afterPost = [&](AbstractDataSet&) { ++afterPosts; };
+    ds.open();
+
+    const struct {
+        DataSetState state;
+        const char* name;
+    } cases[] = {{DataSetState::Insert, "Yeni"}, {DataSetState::Edit, "Değişti"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        if (c.state == DataSetState::Insert) {
+            ds.append();
+            ds.field(QStringLiteral("BLOGRKODU"))->setValue(60);
+        } else {
+            ds.locate(QStringLiteral("BLOGRKODU"), 2);
+            ds.edit();
+        }
+        ds.field(QStringLiteral("ADI"))->setAsString(name);
+        const int rows = ds.recordCount();
+        const auto stored = [&] {
+            return scalar(scratch.db(), QStringLiteral("SELECT COUNT(*) FROM STU WHERE ADI = '%1'").arg(name))
+                .toInt();
+        };
+
+        fails = true;
+        afterPosts = 0;
+        EXPECT_THROW(ds.post(), SilentAbort);
+        EXPECT_EQ(stateSeen, c.state);
+        EXPECT_EQ(ds.state(), c.state);
+        EXPECT_EQ(ds.field(QStringLiteral("ADI"))->asString(), name);
+        EXPECT_TRUE(ds.field(QStringLiteral("ADI"))->isChanged());
+        EXPECT_EQ(ds.recordCount(), rows);
+        EXPECT_EQ(afterPosts, 0);
+        EXPECT_EQ(stored(), 0);
+
+        // Posted again once the cause is gone, the row lands whole.
+        fails = false;
+        ds.post();
+        EXPECT_EQ(ds.state(), DataSetState::Browse);
+        EXPECT_EQ(ds.field(QStringLiteral("ADI"))->asString(), name);
+        EXPECT_EQ(afterPosts, 1);
+        EXPECT_EQ(stored(), 1);
+    }
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT COUNT(*) FROM STU")).toInt(), 6);
 }
 
 TEST_F(DataSetTest, JoinedColumnsGetNumberSuffixesAndAreNeverWritten)
