@@ -742,9 +742,7 @@ void TAnaF::VnKPassword1Cancel()
 {
     disconnectDatabases(true, true);
     appContext().KullaniciYetkileri.clear();
-    if (Terminate)
-        Terminate();
-    close();
+    endProgram();
 }
 
 void TAnaF::SignalShutdown()
@@ -759,6 +757,12 @@ void TAnaF::SignalShutdown()
         return;
     }
     disconnectDatabases(true, true); // unposted edits are cancelled, as on a lost connection
+    endProgram();
+}
+
+void TAnaF::endProgram()
+{
+    // Closing the main form alone would leave an open form's modal loop running.
     if (Terminate)
         Terminate(); // also ends a modal dialog's loop
     close();         // saves the settings
@@ -851,11 +855,11 @@ void TAnaF::AppEventsException(const std::exception& error)
         break;
     case ErrorEffect::ForceCloseBothAndEnd:
         disconnectDatabases(true, true);
-        close();
+        endProgram();
         break;
     case ErrorEffect::ForceCloseMainAndEnd:
         disconnectDatabases(true, false);
-        close();
+        endProgram();
         break;
     case ErrorEffect::DisconnectMain:
         disconnectDatabases(true, false);

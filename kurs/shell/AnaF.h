@@ -192,6 +192,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
 
   private:
     void buildForm();
+    // Ends the program and closes the main form (its settings are saved).
+    void endProgram();
     void buildNavigatorTemplates();
     void buildReportService();
     void buildPopups();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -373,6 +374,42 @@ TEST_P(MainForm, ErrorWhileWorkingIsLoggedToldAndEndsTheProgram)
     const QStringList log = readErrorLog(iniFile(kErrorLogFile));
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].endsWith(QStringLiteral(" - Error reading data from the connection.")));
+}
+
+// A lost server ends the program even while a form waits for the user: closing
+// the main form alone would leave the form's own loop running without a connection.
+TEST_P(MainForm, FatalErrorUnderAnOpenFormEndsTheProgram)
+{
+    const struct {
+        platform::db::DbError error;
+        const char* told; // after the server's address when it begins with a space
+    } cases[] = {
+        {platform::db::DbError(QStringLiteral("Unable to complete network request to host \"x\"."),
+                               {isc_network_error}),
+         " isimli bilgisayar bulunamadı."},
+        {platform::db::DbError(QStringLiteral("connection lost to database"), {isc_net_read_err}),
+         "Veritabanı ile bağlantı kurulamadı!.."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.what());
+        ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+        presenter.clear();
+        terminated = 0;
+        QDialog openForm(form.get());
+        openForm.setModal(true);
+        int endsAsked = -1;
+        QTimer::singleShot(0, &openForm, [&] {
+            form->AppEventsException(c.error);
+            endsAsked = terminated;
+            openForm.reject(); // the test's own way out of the loop
+        });
+        openForm.exec();
+        EXPECT_EQ(endsAsked, 1);
+        const QString told = QString::fromUtf8(c.told);
+        EXPECT_EQ(messages(presenter),
+                  told.startsWith(QLatin1Char(' ')) ? kurs::data::appContext().SunucuAdresi + told : told);
+        EXPECT_FALSE(form->mainConnected());
+    }
 }
 
 TEST_P(MainForm, QueuedConfirmAndCancelDuringTheUpgradeChangeNothing)
