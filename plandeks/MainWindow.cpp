@@ -29,6 +29,7 @@ const QString kOpenFailed = QStringLiteral("Dosya açılırken hata meydana geld
 const QString kStartOpenFailed =
     QStringLiteral("Dosya açılırken hata meydana geldi\rUyumsuz dosya olabililir");
 const QString kSaveFailed = QStringLiteral("Kayıt sırasında hata meydana geldi");
+const QString kPictureLoadFailed = QStringLiteral("Resim yüklenemedi: %1");
 const QString kReportFilter = QStringLiteral("Rapor Dosyası (*.rap)");
 const QString kPictureFilter = QStringLiteral("Resimler (*.bmp *.jpg *.jpeg *.png *.gif *.ico)");
 constexpr int kStartUpDelayMs = 200;
@@ -325,8 +326,10 @@ void MainWindow::chooseBackgroundPicture()
     if (chosen.isEmpty() || !QFileInfo(chosen.first()).isFile())
         return;
     QImage picture;
-    if (!picture.load(chosen.first()))
+    if (!picture.load(chosen.first())) {
+        showMessage(kPictureLoadFailed.arg(QDir::toNativeSeparators(chosen.first())));
         return;
+    }
     m_session.document().useBackgroundPicture(chosen.first(), picture);
     m_session.touch();
 }

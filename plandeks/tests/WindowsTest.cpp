@@ -120,6 +120,27 @@ TEST_F(PlandeksWindows, AFailedOpenLeavesTheReportOnScreenAsItWas)
     EXPECT_EQ(window->windowTitle(), "VORTELAN - Rapor Dizayn");
 }
 
+TEST_F(PlandeksWindows, ADamagedBackgroundPictureIsToldAndLeavesThePageAsItWas)
+{
+    auto window = start();
+    const reportlayout::ReportLayout before = window->session().document().toLayout();
+    const QString damaged = m_dir.filePath("bozuk.png");
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(64, '\x07'));
+    f.close();
+
+    m_presenter.answerFiles({damaged});
+    window->chooseBackgroundPicture();
+
+    ASSERT_EQ(m_presenter.count(Kind::Message), 1);
+    EXPECT_EQ(m_presenter.last().text, "Resim yüklenemedi: " + QDir::toNativeSeparators(damaged));
+    EXPECT_EQ(m_presenter.last().caption, "Dikkat");
+    EXPECT_EQ(window->session().document().toLayout(), before);
+    EXPECT_TRUE(window->session().document().backgroundImage().isNull());
+    EXPECT_FALSE(window->session().document().changed());
+}
+
 TEST_F(PlandeksWindows, OpeningAReportShowsItsPathAndClearsTheChangedFlag)
 {
     const QString path = saveSample("rapor.rap");
