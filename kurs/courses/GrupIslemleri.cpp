@@ -2,11 +2,14 @@
 
 #include <QScopeGuard>
 
+#include "kurs/courses/GrupFormuKurallari.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::courses {
@@ -73,19 +76,33 @@ void dersSatiriEkle(MemoryTable& tablo, const AbstractDataSet& ders)
 
 } // namespace
 
+bool KaydedilmemisDegisiklikVarsaUyar(kurs::data::TD_Genel& m)
+{
+    for (const DataSet* ds : {&m.SinifKodu_Ds, &m.Dersler_Ds, &m.Grup_Ds}) {
+        if (ds->isEditing()) {
+            kurs::data::BilgiMesaji(kKapatmadanKaydet);
+            return true;
+        }
+    }
+    return false;
+}
+
 void KontenjanTablosuDoldur(kurs::data::TD_Genel& m, MemoryTable& tablo)
 {
+    // Reopening the groups would drop a pending change without a word.
+    if (KaydedilmemisDegisiklikVarsaUyar(m))
+        throw platform::db::SilentAbort();
     DataSet& ders = m.Dersler_Ds;
-    if (ders.state() == platform::db::DataSetState::Insert) {
-        tablo.emptyTable();
+    DataSet& grup = m.Grup_Ds;
+    tablo.emptyTable();
+    // Without a lesson the groups stay shut: a group added now would belong to none.
+    if (!ders.isActive() || ders.isEmpty()) {
+        grup.close();
         return;
     }
-    const qint64 dersKodu =
-        ders.isActive() && !ders.isEmpty() ? ders.field(QStringLiteral("BLDERSKODU"))->asLargeInt() : 0;
-    DataSet& grup = m.Grup_Ds;
+    const qint64 dersKodu = ders.field(QStringLiteral("BLDERSKODU"))->asLargeInt();
     kurs::data::TabloAc(grup, QStringLiteral("GRUP"),
                         QStringLiteral("BLDERSKODU = ") + QString::number(dersKodu));
-    tablo.emptyTable();
     grup.disableControls();
     const auto geri = qScopeGuard([&] {
         tablo.sortOnFields(QStringLiteral("GUNU"));
@@ -94,7 +111,7 @@ void KontenjanTablosuDoldur(kurs::data::TD_Genel& m, MemoryTable& tablo)
     });
     for (grup.first(); !grup.eof(); grup.next())
         grupSatiriEkle(tablo, grup);
-    if (grup.isEmpty() && dersKodu > 0)
+    if (grup.isEmpty())
         dersSatiriEkle(tablo, ders);
 }
 

@@ -19,11 +19,17 @@ namespace kurs::courses {
 // The fields of the quota memory table GrupKontenjan_Ds; opens it.
 void KontenjanTablosuTanimla(platform::db::MemoryTable& tablo);
 
+// Whether a level of the chain (class code, lesson, group) holds an unsaved
+// change; if so the group form's "save first" message is shown.
+bool KaydedilmemisDegisiklikVarsaUyar(kurs::data::TD_Genel& m);
+
 // Refills the quota table with the groups of D_Genel's current lesson: one
 // row per group with its enrolled students (MEVCUT) and places left
 // (KALAN), sorted by weekday; a lesson without groups still gets one row
-// with its name and teachers. While the lesson is being inserted the table
-// is only emptied.
+// with its name and teachers. Without a current lesson the table is only
+// emptied and the groups are left shut. With an unsaved change on a level
+// of the chain it stops (message, then the silent abort), so the change is
+// not dropped by the reload.
 void KontenjanTablosuDoldur(kurs::data::TD_Genel& m, platform::db::MemoryTable& tablo);
 
 // What quick entry creates.

@@ -494,12 +494,8 @@ void TK_GrupF::dersAktarHazirla()
 
 bool TK_GrupF::closeQuery(int)
 {
-    for (DataSet* ds : {&D_Genel->SinifKodu_Ds, &D_Genel->Dersler_Ds, &D_Genel->Grup_Ds}) {
-        if (ds->isEditing()) {
-            kurs::data::BilgiMesaji(kKapatmadanKaydet);
-            return false;
-        }
-    }
+    if (KaydedilmemisDegisiklikVarsaUyar(*D_Genel))
+        return false;
     if (acik("K_OgrenciF") && OgrenciKartiYenile)
         OgrenciKartiYenile();
     if (acik("F_OgrenciF") && OgrenciListesiYenilemesin)
@@ -520,8 +516,10 @@ void TK_GrupF::keyPressEvent(QKeyEvent* event)
 
 bool TK_GrupF::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ToolButtonTekyazdir && event->type() == QEvent::MouseButtonPress)
-        ToolButtonTekyazdirMouseDown();
+    // A refused single print keeps its popup shut.
+    if (watched == ToolButtonTekyazdir && event->type() == QEvent::MouseButtonPress &&
+        !ToolButtonTekyazdirMouseDown())
+        return true;
     // Enter in the class codes goes on to their lessons.
     if (watched == VNRXDBGrid1 && event->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(event)->key();

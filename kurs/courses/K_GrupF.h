@@ -219,8 +219,9 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     kurs::courses::program::KontenjanFiltresi kontenjanFiltresi();
     // "Yazdır": the built-in quota print unless the designed reports drop down.
     void ToolButtonYazClick();
-    // "Tek Yazdır" before its popup opens: the chain on the current class code.
-    void ToolButtonTekyazdirMouseDown();
+    // "Tek Yazdır" before its popup opens: the chain on the current class
+    // code. False, after the message, while a level holds an unsaved change.
+    bool ToolButtonTekyazdirMouseDown();
 
   protected:
     bool closeQuery(int result) override;

@@ -764,14 +764,18 @@ void TK_GrupF::kontenjanZinciriniKur()
     };
 }
 
-void TK_GrupF::ToolButtonTekyazdirMouseDown()
+bool TK_GrupF::ToolButtonTekyazdirMouseDown()
 {
+    // The chain below the class code reloads the groups, which would drop a pending change.
+    if (KaydedilmemisDegisiklikVarsaUyar(*D_Genel))
+        return false;
     platform::db::DataSet& sinif = D_Genel->SinifKodu_Ds;
     const QString anahtar = sinif.isActive() && !sinif.isEmpty()
                                 ? sinif.fieldValue(QStringLiteral("BLSKKODU")).toString()
                                 : QStringLiteral("0");
     kurs::data::TabloAcVarMi(QKontSinif, QStringLiteral("SINIFKODU"),
                              QStringLiteral("BLSKKODU = ") + anahtar);
+    return true;
 }
 
 } // namespace kurs::courses

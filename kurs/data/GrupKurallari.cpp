@@ -71,11 +71,14 @@ void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         BilgiMesaji(kGrupAdiYokMesaji);
         throw SilentAbort();
     }
-    if (ds.field(QStringLiteral("BLGRUPKODU"))->isNull())
-        ds.setFieldValue(QStringLiteral("BLGRUPKODU"), m.YeniKodAlVeyaDur(QStringLiteral("GRUP_GEN")));
     DataSet& ders = m.Dersler_Ds;
     if (kayitliSatirda(ders))
         ds.setFieldValue(QStringLiteral("BLDERSKODU"), ders.fieldValue(QStringLiteral("BLDERSKODU")));
+    // A group of no lesson would show up in no lesson's list but in the
+    // enrolment's; refused before a key is spent on it.
+    UyarVeDur(ds.field(QStringLiteral("BLDERSKODU"))->isNull(), kDersSecilmeliMesaji, MesajModu, nullptr);
+    if (ds.field(QStringLiteral("BLGRUPKODU"))->isNull())
+        ds.setFieldValue(QStringLiteral("BLGRUPKODU"), m.YeniKodAlVeyaDur(QStringLiteral("GRUP_GEN")));
     const QDate tarih = TarihDegeri(ds.fieldValue(QStringLiteral("DERS_TARIHI")));
     if (tarih.isValid())
         ds.setFieldValue(QStringLiteral("GUNU"), tarih.dayOfWeek());

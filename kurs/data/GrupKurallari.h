@@ -2,7 +2,8 @@
 // The rules of the lesson groups (Grup_Ds), the third level of the chain
 // class code -> lesson -> group: a group row is one scheduled lesson. Its
 // post checks the row (fully while the group form is open) and refuses a
-// group that clashes with another one; its weekday follows its date.
+// group of no lesson (no saved current lesson and no lesson of its own) and
+// a group that clashes with another one; its weekday follows its date.
 #include <optional>
 #include <QString>
 #include <QVariant>
@@ -40,6 +41,7 @@ GrupCakismalari GrupCakismalariniBul(TD_Genel& m, const QString& grupAdi, const 
                                      const QVariant& dersTarihi);
 
 inline const QString kGrupAdiYokMesaji = QStringLiteral("Grup adını girmediniz");
+inline const QString kDersSecilmeliMesaji = QStringLiteral("Grup kaydı için önce ders seçilmelidir.");
 inline const QString kGunSiniriMesaji =
     QStringLiteral(" Günün sayisal karşılığı 7 den büyük olamaz.\r\n Lütfen 1-7 arası bir rakam giriniz.");
 

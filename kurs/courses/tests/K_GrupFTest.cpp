@@ -344,6 +344,16 @@ TEST_F(GrupFormu, QuickLessonEntryNeedsAClassCode)
     EXPECT_EQ(f.HizliGirisTuru, HizliGirisYok);
 }
 
+// A class code without lessons has no groups to show or to add to.
+TEST_F(GrupFormu, AClassCodeWithoutLessonsLeavesTheGroupsClosed)
+{
+    calistir({QStringLiteral("DELETE FROM DERSLER")});
+    TK_GrupF& f = ac();
+    EXPECT_TRUE(modul->Dersler_Ds.isEmpty());
+    EXPECT_FALSE(modul->Grup_Ds.isActive());
+    EXPECT_EQ(f.GrupKontenjan_Ds.recordCount(), 0);
+}
+
 // Groups of S1: A1 twice on one day with two lessons, A1 on another day,
 // B2 once; and a group of another class code's lesson.
 class ProgramSayfasi : public GrupFormu {
@@ -589,6 +599,49 @@ TEST_F(KontenjanSayfasi, SinglePrintChainsTheCurrentClassCodeToItsLessonsAndGrou
                             f.QKontGrup.fieldValue(QStringLiteral("MEVCUT")).toString(),
                             f.QKontGrup.fieldValue(QStringLiteral("KALAN")).toString());
     EXPECT_EQ(gruplar, (QStringList{U("A1 Pazartesi 1/9"), U("A1 Salı 0/10"), U("B2 Çarşamba 1/9")}));
+}
+
+// A print that reloads the groups stops, as closing does, while a level holds
+// an unsaved change, and the change stays: the single print on its press,
+// "Yazdır" when the print reopens its chain on every class code.
+TEST_F(KontenjanSayfasi, PrintingWithAnUnsavedChangeStopsAndKeepsIt)
+{
+    using kurs::data::TD_Genel;
+    struct Durum {
+        const char* ad;
+        platform::db::DataSet TD_Genel::*veriKumesi;
+        bool ekle;
+        const char* alan;
+    };
+    const Durum durumlar[] = {
+        {"group edited", &TD_Genel::Grup_Ds, false, "DERSLIK"},
+        {"group inserted", &TD_Genel::Grup_Ds, true, "GRUPADI"},
+        {"lesson edited", &TD_Genel::Dersler_Ds, false, "ACIKLAMA"},
+        {"class code edited", &TD_Genel::SinifKodu_Ds, false, "ACIKLAMA"},
+    };
+    TK_GrupF& f = ac();
+    for (const Durum& d : durumlar) {
+        for (const bool tekYazdir : {true, false}) {
+            SCOPED_TRACE(std::string(d.ad) + (tekYazdir ? " / Tek Yazdır" : " / Yazdır"));
+            platform::db::DataSet& ds = (*modul).*d.veriKumesi;
+            ASSERT_FALSE(ds.isEmpty());
+            d.ekle ? ds.append() : ds.edit();
+            ds.setFieldValue(QLatin1String(d.alan), QStringLiteral("Z9"));
+            presenter.clear();
+            if (tekYazdir) {
+                QTest::mousePress(f.ToolButtonTekyazdir, Qt::LeftButton);
+                QTest::mouseRelease(f.ToolButtonTekyazdir, Qt::LeftButton);
+            } else {
+                EXPECT_THROW(kurs::data::TabloAcVarMi(f.QKontSinif, QStringLiteral("SINIFKODU"),
+                                                      QStringLiteral("BLSKKODU > 0 ")),
+                             platform::db::SilentAbort);
+            }
+            EXPECT_EQ(mesajlar(), QStringList{kKapatmadanKaydet});
+            ASSERT_TRUE(ds.isEditing());
+            EXPECT_EQ(ds.fieldValue(QLatin1String(d.alan)).toString(), QStringLiteral("Z9"));
+            ds.cancel();
+        }
+    }
 }
 
 // Pictures of the pages for a reviewer's eye (no assertion on pixels).

@@ -523,6 +523,26 @@ TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameIsChecked)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP WHERE BLDERSKODU=10")), 2);
 }
 
+// A new group needs a saved lesson to belong to; a stored group keeps its own.
+TEST_F(GrupKaydi, WithoutASavedLessonANewGroupIsRefused)
+{
+    DataSet& ds = modul->Grup_Ds;
+    modul->Dersler_Ds.close();
+    yeniGrup({});
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(mesajlar(), QStringList{U("Grup kaydı için önce ders seçilmelidir.")});
+    ds.cancel();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP")), 1);
+
+    presenter.clear();
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLGRUPKODU"), 7));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("DERSLIK"), QStringLiteral("D2"));
+    ds.post();
+    EXPECT_TRUE(mesajlar().isEmpty());
+    EXPECT_EQ(sayi(QStringLiteral("SELECT BLDERSKODU FROM GRUP WHERE BLGRUPKODU=7 AND DERSLIK='D2'")), 10);
+}
+
 TEST_F(GrupKaydi, AWeekdayOutside0To7IsSetBackToNoDay)
 {
     DataSet& ds = modul->Grup_Ds;
