@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QSize>
 #include <QVariant>
 
 #include "kurs/data/AppContext.h"
@@ -398,6 +399,20 @@ void listeHesapla(TD_Genel& m, AbstractDataSet& ds)
 
 // --- the student list's photograph
 
+// The size the list's photographs are made in: the report's picture once a
+// print gave it to the list, otherwise the list's own picture.
+QSize listeFotografBoyutu(const QWidget* listeFormu)
+{
+    if (!listeFormu)
+        return {};
+    const QVariant genislik = listeFormu->property(kRaporResimGenisligi);
+    const QVariant yukseklik = listeFormu->property(kRaporResimYuksekligi);
+    if (genislik.isValid() && yukseklik.isValid())
+        return {genislik.toInt(), yukseklik.toInt()};
+    const auto* kontrol = listeFormu->findChild<QLabel*>(kFotograf);
+    return kontrol ? kontrol->size() : QSize();
+}
+
 void listeFotografi(TD_Genel& m)
 {
     DataSet& liste = m.OgrenciAra2_Ds;
@@ -413,9 +428,8 @@ void listeFotografi(TD_Genel& m)
     if (!resimKodu.isEmpty())
         TabloAc(foto, QStringLiteral("DOSYA"),
                 QStringLiteral("BLKODU=") + QString::number(resimKodu.toLongLong()));
-    QWidget* listeFormu = OpenFormRegistry::find(kOgrenciListesi);
-    auto* kontrol = listeFormu ? listeFormu->findChild<QLabel*>(kFotograf) : nullptr;
-    if (!kontrol || !foto.isActive() || foto.isEmpty() || kontrol->width() <= 0 || kontrol->height() <= 0)
+    const QSize boyut = listeFotografBoyutu(OpenFormRegistry::find(kOgrenciListesi));
+    if (!foto.isActive() || foto.isEmpty() || boyut.width() <= 0 || boyut.height() <= 0)
         return;
     const QByteArray veri = BlobAc(*foto.field(QStringLiteral("FILEDATA")));
     QByteArray bitmap;
@@ -426,8 +440,8 @@ void listeFotografi(TD_Genel& m)
     }
     resim.append();
     resim.setFieldValue(QStringLiteral("RESIM"), bitmap);
-    ResimKucult(*resim.field(QStringLiteral("RESIM")), *resim.field(QStringLiteral("RESIM")),
-                kontrol->width(), kontrol->height());
+    ResimKucult(*resim.field(QStringLiteral("RESIM")), *resim.field(QStringLiteral("RESIM")), boyut.width(),
+                boyut.height());
     resim.post();
 }
 
@@ -476,11 +490,25 @@ QString MukerrerOgrenciSorusu(const QString& ilkSatir, const AbstractDataSet& di
     return satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
+bool YazilanDetaylariSor(TD_Genel& m)
+{
+    try {
+        for (DataSet* detay : {&m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
+            if (!DegisiklikKaydetSor(*detay))
+                return false;
+    } catch (const SilentAbort&) {
+        return false;
+    }
+    return true;
+}
+
 void Ogrenci_DsAfterScroll(TD_Genel& m)
 {
     DataSet& ds = m.Ogrenci_Ds;
     const bool satirYok = ds.state() == DataSetState::Insert || ds.isEmpty();
     if (!KonumluYenilemeSuruyor()) {
+        if (!YazilanDetaylariSor(m))
+            return;
         if (satirYok) {
             for (DataSet* detay : {&m.Odeme_Ds, &m.Fatura_Ds, &m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
                 detay->close();
@@ -488,8 +516,9 @@ void Ogrenci_DsAfterScroll(TD_Genel& m)
             detaylariYukle(m, ogrenciAnahtari(ds), false);
         }
     }
-    if (!satirYok)
-        kartinDosyalari(ogrenciAnahtari(ds));
+    // A new student has no key yet: nothing loads, and the pictures and files
+    // of the student before are gone from the card.
+    kartinDosyalari(satirYok ? QString() : ogrenciAnahtari(ds));
 }
 
 void OgrenciAra2_DsAfterScroll(TD_Genel& m)

@@ -28,6 +28,10 @@ inline const QString kExcelAktarFormu = QStringLiteral("K_ExcelAktarF");
 inline const QString kOgrenciListesi = QStringLiteral("F_OgrenciF");
 inline const QString kGrupFormu = QStringLiteral("K_GrupF");
 inline const QString kOgrenciGezgini = QStringLiteral("BiDiDBNavigator1");
+// The student list's properties that hold the size of the report's picture
+// (set by the print menu), in which the list's photographs are made.
+inline constexpr const char* kRaporResimGenisligi = "ResimGenislik";
+inline constexpr const char* kRaporResimYuksekligi = "ResimYukseklik";
 
 // Installs the rules of Ogrenci_Ds and OgrenciAra2_Ds on the module (its
 // data sets closed), with their calculated fields.
@@ -35,8 +39,15 @@ void OgrenciKurallariniKur(TD_Genel& m);
 
 // The student after-scroll: the detail data sets follow the current student
 // (closed while a new student is inserted). The card calls it once after it
-// moved with the rule held back.
+// moved with the rule held back. An enrolment or interview being typed is
+// asked about first; "Vazgeç" leaves the details as they are.
 void Ogrenci_DsAfterScroll(TD_Genel& m);
+// The details the card lets the user type into (enrolments, interviews):
+// closing one drops its edit buffer, so a row being typed is asked about
+// first (DegisiklikKaydetSor): saved or dropped gives true, "Vazgeç" false.
+// A save its own rules refuse gives false too: they have told why, and the
+// row stays as typed.
+bool YazilanDetaylariSor(TD_Genel& m);
 // The student list's after-scroll (exam lessons, photograph, group form).
 void OgrenciAra2_DsAfterScroll(TD_Genel& m);
 

@@ -323,6 +323,10 @@ void TK_OgrenciF::KayitBulClick()
         kurs::data::BilgiMesaji(kOgrenciYokMesaji);
         return;
     }
+    // Reopening the students moves off the current one: a lesson or interview
+    // being typed is settled while it still belongs to it.
+    if (!kurs::data::YazilanDetaylariSor(*D_Genel))
+        return;
     int secilen = 0;
     const bool secildi = AramaRutini && AramaRutini(this, secilen);
     kurs::data::TabloAc(ogr, kTablo);
@@ -431,7 +435,7 @@ void TK_OgrenciF::BasliklariKaydet()
 
 QList<platform::db::AbstractDataSet*> TK_OgrenciF::kapanisVeriKumeleri()
 {
-    return {&D_Genel->OgrenciDers_Ds, &D_Genel->Ogrenci_Ds};
+    return {&D_Genel->OgrenciDers_Ds, &D_Genel->OgrenciGorusme_Ds, &D_Genel->Ogrenci_Ds};
 }
 
 void TK_OgrenciF::kapanirken()

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QWidget>
 
 #include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/DosyaBlob.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelKayitKurallari.h"
+#include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/RightsChecker.h"
@@ -65,6 +71,47 @@ struct AcikForm {
     }
     QWidget form;
 };
+
+// The file database with one row for each (tag, stored data) pair, keys
+// from 1 on, and the file module connected to it.
+struct DosyaVeritabani {
+    explicit DosyaVeritabani(const QList<std::pair<const char*, QByteArray>>& satirlar)
+    {
+        createFileDatabase(vt.db(), vt.params());
+        {
+            Transaction tr(vt.db());
+            int kod = 0;
+            for (const auto& [bag, veri] : satirlar) {
+                Statement q(tr);
+                q.setSql(QStringLiteral(
+                    "INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, FILEDATA) VALUES (?, ?, 'a.bmp', ?)"));
+                q.setParam(0, double(++kod));
+                q.setParam(1, QLatin1String(bag));
+                q.setParam(2, veri);
+                q.execute();
+            }
+            tr.commit();
+        }
+        vt.db().detach();
+        const ConnectionParams p = vt.params();
+        ConnectDatabase(modul.Dosya_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    ScratchDatabase vt{platform::db::testing::Engine::Embedded, QStringLiteral("DOSYA")};
+    TD_Dosya modul;
+};
+
+// A stored picture of the size, as the file rows hold it.
+QByteArray saklananResim(int genislik, int yukseklik)
+{
+    QImage resim(genislik, yukseklik, QImage::Format_RGB32);
+    resim.fill(Qt::blue);
+    QByteArray bmp;
+    QBuffer tampon(&bmp);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "BMP");
+    return blobKodla(bmp);
+}
 
 class OgrenciKurallari : public ::testing::Test {
   protected:
@@ -430,6 +477,121 @@ TEST_F(OgrenciKurallari, DetailsFollowTheStudentAndShowOnlyOwnMovementsWithoutTh
          {&modul->Odeme_Ds, &modul->Fatura_Ds, &modul->OgrenciDers_Ds, &modul->OgrenciGorusme_Ds})
         EXPECT_FALSE(detay->isActive()) << detay->objectName().toStdString();
     ds.cancel();
+}
+
+TEST_F(OgrenciKurallari, AnEnrolmentOrInterviewBeingTypedIsAskedAboutBeforeTheDetailsReload)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+         QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSLIK) VALUES (1, 1, 'eski')"),
+         QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU, ACIKLAMA) VALUES (1, 1, 'eski')")});
+    const QString soru = U("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?");
+    const struct {
+        DataSet TD_Genel::*detay;
+        const char* tablo;
+        const char* alan;
+        bool ogrenciKaydedilir; // the student's post, otherwise its cancel, reloads the details
+        int cevap;
+        const char* kayitli;
+        bool yazilirKalir;
+    } cases[] = {
+        {&TD_Genel::OgrenciDers_Ds, "OGRENCIDERS", "DERSLIK", true, platform::ui::mrYes, "yeni", false},
+        {&TD_Genel::OgrenciDers_Ds, "OGRENCIDERS", "DERSLIK", false, platform::ui::mrNo, "eski", false},
+        {&TD_Genel::OgrenciDers_Ds, "OGRENCIDERS", "DERSLIK", true, platform::ui::mrCancel, "eski", true},
+        {&TD_Genel::OgrenciGorusme_Ds, "OGRENCIGORUSME", "ACIKLAMA", false, platform::ui::mrYes, "yeni",
+         false},
+        {&TD_Genel::OgrenciGorusme_Ds, "OGRENCIGORUSME", "ACIKLAMA", true, platform::ui::mrNo, "eski", false},
+        {&TD_Genel::OgrenciGorusme_Ds, "OGRENCIGORUSME", "ACIKLAMA", false, platform::ui::mrCancel, "eski",
+         true},
+    };
+    DataSet& ogrenci = modul->Ogrenci_Ds;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tablo) + " " + std::to_string(c.cevap));
+        calistir(
+            {QStringLiteral("UPDATE %1 SET %2='eski'").arg(QLatin1String(c.tablo), QLatin1String(c.alan))});
+        ogrenci.close();
+        ogrenci.open();
+        DataSet& detay = (*modul).*c.detay;
+        ASSERT_EQ(detay.recordCount(), 1);
+        detay.edit();
+        detay.setFieldValue(QLatin1String(c.alan), QStringLiteral("yeni"));
+        ogrenci.edit();
+        presenter.clear();
+        presenter.answerMessage(c.cevap);
+        if (c.ogrenciKaydedilir)
+            ogrenci.post();
+        else
+            ogrenci.cancel();
+        EXPECT_EQ(mesajlar(), QStringList{soru});
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.alan), QLatin1String(c.tablo)))
+                .toString(),
+            QLatin1String(c.kayitli));
+        ASSERT_EQ(detay.isEditing(), c.yazilirKalir);
+        if (c.yazilirKalir) {
+            EXPECT_EQ(detay.fieldValue(QLatin1String(c.alan)).toString(), QStringLiteral("yeni"));
+            detay.cancel();
+        }
+    }
+}
+
+TEST_F(OgrenciKurallari, ANewStudentsCardShowsNoFileOrPhotographOfTheStudentBefore)
+{
+    DosyaVeritabani dosya({{"OGRN_1", {}}, {"OGRN_1", {}}, {"OGRENCI_1", {}}});
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    auto* onizleme = new QLabel(&kart.form);
+    onizleme->setObjectName(QStringLiteral("ImageDOSYA"));
+    auto* foto = new QLabel(&kart.form);
+    foto->setObjectName(QStringLiteral("Image1"));
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    ASSERT_EQ(dosya.modul.Dosya_Ds.recordCount(), 2);
+    ASSERT_EQ(dosya.modul.Dosya2_Ds.recordCount(), 1);
+    onizleme->setText(QStringLiteral("eski dosya"));
+    foto->setText(QStringLiteral("eski foto"));
+
+    ds.append();
+    EXPECT_EQ(dosya.modul.Dosya_Ds.recordCount(), 0);
+    EXPECT_EQ(dosya.modul.Dosya2_Ds.recordCount(), 0);
+    EXPECT_TRUE(onizleme->text().isEmpty());
+    EXPECT_TRUE(foto->text().isEmpty());
+    ds.cancel();
+    EXPECT_EQ(dosya.modul.Dosya_Ds.recordCount(), 2);
+    EXPECT_EQ(dosya.modul.Dosya2_Ds.recordCount(), 1);
+}
+
+TEST_F(OgrenciKurallari, TheListsPhotographIsMadeInTheReportsPictureSizeOnceAPrintGaveIt)
+{
+    DosyaVeritabani dosya({{"OGRENCI_1", saklananResim(40, 30)}});
+    calistir(
+        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BLRSKODU) VALUES (1, 'A', 'B', 1)")});
+    AcikForm liste(QStringLiteral("F_OgrenciF"));
+    auto* resim = new QLabel(&liste.form);
+    resim->setObjectName(QStringLiteral("Image1"));
+    resim->setFixedSize(96, 120);
+    const struct {
+        QVariant genislik, yukseklik; // given by the print menu, or not
+        QSize beklenen;               // invalid: no photograph row
+    } cases[] = {
+        {{}, {}, {96, 120}}, {210, 280, {210, 280}}, {0, 0, {}}, // the report has no picture
+    };
+    DataSet& ds = modul->OgrenciAra2_Ds;
+    ds.setSql(QStringLiteral("select * from OGRENCI"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.genislik.toString().toStdString());
+        liste.form.setProperty("ResimGenislik", c.genislik);
+        liste.form.setProperty("ResimYukseklik", c.yukseklik);
+        ds.close();
+        ds.open();
+        auto& rx = modul->Rx_OgrAraRes;
+        if (!c.beklenen.isValid()) {
+            EXPECT_TRUE(rx.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(rx.recordCount(), 1);
+        EXPECT_EQ(QImage::fromData(rx.fieldValue(QStringLiteral("RESIM")).toByteArray()).size(), c.beklenen);
+    }
 }
 
 TEST_F(OgrenciKurallari, TheCardsLessonFiltersFoldTurkishLettersOnBothSides)

@@ -362,6 +362,37 @@ TEST_F(OgrenciKarti, ClosingWithUnsavedChangesAsksAndTheAnswerDecides)
     }
 }
 
+TEST_F(OgrenciKarti, ClosingWithAnUnsavedInterviewNoteAsks)
+{
+    const struct {
+        int cevap;
+        bool acikKalir;
+        const char* kayitli;
+    } durumlar[] = {
+        {mrCancel, true, "Mehmet ile"},
+        {mrYes, false, "Veli ile"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cevap);
+        ac(2);
+        platform::db::DataSet& gorusme = D_Genel->OgrenciGorusme_Ds;
+        ASSERT_EQ(gorusme.recordCount(), 1);
+        gorusme.edit();
+        gorusme.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Veli ile"));
+        presenter.clear();
+        presenter.answerMessage(d.cevap);
+        form->BtnKapat->click();
+        EXPECT_EQ(presenter.count(Kind::Message), 1);
+        EXPECT_EQ(presenter.last().text, kKaydetSorusu);
+        EXPECT_EQ(form->isVisible(), d.acikKalir);
+        EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM OGRENCIGORUSME WHERE BLGRKODU=1")).toString(),
+                  U(d.kayitli));
+        if (gorusme.isEditing())
+            gorusme.cancel();
+        form.reset();
+    }
+}
+
 TEST_F(OgrenciKarti, NothingChangedClosesWithoutAQuestion)
 {
     ac(2);
@@ -476,6 +507,33 @@ TEST_F(OgrenciKarti, F5FindsAnotherStudentUnlessTheRowIsBeingEdited)
     EXPECT_EQ(ogrenciAlani("ADI"), U("ZEYNEP"));
     EXPECT_EQ(D_Genel->Ogrenci_Ds.recordCount(), 3); // the whole table
     EXPECT_EQ(D_Genel->OgrenciGorusme_Ds.fieldValue(QStringLiteral("ACIKLAMA")).toString(), U("Zeynep ile"));
+}
+
+TEST_F(OgrenciKarti, F5SettlesAnInterviewBeingTypedWhileItsStudentIsStillCurrent)
+{
+    int aramalar = 0;
+    TK_OgrenciF::AramaRutini = [&aramalar](QWidget*, int& kod) {
+        ++aramalar;
+        kod = 3;
+        return true;
+    };
+    ac(2);
+    platform::db::DataSet& gorusme = D_Genel->OgrenciGorusme_Ds;
+    gorusme.edit();
+    gorusme.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Veli ile"));
+    presenter.clear();
+    presenter.answerMessage(mrCancel);
+    form->KayitBulClick();
+    EXPECT_EQ(aramalar, 0) << "Vazgeç stays on the student";
+    EXPECT_TRUE(gorusme.isEditing());
+
+    presenter.answerMessage(mrYes);
+    form->KayitBulClick();
+    EXPECT_EQ(aramalar, 1);
+    EXPECT_EQ(presenter.count(Kind::Message), 2);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM OGRENCIGORUSME WHERE BLGRKODU=1")).toString(),
+              QStringLiteral("Veli ile"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT BLOGRKODU FROM OGRENCIGORUSME WHERE BLGRKODU=1")).toInt(), 2);
 }
 
 TEST_F(OgrenciKarti, F5WithNoStudentSaysSo)
@@ -1019,6 +1077,43 @@ TEST_F(OgrenciKartiIslemleri, TheFilterCombosNarrowTheEnrolmentsInTurkishUpperCa
     EXPECT_EQ(dersler.fieldValue(QStringLiteral("BLOGRDERSKODU")).toInt(), 1);
     form->ComboSINIF->setCurrentIndex(0); // the empty item
     EXPECT_EQ(dersler.recordCount(), 2);
+}
+
+TEST_F(OgrenciKartiIslemleri, AMarkTypedBeforeAFilterChangeIsAskedAboutAndTheAnswerDecides)
+{
+    platform::db::DataSet& ayar = D_Genel->Ayar_Ds;
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("FINALORAN"), 100);
+    ayar.post();
+    calistir({"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, DERSADI, FINAL) "
+              "VALUES (1, 1, '9-A', 'FİZİK', 40)"});
+    const struct {
+        int cevap;
+        double kayitli;
+        bool yazilirKalir;
+    } durumlar[] = {{mrYes, 70, false}, {mrNo, 40, false}, {mrCancel, 40, true}};
+    const QString sorgu = QStringLiteral("SELECT FINAL FROM OGRENCIDERS WHERE BLOGRDERSKODU=1");
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cevap);
+        calistir({"UPDATE OGRENCIDERS SET FINAL=40"});
+        ac(1);
+        platform::db::DataSet& dersler = D_Genel->OgrenciDers_Ds;
+        QLineEdit* final_ = alan("FINAL");
+        final_->setFocus();
+        final_->selectAll();
+        QTest::keyClicks(final_, QStringLiteral("70"));
+        ASSERT_TRUE(dersler.isEditing());
+        presenter.clear();
+        presenter.answerMessage(d.cevap);
+        form->ComboSINIF->setCurrentText(QStringLiteral("9-A"));
+        EXPECT_EQ(presenter.count(Kind::Message), 1);
+        EXPECT_EQ(presenter.last().text, kKaydetSorusu);
+        EXPECT_DOUBLE_EQ(deger(sorgu).toDouble(), d.kayitli);
+        EXPECT_EQ(dersler.isEditing(), d.yazilirKalir);
+        if (dersler.isEditing())
+            dersler.cancel();
+        form.reset();
+    }
 }
 
 // ------------------------------------------------------------------ renewal
