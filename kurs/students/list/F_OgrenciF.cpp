@@ -820,8 +820,11 @@ void TF_OgrenciF::GuncellemeMenusu(GuncellemeAlani alan)
         if (D_Genel->Ogrenci_Ds.isActive())
             D_Genel->Ogrenci_Ds.refresh();
     });
-    if (guncellemeHazirla(alan))
-        kurs::data::PaneliFormdaGoster(PanelGuncelle, PanelGuncelle->property("baslik").toString());
+    if (!guncellemeHazirla(alan))
+        return;
+    // The panel form takes the panel's size: laid out for the values just filled.
+    PanelGuncelle->resize(PanelGuncelle->sizeHint());
+    kurs::data::PaneliFormdaGoster(PanelGuncelle, PanelGuncelle->property("baslik").toString());
 }
 
 void TF_OgrenciF::BtnGuncelleClick()

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSet>
@@ -427,6 +428,21 @@ TEST_F(OgrenciListesiVT, DonemGuncellemesiAnahtariYazarBosSecimYazmaz)
     EXPECT_EQ(anahtarlar({QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE DONEMI = 4 AND ADI = 'ZEYNEP'"),
                           QStringLiteral("ORDER BY BLOGRKODU")}),
               beklenen([](int i) { return i % 6 == 5 && !bitti(i) && !silindi(i); }));
+}
+
+TEST_F(OgrenciListesiVT, TopluGuncellemePaneliTumDenetimleriSigacakBoyuttaAcilir)
+{
+    formuAc();
+    form->Filtrele();
+    QSize acilan;
+    presenter.answerModal([&acilan](QDialog& d) {
+        acilan = d.size();
+        return int(platform::ui::mrCancel);
+    });
+    form->GuncellemeMenusu(GuncellemeAlani::Sinif);
+    const QSize gereken = form->PanelGuncelle->sizeHint();
+    EXPECT_GE(acilan.width(), gereken.width());
+    EXPECT_GE(acilan.height(), gereken.height());
 }
 
 TEST_F(OgrenciListesiVT, YetkisizGuncellemeReddedilir)
