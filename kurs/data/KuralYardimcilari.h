@@ -60,6 +60,15 @@ inline bool kayitliSatirda(const platform::db::AbstractDataSet& ds)
     return ds.isActive() && !ds.isEmpty() && ds.state() != platform::db::DataSetState::Insert;
 }
 
+// A student's detail row (enrolment, interview) belongs to the student the
+// card stood on when the row was started: the card may have moved on by the
+// time the row is saved. Fills the key only while the row has none.
+inline void ogrenciAnahtariniAl(platform::db::AbstractDataSet& ds, const platform::db::AbstractDataSet& ogrenci)
+{
+    if (ds.field(QStringLiteral("BLOGRKODU"))->asFloat() < 1 && kayitliSatirda(ogrenci))
+        ds.setFieldValue(QStringLiteral("BLOGRKODU"), ogrenci.fieldValue(QStringLiteral("BLOGRKODU")));
+}
+
 // Every row of the data set, each through the table's own delete rules.
 inline void tumSatirlariSil(platform::db::DataSet& ds)
 {

@@ -67,9 +67,7 @@ void dersKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     const SinavNotlari notlar{notu(ds, "ARASINAV"), notu(ds, "ARASINAV_2"), notu(ds, "FINAL"),
                               notu(ds, "BUTUNLEME")};
     ds.setFieldValue(QStringLiteral("SONUC"), SinavSonucu(ayardakiAgirliklar(m), notlar));
-    // An enrolment belongs to the student the card stands on.
-    if (ds.field(QStringLiteral("BLOGRKODU"))->asFloat() < 1 && kayitliSatirda(m.Ogrenci_Ds))
-        ds.setFieldValue(QStringLiteral("BLOGRKODU"), m.Ogrenci_Ds.fieldValue(QStringLiteral("BLOGRKODU")));
+    ogrenciAnahtariniAl(ds, m.Ogrenci_Ds);
 }
 
 void gunAdiAlani(DataSet& ds, const QString& ad)
@@ -95,6 +93,7 @@ void OgrenciDersKurallariniKur(TD_Genel& m)
     r.confirmDelete = true;
     r.confirmText = kDersKaydiSilmeOnayi;
     r.skipConfirmWhenSilmeOnayiSorma = true;
+    r.afterInsert = [&m](AbstractDataSet& ds) { ogrenciAnahtariniAl(ds, m.Ogrenci_Ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { dersKaydetmedenOnce(m, ds); };
     gunAdiAlani(m.OgrenciDers_Ds, QStringLiteral("GUNSTR"));
     gunAdiAlani(m.SinavBil_Q, QStringLiteral("GUNU_STR"));

@@ -4,25 +4,21 @@
 #include <QTime>
 
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/KuralYardimcilari.h"
 
 namespace kurs::data {
 
 using platform::db::AbstractDataSet;
-using platform::db::DataSet;
 
 void OgrenciGorusmeKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.OgrenciGorusme_Ds);
-    r.afterInsert = [](AbstractDataSet& ds) {
+    r.afterInsert = [&m](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("TARIH"), QDate::currentDate());
         ds.setFieldValue(QStringLiteral("SAAT"), QTime::currentTime());
+        kural::ogrenciAnahtariniAl(ds, m.Ogrenci_Ds);
     };
-    r.beforePost = [&m](AbstractDataSet& ds) {
-        // An interview belongs to the student the card stands on.
-        DataSet& ogrenci = m.Ogrenci_Ds;
-        if (ogrenci.isActive() && !ogrenci.isEmpty())
-            ds.setFieldValue(QStringLiteral("BLOGRKODU"), ogrenci.fieldValue(QStringLiteral("BLOGRKODU")));
-    };
+    r.beforePost = [&m](AbstractDataSet& ds) { kural::ogrenciAnahtariniAl(ds, m.Ogrenci_Ds); };
     r.confirmDelete = true;
     r.confirmText = kGorusmeSilmeOnayi;
     r.skipConfirmWhenSilmeOnayiSorma = true;

@@ -536,6 +536,35 @@ TEST_F(OgrenciKarti, F5SettlesAnInterviewBeingTypedWhileItsStudentIsStillCurrent
     EXPECT_EQ(deger(QStringLiteral("SELECT BLOGRKODU FROM OGRENCIGORUSME WHERE BLGRKODU=1")).toInt(), 2);
 }
 
+// An interview belongs to the student it was written for: saving it when the
+// card has already moved on (previous/next reopen the card, then ask) keeps
+// it with that student, whether new or edited.
+TEST_F(OgrenciKarti, AnInterviewSavedAfterTheCardMovedStaysWithItsStudent)
+{
+    QObject listeFormu;
+    platform::db::DataSet liste(D_Genel->Kurs_Tr);
+    liste.setParent(&listeFormu);
+    liste.setSql(QStringLiteral("SELECT * FROM OGRENCI ORDER BY BLOGRKODU"));
+    liste.open();
+    ASSERT_TRUE(liste.locate(QStringLiteral("BLOGRKODU"), 2));
+    ac(2, &liste);
+    platform::db::DataSet& gorusme = D_Genel->OgrenciGorusme_Ds;
+    gorusme.edit();
+    gorusme.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Mehmet ile, yeniden"));
+    presenter.answerMessage(mrYes);
+    form->BtnSonrakiKayit->click();
+    EXPECT_EQ(deger(QStringLiteral("SELECT BLOGRKODU FROM OGRENCIGORUSME WHERE BLGRKODU=1")).toInt(), 2);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM OGRENCIGORUSME WHERE BLGRKODU=1")).toString(),
+              QStringLiteral("Mehmet ile, yeniden"));
+
+    ASSERT_EQ(ogrenciAlani("BLOGRKODU"), QStringLiteral("3"));
+    gorusme.append();
+    gorusme.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Zeynep ile, yeni"));
+    presenter.answerMessage(mrYes);
+    form->BtnOncekiKayit->click();
+    EXPECT_EQ(deger(U("SELECT BLOGRKODU FROM OGRENCIGORUSME WHERE ACIKLAMA='Zeynep ile, yeni'")).toInt(), 3);
+}
+
 TEST_F(OgrenciKarti, F5WithNoStudentSaysSo)
 {
     int aramalar = 0;
