@@ -361,7 +361,8 @@ QWidget* TK_GrupF::sayfaDersProgrami()
     PanelDersPrgYazdir = new QWidget(sayfa);
     PanelDersPrgYazdir->setObjectName(QStringLiteral("PanelDersPrgYazdir"));
     ToolButtonDersPrgYazdir = yazdirDugmesi("ToolButtonDersPrgYazdir", "Ders Prg.Yazdır");
-    kurs::components::YazdirMenusuBagla(ToolButtonDersPrgYazdir);
+    // The places of the shipped default designs.
+    kurs::components::YazdirMenusuBagla(ToolButtonDersPrgYazdir, QStringLiteral("K_GrupF_ToolButton4"));
     auto* yl = new QHBoxLayout(PanelDersPrgYazdir);
     yl->setContentsMargins(0, 0, 0, 0);
     yl->addWidget(ToolButtonDersPrgYazdir);
@@ -489,7 +490,7 @@ QWidget* TK_GrupF::kontenjanFiltresiPaneli(QWidget* sayfa)
     connect(VnWinButton2, &QAbstractButton::clicked, this, [this] { VnWinButton2Click(); });
     connect(VnWinButton1, &QAbstractButton::clicked, this, [this] { VnWinButton1Click(); });
     ToolButtonListeYazdir = yazdirDugmesi("ToolButtonListeYazdir", "Liste Yazdır");
-    kurs::components::YazdirMenusuBagla(ToolButtonListeYazdir);
+    kurs::components::YazdirMenusuBagla(ToolButtonListeYazdir, QStringLiteral("K_GrupF_ToolButton3"));
 
     auto* saatler = new QHBoxLayout;
     saatler->addWidget(DersSaat1);

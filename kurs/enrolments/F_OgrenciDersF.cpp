@@ -367,7 +367,8 @@ void TF_OgrenciDersF::aracCubugunuKur()
     LabelAktar->setObjectName(QStringLiteral("LabelAktar"));
     AracCubugu->insertWidget(AracCubugu->count() - 3, LabelAktar);
     kurs::components::OzelRaporMenusuBagla(ToolButtonOzelRapor);
-    kurs::components::YazdirMenusuBagla(ToolButtonOzelRapor2);
+    kurs::components::YazdirMenusuBagla(ToolButtonOzelRapor2,
+                                        QStringLiteral("F_OgrenciDersF_ToolButtonSINAVSONUC"));
 }
 
 void TF_OgrenciDersF::izgaraSutunlariniKur()
@@ -466,7 +467,7 @@ void TF_OgrenciDersF::gorunumuUygula()
     ToolButtonOzelRapor2->setVisible(m_gorunum.raporOzelYazdir);
     if (m_gorunum.raporMenusu) {
         kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
-        kurs::components::YazdirMenusuBagla(ToolButtonOzelRapor);
+        kurs::components::YazdirMenusuBagla(ToolButtonOzelRapor, QStringLiteral("F_OgrenciDersF_ToolButtonOzelYaz"));
     }
     ctx.ListeTuru = m_gorunum.listeTuru;
     ctx.SaklananListeTuru = m_gorunum.saklananListeTuru;

@@ -18,11 +18,13 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
+#include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/courses/tests/GrupVeritabani.h"
 #include "kurs/data/DersKurallari.h"
 #include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/OpenFormRegistry.h"
@@ -218,6 +220,18 @@ TEST_F(GrupFormu, TheStudentListMovingLoadsItsStudentsLessonsIntoTheOpenForm)
     dersler.first();
     EXPECT_EQ(dersler.fieldValue(QStringLiteral("DERS_TARIHI")).toDate(), QDate(2026, 3, 10));
     EXPECT_EQ(dersler.field(QStringLiteral("DersDrm"))->asInteger(), 1);
+}
+
+// Each print button prints a place that has a shipped default design, so a
+// new installation prints without a design of its own.
+TEST_F(GrupFormu, EveryPrintButtonPrintsAPlaceWithAShippedDesign)
+{
+    kurs::components::testing::YazdirDugmeleri yazdir;
+    TK_GrupF& f = ac();
+    const QStringList yerler = yazdir.yerler(f);
+    EXPECT_GE(yerler.size(), 2);
+    for (const QString& yer : yerler)
+        EXPECT_FALSE(kurs::reports::raporAyariDosyasi(yer).isEmpty()) << yer.toStdString();
 }
 
 TEST_F(GrupFormu, TakingTheLastStudentOffDisablesTheGroupPanel)

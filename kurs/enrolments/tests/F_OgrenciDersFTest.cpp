@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "kurs/components/testing/YazdirDugmeleri.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/courses/K_GrupF.h"
@@ -520,6 +522,24 @@ TEST_F(OgrenciDersListesiVT, TemizleIslemVeDersDurumunuKorurDersleriTumuyeIndiri
     beklenen.islemDurumu = UcluSecim::Hepsi;
     beklenen.dersDurumu = DersDurumu::Kaldi;
     EXPECT_EQ(form->sorguSatirlari(), OgrenciDersSorgusu(beklenen));
+}
+
+// With the designed reports, each print button of every list kind prints a
+// place that has a shipped default design.
+TEST_F(OgrenciDersListesiVT, HerYazdirDugmesiVarsayilanDizayniOlanBirYeriBasar)
+{
+    calistir({QStringLiteral("UPDATE AYAR SET DIZAYN_ARP = '1'")});
+    modul->Ayar_Ds.close();
+    modul->Ayar_Ds.open();
+    for (const char* tur : {"", "YOKLAMA", "OGR_SINAVSONUC"}) {
+        SCOPED_TRACE(tur);
+        kurs::components::testing::YazdirDugmeleri yazdir;
+        formuAc(QLatin1String(tur));
+        const QStringList yerler = yazdir.yerler(*form);
+        EXPECT_GE(yerler.size(), 2);
+        for (const QString& yer : yerler)
+            EXPECT_FALSE(kurs::reports::raporAyariDosyasi(yer).isEmpty()) << yer.toStdString();
+    }
 }
 
 TEST_F(OgrenciDersListesiVT, BosListedeKartAcmakUyarir)

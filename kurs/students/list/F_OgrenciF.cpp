@@ -575,10 +575,17 @@ void TF_OgrenciF::gorunumuUygula()
     ToolButtonDOGUM->setVisible(m_gorunum.dogumYazdir);
     ToolButtonREFERANS->setVisible(m_gorunum.referansYazdir);
     if (m_gorunum.yazdirMenusu) {
-        for (QToolButton* b : {ToolButtonYazdir, ToolButtonOzelRapor, ToolButtonListeRaporu, ToolButtonADRES,
-                               ToolButtonDOGUM, ToolButtonREFERANS}) {
+        // The report places of the shipped default designs.
+        const std::pair<QToolButton*, const char*> yerler[] = {
+            {ToolButtonYazdir, "F_OgrenciF_ToolButtonYazdir"},
+            {ToolButtonOzelRapor, "F_OgrenciF_ToolButtonOzelYaz"},
+            {ToolButtonListeRaporu, "F_OgrenciF_ToolButtonListeyaz"},
+            {ToolButtonADRES, "F_OgrenciF_AdresYaz"},
+            {ToolButtonDOGUM, "F_OgrenciF_DogumYaz"},
+            {ToolButtonREFERANS, "F_OgrenciF_ReferansYaz"}};
+        for (const auto& [b, yer] : yerler) {
             b->setText(S("Yazdır"));
-            kurs::components::YazdirMenusuBagla(b);
+            kurs::components::YazdirMenusuBagla(b, QLatin1String(yer));
         }
     }
     ctx.ListeTuru = m_gorunum.listeTuru;

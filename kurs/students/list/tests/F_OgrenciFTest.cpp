@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "kurs/components/testing/YazdirDugmeleri.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/data/AppContext.h"
@@ -581,6 +583,31 @@ INSTANTIATE_TEST_SUITE_P(
                       YazdirmaVakasi{"telefon", QStringLiteral("TELEFON"), kGenelListe,
                                      QStringLiteral("TELEFON.RAP"), 0, 0}),
     [](const auto& info) { return std::string(info.param.ad); });
+
+// With the designed reports, each print button of the named lists prints a
+// place that has a shipped default design.
+TEST_F(OgrenciListesiVT, HerYazdirDugmesiVarsayilanDizayniOlanBirYeriBasar)
+{
+    calistir({QStringLiteral("UPDATE AYAR SET DIZAYN_ARP = '1'")});
+    modul->Ayar_Ds.close();
+    modul->Ayar_Ds.open();
+    const std::pair<const char*, QString> listeler[] = {
+        {"", kKutukDefteri},     {"", kKursiyerListesi},     {"TELEFON", kGenelListe},
+        {"ADRES", kGenelListe},  {"DOGUM", kGenelListe},     {"REFERANS", kGenelListe},
+        {"", kKaydiSilinenler}};
+    for (const auto& [tur, baslik] : listeler) {
+        SCOPED_TRACE(tur + (" " + baslik.toStdString()));
+        kurs::components::testing::YazdirDugmeleri yazdir;
+        kurs::data::appContext().ListeTuru = QLatin1String(tur);
+        OgrenciListeBasligi = baslik;
+        formuAc();
+        const QStringList yerler = yazdir.yerler(*form);
+        EXPECT_FALSE(yerler.isEmpty());
+        for (const QString& yer : yerler)
+            EXPECT_FALSE(kurs::reports::raporAyariDosyasi(yer).isEmpty()) << yer.toStdString();
+        form.reset();
+    }
+}
 
 TEST_F(OgrenciListesiVT, BosListedeYazdirmaUyarir)
 {
