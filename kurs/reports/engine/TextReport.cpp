@@ -26,7 +26,8 @@ class TextPass {
         : m_report(report), m_binding(binding), m_now(now)
     {
         const int height = int(report.integer("Height"));
-        m_bodyLines = std::max(1, height - int(report.integer("Margins.Top")) - int(report.integer("Margins.Bottom")));
+        m_topLines = std::max(0, int(report.integer("Margins.Top")));
+        m_bodyLines = std::max(1, height - m_topLines - int(report.integer("Margins.Bottom")));
         m_width = int(report.integer("Width"));
         m_invoice = isInvoicePage(report);
     }
@@ -165,10 +166,11 @@ class TextPass {
         put(int(item.integer("Top")), column, text);
     }
 
+    // Lines count from the top of the page body, below the top margin's blank lines.
     void put(int lineInBand, int column, const QString& text)
     {
         QStringList& page = m_pages.back();
-        const int line = m_line + lineInBand;
+        const int line = m_topLines + m_line + lineInBand;
         while (page.size() <= line)
             page.append(QString());
         QString& target = page[line];
@@ -183,6 +185,7 @@ class TextPass {
     const Binding& m_binding;
     QDateTime m_now;
     const Component* m_pageFooter = nullptr;
+    int m_topLines = 0;
     int m_bodyLines = 66;
     int m_width = 80;
     bool m_invoice = false;

@@ -88,3 +88,22 @@ TEST(TextReportBytes, PagesBreakAtThePageLengthWithAFormFeed)
                                 "\x0C  Ogrenci 3\r\n  Ogrenci 4\r\n  Ogrenci 5\r\n\x0C";
     EXPECT_EQ(r.textBytes, expected) << r.textBytes.toPercentEncoding().constData();
 }
+
+TEST(TextReportBytes, EveryPageStartsBelowTheTopMargin)
+{
+    auto table = studentTable(5);
+    FakeHost host;
+    host.dataSets.insert(QStringLiteral("LISTE"), table.get());
+    Design design = textDesign(80);
+    // 8 lines less 3 on top and 1 at the bottom leave the 4 lines of the page above
+    design.components[1].setInteger("Height", 8);
+    design.components[1].setInteger("Margins.Top", 3);
+    design.components[1].setInteger("Margins.Bottom", 1);
+
+    const PreparedReport r = prepareReport(design, &host);
+    const QByteArray top = "\r\n\r\n\r\n";
+    const QByteArray expected = QByteArray("\x1B@\x1B\x43") + char(8) + top + // ESC @, ESC C, 8 lines
+                                "  LISTE\r\n\r\n  Ogrenci 1\r\n  Ogrenci 2\r\n\x0C" + top +
+                                "  Ogrenci 3\r\n  Ogrenci 4\r\n  Ogrenci 5\r\n\x0C";
+    EXPECT_EQ(r.textBytes, expected) << r.textBytes.toPercentEncoding().constData();
+}
