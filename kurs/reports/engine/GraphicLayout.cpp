@@ -357,7 +357,8 @@ class Pass {
         if (fieldString(ds, "QR_KOMUT").trimmed().toUpper() == QLatin1String("NEWPAGE") &&
             m_y > m_pageTop + 1e-9)
             breakPage();
-        m_hideRowItems = fieldIsTrue(ds, "BAS");
+        // A label sheet hides by column position instead, each label by its own record.
+        m_hideRowItems = !m_labelSheet && fieldIsTrue(ds, "BAS");
         return !fieldIsTrue(ds, "QR_SATIRIPTAL");
     }
 
@@ -372,10 +373,13 @@ class Pass {
             printLabelRow(ds, height);
         else
             emitBand(*m_bands.detail, height, ds);
-        if (const Component* linked = linkedBand(*m_bands.detail))
-            emitBand(*linked, m_invoice ? m_invoice->rowHeightMm : -1, ds);
         m_hideRowItems = false;
+        // An invoice's linked line takes a line of the page's count of its own.
         countInvoiceRow();
+        if (const Component* linked = linkedBand(*m_bands.detail)) {
+            emitBand(*linked, m_invoice ? m_invoice->rowHeightMm : -1, ds);
+            countInvoiceRow();
+        }
         printSubDetails(m_report.name(), m_bands.detail->name());
     }
 

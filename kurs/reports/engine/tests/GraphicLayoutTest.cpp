@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -264,7 +266,9 @@ TEST(RowStyles, StyleCommandAndSkipFieldsOfTheRows)
 
 namespace {
 
-Design invoiceDesign()
+// 20 lines of 7.5 mm; with a linked band each item's second line prints its
+// number under the name.
+Design invoiceDesign(bool withLinkedBand = false)
 {
     Design design;
     Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("KALEM"));
@@ -272,7 +276,15 @@ Design invoiceDesign()
                  QStringLiteral("\r\nHAREKETBASLANGIC=75\r\nHAREKETALANIYUKSEKLIK=150\r\nHAREKETSAYISI=20"));
     Component detail = band("rbDetail", 5);
     detail.addChild(dataText(QStringLiteral("KALEM"), QStringLiteral("AD"), 5));
+    if (withLinkedBand)
+        detail.setIdentifier("LinkBand", "Aciklama");
     page.addChild(detail);
+    if (withLinkedBand) {
+        Component linked = band("rbChild", 5);
+        linked.setName(QStringLiteral("Aciklama"));
+        linked.addChild(dataText(QStringLiteral("KALEM"), QStringLiteral("NO"), 5));
+        page.addChild(linked);
+    }
     design.components.push_back(page);
     return design;
 }
@@ -306,12 +318,32 @@ TEST(InvoiceLayout, RowsOfSevenAndAHalfMillimetresTwentyToAPage)
     }
 }
 
-TEST(LabelSheet, EachColumnPositionTakesTheNextRecord)
+// The detail line and its linked line each take one of the 20 lines: the
+// page breaks after the tenth item.
+TEST(InvoiceLayout, ALinkedLineCountsAsALineOfItsOwn)
 {
     app();
-    auto table = studentTable(5);
+    auto table = studentTable(15);
     FakeHost host;
-    host.dataSets.insert(QStringLiteral("L"), table.get());
+    host.dataSets.insert(QStringLiteral("KALEM"), table.get());
+    const PreparedReport r = prepareReport(invoiceDesign(true), &host);
+    ASSERT_EQ(r.pages.size(), 2u);
+    const DisplayItem* name10 = findText(r.pages[0], QStringLiteral("Ogrenci 10"));
+    const DisplayItem* number10 = findText(r.pages[0], QStringLiteral("10"));
+    ASSERT_TRUE(name10 && number10);
+    EXPECT_DOUBLE_EQ(number10->rect.top() - name10->rect.top(), 7.5);
+    EXPECT_FALSE(findText(r.pages[0], QStringLiteral("Ogrenci 11")));
+    const DisplayItem* name11 = findText(r.pages[1], QStringLiteral("Ogrenci 11"));
+    ASSERT_TRUE(name11);
+    EXPECT_DOUBLE_EQ(name11->rect.top(), 10.0);
+    EXPECT_TRUE(findText(r.pages[1], QStringLiteral("Ogrenci 15")));
+}
+
+namespace {
+
+// Three labels a row, each a name and a fixed greeting at its column position.
+Design labelSheetDesign()
+{
     Design design;
     Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("L"));
     page.setInteger("Page.Columns", 3);
@@ -327,8 +359,32 @@ TEST(LabelSheet, EachColumnPositionTakesTheNextRecord)
     }
     page.addChild(detail);
     design.components.push_back(page);
+    return design;
+}
 
-    const PreparedReport r = prepareReport(design, &host);
+// Label records whose "BAS" field is the given one.
+std::unique_ptr<platform::db::MemoryTable> labelTable(const std::vector<bool>& heads)
+{
+    auto table = std::make_unique<platform::db::MemoryTable>();
+    table->addField(QStringLiteral("AD"), platform::db::FieldType::String, 20);
+    table->addField(QStringLiteral("BAS"), platform::db::FieldType::Boolean);
+    table->open();
+    for (size_t i = 0; i < heads.size(); ++i)
+        table->appendRecord({QStringLiteral("Ogrenci %1").arg(i + 1), bool(heads[i])});
+    table->first();
+    return table;
+}
+
+} // namespace
+
+TEST(LabelSheet, EachColumnPositionTakesTheNextRecord)
+{
+    app();
+    auto table = studentTable(5);
+    FakeHost host;
+    host.dataSets.insert(QStringLiteral("L"), table.get());
+
+    const PreparedReport r = prepareReport(labelSheetDesign(), &host);
     ASSERT_EQ(r.pages.size(), 1u);
     const DisplayPage& sheet = r.pages[0];
     const DisplayItem* third = findText(sheet, QStringLiteral("Ogrenci 3"));
@@ -342,6 +398,39 @@ TEST(LabelSheet, EachColumnPositionTakesTheNextRecord)
     for (const DisplayItem* t : sheet.texts())
         fixedTexts += t->text == QStringLiteral("Sayın");
     EXPECT_EQ(fixedTexts, 5); // the sixth position has no record
+}
+
+// "BAS" of one label hides that label's other items only; its name and the
+// other labels of the row print whole.
+TEST(LabelSheet, AHeadLabelHidesOnlyItsOwnPosition)
+{
+    app();
+    struct Case {
+        std::vector<bool> heads;
+        std::vector<double> greetingsAt; // left edges of the printed "Sayın"
+    };
+    const Case cases[] = {
+        {{true, false, false}, {75, 135}},
+        {{false, true, false}, {15, 135}},
+        {{false, false, false}, {15, 75, 135}},
+    };
+    for (const Case& c : cases) {
+        auto table = labelTable(c.heads);
+        FakeHost host;
+        host.dataSets.insert(QStringLiteral("L"), table.get());
+        const PreparedReport r = prepareReport(labelSheetDesign(), &host);
+        ASSERT_EQ(r.pages.size(), 1u);
+        std::vector<double> greetingsAt;
+        int names = 0;
+        for (const DisplayItem* t : r.pages[0].texts()) {
+            if (t->text == QStringLiteral("Sayın"))
+                greetingsAt.push_back(t->rect.left());
+            names += t->text.startsWith(QLatin1String("Ogrenci "));
+        }
+        std::sort(greetingsAt.begin(), greetingsAt.end());
+        EXPECT_EQ(greetingsAt, c.greetingsAt) << c.heads[0] << c.heads[1] << c.heads[2];
+        EXPECT_EQ(names, 3);
+    }
 }
 
 namespace {
