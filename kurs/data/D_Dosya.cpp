@@ -10,6 +10,7 @@
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/OpenFormRegistry.h"
 
@@ -17,6 +18,8 @@ namespace kurs::data {
 
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
+using platform::db::DbError;
+using platform::db::Transaction;
 using platform::ui::OpenFormRegistry;
 
 TD_Dosya* D_Dosya = nullptr;
@@ -30,9 +33,29 @@ const QString kOgrenciDosyaDuzenle = QStringLiteral("OGRN_DOSYA_DUZENLE");
 const QString kOgretmenDosyaGor = QStringLiteral("OGRT_DOSYA_GOR");
 const QString kOgretmenDosyaDuzenle = QStringLiteral("OGRT_DOSYA_DUZENLE");
 
+const QString kAnahtar = QStringLiteral("BLKODU");
+
 QLabel* resimKontrolu(QWidget* kart, const QString& ad)
 {
     return kart ? kart->findChild<QLabel*>(ad) : nullptr;
+}
+
+// Ends the transaction before its connection closes. A broken connection
+// cannot commit; the rollback drops the handle even then, so the close goes on
+// and the next connect starts clean.
+void baglantiKapanirkenBitir(Transaction& tr)
+{
+    if (!tr.isActive())
+        return;
+    try {
+        tr.commit();
+    } catch (const DbError&) {
+        try {
+            tr.rollback();
+        } catch (const DbError&) {
+            // A connection that broke has no transaction left to end.
+        }
+    }
 }
 
 } // namespace
@@ -52,10 +75,11 @@ TD_Dosya::TD_Dosya(QObject* parent) : QObject(parent)
         ds->setObjectName(ad);
         ds->setSql(QStringLiteral("select * from DOSYA"));
         ds->setTableName(QStringLiteral("DOSYA"));
-        ds->setKeyField(QStringLiteral("BLKODU"));
+        ds->setKeyField(kAnahtar);
         ds->setGenerator(QStringLiteral("DOSYA_GEN"));
-        ds->afterPost = [this](AbstractDataSet&) { Dosya_Tr.commitRetaining(); };
-        ds->afterDelete = [this](AbstractDataSet&) { Dosya_Tr.commitRetaining(); };
+        ds->afterWrite = [this](AbstractDataSet&) { yazilaniKaydet(); };
+        ds->beforeDelete = [this](AbstractDataSet& d) { m_silinenKod = d.fieldValue(kAnahtar); };
+        ds->afterDelete = [this](AbstractDataSet& d) { silineniKaydet(d); };
         ds->beforeRefresh = [](AbstractDataSet& d) { KonumluYenile(d); };
     }
     Dosya_Ds.afterScroll = [this](AbstractDataSet& ds) { Dosya_DsAfterScroll(ds); };
@@ -101,9 +125,41 @@ void TD_Dosya::Dosya_DBBeforeDisconnect()
         }
         ds->close();
     }
-    if (Dosya_Tr.isActive())
-        Dosya_Tr.commit();
+    baglantiKapanirkenBitir(Dosya_Tr);
     Dosya_SQL = std::make_unique<platform::db::Statement>(Dosya_Tr);
+}
+
+void TD_Dosya::yazilaniKaydet()
+{
+    try {
+        Dosya_Tr.commitRetaining();
+    } catch (...) {
+        yazilaniGeriAl();
+        throw;
+    }
+}
+
+void TD_Dosya::silineniKaydet(AbstractDataSet& ds)
+{
+    try {
+        Dosya_Tr.commitRetaining();
+    } catch (...) {
+        yazilaniGeriAl();
+        ds.close();
+        ds.open();
+        ds.locate(kAnahtar, m_silinenKod);
+        throw;
+    }
+}
+
+void TD_Dosya::yazilaniGeriAl()
+{
+    try {
+        if (Dosya_Tr.isActive())
+            Dosya_Tr.rollbackRetaining();
+    } catch (const DbError&) {
+        // A broken connection: the server drops the work itself.
+    }
 }
 
 void TD_Dosya::FormResimAktar(QWidget* form, QLabel* resim, int tur)
@@ -167,8 +223,7 @@ TD_Resim::TD_Resim(QObject* parent) : QObject(parent)
     ResimBul_Q.setSql(QStringLiteral("select BLRSKODU, RESIM from RESIM"));
     Resim_DB.beforeDisconnect = [this] {
         ResimBul_Q.close();
-        if (Resim_Tr.isActive())
-            Resim_Tr.commit();
+        baglantiKapanirkenBitir(Resim_Tr);
     };
     D_Resim = this;
 }

@@ -8,6 +8,7 @@
 // files), "OGRETMEN_" + teacher key (photograph).
 #include <memory>
 #include <QObject>
+#include <QVariant>
 
 #include "kurs/data/SchemaUpgrader.h"
 #include "platform/db/DataSet.h"
@@ -67,6 +68,14 @@ class TD_Dosya : public QObject {
 
   private:
     void Dosya_DBBeforeDisconnect();
+    // A written row is committed while the data set still edits it; a failed
+    // commit leaves nothing of it in the database and the values in edit.
+    void yazilaniKaydet();
+    // A deleted row is committed gone; a failed commit brings it back.
+    void silineniKaydet(platform::db::AbstractDataSet& ds);
+    void yazilaniGeriAl();
+
+    QVariant m_silinenKod; // key of the row being deleted
 };
 
 class TD_Resim : public QObject {

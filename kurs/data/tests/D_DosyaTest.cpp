@@ -20,6 +20,7 @@
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -88,6 +89,41 @@ QByteArray resimVerisi(const char* tur)
     b.open(QIODevice::WriteOnly);
     QImageWriter(&b, tur).write(r);
     return veri;
+}
+
+// The attachment a transaction runs on, as the server numbers it.
+qint64 baglantiNo(Transaction& tr)
+{
+    Statement q(tr);
+    q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    q.execute();
+    return q.fetch() ? q.value(0).toLongLong() : -1;
+}
+
+// Ends the attachment of the transaction from a second connection, as a
+// server restart or a dropped network leaves it: its handles stay, every call
+// on them fails. The transaction is left active.
+void baglantiyiKes(const ConnectionParams& p, Transaction& tr)
+{
+    const qint64 no = baglantiNo(tr);
+    Database yonetici;
+    yonetici.attach(p);
+    Transaction ytr(yonetici);
+    Statement q(ytr);
+    q.setSql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"));
+    q.setParam(0, no);
+    q.execute();
+    ytr.commit();
+}
+
+// The way the shell closes on logging out: a broken connection's errors are
+// not the user's concern there.
+void oturumuKapatirkenKapat(DatabaseConnection& baglanti)
+{
+    try {
+        baglanti.close();
+    } catch (const std::exception&) {
+    }
 }
 
 // A card as the rules see it: an open form with its picture controls.
@@ -220,6 +256,24 @@ class DosyaMotorlari : public DosyaModulu, public ::testing::WithParamInterface<
         DosyaModulu::SetUp();
     }
 };
+
+TEST_P(DosyaMotorlari, ALostConnectionClosesAndTheNextLoginConnectsAgain)
+{
+    const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("belge.pdf"), "veri");
+    TabloAc(modul->Dosya_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='OGRN_1'"));
+    baglantiyiKes(scratch.params(), modul->Dosya_Tr);
+    ASSERT_TRUE(modul->Dosya_Tr.isActive());
+
+    oturumuKapatirkenKapat(modul->Dosya_DB);
+    EXPECT_FALSE(modul->Dosya_DB.connected());
+    EXPECT_FALSE(modul->Dosya_Tr.isActive());
+
+    const ConnectionParams p = scratch.params();
+    ASSERT_NO_THROW(ConnectDatabase(modul->Dosya_DB, p.database, true,
+                                    DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")}));
+    TabloAc(modul->Dosya_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='OGRN_1'"));
+    EXPECT_EQ(modul->Dosya_Ds.field(QStringLiteral("BLKODU"))->asLargeInt(), kod);
+}
 
 TEST_P(DosyaMotorlari, ATenMegabyteFileIsStoredAsOneZlibStreamAndReadBack)
 {
@@ -524,6 +578,128 @@ TEST_F(Onizleme, PostAndDeleteAreCommittedForOtherConnections)
     EXPECT_FALSE(deger(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BLKODU=%1").arg(pdf)).toInt() > 0);
 }
 
+// --- a commit the database refuses
+
+// Commits of the module's connection fail while blocked: a rule checked at
+// commit (a database trigger on transaction commit), switched by another
+// connection.
+class RedEdilenKayit : public DosyaModulu {
+  protected:
+    void SetUp() override
+    {
+        DosyaModulu::SetUp();
+        for (const char* sql :
+             {"CREATE TABLE KAYIT_ENGELI (BAGLANTI BIGINT NOT NULL)",
+              "CREATE EXCEPTION KAYIT_REDDI 'Kayıt bu bağlantıdan kabul edilmiyor'",
+              "CREATE TRIGGER KAYIT_ENGELI_TR ON TRANSACTION COMMIT AS BEGIN "
+              "IF (EXISTS(SELECT 1 FROM KAYIT_ENGELI WHERE BAGLANTI = CURRENT_CONNECTION)) THEN "
+              "EXCEPTION KAYIT_REDDI; END"})
+            calistir(QString::fromUtf8(sql));
+        // Database triggers are read when a connection starts.
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Dosya_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        modulBaglantisi = baglantiNo(modul->Dosya_Tr);
+        pdf = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("belge.pdf"), "veri");
+        jpg = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("foto.jpg"), "resim");
+        TabloAc(modul->Dosya_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='OGRN_1'"),
+                QStringLiteral("BLKODU"));
+    }
+    void calistir(const QString& sql)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        tr.commit();
+    }
+    void engelle() { calistir(QStringLiteral("INSERT INTO KAYIT_ENGELI VALUES (%1)").arg(modulBaglantisi)); }
+    void engeliKaldir() { calistir(QStringLiteral("DELETE FROM KAYIT_ENGELI")); }
+    int satirSayisi(const QString& kosul)
+    {
+        return deger(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE ") + kosul).toInt();
+    }
+
+    qint64 modulBaglantisi = -1;
+    qint64 pdf = 0, jpg = 0;
+};
+
+struct RedDurumu {
+    const char* ad;
+    bool ekle;       // a new row, else the pdf row edited
+    bool tekrarDene; // posted again once the block is lifted, else cancelled
+};
+void PrintTo(const RedDurumu& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class RedEdilenYazma : public RedEdilenKayit, public ::testing::WithParamInterface<RedDurumu> {};
+
+TEST_P(RedEdilenYazma, TheRowStaysInEditWithItsValuesAndNothingStoredUntilARetryStoresIt)
+{
+    DataSet& ds = modul->Dosya_Ds;
+    const QString aciklama = QStringLiteral("Kayıt belgesi");
+    if (GetParam().ekle) {
+        ds.insert();
+        ds.setFieldValue(QStringLiteral("BAGKODU"), QStringLiteral("OGRN_1"));
+        ds.setFieldValue(QStringLiteral("DOSYAADI"), QStringLiteral("yeni.txt"));
+    } else {
+        ASSERT_TRUE(ds.locate(QStringLiteral("BLKODU"), double(pdf)));
+        ds.edit();
+    }
+    ds.setFieldValue(QStringLiteral("ACIKLAMA"), aciklama);
+    const DataSetState duzenleme = ds.state();
+
+    engelle();
+    EXPECT_THROW(ds.post(), DbError);
+    EXPECT_EQ(ds.state(), duzenleme);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("ACIKLAMA")).toString(), aciklama);
+
+    engeliKaldir();
+    const QString kayitli = QStringLiteral("ACIKLAMA = '%1'").arg(aciklama);
+    if (GetParam().tekrarDene) {
+        ds.post();
+        EXPECT_EQ(ds.state(), DataSetState::Browse);
+        EXPECT_EQ(satirSayisi(kayitli), 1);
+    } else {
+        ds.cancel();
+        // The refused write is not left waiting for the next commit of the connection.
+        modul->Dosya_Tr.commitRetaining();
+        EXPECT_EQ(satirSayisi(kayitli), 0);
+    }
+    EXPECT_EQ(satirSayisi(QStringLiteral("1=1")), GetParam().ekle && GetParam().tekrarDene ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, RedEdilenYazma,
+                         ::testing::Values(RedDurumu{"DuzenlemeTekrar", false, true},
+                                           RedDurumu{"DuzenlemeVazgec", false, false},
+                                           RedDurumu{"EklemeTekrar", true, true},
+                                           RedDurumu{"EklemeVazgec", true, false}),
+                         [](const auto& info) { return std::string(info.param.ad); });
+
+TEST_F(RedEdilenKayit, ARefusedDeleteBringsTheRowBackUntilARetryDeletesIt)
+{
+    DataSet& ds = modul->Dosya_Ds;
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLKODU"), double(pdf)));
+
+    engelle();
+    EXPECT_THROW(ds.deleteRecord(), DbError);
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.field(QStringLiteral("BLKODU"))->asLargeInt(), pdf);
+
+    engeliKaldir();
+    modul->Dosya_Tr.commitRetaining();
+    EXPECT_EQ(satirSayisi(QStringLiteral("BLKODU=%1").arg(pdf)), 1);
+
+    ds.deleteRecord();
+    EXPECT_EQ(satirSayisi(QStringLiteral("BLKODU=%1").arg(pdf)), 0);
+    EXPECT_EQ(ds.field(QStringLiteral("BLKODU"))->asLargeInt(), jpg);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DosyaMotorlari, ::testing::Values(Engine::Embedded, Engine::Server),
                          [](const auto& info) {
                              return info.param == Engine::Embedded ? "Embedded" : "Server";
@@ -560,6 +736,36 @@ TEST(EskiResimVeritabani, ReadsThePicturesOfAnOldPictureDatabase)
     EXPECT_EQ(modul.ResimBul_Q.field(QStringLiteral("RESIM"))->asBytes(), resimVerisi("bmp"));
     modul.Resim_DB.close();
     EXPECT_FALSE(modul.ResimBul_Q.isActive());
+}
+
+TEST(EskiResimVeritabani, ALostConnectionClosesAndConnectsAgain)
+{
+    platform::ui::testing::testApplication();
+    ScratchDatabase eski(Engine::Embedded, QStringLiteral("RESIM"));
+    {
+        Database& db = eski.create();
+        Transaction tr(db);
+        Statement q(tr);
+        q.setSql(QStringLiteral("CREATE TABLE RESIM (BLRSKODU DOUBLE PRECISION NOT NULL, RESIM BLOB)"));
+        q.execute();
+        tr.commit();
+        db.detach();
+    }
+    TD_Resim modul;
+    const ConnectionParams p = eski.params();
+    const auto baglan = [&] {
+        ConnectDatabase(modul.Resim_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    };
+    baglan();
+    modul.ResimBul_Q.open();
+    baglantiyiKes(p, modul.Resim_Tr);
+
+    oturumuKapatirkenKapat(modul.Resim_DB);
+    EXPECT_FALSE(modul.Resim_DB.connected());
+    ASSERT_NO_THROW(baglan());
+    modul.ResimBul_Q.open();
+    EXPECT_TRUE(modul.ResimBul_Q.isEmpty());
 }
 
 } // namespace
