@@ -27,6 +27,7 @@
 
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
+using platform::db::DataSetState;
 using platform::db::DataSource;
 using platform::db::DbError;
 using platform::db::FieldType;
@@ -576,8 +577,25 @@ void TD_Genel::stepBeforeEdit(DataSet& ds)
         throw SilentAbort();
     if (r.beforeEdit)
         r.beforeEdit(ds);
+    lockRow(ds, r);
+}
+
+void TD_Genel::lockRow(DataSet& ds, TableRules& r)
+{
     if (!r.lockColumn.isEmpty() && r.lockStatement)
         KaydiKilitle(r.table, r.lockColumn, r.keyColumn, *r.lockStatement, ds);
+}
+
+void TD_Genel::lockRowAgain(DataSet& ds, TableRules& r)
+{
+    try {
+        lockRow(ds, r);
+    } catch (const DbError& e) {
+        // Another user took the row while it was free: a second post would
+        // write over their change.
+        if (e.isLockConflict())
+            BilgiMesaji(kKayitBaskaKullanicidaMesaji);
+    }
 }
 
 void TD_Genel::stepAfterEdit(DataSet& ds)
@@ -632,14 +650,23 @@ void TD_Genel::stepAfterWrite(DataSet& ds)
     // Still editing: a failure here leaves the user's values in the data set,
     // and the rollback leaves nothing of them in the database.
     TableRules& r = kurallar(ds);
-    wholeOrNothing(ds, [&] {
-        if (r.writeDependents)
-            r.writeDependents(ds);
-        if (r.beforeCommit)
-            r.beforeCommit(ds);
-        if (ds.transaction() && !KayitCommitiErtele)
-            ds.transaction()->commitRetaining();
-    });
+    const bool editing = ds.state() == DataSetState::Edit;
+    try {
+        wholeOrNothing(ds, [&] {
+            if (r.writeDependents)
+                r.writeDependents(ds);
+            if (r.beforeCommit)
+                r.beforeCommit(ds);
+            if (ds.transaction() && !KayitCommitiErtele)
+                ds.transaction()->commitRetaining();
+        });
+    } catch (...) {
+        // The row lock went before the write or with the rollback; the card
+        // goes on editing the row, so it holds the row again.
+        if (editing)
+            lockRowAgain(ds, r);
+        throw;
+    }
 }
 
 void TD_Genel::stepAfterPost(DataSet& ds)

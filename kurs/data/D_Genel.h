@@ -34,7 +34,8 @@ class TVnKPassword;
 //   after edit     edited-by columns -> afterEdit
 //   before post    beforePost (checks, in the table's order) -> key -> lock released
 //   after write    writeDependents -> beforeCommit -> transaction committed retaining
-//                  (the row is written and the data set still edits it)
+//                  (the row is written and the data set still edits it); when this
+//                  fails, an edited row takes its lock again
 //   after post     afterPost (the data set browses the saved row)
 //   after cancel   lock and data-set transactions rolled back retaining -> afterCancel
 //   before delete  delete right -> beforeDelete (checks) -> confirmation -> deleteDependents
@@ -61,6 +62,7 @@ struct TableRules {
     // Row lock at edit time: the column set to itself on the server by
     // lockStatement. A lock statement on a transaction of its own is released
     // before the post; one on the data set's transaction ends with its commit.
+    // A post of an edited row that fails after its write takes the lock again.
     QString lockColumn;
     platform::db::Statement* lockStatement = nullptr;
 
@@ -298,6 +300,11 @@ class TD_Genel : public QObject {
     void stepAfterDelete(platform::db::DataSet& ds);
     void stepBeforeRefresh(platform::db::DataSet& ds);
     void releaseLock(platform::db::DataSet& ds, TableRules& r);
+    // The edit-time row lock of the table, if it has one.
+    void lockRow(platform::db::DataSet& ds, TableRules& r);
+    // After a failed post of an edited row: the lock again, or the user told
+    // that another user has the row now.
+    void lockRowAgain(platform::db::DataSet& ds, TableRules& r);
 
     // Node-based, so a rule's reference stays valid while hooks add rules of other data sets.
     std::map<platform::db::DataSet*, TableRules> m_rules;
@@ -317,5 +324,9 @@ const QList<AyarVarsayilani>& ayarVarsayilanlari();
 
 // Messages of the module.
 inline const QString kGunAraligiMesaji = QStringLiteral("Gün değerini 0 ile 999 arasında olmalıdır.");
+// A post failed and, meanwhile, another user took the row the card still edits.
+inline const QString kKayitBaskaKullanicidaMesaji =
+    QStringLiteral("İşlem yapmaya çalıştığınız kayıt başka bir kullanıcı tarafından düzenlenmektedir.\r\n"
+                   "Değişikliklerinizi iptal edip kaydı yeniden açınız.");
 
 } // namespace kurs::data

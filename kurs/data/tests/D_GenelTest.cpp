@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include <QObject>
 #include <QScopeGuard>
 
@@ -89,6 +93,37 @@ class GenelModul : public ::testing::Test {
         return ds.field(QStringLiteral("BLOGRKODU"))->asInteger();
     }
 
+    // Whether editing the row fails at once with the server's lock conflict,
+    // leaving the data set browsing.
+    static bool kilitCatismasi(DataSet& ds)
+    {
+        try {
+            ds.edit();
+        } catch (const DbError& e) {
+            return e.isLockConflict() && ds.state() == DataSetState::Browse;
+        }
+        ds.cancel();
+        return false;
+    }
+
+    // The next post of a student fails after its row was written, as a refused
+    // dependent write fails it; what is given runs first.
+    void sonrakiOgrenciKaydiBozulur(std::function<void()> arada = {})
+    {
+        TableRules& r = modul->kurallar(modul->Ogrenci_Ds);
+        auto bozuk = std::make_shared<bool>(true);
+        r.beforeCommit = [onceki = r.beforeCommit, bozuk, arada](AbstractDataSet& ds) {
+            if (onceki)
+                onceki(ds);
+            if (!std::exchange(*bozuk, false))
+                return;
+            if (arada)
+                arada();
+            throw DbError(kBagimliKayitHatasi);
+        };
+    }
+    inline static const QString kBagimliKayitHatasi = QStringLiteral("bağımlı kayıt reddedildi");
+
     ScratchDatabase scratch;
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
@@ -107,19 +142,6 @@ class IkiKurulum : public GenelModul, public ::testing::WithParamInterface<Engin
             KURS_REQUIRE_SERVER();
         GenelModul::SetUp();
         ikinci = baglan();
-    }
-
-    // Whether editing the row fails at once with the server's lock conflict,
-    // leaving the data set browsing.
-    static bool kilitCatismasi(DataSet& ds)
-    {
-        try {
-            ds.edit();
-        } catch (const DbError& e) {
-            return e.isLockConflict() && ds.state() == DataSetState::Browse;
-        }
-        ds.cancel();
-        return false;
     }
 };
 
@@ -147,7 +169,8 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::Grup_Ds, "GRUP", "BLGRUPKODU", "GRUPADI", "DERSLIK", false, "BLDERSKODU", "1"},
     {&TD_Genel::OgrenciDers_Ds, "OGRENCIDERS", "BLOGRDERSKODU", "SINIFKODU", "DERSADI", false},
     // An absence belongs to an enrolment (the one of the row above).
-    {&TD_Genel::Devamsizlik_Ds, "DEVAMSIZLIK", "BLDEVAMKODU", "MAZERET", "ACIKLAMA", true, "BLOGRDERSKODU", "1"},
+    {&TD_Genel::Devamsizlik_Ds, "DEVAMSIZLIK", "BLDEVAMKODU", "MAZERET", "ACIKLAMA", true, "BLOGRDERSKODU",
+     "1"},
     {&TD_Genel::Ogretmen_Ds, "OGRETMEN", "BLOGRETKODU", "ADI", "SOYADI", false},
     {&TD_Genel::Odeme_Ds, "ODEME", "BLODEMEKODU", "ADI", "SOYADI", true, "TUTAR", "10"},
     {&TD_Genel::Cari_Ds, "CARI", "BLCRKODU", "ADI", "SOYADI", true},
@@ -346,6 +369,59 @@ TEST_F(GenelModul, SecondEditorOfAStudentFailsAtOnceUntilTheFirstPostsOrCancels)
     b.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("DEMİR"));
     b.post();
     EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM OGRENCI")).toString(), QStringLiteral("DEMİR"));
+}
+
+// A student's lock sits on a transaction of its own, let go before the write.
+TEST_F(GenelModul, AStudentWhosePostFailedStaysLockedAgainstASecondEditorUntilPostedOrCancelled)
+{
+    ikinci = baglan();
+    ogrenciEkle(*modul, QStringLiteral("ALİ"));
+    DataSet& a = modul->Ogrenci_Ds;
+    DataSet& b = ikinci->Ogrenci_Ds;
+    b.open();
+    for (const bool kaydeder : {true, false}) {
+        SCOPED_TRACE(kaydeder ? "the first editor posts" : "the first editor cancels");
+        a.edit();
+        a.setFieldValue(QStringLiteral("SOYADI"), kaydeder ? QStringLiteral("KAYA") : QStringLiteral("TAŞ"));
+        sonrakiOgrenciKaydiBozulur();
+        EXPECT_THROW(a.post(), DbError);
+        ASSERT_EQ(a.state(), DataSetState::Edit);
+
+        EXPECT_TRUE(kilitCatismasi(b));
+        if (kaydeder)
+            a.post();
+        else
+            a.cancel();
+        EXPECT_FALSE(kilitCatismasi(b));
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM OGRENCI")).toString(), QStringLiteral("KAYA"));
+}
+
+TEST_F(GenelModul, AStudentTakenByAnotherUserWhileItsPostFailedIsToldAndTheErrorStays)
+{
+    ikinci = baglan();
+    ogrenciEkle(*modul, QStringLiteral("ALİ"));
+    DataSet& a = modul->Ogrenci_Ds;
+    DataSet& b = ikinci->Ogrenci_Ds;
+    b.open();
+    a.edit();
+    a.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("KAYA"));
+    // The row is free for a moment and the second user starts editing it.
+    sonrakiOgrenciKaydiBozulur([&] {
+        modul->Kurs_Tr.rollbackRetaining();
+        b.edit();
+    });
+    presenter.clear();
+    try {
+        a.post();
+        ADD_FAILURE() << "the failed post went through";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), kBagimliKayitHatasi);
+    }
+    EXPECT_EQ(a.state(), DataSetState::Edit);
+    ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(presenter.last().text, kKayitBaskaKullanicidaMesaji);
+    EXPECT_EQ(b.state(), DataSetState::Edit);
 }
 
 TEST_P(IkiKurulum, BothInstallationsChangesToOneRowSurviveAndALockedRowRefusesASecondEditor)

@@ -61,10 +61,16 @@ class ParaKurallari : public ::testing::Test {
         onceki = setRightsChecker(&yetkiler);
         createMainDatabase(scratch.db(), scratch.params());
         scratch.db().detach();
-        modul = std::make_unique<TD_Genel>();
+        modul = baglan();
+    }
+    // The module connected as after a login; a second one stands for a second installation.
+    std::unique_ptr<TD_Genel> baglan()
+    {
+        auto m = std::make_unique<TD_Genel>();
         const ConnectionParams p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
+        ConnectDatabase(m->Kurs_DB, p.database, true,
                         DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        return m;
     }
     void TearDown() override
     {
@@ -314,6 +320,53 @@ TEST_F(HesapKurallari, AnAccountEditWhoseMovementIsLockedElsewhereStaysBeingEdit
     EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM CARI WHERE BLCRKODU=7")).toString(),
               QStringLiteral("YENI"));
     EXPECT_EQ(adiOlanHareketler("YENI"), 2);
+}
+
+TEST_F(HesapKurallari, AnAccountWhosePostFailedStaysLockedAgainstASecondEditorUntilPostedOrCancelled)
+{
+    const std::unique_ptr<TD_Genel> ikinci = baglan();
+    DataSet& ikinciCari = ikinci->Cari_Ds;
+    ikinciCari.open();
+    const auto ikinciDuzenleyemez = [&] {
+        try {
+            ikinciCari.edit();
+        } catch (const DbError& e) {
+            return e.isLockConflict() && ikinciCari.state() == DataSetState::Browse;
+        }
+        ikinciCari.cancel();
+        return false;
+    };
+
+    DataSet& cari = modul->Cari_Ds;
+    cari.open();
+    for (const bool kaydeder : {true, false}) {
+        SCOPED_TRACE(kaydeder ? "the first editor posts" : "the first editor cancels");
+        // Another workstation holds one of the account's movements, so the post fails.
+        Database baska;
+        baska.attach(scratch.params());
+        Transaction kilit(baska);
+        Statement q(kilit);
+        q.setSql(QStringLiteral("UPDATE ODEME SET ADI = ADI WHERE BLODEMEKODU = 2"));
+        q.execute();
+        cari.edit();
+        cari.setFieldValue(QStringLiteral("ADI"),
+                           kaydeder ? QStringLiteral("YENI") : QStringLiteral("BASKA"));
+        presenter.answerMessage(platform::ui::mrYes);
+        EXPECT_THROW(cari.post(), DbError);
+        kilit.rollback();
+        ASSERT_EQ(cari.state(), DataSetState::Edit);
+
+        EXPECT_TRUE(ikinciDuzenleyemez());
+        if (kaydeder) {
+            presenter.answerMessage(platform::ui::mrYes);
+            cari.post();
+        } else {
+            cari.cancel();
+        }
+        EXPECT_FALSE(ikinciDuzenleyemez());
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM CARI WHERE BLCRKODU=7")).toString(),
+              QStringLiteral("YENI"));
 }
 
 TEST_F(HesapKurallari, AnAccountGoesWithItsMovementsOrNotAtAll)
