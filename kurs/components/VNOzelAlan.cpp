@@ -155,6 +155,7 @@ void TVNOzelAlan::resizeEvent(QResizeEvent* event)
 {
     QTabWidget::resizeEvent(event);
     placeButton();
+    placeFieldControls();
 }
 
 void TVNOzelAlan::placeButton()
@@ -228,12 +229,13 @@ void TVNOzelAlan::BuildFieldPages()
             auto* fill = new QVBoxLayout(page);
             fill->setContentsMargins(0, 0, 0, 0);
             fill->addWidget(scroll);
-            const QSize kutu = pageSize();
-            scroll->setGeometry(QRect(QPoint(0, 0), kutu));
+            scroll->setGeometry(QRect(QPoint(0, 0), pageSize()));
             auto* panel = named(new QWidget, QStringLiteral("GPanel_") + n);
-            BuildFieldControls(g, hepsi, panel, kutu);
+            BuildFieldControls(g, hepsi, panel);
             scroll->setWidget(panel);
         }
+        m_placedHeight = -1;
+        placeFieldControls();
     }
     if (m_tip == aotKayit)
         if (auto* dataSet = qobject_cast<DataSet*>(ds))
@@ -243,24 +245,44 @@ void TVNOzelAlan::BuildFieldPages()
 }
 
 void TVNOzelAlan::BuildFieldControls(const OzelAlanGrubu& grup, const QList<OzelAlanTanimi>& hepsi,
-                                     QWidget* panel, QSize kutu)
+                                     QWidget* panel)
 {
-    const QList<OzelAlanTanimi> secilen = GrubunTanimlari(hepsi, grup.blkodu, m_tip);
-    QList<int> tipler;
-    for (const OzelAlanTanimi& t : secilen)
-        tipler.append(t.veriTipi);
-    const OzelAlanSayfaYerlesimi yer = OzelAlanYerlesimi(m_tip, tipler, kutu);
-    for (int i = 0; i < secilen.size(); ++i) {
-        const OzelAlanTanimi& t = secilen[i];
+    FieldPanel fields{panel, {}, {}};
+    for (const OzelAlanTanimi& t : GrubunTanimlari(hepsi, grup.blkodu, m_tip)) {
         auto* label = new QLabel(t.baslik, panel);
         label->setToolTip(t.baslik);
-        label->setGeometry(yer.alanlar[i].etiket);
-        const QList<QWidget*> controls =
-            m_tip == aotKayit ? QList<QWidget*>{entryControl(t, panel)} : filterControls(t, panel);
-        for (int k = 0; k < controls.size(); ++k)
-            controls[k]->setGeometry(yer.alanlar[i].kontroller.value(k));
+        QList<QWidget*> parts{label};
+        parts += m_tip == aotKayit ? QList<QWidget*>{entryControl(t, panel)} : filterControls(t, panel);
+        fields.veriTipleri.append(t.veriTipi);
+        fields.parts.append(parts);
     }
-    panel->setGeometry(QRect(QPoint(0, 0), yer.panel));
+    m_fieldPanels.append(fields);
+}
+
+// A card builds its pages before its layout gives the component its size,
+// so the fields stand where the page's height puts them only once it has it.
+void TVNOzelAlan::placeFieldControls()
+{
+    const QSize kutu = pageSize();
+    if (kutu.height() == m_placedHeight)
+        return;
+    m_placedHeight = kutu.height();
+    for (const FieldPanel& fields : std::as_const(m_fieldPanels))
+        placeFieldControls(fields, kutu);
+}
+
+void TVNOzelAlan::placeFieldControls(const FieldPanel& fields, QSize kutu)
+{
+    if (!fields.panel)
+        return;
+    const OzelAlanSayfaYerlesimi yer = OzelAlanYerlesimi(m_tip, fields.veriTipleri, kutu);
+    for (int i = 0; i < fields.parts.size(); ++i) {
+        const QList<QWidget*>& parts = fields.parts[i];
+        parts[0]->setGeometry(yer.alanlar[i].etiket);
+        for (int k = 1; k < parts.size(); ++k)
+            parts[k]->setGeometry(yer.alanlar[i].kontroller.value(k - 1));
+    }
+    fields.panel->resize(yer.panel);
 }
 
 QWidget* TVNOzelAlan::entryControl(const OzelAlanTanimi& t, QWidget* panel)
@@ -398,6 +420,7 @@ void TVNOzelAlan::BuildGridColumns()
 
 void TVNOzelAlan::removePages()
 {
+    m_fieldPanels.clear();
     while (count() > 0) {
         QWidget* page = widget(0);
         removeTab(0);

@@ -101,8 +101,16 @@ class TVNOzelAlan : public QTabWidget {
   private:
     int ozelAlanTipiInt() const { return m_tip; }
     void setOzelAlanTipiInt(int tip) { m_tip = TVnOzelAlanTip(tip); }
-    void BuildFieldControls(const OzelAlanGrubu& grup, const QList<OzelAlanTanimi>& tanimlar, QWidget* panel,
-                            QSize kutu);
+    // The labels and controls of one group's panel, and the kinds that place them.
+    struct FieldPanel {
+        QPointer<QWidget> panel;
+        QList<int> veriTipleri;
+        QList<QList<QWidget*>> parts; // per field: its label, then its control or controls
+    };
+    void BuildFieldControls(const OzelAlanGrubu& grup, const QList<OzelAlanTanimi>& tanimlar, QWidget* panel);
+    // Places every group's fields for the page's height, when it changed.
+    void placeFieldControls();
+    void placeFieldControls(const FieldPanel& fields, QSize kutu);
     QWidget* entryControl(const OzelAlanTanimi& tanim, QWidget* panel);
     QList<QWidget*> filterControls(const OzelAlanTanimi& tanim, QWidget* panel);
     void removePages();
@@ -121,6 +129,8 @@ class TVNOzelAlan : public QTabWidget {
     bool m_createDBComp = true;
     bool m_active = false;
     bool m_built = false;
+    QList<FieldPanel> m_fieldPanels;
+    int m_placedHeight = -1; // the page height the fields were placed for
 };
 
 // --- routines of the unit

@@ -87,19 +87,20 @@ class VNOzelAlanTest : public OzelAlanVeritabani {
 
     // A definition with its column, as the definitions form leaves them.
     void tanim(int blkodu, int grup, const char* baslik, int tip, int siralama, const char* aktif = "1",
-               const char* filtrele = "1", const char* secenekler = "")
+               const char* filtrele = "1", const char* secenekler = "", int uzunluk = 30)
     {
         run(db(), QStringLiteral(
                       "INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI, "
                       "SECENEKLER, FILTRELEMEAKTIF, UZUNLUK) VALUES (%1, %2, '%3', '%4', %5, %6, '%7', "
-                      "'%8', 30)")
+                      "'%8', %9)")
                       .arg(blkodu)
                       .arg(grup)
                       .arg(QString::fromUtf8(baslik), QLatin1String(aktif))
                       .arg(siralama)
                       .arg(tip)
-                      .arg(QString::fromUtf8(secenekler), QLatin1String(filtrele)));
-        run(db(), AddFieldColumnSql(QStringLiteral("OGRENCI"), blkodu, tip, 30, {}));
+                      .arg(QString::fromUtf8(secenekler), QLatin1String(filtrele))
+                      .arg(uzunluk));
+        run(db(), AddFieldColumnSql(QStringLiteral("OGRENCI"), blkodu, tip, uzunluk, {}));
     }
 
     std::unique_ptr<QWidget> form;
@@ -274,6 +275,62 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
     EXPECT_EQ(presenter.last().text, QStringLiteral("Öncelikle kaydı tamamlayınız."));
     EXPECT_EQ(presenter.last().caption, QStringLiteral("Bilgi"));
     EXPECT_EQ(presenter.last().icon, MessageIcon::Information);
+}
+
+// A card builds its pages before it is laid out: once the component has its
+// size, a group's fields fill one column from the top as far as it reaches.
+TEST_P(VNOzelAlanTest, FieldsFillColumnsAsHighAsThePageOnceTheComponentHasItsSize)
+{
+    grup(1, "Genel", "1", 1);
+    for (int i = 0; i < 6; ++i)
+        tanim(10 + i, 1, "Alan", vtMetin, i);
+    TVNOzelAlan* ozel = kur(aotKayit, Ogrenci_S.get());
+    ozel->resize(100, 30); // a child's size before its form's layout runs
+    ozel->setActive(true);
+    ozel->resize(1000, 400);
+    form->show();
+    QCoreApplication::processEvents();
+
+    auto* panel = ozel->findChild<QWidget*>(QStringLiteral("GPanel_1"));
+    ASSERT_TRUE(panel);
+    const QList<QLabel*> labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QList<TDBEdit*> edits = panel->findChildren<TDBEdit*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 6);
+    ASSERT_EQ(edits.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(labels[i]->pos(), QPoint(10, 15 + 23 * i)) << i;
+        EXPECT_EQ(edits[i]->pos(), QPoint(200, 10 + 23 * i)) << i;
+    }
+    EXPECT_LE(panel->width(), 460) << "one column, nothing to scroll sideways";
+}
+
+// The editors of text and choice fields take no more than the field's length,
+// so nothing typed is cut off silently when the student is stored.
+TEST_P(VNOzelAlanTest, TextAndChoiceEditorsTakeNoMoreThanTheFieldsLength)
+{
+    grup(1, "Genel", "1", 1);
+    tanim(10, 1, "Meslek", vtMetin, 1, "1", "1", "", 20);
+    tanim(11, 1, "Öğrenim", vtCoktanSecmeli, 2, "1", "1", "Lise\r\nÜniversite", 20);
+    TVNOzelAlan* ozel = kur(aotKayit, Ogrenci_S.get());
+    ozel->setActive(true);
+    Ogrenci_Ds->open();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+
+    const QString typed = QStringLiteral("abcdefghijklmnopqrstu");
+    auto* edit = ozel->findChild<TDBEdit*>();
+    auto* combo = ozel->findChild<TDBComboBox*>();
+    ASSERT_TRUE(edit && combo);
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    EXPECT_EQ(edit->text(), typed.left(20));
+    combo->setFocus();
+    QTest::keyClicks(combo, typed);
+    EXPECT_EQ(combo->currentText(), typed.left(20));
+    edit->setFocus();
+    Ogrenci_Ds->post();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT OZELALANTANIM_10 FROM OGRENCI")).toString(),
+              typed.left(20));
 }
 
 // Filter pages: filter controls of the fields offered as filters; the data
