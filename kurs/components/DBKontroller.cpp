@@ -50,6 +50,18 @@ bool writeChoice(FieldDataLink& link, const std::function<void(DbField&)>& write
 
 const QDate kBlankDate(1800, 1, 1);
 
+// Typing stops at a text field's size rather than the stored row losing the
+// rest; a length the form set itself stays. A longer text shown (a display
+// handler's) is not cut.
+void fitLengthToField(QLineEdit& edit, const DbField* field, const QString& shown, int& fitted)
+{
+    if (edit.maxLength() != fitted)
+        return;
+    const bool text = field && field->dataType() == FieldType::String && field->size() > 0;
+    fitted = text ? qMax(field->size(), int(shown.size())) : kUnlimitedLength;
+    edit.setMaxLength(fitted);
+}
+
 } // namespace
 
 // ---- edit ----
@@ -67,7 +79,9 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent)
 void TDBEdit::showField()
 {
     const DbField* f = m_link.field();
-    QLineEdit::setText(f ? (hasFocus() ? f->editText() : f->displayText()) : QString());
+    const QString shown = f ? (hasFocus() ? f->editText() : f->displayText()) : QString();
+    fitLengthToField(*this, f, shown, m_fittedLength);
+    QLineEdit::setText(shown);
 }
 
 void TDBEdit::keyPressEvent(QKeyEvent* event)
@@ -295,8 +309,10 @@ TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent)
 void TDBComboBox::showField()
 {
     const DbField* f = m_link.field();
+    const QString shown = f ? f->asString() : QString();
+    fitLengthToField(*lineEdit(), f, shown, m_fittedLength);
     m_showing = true;
-    setEditText(f ? f->asString() : QString());
+    setEditText(shown);
     m_showing = false;
 }
 

@@ -34,6 +34,10 @@ class DBBaglanti {
     FieldDataLink m_link;
 };
 
+// What a line edit takes when nobody limits it; an edit bound to a text
+// field takes the field's size instead.
+inline constexpr int kUnlimitedLength = 32767;
+
 class TDBEdit : public QLineEdit, public DBBaglanti {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
@@ -47,6 +51,7 @@ class TDBEdit : public QLineEdit, public DBBaglanti {
 
   private:
     void showField();
+    int m_fittedLength = kUnlimitedLength; // the length last taken from the field
 };
 
 // Shows the field's display text; a calculated field again after a change
@@ -148,6 +153,7 @@ class TDBComboBox : public QComboBox, public DBBaglanti {
   private:
     void showField();
     bool m_showing = false;
+    int m_fittedLength = kUnlimitedLength; // the length last taken from the field
 };
 
 // A null date shows blank.

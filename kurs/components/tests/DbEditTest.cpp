@@ -191,3 +191,71 @@ TEST(DBEditReadOnlyLink, TypedKeyIsRefusedWhileTheRowIsInEdit)
     table.post();
     EXPECT_EQ(table.fieldByName(QStringLiteral("ADI"))->asString(), QString::fromUtf8("Ayşe"));
 }
+
+namespace {
+
+// A string field of 20 on a shown form, for the edits bound to it.
+class DBEditMaxLengthTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        table.addField(QStringLiteral("ADI"), FieldType::String, 20);
+        table.addField(QStringLiteral("KOD"), FieldType::Integer);
+        table.open();
+        table.appendRecord({QVariant(), 1});
+        table.first();
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+
+    template <class Control> Control* bound(const QString& field)
+    {
+        auto* c = new Control(&form);
+        c->setDataSource(&source);
+        c->setDataField(field);
+        return c;
+    }
+
+    platform::db::MemoryTable table;
+    platform::db::DataSource source{&table};
+    QWidget form;
+};
+
+const QString k21 = QStringLiteral("abcdefghijklmnopqrstu");
+
+// Typing stops at the field's size, in an edit and in a combo box alike, so
+// nothing typed is cut off silently when the row is stored.
+TEST_F(DBEditMaxLengthTest, TypingStopsAtTheStringFieldsSize)
+{
+    auto* edit = bound<TDBEdit>(QStringLiteral("ADI"));
+    auto* combo = bound<TDBComboBox>(QStringLiteral("ADI"));
+    for (QWidget* typed : {static_cast<QWidget*>(edit), static_cast<QWidget*>(combo)}) {
+        SCOPED_TRACE(typed->metaObject()->className());
+        typed->show();
+        typed->setFocus();
+        QTest::keyClicks(typed, k21);
+        QLineEdit* line = edit == typed ? edit : combo->lineEdit();
+        EXPECT_EQ(line->text(), k21.left(20));
+        table.post();
+        EXPECT_EQ(table.field(QStringLiteral("ADI"))->asString(), k21.left(20));
+        table.edit();
+        table.field(QStringLiteral("ADI"))->clear();
+        table.post();
+    }
+}
+
+// A length the form gives stays over reopening; a field of no text sets none.
+TEST_F(DBEditMaxLengthTest, ALengthTheFormGivesStaysAndANumberFieldSetsNone)
+{
+    auto* adi = bound<TDBEdit>(QStringLiteral("ADI"));
+    adi->setMaxLength(11);
+    auto* kod = bound<TDBEdit>(QStringLiteral("KOD"));
+    table.close();
+    table.open();
+    EXPECT_EQ(adi->maxLength(), 11);
+    EXPECT_EQ(kod->maxLength(), QLineEdit().maxLength());
+    adi->setDataField(QStringLiteral("KOD"));
+    EXPECT_EQ(adi->maxLength(), 11);
+}
+
+} // namespace

@@ -294,6 +294,28 @@ TEST_P(OzelAlanAyarFTest, DrivenOnScreen)
         7);
 }
 
+// The caption edits of a group and of a field stop at their columns' 25
+// characters rather than losing the rest when the row is stored.
+TEST_P(OzelAlanAyarFTest, CaptionEditsTakeNoMoreThanTheirColumns)
+{
+    auto form = ayarFormu();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    form->OzelAlanGrup_Ds.append();
+    auto* kategori = form->findChild<TDBEdit*>(QStringLiteral("DBEditKategoriAdi"));
+    kategori->setFocus();
+    QTest::keyClicks(kategori, typed);
+    EXPECT_EQ(kategori->text(), typed.left(25));
+    form->OzelAlanGrup_Ds.post();
+
+    form->OzelAlanTanim_Ds.append();
+    auto* tanimi = form->findChild<TDBEdit*>(QStringLiteral("DBEditAlanTanimi"));
+    tanimi->setFocus();
+    QTest::keyClicks(tanimi, typed);
+    EXPECT_EQ(tanimi->text(), typed.left(25));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OzelAlanAyarFTest, ::testing::Values(Engine::Embedded, Engine::Server));
 
 } // namespace
