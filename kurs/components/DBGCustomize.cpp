@@ -175,13 +175,17 @@ void TCustomizeForm::checkAll(bool checked)
 bool TCustomizeForm::applyToTarget()
 {
     bool anyChecked = false;
+    // One notice at the end: no column is remade while it is being set.
+    TVNRXDBGridColumns& columns = RxDBGrid1->Columns();
+    columns.BeginUpdate();
     for (int i = 0; i < CheckListBox1->count(); ++i) {
         const bool checked = CheckListBox1->item(i)->checkState() == Qt::Checked;
-        TVNRXDBGridColumn* column = RxDBGrid1->Columns()[i];
+        TVNRXDBGridColumn* column = columns[i];
         column->setFieldName(m_fieldNames.value(i));
         column->setVisible(checked);
         anyChecked = anyChecked || checked;
     }
+    columns.EndUpdate();
     if (!anyChecked) {
         ShowInfoMessage(QStringLiteral("En az bir tane alan seçmelisiniz"), {}, TextTranslate);
         return false;

@@ -238,6 +238,9 @@ void TVNRXDBGridColumns::Move(int from, int to)
     to = qBound(0, to, int(m_items.size()) - 1);
     if (from == to)
         return;
+    // A moved column makes the order the user's: the columns are no longer
+    // remade from the fields, which would take the move back.
+    m_default = false;
     m_items.move(from, to);
     changed(true);
 }

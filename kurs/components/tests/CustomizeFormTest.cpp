@@ -91,6 +91,35 @@ TEST_F(CustomizeFormTest, MovingTheFirstColumnDownTakesAllItHasAndTamamAppliesTh
     EXPECT_EQ(grid.FixedCols(), 2);
 }
 
+// Columns the grid made from the fields: a move is the user's order, it
+// stays in the form and "Tamam" gives it to the grid.
+TEST(CustomizeFormGeneratedColumns, AMoveStaysAndTamamAppliesIt)
+{
+    platform::db::MemoryTable table;
+    for (const char* name : {"ADI", "SOYADI", "TEL"})
+        table.addField(QString::fromLatin1(name), FieldType::String, 10);
+    table.open();
+    table.appendRecord({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    platform::db::DataSource source{&table};
+    TVNRXDBGrid grid;
+    grid.setDataSource(&source);
+    ASSERT_TRUE(grid.Columns().isDefault());
+    ASSERT_EQ(grid.ColumnFieldNames(), (QStringList{"ADI", "SOYADI", "TEL"}));
+
+    TCustomizeForm form(&grid);
+    form.CheckListBox1->setCurrentRow(0);
+    form.BitBtn4->click();
+    EXPECT_EQ(form.RxDBGrid1->ColumnFieldNames(), (QStringList{"SOYADI", "ADI", "TEL"}));
+    form.CheckListBox1->item(2)->setCheckState(Qt::Unchecked);
+    form.BitBtn1->click();
+
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    ASSERT_EQ(grid.Columns().Count(), 3);
+    EXPECT_EQ(grid.Columns()[0]->FieldName(), QStringLiteral("SOYADI"));
+    EXPECT_EQ(grid.Columns()[1]->FieldName(), QStringLiteral("ADI"));
+    EXPECT_FALSE(grid.Columns()[2]->Visible());
+}
+
 TEST_F(CustomizeFormTest, NothingCheckedKeepsTheFormOpen)
 {
     TCustomizeForm form(&grid);
