@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "platform/ui/DialogPresenter.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/OpenFormRegistry.h"
 
 namespace platform::ui {
@@ -70,12 +72,23 @@ bool BaseDialog::closeQuery(int)
 
 void BaseDialog::done(int result)
 {
-    // A refused close leaves the dialog open with no result, as if nothing was pressed.
-    if (!closeQuery(result)) {
+    // A refused close leaves the dialog open with no result, as if nothing was
+    // pressed. A close query that fails (a save the database refused) refuses
+    // too: the user is shown why and keeps what was typed.
+    bool allowed = false;
+    if (!runGuarded([&] { allowed = closeQuery(result); }) || !allowed) {
         setResult(mrNone);
         return;
     }
     QDialog::done(result);
+}
+
+void BaseDialog::closeEvent(QCloseEvent* event)
+{
+    // The close box closes through done(); when a form's own done fails, the
+    // error is shown and the window stays.
+    if (!runGuarded([&] { QDialog::closeEvent(event); }))
+        event->ignore();
 }
 
 void BaseDialog::reject()

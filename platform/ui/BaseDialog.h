@@ -36,12 +36,14 @@ class BaseDialog : public QDialog {
     int showModal();
 
   protected:
-    // Asked before the dialog closes with a result; false keeps it open.
+    // Asked before the dialog closes with a result; false keeps it open, and
+    // so does an error, which is shown.
     virtual bool closeQuery(int result);
 
     void done(int result) override;
     // The close box and programmatic rejects close with mrCancel.
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

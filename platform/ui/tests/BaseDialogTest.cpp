@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "platform/db/SilentAbort.h"
@@ -108,6 +109,58 @@ TEST_F(UiTest, CloseQueryKeepsTheDialogOpen)
     });
     EXPECT_EQ(d.exec(), mrOk);
     EXPECT_EQ(d.asked, 2);
+}
+
+// A close query whose save fails, as a card whose row the database refuses.
+class FailingSaveDialog : public BaseDialog {
+  public:
+    int asked = 0;
+
+  protected:
+    bool closeQuery(int) override
+    {
+        ++asked;
+        throw std::runtime_error("kaydedilemedi");
+    }
+};
+
+TEST_F(UiTest, AFailingCloseQueryKeepsTheDialogOpenAndShowsTheErrorOnce)
+{
+    QStringList reported;
+    GuardedApplication::setErrorHandler(
+        [&](const std::exception& e) { reported << QString::fromLatin1(e.what()); });
+    const auto restore = qScopeGuard([] { GuardedApplication::setErrorHandler({}); });
+    const struct {
+        const char* how;
+        std::function<void(FailingSaveDialog&)> close;
+    } ways[] = {
+        {"close box", [](FailingSaveDialog& d) { d.close(); }},
+        {"Esc",
+         [](FailingSaveDialog& d) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&d, &esc);
+         }},
+        {"setModalResult", [](FailingSaveDialog& d) { d.setModalResult(mrOk); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        reported.clear();
+        FailingSaveDialog d;
+        bool stillOpen = false;
+        whenShown([&] {
+            try {
+                way.close(d);
+            } catch (const std::exception&) {
+                ADD_FAILURE() << "the error left the dialog unshown";
+            }
+            stillOpen = d.isVisible();
+            d.hide(); // ends the loop whatever happened
+        });
+        d.exec();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(d.asked, 1);
+        EXPECT_EQ(reported, QStringList{QStringLiteral("kaydedilemedi")});
+    }
 }
 
 TEST_F(UiTest, ShowModalGoesThroughThePresenter)
