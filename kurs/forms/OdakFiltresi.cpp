@@ -1,5 +1,6 @@
 #include "kurs/forms/OdakFiltresi.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -36,6 +37,16 @@ bool istenenPencerede(const QWidget* w)
     return w->window()->property(kOdakRengiOzelligi).toBool();
 }
 
+// A grid's cell editors keep the grid's keys and colours: Enter in them
+// belongs to the grid.
+bool izgaraIcinde(const QWidget* w)
+{
+    for (const QWidget* ust = w->parentWidget(); ust; ust = ust->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(ust))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QWidget* veriGirisKontrolu(QObject* nesne)
@@ -60,7 +71,7 @@ bool TOdakFiltresi::eventFilter(QObject* watched, QEvent* event)
     if (tur != QEvent::FocusIn && tur != QEvent::FocusOut && tur != QEvent::KeyPress)
         return false;
     QWidget* kontrol = veriGirisKontrolu(watched);
-    if (!kontrol || !istenenPencerede(kontrol))
+    if (!kontrol || !istenenPencerede(kontrol) || izgaraIcinde(kontrol))
         return false;
     if (tur == QEvent::FocusIn) {
         odakAldi(kontrol);

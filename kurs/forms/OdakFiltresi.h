@@ -2,7 +2,8 @@
 // One event filter for the whole program: in the windows that ask for it
 // (the record cards), the data-entry control that has the focus turns yellow
 // with black text and gets its own colours back when it loses the focus, and
-// Enter moves the focus on as Tab does.
+// Enter moves the focus on as Tab does. The editors inside a grid are left to
+// the grid.
 #include <QObject>
 #include <QPalette>
 #include <QPointer>

@@ -9,7 +9,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "kurs/components/VNRXDBGrid.h"
 #include "kurs/forms/OdakFiltresi.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::forms;
@@ -102,4 +106,80 @@ TEST(OdakFiltresi, OtherWindowsKeepTheirColoursAndEnter)
     enterBas(o.edit);
     EXPECT_EQ(enter.count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), o.edit);
+}
+
+namespace {
+
+// A card-like window with a grid over a memory table (its date column served
+// by the grid's date editor) and an edit after the grid.
+struct IzgaraliPencere {
+    IzgaraliPencere()
+    {
+        odakFiltresiniKur();
+        pencere.setProperty(kOdakRengiOzelligi, true);
+        tablo.addField(QStringLiteral("ADI"), platform::db::FieldType::String, 30);
+        tablo.addField(QStringLiteral("TARIH"), platform::db::FieldType::Date);
+        tablo.addField(QStringLiteral("TUTAR"), platform::db::FieldType::Float);
+        tablo.open();
+        tablo.appendRecord({QStringLiteral("Ali"), QDate(2026, 1, 5), 10.0});
+        tablo.first();
+        izgara->setDataSource(&kaynak);
+        kurs::components::TVNRXDBGridColumns& s = izgara->Columns();
+        s.BeginUpdate();
+        s.Clear();
+        s.Add(QStringLiteral("ADI"), QStringLiteral("Adı"), 120);
+        s.Add(QStringLiteral("TARIH"), QStringLiteral("Tarih"), 90);
+        s.Add(QStringLiteral("TUTAR"), QStringLiteral("Tutar"), 80);
+        s.EndUpdate();
+        tarihEditoru->setDBGrid(izgara);
+        izgara->setCont_DateEdit(tarihEditoru);
+        auto* l = new QVBoxLayout(&pencere);
+        l->addWidget(izgara);
+        l->addWidget(son);
+        pencere.resize(420, 260);
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+    }
+    void sutunaGit(const QString& alan)
+    {
+        izgara->setFocus();
+        izgara->setSelectedIndex(izgara->Columns().IndexOf(izgara->Columns().ColumnByField(alan)));
+    }
+    QString seciliAlan() const { return izgara->SelectedField()->fieldName(); }
+
+    QApplication& uygulama = platform::ui::testing::testApplication();
+    platform::db::MemoryTable tablo;
+    platform::db::DataSource kaynak{&tablo};
+    QDialog pencere;
+    kurs::components::TVNRXDBGrid* izgara = new kurs::components::TVNRXDBGrid(&pencere);
+    kurs::components::TVnDGDateEdit* tarihEditoru = new kurs::components::TVnDGDateEdit(izgara);
+    QLineEdit* son = new QLineEdit;
+};
+
+} // namespace
+
+// Enter in a grid's cell editor ends the edit inside the grid instead of
+// moving the focus out of it; the date editor goes on to the next column.
+TEST(OdakFiltresi, EnterInAGridsCellEditorStaysInTheGrid)
+{
+    IzgaraliPencere o;
+    o.sutunaGit(QStringLiteral("ADI"));
+    QTest::keyClick(o.izgara, Qt::Key_F2);
+    auto* hucre = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(hucre, nullptr);
+    ASSERT_TRUE(o.izgara->isAncestorOf(hucre));
+    hucre->selectAll();
+    QTest::keyClicks(hucre, QStringLiteral("Veli"));
+    QTest::keyClick(hucre, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), o.izgara);
+    EXPECT_EQ(o.tablo.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("Veli"));
+
+    o.sutunaGit(QStringLiteral("TARIH"));
+    QTest::keyClick(o.izgara, Qt::Key_F2);
+    ASSERT_TRUE(o.tarihEditoru->hasFocus());
+    QTest::keyClick(o.tarihEditoru, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), o.izgara);
+    EXPECT_EQ(o.seciliAlan(), QStringLiteral("TUTAR"));
 }
