@@ -492,8 +492,11 @@ QString MukerrerOgrenciSorusu(const QString& ilkSatir, const AbstractDataSet& di
 
 bool YazilanDetaylariSor(TD_Genel& m)
 {
+    QList<DataSet*> detaylar{&m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds};
+    if (D_Dosya)
+        detaylar << &D_Dosya->Dosya_Ds; // the file row's name, description and code
     try {
-        for (DataSet* detay : {&m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds})
+        for (DataSet* detay : detaylar)
             if (!DegisiklikKaydetSor(*detay))
                 return false;
     } catch (const SilentAbort&) {

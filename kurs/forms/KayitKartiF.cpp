@@ -15,6 +15,7 @@
 #include "kurs/data/Yetki.h"
 #include "kurs/forms/OdakFiltresi.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/GuardedApplication.h"
 
 namespace kurs::forms {
 
@@ -145,9 +146,28 @@ bool TKayitKartiF::kayitTamamMi()
 
 void TKayitKartiF::OncekiSonrakiKayit(QAction* eylem)
 {
+    // A detail row being typed belongs to the record the card stands on: it
+    // is settled before the card moves, and "Vazgeç" or a failed save stays.
+    // (A card row being edited is refused by the move itself.)
+    if (!m_veri.veriKumesi.isEditing() && !yazilanDetaylariSor())
+        return;
     // Reopening the card's data set runs the module's row change, which
     // brings the details along.
     kurs::data::OncekiSonrakiKayit(eylem, ListeVeriKumesi, m_veri.veriKumesi, m_veri.tablo, m_veri.anahtar);
+}
+
+bool TKayitKartiF::yazilanDetaylariSor()
+{
+    bool sorulanlarTamam = true;
+    const bool hatasiz = platform::ui::runGuarded([&] {
+        for (platform::db::AbstractDataSet* ds : kapanisVeriKumeleri()) {
+            if (ds && ds != &m_veri.veriKumesi && !kurs::data::DegisiklikKaydetSor(*ds)) {
+                sorulanlarTamam = false;
+                return;
+            }
+        }
+    });
+    return hatasiz && sorulanlarTamam;
 }
 
 QList<platform::db::AbstractDataSet*> TKayitKartiF::kapanisVeriKumeleri()

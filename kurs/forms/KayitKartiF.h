@@ -81,7 +81,8 @@ class TKayitKartiF : public platform::ui::BaseDialog {
     QString KayitTamamlaMesaji;
     bool kayitTamamMi();
 
-    // The previous or next record through the list the card was opened from.
+    // The previous or next record through the list the card was opened from;
+    // the detail rows being typed are asked about first.
     void OncekiSonrakiKayit(QAction* eylem);
     // F5 and the find button.
     virtual void KayitBulClick() {}
@@ -95,6 +96,10 @@ class TKayitKartiF : public platform::ui::BaseDialog {
     bool closeQuery(int result) override;
 
   private:
+    // The closing data sets other than the card's own, asked about in order;
+    // false on "Vazgeç" or a save that failed (its error shown).
+    bool yazilanDetaylariSor();
+
     KartVerisi m_veri;
     QHash<QWidget*, QString> m_sayfaYetkileri;
     QList<std::pair<QWidget*, QString>> m_kontrolYetkileri;

@@ -19,6 +19,7 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNOzelAlan.h"
 #include "kurs/components/VnWinButton.h"
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/OgrenciKurallari.h"
@@ -435,7 +436,10 @@ void TK_OgrenciF::BasliklariKaydet()
 
 QList<platform::db::AbstractDataSet*> TK_OgrenciF::kapanisVeriKumeleri()
 {
-    return {&D_Genel->OgrenciDers_Ds, &D_Genel->OgrenciGorusme_Ds, &D_Genel->Ogrenci_Ds};
+    QList<platform::db::AbstractDataSet*> kumeler{&D_Genel->OgrenciDers_Ds, &D_Genel->OgrenciGorusme_Ds};
+    if (kurs::data::D_Dosya)
+        kumeler << &kurs::data::D_Dosya->Dosya_Ds;
+    return kumeler << &D_Genel->Ogrenci_Ds;
 }
 
 void TK_OgrenciF::kapanirken()

@@ -535,6 +535,60 @@ TEST_F(OgrenciKurallari, AnEnrolmentOrInterviewBeingTypedIsAskedAboutBeforeTheDe
     }
 }
 
+// The attached file's row typed on the card's "Dosyalar" page is asked about
+// as the enrolments and interviews are, before the student's details reload.
+TEST_F(OgrenciKurallari, AFileRowBeingTypedIsAskedAboutBeforeTheDetailsReload)
+{
+    appContext().KullaniciYetkileri << QStringLiteral("OGRN_DOSYA_DUZENLE");
+    DosyaVeritabani dosya({{"OGRN_1", QByteArray()}});
+    const auto kayitliAciklama = [&dosya] {
+        Database db;
+        db.attach(dosya.vt.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT COALESCE(ACIKLAMA, '') FROM DOSYA WHERE BLKODU=1"));
+        q.execute();
+        return q.fetch() ? q.value(0).toString() : QStringLiteral("<none>");
+    };
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    const struct {
+        int cevap;
+        const char* kayitli;
+        bool yazilirKalir;
+    } cases[] = {
+        {platform::ui::mrYes, "yeni", false},
+        {platform::ui::mrNo, "", false},
+        {platform::ui::mrCancel, "", true},
+    };
+    DataSet& ogrenci = modul->Ogrenci_Ds;
+    DataSet& satir = dosya.modul.Dosya_Ds;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cevap);
+        ogrenci.close();
+        ogrenci.open();
+        ASSERT_EQ(satir.recordCount(), 1);
+        satir.edit();
+        satir.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("yeni"));
+        ogrenci.edit();
+        presenter.clear();
+        presenter.answerMessage(c.cevap);
+        ogrenci.cancel();
+        EXPECT_EQ(mesajlar(), QStringList{U("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?")});
+        EXPECT_EQ(kayitliAciklama(), QLatin1String(c.kayitli));
+        ASSERT_EQ(satir.isEditing(), c.yazilirKalir);
+        if (c.yazilirKalir) {
+            EXPECT_EQ(satir.fieldValue(QStringLiteral("ACIKLAMA")).toString(), QStringLiteral("yeni"));
+            satir.cancel();
+        }
+        if (c.cevap == platform::ui::mrYes) { // back to no description for the next case
+            satir.edit();
+            satir.field(QStringLiteral("ACIKLAMA"))->clear();
+            satir.post();
+        }
+    }
+}
+
 TEST_F(OgrenciKurallari, ANewStudentsCardShowsNoFileOrPhotographOfTheStudentBefore)
 {
     DosyaVeritabani dosya({{"OGRN_1", {}}, {"OGRN_1", {}}, {"OGRENCI_1", {}}});

@@ -19,6 +19,7 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/FaturaKurallari.h"
 #include "kurs/data/GenelBicimler.h"
@@ -67,6 +68,53 @@ const QStringList kTumYetkiler = {
     "OGR_KAYIT_EKTANIM",     "OGR_KAYITDUZENLE"};
 
 const QString kKaydetSorusu = U("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?");
+
+// The file database with one attached file of student 2 (description
+// "eski") and the file module on it. Made before the card, whose file page
+// binds to it.
+struct DosyaModulu {
+    DosyaModulu()
+    {
+        kurs::data::createFileDatabase(vt.db(), vt.params());
+        {
+            platform::db::Transaction tr(vt.db());
+            platform::db::Statement q(tr);
+            q.setSql(QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, ACIKLAMA) "
+                                    "VALUES (1, 'OGRN_2', 'not.txt', 'eski')"));
+            q.execute();
+            tr.commit();
+        }
+        vt.db().detach();
+        const platform::db::ConnectionParams p = vt.params();
+        kurs::data::ConnectDatabase(
+            modul.Dosya_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    QString aciklama()
+    {
+        platform::db::Database db;
+        db.attach(vt.params());
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT ACIKLAMA FROM DOSYA WHERE BLKODU=1"));
+        q.execute();
+        return q.fetch() ? q.value(0).toString() : QString();
+    }
+    void aciklamaYaz(const QString& metin)
+    {
+        platform::db::Database db;
+        db.attach(vt.params());
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("UPDATE DOSYA SET ACIKLAMA=? WHERE BLKODU=1"));
+        q.setParam(0, metin);
+        q.execute();
+        tr.commit();
+    }
+
+    platform::db::testing::ScratchDatabase vt{Engine::Embedded, QStringLiteral("DOSYA")};
+    kurs::data::TD_Dosya modul;
+};
 
 // A main database with look-up lists, three students (the first with late
 // documents), interviews and named documents, and the data module on it.
@@ -123,6 +171,7 @@ class OgrenciKarti : public ::testing::Test {
     void TearDown() override
     {
         form.reset();
+        dosya.reset();
         YeniOgrenciModu = false;
         OgrenciKartSayfasi = 0;
         TK_OgrenciF::AramaRutini = oncekiArama;
@@ -188,6 +237,7 @@ class OgrenciKarti : public ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     std::unique_ptr<kurs::data::TD_Genel> modul;
+    std::unique_ptr<DosyaModulu> dosya;
     std::unique_ptr<TK_OgrenciF> form;
     const std::function<bool(QWidget*, int&)> oncekiArama = TK_OgrenciF::AramaRutini;
 };
@@ -389,6 +439,41 @@ TEST_F(OgrenciKarti, ClosingWithAnUnsavedInterviewNoteAsks)
                   U(d.kayitli));
         if (gorusme.isEditing())
             gorusme.cancel();
+        form.reset();
+    }
+}
+
+TEST_F(OgrenciKarti, ClosingWithAFileDescriptionBeingTypedAsks)
+{
+    kurs::data::appContext().KullaniciYetkileri << QStringLiteral("OGRN_DOSYA_DUZENLE");
+    dosya = std::make_unique<DosyaModulu>();
+    const struct {
+        int cevap;
+        bool acikKalir;
+        const char* kayitli;
+    } durumlar[] = {
+        {mrCancel, true, "eski"},
+        {mrNo, false, "eski"},
+        {mrYes, false, "yeni"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cevap);
+        ac(2);
+        QLineEdit* aciklama = alan("DosyaACIKLAMA");
+        ASSERT_EQ(aciklama->text(), QStringLiteral("eski"));
+        aciklama->setFocus();
+        aciklama->selectAll();
+        QTest::keyClicks(aciklama, QStringLiteral("yeni"));
+        ASSERT_TRUE(dosya->modul.Dosya_Ds.isEditing());
+        presenter.clear();
+        presenter.answerMessage(d.cevap);
+        form->BtnKapat->click();
+        EXPECT_EQ(presenter.count(Kind::Message), 1);
+        EXPECT_EQ(presenter.last().text, kKaydetSorusu);
+        EXPECT_EQ(form->isVisible(), d.acikKalir);
+        EXPECT_EQ(dosya->aciklama(), QLatin1String(d.kayitli));
+        if (dosya->modul.Dosya_Ds.isEditing())
+            dosya->modul.Dosya_Ds.cancel();
         form.reset();
     }
 }
@@ -997,6 +1082,108 @@ TEST_F(OgrenciKartiIslemleri, ExamPanelsAndColumnsFollowTheSettingsWeights)
             EXPECT_EQ(sutun->Visible(), d.gorunur[i]) << kolonlar[i];
         }
         form.reset();
+    }
+}
+
+// A mark, an interview note or a file description being typed belongs to the
+// student the card stands on: "Sonraki Kayıt" asks about it before it moves.
+// "Evet" saves it there and moves, "Hayır" drops it and moves, "Vazgeç" and a
+// save that fails (its error shown) stay on the student with the row as typed.
+TEST_F(OgrenciKartiIslemleri, NextRecordSettlesADetailBeingTypedBeforeItMoves)
+{
+    kurs::data::appContext().KullaniciYetkileri << QStringLiteral("OGRN_DOSYA_DUZENLE");
+    dosya = std::make_unique<DosyaModulu>();
+    calistir({"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (1, 2, 'FİZİK')"});
+    QObject listeFormu;
+    platform::db::DataSet liste(D_Genel->Kurs_Tr);
+    liste.setParent(&listeFormu);
+    liste.setSql(QStringLiteral("SELECT * FROM OGRENCI ORDER BY BLOGRKODU"));
+    liste.open();
+    QStringList hatalar;
+    platform::ui::GuardedApplication::setErrorHandler(
+        [&hatalar](const std::exception& e) { hatalar << QString::fromUtf8(e.what()); });
+    const auto hataIzleyici = qScopeGuard([] { platform::ui::GuardedApplication::setErrorHandler({}); });
+
+    const struct {
+        const char* ad;
+        std::function<platform::db::DataSet&()> kume;
+        const char* alan;
+        QVariant yeni;
+        std::function<QString()> kayitli; // the stored value and, for the main tables, its student
+        const char* eski;
+        const char* kaydedilen;
+    } detaylar[] = {
+        {"mark", []() -> platform::db::DataSet& { return D_Genel->OgrenciDers_Ds; }, "FINAL", 70,
+         [this] {
+             return deger(
+                        QStringLiteral(
+                            "SELECT CAST(COALESCE(FINAL, 0) AS INTEGER) || '/' || CAST(BLOGRKODU AS INTEGER) "
+                            "FROM OGRENCIDERS WHERE BLOGRDERSKODU=1"))
+                 .toString();
+         },
+         "0/2", "70/2"},
+        {"interview", []() -> platform::db::DataSet& { return D_Genel->OgrenciGorusme_Ds; }, "ACIKLAMA",
+         QStringLiteral("Veli ile"),
+         [this] {
+             return deger(QStringLiteral("SELECT ACIKLAMA || '/' || CAST(BLOGRKODU AS INTEGER) FROM "
+                                         "OGRENCIGORUSME WHERE BLGRKODU=1"))
+                 .toString();
+         },
+         "Mehmet ile/2", "Veli ile/2"},
+        {"file", [this]() -> platform::db::DataSet& { return dosya->modul.Dosya_Ds; }, "ACIKLAMA",
+         QStringLiteral("yeni"), [this] { return dosya->aciklama(); }, "eski", "yeni"},
+    };
+    enum class Sonuc { Kaydedildi, Birakildi, Kaldi };
+    const struct {
+        int cevap;
+        bool kayitHatali;
+        Sonuc sonuc;
+    } durumlar[] = {
+        {mrYes, false, Sonuc::Kaydedildi},
+        {mrNo, false, Sonuc::Birakildi},
+        {mrCancel, false, Sonuc::Kaldi},
+        {mrYes, true, Sonuc::Kaldi},
+    };
+    for (const auto& detay : detaylar) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(std::string(detay.ad) + " " + std::to_string(d.cevap) +
+                         (d.kayitHatali ? " failing" : ""));
+            calistir(
+                {"UPDATE OGRENCIDERS SET FINAL=NULL", "UPDATE OGRENCIGORUSME SET ACIKLAMA='Mehmet ile'"});
+            dosya->aciklamaYaz(QStringLiteral("eski"));
+            ASSERT_TRUE(liste.locate(QStringLiteral("BLOGRKODU"), 2));
+            ac(2, &liste);
+            platform::db::DataSet& kume = detay.kume();
+            ASSERT_EQ(kume.recordCount(), 1);
+            ASSERT_EQ(detay.kayitli(), QString::fromUtf8(detay.eski));
+            const platform::db::DataSet::Event kuralOnce = kume.beforePost;
+            if (d.kayitHatali)
+                kume.beforePost = [](platform::db::AbstractDataSet&) {
+                    throw std::runtime_error("yazilamadi");
+                };
+            kume.edit();
+            kume.setFieldValue(QLatin1String(detay.alan), detay.yeni);
+            presenter.clear();
+            hatalar.clear();
+            presenter.answerMessage(d.cevap);
+            form->BtnSonrakiKayit->click();
+            kume.beforePost = kuralOnce;
+
+            EXPECT_EQ(presenter.count(Kind::Message), 1);
+            EXPECT_EQ(presenter.last().text, kKaydetSorusu);
+            EXPECT_EQ(hatalar, d.kayitHatali ? QStringList{QStringLiteral("yazilamadi")} : QStringList{});
+            const bool kaldi = d.sonuc == Sonuc::Kaldi;
+            EXPECT_EQ(ogrenciAlani("BLOGRKODU"), kaldi ? QStringLiteral("2") : QStringLiteral("3"));
+            EXPECT_EQ(liste.fieldValue(QStringLiteral("BLOGRKODU")).toInt(), kaldi ? 2 : 3);
+            EXPECT_EQ(detay.kayitli(),
+                      QString::fromUtf8(d.sonuc == Sonuc::Kaydedildi ? detay.kaydedilen : detay.eski));
+            ASSERT_EQ(kume.isEditing(), kaldi);
+            if (kaldi) {
+                EXPECT_EQ(kume.fieldValue(QLatin1String(detay.alan)).toString(), detay.yeni.toString());
+                kume.cancel();
+            }
+            form.reset();
+        }
     }
 }
 
