@@ -163,6 +163,30 @@ TEST_F(UiTest, AFailingCloseQueryKeepsTheDialogOpenAndShowsTheErrorOnce)
     }
 }
 
+// A form that asks its own save question in done() before the base's.
+class FailingDoneDialog : public BaseDialog {
+  protected:
+    void done(int) override { throw std::runtime_error("kaydedilemedi"); }
+};
+
+TEST_F(UiTest, TheCloseBoxKeepsADialogWhoseOwnDoneFails)
+{
+    QStringList reported;
+    GuardedApplication::setErrorHandler(
+        [&](const std::exception& e) { reported << QString::fromLatin1(e.what()); });
+    const auto restore = qScopeGuard([] { GuardedApplication::setErrorHandler({}); });
+    FailingDoneDialog d;
+    bool stillOpen = false;
+    whenShown([&] {
+        d.close();
+        stillOpen = d.isVisible();
+        d.hide();
+    });
+    d.exec();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(reported, QStringList{QStringLiteral("kaydedilemedi")});
+}
+
 TEST_F(UiTest, ShowModalGoesThroughThePresenter)
 {
     ScriptedDialogPresenter presenter;
