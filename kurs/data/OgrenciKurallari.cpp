@@ -490,13 +490,18 @@ QString MukerrerOgrenciSorusu(const QString& ilkSatir, const AbstractDataSet& di
     return satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-bool YazilanDetaylariSor(TD_Genel& m)
+QList<DataSet*> YazilabilenDetaylar(TD_Genel& m)
 {
     QList<DataSet*> detaylar{&m.OgrenciDers_Ds, &m.OgrenciGorusme_Ds};
     if (D_Dosya)
         detaylar << &D_Dosya->Dosya_Ds; // the file row's name, description and code
+    return detaylar;
+}
+
+bool YazilanDetaylariSor(TD_Genel& m)
+{
     try {
-        for (DataSet* detay : detaylar)
+        for (DataSet* detay : YazilabilenDetaylar(m))
             if (!DegisiklikKaydetSor(*detay))
                 return false;
     } catch (const SilentAbort&) {

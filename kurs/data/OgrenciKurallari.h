@@ -16,6 +16,7 @@
 
 namespace platform::db {
 class AbstractDataSet;
+class DataSet;
 }
 
 class QWidget;
@@ -42,9 +43,10 @@ void OgrenciKurallariniKur(TD_Genel& m);
 // moved with the rule held back. An enrolment or interview being typed is
 // asked about first; "Vazgeç" leaves the details as they are.
 void Ogrenci_DsAfterScroll(TD_Genel& m);
-// The details the card lets the user type into (enrolments, interviews, the
-// attached file's row when the file module exists):
-// closing one drops its edit buffer, so a row being typed is asked about
+// The details the card lets the user type into: enrolments, interviews, the
+// attached file's row when the file module exists.
+QList<platform::db::DataSet*> YazilabilenDetaylar(TD_Genel& m);
+// Closing a detail drops its edit buffer, so a row being typed is asked about
 // first (DegisiklikKaydetSor): saved or dropped gives true, "Vazgeç" false.
 // A save its own rules refuse gives false too: they have told why, and the
 // row stays as typed.

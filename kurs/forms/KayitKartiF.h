@@ -95,10 +95,12 @@ class TKayitKartiF : public platform::ui::BaseDialog {
 
     bool closeQuery(int result) override;
 
-  private:
-    // The closing data sets other than the card's own, asked about in order;
-    // false on "Vazgeç" or a save that failed (its error shown).
+    // The closing data sets other than the card's own, asked about in order
+    // before the card moves off its record; false on "Vazgeç" or a save that
+    // failed (its error shown).
     bool yazilanDetaylariSor();
+
+  private:
 
     KartVerisi m_veri;
     QHash<QWidget*, QString> m_sayfaYetkileri;

@@ -324,9 +324,9 @@ void TK_OgrenciF::KayitBulClick()
         kurs::data::BilgiMesaji(kOgrenciYokMesaji);
         return;
     }
-    // Reopening the students moves off the current one: a lesson or interview
-    // being typed is settled while it still belongs to it.
-    if (!kurs::data::YazilanDetaylariSor(*D_Genel))
+    // Reopening the students moves off the current one: a detail row being
+    // typed is settled while it still belongs to it, as previous/next do.
+    if (!yazilanDetaylariSor())
         return;
     int secilen = 0;
     const bool secildi = AramaRutini && AramaRutini(this, secilen);
@@ -436,9 +436,9 @@ void TK_OgrenciF::BasliklariKaydet()
 
 QList<platform::db::AbstractDataSet*> TK_OgrenciF::kapanisVeriKumeleri()
 {
-    QList<platform::db::AbstractDataSet*> kumeler{&D_Genel->OgrenciDers_Ds, &D_Genel->OgrenciGorusme_Ds};
-    if (kurs::data::D_Dosya)
-        kumeler << &kurs::data::D_Dosya->Dosya_Ds;
+    QList<platform::db::AbstractDataSet*> kumeler;
+    for (platform::db::DataSet* detay : kurs::data::YazilabilenDetaylar(*D_Genel))
+        kumeler << detay;
     return kumeler << &D_Genel->Ogrenci_Ds;
 }
 
