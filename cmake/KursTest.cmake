@@ -6,6 +6,16 @@ if(BUILD_TESTING)
   include(GoogleTest)
 endif()
 
+define_property(TARGET PROPERTY KURS_TEST BRIEF_DOCS "A GoogleTest executable")
+define_property(TARGET PROPERTY KURS_NO_PCH BRIEF_DOCS "Takes no precompiled header")
+
+# kurs_test_path(<source> <NAME> <path>): <NAME> holds <path> in that one test
+# file only, so the absolute path of the tree keeps the cache from serving no
+# more than that file in another clone.
+function(kurs_test_path source name path)
+  set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${name}="${path}")
+endfunction()
+
 function(kurs_add_test name)
   if(NOT BUILD_TESTING)
     return()
@@ -17,6 +27,7 @@ function(kurs_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES KURS_TEST TRUE)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 ${lock})
