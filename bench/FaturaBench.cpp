@@ -18,7 +18,7 @@
 #include "kurs/data/VeriErisim.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 #include "RatioReporter.h"
 
 using namespace platform::db;

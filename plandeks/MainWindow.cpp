@@ -15,7 +15,7 @@
 #include "plandeks/MergeDialog.h"
 #include "plandeks/PropertyPanelWindow.h"
 #include "plandeks/SurfaceWindow.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 #include "reportlayout/LayoutUnits.h"
 

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "platform/files/RecordCodec.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 
 namespace plandeks {

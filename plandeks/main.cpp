@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "plandeks/MainWindow.h"
+#include "platform/ui/QtDialogPresenter.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::ui::useQtDialogs();
     QApplication::setApplicationName(plandeks::kProgramTitle);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

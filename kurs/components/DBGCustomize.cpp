@@ -4,7 +4,7 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/text/TurkishCase.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::components {
 namespace {

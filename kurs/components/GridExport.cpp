@@ -16,7 +16,7 @@
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
 #include "platform/text/Cp1254.h"
-#include "platform/ui/FileOpener.h"
+#include "platform/uicore/FileOpener.h"
 
 namespace kurs::components {
 namespace {

@@ -1,7 +1,7 @@
 #include "kurs/components/MessageRoutines.h"
 #include "platform/text/TurkishCase.h"
 
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 #include <QMetaProperty>
 #include <QWidget>

@@ -11,7 +11,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/ui/BaseDialog.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 class QLabel;
 

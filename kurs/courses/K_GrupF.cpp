@@ -30,7 +30,7 @@
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/Yetki.h"
 #include "platform/db/SilentAbort.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::courses {
 

@@ -32,7 +32,7 @@
 #include "kurs/data/ZamanAraliklari.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::courses {
 

@@ -12,7 +12,7 @@
 #include "kurs/data/Yetki.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::data {
 
@@ -187,7 +187,7 @@ void TD_Dosya::Dosya_DsAfterScroll(AbstractDataSet& ds)
     if (KonumluYenilemeSuruyor() || ds.isEmpty())
         return;
     const auto onizle = [this](const QString& kartAdi, const QString& yetki) {
-        QWidget* kart = OpenFormRegistry::find(kartAdi);
+        QWidget* kart = qobject_cast<QWidget*>(OpenFormRegistry::find(kartAdi));
         if (kart && YetkiVarMi(yetki))
             FormResimAktar(kart, resimKontrolu(kart, kDosyaOnizleme), 1);
     };
@@ -200,7 +200,7 @@ void TD_Dosya::Dosya2_DsAfterScroll(AbstractDataSet& ds)
     if (KonumluYenilemeSuruyor() || ds.isEmpty())
         return;
     for (const QString& kartAdi : {kOgrenciKarti, kOgretmenKarti}) {
-        if (QWidget* kart = OpenFormRegistry::find(kartAdi))
+        if (QWidget* kart = qobject_cast<QWidget*>(OpenFormRegistry::find(kartAdi)))
             FormResimAktar(kart, resimKontrolu(kart, kFotograf), 2);
     }
 }

@@ -19,7 +19,7 @@
 #include "kurs/data/ResimRutinleri.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
-#include "platform/ui/FileOpener.h"
+#include "platform/uicore/FileOpener.h"
 
 namespace kurs::data {
 

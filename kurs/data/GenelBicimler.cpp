@@ -12,7 +12,7 @@
 #include "platform/text/FloatFormat.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/TurkishCase.h"
-#include "platform/ui/FileOpener.h"
+#include "platform/uicore/FileOpener.h"
 
 namespace kurs::data {
 

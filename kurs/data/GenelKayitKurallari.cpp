@@ -7,7 +7,7 @@
 #include "kurs/data/RightsChecker.h"
 #include "kurs/data/VeriErisim.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::data {
 
@@ -63,7 +63,7 @@ void GenelKayitKurallariniKur(TD_Genel& m)
         return anahtar.isEmpty() || rightsChecker().YetkiKontrol(tur, anahtar);
     };
     r.beforeInsert = [](AbstractDataSet&) {
-        QWidget* editor = platform::ui::OpenFormRegistry::find(kGenelKayitFormu);
+        QWidget* editor = qobject_cast<QWidget*>(platform::ui::OpenFormRegistry::find(kGenelKayitFormu));
         for (QWidget* w : editor ? editor->findChildren<QWidget*>() : QList<QWidget*>()) {
             if (w->property("DataField")
                     .toString()

@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "platform/ui/BaseDialog.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace platform::db {
 class AbstractDataSet;

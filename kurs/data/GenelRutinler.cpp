@@ -21,8 +21,8 @@
 #include "platform/text/FloatFormat.h"
 #include "platform/text/TurkishCase.h"
 #include "platform/ui/BaseDialog.h"
-#include "platform/ui/DialogPresenter.h"
-#include "platform/ui/FileOpener.h"
+#include "platform/uicore/DialogPresenter.h"
+#include "platform/uicore/FileOpener.h"
 
 namespace kurs::data {
 

@@ -13,7 +13,7 @@
 #include "kurs/data/VeriMetinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::data::kural {
 
@@ -104,7 +104,7 @@ inline bool ogrenciDersleriVar(TD_Genel& m, const platform::db::AbstractDataSet&
 
 inline QWidget* acikForm(const QString& ad)
 {
-    return platform::ui::OpenFormRegistry::find(ad);
+    return qobject_cast<QWidget*>(platform::ui::OpenFormRegistry::find(ad));
 }
 
 inline bool acikMi(const QString& ad)

@@ -23,7 +23,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::data {
 
@@ -428,7 +428,7 @@ void listeFotografi(TD_Genel& m)
     if (!resimKodu.isEmpty())
         TabloAc(foto, QStringLiteral("DOSYA"),
                 QStringLiteral("BLKODU=") + QString::number(resimKodu.toLongLong()));
-    const QSize boyut = listeFotografBoyutu(OpenFormRegistry::find(kOgrenciListesi));
+    const QSize boyut = listeFotografBoyutu(qobject_cast<QWidget*>(OpenFormRegistry::find(kOgrenciListesi)));
     if (!foto.isActive() || foto.isEmpty() || boyut.width() <= 0 || boyut.height() <= 0)
         return;
     const QByteArray veri = BlobAc(*foto.field(QStringLiteral("FILEDATA")));
@@ -543,7 +543,7 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
                                          QStringLiteral("ORDER BY GUNU")});
     }
     listeFotografi(m);
-    QWidget* listeFormu = OpenFormRegistry::find(kOgrenciListesi);
+    QWidget* listeFormu = qobject_cast<QWidget*>(OpenFormRegistry::find(kOgrenciListesi));
     auto* sinav =
         listeFormu ? listeFormu->findChild<QAbstractButton*>(QStringLiteral("CheckBoxOgrSinav")) : nullptr;
     if (sinav && sinav->isChecked() && satirVar) {
@@ -552,7 +552,7 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
                    QStringLiteral("WHERE (BLOGRKODU > 0) AND (COALESCE(SONUC,0) <>") + sqlQuoted(S("Geçti")) +
                        QStringLiteral(") AND (BLOGRKODU = ") + ogrenciAnahtari(liste) + QLatin1Char(')')});
     }
-    if (QWidget* grup = OpenFormRegistry::find(kGrupFormu); grup && satirVar)
+    if (QWidget* grup = qobject_cast<QWidget*>(OpenFormRegistry::find(kGrupFormu)); grup && satirVar)
         QMetaObject::invokeMethod(grup, "OgrenciDersleriniYukle",
                                   Q_ARG(qint64, liste.field(QStringLiteral("BLOGRKODU"))->asLargeInt()));
 }

@@ -15,7 +15,7 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Cp1254.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::data {
 

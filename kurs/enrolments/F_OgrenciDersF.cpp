@@ -38,7 +38,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::enrolments {
 

@@ -23,7 +23,7 @@
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "kurs/lists/ListeHizmetleri.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::lessonplan {
 

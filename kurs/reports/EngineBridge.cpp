@@ -20,7 +20,7 @@
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/preview/TextPreview.h"
 #include "kurs/reports/VnRapor.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports {
 namespace {

@@ -16,7 +16,7 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/VnRapor.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports {
 

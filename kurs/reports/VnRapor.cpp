@@ -13,7 +13,7 @@
 #include "kurs/reports/RaporSecF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/ReportEngine.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::reports {
 

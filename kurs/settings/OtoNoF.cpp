@@ -9,7 +9,7 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/settings/PrgAyarKurallari.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::settings {
 

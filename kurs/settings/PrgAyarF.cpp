@@ -31,7 +31,7 @@
 #include "kurs/data/Yetki.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::settings {
 

@@ -52,8 +52,8 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/DialogPresenter.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/DialogPresenter.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 using kurs::data::appContext;
 using platform::files::InstallRoot;

@@ -20,7 +20,7 @@
 #include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/RaporVeriKumeleri.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 using kurs::components::PaylasilanMenu;
 using kurs::components::TVNRXDBGrid;

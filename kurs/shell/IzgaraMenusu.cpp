@@ -13,7 +13,7 @@
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelRutinler.h"
 #include "kurs/data/Yetki.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 using kurs::components::TVNRXDBGrid;
 
@@ -46,7 +46,7 @@ void izgaraMenusuKenariniCiz(QPainter& painter, const QRect& kenar)
 
 QWidget* sahipForm(const QWidget* kontrol)
 {
-    const QList<QWidget*> acik = platform::ui::OpenFormRegistry::forms();
+    const QList<QObject*> acik = platform::ui::OpenFormRegistry::forms();
     for (QWidget* w = kontrol ? kontrol->parentWidget() : nullptr; w; w = w->parentWidget())
         if (acik.contains(w))
             return w;

@@ -4,7 +4,7 @@
 
 #include "kurs/data/D_Genel.h"
 #include "platform/db/AbstractDataSet.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 using platform::db::AbstractDataSet;
 
@@ -142,7 +142,7 @@ AbstractDataSet* genelModulVeriKumesi(const QString& ad)
 
 QWidget* acikFormBul(const QString& tip)
 {
-    return platform::ui::OpenFormRegistry::findOfType(tip);
+    return qobject_cast<QWidget*>(platform::ui::OpenFormRegistry::findOfType(tip));
 }
 
 RaporVeriKaynaklari programinVeriKaynaklari()

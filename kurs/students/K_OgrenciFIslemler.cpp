@@ -22,7 +22,7 @@
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/OgrenciKartKurallari.h"
 #include "platform/text/FloatFormat.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::students {
 

@@ -15,7 +15,7 @@
 #include "plandeks/PropertyPanelWindow.h"
 #include "plandeks/SurfaceWindow.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "reportlayout/LayoutPaths.h"
 

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "platform/ui/GuardedApplication.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace platform::ui {
 

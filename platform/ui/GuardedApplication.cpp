@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/db/SilentAbort.h"
+#include "platform/ui/QtDialogPresenter.h"
 
 namespace platform::ui {
 namespace {
@@ -24,7 +25,10 @@ void report(const std::exception& e)
 
 } // namespace
 
-GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    useQtDialogs();
+}
 
 void GuardedApplication::setErrorHandler(ErrorHandler handler)
 {

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace platform::ui {
 
-InputQueryDialog::InputQueryDialog(const InputRequest& request) : BaseDialog(request.parent)
+InputQueryDialog::InputQueryDialog(const InputRequest& request) : BaseDialog(qobject_cast<QWidget*>(request.parent))
 {
     setWindowTitle(request.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -1,6 +1,7 @@
 #include "platform/ui/QtDialogPresenter.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -10,6 +11,8 @@
 #include <QToolTip>
 
 #include "platform/ui/InputQueryDialog.h"
+#include "platform/ui/QtControlFocus.h"
+#include "platform/uicore/ControlFocus.h"
 
 namespace platform::ui {
 namespace {
@@ -50,12 +53,24 @@ QMessageBox::ButtonRole roleOf(int result)
     }
 }
 
-QWidget* parentOr(QWidget* parent)
+QWidget* parentOr(QObject* parent)
 {
-    return parent ? parent : QApplication::activeWindow();
+    auto* widget = qobject_cast<QWidget*>(parent);
+    return widget ? widget : QApplication::activeWindow();
 }
 
 } // namespace
+
+void useQtDialogs()
+{
+    static QtDialogPresenter presenter;
+    setDefaultDialogPresenter(&presenter);
+    setControlFocusRoutines({[](QObject* control) { showPageOf(qobject_cast<QWidget*>(control)); },
+                             [](QObject* control) {
+                                 if (auto* widget = qobject_cast<QWidget*>(control))
+                                     widget->setFocus();
+                             }});
+}
 
 int QtDialogPresenter::message(const MessageRequest& request)
 {
@@ -87,7 +102,7 @@ int QtDialogPresenter::message(const MessageRequest& request)
 
 void QtDialogPresenter::balloon(const BalloonRequest& request)
 {
-    QWidget* control = request.control;
+    auto* control = qobject_cast<QWidget*>(request.control.data());
     if (!control)
         return;
     const QString body = request.text.toHtmlEscaped()
@@ -154,9 +169,9 @@ std::optional<QFont> QtDialogPresenter::chooseFont(const FontRequest& request)
     return f;
 }
 
-int QtDialogPresenter::execModal(QDialog& dialog)
+int QtDialogPresenter::showModal(const ModalDialog& modal)
 {
-    return dialog.exec();
+    return modal.dialog.exec();
 }
 
 } // namespace platform::ui

@@ -26,8 +26,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/DialogPresenter.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::attendance;

@@ -6,7 +6,7 @@
 
 #include "kurs/components/VNRXDBGrid.h"
 #include "platform/db/MemoryTable.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::components;
 using platform::db::FieldType;

@@ -13,7 +13,7 @@
 #include "kurs/components/VNProgress.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "platform/db/MemoryTable.h"
-#include "platform/ui/FileOpener.h"
+#include "platform/uicore/FileOpener.h"
 
 using namespace kurs::components;
 using platform::db::FieldType;

@@ -20,7 +20,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using kurs::components::TVNRXDBGrid;
 using platform::db::FieldType;

@@ -1,6 +1,6 @@
 #include "kurs/components/MessageRoutines.h"
 
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

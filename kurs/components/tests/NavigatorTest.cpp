@@ -2,7 +2,7 @@
 #include "kurs/components/VNRXDBGrid.h"
 
 #include "platform/db/MemoryTable.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "platform/ui/QtDialogPresenter.h"
+
 namespace {
 
 class ApplicationEnvironment : public ::testing::Environment {
@@ -13,6 +15,7 @@ class ApplicationEnvironment : public ::testing::Environment {
             static char name[] = "kurs_components_tests";
             static char* argv[] = {name, nullptr};
             m_app = new QApplication(argc, argv);
+            platform::ui::useQtDialogs();
         }
     }
     void TearDown() override

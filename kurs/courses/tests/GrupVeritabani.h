@@ -10,7 +10,7 @@
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/MainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 namespace kurs::courses::testing {

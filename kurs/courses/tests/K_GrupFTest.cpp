@@ -27,7 +27,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 using namespace kurs::courses;
 using namespace kurs::courses::testing;

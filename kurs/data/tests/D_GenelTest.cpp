@@ -17,7 +17,7 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::data;
 using namespace platform::db;

@@ -18,8 +18,8 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/FileOpener.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/FileOpener.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::data;

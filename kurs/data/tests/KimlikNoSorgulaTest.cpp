@@ -9,7 +9,7 @@
 #include "kurs/data/KimlikNoSorgula.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::data;

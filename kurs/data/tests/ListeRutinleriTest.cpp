@@ -18,7 +18,7 @@
 #include "platform/files/RecordCodec.h"
 #include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::data;

@@ -12,8 +12,8 @@
 #include "kurs/data/VeriErisim.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/OpenFormRegistry.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/OpenFormRegistry.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::data;

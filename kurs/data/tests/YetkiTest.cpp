@@ -11,7 +11,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::data;
 using platform::ui::ScriptedDialogPresenter;

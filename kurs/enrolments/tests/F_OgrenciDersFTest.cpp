@@ -42,7 +42,7 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::enrolments;

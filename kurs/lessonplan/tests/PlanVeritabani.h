@@ -7,7 +7,7 @@
 
 #include "kurs/courses/tests/GrupVeritabani.h"
 #include "kurs/data/GrupKurallari.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::lessonplan::testing {
 

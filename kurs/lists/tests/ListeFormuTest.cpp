@@ -22,7 +22,7 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using kurs::lists::TListeFormu;

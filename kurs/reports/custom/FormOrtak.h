@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "kurs/data/GenelBicimler.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::reports::custom {
 

@@ -14,7 +14,7 @@
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/reports/custom/FormOrtak.h"
 #include "kurs/reports/custom/Plandeks.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 
 namespace kurs::reports::custom {

@@ -12,7 +12,7 @@
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "platform/db/AbstractDataSet.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 #include "reportlayout/LayoutPaths.h"
 
 namespace kurs::reports::custom {
@@ -32,7 +32,7 @@ class FormKapali : public std::runtime_error {
 
 AbstractDataSet* formVerisi(const QString& tip, const QString& veriAdi)
 {
-    QWidget* f = OpenFormRegistry::findOfType(tip);
+    QObject* f = OpenFormRegistry::findOfType(tip);
     if (!f)
         throw FormKapali();
     return f->findChild<AbstractDataSet*>(veriAdi);
@@ -40,7 +40,7 @@ AbstractDataSet* formVerisi(const QString& tip, const QString& veriAdi)
 
 AbstractDataSet* acikFormVerisi(const QString& tip, const QString& veriAdi)
 {
-    QWidget* f = OpenFormRegistry::findOfType(tip);
+    QObject* f = OpenFormRegistry::findOfType(tip);
     return f ? f->findChild<AbstractDataSet*>(veriAdi) : nullptr;
 }
 

@@ -10,7 +10,7 @@
 
 #include "kurs/reports/engine/PdfOutput.h"
 #include "kurs/reports/output/ProcessLauncher.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::output {
 namespace {

@@ -1,7 +1,7 @@
 #include "kurs/reports/output/PdfSave.h"
 
 #include "kurs/reports/engine/PdfOutput.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::output {
 namespace {

@@ -19,7 +19,7 @@
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/PrintChoiceDialog.h"
 #include "kurs/reports/PrinterCatalogue.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::preview {
 namespace {

@@ -20,7 +20,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/testing/FakeOutputs.h"
 #include "kurs/reports/VnRapor.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::reports;

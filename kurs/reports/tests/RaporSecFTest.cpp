@@ -12,7 +12,7 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/reports/RaporSecF.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "ReportTestKit.h"
 
 using namespace kurs::reports;

@@ -15,7 +15,7 @@
 #include "kurs/reports/VnRapor.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "ReportTestKit.h"
 

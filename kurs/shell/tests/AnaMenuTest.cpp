@@ -36,8 +36,8 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/OpenFormRegistry.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/OpenFormRegistry.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
 using namespace kurs::shell;

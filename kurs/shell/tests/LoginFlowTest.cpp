@@ -52,7 +52,7 @@
 #include "platform/files/IniFile.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/QtDialogPresenter.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
 #include <ibase.h>

@@ -34,9 +34,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/FileOpener.h"
-#include "platform/ui/OpenFormRegistry.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/FileOpener.h"
+#include "platform/uicore/OpenFormRegistry.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
 using namespace kurs::shell;

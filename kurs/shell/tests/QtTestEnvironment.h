@@ -4,14 +4,18 @@
 
 #include <QApplication>
 
+#include "platform/ui/QtDialogPresenter.h"
+
 namespace kurs::shell::testing {
 
 class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override
     {
-        if (!QApplication::instance())
+        if (!QApplication::instance()) {
             new QApplication(argc, argv);
+            platform::ui::useQtDialogs();
+        }
     }
     int argc = 1;
     char arg0[8] = "tests";

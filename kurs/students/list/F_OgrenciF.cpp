@@ -41,7 +41,7 @@
 #include "kurs/students/K_OgrenciF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::students {
 

@@ -23,7 +23,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::students {
 

@@ -38,8 +38,8 @@
 #include "platform/text/FloatFormat.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/GuardedApplication.h"
-#include "platform/ui/OpenFormRegistry.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/OpenFormRegistry.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::students;

@@ -11,11 +11,11 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/BaseDialog.h"
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "platform/ui/InputQueryDialog.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 #include "platform/ui/QtDialogPresenter.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace platform::ui;

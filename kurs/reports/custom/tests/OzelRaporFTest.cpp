@@ -9,7 +9,7 @@
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 #include "reportlayout/LayoutPaths.h"
 
 namespace kurs::reports::custom {

@@ -13,7 +13,7 @@
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/Plandeks.h"
 #include "platform/db/MemoryTable.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "reportlayout/LayoutFile.h"
 

@@ -9,7 +9,7 @@
 #include "kurs/reports/output/PrintHelper.h"
 #include "kurs/reports/output/ProcessLauncher.h"
 #include "kurs/reports/testing/FakeOutputs.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::reports;

@@ -14,7 +14,7 @@
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::reports;

@@ -17,7 +17,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::students;

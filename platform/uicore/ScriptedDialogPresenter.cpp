@@ -1,4 +1,6 @@
-#include "platform/ui/ScriptedDialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+#include <QMetaObject>
 
 namespace platform::ui {
 
@@ -101,20 +103,20 @@ std::optional<QFont> ScriptedDialogPresenter::chooseFont(const FontRequest& requ
     return answer;
 }
 
-int ScriptedDialogPresenter::execModal(QDialog& dialog)
+int ScriptedDialogPresenter::showModal(const ModalDialog& modal)
 {
     // Recorded before the handler runs, so boxes the dialog shows come after it.
     const qsizetype at = m_shown.size();
     Shown s;
     s.kind = Kind::Modal;
-    s.caption = dialog.windowTitle();
-    s.objectName = dialog.objectName();
-    s.className = QString::fromLatin1(dialog.metaObject()->className());
+    s.caption = modal.object.property("windowTitle").toString();
+    s.objectName = modal.object.objectName();
+    s.className = QString::fromLatin1(modal.object.metaObject()->className());
     m_shown.append(s);
     ModalHandler handler = m_modals.isEmpty() ? m_defaultModal : m_modals.dequeue();
-    const int result = handler ? handler(dialog) : int(mrCancel);
+    const int result = handler ? handler(modal.dialog) : int(mrCancel);
     m_shown[at].result = result;
-    dialog.setResult(result);
+    modal.setResult(result);
     return result;
 }
 

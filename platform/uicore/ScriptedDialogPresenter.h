@@ -4,10 +4,9 @@
 // default button, an input or a file, colour or font dialog is cancelled, and
 // a modal dialog goes to the default handler (mrCancel without one).
 #include <functional>
-#include <QDialog>
 #include <QQueue>
 
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace platform::ui {
 
@@ -55,7 +54,7 @@ class ScriptedDialogPresenter : public DialogPresenter {
     QStringList chooseFiles(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const ColorRequest& request) override;
     std::optional<QFont> chooseFont(const FontRequest& request) override;
-    int execModal(QDialog& dialog) override;
+    int showModal(const ModalDialog& modal) override;
 
   private:
     QList<Shown> m_shown;

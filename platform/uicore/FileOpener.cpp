@@ -1,4 +1,4 @@
-#include "platform/ui/FileOpener.h"
+#include "platform/uicore/FileOpener.h"
 
 #include <QDesktopServices>
 #include <QProcess>

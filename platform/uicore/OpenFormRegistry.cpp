@@ -1,21 +1,22 @@
-#include "platform/ui/OpenFormRegistry.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
 namespace platform::ui {
 namespace {
 
-QList<QWidget*>& registry()
+QList<QObject*>& registry()
 {
-    static QList<QWidget*> list;
+    static QList<QObject*> list;
     return list;
 }
 
-QPointer<QWidget>& mainWindow()
+QPointer<QObject>& mainWindow()
 {
-    static QPointer<QWidget> window;
+    static QPointer<QObject> window;
     return window;
 }
 
@@ -25,15 +26,15 @@ bool sameName(const QString& a, const QString& b)
 }
 
 // Forms are asked for by the class name alone, so "kurs::x::TK_F" answers "TK_F" too.
-bool hasClass(const QWidget* form, const QString& name)
+bool hasClass(const QObject* form, const QString& name)
 {
     const QString className = QString::fromLatin1(form->metaObject()->className());
     return sameName(className, name) || sameName(className.section(QStringLiteral("::"), -1), name);
 }
 
-template <typename Match> QWidget* latest(Match matches)
+template <typename Match> QObject* latest(Match matches)
 {
-    const QList<QWidget*>& all = registry();
+    const QList<QObject*>& all = registry();
     for (auto it = all.crbegin(); it != all.crend(); ++it)
         if (matches(*it))
             return *it;
@@ -42,7 +43,7 @@ template <typename Match> QWidget* latest(Match matches)
 
 } // namespace
 
-void OpenFormRegistry::add(QWidget* form)
+void OpenFormRegistry::add(QObject* form)
 {
     if (!form || registry().contains(form))
         return;
@@ -51,45 +52,45 @@ void OpenFormRegistry::add(QWidget* form)
     QObject::connect(form, &QObject::destroyed, [form] { registry().removeAll(form); });
 }
 
-void OpenFormRegistry::remove(QWidget* form)
+void OpenFormRegistry::remove(QObject* form)
 {
     registry().removeAll(form);
 }
 
-void OpenFormRegistry::addMainForm(QWidget* form)
+void OpenFormRegistry::addMainForm(QObject* form)
 {
     add(form);
     mainWindow() = form;
 }
 
-QWidget* OpenFormRegistry::find(const QString& name)
+QObject* OpenFormRegistry::find(const QString& name)
 {
     return latest(
-        [&](const QWidget* form) { return sameName(form->objectName(), name) || hasClass(form, name); });
+        [&](const QObject* form) { return sameName(form->objectName(), name) || hasClass(form, name); });
 }
 
-QWidget* OpenFormRegistry::findOfType(const QString& typeName)
+QObject* OpenFormRegistry::findOfType(const QString& typeName)
 {
     const QString formName = typeName.startsWith(QLatin1Char('T')) ? typeName.mid(1) : typeName;
-    return latest([&](const QWidget* form) {
+    return latest([&](const QObject* form) {
         return hasClass(form, typeName) || sameName(form->objectName(), formName);
     });
 }
 
-QList<QWidget*> OpenFormRegistry::forms()
+QList<QObject*> OpenFormRegistry::forms()
 {
     return registry();
 }
 
-QWidget* OpenFormRegistry::mainForm()
+QObject* OpenFormRegistry::mainForm()
 {
     return mainWindow().data();
 }
 
 QString OpenFormRegistry::mainFormCaption(const QString& otherwise)
 {
-    const QWidget* main = mainForm();
-    return main ? main->windowTitle() : otherwise;
+    const QObject* main = mainForm();
+    return main ? main->property("windowTitle").toString() : otherwise;
 }
 
 } // namespace platform::ui

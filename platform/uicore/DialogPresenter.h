@@ -1,16 +1,19 @@
 #pragma once
 // Every message box, question, balloon, input box, file, colour and font
 // dialog of the program, and every modal dialog a routine builds, goes through
-// one presenter. The program uses the Qt presenter; tests install the scripted
-// one, which records what would have been shown and answers as told.
+// one presenter. The program uses the Qt presenter (platform/ui); tests install
+// the scripted one, which records what would have been shown and answers as
+// told. The seam itself needs no widget: parents and controls are objects, and
+// a modal dialog is handed over by its caller, who knows its class.
+#include <functional>
 #include <optional>
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class QDialog;
 
@@ -40,7 +43,7 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::None;
     QList<int> buttons{mrOk}; // results in the order shown
     int defaultButton = 0;    // one of buttons; 0: the first
-    QWidget* parent = nullptr;
+    QObject* parent = nullptr; // a widget; the presenter casts
 };
 
 // A box described by the classic message-box flags: buttons in the low
@@ -50,7 +53,7 @@ struct MessageRequest {
 MessageRequest messageFromFlags(const QString& caption, const QString& text, unsigned flags);
 
 struct BalloonRequest {
-    QPointer<QWidget> control; // the balloon points at it
+    QPointer<QObject> control; // a widget the balloon points at
     QString title;
     QString text;
     MessageIcon icon = MessageIcon::Information;
@@ -65,7 +68,7 @@ struct InputRequest {
     int maxLength = 255;
     QString okText = QStringLiteral("Tamam");
     QString cancelText = QStringLiteral("Vazgeç");
-    QWidget* parent = nullptr;
+    QObject* parent = nullptr; // a widget; the presenter casts
 };
 
 struct FileRequest {
@@ -76,19 +79,27 @@ struct FileRequest {
     QString fileName;
     QString filter; // Qt filter text: "Resim (*.bmp *.jpg);;Tümü (*)"
     QString defaultSuffix;
-    QWidget* parent = nullptr;
+    QObject* parent = nullptr; // a widget; the presenter casts
 };
 
 struct ColorRequest {
     QString caption;
     QColor initial;
-    QWidget* parent = nullptr;
+    QObject* parent = nullptr; // a widget; the presenter casts
 };
 
 struct FontRequest {
     QString caption;
     QFont initial;
-    QWidget* parent = nullptr;
+    QObject* parent = nullptr; // a widget; the presenter casts
+};
+
+// A dialog to show modally: the dialog, the same dialog as an object (its
+// name, class and title), and how its result is set.
+struct ModalDialog {
+    QDialog& dialog;
+    QObject& object;
+    std::function<void(int)> setResult;
 };
 
 class DialogPresenter {
@@ -106,14 +117,23 @@ class DialogPresenter {
     virtual QStringList chooseFiles(const FileRequest& request) = 0;
     virtual std::optional<QColor> chooseColor(const ColorRequest& request) = 0;
     virtual std::optional<QFont> chooseFont(const FontRequest& request) = 0;
-    // Shows a dialog modally and returns its modal result.
-    virtual int execModal(QDialog& dialog) = 0;
+    // Shows a dialog modally and returns its modal result. A template, so only
+    // the caller, who holds the dialog's class, needs the widget headers.
+    template <typename Dialog> int execModal(Dialog& dialog)
+    {
+        return showModal({dialog, dialog, [&dialog](int result) { dialog.setResult(result); }});
+    }
+    virtual int showModal(const ModalDialog& modal) = 0;
 };
 
-// The installed presenter; a Qt presenter unless another was installed.
+// The installed presenter; else the default one (the widget library makes the
+// Qt presenter the default: useQtDialogs); else one that shows nothing and
+// answers as a closed box does (its default button, nothing chosen).
 DialogPresenter& dialogPresenter();
-// Installs a presenter (nullptr: back to the Qt one); returns the previous one.
+// Installs a presenter (nullptr: back to the default); returns the previous one.
 DialogPresenter* setDialogPresenter(DialogPresenter* presenter);
+// The presenter used while none is installed.
+void setDefaultDialogPresenter(DialogPresenter* presenter);
 
 // Installs a presenter for a scope (tests) and puts the previous one back.
 class ScopedDialogPresenter {

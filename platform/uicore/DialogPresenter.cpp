@@ -1,6 +1,6 @@
-#include "platform/ui/DialogPresenter.h"
+#include "platform/uicore/DialogPresenter.h"
 
-#include "platform/ui/QtDialogPresenter.h"
+#include <QDebug>
 
 namespace platform::ui {
 namespace {
@@ -11,18 +11,44 @@ DialogPresenter*& installed()
     return presenter;
 }
 
-QtDialogPresenter& qtPresenter()
+DialogPresenter*& byDefault()
 {
-    static QtDialogPresenter presenter;
+    static DialogPresenter* presenter = nullptr;
     return presenter;
 }
+
+// A program without windows: nothing is shown, every box takes its default
+// button and every choice is left unmade, as a closed box would.
+class WindowlessPresenter : public DialogPresenter {
+  public:
+    int message(const MessageRequest& request) override
+    {
+        qWarning().noquote() << "Gösterilemeyen ileti:" << request.caption << request.text;
+        return request.defaultButton ? request.defaultButton : request.buttons.value(0, mrOk);
+    }
+    void balloon(const BalloonRequest&) override {}
+    std::optional<QString> inputText(const InputRequest&) override { return std::nullopt; }
+    QStringList chooseFiles(const FileRequest&) override { return {}; }
+    std::optional<QColor> chooseColor(const ColorRequest&) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(const FontRequest&) override { return std::nullopt; }
+    int showModal(const ModalDialog&) override { return mrCancel; }
+};
 
 } // namespace
 
 DialogPresenter& dialogPresenter()
 {
-    DialogPresenter* p = installed();
-    return p ? *p : qtPresenter();
+    static WindowlessPresenter windowless;
+    if (DialogPresenter* p = installed())
+        return *p;
+    if (DialogPresenter* p = byDefault())
+        return *p;
+    return windowless;
+}
+
+void setDefaultDialogPresenter(DialogPresenter* presenter)
+{
+    byDefault() = presenter;
 }
 
 DialogPresenter* setDialogPresenter(DialogPresenter* presenter)
