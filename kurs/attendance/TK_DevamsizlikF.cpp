@@ -27,17 +27,19 @@
 #include "kurs/components/DelphiColor.h"
 #include "kurs/components/PaylasilanMenuler.h"
 #include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/VnKPassword.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/SilentAbort.h"
@@ -431,11 +433,11 @@ void TK_DevamsizlikF::FormShow()
 {
     setWindowTitle(kurs::data::ProgramBasligi());
     if (D_Genel)
-        kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
+        kurs::ui::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
     setSecilenGun(QDate::currentDate());
     PageControl1->setCurrentIndex(0);
     const auto* giris = kurs::data::appContext().VnKPassword1;
-    kurs::data::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, VNRXDBGrid1,
+    kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, VNRXDBGrid1,
                                       giris && giris->IsAdmin);
     for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
         c->setCurrentIndex(-1);
@@ -682,7 +684,7 @@ void TK_DevamsizlikF::KartiAc()
         return;
     }
     kurs::students::TK_OgrenciF kart(this);
-    kurs::data::FormuHazirla(&kart);
+    kurs::ui::FormuHazirla(&kart);
     if (kart.OgrenciYukle(QString(), Ogrenci_Q, double(anahtar)))
         kart.showModal();
 }

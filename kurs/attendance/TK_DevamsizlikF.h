@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kurs/data/openforms/DersFormlari.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 
@@ -44,7 +45,7 @@ namespace kurs::attendance {
 inline const QString kDersYokMesaji = QStringLiteral("Listelenmiş Ders kaydı bulunamadı!");
 inline const QString kKartYokMesaji = QStringLiteral("Listelenmis kayit bulunamadi...");
 
-class TK_DevamsizlikF : public kurs::lists::TListeFormu {
+class TK_DevamsizlikF : public kurs::lists::TListeFormu, public kurs::data::DevamsizlikFormu {
     Q_OBJECT
   public:
     explicit TK_DevamsizlikF(QWidget* parent = nullptr);
@@ -103,9 +104,9 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu {
     void setSecilenGun(const QDate& gun);
 
     // The current student's state text of the chosen day (the absence rules call it).
-    Q_INVOKABLE QString DevamDurumBul();
+    Q_INVOKABLE QString DevamDurumBul() override;
     // Shows the text as the current student's DEVAM_DURUMU.
-    Q_INVOKABLE void DevamDurumuYaz(const QString& metin);
+    Q_INVOKABLE void DevamDurumuYaz(const QString& metin) override;
 
     // The day view of the current student: lessons and absences reopened. An
     // absence being changed meets the save question first; "Vazgeç" leaves

@@ -7,8 +7,8 @@
 #include <QSet>
 
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/ZamanAraliklari.h"
 
 namespace kurs::courses {

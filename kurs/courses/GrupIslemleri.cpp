@@ -4,9 +4,9 @@
 
 #include "kurs/courses/GrupFormuKurallari.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SilentAbort.h"

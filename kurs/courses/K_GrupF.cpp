@@ -21,14 +21,17 @@
 #include "kurs/components/VnWinButton.h"
 #include "kurs/courses/GrupIslemleri.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/DersKurallari.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/GenelRutinler.h"
 #include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/Yetki.h"
+#include "kurs/data/DersKurallari.h"
+#include "kurs/ui/BeklemePaneli.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
@@ -375,9 +378,9 @@ void TK_GrupF::FormShow()
     if (Gorunum.ogrenciKartindan || Gorunum.ogrenciListesinden)
         Aktarim.TopluDers_T.emptyTable();
     const kurs::data::KullaniciBasliklari basliklar = kurs::data::kullaniciBasliklari();
-    kurs::data::BaslikAyarla({LabelSINIF, nullptr, nullptr, nullptr}, VNRXDBGrid1, basliklar);
-    kurs::data::BaslikAyarla({LabelSINIF2, nullptr, nullptr, nullptr}, VNRXDBGrid5, basliklar);
-    kurs::data::BaslikAyarla({nullptr, nullptr, nullptr, nullptr}, VNRXDBGrid6, basliklar);
+    kurs::ui::BaslikAyarla({LabelSINIF, nullptr, nullptr, nullptr}, VNRXDBGrid1, basliklar);
+    kurs::ui::BaslikAyarla({LabelSINIF2, nullptr, nullptr, nullptr}, VNRXDBGrid5, basliklar);
+    kurs::ui::BaslikAyarla({nullptr, nullptr, nullptr, nullptr}, VNRXDBGrid6, basliklar);
     PageControl1->setTabText(PageControl1->indexOf(TabSinifDersGrup),
                              basliklar.CAPT_SINIFI + QStringLiteral("-Ders ve Gruplar"));
     listeleriDoldur();
@@ -507,7 +510,7 @@ void TK_GrupF::keyPressEvent(QKeyEvent* event)
 {
     // Esc first takes a wait panel off the form.
     if (event->key() == Qt::Key_Escape && findChild<QWidget*>(QStringLiteral("PanelFILTRE"))) {
-        kurs::data::HideWaitPanel(this);
+        kurs::ui::HideWaitPanel(this);
         event->accept();
         return;
     }
@@ -595,7 +598,7 @@ void TK_GrupF::SinifKayitExecute()
 {
     HizliGirisTuru = HizliSinifGirisi;
     HizliGirisListesiDoldur();
-    kurs::data::PaneliFormdaGoster(PanelHizliGiris, QStringLiteral("Seçim Formu"));
+    kurs::ui::PaneliFormdaGoster(PanelHizliGiris, QStringLiteral("Seçim Formu"));
 }
 
 void TK_GrupF::DersKayitExecute()
@@ -605,7 +608,7 @@ void TK_GrupF::DersKayitExecute()
                           nullptr);
     HizliGirisTuru = HizliDersGirisi;
     HizliGirisListesiDoldur();
-    kurs::data::PaneliFormdaGoster(PanelHizliGiris, QStringLiteral("Seçim Formu"));
+    kurs::ui::PaneliFormdaGoster(PanelHizliGiris, QStringLiteral("Seçim Formu"));
 }
 
 void TK_GrupF::HizliGirisListesiDoldur()

@@ -15,6 +15,7 @@
 #include "kurs/courses/GrupIslemleri.h"
 #include "kurs/courses/program/DersProgrami.h"
 #include "kurs/courses/program/KontenjanListesi.h"
+#include "kurs/data/openforms/DersFormlari.h"
 #include "kurs/forms/KayitKartiF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
@@ -57,7 +58,7 @@ inline QString SecilenGrupOgretmen;
 inline QDate SecilenGrupBaslamaTarihi;
 inline QDate SecilenGrupBitisTarihi;
 
-class TK_GrupF : public kurs::forms::TKayitKartiF {
+class TK_GrupF : public kurs::forms::TKayitKartiF, public kurs::data::GrupFormu {
     Q_OBJECT
   public:
     explicit TK_GrupF(QWidget* parent = nullptr);
@@ -204,8 +205,8 @@ class TK_GrupF : public kurs::forms::TKayitKartiF {
     void BitDersAktarClick(AktarimTuru tur);
     void BtnOgrenciSilClick();
     void BitOgrenciSecClick();
-    // Called by name by the data module when the student list moves.
-    Q_INVOKABLE void OgrenciDersleriniYukle(qint64 ogrenciKodu);
+    // The student rules call it when the student list moves.
+    Q_INVOKABLE void OgrenciDersleriniYukle(qint64 ogrenciKodu) override;
     // The student list takes the text of another list and opens.
     void OgrenciListesiniAl(const QStringList& sql);
     // The weekly programme: built from the page's filters, the filters cleared.

@@ -21,15 +21,15 @@
 #include "kurs/components/VnWinButton.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/FiltreToplama.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/data/VeriMetinleri.h"
-#include "kurs/data/Yetki.h"
 #include "kurs/data/ZamanAraliklari.h"
+#include "kurs/ui/FiltreToplama.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -637,7 +637,7 @@ void TK_GrupF::ToolButtonYazClick()
 void TK_GrupF::BtnFiltreleClick()
 {
     QStringList kosullar;
-    kurs::data::FiltreKosuluEkle(kosullar, findChild<QWidget*>(QStringLiteral("PanelGrupFiltre")));
+    kurs::ui::FiltreKosuluEkle(kosullar, findChild<QWidget*>(QStringLiteral("PanelGrupFiltre")));
     QStringList dersler;
     for (int i = 0; i < DersAdiSecmeli->count(); ++i)
         if (DersAdiSecmeli->item(i)->checkState() == Qt::Checked)
@@ -651,7 +651,7 @@ void TK_GrupF::BtnFiltreleClick()
 
 void TK_GrupF::btnTemizleClick()
 {
-    kurs::data::FiltreTemizle(findChild<QWidget*>(QStringLiteral("PanelGrupFiltre")));
+    kurs::ui::FiltreTemizle(findChild<QWidget*>(QStringLiteral("PanelGrupFiltre")));
     for (int i = 0; i < DersAdiSecmeli->count(); ++i)
         DersAdiSecmeli->item(i)->setCheckState(Qt::Unchecked);
 }

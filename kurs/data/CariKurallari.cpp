@@ -4,13 +4,14 @@
 #include <QDate>
 #include <utility>
 
+#include "kurs/data/RightsChecker.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/ParaKurallariOrtak.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/VeriErisim.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
 
@@ -52,9 +53,9 @@ void hareketlereYansit(TD_Genel& m, AbstractDataSet& ds)
 // after the account's own write.
 bool cariKaydetmedenOnce(AbstractDataSet& ds)
 {
-    QWidget* kart = acikForm(kCariKarti);
+    auto* kart = acikForm<CariKarti>(kCariKarti);
     if (kart && !metin(ds, "GRUBU").isEmpty())
-        cagir(kart, "DBComboBox1Exit");
+        kart->grupSecildi();
     return ds.state() == DataSetState::Edit && SoruSor(kCariYansitSorusu, 256) == platform::ui::mrYes;
 }
 
@@ -96,7 +97,7 @@ void CariKurallariniKur(TD_Genel& m)
     m.Cari_Ds.setTransaction(&m.Cari_Tr);
     TableRules& r = m.kurallar(m.Cari_Ds);
     r.afterInsert = [](AbstractDataSet& ds) {
-        ilkKontroluOdakla(acikForm(kCariKarti));
+        ilkKontroluOdakla(kCariKarti);
         ds.setFieldValue(QStringLiteral("KAYIT_TARIHI"), QDate::currentDate());
     };
     auto yansit = std::make_shared<bool>(false);
@@ -118,7 +119,7 @@ void CariKurallariniKur(TD_Genel& m)
     };
 
     TableRules& g = m.kurallar(m.CariGrup_Ds);
-    g.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(acikForm(kCariGrupFormu)); };
+    g.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(kCariGrupFormu); };
     g.confirmDelete = true;
     g.skipConfirmWhenSilmeOnayiSorma = false;
 }

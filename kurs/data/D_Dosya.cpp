@@ -1,15 +1,14 @@
 #include "kurs/data/D_Dosya.h"
 
-#include <QLabel>
-#include <QWidget>
-
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/ResimAlani.h"
+#include "kurs/data/openforms/ResimliKart.h"
 #include "kurs/data/DosyaBlob.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ResimRutinleri.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/Yetki.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -34,11 +33,6 @@ const QString kOgretmenDosyaGor = QStringLiteral("OGRT_DOSYA_GOR");
 const QString kOgretmenDosyaDuzenle = QStringLiteral("OGRT_DOSYA_DUZENLE");
 
 const QString kAnahtar = QStringLiteral("BLKODU");
-
-QLabel* resimKontrolu(QWidget* kart, const QString& ad)
-{
-    return kart ? kart->findChild<QLabel*>(ad) : nullptr;
-}
 
 // Ends the transaction before its connection closes. A broken connection
 // cannot commit; the rollback drops the handle even then, so the close goes on
@@ -162,24 +156,24 @@ void TD_Dosya::yazilaniGeriAl()
     }
 }
 
-void TD_Dosya::FormResimAktar(QWidget* form, QLabel* resim, int tur)
+void TD_Dosya::FormResimAktar(ResimAlani* resim, int tur)
 {
-    if (!form || !resim || (tur != 1 && tur != 2))
+    if (!resim || (tur != 1 && tur != 2))
         return;
     DataSet& liste = tur == 1 ? Dosya_Ds : Dosya2_Ds;
     DataSet& kayit = tur == 1 ? DosyaKayit_Ds : DosyaKayit2_Ds;
     if (!ResimUzantisiMi(liste.fieldValue(QStringLiteral("DOSYAADI")).toString())) {
-        resim->clear();
+        resim->temizle();
         return;
     }
     TabloAc(kayit, QStringLiteral("DOSYA"),
             QStringLiteral("BLKODU=%1").arg(liste.field(QStringLiteral("BLKODU"))->asLargeInt()));
     if (kayit.isEmpty()) {
-        resim->clear();
+        resim->temizle();
         return;
     }
     BlobDosyaAc(kayit.field(QStringLiteral("DOSYAADI"))->asString(), resim,
-                *kayit.field(QStringLiteral("FILEDATA")), false, false, nullptr, QStringLiteral("open"));
+                *kayit.field(QStringLiteral("FILEDATA")), false, false, {}, QStringLiteral("open"));
 }
 
 void TD_Dosya::Dosya_DsAfterScroll(AbstractDataSet& ds)
@@ -187,9 +181,9 @@ void TD_Dosya::Dosya_DsAfterScroll(AbstractDataSet& ds)
     if (KonumluYenilemeSuruyor() || ds.isEmpty())
         return;
     const auto onizle = [this](const QString& kartAdi, const QString& yetki) {
-        QWidget* kart = qobject_cast<QWidget*>(OpenFormRegistry::find(kartAdi));
+        auto* kart = OpenFormRegistry::find<ResimliKart>(kartAdi);
         if (kart && YetkiVarMi(yetki))
-            FormResimAktar(kart, resimKontrolu(kart, kDosyaOnizleme), 1);
+            FormResimAktar(kart->dosyaOnizlemesi(), 1);
     };
     onizle(kOgrenciKarti, kOgrenciDosyaGorme);
     onizle(kOgretmenKarti, kOgretmenDosyaGor);
@@ -200,8 +194,8 @@ void TD_Dosya::Dosya2_DsAfterScroll(AbstractDataSet& ds)
     if (KonumluYenilemeSuruyor() || ds.isEmpty())
         return;
     for (const QString& kartAdi : {kOgrenciKarti, kOgretmenKarti}) {
-        if (QWidget* kart = qobject_cast<QWidget*>(OpenFormRegistry::find(kartAdi)))
-            FormResimAktar(kart, resimKontrolu(kart, kFotograf), 2);
+        if (auto* kart = OpenFormRegistry::find<ResimliKart>(kartAdi))
+            FormResimAktar(kart->fotograf(), 2);
     }
 }
 

@@ -16,20 +16,20 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-class QLabel;
-class QWidget;
-
 namespace kurs::data {
 
 inline const QString kFileDatabaseFile = QStringLiteral("DOSYA.FDB");
 inline const QString kPictureDatabaseFile = QStringLiteral("RESIM.FDB");
 
 // The cards whose file previews and photographs the rules fill, found among
-// the open forms by name, and their picture controls.
+// the open forms by name; they show pictures as ResimliKart.
 inline const QString kOgrenciKarti = QStringLiteral("K_OgrenciF");
 inline const QString kOgretmenKarti = QStringLiteral("K_OgretmenF");
+// The names of the cards' picture controls.
 inline const QString kDosyaOnizleme = QStringLiteral("ImageDOSYA");
 inline const QString kFotograf = QStringLiteral("Image1");
+
+class ResimAlani;
 
 class TD_Dosya : public QObject {
     Q_OBJECT
@@ -55,9 +55,9 @@ class TD_Dosya : public QObject {
     std::unique_ptr<platform::db::Statement> Dosya_SQL;
 
     // Shows the picture of the current row of Dosya_Ds (kind 1) or Dosya2_Ds
-    // (kind 2) in the image control; a row that is not a picture clears it.
-    // Nothing happens without a form.
-    void FormResimAktar(QWidget* form, QLabel* resim, int tur);
+    // (kind 2) in the picture place; a row that is not a picture clears it.
+    // Nothing happens without a place.
+    void FormResimAktar(ResimAlani* resim, int tur);
 
     // The data-set rules (wired in the constructor).
     void Dosya_DsAfterScroll(platform::db::AbstractDataSet& ds);

@@ -3,15 +3,18 @@
 #include <QDate>
 #include <QScopeGuard>
 
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/BakiyeHesap.h"
 #include "kurs/data/CariKurallari.h"
 #include "kurs/data/DersKurallari.h"
 #include "kurs/data/DevamsizlikKurallari.h"
 #include "kurs/data/FaturaKurallari.h"
-#include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelKayitKurallari.h"
-#include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/GrupKurallari.h"
 #include "kurs/data/KasaKurallari.h"
 #include "kurs/data/OdemeKurallari.h"
@@ -19,9 +22,6 @@
 #include "kurs/data/OgrenciGorusmeKurallari.h"
 #include "kurs/data/OgrenciKurallari.h"
 #include "kurs/data/OgretmenKurallari.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/VnKPassword.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 

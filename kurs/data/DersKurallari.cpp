@@ -3,10 +3,10 @@
 #include <QScopeGuard>
 
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelKayitKurallari.h"
-#include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/KuralYardimcilari.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/GenelKayitKurallari.h"
+#include "kurs/data/KuralYardimcilari.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/SqlLiteral.h"
 

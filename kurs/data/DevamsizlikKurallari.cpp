@@ -5,8 +5,9 @@
 #include <QDate>
 
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/KuralYardimcilari.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/DersFormlari.h"
+#include "kurs/data/KuralYardimcilari.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 
@@ -48,11 +49,8 @@ void dersDevamIsaretiniYaz(TD_Genel& m, const DersAnahtari& anahtar)
 
 void formunDevamDurumu()
 {
-    QObject* form = acikForm(kDevamsizlikFormuAdi);
-    QString durum;
-    if (form &&
-        QMetaObject::invokeMethod(form, "DevamDurumBul", Qt::DirectConnection, Q_RETURN_ARG(QString, durum)))
-        QMetaObject::invokeMethod(form, "DevamDurumuYaz", Qt::DirectConnection, Q_ARG(QString, durum));
+    if (auto* form = acikForm<DevamsizlikFormu>(kDevamsizlikFormuAdi))
+        form->DevamDurumuYaz(form->DevamDurumBul());
 }
 
 void yeniDevamsizlik(AbstractDataSet& ds)

@@ -5,15 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QLabel>
-#include <QPixmap>
-#include <QPointer>
+#include <QImage>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <vector>
 #include <zlib.h>
 
+#include "kurs/data/openforms/ResimAlani.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ResimRutinleri.h"
@@ -165,12 +163,12 @@ bool dosyayiYazdir(const QString& yol)
     return platform::ui::fileOpener().open(QStringLiteral("lp"), {yol});
 }
 
-void resmiGoster(QLabel& resim, const QByteArray& veri)
+void resmiGoster(ResimAlani& resim, const QByteArray& veri)
 {
-    resim.clear();
+    resim.temizle();
     const QImage grafik = GrafikOku(veri);
     if (!grafik.isNull())
-        resim.setPixmap(QPixmap::fromImage(grafik));
+        resim.resmiGoster(grafik);
 }
 
 } // namespace
@@ -273,8 +271,8 @@ void DosyaKaydet(const QString& dosyaYolu, const QString& bagKodu, platform::db:
     ds.post();
 }
 
-void BlobDosyaAc(const QString& dosyaAdi, QLabel* resim, platform::db::Field& blobAlani, bool geriYaz,
-                 bool ac, QWidget* form, const QString& fiil)
+void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field& blobAlani, bool geriYaz,
+                 bool ac, const std::function<void(bool)>& formuKilitle, const QString& fiil)
 {
     const QByteArray veri = BlobAc(blobAlani);
     if (resim && ResimUzantisiMi(dosyaAdi))
@@ -292,12 +290,11 @@ void BlobDosyaAc(const QString& dosyaAdi, QLabel* resim, platform::db::Field& bl
     bool acildi = false;
     {
         // The user cannot start a second command on the form meanwhile.
-        const QPointer<QWidget> kilitli = form;
-        if (kilitli)
-            kilitli->setEnabled(false);
-        const auto coz = qScopeGuard([&kilitli] {
-            if (kilitli)
-                kilitli->setEnabled(true);
+        if (formuKilitle)
+            formuKilitle(true);
+        const auto coz = qScopeGuard([&formuKilitle] {
+            if (formuKilitle)
+                formuKilitle(false);
         });
         acildi = fiil == QStringLiteral("print") ? dosyayiYazdir(yol) : platform::ui::fileOpener().open(yol);
         if (!acildi)

@@ -11,19 +11,20 @@
 // A stored file is opened from a private temporary folder made for that one
 // call, under the installation's Temp folder; the name written there is only
 // the base name of DOSYAADI, which comes from the shared database.
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
 
 class QIODevice;
-class QLabel;
-class QWidget;
 
 namespace platform::db {
 class Field;
 }
 
 namespace kurs::data {
+
+class ResimAlani;
 
 // A blob that is not a zlib stream, a file that cannot be read or written,
 // a stored name that cannot be a file name.
@@ -61,19 +62,19 @@ QByteArray BlobAc(const platform::db::Field& blobAlani);
 // A failure leaves the data set in insert or edit state for the caller.
 void DosyaKaydet(const QString& dosyaYolu, const QString& bagKodu, platform::db::Field& blobAlani, bool ekle);
 
-// Unpacks the blob. A picture name (ResimUzantisiMi) with an image control
+// Unpacks the blob. A picture name (ResimUzantisiMi) with a picture place
 // puts the picture into it (cleared when it does not decode). With ac the file
 // is written into a temporary folder of its own and handed to the desktop:
-// verb "print" prints it, anything else opens it; the form is disabled
-// meanwhile. The desktop returns at once, so:
+// verb "print" prints it, anything else opens it; the form is locked
+// meanwhile (formuKilitle(true), then false). The desktop returns at once, so:
 //  - geriYaz (edit): the box "Düzenleme bitince Tamam'a basınız" waits for the
 //    user; a file that changed is then stored back into the current row
 //    (DosyaKaydet, edit) and the temporary folder is removed;
 //  - otherwise the opened file stays until GeciciDosyalariSil (end of the run).
 // When nothing opens the file the user is told and the folder is removed.
 // A stored name that cannot be a file name raises DosyaBlobHatasi (with ac).
-void BlobDosyaAc(const QString& dosyaAdi, QLabel* resim, platform::db::Field& blobAlani, bool geriYaz,
-                 bool ac, QWidget* form, const QString& fiil);
+void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field& blobAlani, bool geriYaz,
+                 bool ac, const std::function<void(bool)>& formuKilitle, const QString& fiil);
 
 // Removes the temporary folders of the files opened for reading or printing.
 void GeciciDosyalariSil();

@@ -2,19 +2,20 @@
 
 #include <QDate>
 #include <QHash>
-#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTime>
 
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/OgrenciKarti.h"
+#include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ParaKurallariOrtak.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/VnKPassword.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/text/FloatFormat.h"
@@ -44,9 +45,9 @@ const QStringList& satirSutunlari()
     return sutunlar;
 }
 
-QWidget* faturaFormu()
+FaturaFormu* faturaFormu()
 {
-    return acikForm(kFaturaFormu);
+    return acikForm<FaturaFormu>(kFaturaFormu);
 }
 
 qint64 faturaKodu(const TD_Genel& m)
@@ -75,11 +76,9 @@ void yenidenBaslat(MemoryTable& t)
 }
 
 // The rate text of the form's edit, or the line's value when the form has none.
-QString oranMetni(QWidget* form, const char* edit, const AbstractDataSet& satir, const char* alan)
+QString oranMetni(const std::optional<QString>& formdaki, const AbstractDataSet& satir, const char* alan)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(adliKontrol(form, QLatin1String(edit))))
-        return e->text();
-    return satir.field(QLatin1String(alan))->asString();
+    return formdaki ? *formdaki : satir.field(QLatin1String(alan))->asString();
 }
 
 // The line columns of MFaturaHR, looked up once for a walk over its rows.
@@ -127,27 +126,15 @@ void yeniFaturaNumarasi(TD_Genel& m, AbstractDataSet& ds)
     ayar.post();
 }
 
-// The student rows of the bulk invoice form: its data set with the students' key.
-const AbstractDataSet* topluFaturaOgrencileri(QWidget* form)
-{
-    if (!form)
-        return nullptr;
-    for (const AbstractDataSet* ds : form->findChildren<AbstractDataSet*>()) {
-        if (ds->isActive() && !ds->isEmpty() && ds->findField(QStringLiteral("BLOGRKODU")))
-            return ds;
-    }
-    return nullptr;
-}
-
 // The customer of a new invoice: the bulk invoice form's current student while
 // that form is open, else the module's current student.
 void musteri(TD_Genel& m, AbstractDataSet& ds)
 {
-    QWidget* toplu = acikForm(kTopluFaturaFormu);
-    const AbstractDataSet* o = toplu ? topluFaturaOgrencileri(toplu) : &m.Ogrenci_Ds;
+    const auto* toplu = acikForm<TopluFaturaFormu>(kTopluFaturaFormu);
+    const AbstractDataSet* o = toplu ? toplu->ogrenciler() : &m.Ogrenci_Ds;
     if (!o || !o->isActive() || o->isEmpty())
         return;
-    if (toplu || acikForm(kOgrenciKarti))
+    if (toplu || acikMi(kOgrenciKarti))
         ds.setFieldValue(QStringLiteral("BLKRKODU"), o->field(QStringLiteral("BLOGRKODU"))->asFloat());
     for (const char* alan : {"VATRAPONO", "ADI", "SOYADI"})
         ds.setFieldValue(QLatin1String(alan), metin(*o, alan));
@@ -227,7 +214,7 @@ void satirlariSil(TD_Genel& m, qint64 kod)
 void faturaSilmedenOnce(const AbstractDataSet& ds)
 {
     const double kod = ds.field(QStringLiteral("BLFATURAKODU"))->asFloat();
-    QWidget* fForm = faturaFormu();
+    const bool fForm = acikMi(kFaturaFormu);
     BilgiVerVeDur(fForm && !(kod > 0), kSilinecekFaturaYokMesaji);
     if (!FaturaSilmeYetkisi())
         throw SilentAbort();
@@ -237,13 +224,13 @@ void faturaSilmedenOnce(const AbstractDataSet& ds)
 
 void ozelDegerYukle()
 {
-    if (QWidget* f = faturaFormu())
-        cagir(f, "OzelDegerYukle");
+    if (FaturaFormu* f = faturaFormu())
+        f->OzelDegerYukle();
 }
 
 void faturaHesapla(TD_Genel& m, AbstractDataSet& ds)
 {
-    if (!faturaFormu())
+    if (!acikMi(kFaturaFormu))
         return;
     ds.setFieldValue(QStringLiteral("KDVDAHILSTR"), metin(ds, "KDVDAHIL") == QStringLiteral("1"));
     ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
@@ -269,13 +256,13 @@ void faturaKurallari(TD_Genel& m)
         return true; // deleting has its own refusal, after its own first check
     };
     r.beforeInsert = [](AbstractDataSet&) {
-        if (QWidget* kart = acikForm(kOgrenciKarti))
-            cagir(kart, "BakiyeHesapla");
+        if (auto* kart = acikForm<OgrenciKarti>(kOgrenciKarti))
+            kart->BakiyeHesapla();
     };
     r.afterInsert = [&m](AbstractDataSet& ds) { yeniFatura(m, ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { faturaKaydetmedenOnce(m, ds); };
     r.writeDependents = [&m](AbstractDataSet&) {
-        if (faturaFormu())
+        if (acikMi(kFaturaFormu))
             FaturaSatirlariKaydet(m);
     };
     r.afterPost = [](AbstractDataSet&) { ozelDegerYukle(); };
@@ -286,7 +273,7 @@ void faturaKurallari(TD_Genel& m)
     r.afterDelete = [&m](AbstractDataSet&) {
         Fatura_DsAfterScroll(m);
         // Not while rows are being deleted without questions, one by one.
-        if (acikForm(kOgrenciKarti) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
+        if (acikMi(kOgrenciKarti) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
             m.Ogrenci_Ds.afterScroll(m.Ogrenci_Ds);
         ozelDegerYukle();
     };
@@ -388,17 +375,17 @@ QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
 
 void FaturaSatirHesapla(TD_Genel& m)
 {
-    QWidget* fForm = faturaFormu();
+    const FaturaFormu* fForm = faturaFormu();
     MemoryTable& t = m.MFaturaHR;
-    if (m.SatirHesaplaniyor || !fForm || !t.isActive())
+    if (m.SatirHesaplaniyor || !acikMi(kFaturaFormu) || !t.isActive())
         return;
     FaturaSatirGirdisi g;
     g.miktar = sayi(t, "MIKTAR");
     g.birimFiyat = sayi(t, "BIRIM_FIYAT");
     if (!(g.miktar > 0) || !(g.birimFiyat > 0))
         return;
-    g.kdvOraniMetni = oranMetni(fForm, "DBEditKDVOrani", t, "KDV_ORAN");
-    g.iskontoOraniMetni = oranMetni(fForm, "DBEditISKORAN", t, "ISK_ORAN");
+    g.kdvOraniMetni = oranMetni(fForm ? fForm->kdvOraniMetni() : std::nullopt, t, "KDV_ORAN");
+    g.iskontoOraniMetni = oranMetni(fForm ? fForm->iskontoOraniMetni() : std::nullopt, t, "ISK_ORAN");
     g.kdvDahil = metin(m.Fatura_Ds, "KDVDAHIL") == QStringLiteral("1");
     if (m.IskontoTutarGirildi)
         g.girilenIskontoTutari = sayi(t, "ISK_TUTAR");

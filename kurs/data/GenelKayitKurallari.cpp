@@ -1,13 +1,11 @@
 #include "kurs/data/GenelKayitKurallari.h"
 
-#include <QWidget>
-
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/RightsChecker.h"
+#include "kurs/data/D_Genel.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/KuralYardimcilari.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::data {
 
@@ -63,15 +61,7 @@ void GenelKayitKurallariniKur(TD_Genel& m)
         return anahtar.isEmpty() || rightsChecker().YetkiKontrol(tur, anahtar);
     };
     r.beforeInsert = [](AbstractDataSet&) {
-        QWidget* editor = qobject_cast<QWidget*>(platform::ui::OpenFormRegistry::find(kGenelKayitFormu));
-        for (QWidget* w : editor ? editor->findChildren<QWidget*>() : QList<QWidget*>()) {
-            if (w->property("DataField")
-                    .toString()
-                    .compare(QStringLiteral("KAYITADI"), Qt::CaseInsensitive) == 0) {
-                w->setFocus();
-                break;
-            }
-        }
+        kural::odakla(kural::alanKontrolu(kGenelKayitFormu, QStringLiteral("KAYITADI")));
     };
     r.beforeDelete = [&m](AbstractDataSet&) {
         BilgiVerVeDur(GenelKayitKullaniliyor(m), kKullanilanKayitMesaji);

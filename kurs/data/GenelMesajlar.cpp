@@ -1,21 +1,9 @@
 #include "kurs/data/GenelMesajlar.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QToolButton>
-#include <QTreeWidget>
-
 #include "kurs/data/AppContext.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/SilentAbort.h"
-#include "platform/ui/InputQueryDialog.h"
+#include "platform/uicore/ControlFocus.h"
 
 namespace kurs::data {
 
@@ -27,19 +15,13 @@ const QString kBilgi = QStringLiteral("Bilgi");
 const QString kSoru = QStringLiteral("Soru");
 const QString kCrLf = QStringLiteral("\r\n");
 
-std::function<void(QObject*)>& navigatorRutini()
-{
-    static std::function<void(QObject*)> rutin;
-    return rutin;
-}
-
 std::function<QString(const QString&)>& cevirRutini()
 {
     static std::function<QString(const QString&)> rutin;
     return rutin;
 }
 
-void balon(const QString& metin, QWidget* kontrol)
+void balon(const QString& metin, QObject* kontrol)
 {
     BalloonRequest r;
     r.control = kontrol;
@@ -112,7 +94,7 @@ int OnayMesaji()
     return dialogPresenter().message(r);
 }
 
-void BilgiBalonu(const QString& metin, int mod, QWidget* kontrol)
+void BilgiBalonu(const QString& metin, int mod, QObject* kontrol)
 {
     const QString s = SatirSonuCoz(metin);
     if (mod != 1 && kontrol)
@@ -121,23 +103,22 @@ void BilgiBalonu(const QString& metin, int mod, QWidget* kontrol)
         BilgiMesaji(s);
 }
 
-void UyarVeDur(bool kosul, const QString& metin, int mod, QWidget* kontrol)
+void UyarVeDur(bool kosul, const QString& metin, int mod, QObject* kontrol)
 {
     const QString s = SatirSonuCoz(metin);
     if (!kosul)
         return;
     if (mod != 1 && kontrol) {
-        KontrolSayfasiniGoster(kontrol);
+        showControlPage(kontrol);
         balon(s, kontrol);
     } else {
         BilgiMesaji(s);
     }
-    if (kontrol)
-        kontrol->setFocus();
+    focusControl(kontrol);
     throw platform::db::SilentAbort();
 }
 
-void BilgiVerVeDur(bool kosul, const QString& metin, int, QWidget*)
+void BilgiVerVeDur(bool kosul, const QString& metin, int, QObject*)
 {
     if (!kosul)
         return;
@@ -186,131 +167,6 @@ bool GirisKutusu(const QString& baslik, const QString& soru, QString& deger)
     return true;
 }
 
-bool DegerSorDialog(const QString& baslik, const QString& soru, QWidget* sablon, const QStringList& liste,
-                    bool indeksModu, QString& sonuc)
-{
-    auto* sablonTarih = qobject_cast<QDateEdit*>(sablon);
-    auto* sablonCombo = qobject_cast<QComboBox*>(sablon);
-    sonuc = indeksModu ? QStringLiteral("-1") : (sablonTarih ? QStringLiteral("0") : QString());
-
-    InputRequest r;
-    r.caption = baslik;
-    r.prompt = soru;
-    r.okText = QStringLiteral("Tamam");
-    r.cancelText = QStringLiteral("İptal");
-    InputQueryDialog dialog(r);
-    QComboBox* combo = nullptr;
-    QDateEdit* tarih = nullptr;
-    if (sablonCombo) {
-        combo = new QComboBox;
-        combo->setEditable(sablonCombo->isEditable());
-        combo->addItems(liste);
-        dialog.replaceInput(combo);
-    } else if (sablonTarih) {
-        tarih = new QDateEdit(QDate::currentDate());
-        tarih->setCalendarPopup(true);
-        tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        dialog.replaceInput(tarih);
-    }
-    if (dialogPresenter().execModal(dialog) != mrOk)
-        return false;
-    if (indeksModu)
-        sonuc = combo ? QString::number(combo->currentIndex()) : QStringLiteral("-1");
-    else if (combo)
-        sonuc = combo->currentText();
-    else if (tarih)
-        sonuc = tarih->date().toString(QStringLiteral("dd.MM.yyyy"));
-    else
-        sonuc = dialog.edit()->text();
-    return true;
-}
-
-void PaneliFormdaGoster(QWidget* panel, const QString& baslik)
-{
-    if (!panel)
-        return;
-    QWidget* eskiEbeveyn = panel->parentWidget();
-    BaseDialog form(nullptr,
-                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    form.setObjectName(QStringLiteral("PanelForm"));
-    form.setPosition(BaseDialog::Position::DesktopCenter);
-    form.setFixedSize(panel->size());
-    const auto geriVer = qScopeGuard([&] {
-        panel->hide();
-        panel->setParent(eskiEbeveyn);
-    });
-    panel->setParent(&form);
-    panel->move(0, 0);
-    panel->show();
-    form.setWindowTitle(baslik);
-    dialogPresenter().execModal(form);
-}
-
-void FormuHazirla(QWidget* form)
-{
-    if (!form)
-        return;
-    if (auto* dialog = qobject_cast<BaseDialog*>(form);
-        dialog && dialog->position() == BaseDialog::Position::DesktopCenter)
-        dialog->setPosition(BaseDialog::Position::ScreenCenter);
-    const QList<QObject*> bilesenler = form->findChildren<QObject*>();
-    for (QObject* b : bilesenler)
-        NavigatorGlifleri(b);
-}
-
-void NavigatorGlifleri(QObject* bilesen)
-{
-    if (bilesen && navigatorRutini())
-        navigatorRutini()(bilesen);
-}
-
-void setNavigatorGlifleriRutini(std::function<void(QObject*)> rutin)
-{
-    navigatorRutini() = std::move(rutin);
-}
-
-void KontrolSayfasiniGoster(QWidget* kontrol)
-{
-    if (!kontrol)
-        return;
-    for (QWidget* w = kontrol; w && !w->isWindow(); w = w->parentWidget()) {
-        QWidget* ust = w->parentWidget();
-        if (ust && qobject_cast<QStackedWidget*>(ust)) {
-            if (auto* sekmeler = qobject_cast<QTabWidget*>(ust->parentWidget())) {
-                sekmeler->setCurrentWidget(w);
-                break;
-            }
-        }
-    }
-    if (kontrol->isEnabled() && kontrol->isVisible())
-        kontrol->setFocus();
-}
-
-void TabGonder(QWidget* form)
-{
-    QWidget* etkin = form ? form->focusWidget() : nullptr;
-    if (etkin)
-        QCoreApplication::postEvent(etkin, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
-
-void MenuAgaciDoldur(QMenuBar* menu, QTreeWidget* agac)
-{
-    if (!agac)
-        return;
-    agac->clear();
-    if (!menu)
-        return;
-    for (QAction* a : menu->actions()) {
-        if (a->property("Tag").toInt() != 2 || !a->isVisible())
-            continue;
-        auto* dugum = new QTreeWidgetItem(agac, QStringList{KisayolIsaretiSil(a->text())});
-        dugum->setData(0, Qt::UserRole, 9);
-        dugum->setData(0, Qt::UserRole + 1, 10);
-    }
-    if (agac->topLevelItemCount() > 0)
-        agac->setCurrentItem(agac->topLevelItem(0));
-}
-
 QString KisayolIsaretiSil(const QString& metin)
 {
     QString s = metin;
@@ -318,13 +174,6 @@ QString KisayolIsaretiSil(const QString& metin)
     if (at >= 0)
         s.remove(at, 1);
     return s;
-}
-
-void ToolButtonAc(QToolButton* dugme)
-{
-    // Queued, as the drop-down notification is: the caller returns first.
-    if (dugme)
-        QMetaObject::invokeMethod(dugme, &QToolButton::showMenu, Qt::QueuedConnection);
 }
 
 QString MesajCevir(const QString& metin)

@@ -1,26 +1,20 @@
 #pragma once
 // The program's dialogue with the user: information boxes, questions,
-// confirmations, balloons, the validation stops that end the current action,
-// small input dialogs, and the one way menus and cards open a form modally.
-// Every box goes through the dialog presenter.
+// confirmations, balloons, the validation stops that end the current action and
+// the one-line input box. Every box goes through the dialog presenter; a
+// control a message points at is an object (the window routines that open
+// forms and dialogs are in kurs/ui).
 #include <functional>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
-#include <type_traits>
 
-#include "platform/ui/BaseDialog.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace platform::db {
 class AbstractDataSet;
 }
 
-class QMenuBar;
-class QToolButton;
-class QTreeWidget;
-class QWidget;
+class QObject;
 
 namespace kurs::data {
 
@@ -38,14 +32,14 @@ int SoruSor(const QString& metin, unsigned ekBayraklar = 0);
 int OnaySor(int tur, const QString& metin = {});
 int OnayMesaji();
 // A balloon on the control (mode other than 1), otherwise the information box.
-void BilgiBalonu(const QString& metin, int mod, QWidget* kontrol);
+void BilgiBalonu(const QString& metin, int mod, QObject* kontrol);
 // The validation stop: when the condition holds, tells the text (balloon or
 // box), brings the control's page forward and focuses it, and ends the action
 // with the silent abort.
-void UyarVeDur(bool kosul, const QString& metin, int mod, QWidget* kontrol);
+void UyarVeDur(bool kosul, const QString& metin, int mod, QObject* kontrol);
 // When the condition holds: the information box with the text as it is, then
 // the silent abort. Mode and control are not used.
-void BilgiVerVeDur(bool kosul, const QString& metin, int mod = MesajModu, QWidget* kontrol = nullptr);
+void BilgiVerVeDur(bool kosul, const QString& metin, int mod = MesajModu, QObject* kontrol = nullptr);
 // The close question of a card: true when the form may close. Not editing:
 // true without a question; Yes saves, No cancels, Cancel gives false. Keeps
 // the answer in SonCevap.
@@ -56,49 +50,10 @@ bool DegisiklikKaydetSor(platform::db::AbstractDataSet& veriKumesi);
 
 // Text input dialog: true and the new text on "Tamam".
 bool GirisKutusu(const QString& baslik, const QString& soru, QString& deger);
-// Value dialog whose input follows the template (combo box, line edit or date
-// edit). The result starts as "-1" (index mode), "0" (date edit) or empty; on
-// "Tamam" it is the item index, the text, or the date as "dd.MM.yyyy".
-bool DegerSorDialog(const QString& baslik, const QString& soru, QWidget* sablon, const QStringList& liste,
-                    bool indeksModu, QString& sonuc);
-// Shows a panel alone in a temporary modal dialog named "PanelForm", then
-// hides it and gives it back to its parent.
-void PaneliFormdaGoster(QWidget* panel, const QString& baslik);
 
-// Prepares a form for a modal show: a desktop-centred form is centred on the
-// screen and its navigators get the main form's glyphs.
-void FormuHazirla(QWidget* form);
-// Gives a navigator the main form's glyphs; the main form installs the routine
-// (navigators live in the component library).
-void NavigatorGlifleri(QObject* bilesen);
-void setNavigatorGlifleriRutini(std::function<void(QObject*)> rutin);
 
-// Creates the form into its global pointer, prepares it, shows it modally
-// through the presenter, then frees it and clears the pointer, also when the
-// show ends with an error. Returns the modal result.
-template <typename F, typename... Args> int FormuModalGoster(F*& formDegiskeni, Args&&... args)
-{
-    static_assert(std::is_base_of_v<QDialog, F>, "modal forms are dialogs");
-    QPointer<F> form = new F(std::forward<Args>(args)...);
-    formDegiskeni = form.data();
-    const auto temizle = qScopeGuard([&] {
-        delete form.data();
-        formDegiskeni = nullptr;
-    });
-    FormuHazirla(form.data());
-    return platform::ui::dialogPresenter().execModal(*form);
-}
 
-// Brings forward the tab page that holds the control and focuses the control.
-void KontrolSayfasiniGoster(QWidget* kontrol);
-// Moves the focus on, as Tab would (Enter in the cards' edits).
-void TabGonder(QWidget* form);
-// One root node per visible top-level menu item whose "Tag" property is 2;
-// the node carries its image index 9 in Qt::UserRole and its selected-image
-// index 10 in Qt::UserRole + 1.
-void MenuAgaciDoldur(QMenuBar* menu, QTreeWidget* agac);
 QString KisayolIsaretiSil(const QString& metin);
-void ToolButtonAc(QToolButton* dugme);
 
 // Translation through the main form's language table (installed by the main
 // form); without a translation the text with its "^M" line breaks.

@@ -1,26 +1,19 @@
 #include "kurs/data/GenelRutinler.h"
 
 #include <cmath>
-#include <QApplication>
-#include <QComboBox>
+#include <QAction>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
-#include <QVBoxLayout>
 
-#include "kurs/data/GenelBicimler.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelBicimler.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/TurkishCase.h"
-#include "platform/ui/BaseDialog.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/FileOpener.h"
 
@@ -30,9 +23,6 @@ using namespace platform::ui;
 
 namespace {
 
-const QString kPanelAdi = QStringLiteral("PanelFILTRE");
-// Marks an action whose state a wait panel has saved and not yet restored.
-const char* const kBeklemeKaydi = "beklemePaneliKaydi";
 
 int rakam(QChar c)
 {
@@ -40,27 +30,6 @@ int rakam(QChar c)
 }
 
 } // namespace
-
-TPanelFiltreA::TPanelFiltreA(QWidget* form) : QFrame(form)
-{
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
-    resize(300, 74);
-    m_etiket = new QLabel(this);
-    m_etiket->setObjectName(QStringLiteral("PanelFILTRELabel"));
-    m_etiket->setAlignment(Qt::AlignCenter);
-    m_etiket->setMinimumHeight(40);
-    QFont f = m_etiket->font();
-    f.setPointSize(14);
-    m_etiket->setFont(f);
-    QPalette p = m_etiket->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128)); // navy
-    m_etiket->setPalette(p);
-    auto* yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(m_etiket);
-}
 
 bool CheckFirebirdClient()
 {
@@ -94,55 +63,6 @@ QString GetProductVersion(const QString& fileName)
     static const QRegularExpression surum(QStringLiteral("\\.so\\.(\\d+(?:\\.\\d+)*)$"));
     const QRegularExpressionMatch m = surum.match(name);
     return m.hasMatch() ? m.captured(1) : QString();
-}
-
-void ShowWaitPanel(QWidget* form, const QList<QAction*>& actions, const QString& text)
-{
-    if (!form)
-        return;
-    try {
-        const QString metin = text.isEmpty() ? QStringLiteral("Lütfen Bekleyiniz...") : text;
-        if (!form->findChild<QWidget*>(kPanelAdi)) {
-            auto* panel = new TPanelFiltreA(form);
-            panel->hide();
-            panel->setObjectName(kPanelAdi);
-            panel->move((form->width() - panel->width()) / 2, (form->height() - panel->height()) / 2);
-            panel->show();
-            panel->raise();
-            panel->etiket()->setText(metin);
-        }
-        form->setEnabled(false);
-        // A second call finds its actions already disabled: only the first
-        // saves their state, so the panel's end restores what was before.
-        QList<QAction*> kaydedilecek;
-        for (QAction* a : actions)
-            if (a && a->isVisible() && !a->property(kBeklemeKaydi).toBool())
-                kaydedilecek << a;
-        SetActionsEnabled(kaydedilecek, false, false);
-        for (QAction* a : kaydedilecek)
-            a->setProperty(kBeklemeKaydi, true);
-        QCoreApplication::processEvents();
-    } catch (...) {
-        // The panel is a courtesy; the query runs without it.
-    }
-}
-
-void HideWaitPanel(QWidget* form, const QList<QAction*>& actions)
-{
-    if (!form)
-        return;
-    try {
-        const QList<QWidget*> paneller = form->findChildren<QWidget*>(kPanelAdi);
-        for (QWidget* p : paneller)
-            delete p;
-        form->setEnabled(true);
-        SetActionsEnabled(actions, true, true);
-        for (QAction* a : actions)
-            if (a)
-                a->setProperty(kBeklemeKaydi, QVariant());
-        QCoreApplication::processEvents();
-    } catch (...) {
-    }
 }
 
 void SetActionsEnabled(const QList<QAction*>& actions, bool enabled, bool restore)
@@ -184,32 +104,6 @@ int RecordCountOf(platform::db::Transaction& tr, const QString& table, const QSt
     }
 }
 
-void FillComboBoxes(platform::db::Transaction& tr, const QString& sql, const QList<QComboBox*>& combos,
-                    bool blankFirst, QStringList* list)
-{
-    for (QComboBox* c : combos)
-        c->clear();
-    if (list)
-        list->clear();
-    if (blankFirst) {
-        for (QComboBox* c : combos)
-            c->addItem(QStringLiteral(" "));
-        if (list)
-            list->append(QStringLiteral(" "));
-    }
-    platform::db::Statement st(tr);
-    st.setSql(sql);
-    st.execute();
-    while (st.fetch()) {
-        const QString ilk = st.value(0).toString();
-        for (QComboBox* c : combos)
-            c->addItem(ilk);
-        if (list)
-            list->append(st.columnCount() > 1 ? st.value(1).toString() : QString());
-    }
-    st.close();
-}
-
 bool DataSetStateIs(const platform::db::AbstractDataSet& dataSet, int kind)
 {
     const platform::db::DataSetState s = dataSet.state();
@@ -230,70 +124,12 @@ bool ShellOpen(const QString& file, const QStringList& parameters)
     return fileOpener().open(file, parameters);
 }
 
-void ShowPicture(const QPixmap& picture, const QString& caption)
-{
-    BaseDialog form(nullptr,
-                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    form.setWindowTitle(caption);
-    const QRect alan = QGuiApplication::primaryScreen()
-                           ? QGuiApplication::primaryScreen()->availableGeometry()
-                           : QRect(0, 0, 1024, 768);
-    form.setMinimumSize(300, 300);
-    form.setMaximumSize(alan.size());
-    auto* resim = new QLabel(&form);
-    resim->setAlignment(Qt::AlignCenter);
-    // A picture larger than the work area is shown whole, made smaller with
-    // its proportions kept; a smaller one keeps its own size.
-    const bool sigmaz = picture.width() > alan.width() || picture.height() > alan.height();
-    const QPixmap gosterilen =
-        sigmaz ? picture.scaled(alan.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation) : picture;
-    resim->setPixmap(gosterilen);
-    auto* yerlesim = new QVBoxLayout(&form);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(resim);
-    // Esc closes the viewer through a button no one sees.
-    auto* kapat = new QPushButton(&form);
-    kapat->setGeometry(0, 0, 1, 1);
-    form.setButtonResult(kapat, mrCancel);
-    form.setCancelButton(kapat);
-    form.resize(gosterilen.size().expandedTo(QSize(300, 300)));
-    form.move(alan.left() + (alan.width() - form.width()) / 2,
-              alan.top() + (alan.height() - form.height()) / 2);
-    dialogPresenter().execModal(form);
-}
-
 bool ReopenDataSet(platform::db::DataSet& dataSet, const QString& table, const QString& condition,
                    const QString& order)
 {
     SecimHazirla(dataSet, QStringLiteral("SELECT * FROM ") + table, condition, order);
     dataSet.open();
     return !dataSet.isEmpty();
-}
-
-void TamEkranGrid(QWidget* grid)
-{
-    if (!veriIzgarasiMi(grid))
-        return;
-    BaseDialog form(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
-    form.setGeometry(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                      : QRect(0, 0, 1024, 768));
-    // A grid of the source's own class: this layer does not know the class.
-    auto* kopya = qobject_cast<QWidget*>(grid->metaObject()->newInstance(Q_ARG(QWidget*, &form)));
-    if (!kopya)
-        return;
-    kopya->setObjectName(grid->objectName());
-    QMetaObject::invokeMethod(kopya, "assignView", Qt::DirectConnection, Q_ARG(QObject*, grid));
-    kopya->setProperty("TitleButtons", true);
-    kopya->setProperty("ReadOnly", true);
-    auto* yerlesim = new QVBoxLayout(&form);
-    yerlesim->setContentsMargins(0, 0, 0, 0);
-    yerlesim->addWidget(kopya);
-    // Esc closes the view through a button off the screen.
-    auto* kapat = new QPushButton(&form);
-    kapat->setGeometry(-5000, 0, 1, 1);
-    form.setButtonResult(kapat, mrCancel);
-    form.setCancelButton(kapat);
-    dialogPresenter().execModal(form);
 }
 
 QChar TurkishUpperChar(QChar ch)

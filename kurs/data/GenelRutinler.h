@@ -1,21 +1,17 @@
 #pragma once
-// The maker's general unit: the start-up check of the database client, the
-// please-wait panel of list forms, counting and combo filling on any
-// transaction, action enabling, the picture viewer, Turkish upper case, the
+// The maker's general unit: the start-up check of the database client,
+// counting on any transaction, action enabling, Turkish upper case, the
 // program and temporary folders, amounts in words for receipts, the default
-// shortcuts of data-set actions and the server's clock.
+// shortcuts of data-set actions and the server's clock. The please-wait
+// panel, combo filling and the viewers are in kurs/ui.
 #include <QAction>
 #include <QDateTime>
-#include <QFrame>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "platform/db/ClientVersion.h"
 
-class QComboBox;
-class QLabel;
-class QPixmap;
 
 namespace platform::db {
 class AbstractDataSet;
@@ -24,17 +20,6 @@ class Transaction;
 } // namespace platform::db
 
 namespace kurs::data {
-
-// The please-wait panel: 300 x 74 with a navy, 14-point, centred text.
-class TPanelFiltreA : public QFrame {
-    Q_OBJECT
-  public:
-    explicit TPanelFiltreA(QWidget* form);
-    QLabel* etiket() const { return m_etiket; }
-
-  private:
-    QLabel* m_etiket;
-};
 
 // Whether the loaded client library fits (3.0 or later); otherwise tells the
 // user, opens the installation note when it is there, and gives false.
@@ -47,10 +32,6 @@ inline const char* const kFirebirdKurulumNotu = "FIREBIRD2_1KURULUM.TXT";
 // gives "3.0.11"); empty when it carries none or does not exist.
 QString GetProductVersion(const QString& fileName);
 
-// Shows the panel "PanelFILTRE" centred on the form (once), disables the form
-// and the actions; HideWaitPanel takes it away and restores both.
-void ShowWaitPanel(QWidget* form, const QList<QAction*>& actions = {}, const QString& text = {});
-void HideWaitPanel(QWidget* form, const QList<QAction*>& actions = {});
 // Visible actions only. Without restore each action's "tag" property first
 // records its state (0 enabled, 1 disabled); with restore it is enabled
 // exactly when that tag is 0.
@@ -65,24 +46,13 @@ int RecordCountOf(platform::db::Transaction& tr, const QString& table, const QSt
 // moving before it counts; true when rows came.
 bool ReopenDataSet(platform::db::DataSet& dataSet, const QString& table, const QString& condition = {},
                    const QString& order = {});
-// Fills the combos with the first column of the rows (and the list with the
-// second), optionally with a single-blank first entry.
-void FillComboBoxes(platform::db::Transaction& tr, const QString& sql, const QList<QComboBox*>& combos,
-                    bool blankFirst, QStringList* list = nullptr);
 
 // Kind 1 edit or insert, 2 edit only, 3 insert only.
 bool DataSetStateIs(const platform::db::AbstractDataSet& dataSet, int kind);
 
 // Opens a file (or starts a program with parameters); true on success.
 bool ShellOpen(const QString& file, const QStringList& parameters = {});
-// A modal viewer sized to the picture (at least 300 x 300, at most the work area).
-void ShowPicture(const QPixmap& picture, const QString& caption);
 
-// The data grid full screen and read only, in a borderless modal view that Esc
-// closes: a new grid of the same class with the source's data source, a copy
-// of its columns, its cell-colour and title-click events, and title buttons.
-// Anything that is not a data grid is ignored.
-void TamEkranGrid(QWidget* grid);
 
 // Turkish upper case of code page 1254 letters; the apostrophe becomes character 0.
 QChar TurkishUpperChar(QChar ch);

@@ -3,10 +3,10 @@
 #include <QStringList>
 
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelKayitKurallari.h"
-#include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/KuralYardimcilari.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/GenelKayitKurallari.h"
+#include "kurs/data/KuralYardimcilari.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/SqlLiteral.h"
@@ -82,7 +82,7 @@ void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     const QDate tarih = TarihDegeri(ds.fieldValue(QStringLiteral("DERS_TARIHI")));
     if (tarih.isValid())
         ds.setFieldValue(QStringLiteral("GUNU"), tarih.dayOfWeek());
-    if (!acikForm(kGrupFormuAdi))
+    if (!acikMi(kGrupFormuAdi))
         return;
     formKontrolleri(ds);
     const bool cakisiyor = GrupCakismaKontrol(

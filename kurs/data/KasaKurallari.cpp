@@ -1,11 +1,11 @@
 #include "kurs/data/KasaKurallari.h"
 
+#include "kurs/data/RightsChecker.h"
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ParaKurallariOrtak.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/VnKPassword.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 
@@ -46,14 +46,14 @@ bool kasaYetkisi(int tur)
     return true;
 }
 
-QWidget* kasaFormu()
+bool kasaFormu()
 {
-    return acikForm(kKasaTanimFormu);
+    return acikMi(kKasaTanimFormu);
 }
 
-QWidget* adKontrolu()
+QObject* adKontrolu()
 {
-    return alanKontrolu(kasaFormu(), QStringLiteral("KASA_ADI"));
+    return alanKontrolu(kKasaTanimFormu, QStringLiteral("KASA_ADI"));
 }
 
 void kullanimdaysaDur(TD_Genel& m, const AbstractDataSet& ds, const QString& mesaj)

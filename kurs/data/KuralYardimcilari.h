@@ -4,15 +4,15 @@
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
-#include <QTabWidget>
 #include <QVariant>
-#include <QWidget>
 
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/KayitFormu.h"
 #include "kurs/data/VeriMetinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/uicore/ControlFocus.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::data::kural {
@@ -79,18 +79,6 @@ inline void tumSatirlariSil(platform::db::DataSet& ds)
         ds.deleteRecord();
 }
 
-// The first control of the form bound to the column (its "DataField"), or null.
-inline QWidget* alanKontrolu(QWidget* form, const QString& alan)
-{
-    if (!form)
-        return nullptr;
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->property("DataField").toString().compare(alan, Qt::CaseInsensitive) == 0)
-            return w;
-    }
-    return nullptr;
-}
-
 // Whether enrolments still use the row's key:
 // "SELECT COUNT(<alan>) FROM OGRENCIDERS WHERE <alan>=<key>".
 inline bool ogrenciDersleriVar(TD_Genel& m, const platform::db::AbstractDataSet& ds, const char* alan)
@@ -100,67 +88,38 @@ inline bool ogrenciDersleriVar(TD_Genel& m, const platform::db::AbstractDataSet&
     return m.Genel_Q.fields().first()->asLargeInt() > 0;
 }
 
-// --- the forms the rules look at, found among the open forms by name
+// --- the open forms the rules ask. A form is found by its name among the
+// open forms; what a rule needs of it, it asks through the interface the form
+// implements (kurs/data/openforms), never by reading its controls. A form
+// that is closed, or does not implement the interface, answers nothing.
 
-inline QWidget* acikForm(const QString& ad)
+template <typename Arayuz> Arayuz* acikForm(const QString& ad)
 {
-    return qobject_cast<QWidget*>(platform::ui::OpenFormRegistry::find(ad));
+    return platform::ui::OpenFormRegistry::find<Arayuz>(ad);
 }
 
 inline bool acikMi(const QString& ad)
 {
-    return acikForm(ad) != nullptr;
+    return platform::ui::OpenFormRegistry::isOpen(ad);
 }
 
-// A control of the form by its object name, or null.
-inline QWidget* adliKontrol(QWidget* form, const QString& ad)
+// A new row of the form starts on its first page, in its first data-aware control.
+inline void ilkKontroluOdakla(const QString& formAdi)
 {
-    return form && !ad.isEmpty() ? form->findChild<QWidget*>(ad) : nullptr;
+    if (auto* form = acikForm<KayitFormu>(formAdi))
+        form->ilkKontroluOdakla();
 }
 
-// The form's page control: "PageControl1", else its first tab control.
-inline QTabWidget* sayfaKontrolu(QWidget* form)
+// The control of the form bound to the column, or null.
+inline QObject* alanKontrolu(const QString& formAdi, const QString& alan)
 {
-    if (!form)
-        return nullptr;
-    auto* sayfalar = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    return sayfalar ? sayfalar : form->findChild<QTabWidget*>();
+    auto* form = acikForm<KayitFormu>(formAdi);
+    return form ? form->alanKontrolu(alan) : nullptr;
 }
 
-inline void ilkSayfayiGoster(QWidget* form)
+inline void odakla(QObject* kontrol)
 {
-    if (auto* sayfalar = sayfaKontrolu(form))
-        sayfalar->setCurrentIndex(0);
-}
-
-// A new row starts on the first page, in its first data-aware control.
-inline void ilkKontroluOdakla(QWidget* form)
-{
-    if (!form)
-        return;
-    ilkSayfayiGoster(form);
-    auto* sayfalar = sayfaKontrolu(form);
-    QWidget* sayfa = sayfalar && sayfalar->count() > 0 ? sayfalar->widget(0) : form;
-    for (QWidget* w : sayfa->findChildren<QWidget*>()) {
-        if (w->property("DataField").isValid() && w->focusPolicy() != Qt::NoFocus) {
-            w->setFocus();
-            return;
-        }
-    }
-}
-
-// Runs a no-argument method of a form when the form has it (forms come later
-// than the rules that call them).
-inline void cagir(QObject* form, const char* metot)
-{
-    if (form && form->metaObject()->indexOfMethod(QByteArray(metot) + "()") >= 0)
-        QMetaObject::invokeMethod(form, metot);
-}
-
-inline void odakla(QWidget* w)
-{
-    if (w)
-        w->setFocus();
+    platform::ui::focusControl(kontrol);
 }
 
 } // namespace kurs::data::kural

@@ -4,8 +4,8 @@
 // classification fields and the document names on grids and labels, show or
 // hide the audit fields of list forms, count the students of a lesson group,
 // keep a memory table in a file, pick the default entry of a report list
-// file and import the default web links.
-// Grids are reached through the meta-object system (see VeriErisim.h).
+// file and import the default web links. What fills combo boxes, labels and
+// grids is in kurs/ui (ListeKontrolleri.h).
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -14,11 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-class QAbstractButton;
-class QComboBox;
-class QLabel;
 class QObject;
-class QWidget;
 
 namespace platform::db {
 class AbstractDataSet;
@@ -42,13 +38,6 @@ void KayitTuruListesi(QStringList& liste, const QString& tur, bool bosIlkSatir);
 // The same in the server's row order, through a query of its own.
 void KayitTuruAdlari(QStringList& liste, const QString& tur, bool bosIlkSatir);
 
-// --- combo boxes
-// The text of the field of every row, from the first (a DataSet is refreshed first).
-void ComboDoldur(platform::db::AbstractDataSet& veri, const QString& alanAdi, QComboBox* combo);
-// The values of the field, Turkish upper-cased, each once; the query is run
-// with the SQL alone and left closed with an empty text.
-void ComboFarkliDoldur(platform::db::DataSet& sorgu, const QString& sql, const QString& alanAdi,
-                       QComboBox* combo, bool onceTemizle);
 // The items after adding the values that are not there yet; values and items
 // are compared whole, after Turkish upper-casing (values enter upper-cased).
 QStringList farkliDegerleriEkle(QStringList ogeler, const QStringList& degerler);
@@ -57,19 +46,7 @@ QStringList farkliDegerleriEkle(QStringList ogeler, const QStringList& degerler)
 void AlanListesiDoldur(platform::db::DataSet& sorgu, const QString& sql, const QString& alanAdi,
                        const QString& ikinciAlanAdi, QStringList& liste, QStringList* ikinciListe);
 
-// --- audit fields of list forms
-// The administrator sees the form's "Yetkili" page and gets the staff users
-// in both combos after "Yetkili"; anyone else loses the page and the grid's
-// KAYDEDEN, DUZENLEYEN and ONAY_KODU columns.
-void YetkiliAlanlariAyarla(QComboBox* combo1, QComboBox* combo2, QWidget* sekme, QObject* grid,
-                           bool yonetici);
-// Shows or hides a page of a tab widget (any other widget: itself).
-void SekmeGorunurAyarla(QWidget* sekme, bool gorunur);
 
-// --- grid columns
-// Index of the first column bound to the field (the first visible one when
-// asked); -1 when none.
-int GridSutunBul(const QObject* grid, const QString& alanAdi, bool sadeceGorunen);
 int sutunBul(const QStringList& alanlar, const QList<bool>& gorunurler, const QString& alanAdi,
              bool sadeceGorunen);
 
@@ -87,8 +64,6 @@ struct SutunBasligi {
 QList<SutunBasligi> ayarSutunAdimlari(const QStringList& sutunAdlari,
                                       const std::function<std::optional<QString>(const QString&)>& ayarDegeri,
                                       const QStringList& gridAlanlari);
-// The steps above with the module's settings row, applied to the grid.
-void AyarSutunBasliklari(QObject* grid, const QStringList& sutunAdlari);
 
 // --- user-defined captions of the classification fields
 struct KullaniciBasliklari {
@@ -104,23 +79,6 @@ KullaniciBasliklari kullaniciBasliklari();
 // Grid field -> caption: SINIFI, SKODU, SINIF_KODU, BOLUMU, KURSTURU, OZELKODU.
 QList<std::pair<QString, QString>> baslikSutunlari(const KullaniciBasliklari& basliklar);
 
-// A label or a button whose text takes a caption; null is skipped.
-class BaslikHedefi {
-  public:
-    BaslikHedefi(std::nullptr_t = nullptr) {}
-    BaslikHedefi(QLabel* etiket) : m_etiket(etiket) {}
-    BaslikHedefi(QAbstractButton* dugme) : m_dugme(dugme) {}
-    void setText(const QString& metin) const;
-
-  private:
-    QLabel* m_etiket = nullptr;
-    QAbstractButton* m_dugme = nullptr;
-};
-// The grid's classification columns and the four labels (class, department,
-// course kind, special code) get the user-defined captions.
-void BaslikAyarla(const std::array<BaslikHedefi, 4>& etiketler, QObject* grid);
-void BaslikAyarla(const std::array<BaslikHedefi, 4>& etiketler, QObject* grid,
-                  const KullaniciBasliklari& basliklar);
 
 // --- small data routines
 // Each table is opened, closed, opened again and emptied.

@@ -2,14 +2,15 @@
 
 #include <QDate>
 
+#include "kurs/data/RightsChecker.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ParaKurallariOrtak.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/VeriErisim.h"
 #include "platform/db/SilentAbort.h"
 
 namespace kurs::data {
@@ -129,7 +130,8 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     if (!(sayi(ds, "TUTAR") > 0)) {
         BilgiMesaji(kTutarYokMesaji);
         for (const QString& ad : {kOdemeFormu, kKasaHareketFormu})
-            odakla(adliKontrol(acikForm(ad), QStringLiteral("RxDBCalcEdit1")));
+            if (auto* form = acikForm<HareketFormu>(ad))
+                odakla(form->tutarKontrolu());
         throw SilentAbort();
     }
     HareketBaglami b;
@@ -157,8 +159,9 @@ void odemeVarsayilanlari(AbstractDataSet& ds)
 
 void odemeKaydirildi()
 {
-    if (QWidget* tarih = adliKontrol(acikForm(kOdemeFormu), QStringLiteral("DBDateEdit1")))
-        tarih->setEnabled(rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")));
+    if (auto* form = acikForm<OdemeFormu>(kOdemeFormu))
+        form->islemTarihiDuzenlenebilir(
+            rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")));
 }
 
 void durumAlani(AbstractDataSet& ds, const char* ad, const char* gosterim)

@@ -1,29 +1,30 @@
 #include "kurs/data/OgrenciKurallari.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDate>
-#include <QLabel>
 #include <QSize>
 #include <QVariant>
 
+#include "kurs/data/RightsChecker.h"
 #include "kurs/data/AppContext.h"
-#include "kurs/data/BakiyeHesap.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/DersFormlari.h"
+#include "kurs/data/openforms/OgrenciKarti.h"
+#include "kurs/data/openforms/OgrenciListesi.h"
+#include "kurs/data/openforms/ResimAlani.h"
+#include "kurs/data/openforms/ResimliKart.h"
 #include "kurs/data/DosyaBlob.h"
-#include "kurs/data/FaturaKurallari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/KuralYardimcilari.h"
 #include "kurs/data/ResimRutinleri.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/FaturaKurallari.h"
+#include "kurs/data/KuralYardimcilari.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::data {
 
@@ -35,7 +36,6 @@ using platform::db::SilentAbort;
 using platform::db::Statement;
 using platform::db::Transaction;
 using platform::text::sqlQuoted;
-using platform::ui::OpenFormRegistry;
 using namespace kural;
 
 namespace {
@@ -53,9 +53,9 @@ QString ogrenciAnahtari(const AbstractDataSet& ds)
 
 // --- the student card, found among the open forms
 
-QWidget* ogrenciKarti()
+OgrenciKarti* ogrenciKarti()
 {
-    return acikForm(kOgrenciKarti);
+    return acikForm<OgrenciKarti>(kOgrenciKarti);
 }
 
 bool excelAktarimiAcik()
@@ -67,18 +67,15 @@ bool excelAktarimiAcik()
 [[noreturn]] void alanHatasi(const QString& mesaj, const QString& alan)
 {
     BilgiMesaji(mesaj);
-    if (QWidget* kart = ogrenciKarti()) {
-        ilkSayfayiGoster(kart);
-        if (QWidget* kontrol = alanKontrolu(kart, alan))
-            KontrolSayfasiniGoster(kontrol);
-    }
+    if (auto* kart = acikForm<KayitFormu>(kOgrenciKarti))
+        kart->alanaGit(alan);
     throw SilentAbort();
 }
 
 bool kaydiSilindiIsaretli()
 {
-    auto* kutu = qobject_cast<QAbstractButton*>(alanKontrolu(ogrenciKarti(), QStringLiteral("KAYDISILINDI")));
-    return kutu && kutu->isChecked();
+    const OgrenciKarti* kart = ogrenciKarti();
+    return kart && kart->kaydiSilindiIsaretli();
 }
 
 // --- before post, step by step
@@ -180,13 +177,13 @@ double hareketToplami(TD_Genel& m, const QString& anahtar, const char* sutunAdi,
 
 void kaydiSilinenBakiyesi(TD_Genel& m, AbstractDataSet& ds)
 {
-    if (!ogrenciKarti() || !kaydiSilindiIsaretli())
+    if (!acikMi(kOgrenciKarti) || !kaydiSilindiIsaretli())
         return;
     const QString anahtar = ogrenciAnahtari(ds);
     const QString yon = BakiyeYonu(hareketToplami(m, anahtar, "BORC", "1"),
                                    hareketToplami(m, anahtar, "ALACAK", "0"), ParaOndalik());
     if (yon != QStringLiteral("SIFIR"))
-        UyarVeDur(true, kBakiyeVarMesaji, MesajModu, ogrenciKarti()->findChild<QWidget*>(kOgrenciGezgini));
+        UyarVeDur(true, kBakiyeVarMesaji, MesajModu, ogrenciKarti()->gezgin());
 }
 
 void ogrenciKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
@@ -235,16 +232,16 @@ QStringList odemeSorgusu(const QString& anahtar, bool sadeceKendi)
     return satirlar;
 }
 
-QStringList ogrenciDersSorgusu(const QString& anahtar, QWidget* kart)
+QStringList ogrenciDersSorgusu(const QString& anahtar, const OgrenciKarti* kart)
 {
     QStringList satirlar{QStringLiteral("SELECT * FROM OGRENCIDERS"),
                          QStringLiteral("WHERE BLOGRKODU=") + anahtar};
-    const std::pair<const char*, const char*> suzgecler[] = {
-        {"ComboSINIF", "SINIFKODU"}, {"ComboGRUP", "GRUPADI"}, {"ComboDERS", "DERSADI"}};
-    for (const auto& [kutuAdi, sutun] : suzgecler) {
-        auto* kutu = kart ? kart->findChild<QComboBox*>(QLatin1String(kutuAdi)) : nullptr;
-        if (kutu && !kutu->currentText().trimmed().isEmpty())
-            satirlar << esittir(sutun, kutu->currentText());
+    const OgrenciDersSuzgeci suzgec = kart ? kart->dersSuzgeci() : OgrenciDersSuzgeci{};
+    const std::pair<const QString*, const char*> suzgecler[] = {
+        {&suzgec.sinif, "SINIFKODU"}, {&suzgec.grup, "GRUPADI"}, {&suzgec.ders, "DERSADI"}};
+    for (const auto& [deger, sutun] : suzgecler) {
+        if (!deger->trimmed().isEmpty())
+            satirlar << esittir(sutun, *deger);
     }
     satirlar << QStringLiteral("ORDER BY GUNU");
     return satirlar;
@@ -272,18 +269,18 @@ bool dosyaVeritabaniHazir()
 
 void kartinDosyalari(const QString& anahtar)
 {
-    QWidget* kart = ogrenciKarti();
-    if (!kart || !dosyaVeritabaniHazir())
+    if (!acikMi(kOgrenciKarti) || !dosyaVeritabaniHazir())
         return;
+    auto* kart = acikForm<ResimliKart>(kOgrenciKarti);
     if (rightsChecker().YetkiVarMi(QStringLiteral("OGRN_DOSYA_GORME"))) {
-        if (auto* onizleme = kart->findChild<QLabel*>(kDosyaOnizleme))
-            onizleme->clear();
+        if (ResimAlani* onizleme = kart ? kart->dosyaOnizlemesi() : nullptr)
+            onizleme->temizle();
         yenidenAc(D_Dosya->Dosya_Ds,
                   {QStringLiteral("SELECT * FROM DOSYA"),
                    QStringLiteral("WHERE BAGKODU=") + sqlQuoted(QStringLiteral("OGRN_") + anahtar)});
     }
-    if (auto* foto = kart->findChild<QLabel*>(kFotograf))
-        foto->clear();
+    if (ResimAlani* foto = kart ? kart->fotograf() : nullptr)
+        foto->temizle();
     yenidenAc(D_Dosya->Dosya2_Ds,
               {QStringLiteral("SELECT * FROM DOSYA"),
                QStringLiteral("WHERE BAGKODU=") + sqlQuoted(QStringLiteral("OGRENCI_") + anahtar)});
@@ -399,18 +396,11 @@ void listeHesapla(TD_Genel& m, AbstractDataSet& ds)
 
 // --- the student list's photograph
 
-// The size the list's photographs are made in: the report's picture once a
-// print gave it to the list, otherwise the list's own picture.
-QSize listeFotografBoyutu(const QWidget* listeFormu)
+// The size the list's photographs are made in; none without the list.
+QSize listeFotografBoyutu()
 {
-    if (!listeFormu)
-        return {};
-    const QVariant genislik = listeFormu->property(kRaporResimGenisligi);
-    const QVariant yukseklik = listeFormu->property(kRaporResimYuksekligi);
-    if (genislik.isValid() && yukseklik.isValid())
-        return {genislik.toInt(), yukseklik.toInt()};
-    const auto* kontrol = listeFormu->findChild<QLabel*>(kFotograf);
-    return kontrol ? kontrol->size() : QSize();
+    const auto* liste = acikForm<OgrenciListesi>(kOgrenciListesi);
+    return liste ? liste->fotografBoyutu() : QSize();
 }
 
 void listeFotografi(TD_Genel& m)
@@ -428,7 +418,7 @@ void listeFotografi(TD_Genel& m)
     if (!resimKodu.isEmpty())
         TabloAc(foto, QStringLiteral("DOSYA"),
                 QStringLiteral("BLKODU=") + QString::number(resimKodu.toLongLong()));
-    const QSize boyut = listeFotografBoyutu(qobject_cast<QWidget*>(OpenFormRegistry::find(kOgrenciListesi)));
+    const QSize boyut = listeFotografBoyutu();
     if (!foto.isActive() || foto.isEmpty() || boyut.width() <= 0 || boyut.height() <= 0)
         return;
     const QByteArray veri = BlobAc(*foto.field(QStringLiteral("FILEDATA")));
@@ -543,24 +533,21 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
                                          QStringLiteral("ORDER BY GUNU")});
     }
     listeFotografi(m);
-    QWidget* listeFormu = qobject_cast<QWidget*>(OpenFormRegistry::find(kOgrenciListesi));
-    auto* sinav =
-        listeFormu ? listeFormu->findChild<QAbstractButton*>(QStringLiteral("CheckBoxOgrSinav")) : nullptr;
-    if (sinav && sinav->isChecked() && satirVar) {
+    const auto* listeFormu = acikForm<OgrenciListesi>(kOgrenciListesi);
+    if (listeFormu && listeFormu->sinavIsaretli() && satirVar) {
         yenidenAc(m.SinavBil_Q,
                   {QStringLiteral("SELECT * FROM OGRENCIDERS"),
                    QStringLiteral("WHERE (BLOGRKODU > 0) AND (COALESCE(SONUC,0) <>") + sqlQuoted(S("Geçti")) +
                        QStringLiteral(") AND (BLOGRKODU = ") + ogrenciAnahtari(liste) + QLatin1Char(')')});
     }
-    if (QWidget* grup = qobject_cast<QWidget*>(OpenFormRegistry::find(kGrupFormu)); grup && satirVar)
-        QMetaObject::invokeMethod(grup, "OgrenciDersleriniYukle",
-                                  Q_ARG(qint64, liste.field(QStringLiteral("BLOGRKODU"))->asLargeInt()));
+    if (auto* grup = acikForm<GrupFormu>(kGrupFormu); grup && satirVar)
+        grup->OgrenciDersleriniYukle(liste.field(QStringLiteral("BLOGRKODU"))->asLargeInt());
 }
 
 void OgrenciKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Ogrenci_Ds);
-    r.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(ogrenciKarti()); };
+    r.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(kOgrenciKarti); };
     r.afterInsert = [](AbstractDataSet& ds) { ogrenciVarsayilanlari(ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { ogrenciKaydetmedenOnce(m, ds); };
     r.afterPost = [&m](AbstractDataSet&) { Ogrenci_DsAfterScroll(m); };

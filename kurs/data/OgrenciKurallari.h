@@ -19,7 +19,6 @@ class AbstractDataSet;
 class DataSet;
 }
 
-class QWidget;
 
 namespace kurs::data {
 

@@ -1,14 +1,14 @@
 #include "kurs/data/OgretmenKurallari.h"
 
 #include <cstdlib>
-#include <QLabel>
-#include <QTabWidget>
 
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/openforms/ResimAlani.h"
+#include "kurs/data/openforms/ResimliKart.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/KuralYardimcilari.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/SqlLiteral.h"
@@ -24,21 +24,11 @@ using namespace kural;
 
 namespace {
 
-QWidget* ogretmenKarti()
-{
-    return acikForm(kOgretmenKarti);
-}
-
 // The card's first page comes forward and the control of the column takes the focus.
 void kartAlaninaGit(const QString& alan)
 {
-    QWidget* kart = ogretmenKarti();
-    if (!kart)
-        return;
-    if (auto* sayfalar = kart->findChild<QTabWidget*>())
-        sayfalar->setCurrentIndex(0);
-    if (QWidget* kontrol = alanKontrolu(kart, alan))
-        KontrolSayfasiniGoster(kontrol);
+    if (auto* kart = acikForm<KayitFormu>(kOgretmenKarti))
+        kart->alanaGit(alan);
 }
 
 void adSoyad(AbstractDataSet& ds)
@@ -71,15 +61,16 @@ void dersProgramiAc(TD_Genel& m, const QString& anahtar)
 
 void kartinDosyalari(const QString& anahtar)
 {
-    QWidget* kart = ogretmenKarti();
-    if (!kart || !D_Dosya || !D_Dosya->Dosya_DB.connected())
+    if (!acikMi(kOgretmenKarti) || !D_Dosya || !D_Dosya->Dosya_DB.connected())
         return;
-    const std::pair<DataSet*, const QString*> resimler[] = {{&D_Dosya->Dosya_Ds, &kDosyaOnizleme},
-                                                            {&D_Dosya->Dosya2_Ds, &kFotograf}};
+    auto* kart = acikForm<ResimliKart>(kOgretmenKarti);
+    const std::pair<DataSet*, ResimAlani*> resimler[] = {
+        {&D_Dosya->Dosya_Ds, kart ? kart->dosyaOnizlemesi() : nullptr},
+        {&D_Dosya->Dosya2_Ds, kart ? kart->fotograf() : nullptr}};
     const QString etiketler[] = {QStringLiteral("OGRT_"), QStringLiteral("OGRETMEN_")};
     for (int i = 0; i < 2; ++i) {
-        if (auto* resim = kart->findChild<QLabel*>(*resimler[i].second))
-            resim->clear();
+        if (ResimAlani* resim = resimler[i].second)
+            resim->temizle();
         yenidenAc(*resimler[i].first, {QStringLiteral("SELECT * FROM DOSYA"),
                                        QStringLiteral("WHERE BAGKODU=") + sqlQuoted(etiketler[i] + anahtar)});
     }

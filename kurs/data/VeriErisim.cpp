@@ -4,7 +4,6 @@
 #include <memory>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QWidget>
 
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
@@ -174,11 +173,8 @@ void SorguCalistir(DataSet& query, const QString& sql)
 void OncekiSonrakiKayit(QObject* sender, DataSet* list, DataSet& card, const QString& table,
                         const QString& keyField)
 {
-    QWidget* navigator = nullptr;
-    if (sender && sender->parent())
-        navigator = sender->parent()->findChild<QWidget*>(QStringLiteral("BiDiDBNavigator1"));
     if (DuzenlemedeMi(card)) {
-        BilgiBalonu(QStringLiteral("Öncelikle kaydınızı tamamlayınız"), MesajModu, navigator);
+        BilgiMesaji(QStringLiteral("Öncelikle kaydınızı tamamlayınız"));
         return;
     }
     const bool previous = sender && sender->objectName().contains(QLatin1String("Prior"));
@@ -469,57 +465,5 @@ void KayitCogalt(AbstractDataSet& ds, const QStringList& excluded)
     AlanlariKopyala(copy, ds, excluded);
 }
 
-// ------------------------------------------------------------ grid columns
-
-namespace {
-constexpr const char* kVeriIzgarasi = "kurs::components::TVNRXDBGrid";
-} // namespace
-
-bool veriIzgarasiMi(const QObject* o)
-{
-    return o && o->inherits(kVeriIzgarasi);
-}
-
-QStringList sutunAlanlari(const QObject* grid)
-{
-    return veriIzgarasiMi(grid) ? grid->property("ColumnFieldNames").toStringList() : QStringList();
-}
-
-QStringList sutunBasliklari(const QObject* grid)
-{
-    return veriIzgarasiMi(grid) ? grid->property("ColumnTitles").toStringList() : QStringList();
-}
-
-QObject* izgaraVeriKumesi(const QObject* grid)
-{
-    QObject* ds = nullptr;
-    if (veriIzgarasiMi(grid))
-        QMetaObject::invokeMethod(const_cast<QObject*>(grid), "gridDataSet", Qt::DirectConnection,
-                                  Q_RETURN_ARG(QObject*, ds));
-    return ds;
-}
-
-QObject* formunIzgarasi(const QObject* form, const QObject* dataSet)
-{
-    if (!form)
-        return nullptr;
-    for (QObject* o : form->findChildren<QObject*>())
-        if (veriIzgarasiMi(o) && (!dataSet || izgaraVeriKumesi(o) == dataSet))
-            return o;
-    return nullptr;
-}
-
-int SutunIndeksi(const QObject* grid, const QString& fieldName)
-{
-    return int(sutunAlanlari(grid).indexOf(fieldName));
-}
-
-void SutunGorunurAyarla(QObject* grid, const QString& fieldName, bool visible)
-{
-    const int index = SutunIndeksi(grid, fieldName);
-    if (index >= 0)
-        QMetaObject::invokeMethod(grid, "setColumnVisible", Qt::DirectConnection, Q_ARG(int, index),
-                                  Q_ARG(bool, visible));
-}
 
 } // namespace kurs::data

@@ -1,21 +1,14 @@
 #include "kurs/data/VnKPassword.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "kurs/data/K_PasswordF.h"
 #include "kurs/data/SchemaUpgrader.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Cp1254.h"
-#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::data {
 
@@ -177,85 +170,18 @@ QString unscrambleText(const QString& stored, const QByteArray& key)
 
 TVnKPassword::TVnKPassword(QObject* parent) : QObject(parent) {}
 
-TVnKPassword::~TVnKPassword()
-{
-    delete m_form.data();
-}
-
-TK_PasswordF* TVnKPassword::BeginLogin()
-{
-    VarsayilanAyarlar.SifremiHatirla = false;
-    VarsayilanAyarlar.ServerIp.clear();
-    VarsayilanAyarlar.ServerPort.clear();
-    VarsayilanAyarlar.ServerCalisma = true;
-    VarsayilanAyarlar.KullaniciAdi.clear();
-    VarsayilanAyarlar.KullaniciSifresi.clear();
-    VarsayilanAyarlar.ServerIpList.clear();
-    DatabaseSifresi.clear();
-    DatabaseKullaniciAdi.clear();
-
-    LoadSettings();
-    if (VarsayilanAyarlar.ServerPort.isEmpty())
-        VarsayilanAyarlar.ServerPort = QStringLiteral("3055");
-
-    delete m_form.data();
-    m_form = new TK_PasswordF(this);
-    K_PasswordF = m_form;
-    LoginAccepted = false;
-    TK_PasswordF* f = m_form;
-    f->EditUser->setText(VarsayilanAyarlar.KullaniciAdi);
-    f->EditPass->setText(VarsayilanAyarlar.KullaniciSifresi);
-    f->ComboHost->clear();
-    f->ComboHost->addItems(VarsayilanAyarlar.ServerIpList);
-    f->ComboHost->setEditText(VarsayilanAyarlar.ServerIp);
-    f->EditPort->setText(VarsayilanAyarlar.ServerPort);
-    f->CheckBoxSHatirla->setChecked(VarsayilanAyarlar.SifremiHatirla);
-    f->CheckBoxServer->setChecked(VarsayilanAyarlar.ServerCalisma);
-    f->BaslikLabel->setText(ProgramAdi + QLatin1Char('\n') + QString::fromUtf8("Kullanıcı Girişi"));
-    // beside the hint's second and third lines
-    f->LabelVarsayilanSifre->setText(QStringLiteral("\n: SYSDBA\n: ") + VarsayilanYoneticiSifresi);
-    return f;
-}
-
-void TVnKPassword::EndLogin()
-{
-    delete m_form.data();
-    m_form = nullptr;
-    K_PasswordF = nullptr;
-}
-
-void TVnKPassword::ShowLogin()
-{
-    TK_PasswordF* f = BeginLogin();
-    platform::ui::dialogPresenter().execModal(*f);
-    EndLogin();
-}
+TVnKPassword::~TVnKPassword() = default;
 
 void TVnKPassword::AcceptLogin()
 {
     LoginAccepted = true;
-    if (m_form)
-        m_form->accept();
+    acceptDialog();
     AcceptedOnce = true;
 }
 
-TK_PasswordF* TVnKPassword::GetLoginForm() const
+void TVnKPassword::ConfirmWith(TKPasswordVarsayilan& data)
 {
-    return m_form.data();
-}
-
-QString TVnKPassword::GetUserCaption() const
-{
-    QString caption = (UserFirstName + QLatin1Char(' ') + UserLastName).trimmed();
-    const bool server = m_form && m_form->CheckBoxServer->isChecked();
-    return caption + (server ? QStringLiteral(" Server") : QStringLiteral(" Client"));
-}
-
-void TVnKPassword::Confirm()
-{
-    // A login runs one at a time: whatever reaches "Tamam" again while this
-    // one waits for the database is not a second login.
-    if (!OnOk || !m_form || m_confirming)
+    if (!OnOk || m_confirming)
         return;
     const QScopedValueRollback confirming(m_confirming, true);
     Collation = QStringLiteral("PXW_TURK");
@@ -264,22 +190,6 @@ void TVnKPassword::Confirm()
     UserLastName.clear();
     PersonnelKey = QStringLiteral("0");
     LoginError.clear();
-
-    TK_PasswordF* f = m_form;
-    TKPasswordVarsayilan data;
-    data.KullaniciAdi = f->EditUser->text();
-    data.KullaniciSifresi = f->EditPass->text();
-    data.SifremiHatirla = f->CheckBoxSHatirla->isChecked();
-    data.ServerCalisma = f->CheckBoxServer->isChecked();
-    data.ServerIp = f->ComboHost->currentText();
-    data.ServerPort = f->EditPort->text();
-    for (int i = 0; i < f->ComboHost->count(); ++i)
-        data.ServerIpList << f->ComboHost->itemText(i);
-    const QString address = data.ServerIp.trimmed();
-    if (!data.ServerCalisma && !data.ServerIpList.contains(address)) {
-        data.ServerIpList << address;
-        f->ComboHost->addItem(address);
-    }
     LoginData = &data;
 
     IsAdmin = asciiUpper(data.KullaniciAdi) == kSysdba;

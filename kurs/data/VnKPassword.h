@@ -1,12 +1,11 @@
 #pragma once
 // The login component: everything about the current login (the typed account,
 // administrator or staff user, server or client installation, the database
-// account the program connects with), the login dialog and the remembered
-// values of the last login in "KPassword.ini".
+// account the program connects with) and the remembered values of the last
+// login in "KPassword.ini". Its dialog is kurs/ui's TVnKPasswordGirisi.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +17,6 @@
 namespace kurs::data {
 
 class DatabaseConnection;
-class TK_PasswordF;
 
 // One login's values, as the dialog shows them and hands them to OnOk.
 class TKPasswordVarsayilan {
@@ -97,16 +95,8 @@ class TVnKPassword : public QObject {
     bool LoginAccepted = false;
     bool AcceptedOnce = false;
 
-    // Shows the login dialog modally; returns when it has closed.
-    void ShowLogin();
-    // The two halves of ShowLogin, for callers that drive the dialog themselves:
-    // BeginLogin creates and fills the dialog, EndLogin frees it.
-    TK_PasswordF* BeginLogin();
-    void EndLogin();
-
+    // The login was accepted (OnOk calls it): the dialog closes.
     void AcceptLogin();
-    TK_PasswordF* GetLoginForm() const;
-    QString GetUserCaption() const;
 
     // Takes a collation that comes from outside (the login server's reply):
     // it enters SQL as a name, so only a plain identifier of letters, digits
@@ -126,13 +116,19 @@ class TVnKPassword : public QObject {
     bool RunSchemaUpgrade(DatabaseConnection& db, const QString& logFolder, const QString& collation);
 
     // --- the dialog's actions
-    void Confirm();   // "Tamam"; nothing while a confirmation runs
+    // "Tamam" with the values the dialog holds: the login's state is set from
+    // them, OnOk runs, an accepted login's values are saved. Nothing else
+    // starts meanwhile (Confirming).
+    void ConfirmWith(TKPasswordVarsayilan& data);
     void Cancelled(); // "Vazgeç", Esc or the window's close button; nothing while confirming
     // A confirmation is running (OnOk has not returned yet).
     bool Confirming() const { return m_confirming; }
 
+  protected:
+    // Closes the dialog of an accepted login; the dialog belongs to kurs/ui.
+    virtual void acceptDialog() {}
+
   private:
-    QPointer<TK_PasswordF> m_form;
     bool m_confirming = false;
 };
 

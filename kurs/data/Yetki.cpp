@@ -1,8 +1,8 @@
 #include "kurs/data/Yetki.h"
 
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/VnKPassword.h"
 
 namespace kurs::data {
 

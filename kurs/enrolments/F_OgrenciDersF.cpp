@@ -23,16 +23,18 @@
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/DevamsizlikKurallari.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/DevamsizlikKurallari.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
@@ -147,7 +149,7 @@ void grupFormunuGoster()
         sec();
         return;
     }
-    kurs::data::FormuModalGoster(kurs::courses::K_GrupF);
+    kurs::ui::FormuModalGoster(kurs::courses::K_GrupF);
 }
 
 // An absence whose post was refused leaves nothing behind: a row still being
@@ -431,8 +433,8 @@ void TF_OgrenciDersF::izgaraSutunlariniKur()
 void TF_OgrenciDersF::FormShow()
 {
     izgaraSutunlariniKur();
-    kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
-    kurs::data::BaslikAyarla({LabelSINIF, nullptr, nullptr, nullptr}, nullptr);
+    kurs::ui::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
+    kurs::ui::BaslikAyarla({LabelSINIF, nullptr, nullptr, nullptr}, nullptr);
     PageControl1->setCurrentIndex(0);
     DersleriYukle();
     OgretmenleriYukle();
@@ -636,7 +638,7 @@ void TF_OgrenciDersF::KartiAc()
         return;
     }
     kurs::students::TK_OgrenciF kart(this);
-    kurs::data::FormuHazirla(&kart);
+    kurs::ui::FormuHazirla(&kart);
     if (!kart.OgrenciYukle(QString(), OgrenciDers_Q, double(anahtar)))
         return;
     kurs::students::OgrenciKartSayfasi = 3;

@@ -10,10 +10,11 @@
 #include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VnWinButton.h"
-#include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelMesajlar.h"
 #include "kurs/forms/OdakFiltresi.h"
+#include "kurs/ui/KayitFormuKontrolleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/GuardedApplication.h"
 
@@ -109,6 +110,21 @@ int TKayitKartiF::sayfaEkle(QWidget* sayfa, const QString& baslik, const QString
     if (!yetki.isEmpty())
         m_sayfaYetkileri.insert(sayfa, yetki);
     return PageControl1->addTab(sayfa, baslik);
+}
+
+void TKayitKartiF::ilkKontroluOdakla()
+{
+    kurs::ui::ilkKontroluOdakla(this);
+}
+
+QObject* TKayitKartiF::alanKontrolu(const QString& alan)
+{
+    return kurs::ui::alanKontrolu(this, alan);
+}
+
+void TKayitKartiF::alanaGit(const QString& alan)
+{
+    kurs::ui::alanaGit(this, alan);
 }
 
 void TKayitKartiF::yetkiyeBagla(QWidget* kontrol, const QString& yetki)

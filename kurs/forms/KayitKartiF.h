@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include "kurs/data/openforms/KayitFormu.h"
 #include "platform/ui/BaseDialog.h"
 
 class QAction;
@@ -40,12 +41,17 @@ struct KartVerisi {
     QString anahtar;
 };
 
-class TKayitKartiF : public platform::ui::BaseDialog {
+class TKayitKartiF : public platform::ui::BaseDialog, public kurs::data::KayitFormu {
     Q_OBJECT
   public:
     TKayitKartiF(const QString& formAdi, const QString& baslik, const KartVerisi& veri,
                  QWidget* parent = nullptr);
     ~TKayitKartiF() override;
+
+    // What the rules ask of an open card, answered from its controls.
+    void ilkKontroluOdakla() override;
+    QObject* alanKontrolu(const QString& alan) override;
+    void alanaGit(const QString& alan) override;
 
     kurs::components::TVNFormHeader* VNFormHeader1;
     QVBoxLayout* UstAlan; // between the title band and the pages

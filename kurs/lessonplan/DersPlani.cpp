@@ -3,9 +3,9 @@
 #include <QScopeGuard>
 
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/DersKurallari.h"
 #include "kurs/data/GrupKurallari.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "platform/db/MemoryTable.h"
 

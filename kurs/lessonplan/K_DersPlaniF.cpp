@@ -23,6 +23,7 @@
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/ZamanAraliklari.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::lessonplan {
@@ -379,7 +380,7 @@ void TK_DersPlaniF::PlaniAktarExecute()
 
 int DersPlaniniGoster()
 {
-    return kurs::data::FormuModalGoster(K_DersPlaniF);
+    return kurs::ui::FormuModalGoster(K_DersPlaniF);
 }
 
 } // namespace kurs::lessonplan

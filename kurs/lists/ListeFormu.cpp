@@ -26,9 +26,10 @@
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/GenelRutinler.h"
-#include "kurs/data/SiralamaAyarlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/lists/SatirDegisimi.h"
+#include "kurs/ui/BeklemePaneli.h"
+#include "kurs/ui/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
 
@@ -212,7 +213,7 @@ QString TListeFormu::siralamaSatiri() const
 {
     if (SiralamaKutulari.isEmpty())
         return {};
-    return kurs::data::siralamaSatiri(const_cast<TListeFormu*>(this));
+    return kurs::ui::siralamaSatiri(const_cast<TListeFormu*>(this));
 }
 
 void TListeFormu::durumuSakla(QWidget* kontrol)
@@ -271,8 +272,8 @@ void TListeFormu::listeyiAc(const QStringList& satirlar)
     platform::db::DataSet& ds = *m_veri;
     // The row-change work (photo, exam lessons, details) would run for every
     // row passed while the list opens; it runs once for the current row after.
-    kurs::data::ShowWaitPanel(this);
-    const auto paneliKaldir = qScopeGuard([this] { kurs::data::HideWaitPanel(this); });
+    kurs::ui::ShowWaitPanel(this);
+    const auto paneliKaldir = qScopeGuard([this] { kurs::ui::HideWaitPanel(this); });
     SatirDegisimiBekletici bekletici(ds);
     ds.close();
     ds.clearSql();
@@ -340,7 +341,7 @@ void TListeFormu::showEvent(QShowEvent* event)
     durumlariYukle();
     FormShow();
     if (!SiralamaKutulari.isEmpty())
-        kurs::data::SiralamaYukle(this, SiralamaKutulari, TersSiralamaKutulari);
+        kurs::ui::SiralamaYukle(this, SiralamaKutulari, TersSiralamaKutulari);
     if (listeHizmetleri().izgaraYerlesiminiYukle)
         listeHizmetleri().izgaraYerlesiminiYukle(DBGrid1);
     for (int i = 0; i < PageControl1->count(); ++i)
@@ -359,7 +360,7 @@ void TListeFormu::done(int result)
 {
     durumlariKaydet();
     if (!SiralamaKutulari.isEmpty())
-        kurs::data::SiralamaKaydet(this, SiralamaKutulari, TersSiralamaKutulari);
+        kurs::ui::SiralamaKaydet(this, SiralamaKutulari, TersSiralamaKutulari);
     kapanirken();
     BaseDialog::done(result);
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kurs/ui/SiralamaAyarlari.h"
 #include "platform/ui/BaseDialog.h"
 
 class QAbstractButton;

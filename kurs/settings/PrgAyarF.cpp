@@ -24,13 +24,15 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/Yetki.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
+#include "kurs/ui/KontrolRutinleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::settings {
@@ -678,7 +680,7 @@ bool TK_PrgAyarF::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress && m_metinAlanlari.contains(widget)) {
         const int tus = static_cast<QKeyEvent*>(event)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            kurs::data::TabGonder(this);
+            kurs::ui::TabGonder(this);
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonPress &&
@@ -793,7 +795,7 @@ void TK_PrgAyarF::GeneratorSet(const QString& kolon, const QString& generator, c
     });
     K_OtoNoF->Label1->setText(etiket);
     K_OtoNoF->Edit1->setText(deger);
-    kurs::data::FormuHazirla(K_OtoNoF);
+    kurs::ui::FormuHazirla(K_OtoNoF);
     if (platform::ui::dialogPresenter().execModal(*K_OtoNoF) != mrOk)
         return;
     const int sayi = otoNoSayisi(K_OtoNoF->Edit1->text());
@@ -831,7 +833,7 @@ int GenelAyarlarAc(AnaFormDegerleri& anaFormDegerleri, QWidget* anaForm)
         return mrNone;
     }
     const QString baslik = anaForm ? anaForm->windowTitle() : kurs::data::ProgramBasligi();
-    return kurs::data::FormuModalGoster(K_PrgAyarF, anaFormDegerleri, baslik, anaForm);
+    return kurs::ui::FormuModalGoster(K_PrgAyarF, anaFormDegerleri, baslik, anaForm);
 }
 
 } // namespace kurs::settings

@@ -25,18 +25,17 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNOzelAlan.h"
 #include "kurs/components/VNOzelMenu.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/K_PasswordF.h"
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/Yetki.h"
 #include "kurs/reports/EngineBridge.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -47,6 +46,10 @@
 #include "kurs/shell/SplashF.h"
 #include "kurs/shell/Version.h"
 #include "kurs/students/K_OgrenciF.h"
+#include "kurs/ui/K_PasswordF.h"
+#include "kurs/ui/KontrolRutinleri.h"
+#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -195,7 +198,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     setObjectName(QStringLiteral("AnaF"));
     platform::ui::OpenFormRegistry::addMainForm(this);
     Terminate = [] { QCoreApplication::exit(0); };
-    VnKPassword1 = new kurs::data::TVnKPassword(this);
+    VnKPassword1 = new kurs::ui::TVnKPasswordGirisi(this);
     VnKPassword1->setObjectName(QStringLiteral("VnKPassword1"));
     VnKPassword1->ProgramAdi = kProductName;
     VnKPassword1->VarsayilanAyarlar.KullaniciAdi = kYoneticiKullanici;
@@ -218,7 +221,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     installDataModuleRoutines();
     installFormHooks();
     buildForm();
-    kurs::data::setNavigatorGlifleriRutini([this](QObject* component) { applyNavigatorGlyphs(component); });
+    kurs::ui::setNavigatorGlifleriRutini([this](QObject* component) { applyNavigatorGlyphs(component); });
     FormCreate();
 }
 
@@ -234,7 +237,7 @@ TAnaF::~TAnaF()
     delete IslemF;
     IslemF = nullptr;
     if (AnaF == this) {
-        kurs::data::setNavigatorGlifleriRutini({});
+        kurs::ui::setNavigatorGlifleriRutini({});
         AnaF = nullptr;
     }
 }
@@ -436,7 +439,7 @@ bool TAnaF::eventFilter(QObject* watched, QEvent* event)
     if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            kurs::data::TabGonder(this);
+            kurs::ui::TabGonder(this);
             return true;
         }
     }
@@ -587,7 +590,7 @@ void TAnaF::disconnectDatabases(bool main, bool file)
 
 void TAnaF::connectDatabases()
 {
-    kurs::data::TVnKPassword& kp = *VnKPassword1;
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     auto& ctx = appContext();
     const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
     const QString iniPath =
@@ -659,7 +662,7 @@ void TAnaF::loadRights()
 
 void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
 {
-    kurs::data::TVnKPassword& kp = *VnKPassword1;
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     auto& ctx = appContext();
     kp.DatabaseFolder.clear();
     kp.ServerVersion = kProgramVersion;
@@ -734,7 +737,7 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     MenuDurumAyarla();
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel)
         g->ZorunluAlanYukle();
-    kurs::data::MenuAgaciDoldur(MainMenu1, TreeView1);
+    kurs::ui::MenuAgaciDoldur(MainMenu1, TreeView1);
     kp.AcceptLogin();
 }
 

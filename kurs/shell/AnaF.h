@@ -46,8 +46,11 @@ namespace kurs::data {
 class DatabaseConnection;
 class RightsChecker;
 class TKPasswordVarsayilan;
-class TVnKPassword;
 } // namespace kurs::data
+
+namespace kurs::ui {
+class TVnKPasswordGirisi;
+}
 
 namespace kurs::shell {
 
@@ -62,7 +65,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     ~TAnaF() override;
 
     // --- components other parts reach through the main form
-    kurs::data::TVnKPassword* VnKPassword1;
+    kurs::ui::TVnKPasswordGirisi* VnKPassword1;
     TFormStorage FSAyar;
     kurs::reports::TVnRapor* VnRapor;
     QPlainTextEdit* MemoHATA;

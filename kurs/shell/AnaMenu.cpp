@@ -10,16 +10,17 @@
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/courses/K_GrupF.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/Yetki.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::shell {
@@ -251,7 +252,7 @@ void yeniOgrenciAc(QWidget* sahip)
     using namespace kurs::students;
     YeniOgrenciModu = true;
     const auto temizle = qScopeGuard([] { YeniOgrenciModu = false; });
-    kurs::data::FormuModalGoster(K_OgrenciF, sahip);
+    kurs::ui::FormuModalGoster(K_OgrenciF, sahip);
 }
 
 void ogrenciKayitlariAc(QWidget* sahip)
@@ -270,7 +271,7 @@ void ogrenciKayitlariAc(QWidget* sahip)
         delete kart.data();
         OgrenciKartSayfasi = 0;
     });
-    kurs::data::FormuHazirla(kart);
+    kurs::ui::FormuHazirla(kart);
     if (!kart->OgrenciYukle(QStringLiteral("BLOGRKODU"), &g->OgrenciAra_Ds, blogrkodu))
         return;
     OgrenciKartSayfasi = 0;
@@ -286,7 +287,7 @@ void ogrenciListesiAc(QWidget* sahip, const QString& tur, const QString& baslik)
         ctx.ListeTuru.clear();
         kurs::students::OgrenciListeBasligi.clear();
     });
-    kurs::data::FormuModalGoster(kurs::students::F_OgrenciF, sahip);
+    kurs::ui::FormuModalGoster(kurs::students::F_OgrenciF, sahip);
 }
 
 void ogrenciDersListesiAc(QWidget* sahip, const QString& tur, int resimIndeksi)
@@ -298,26 +299,26 @@ void ogrenciDersListesiAc(QWidget* sahip, const QString& tur, int resimIndeksi)
         ctx.ListeTuru.clear();
         kurs::enrolments::ListeResimIndeksi = 0;
     });
-    kurs::data::FormuModalGoster(kurs::enrolments::F_OgrenciDersF, sahip);
+    kurs::ui::FormuModalGoster(kurs::enrolments::F_OgrenciDersF, sahip);
 }
 
 void grupFormuAc(QWidget* sahip, GrupFormuSayfasi sayfa)
 {
     using namespace kurs::courses;
     if (sayfa == GrupFormuSayfasi::Kayitlar) {
-        kurs::data::FormuModalGoster(K_GrupF, sahip);
+        kurs::ui::FormuModalGoster(K_GrupF, sahip);
         return;
     }
     GrupKontenjanModu = 1;
     const auto moduKapat = qScopeGuard([] { GrupKontenjanModu = 0; });
     if (sayfa == GrupFormuSayfasi::Kontenjan) {
-        kurs::data::FormuModalGoster(K_GrupF, sahip);
+        kurs::ui::FormuModalGoster(K_GrupF, sahip);
         return;
     }
     // The form sets its global itself while it lives.
     QPointer<TK_GrupF> form = new TK_GrupF(sahip);
     const auto temizle = qScopeGuard([&form] { delete form.data(); });
-    kurs::data::FormuHazirla(form);
+    kurs::ui::FormuHazirla(form);
     form->PageControl1->setCurrentWidget(form->TabDersProgrami);
     platform::ui::dialogPresenter().execModal(*form);
 }
@@ -325,7 +326,7 @@ void grupFormuAc(QWidget* sahip, GrupFormuSayfasi sayfa)
 void devamsizlikTakibiAc(QWidget* sahip)
 {
     kurs::attendance::TK_DevamsizlikF* form = nullptr;
-    kurs::data::FormuModalGoster(form, sahip);
+    kurs::ui::FormuModalGoster(form, sahip);
 }
 
 } // namespace kurs::shell

@@ -10,15 +10,16 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/GenelRutinler.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/ReportEngine.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/RaporVeriKumeleri.h"
+#include "kurs/ui/BeklemePaneli.h"
 #include "platform/db/DataSet.h"
 #include "platform/uicore/DialogPresenter.h"
 
@@ -186,8 +187,8 @@ void TAnaF::grupFormunuHazirla(const QString& ayarDosyasi)
     if (!grup || QFileInfo(ayarDosyasi).fileName().compare(kGrupFormuYeri, Qt::CaseInsensitive) != 0)
         return;
     const QList<QAction*> eylemler = grup->findChildren<QAction*>();
-    kurs::data::ShowWaitPanel(grup, eylemler, kRaporAyarlaniyor);
-    const auto gizle = qScopeGuard([&] { kurs::data::HideWaitPanel(grup, eylemler); });
+    kurs::ui::ShowWaitPanel(grup, eylemler, kRaporAyarlaniyor);
+    const auto gizle = qScopeGuard([&] { kurs::ui::HideWaitPanel(grup, eylemler); });
     if (auto* q = grup->findChild<platform::db::DataSet*>(QStringLiteral("QKontSinif")))
         kurs::data::TabloAcVarMi(*q, QStringLiteral("SINIFKODU"), QStringLiteral("BLSKKODU > 0 "));
 }

@@ -8,12 +8,15 @@
 
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/DosyaBlob.h"
 #include "kurs/data/GenelRutinler.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/reports/design/Design.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/RaporVeriKumeleri.h"
+#include "kurs/ui/BeklemePaneli.h"
+#include "kurs/ui/EtiketResmi.h"
+#include "kurs/ui/ListeKontrolleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
@@ -68,8 +71,9 @@ QPixmap listeFotografi()
     if (!veri || d->Dosya_Ds.isEmpty())
         return {};
     QLabel resim;
-    kurs::data::BlobDosyaAc(d->Dosya_Ds.fieldValue(QStringLiteral("DOSYAADI")).toString(), &resim, *veri,
-                            false, false, nullptr, QStringLiteral("open"));
+    kurs::ui::EtiketResmi alan(&resim);
+    kurs::data::BlobDosyaAc(d->Dosya_Ds.fieldValue(QStringLiteral("DOSYAADI")).toString(), &alan, *veri,
+                            false, false, {}, QStringLiteral("open"));
     return resim.pixmap();
 }
 
@@ -108,7 +112,7 @@ void TAnaF::VnRaporGetParam(QObject*, Component*& item, const QString& ParamStr,
 void TAnaF::VnRaporBeforeReportPrint(QObject*, Component*)
 {
     if (QWidget* grup = acikFormBul(QStringLiteral("TK_GrupF")))
-        kurs::data::HideWaitPanel(grup, grup->findChildren<QAction*>());
+        kurs::ui::HideWaitPanel(grup, grup->findChildren<QAction*>());
 }
 
 void TAnaF::VnRaporGetPrinterIndex(QObject*, int& PrnIndex)
@@ -129,7 +133,7 @@ void TAnaF::VnRaporGetPrinterCopies(QObject*, int& Copies)
 void TAnaF::ComboAktar(QComboBox* combo, const QString& tur)
 {
     platform::db::Transaction tr(mainConnection().database(), platform::db::TransactionParams::forReading());
-    kurs::data::FillComboBoxes(tr,
+    kurs::ui::FillComboBoxes(tr,
                                QStringLiteral("SELECT KAYITADI FROM GENELKAYIT\r\nWHERE KAYITTURU=") +
                                    platform::text::sqlQuoted(tur),
                                {combo}, false);

@@ -17,6 +17,7 @@
 #include "kurs/shell/AnaF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::shell {
@@ -43,7 +44,7 @@ void ozelRaporOnizle(QWidget* sahip, const QString& dosya, int sol, int ust)
 void ozelRaporAyarlariniAc(QWidget* sahip)
 {
     kurs::reports::custom::TK_OzelRaporAyarF form(sahip);
-    kurs::data::FormuHazirla(&form);
+    kurs::ui::FormuHazirla(&form);
     platform::ui::dialogPresenter().execModal(form);
 }
 
@@ -57,7 +58,7 @@ void ogrenciSec()
         OgrenciListeBasligi.clear();
         OgrenciSecimModu = false;
     });
-    kurs::data::FormuModalGoster(F_OgrenciF, kurs::courses::K_GrupF);
+    kurs::ui::FormuModalGoster(F_OgrenciF, kurs::courses::K_GrupF);
 }
 
 // The card's lesson filter back to its first class and group, and its
@@ -88,7 +89,7 @@ void TAnaF::installListHooks()
     // Bulk SMS and e-mail have no form yet: the list's buttons stay without effect.
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
     ogrenciler.grupFormunuAc = [] {
-        kurs::data::FormuModalGoster(kurs::courses::K_GrupF, kurs::students::F_OgrenciF);
+        kurs::ui::FormuModalGoster(kurs::courses::K_GrupF, kurs::students::F_OgrenciF);
     };
     ogrenciler.grupFormunaAktar = [](const QStringList& sorgu) {
         if (kurs::courses::K_GrupF)

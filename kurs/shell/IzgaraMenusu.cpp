@@ -9,10 +9,11 @@
 #include "kurs/components/DBGCustomize.h"
 #include "kurs/components/GridExport.h"
 #include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelRutinler.h"
-#include "kurs/data/Yetki.h"
+#include "kurs/ui/TamEkranGosterimi.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 using kurs::components::TVNRXDBGrid;
@@ -169,7 +170,7 @@ void TIzgaraMenusu::OzellestirClick()
 void TIzgaraMenusu::TamEkranClick()
 {
     if (TVNRXDBGrid* g = grid())
-        kurs::data::TamEkranGrid(g);
+        kurs::ui::TamEkranGrid(g);
 }
 
 void TIzgaraMenusu::TumunuSecClick()

@@ -13,10 +13,12 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/students/OgrenciKartKurallari.h"
+#include "kurs/ui/KayitFormuKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::students {
@@ -119,7 +121,22 @@ int GenelKayitAc(const QString& tur, QWidget* parent)
 {
     kurs::data::GenelKayitTuru = tur;
     const auto temizle = qScopeGuard([] { kurs::data::GenelKayitTuru.clear(); });
-    return kurs::data::FormuModalGoster(K_GenelF, parent);
+    return kurs::ui::FormuModalGoster(K_GenelF, parent);
+}
+
+void TK_GenelF::ilkKontroluOdakla()
+{
+    kurs::ui::ilkKontroluOdakla(this);
+}
+
+QObject* TK_GenelF::alanKontrolu(const QString& alan)
+{
+    return kurs::ui::alanKontrolu(this, alan);
+}
+
+void TK_GenelF::alanaGit(const QString& alan)
+{
+    kurs::ui::alanaGit(this, alan);
 }
 
 } // namespace kurs::students

@@ -2,6 +2,7 @@
 // The look-up list editor: the rows of one kind of GENELKAYIT (sections,
 // classes, course types, lesson names, groups, terms), the kind chosen by
 // the opener through GenelKayitTuru.
+#include "kurs/data/openforms/KayitFormu.h"
 #include "platform/ui/BaseDialog.h"
 
 class QLineEdit;
@@ -16,10 +17,15 @@ class TVnWinButton;
 
 namespace kurs::students {
 
-class TK_GenelF : public platform::ui::BaseDialog {
+class TK_GenelF : public platform::ui::BaseDialog, public kurs::data::KayitFormu {
     Q_OBJECT
   public:
     explicit TK_GenelF(QWidget* parent = nullptr);
+
+    // What the rules ask of the open editor, answered from its controls.
+    void ilkKontroluOdakla() override;
+    QObject* alanKontrolu(const QString& alan) override;
+    void alanaGit(const QString& alan) override;
 
     kurs::components::TVNFormHeader* VNFormHeader1;
     kurs::components::TVNRXDBGrid* VNRXDBGrid1;

@@ -1,5 +1,6 @@
 #include "kurs/students/K_OgrenciF.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -19,16 +20,19 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNOzelAlan.h"
 #include "kurs/components/VnWinButton.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/OgrenciKurallari.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/Yetki.h"
 #include "kurs/forms/KartKontrolleri.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/OgrenciKartKurallari.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
+#include "kurs/ui/KayitFormuKontrolleri.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::students {
 
@@ -108,7 +112,7 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
         }));
     };
     DBComboKITAPSETI->Doldur = [](QComboBox& c) {
-        kurs::data::ComboFarkliDoldur(
+        kurs::ui::ComboFarkliDoldur(
             D_Genel->Genel_Q,
             QStringLiteral("SELECT UPPER(KITAPSETI) AS KITAPSETI FROM OGRENCI WHERE "
                            "KITAPSETI IS NOT NULL GROUP BY KITAPSETI"),
@@ -134,6 +138,39 @@ TK_OgrenciF::~TK_OgrenciF()
         D_Genel->Ogrenci_Ds.afterPost = std::move(m_oncekiKayitSonrasi);
         D_Genel->Ogrenci_Ds.afterCancel = std::move(m_oncekiIptalSonrasi);
     }
+}
+
+bool TK_OgrenciF::kaydiSilindiIsaretli() const
+{
+    auto* kutu = qobject_cast<QAbstractButton*>(
+        kurs::ui::alanKontrolu(const_cast<TK_OgrenciF*>(this), QStringLiteral("KAYDISILINDI")));
+    return kutu && kutu->isChecked();
+}
+
+QObject* TK_OgrenciF::gezgin()
+{
+    return findChild<QObject*>(kurs::data::kOgrenciGezgini);
+}
+
+kurs::data::OgrenciDersSuzgeci TK_OgrenciF::dersSuzgeci() const
+{
+    const auto metin = [this](const char* ad) {
+        const auto* kutu = findChild<QComboBox*>(QLatin1String(ad));
+        return kutu ? kutu->currentText() : QString();
+    };
+    return {metin("ComboSINIF"), metin("ComboGRUP"), metin("ComboDERS")};
+}
+
+kurs::data::ResimAlani* TK_OgrenciF::dosyaOnizlemesi()
+{
+    m_onizlemeResmi = kurs::ui::EtiketResmi(findChild<QLabel*>(kurs::data::kDosyaOnizleme));
+    return &m_onizlemeResmi;
+}
+
+kurs::data::ResimAlani* TK_OgrenciF::fotograf()
+{
+    m_fotografResmi = kurs::ui::EtiketResmi(findChild<QLabel*>(kurs::data::kFotograf));
+    return &m_fotografResmi;
 }
 
 // ------------------------------------------------------------------ opening
@@ -209,7 +246,7 @@ void TK_OgrenciF::listeleriYukle()
     // The full name is the staff rows' calculated field; without the staff
     // rules the list stays empty rather than failing the card.
     if (personel.findField(QStringLiteral("ADI_SOYADI")))
-        kurs::data::ComboDoldur(personel, QStringLiteral("ADI_SOYADI"), DBComboGORUSULEN_KISI);
+        kurs::ui::ComboDoldur(personel, QStringLiteral("ADI_SOYADI"), DBComboGORUSULEN_KISI);
 }
 
 void TK_OgrenciF::DonemleriYukle()
@@ -234,7 +271,7 @@ void TK_OgrenciF::basliklariYukle()
     const std::array<QString, 4> sinav{b.ara1, b.ara2, b.final, b.but};
     for (int i = 0; i < int(SinavEtiketleri.size()); ++i)
         SinavEtiketleri[i]->setText(sinav[i]);
-    kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, LabelOZELKODU}, nullptr);
+    kurs::ui::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, LabelOZELKODU}, nullptr);
 }
 
 void TK_OgrenciF::AdVer()
@@ -377,7 +414,7 @@ void TK_OgrenciF::TamEkranClick()
     auto* l = new QVBoxLayout(&panel);
     l->addWidget(buyuk, 1);
     l->addWidget(kapat, 0, Qt::AlignRight);
-    kurs::data::PaneliFormdaGoster(&panel, QStringLiteral("Açıklama"));
+    kurs::ui::PaneliFormdaGoster(&panel, QStringLiteral("Açıklama"));
     if (buyuk->toPlainText() == DBMemoACIKLAMA->toPlainText())
         return;
     platform::db::DataSet& ogr = D_Genel->Ogrenci_Ds;

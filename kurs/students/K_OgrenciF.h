@@ -7,10 +7,13 @@
 #include <functional>
 #include <QString>
 
-#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/openforms/OgrenciKarti.h"
+#include "kurs/data/openforms/ResimliKart.h"
 #include "kurs/data/KimlikNoSorgula.h"
 #include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/BakiyeHesap.h"
 #include "kurs/forms/KayitKartiF.h"
+#include "kurs/ui/EtiketResmi.h"
 #include "platform/db/AbstractDataSet.h"
 
 class QCheckBox;
@@ -65,11 +68,21 @@ inline double TopluOdemeKalan = 0;
 inline const QString kBaslikIpucu =
     QStringLiteral("Not : Başlıkları değiştirmek için, \nüzerine Ctrl tuşuna basarken tıklatın...");
 
-class TK_OgrenciF : public kurs::forms::TKayitKartiF {
+class TK_OgrenciF : public kurs::forms::TKayitKartiF,
+                    public kurs::data::OgrenciKarti,
+                    public kurs::data::ResimliKart {
     Q_OBJECT
   public:
     explicit TK_OgrenciF(QWidget* parent = nullptr);
     ~TK_OgrenciF() override;
+
+    // What the student rules ask of the open card. The controls are looked
+    // up by name: the rules may ask while the card is still being built.
+    bool kaydiSilindiIsaretli() const override;
+    QObject* gezgin() override;
+    kurs::data::OgrenciDersSuzgeci dersSuzgeci() const override;
+    kurs::data::ResimAlani* dosyaOnizlemesi() override;
+    kurs::data::ResimAlani* fotograf() override;
 
     // The student search the find button opens: true and the chosen key
     // when a student was chosen. The search dialog's routine by default.
@@ -105,7 +118,7 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
     // --- money pages
     // The ten balance figures over the movements and invoices the card holds,
     // into BakiyeDegerleri and the print values row D_Genel.Rx_T.
-    Q_INVOKABLE void BakiyeHesapla();
+    Q_INVOKABLE void BakiyeHesapla() override;
     // The open instalments and the down payment into D_Genel.Rx_T.
     Q_INVOKABLE void KalanTaksitler();
     // The movement grid's row colours; the instalment payment form shares it.
@@ -276,6 +289,8 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF {
     bool m_ilkAktif = true;        // the first-activation work is still due
     bool m_yenilemeBekler = false; // a renewed row waits for its save
     platform::db::AbstractDataSet::Event m_oncekiKayitSonrasi, m_oncekiIptalSonrasi;
+    kurs::ui::EtiketResmi m_onizlemeResmi;
+    kurs::ui::EtiketResmi m_fotografResmi;
 };
 
 // The card while it exists; null otherwise.

@@ -10,17 +10,19 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/courses/K_GrupF.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/FaturaKurallari.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/OgrenciKurallari.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/FaturaKurallari.h"
+#include "kurs/data/OgrenciKurallari.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/OgrenciKartKurallari.h"
+#include "kurs/ui/IzgaraRutinleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/uicore/DialogPresenter.h"
 
@@ -35,7 +37,7 @@ using platform::db::DataSet;
 
 std::function<void(const QString&)> TK_OgrenciF::MuhasebeFormuGoster;
 std::function<void()> TK_OgrenciF::DersFormuGoster = [] {
-    kurs::data::FormuModalGoster(kurs::courses::K_GrupF);
+    kurs::ui::FormuModalGoster(kurs::courses::K_GrupF);
 };
 std::function<void(const kurs::data::KimlikSorgusu&)> TK_OgrenciF::KimlikSorguRutini =
     [](const kurs::data::KimlikSorgusu& sorgu) {
@@ -368,7 +370,7 @@ void TK_OgrenciF::SinavPanelleriniAyarla()
     const std::array<const char*, 4> kolonlar = {"ARASINAV", "ARASINAV_2", "FINAL", "BUTUNLEME"};
     for (int i = 0; i < 4; ++i) {
         SinavPanelleri[i]->setVisible(gorunur[i]);
-        kurs::data::SutunGorunurAyarla(DersGrid, QLatin1String(kolonlar[i]), gorunur[i]);
+        kurs::ui::SutunGorunurAyarla(DersGrid, QLatin1String(kolonlar[i]), gorunur[i]);
     }
 }
 

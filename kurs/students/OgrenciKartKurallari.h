@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "kurs/data/BakiyeHesap.h"
 #include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/BakiyeHesap.h"
 
 namespace kurs::students {
 

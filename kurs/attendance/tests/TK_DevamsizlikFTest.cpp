@@ -12,12 +12,12 @@
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
-#include "kurs/data/VnKPassword.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -26,9 +26,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::attendance;
 using kurs::data::D_Genel;

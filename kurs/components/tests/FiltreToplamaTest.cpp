@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/VnFiltreEdit.h"
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
-#include "kurs/data/FiltreToplama.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
-#include "kurs/data/VnKPassword.h"
+#include "kurs/ui/FiltreToplama.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -17,6 +17,7 @@
 
 using namespace kurs::components;
 using namespace kurs::data;
+using namespace kurs::ui;
 
 namespace {
 

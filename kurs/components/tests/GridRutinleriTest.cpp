@@ -10,10 +10,12 @@
 
 #include "kurs/components/VnFiltreEdit.h"
 #include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelRutinler.h"
 #include "kurs/data/MainDatabase.h"
-#include "kurs/data/SiralamaAyarlari.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/ui/IzgaraRutinleri.h"
+#include "kurs/ui/SiralamaAyarlari.h"
+#include "kurs/ui/TamEkranGosterimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
@@ -54,8 +56,8 @@ class FormGrid : public ::testing::Test {
 
 TEST_F(FormGrid, ColumnsAreFoundByTheirExactFieldName)
 {
-    using kurs::data::SutunIndeksi;
-    EXPECT_EQ(kurs::data::sutunBasliklari(grid),
+    using kurs::ui::SutunIndeksi;
+    EXPECT_EQ(kurs::ui::sutunBasliklari(grid),
               (QStringList{QStringLiteral("Kod"), QStringLiteral("ADI"), QStringLiteral("Kod 2")}));
     EXPECT_EQ(SutunIndeksi(grid, QStringLiteral("KOD")), 0); // the first of two
     EXPECT_EQ(SutunIndeksi(grid, QStringLiteral("ADI")), 1);
@@ -63,11 +65,11 @@ TEST_F(FormGrid, ColumnsAreFoundByTheirExactFieldName)
     EXPECT_EQ(SutunIndeksi(grid, QStringLiteral("YOK")), -1);
     EXPECT_EQ(SutunIndeksi(&form, QStringLiteral("KOD")), -1); // not a grid
 
-    kurs::data::SutunGorunurAyarla(grid, QStringLiteral("KOD"), false);
+    kurs::ui::SutunGorunurAyarla(grid, QStringLiteral("KOD"), false);
     EXPECT_FALSE(grid->Columns()[0]->Visible());
     EXPECT_TRUE(grid->Columns()[2]->Visible());
-    kurs::data::SutunGorunurAyarla(grid, QStringLiteral("YOK"), false);
-    kurs::data::SutunGorunurAyarla(grid, QStringLiteral("KOD"), true);
+    kurs::ui::SutunGorunurAyarla(grid, QStringLiteral("YOK"), false);
+    kurs::ui::SutunGorunurAyarla(grid, QStringLiteral("KOD"), true);
     EXPECT_TRUE(grid->Columns()[0]->Visible());
 }
 
@@ -99,12 +101,12 @@ TEST_F(FormGrid, FullScreenViewIsAReadOnlyCopyThatPassesTitleClicksOn)
         emit copy->OnTitleBtnClick(1);
         return 0;
     });
-    kurs::data::TamEkranGrid(grid);
+    kurs::ui::TamEkranGrid(grid);
     EXPECT_TRUE(shown);
     EXPECT_EQ(titleClicks, QList<int>{1});
     EXPECT_FALSE(grid->ReadOnly()); // the source grid is left as it was
 
-    kurs::data::TamEkranGrid(&form); // no grid: nothing shown
+    kurs::ui::TamEkranGrid(&form); // no grid: nothing shown
     EXPECT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 1);
 }
 
@@ -137,7 +139,7 @@ TEST(SiralamaSecenekleriFromTheGrid, OffersWhatTheGridOfTheListShows)
     for (int i = 0; i < 5; ++i)
         kutular << new QComboBox(panel);
 
-    kurs::data::SiralamaSecenekleriDoldur(tr, liste, QStringLiteral("OGRENCI"), kutular);
+    kurs::ui::SiralamaSecenekleriDoldur(tr, liste, QStringLiteral("OGRENCI"), kutular);
     EXPECT_EQ(kutular[0]->itemText(1), QStringLiteral("Kod"));
     EXPECT_EQ(kutular[0]->count(), 2);
     // SOYADI is in the list but not in the grid: not offered.
@@ -147,7 +149,7 @@ TEST(SiralamaSecenekleriFromTheGrid, OffersWhatTheGridOfTheListShows)
     EXPECT_EQ(kutular[1]->itemText(2), QString::fromUtf8("Adı"));
 
     grid->setDataSource(nullptr); // no grid shows the list: only "Yok"
-    kurs::data::SiralamaSecenekleriDoldur(tr, liste, QStringLiteral("OGRENCI"), kutular);
+    kurs::ui::SiralamaSecenekleriDoldur(tr, liste, QStringLiteral("OGRENCI"), kutular);
     EXPECT_EQ(kutular[1]->count(), 1);
     EXPECT_EQ(kutular[1]->itemText(0), QStringLiteral("Yok"));
 }

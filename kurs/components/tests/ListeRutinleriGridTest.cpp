@@ -8,9 +8,11 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/MainDatabase.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/ui/IzgaraRutinleri.h"
+#include "kurs/ui/ListeKontrolleri.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
@@ -37,7 +39,7 @@ class ListeGrid : public ::testing::Test {
         for (const QString& alan : alanlar)
             grid->Columns().Add(alan, alan);
     }
-    QStringList basliklar() const { return kurs::data::sutunBasliklari(grid); }
+    QStringList basliklar() const { return kurs::ui::sutunBasliklari(grid); }
 
     platform::db::MemoryTable table;
     platform::db::DataSource source{&table};
@@ -51,13 +53,13 @@ TEST_F(ListeGrid, ColumnIsFoundByFieldAndVisibility)
 {
     sutunlar({"KOD", "ADI", "KOD"});
     grid->Columns()[0]->setVisible(false);
-    EXPECT_EQ(kurs::data::GridSutunBul(grid, QStringLiteral("KOD"), false), 0);
-    EXPECT_EQ(kurs::data::GridSutunBul(grid, QStringLiteral("KOD"), true), 2);
-    EXPECT_EQ(kurs::data::GridSutunBul(grid, QStringLiteral("ADI"), true), 1);
-    EXPECT_EQ(kurs::data::GridSutunBul(grid, QStringLiteral("YOK"), false), -1);
-    EXPECT_EQ(kurs::data::GridSutunBul(&form, QStringLiteral("KOD"), false), -1);
+    EXPECT_EQ(kurs::ui::GridSutunBul(grid, QStringLiteral("KOD"), false), 0);
+    EXPECT_EQ(kurs::ui::GridSutunBul(grid, QStringLiteral("KOD"), true), 2);
+    EXPECT_EQ(kurs::ui::GridSutunBul(grid, QStringLiteral("ADI"), true), 1);
+    EXPECT_EQ(kurs::ui::GridSutunBul(grid, QStringLiteral("YOK"), false), -1);
+    EXPECT_EQ(kurs::ui::GridSutunBul(&form, QStringLiteral("KOD"), false), -1);
     grid->Columns()[2]->setVisible(false);
-    EXPECT_EQ(kurs::data::GridSutunBul(grid, QStringLiteral("KOD"), true), -1);
+    EXPECT_EQ(kurs::ui::GridSutunBul(grid, QStringLiteral("KOD"), true), -1);
 }
 
 TEST_F(ListeGrid, ClassificationColumnsTakeTheUserCaptions)
@@ -66,7 +68,7 @@ TEST_F(ListeGrid, ClassificationColumnsTakeTheUserCaptions)
     kurs::data::KullaniciBasliklari b;
     b.CAPT_SINIFI = QStringLiteral("Şube");
     b.CAPT_OZELKODU = QStringLiteral("Etiket");
-    kurs::data::BaslikAyarla({nullptr, nullptr, nullptr, nullptr}, grid, b);
+    kurs::ui::BaslikAyarla({nullptr, nullptr, nullptr, nullptr}, grid, b);
     EXPECT_EQ(basliklar(),
               (QStringList{QStringLiteral("Şube"), QStringLiteral("Şube"), "ADI", QString::fromUtf8("Bölümü"),
                            QString::fromUtf8("Dado Türü"), "Etiket"}));
@@ -75,7 +77,7 @@ TEST_F(ListeGrid, ClassificationColumnsTakeTheUserCaptions)
 TEST_F(ListeGrid, OthersThanTheAdministratorLoseTheAuditColumns)
 {
     sutunlar({"ADI", "KAYDEDEN", "DUZENLEYEN", "ONAY_KODU"});
-    kurs::data::YetkiliAlanlariAyarla(nullptr, nullptr, nullptr, grid, false);
+    kurs::ui::YetkiliAlanlariAyarla(nullptr, nullptr, nullptr, grid, false);
     EXPECT_TRUE(grid->Columns()[0]->Visible());
     for (int i = 1; i < 4; ++i)
         EXPECT_FALSE(grid->Columns()[i]->Visible()) << i;
@@ -104,9 +106,9 @@ TEST_F(ListeGrid, DocumentColumnsAreTitledOrDeletedByTheSettingsRow)
     kurs::data::TabloAc(modul.Ayar_Ds, QStringLiteral("AYAR"));
 
     sutunlar({"ADI", "EVRAK1_STR", "EVRAK2_STR", "EVRAK3_STR", "EVRAK4_STR"});
-    kurs::data::AyarSutunBasliklari(grid,
+    kurs::ui::AyarSutunBasliklari(grid,
                                     {"EVRAK1_STR", "EVRAK2_STR", "EVRAK3_STR", "EVRAK99_STR", "EVRAK4_STR"});
-    EXPECT_EQ(kurs::data::sutunAlanlari(grid),
+    EXPECT_EQ(kurs::ui::sutunAlanlari(grid),
               (QStringList{"ADI", "EVRAK1_STR", "EVRAK3_STR", "EVRAK4_STR"}));
     EXPECT_EQ(basliklar(), (QStringList{"ADI", "Kimlik", "Diploma", "EVRAK4_STR"})); // EVRAK99 ended the loop
 }

@@ -18,7 +18,7 @@
 #include "kurs/components/VNOzelAlan.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
-#include "kurs/data/FiltreToplama.h"
+#include "kurs/ui/FiltreToplama.h"
 
 #include "ComponentPrinters.h"
 
@@ -381,7 +381,7 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
     EXPECT_TRUE(ozel->GetSQLCode().contains(QStringLiteral(" AND OZELALANTANIM_13=1")));
 
     QStringList sql{QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE 1=1")};
-    kurs::data::FiltreKosuluEkle(sql, form.get());
+    kurs::ui::FiltreKosuluEkle(sql, form.get());
     ASSERT_EQ(sql.size(), 2);
     EXPECT_EQ(QString(sql[1]).remove(QStringLiteral("\r\n")), ozel->GetSQLCode());
     platform::db::Statement q(*ogrenciTr);

@@ -10,8 +10,8 @@
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/MainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 namespace kurs::courses::testing {
 

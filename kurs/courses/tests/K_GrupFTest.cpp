@@ -14,16 +14,16 @@
 #include <QtTest/QTest>
 
 #include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/components/VnFiltreEdit.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
-#include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/courses/tests/GrupVeritabani.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/DersKurallari.h"
 #include "kurs/data/OgrenciKurallari.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"

@@ -10,16 +10,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QLabel>
-#include <QPixmap>
 #include <QTemporaryDir>
 
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/DosyaBlob.h"
 #include "kurs/data/GenelBicimler.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/VnKPassword.h"
+#include "kurs/data/testing/SahteForm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -27,7 +26,7 @@
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::data;
 using namespace platform::db;
@@ -126,18 +125,17 @@ void oturumuKapatirkenKapat(DatabaseConnection& baglanti)
     }
 }
 
-// A card as the rules see it: an open form with its picture controls.
-struct SahteKart {
-    explicit SahteKart(const QString& ad)
+// A card as the rules see it: an open form with its picture places.
+using SahteKart = kurs::data::testing::SahteForm;
+
+// A form a stored file is opened from: locked while the file is out.
+struct KilitlenenForm {
+    bool enabled = true;
+    bool isEnabled() const { return enabled; }
+    std::function<void(bool)> kilit()
     {
-        form.setObjectName(ad);
-        onizleme->setObjectName(kDosyaOnizleme);
-        fotograf->setObjectName(kFotograf);
-        platform::ui::OpenFormRegistry::add(&form);
+        return [this](bool kilitli) { enabled = !kilitli; };
     }
-    QWidget form;
-    QLabel* onizleme = new QLabel(&form);
-    QLabel* fotograf = new QLabel(&form);
 };
 
 class DosyaModulu : public ::testing::Test {
@@ -146,7 +144,7 @@ class DosyaModulu : public ::testing::Test {
 
     void SetUp() override
     {
-        platform::ui::testing::testApplication();
+        platform::ui::testing::guiApplication();
         resetAppContext();
         giris.IsAdmin = false;
         giris.LoginAccepted = true;
@@ -389,7 +387,7 @@ TEST_P(Duzenleme, TheEditedFileIsStoredBackOnlyWhenItChangedThenRemoved)
 {
     const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("eski/rapor.txt"), "ilk hali");
     Field& blob = kayitAc(kod);
-    QWidget kart;
+    KilitlenenForm kart;
     bool kartKapaliydi = false;
     sunucu.mesajda = [&](const platform::ui::MessageRequest& r) {
         ASSERT_EQ(r.text, kDuzenlemeBitinceMesaji);
@@ -402,7 +400,8 @@ TEST_P(Duzenleme, TheEditedFileIsStoredBackOnlyWhenItChangedThenRemoved)
         }
     };
 
-    BlobDosyaAc(QStringLiteral("eski/rapor.txt"), nullptr, blob, true, true, &kart, QStringLiteral("open"));
+    BlobDosyaAc(QStringLiteral("eski/rapor.txt"), nullptr, blob, true, true, kart.kilit(),
+                QStringLiteral("open"));
 
     EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
     EXPECT_TRUE(kartKapaliydi);
@@ -427,9 +426,9 @@ TEST_F(DosyaModulu, WhenNothingOpensTheFileTheUserIsToldAndNothingIsKeptOrStored
 {
     acici.result = false;
     const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("cizim.xyz"), "veri");
-    QWidget kart;
+    KilitlenenForm kart;
     for (const bool geriYaz : {false, true})
-        BlobDosyaAc(QStringLiteral("cizim.xyz"), nullptr, kayitAc(kod), geriYaz, true, &kart,
+        BlobDosyaAc(QStringLiteral("cizim.xyz"), nullptr, kayitAc(kod), geriYaz, true, kart.kilit(),
                     QStringLiteral("open"));
 
     ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 2);
@@ -470,7 +469,7 @@ class Onizleme : public DosyaModulu {
         TabloAc(modul->Dosya_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='%1'").arg(bagKodu),
                 QStringLiteral("BLKODU"));
     }
-    static bool resimVar(const QLabel* l)
+    static bool resimVar(const kurs::data::testing::SahteResimAlani* l)
     {
         return !l->pixmap().isNull() && l->pixmap().size() == QSize(40, 30);
     }
@@ -530,7 +529,7 @@ TEST_F(Onizleme, ThePhotographRowFillsThePhotoOfTheOpenCards)
         satirEkle(QStringLiteral("OGRENCI_1"), QStringLiteral("vesikalik.jpg"), resimVerisi("jpeg"));
     SahteKart kart(kOgrenciKarti);
     TabloAc(modul->Dosya2_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='OGRENCI_1'"));
-    EXPECT_TRUE(resimVar(kart.fotograf));
+    EXPECT_TRUE(resimVar(kart.fotografi));
     EXPECT_EQ(modul->DosyaKayit2_Ds.field(QStringLiteral("BLKODU"))->asLargeInt(), foto);
     EXPECT_TRUE(kart.onizleme->pixmap().isNull());
 }
@@ -709,7 +708,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, DosyaMotorlari, ::testing::Values(Engine::Embe
 
 TEST(EskiResimVeritabani, ReadsThePicturesOfAnOldPictureDatabase)
 {
-    platform::ui::testing::testApplication();
+    platform::ui::testing::guiApplication();
     ScratchDatabase eski(Engine::Embedded, QStringLiteral("RESIM"));
     {
         Database& db = eski.create();
@@ -740,7 +739,7 @@ TEST(EskiResimVeritabani, ReadsThePicturesOfAnOldPictureDatabase)
 
 TEST(EskiResimVeritabani, ALostConnectionClosesAndConnectsAgain)
 {
-    platform::ui::testing::testApplication();
+    platform::ui::testing::guiApplication();
     ScratchDatabase eski(Engine::Embedded, QStringLiteral("RESIM"));
     {
         Database& db = eski.create();

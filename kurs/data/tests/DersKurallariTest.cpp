@@ -1,30 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QTime>
-#include <QWidget>
 
+#include "kurs/data/RightsChecker.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/DevamsizlikKurallari.h"
 #include "kurs/data/GrupKurallari.h"
-#include "kurs/data/MainDatabase.h"
 #include "kurs/data/OgrenciDersKurallari.h"
 #include "kurs/data/OgretmenKurallari.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/SahteForm.h"
+#include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::data;
 using namespace platform::db;
@@ -44,22 +41,15 @@ QTime saat(const char* hhmm)
     return *hhmm ? QTime::fromString(QLatin1String(hhmm), QStringLiteral("hh:mm")) : QTime();
 }
 
-// A form registered as open under its name.
-struct AcikForm {
-    explicit AcikForm(const QString& ad)
-    {
-        form.setObjectName(ad);
-        platform::ui::OpenFormRegistry::add(&form);
-    }
-    ~AcikForm() { platform::ui::OpenFormRegistry::remove(&form); }
-    QWidget form;
-};
+// A form registered as open under its name, answering the rules as the real
+// form would.
+using AcikForm = kurs::data::testing::SahteForm;
 
 class DersKurallari : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        platform::ui::testing::testApplication();
+        platform::ui::testing::guiApplication();
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         createMainDatabase(scratch.db(), scratch.params());
@@ -637,10 +627,10 @@ TEST_F(DersKurallari, TheTeacherCardsFilesAndPhotographFollowTheTeacher)
     calistir({QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
               QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (2, 'C', 'D')")});
     AcikForm kart(QStringLiteral("K_OgretmenF"));
-    auto* onizleme = new QLabel(QStringLiteral("eski dosya"), &kart.form);
-    onizleme->setObjectName(QStringLiteral("ImageDOSYA"));
-    auto* foto = new QLabel(QStringLiteral("eski foto"), &kart.form);
-    foto->setObjectName(QStringLiteral("Image1"));
+    auto* onizleme = kart.onizleme;
+    onizleme->setText(QStringLiteral("eski dosya"));
+    auto* foto = kart.fotografi;
+    foto->setText(QStringLiteral("eski foto"));
 
     DataSet& ds = modul->Ogretmen_Ds;
     ds.open();
@@ -657,19 +647,14 @@ TEST_F(DersKurallari, TheTeacherCardsFilesAndPhotographFollowTheTeacher)
 // ------------------------------------------------------------ absences
 
 // The attendance form as the absence rules see it.
-class DevamsizlikFormu : public QWidget {
-    Q_OBJECT
+class DevamsizlikFormu : public kurs::data::testing::SahteForm {
   public:
-    DevamsizlikFormu()
+    DevamsizlikFormu() : SahteForm(QStringLiteral("K_DevamsizlikF"))
     {
-        setObjectName(QStringLiteral("K_DevamsizlikF"));
-        platform::ui::OpenFormRegistry::add(this);
+        devamDurumu = [this] { return QStringLiteral("durum %1").arg(++sorulan); };
     }
-    ~DevamsizlikFormu() override { platform::ui::OpenFormRegistry::remove(this); }
-    Q_INVOKABLE QString DevamDurumBul() { return QStringLiteral("durum %1").arg(++sorulan); }
-    Q_INVOKABLE void DevamDurumuYaz(const QString& metin) { yazilan << metin; }
     int sorulan = 0;
-    QStringList yazilan;
+    const QStringList& yazilan = yazilanDurumlar;
 };
 
 class Devamsizlik : public DersKurallari {
@@ -902,12 +887,7 @@ TEST_F(DersKurallari, TheTimetableHoldsTheLessonsGivenUnderTheTeachersName)
 TEST_F(DersKurallari, ATeacherNeedsANameAndASurname)
 {
     AcikForm kart(QStringLiteral("K_OgretmenF"));
-    auto* sayfalar = new QTabWidget(&kart.form);
-    sayfalar->addTab(new QWidget, QStringLiteral("Genel"));
-    auto* ikinci = new QWidget;
-    sayfalar->addTab(ikinci, QStringLiteral("Dersler"));
-    auto* soyadi = new QLineEdit(sayfalar->widget(0));
-    soyadi->setProperty("DataField", QStringLiteral("SOYADI"));
+    int& sayfa = kart.sayfa;
     DataSet& ds = modul->Ogretmen_Ds;
     ds.open();
     const struct {
@@ -918,15 +898,15 @@ TEST_F(DersKurallari, ATeacherNeedsANameAndASurname)
                  {"Ali", "Işık", nullptr}};
     for (const auto& c : cases) {
         presenter.clear();
-        sayfalar->setCurrentIndex(1);
+        sayfa = 1;
         ds.append();
-        EXPECT_EQ(sayfalar->currentIndex(), 0) << "a new teacher starts on the first page";
-        sayfalar->setCurrentIndex(1);
+        EXPECT_EQ(sayfa, 0) << "a new teacher starts on the first page";
+        sayfa = 1;
         ds.setFieldValue(QStringLiteral("ADI"), U(c.adi));
         ds.setFieldValue(QStringLiteral("SOYADI"), U(c.soyadi));
         EXPECT_EQ(kaydet(ds), c.mesaj == nullptr);
         EXPECT_EQ(mesajlar(), c.mesaj ? QStringList{U(c.mesaj)} : QStringList());
-        EXPECT_EQ(sayfalar->currentIndex(), c.mesaj ? 0 : 1) << "the card's first page comes forward";
+        EXPECT_EQ(sayfa, c.mesaj ? 0 : 1) << "the card's first page comes forward";
     }
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRETMEN")), 1);
 }
@@ -947,4 +927,3 @@ TEST(ToplamSaat, WholeHoursOfTheLesson)
 
 } // namespace
 
-#include "DersKurallariTest.moc"

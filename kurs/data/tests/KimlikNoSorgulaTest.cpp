@@ -10,7 +10,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::data;
 using platform::db::DataSetState;
@@ -27,7 +27,7 @@ class KimlikNoSorgulaTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        platform::ui::testing::testApplication();
+        platform::ui::testing::guiApplication();
         resetAppContext();
         ASSERT_TRUE(sahte.load()) << sahte.errorString().toStdString();
         cevapla = reinterpret_cast<Cevapla>(sahte.resolve("SahteVatrapoCevapla"));

@@ -1,33 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScopeGuard>
-#include <QTabWidget>
-#include <QWidget>
 
+#include "kurs/data/RightsChecker.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/DosyaBlob.h"
 #include "kurs/data/GenelBicimler.h"
-#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/OgrenciKurallari.h"
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/SahteForm.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::data;
 using namespace platform::db;
@@ -55,22 +50,9 @@ struct KayitliYetkiler : RightsChecker {
     }
 };
 
-// A form registered as open under its name, with data-aware stand-ins.
-struct AcikForm {
-    explicit AcikForm(const QString& ad)
-    {
-        form.setObjectName(ad);
-        platform::ui::OpenFormRegistry::add(&form);
-    }
-    ~AcikForm() { platform::ui::OpenFormRegistry::remove(&form); }
-    template <typename W> W* bagliKontrol(const char* alan)
-    {
-        auto* w = new W(&form);
-        w->setProperty("DataField", QLatin1String(alan));
-        return w;
-    }
-    QWidget form;
-};
+// A form registered as open under its name, answering the rules as the real
+// form would.
+using AcikForm = kurs::data::testing::SahteForm;
 
 // The file database with one row for each (tag, stored data) pair, keys
 // from 1 on, and the file module connected to it.
@@ -117,7 +99,7 @@ class OgrenciKurallari : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        platform::ui::testing::testApplication();
+        platform::ui::testing::guiApplication();
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         onceki = setRightsChecker(&yetkiler);
@@ -384,8 +366,7 @@ TEST_F(OgrenciKurallari, AStudentMarkedDeletedOnTheCardMustHaveNoBalance)
               QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
                              "VALUES (3, 1, 'CARI', '1', 5)")});
     AcikForm kart(QStringLiteral("K_OgrenciF"));
-    auto* silindi = kart.bagliKontrol<QCheckBox>("KAYDISILINDI");
-    silindi->setChecked(true);
+    kart.kaydiSilindi = true;
     // The balance is compared at the money decimals.
     const int ondalik = ParaOndalik();
     OndalikBicimAyarla(2);
@@ -594,10 +575,8 @@ TEST_F(OgrenciKurallari, ANewStudentsCardShowsNoFileOrPhotographOfTheStudentBefo
     DosyaVeritabani dosya({{"OGRN_1", {}}, {"OGRN_1", {}}, {"OGRENCI_1", {}}});
     calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')")});
     AcikForm kart(QStringLiteral("K_OgrenciF"));
-    auto* onizleme = new QLabel(&kart.form);
-    onizleme->setObjectName(QStringLiteral("ImageDOSYA"));
-    auto* foto = new QLabel(&kart.form);
-    foto->setObjectName(QStringLiteral("Image1"));
+    auto* onizleme = kart.onizleme;
+    auto* foto = kart.fotografi;
     DataSet& ds = modul->Ogrenci_Ds;
     ds.open();
     ASSERT_EQ(dosya.modul.Dosya_Ds.recordCount(), 2);
@@ -621,21 +600,17 @@ TEST_F(OgrenciKurallari, TheListsPhotographIsMadeInTheReportsPictureSizeOnceAPri
     calistir(
         {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BLRSKODU) VALUES (1, 'A', 'B', 1)")});
     AcikForm liste(QStringLiteral("F_OgrenciF"));
-    auto* resim = new QLabel(&liste.form);
-    resim->setObjectName(QStringLiteral("Image1"));
-    resim->setFixedSize(96, 120);
     const struct {
-        QVariant genislik, yukseklik; // given by the print menu, or not
-        QSize beklenen;               // invalid: no photograph row
+        QSize verilen;  // the list's picture, or the report's once a print gave it
+        QSize beklenen; // invalid: no photograph row
     } cases[] = {
-        {{}, {}, {96, 120}}, {210, 280, {210, 280}}, {0, 0, {}}, // the report has no picture
+        {{96, 120}, {96, 120}}, {{210, 280}, {210, 280}}, {{0, 0}, {}}, // the report has no picture
     };
     DataSet& ds = modul->OgrenciAra2_Ds;
     ds.setSql(QStringLiteral("select * from OGRENCI"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.genislik.toString().toStdString());
-        liste.form.setProperty("ResimGenislik", c.genislik);
-        liste.form.setProperty("ResimYukseklik", c.yukseklik);
+        SCOPED_TRACE(c.verilen.width());
+        liste.listeFotografBoyutu = c.verilen;
         ds.close();
         ds.open();
         auto& rx = modul->Rx_OgrAraRes;
@@ -661,15 +636,6 @@ TEST_F(OgrenciKurallari, TheCardsLessonFiltersFoldTurkishLettersOnBothSides)
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, GRUPADI, DERSADI) "
                 "VALUES (4, 1, 'yaz', 'kâtip', 'resim')")});
     AcikForm kart(QStringLiteral("K_OgrenciF"));
-    const auto kutu = [&kart](const char* ad) {
-        auto* k = new QComboBox(&kart.form);
-        k->setObjectName(QLatin1String(ad));
-        k->setEditable(true);
-        return k;
-    };
-    QComboBox* sinif = kutu("ComboSINIF");
-    QComboBox* grup = kutu("ComboGRUP");
-    QComboBox* ders = kutu("ComboDERS");
     modul->Ogrenci_Ds.open();
     const struct {
         const char *sinif, *grup, *ders;
@@ -680,9 +646,7 @@ TEST_F(OgrenciKurallari, TheCardsLessonFiltersFoldTurkishLettersOnBothSides)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sinif) + "/" + c.grup + "/" + c.ders);
-        sinif->setEditText(U(c.sinif));
-        grup->setEditText(U(c.grup));
-        ders->setEditText(U(c.ders));
+        kart.suzgec = {U(c.sinif), U(c.grup), U(c.ders)};
         Ogrenci_DsAfterScroll(*modul);
         EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), c.satir);
     }
@@ -727,10 +691,7 @@ TEST_F(OgrenciKurallari, DeletingAStudentDeletesAllItsDependentRowsOnlyWhenConfi
     yetkiler.reddedilen = {QStringLiteral("TUMKULLANICIGORME")};
     // The card filters its lessons by class; the delete takes them all.
     AcikForm kart(QStringLiteral("K_OgrenciF"));
-    auto* sinif = new QComboBox(&kart.form);
-    sinif->setObjectName(QStringLiteral("ComboSINIF"));
-    sinif->setEditable(true);
-    sinif->setEditText(QStringLiteral("S0"));
+    kart.suzgec.sinif = QStringLiteral("S0");
 
     const auto kalan = [this](int ogr) {
         return sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE BLCARIKODU=%1").arg(ogr)) +
@@ -814,35 +775,19 @@ TEST_F(OgrenciKurallari, AStudentsDeleteThatStopsHalfWayLeavesEveryRowInPlace)
 TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNumber)
 {
     AcikForm kart(QStringLiteral("K_OgrenciF"));
-    // A tab control of a detail comes before the card's own page control.
-    auto* ic = new QTabWidget(&kart.form);
-    ic->addTab(new QWidget, QStringLiteral("1"));
-    ic->addTab(new QWidget, QStringLiteral("2"));
-    ic->setCurrentIndex(1);
-    auto* sayfalar = new QTabWidget(&kart.form);
-    sayfalar->setObjectName(QStringLiteral("PageControl1"));
-    sayfalar->addTab(new QWidget, QStringLiteral("Kimlik"));
-    sayfalar->addTab(new QWidget, QStringLiteral("Dersler"));
+    int& sayfa = kart.sayfa;
     DataSet& ds = modul->Ogrenci_Ds;
     ds.open();
-    sayfalar->setCurrentIndex(1);
+    sayfa = 1;
     ds.append();
-    EXPECT_EQ(sayfalar->currentIndex(), 0);
+    EXPECT_EQ(sayfa, 0);
     ds.setFieldValue(QStringLiteral("VATRAPONO"), QStringLiteral("123"));
-    sayfalar->setCurrentIndex(1);
+    sayfa = 1;
     EXPECT_FALSE(kaydet(ds));
-    EXPECT_EQ(sayfalar->currentIndex(), 0);
-    EXPECT_EQ(ic->currentIndex(), 1);
+    EXPECT_EQ(sayfa, 0);
+    EXPECT_EQ(kart.gosterilenAlan, QStringLiteral("VATRAPONO"));
 }
 
-// The group form's hook, as the rule calls it by name.
-class GrupFormu : public QWidget {
-    Q_OBJECT
-  public:
-    QList<qint64> yuklenen;
-    // As the group form declares it.
-    Q_INVOKABLE void OgrenciDersleriniYukle(qint64 ogrenci) { yuklenen << ogrenci; }
-};
 
 TEST_F(OgrenciKurallari, TheListLoadsTheRowsStudentsLessonsForExamsAndTheGroupForm)
 {
@@ -854,13 +799,8 @@ TEST_F(OgrenciKurallari, TheListLoadsTheRowsStudentsLessonsForExamsAndTheGroupFo
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SONUC) VALUES (4, 2, 'Geçti')")});
     appContext().ListeTuru = QStringLiteral("SINAV");
     AcikForm liste(QStringLiteral("F_OgrenciF"));
-    auto* sinav = new QCheckBox(&liste.form);
-    sinav->setObjectName(QStringLiteral("CheckBoxOgrSinav"));
-    sinav->setChecked(true);
-    GrupFormu grup;
-    grup.setObjectName(QStringLiteral("K_GrupF"));
-    platform::ui::OpenFormRegistry::add(&grup);
-    const auto kapat = qScopeGuard([&grup] { platform::ui::OpenFormRegistry::remove(&grup); });
+    liste.sinav = true;
+    AcikForm grup(QStringLiteral("K_GrupF"));
 
     DataSet& ds = modul->OgrenciAra2_Ds;
     ds.setSql(QStringLiteral("select * from OGRENCI order by BLOGRKODU"));
@@ -1033,4 +973,3 @@ TEST_F(OgrenciKurallari, InterviewsBelongToTheCurrentStudent)
 
 } // namespace
 
-#include "OgrenciKurallariTest.moc"

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QWidget>
+#include <QObject>
 
+#include "kurs/data/RightsChecker.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/RightsChecker.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/MainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::data;
 using namespace platform::db;
@@ -41,7 +41,7 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
     {
         if (GetParam() == Engine::Server)
             KURS_REQUIRE_SERVER();
-        platform::ui::testing::testApplication();
+        platform::ui::testing::guiApplication();
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         onceki = setRightsChecker(&yetkiler);
@@ -51,7 +51,7 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
         const ConnectionParams p = scratch.params();
         ConnectDatabase(modul->Kurs_DB, p.database, true,
                         DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
-        kart = std::make_unique<QWidget>();
+        kart = std::make_unique<QObject>();
         kart->setObjectName(QStringLiteral("K_OgrenciF"));
         platform::ui::OpenFormRegistry::add(kart.get());
     }
@@ -95,7 +95,7 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     ReddedenYetkiler yetkiler;
     RightsChecker* onceki = nullptr;
-    std::unique_ptr<QWidget> kart; // the student card, open under its name
+    std::unique_ptr<QObject> kart; // the student card, open under its name
     std::unique_ptr<TD_Genel> modul;
 };
 

@@ -1,24 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
-#include "kurs/data/AppContext.h"
-#include "kurs/data/BakiyeHesap.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/FaturaKurallari.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/KasaKurallari.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/OdemeKurallari.h"
 #include "kurs/data/RightsChecker.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/D_Genel.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/FaturaKurallari.h"
+#include "kurs/data/KasaKurallari.h"
+#include "kurs/data/OdemeKurallari.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/SahteForm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::data;
 using namespace platform::db;
@@ -38,24 +37,17 @@ struct KayitliYetkiler : RightsChecker {
     bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
 };
 
-// A form registered as open under its name.
-struct AcikForm {
-    explicit AcikForm(const QString& ad)
-    {
-        form.setObjectName(ad);
-        platform::ui::OpenFormRegistry::add(&form);
-    }
-    ~AcikForm() { platform::ui::OpenFormRegistry::remove(&form); }
-    QWidget form;
-};
+// A form registered as open under its name, answering the rules as the real
+// form would.
+using AcikForm = kurs::data::testing::SahteForm;
 
 class ParaKurallari : public ::testing::Test {
   protected:
     // Fixtures below hold open forms as members: the application comes first.
-    ParaKurallari() { platform::ui::testing::testApplication(); }
+    ParaKurallari() { platform::ui::testing::guiApplication(); }
     void SetUp() override
     {
-        platform::ui::testing::testApplication();
+        platform::ui::testing::guiApplication();
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         onceki = setRightsChecker(&yetkiler);
@@ -534,6 +526,34 @@ TEST_F(FaturaKurallariTest, LinesAndHeaderLandTogetherOrNotAtAll)
     EXPECT_DOUBLE_EQ(satirToplami(), 145);
 }
 
+TEST_F(FaturaKurallariTest, ALineTakesTheVatRateTheInvoiceFormShows)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    const struct {
+        std::optional<QString> formdaki; // the form's VAT-rate text, or no such edit
+        double toplam;
+    } cases[] = {{QStringLiteral("18"), 118}, {std::nullopt, 125}, {QStringLiteral("0"), 100}};
+    for (const auto& c : cases) {
+        form.kdvOrani = c.formdaki;
+        satirEkle(2, 50, 25);
+        EXPECT_NEAR(modul->MFaturaHR.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), c.toplam, 1e-9)
+            << c.formdaki.value_or(QStringLiteral("-")).toStdString();
+    }
+}
+
+TEST_F(FaturaKurallariTest, ANewInvoiceHasTheOpenStudentCardWorkOutItsBalance)
+{
+    modul->Ogrenci_Ds.open();
+    DataSet& f = modul->Fatura_Ds;
+    f.append();
+    f.cancel();
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    f.append();
+    f.cancel();
+    EXPECT_EQ(kart.bakiyeHesaplamalari, 1);
+}
+
 TEST_F(FaturaKurallariTest, ATypedDiscountAmountBecomesTheRateOrIsRefused)
 {
     AcikForm form(QStringLiteral("K_FaturaF"));
@@ -662,7 +682,8 @@ TEST_F(FaturaKurallariTest, ANewInvoiceTakesTheCustomerOfTheOpenForm)
         EXPECT_EQ(yeniFaturaninMusterisi(), std::pair(5, QStringLiteral("A")));
     }
     AcikForm toplu(QStringLiteral("K_TopluFaturaF"));
-    DataSet ogrenciler(modul->Kurs_Tr, &toplu.form);
+    DataSet ogrenciler(modul->Kurs_Tr, &toplu);
+    toplu.topluOgrenciler = &ogrenciler;
     TabloAc(ogrenciler, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 6"));
     EXPECT_EQ(yeniFaturaninMusterisi(), std::pair(6, QStringLiteral("C")));
 }

@@ -13,7 +13,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::data;
 using platform::ui::ScriptedDialogPresenter;
@@ -101,7 +101,7 @@ bool kirmiziyaYakin(QRgb p)
 
 class Resim : public ::testing::Test {
   protected:
-    void SetUp() override { platform::ui::testing::testApplication(); }
+    void SetUp() override { platform::ui::testing::guiApplication(); }
 
     QString dosya(const QString& ad, const QByteArray& veri)
     {

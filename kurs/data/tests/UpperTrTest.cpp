@@ -2,8 +2,8 @@
 
 #include "kurs/data/MainDatabase.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Cp1254.h"
 #include "platform/text/TurkishCase.h"
 

@@ -1,12 +1,12 @@
 // The right checks and the comparison part of hand-built conditions.
 #include <gtest/gtest.h>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/FiltreToplama.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/VnKPassword.h"
 #include "kurs/data/Yetki.h"
+#include "kurs/data/AppContext.h"
+#include "kurs/data/KosulMetinleri.h"
+#include "kurs/data/MainDatabase.h"
+#include "kurs/data/testing/RepresentativeRow.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;

@@ -18,7 +18,6 @@
 #include <QToolButton>
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/reports/RaporYerleri.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/courses/K_GrupF.h"
@@ -34,6 +33,7 @@
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/engine/PageRenderer.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
@@ -42,8 +42,8 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::enrolments;
 using kurs::data::D_Genel;

@@ -14,6 +14,7 @@
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/ui/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Statement.h"
@@ -22,8 +23,8 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/uicore/DialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/DialogPresenter.h"
 
 using kurs::lists::TListeFormu;
 using platform::db::testing::Engine;

@@ -16,12 +16,12 @@
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelBicimler.h"
-#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/MainDatabase.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/reports/custom/FormOrtak.h"
@@ -31,6 +31,7 @@
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/ui/KontrolRutinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -139,7 +140,7 @@ TEST_F(AnaMenu, RightsShowAndHideTheItems)
 TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
-    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     // "Ders Programı" has no right of its own.
     EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Ders Programı"), U("Yetkili Kişi"), U("Yardım")}));
     // The first node is chosen: its commands are on the panel.
@@ -153,7 +154,7 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
-    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     EXPECT_EQ(agac(), (QStringList{U("Ders Programı"), U("Sabitler"), U("Yetkili Kişi"), U("Yardım")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(1));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
@@ -207,7 +208,7 @@ TEST_F(AnaMenu, TheListsOfAMenuAreReportsOnThePanelsRight)
     girisYap(QStringLiteral("AHMET"),
              {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_ARAMA_GORME"),
               QStringLiteral("TELEFON_LISTE_GORME"), QStringLiteral("YOKLAMA_LISTE_GORME")});
-    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     QStringList solda;
     QStringList sagda;
     for (const kurs::components::TVNOzelLabel* girdi : ana->VNOzelMenu1->entries())
@@ -219,7 +220,7 @@ TEST_F(AnaMenu, TheListsOfAMenuAreReportsOnThePanelsRight)
 TEST_F(AnaMenu, EnterInTheTreeMovesToThePanelsFirstEntry)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
-    kurs::data::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     kurs::data::appContext().IlkAcilis = false; // no login at showing
     ana->show();
     QApplication::setActiveWindow(ana.get());

@@ -21,17 +21,19 @@
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/FiltreToplama.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelRutinler.h"
+#include "kurs/data/KosulMetinleri.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
-#include "kurs/data/VeriErisim.h"
 #include "kurs/reports/design/Design.h"
 #include "kurs/reports/engine/ItemPainter.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/IzgaraMenusu.h"
+#include "kurs/ui/BeklemePaneli.h"
+#include "kurs/ui/FiltreToplama.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Statement.h"
@@ -452,7 +454,7 @@ TEST_F(AnaFormMenuleri, PrinterOfTheNoteSeriesFormAndTheGroupFormsPanelBeforeThe
     EXPECT_EQ(yazici, 2);
 
     QWidget* grup = formAc(QStringLiteral("K_GrupF"));
-    kurs::data::ShowWaitPanel(grup, {}, QStringLiteral("Rapor ayarlanıyor lütfen bekleyizi."));
+    kurs::ui::ShowWaitPanel(grup, {}, QStringLiteral("Rapor ayarlanıyor lütfen bekleyizi."));
     ASSERT_FALSE(grup->isEnabled());
     ana->VnRapor->BeforeReportPrint(nullptr);
     EXPECT_TRUE(grup->isEnabled());

@@ -25,16 +25,15 @@
 #include "kurs/components/BiDiDBNavigator.h"
 #include "kurs/components/OzelAlanDDL.h"
 #include "kurs/components/VNOzelAlan.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/K_PasswordF.h"
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/Yetki.h"
 #include "kurs/reports/EngineBridge.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/RaporYerleri.h"
@@ -43,6 +42,10 @@
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/StopSignals.h"
+#include "kurs/ui/K_PasswordF.h"
+#include "kurs/ui/VnKPasswordGirisi.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -59,7 +62,7 @@
 
 using namespace kurs::shell;
 using kurs::data::InstallationSettings;
-using kurs::data::TK_PasswordF;
+using kurs::ui::TK_PasswordF;
 using platform::db::testing::Engine;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
@@ -323,6 +326,7 @@ TEST_P(MainForm, StaffLoginIsRefusedUntilStaffPasswordsCanBeChecked)
 TEST_P(MainForm, RightChecksFollowTheLogin)
 {
     using namespace kurs::data;
+using namespace kurs::ui;
     ASSERT_EQ(appContext().VnKPassword1, form->VnKPassword1);
     EXPECT_FALSE(rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYITEKLE"))); // nobody before a login
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
@@ -587,7 +591,7 @@ TEST_P(MainForm, NavigatorsOfAPreparedFormTakeTheMainFormsGlyphs)
         for (int i = 0; i < kurs::components::kNavigatorButtonCount; ++i)
             navigator->setGlyph(i, QPixmap());
 
-    kurs::data::FormuHazirla(&card);
+    kurs::ui::FormuHazirla(&card);
     for (int i = 0; i < kurs::components::kNavigatorButtonCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(low->Glyph(i).size(), QSize(16, 16));
@@ -601,7 +605,7 @@ TEST_P(MainForm, NavigatorsOfAPreparedFormTakeTheMainFormsGlyphs)
     form->VnKPassword1->EndLogin();
     form.reset();
     low->setGlyph(0, QPixmap());
-    kurs::data::NavigatorGlifleri(low);
+    kurs::ui::NavigatorGlifleri(low);
     EXPECT_TRUE(low->Glyph(0).isNull());
 }
 
@@ -683,7 +687,7 @@ TEST_P(MainForm, ClassificationCaptionsComeFromTheStoredValues)
     form->FSAyar.setValue(QStringLiteral("CAPT_KURS_TURU"), QString::fromUtf8("Program Türü"));
     form->FSAyar.setValue(QStringLiteral("CAPT_OZELKODU"), QStringLiteral("Etiket"));
     QLabel sinifi, bolumu, kursTuru, ozelKodu;
-    kurs::data::BaslikAyarla({&sinifi, &bolumu, &kursTuru, &ozelKodu}, nullptr);
+    kurs::ui::BaslikAyarla({&sinifi, &bolumu, &kursTuru, &ozelKodu}, nullptr);
     EXPECT_EQ(sinifi.text(), QString::fromUtf8("Şube"));
     EXPECT_EQ(bolumu.text(), QStringLiteral("Alan"));
     EXPECT_EQ(kursTuru.text(), QString::fromUtf8("Program Türü"));

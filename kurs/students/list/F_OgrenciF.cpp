@@ -1,5 +1,6 @@
 #include "kurs/students/list/F_OgrenciF.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,21 +25,25 @@
 #include "kurs/components/VNOzelAlan.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
+#include "kurs/data/VnKPassword.h"
+#include "kurs/data/Yetki.h"
 #include "kurs/data/AppContext.h"
+#include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/FiltreToplama.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/GenelRutinler.h"
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/OgrenciKurallari.h"
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/Yetki.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/lists/SatirDegisimi.h"
 #include "kurs/students/K_OgrenciF.h"
+#include "kurs/ui/BeklemePaneli.h"
+#include "kurs/ui/FiltreToplama.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -219,6 +224,22 @@ TF_OgrenciF::~TF_OgrenciF()
 {
     if (F_OgrenciF == this)
         F_OgrenciF = nullptr;
+}
+
+QSize TF_OgrenciF::fotografBoyutu() const
+{
+    const QVariant genislik = property(kurs::data::kRaporResimGenisligi);
+    const QVariant yukseklik = property(kurs::data::kRaporResimYuksekligi);
+    if (genislik.isValid() && yukseklik.isValid())
+        return {genislik.toInt(), yukseklik.toInt()};
+    const auto* resim = findChild<QLabel*>(kurs::data::kFotograf);
+    return resim ? resim->size() : QSize();
+}
+
+bool TF_OgrenciF::sinavIsaretli() const
+{
+    const auto* kutu = findChild<QAbstractButton*>(QStringLiteral("CheckBoxOgrSinav"));
+    return kutu && kutu->isChecked();
 }
 
 QWidget* TF_OgrenciF::sayfaFiltre()
@@ -524,7 +545,7 @@ void TF_OgrenciF::FormShow()
     PanelSinav->setVisible(CheckBoxOgrSinav->isChecked());
     izgaraSutunlariniKur();
     if (D_Genel) {
-        kurs::data::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
+        kurs::ui::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURS_TURU, nullptr}, DBGrid1);
         sinavSecenekleriniKur();
         QStringList gruplar;
         kurs::data::KayitTuruAdlari(gruplar, QStringLiteral("G"), true);
@@ -533,11 +554,11 @@ void TF_OgrenciF::FormShow()
         QStringList evraklar;
         for (int i = 1; i <= 10; ++i)
             evraklar << QStringLiteral("EVRAK%1_STR").arg(i);
-        kurs::data::AyarSutunBasliklari(DBGrid1, evraklar);
+        kurs::ui::AyarSutunBasliklari(DBGrid1, evraklar);
         DonemleriYukle();
     }
     PageControl1->setCurrentIndex(0);
-    kurs::data::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
+    kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
     for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
         c->setCurrentIndex(-1);
     if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
@@ -610,7 +631,7 @@ void TF_OgrenciF::DonemleriYukle()
 
 void TF_OgrenciF::izgaraOzellestirildi()
 {
-    kurs::data::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
+    kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
     TListeFormu::izgaraOzellestirildi();
 }
 
@@ -627,7 +648,7 @@ OgrenciFiltresi TF_OgrenciF::filtreDegerleri() const
 {
     OgrenciFiltresi f;
     QStringList genel;
-    kurs::data::FiltreKosuluEkle(genel, const_cast<TF_OgrenciF*>(this));
+    kurs::ui::FiltreKosuluEkle(genel, const_cast<TF_OgrenciF*>(this));
     f.genelKosullar = genel.join(QLatin1Char(' '));
     f.islemDurumu = uclu(RadioISLEM);
     f.isDurumu = uclu(RadioIS);
@@ -705,7 +726,7 @@ void TF_OgrenciF::KartiAc()
         return;
     }
     TK_OgrenciF kart(this);
-    kurs::data::FormuHazirla(&kart);
+    kurs::ui::FormuHazirla(&kart);
     if (!kart.OgrenciYukle(QString(), ds, double(anahtar)))
         return;
     OgrenciKartSayfasi = 0;
@@ -831,7 +852,7 @@ void TF_OgrenciF::GuncellemeMenusu(GuncellemeAlani alan)
         return;
     // The panel form takes the panel's size: laid out for the values just filled.
     PanelGuncelle->resize(PanelGuncelle->sizeHint());
-    kurs::data::PaneliFormdaGoster(PanelGuncelle, PanelGuncelle->property("baslik").toString());
+    kurs::ui::PaneliFormdaGoster(PanelGuncelle, PanelGuncelle->property("baslik").toString());
 }
 
 void TF_OgrenciF::BtnGuncelleClick()
@@ -851,8 +872,8 @@ void TF_OgrenciF::BtnGuncelleClick()
     const QString baslik = PanelGuncelle->property("baslik").toString();
     if (kurs::data::SoruSor(guncellemeSorusu(baslik), 256) == platform::ui::mrNo)
         return;
-    kurs::data::ShowWaitPanel(this);
-    const auto paneliKaldir = qScopeGuard([this] { kurs::data::HideWaitPanel(this); });
+    kurs::ui::ShowWaitPanel(this);
+    const auto paneliKaldir = qScopeGuard([this] { kurs::ui::HideWaitPanel(this); });
     kurs::lists::SatirDegisimiBekletici bekletici(*VeriKumesi());
     TopluGuncelle(D_Genel->Kurs_DB.database(), alan, deger, listelenenSorgu());
     // The rows on the screen hold the old values: the list waits for the next filter.

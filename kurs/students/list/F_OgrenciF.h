@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kurs/data/openforms/OgrenciListesi.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
@@ -87,11 +88,17 @@ class TRadioGrubu : public QGroupBox {
     QButtonGroup* m_grup;
 };
 
-class TF_OgrenciF : public kurs::lists::TListeFormu {
+class TF_OgrenciF : public kurs::lists::TListeFormu, public kurs::data::OgrenciListesi {
     Q_OBJECT
   public:
     explicit TF_OgrenciF(QWidget* parent = nullptr);
     ~TF_OgrenciF() override;
+
+    // What the student rules ask of the open list: the photographs' size
+    // (the report's picture once a print gave it, else the list's own
+    // picture) and whether the exam list is ticked.
+    QSize fotografBoyutu() const override;
+    bool sinavIsaretli() const override;
 
     // --- page "Filtre"
     QLineEdit* EditBLOGRKODU1;

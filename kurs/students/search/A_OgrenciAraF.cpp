@@ -17,9 +17,10 @@
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
 #include "kurs/data/D_Genel.h"
+#include "kurs/data/VeriErisim.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/SqlLiteral.h"
@@ -335,7 +336,7 @@ void TA_OgrenciAraF::keyPressEvent(QKeyEvent* event)
 bool OgrenciAra(QWidget* parent, int& blogrkodu)
 {
     AramaSecildi = false;
-    kurs::data::FormuModalGoster(A_OgrenciAraF, parent);
+    kurs::ui::FormuModalGoster(A_OgrenciAraF, parent);
     if (!AramaSecildi || !kurs::data::D_Genel)
         return false;
     blogrkodu = int(kurs::data::D_Genel->OgrenciAra_Ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt());

@@ -21,10 +21,10 @@
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
-#include "kurs/data/FaturaKurallari.h"
 #include "kurs/data/GenelBicimler.h"
-#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/FaturaKurallari.h"
+#include "kurs/data/GenelKayitKurallari.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
 #include "kurs/forms/KartKontrolleri.h"
@@ -38,9 +38,9 @@
 #include "platform/text/FloatFormat.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/GuardedApplication.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::students;
 using kurs::components::TDBEdit;

@@ -13,8 +13,8 @@
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/Plandeks.h"
 #include "platform/db/MemoryTable.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "reportlayout/LayoutFile.h"
 
 namespace kurs::reports::custom::testing {

@@ -14,17 +14,17 @@
 #include <QTest>
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/reports/RaporYerleri.h"
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
+#include "kurs/data/VnKPassword.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/MainDatabase.h"
 #include "kurs/data/SchemaUpgrader.h"
-#include "kurs/data/VnKPassword.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -32,9 +32,9 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::students;
 using kurs::data::D_Genel;

@@ -17,8 +17,8 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::students;
 using namespace platform::db;

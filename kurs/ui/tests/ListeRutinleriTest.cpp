@@ -13,15 +13,17 @@
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/ListeRutinleri.h"
 #include "kurs/data/MainDatabase.h"
+#include "kurs/ui/ListeKontrolleri.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/RecordCodec.h"
 #include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::data;
+using namespace kurs::ui;
 using namespace platform::db;
 using platform::db::testing::ScratchDatabase;
 

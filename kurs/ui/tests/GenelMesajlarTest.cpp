@@ -10,15 +10,18 @@
 #include "kurs/data/AppContext.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/GenelRutinler.h"
+#include "kurs/ui/ModalFormlar.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/BaseDialog.h"
 #include "platform/ui/GuardedApplication.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::data;
+using namespace kurs::ui;
 using namespace platform::ui;
 using Kind = ScriptedDialogPresenter::Kind;
 

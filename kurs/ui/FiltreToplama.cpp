@@ -1,4 +1,4 @@
-#include "kurs/data/FiltreToplama.h"
+#include "kurs/ui/FiltreToplama.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -7,13 +7,15 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/VnKPassword.h"
+#include "kurs/data/KosulMetinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
 
-namespace kurs::data {
+namespace kurs::ui {
+
+using kurs::data::girisCollation;
+using kurs::data::guvenliCollationMi;
 
 namespace {
 
@@ -102,12 +104,6 @@ void clearOwn(QObject* kap)
     }
 }
 
-// A collation name enters SQL only as a plain identifier: letters, digits and "_".
-bool isSafeCollation(const QString& name)
-{
-    return platform::db::isSafeIdentifier(name) && !name.contains(u'$');
-}
-
 } // namespace
 
 QString FiltreKoduTopla(QObject* kap)
@@ -160,19 +156,10 @@ void FiltreTemizle(QObject* form)
         clearOwn(page);
 }
 
-QString girisCollation()
-{
-    const TVnKPassword* giris = appContext().VnKPassword1;
-    if (!giris)
-        return {};
-    const QString c = giris->Collation.trimmed();
-    return isSafeCollation(c) ? c : QString();
-}
-
 void FiltreCollateAyarla(QObject* kap, const QString& collation)
 {
     const QString c = collation.trimmed();
-    if (c.isEmpty() || !isSafeCollation(c))
+    if (c.isEmpty() || !guvenliCollationMi(c))
         return;
     auto give = [&](QObject* owner) {
         for (QObject* o : ownComponents(owner))
@@ -189,46 +176,4 @@ void FiltreCollateAyarla(QObject* kap)
     FiltreCollateAyarla(kap, girisCollation());
 }
 
-QString KosulOlustur(const QString& deger, int tur, const QString& collation)
-{
-    using platform::text::sqlQuoted;
-    const QString name = collation.trimmed();
-    const QString c =
-        !name.isEmpty() && isSafeCollation(name) ? QStringLiteral(" COLLATE ") + name : QString();
-    const QString value = sqlQuoted(deger) + c;
-    const QString upper = QStringLiteral("UPPER(") + value + u')';
-    const QString percent = sqlQuoted(QStringLiteral("%"));
-    static const char* const operators[] = {"=", "<", ">", "<>", "<=", ">="};
-    switch (tur) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        return QLatin1String(operators[tur]) + upper;
-    case 6:
-        return QStringLiteral("LIKE ") + upper + QStringLiteral(" || ") + percent;
-    case 7:
-        return QStringLiteral("NOT LIKE ") + upper + QStringLiteral(" || ") + percent;
-    case 8:
-        return QStringLiteral("LIKE ") + percent + QStringLiteral(" || ") + upper + QStringLiteral(" || ") +
-               percent;
-    case 9:
-        return QStringLiteral("NOT LIKE ") + percent + QStringLiteral(" || ") + upper +
-               QStringLiteral(" ||") + percent;
-    case 10:
-        return QStringLiteral("IS NULL");
-    case 11:
-        return QStringLiteral("IS NOT NULL");
-    default:
-        return {};
-    }
-}
-
-QString KosulOlustur(const QString& deger, int tur)
-{
-    return KosulOlustur(deger, tur, girisCollation());
-}
-
-} // namespace kurs::data
+} // namespace kurs::ui

@@ -13,13 +13,15 @@
 #include <QTimer>
 
 #include "kurs/data/InstallationSettings.h"
-#include "kurs/data/K_PasswordF.h"
 #include "kurs/data/VnKPassword.h"
+#include "kurs/ui/K_PasswordF.h"
+#include "kurs/ui/VnKPasswordGirisi.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;
+using namespace kurs::ui;
 
 namespace {
 
@@ -85,7 +87,7 @@ class Login : public ::testing::Test {
     }
 
     QTemporaryDir dir;
-    TVnKPassword kp;
+    kurs::ui::TVnKPasswordGirisi kp;
     std::vector<TKPasswordVarsayilan> received;
     bool refuse = false;
     int cancels = 0;
@@ -178,7 +180,7 @@ TEST(StoredPassword, TurkishLetterAtEitherEndSurvivesKPasswordIniUnderEveryKeyCh
         const QByteArray key = QByteArray(17, k) + char(0x1A);
         for (const QChar letter : letters) {
             for (const QString& password : {letter + plain, plain + letter}) {
-                TVnKPassword writer;
+                kurs::ui::TVnKPasswordGirisi writer;
                 writer.IniFileName = iniFile;
                 writer.CipherKey = key;
                 writer.DatabaseKullaniciAdi = QStringLiteral("SYSDBA");
@@ -189,7 +191,7 @@ TEST(StoredPassword, TurkishLetterAtEitherEndSurvivesKPasswordIniUnderEveryKeyCh
                 data.SifremiHatirla = true;
                 writer.SaveSettings(data);
 
-                TVnKPassword reader;
+                kurs::ui::TVnKPasswordGirisi reader;
                 reader.IniFileName = iniFile;
                 reader.CipherKey = key;
                 reader.LoadSettings();
@@ -224,7 +226,7 @@ TEST_F(Login, SettingsRoundTripThroughTheFile)
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_EQ(QFile::permissions(kp.IniFileName) & others, QFileDevice::Permissions());
 
-    TVnKPassword other;
+    kurs::ui::TVnKPasswordGirisi other;
     other.IniFileName = kp.IniFileName;
     other.CipherKey = kKey;
     TK_PasswordF* f = other.BeginLogin();
@@ -384,7 +386,7 @@ TEST(LoginCollation, OnlyAPlainIdentifierIsKept)
         {"", "PXW_TURK"},
     };
     for (const Case& c : cases) {
-        TVnKPassword kp;
+        kurs::ui::TVnKPasswordGirisi kp;
         kp.SetCollation(QStringLiteral("WIN1254")); // an earlier value never survives a refused one
         kp.SetCollation(QString::fromUtf8(c.given));
         EXPECT_EQ(kp.Collation, QString::fromUtf8(c.kept)) << c.given;

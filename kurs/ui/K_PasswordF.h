@@ -12,16 +12,16 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 
-namespace kurs::data {
+namespace kurs::ui {
 
-class TVnKPassword;
+class TVnKPasswordGirisi;
 
 class TK_PasswordF : public QDialog {
     Q_OBJECT
   public:
-    explicit TK_PasswordF(TVnKPassword* kpassword, QWidget* parent = nullptr);
+    explicit TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent = nullptr);
 
-    TVnKPassword* KPassword;
+    TVnKPasswordGirisi* KPassword;
 
     QStackedWidget* Notebook1;
     // page 0 "Kullanıcı Bilgileri"
@@ -56,4 +56,4 @@ class TK_PasswordF : public QDialog {
 // The dialog while it is shown, else null.
 extern TK_PasswordF* K_PasswordF;
 
-} // namespace kurs::data
+} // namespace kurs::ui

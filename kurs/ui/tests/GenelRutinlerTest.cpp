@@ -13,16 +13,20 @@
 
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/data/GenelRutinler.h"
+#include "kurs/ui/BeklemePaneli.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/TamEkranGosterimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::data;
+using namespace kurs::ui;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {

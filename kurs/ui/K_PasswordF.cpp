@@ -1,4 +1,4 @@
-#include "kurs/data/K_PasswordF.h"
+#include "kurs/ui/K_PasswordF.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "kurs/data/VnKPassword.h"
+#include "kurs/ui/VnKPasswordGirisi.h"
 
-namespace kurs::data {
+namespace kurs::ui {
 
 TK_PasswordF* K_PasswordF = nullptr;
 
@@ -47,7 +47,7 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 
 } // namespace
 
-TK_PasswordF::TK_PasswordF(TVnKPassword* kpassword, QWidget* parent)
+TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       KPassword(kpassword)
@@ -218,7 +218,7 @@ bool TK_PasswordF::eventFilter(QObject* watched, QEvent* event)
         }
         const QString text = key->text();
         if (text.size() == 1 && text.at(0).isPrint()) {
-            const QChar folded = FoldTurkishUpper(text.at(0));
+            const QChar folded = kurs::data::FoldTurkishUpper(text.at(0));
             if (folded != text.at(0)) {
                 if (!folded.isNull())
                     EditUser->insert(QString(folded));
@@ -236,4 +236,4 @@ bool TK_PasswordF::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace kurs::data
+} // namespace kurs::ui

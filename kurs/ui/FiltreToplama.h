@@ -1,8 +1,9 @@
 #pragma once
-// Collecting, clearing and collation of a form's filter controls, and the
-// comparison part of hand-built conditions. The controls live in the
-// component library above this layer; they are found by class name and asked
-// through the meta-object system (GetFilterCode, their F_ settings).
+// Collecting, clearing and collation of a form's filter controls. The
+// controls live in the component library beside this layer; they are found
+// by class name and asked through the meta-object system (GetFilterCode,
+// their F_ settings). The comparison part of hand-built conditions is
+// kurs/data's KosulOlustur.
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ class DataSet;
 class Statement;
 } // namespace platform::db
 
-namespace kurs::data {
+namespace kurs::ui {
 
 // The fragments of the filter controls the container holds (not those of its
 // custom-field pages), each asked for the empty group, one a line.
@@ -34,13 +35,4 @@ void FiltreCollateAyarla(QObject* kap, const QString& collation);
 // The same with the login's collation.
 void FiltreCollateAyarla(QObject* kap);
 
-// The login's collation when it is a safe identifier, else empty.
-QString girisCollation();
-
-// Operator and value part of a condition; the caller writes the column before
-// it. Kinds 0-5 compare, 6/7 starts with, 8/9 contains, 10/11 null tests;
-// other kinds give an empty text. The value enters as a quoted literal.
-QString KosulOlustur(const QString& deger, int tur, const QString& collation);
-QString KosulOlustur(const QString& deger, int tur);
-
-} // namespace kurs::data
+} // namespace kurs::ui

@@ -10,7 +10,7 @@
 #include <QtEndian>
 
 #include "kurs/data/MainDatabase.h"
-#include "kurs/data/SiralamaAyarlari.h"
+#include "kurs/ui/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -18,6 +18,7 @@
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;
+using namespace kurs::ui;
 
 namespace {
 

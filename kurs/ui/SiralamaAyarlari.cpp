@@ -1,4 +1,4 @@
-#include "kurs/data/SiralamaAyarlari.h"
+#include "kurs/ui/SiralamaAyarlari.h"
 
 #include <algorithm>
 #include <QAbstractButton>
@@ -6,15 +6,19 @@
 #include <QFile>
 #include <QWidget>
 
-#include "kurs/data/GenelBicimler.h"
 #include "kurs/data/VeriErisim.h"
+#include "kurs/data/GenelBicimler.h"
+#include "kurs/ui/IzgaraRutinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/Statement.h"
 #include "platform/files/RecordCodec.h"
 #include "platform/text/SqlLiteral.h"
 
-namespace kurs::data {
+namespace kurs::ui {
+
+using namespace kurs::data;
+using namespace kurs::ui;
 
 namespace {
 
@@ -265,4 +269,4 @@ void SiralamaSecenekleriDoldur(platform::db::Transaction& tr, const platform::db
     SiralamaSecenekleriDoldur(tr, liste, izgaraSutunlari(grid), tablo, kutular);
 }
 
-} // namespace kurs::data
+} // namespace kurs::ui

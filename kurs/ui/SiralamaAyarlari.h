@@ -22,7 +22,7 @@ class Statement;
 class Transaction;
 } // namespace platform::db
 
-namespace kurs::data {
+namespace kurs::ui {
 
 inline constexpr int kSortKayitBoyu = 556;
 inline const QString kSortIniAdi = QStringLiteral("Sort.Ini");
@@ -90,4 +90,4 @@ void SiralamaSecenekleriDoldur(platform::db::Transaction& tr, const platform::db
 // The grid columns (field and shown title) as the sort options use them.
 QList<SiralamaSutunu> izgaraSutunlari(const QObject* grid);
 
-} // namespace kurs::data
+} // namespace kurs::ui

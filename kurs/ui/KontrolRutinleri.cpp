@@ -1,0 +1,54 @@
+#include "kurs/ui/KontrolRutinleri.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "kurs/data/GenelMesajlar.h"
+#include "platform/ui/QtControlFocus.h"
+
+namespace kurs::ui {
+
+using kurs::data::KisayolIsaretiSil;
+
+void KontrolSayfasiniGoster(QWidget* kontrol)
+{
+    platform::ui::showPageOf(kontrol);
+}
+
+void TabGonder(QWidget* form)
+{
+    QWidget* etkin = form ? form->focusWidget() : nullptr;
+    if (etkin)
+        QCoreApplication::postEvent(etkin, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}
+
+void MenuAgaciDoldur(QMenuBar* menu, QTreeWidget* agac)
+{
+    if (!agac)
+        return;
+    agac->clear();
+    if (!menu)
+        return;
+    for (QAction* a : menu->actions()) {
+        if (a->property("Tag").toInt() != 2 || !a->isVisible())
+            continue;
+        auto* dugum = new QTreeWidgetItem(agac, QStringList{KisayolIsaretiSil(a->text())});
+        dugum->setData(0, Qt::UserRole, 9);
+        dugum->setData(0, Qt::UserRole + 1, 10);
+    }
+    if (agac->topLevelItemCount() > 0)
+        agac->setCurrentItem(agac->topLevelItem(0));
+}
+
+void ToolButtonAc(QToolButton* dugme)
+{
+    // Queued, as the drop-down notification is: the caller returns first.
+    if (dugme)
+        QMetaObject::invokeMethod(dugme, &QToolButton::showMenu, Qt::QueuedConnection);
+}
+
+} // namespace kurs::ui
