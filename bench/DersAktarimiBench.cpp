@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 
 #include "kurs/courses/DersAktarimi.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "RatioReporter.h"

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <zlib.h>
 
-#include "kurs/data/D_Dosya.h"
-#include "kurs/data/DosyaBlob.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/routines/DosyaBlob.h"
+#include "kurs/data/modules/VeriErisim.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "RatioReporter.h"

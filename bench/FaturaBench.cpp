@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/FaturaKurallari.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/SchemaUpgrader.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/rules/FaturaKurallari.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/modules/VeriErisim.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/uicore/OpenFormRegistry.h"

@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/VeriErisim.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/modules/VeriErisim.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"

@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 
 #include "kurs/components/VNRXDBGrid.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"

@@ -1,7 +1,7 @@
 #include "kurs/attendance/DevamKurallari.h"
 
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/DevamsizlikKurallari.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/rules/DevamsizlikKurallari.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
 

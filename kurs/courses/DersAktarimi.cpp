@@ -6,10 +6,10 @@
 #include <QScopeGuard>
 #include <QSet>
 
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
 
 namespace kurs::courses {
 

@@ -3,11 +3,11 @@
 #include <QScopeGuard>
 
 #include "kurs/courses/GrupFormuKurallari.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/SqlLiteral.h"

@@ -1,7 +1,7 @@
 #include "kurs/enrolments/OgrenciDersSorgusu.h"
 
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/VeriMetinleri.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::enrolments {

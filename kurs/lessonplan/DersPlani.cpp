@@ -2,11 +2,11 @@
 
 #include <QScopeGuard>
 
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/DersKurallari.h"
-#include "kurs/data/GrupKurallari.h"
-#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/rules/DersKurallari.h"
+#include "kurs/data/rules/GrupKurallari.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
 #include "platform/db/MemoryTable.h"
 
 namespace kurs::lessonplan {

@@ -7,9 +7,9 @@
 #include <QSystemSemaphore>
 #include <QTimer>
 
-#include "kurs/data/D_Dosya.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelRutinler.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/enrolments/YoklamaDuzeni.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"

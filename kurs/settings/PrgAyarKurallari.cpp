@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "platform/files/IniFile.h"
 
 namespace kurs::settings {

@@ -14,8 +14,8 @@
 #include <QToolButton>
 
 #include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/data/InstallationSettings.h"
-#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/login/InstallationSettings.h"
+#include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/shell/FormStorage.h"

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "kurs/data/D_Dosya.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/DosyaBlob.h"
-#include "kurs/data/GenelRutinler.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/DosyaBlob.h"
+#include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/reports/design/Design.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/RaporVeriKumeleri.h"

@@ -7,9 +7,9 @@
 #include <QScopeGuard>
 
 #include "kurs/courses/K_GrupF.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/OgrenciKurallari.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/lessonplan/K_DersPlaniF.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/reports/custom/K_OzelRaporAyarF.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "kurs/data/VnKPassword.h"
+#include "kurs/data/login/VnKPassword.h"
 #include "platform/files/IniFile.h"
 
 namespace kurs::shell {

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/reports/custom/K_RaporSecF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/shell/OzelRaporListesi.h"

@@ -2,7 +2,7 @@
 
 #include <QTabWidget>
 
-#include "kurs/data/D_Genel.h"
+#include "kurs/data/modules/D_Genel.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/uicore/OpenFormRegistry.h"
 

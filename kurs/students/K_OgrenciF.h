@@ -9,9 +9,9 @@
 
 #include "kurs/data/openforms/OgrenciKarti.h"
 #include "kurs/data/openforms/ResimliKart.h"
-#include "kurs/data/KimlikNoSorgula.h"
-#include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/routines/KimlikNoSorgula.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/BakiyeHesap.h"
 #include "kurs/forms/KayitKartiF.h"
 #include "kurs/ui/EtiketResmi.h"
 #include "platform/db/AbstractDataSet.h"

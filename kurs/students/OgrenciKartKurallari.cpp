@@ -1,6 +1,6 @@
 #include "kurs/students/OgrenciKartKurallari.h"
 
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "platform/files/IniFile.h"
 
 namespace kurs::students {

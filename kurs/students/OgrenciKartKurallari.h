@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/BakiyeHesap.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/BakiyeHesap.h"
 
 namespace kurs::students {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "kurs/data/GenelRutinler.h"
+#include "kurs/data/routines/GenelRutinler.h"
 
 namespace kurs::ui {
 

@@ -7,7 +7,7 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "kurs/data/KosulMetinleri.h"
+#include "kurs/data/routines/KosulMetinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"

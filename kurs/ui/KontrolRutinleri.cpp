@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/routines/GenelMesajlar.h"
 #include "platform/ui/QtControlFocus.h"
 
 namespace kurs::ui {

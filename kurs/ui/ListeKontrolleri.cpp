@@ -7,7 +7,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
-#include "kurs/data/D_Genel.h"
+#include "kurs/data/modules/D_Genel.h"
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"

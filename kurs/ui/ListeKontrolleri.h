@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "kurs/data/ListeRutinleri.h"
+#include "kurs/data/routines/ListeRutinleri.h"
 
 class QAbstractButton;
 class QComboBox;

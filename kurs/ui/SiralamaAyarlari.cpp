@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QWidget>
 
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "kurs/data/VnKPassword.h"
+#include "kurs/data/login/VnKPassword.h"
 #include "kurs/ui/K_PasswordF.h"
 
 namespace kurs::ui {

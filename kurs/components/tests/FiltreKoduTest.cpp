@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "kurs/components/FiltreKodu.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

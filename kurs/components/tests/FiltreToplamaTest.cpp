@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/VnFiltreEdit.h"
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/login/VnKPassword.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/ui/FiltreToplama.h"
 #include "platform/db/Statement.h"

@@ -10,9 +10,9 @@
 
 #include "kurs/components/VnFiltreEdit.h"
 #include "kurs/components/VNRXDBGrid.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/GenelRutinler.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelRutinler.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "kurs/ui/SiralamaAyarlari.h"
 #include "kurs/ui/TamEkranGosterimi.h"

@@ -6,11 +6,11 @@
 #include <QWidget>
 
 #include "kurs/components/VNRXDBGrid.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "platform/db/DataSource.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "kurs/components/OzelAlanAyarF.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Statement.h"

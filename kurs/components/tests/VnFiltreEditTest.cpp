@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "kurs/components/VnFiltreEdit.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "kurs/data/VeriMetinleri.h"
-#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/routines/VeriMetinleri.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/text/SqlLiteral.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "kurs/data/VeriMetinleri.h"
+#include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::courses::program {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <QHash>
 
-#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/reports/preview/ReportPreview.h"
 #include "platform/db/DataSet.h"

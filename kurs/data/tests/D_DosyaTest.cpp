@@ -12,12 +12,12 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Dosya.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/DosyaBlob.h"
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/login/VnKPassword.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/DosyaBlob.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/SahteForm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"

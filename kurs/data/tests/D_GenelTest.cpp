@@ -7,12 +7,12 @@
 #include <QObject>
 #include <QScopeGuard>
 
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"

@@ -7,7 +7,7 @@
 #include <QBuffer>
 #include <zlib.h>
 
-#include "kurs/data/DosyaBlob.h"
+#include "kurs/data/routines/DosyaBlob.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;

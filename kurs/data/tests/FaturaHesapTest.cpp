@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "kurs/data/BakiyeHesap.h"
-#include "kurs/data/FaturaHesap.h"
-#include "kurs/data/OdemeKurallari.h"
+#include "kurs/data/rules/BakiyeHesap.h"
+#include "kurs/data/rules/FaturaHesap.h"
+#include "kurs/data/rules/OdemeKurallari.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;

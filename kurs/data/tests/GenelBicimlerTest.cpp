@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/testing/QtPrinters.h"
 

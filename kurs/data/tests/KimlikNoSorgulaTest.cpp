@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/KimlikNoSorgula.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/routines/KimlikNoSorgula.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"

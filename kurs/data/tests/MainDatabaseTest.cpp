@@ -5,10 +5,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/MainSchema.h"
-#include "kurs/data/SchemaUpgrade.h"
-#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/schema/MainSchema.h"
+#include "kurs/data/schema/SchemaUpgrade.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

@@ -5,11 +5,11 @@
 #include <QDate>
 #include <QObject>
 
-#include "kurs/data/RightsChecker.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/VeriErisim.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"

@@ -8,8 +8,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/ResimRutinleri.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/ResimRutinleri.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"

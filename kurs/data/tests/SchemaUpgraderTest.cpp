@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/MainSchema.h"
-#include "kurs/data/SchemaUpgrade.h"
-#include "kurs/data/SchemaUpgradeItems.h"
-#include "kurs/data/SchemaUpgrader.h"
-#include "kurs/data/UpperTr.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/schema/MainSchema.h"
+#include "kurs/data/schema/SchemaUpgrade.h"
+#include "kurs/data/schema/SchemaUpgradeItems.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/schema/UpperTr.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kurs/data/VeriMetinleri.h"
+#include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;

@@ -1,11 +1,11 @@
 // The right checks and the comparison part of hand-built conditions.
 #include <gtest/gtest.h>
 
-#include "kurs/data/VnKPassword.h"
-#include "kurs/data/Yetki.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/KosulMetinleri.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/login/VnKPassword.h"
+#include "kurs/data/login/Yetki.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/routines/KosulMetinleri.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "kurs/data/ZamanAraliklari.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "platform/text/testing/QtPrinters.h"
 

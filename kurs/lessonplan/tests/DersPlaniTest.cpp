@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "kurs/data/GrupKurallari.h"
+#include "kurs/data/rules/GrupKurallari.h"
 #include "kurs/lessonplan/DersPlani.h"
 
 using namespace kurs::lessonplan;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kurs/data/D_Genel.h"
+#include "kurs/data/modules/D_Genel.h"
 #include "kurs/lessonplan/DersPlani.h"
 #include "kurs/lessonplan/tests/PlanVeritabani.h"
 #include "platform/db/MemoryTable.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "kurs/courses/tests/GrupVeritabani.h"
-#include "kurs/data/GrupKurallari.h"
+#include "kurs/data/rules/GrupKurallari.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::lessonplan::testing {

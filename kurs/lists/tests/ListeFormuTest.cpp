@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/VNRXDBGrid.h"
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/ui/SiralamaAyarlari.h"

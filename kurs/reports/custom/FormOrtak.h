@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::reports::custom {

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/VNFormHeader.h"
-#include "kurs/data/AppContext.h"
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/reports/custom/FormOrtak.h"
 #include "kurs/reports/custom/OzelRaporAyarDosyasi.h"
 #include "kurs/reports/custom/Plandeks.h"

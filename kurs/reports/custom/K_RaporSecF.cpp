@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/VNFormHeader.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/reports/custom/FormOrtak.h"
 #include "kurs/reports/custom/Plandeks.h"
 #include "platform/uicore/DialogPresenter.h"

@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "kurs/data/D_Dosya.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/GenelMesajlar.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/reports/engine/PdfOutput.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/ReportPreview.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <QTemporaryDir>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/MainDatabase.h"
-#include "kurs/data/SchemaUpgrader.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

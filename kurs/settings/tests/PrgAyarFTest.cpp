@@ -18,7 +18,7 @@
 #include "kurs/components/VNFormHeader.h"
 #include "kurs/components/VNRXDBGrid.h"
 #include "kurs/components/VnWinButton.h"
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "platform/text/testing/QtPrinters.h"

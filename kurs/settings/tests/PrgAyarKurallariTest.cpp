@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "kurs/components/GridLayout.h"
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "kurs/shell/FormStorage.h"
 #include "platform/files/InstallRoot.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kurs/data/AppContext.h"
+#include "kurs/data/modules/AppContext.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/FormStorage.h"
 #include "platform/files/InstallRoot.h"

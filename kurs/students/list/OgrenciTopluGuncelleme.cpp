@@ -1,6 +1,6 @@
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
 
-#include "kurs/data/VeriMetinleri.h"
+#include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 

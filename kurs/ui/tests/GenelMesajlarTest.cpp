@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/GenelMesajlar.h"
-#include "kurs/data/GenelRutinler.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/SilentAbort.h"

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/GenelRutinler.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/ui/BeklemePaneli.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "kurs/ui/TamEkranGosterimi.h"

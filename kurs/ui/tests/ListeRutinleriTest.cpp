@@ -9,10 +9,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/ListeRutinleri.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"

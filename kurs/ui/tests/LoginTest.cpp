@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "kurs/data/InstallationSettings.h"
-#include "kurs/data/VnKPassword.h"
+#include "kurs/data/login/InstallationSettings.h"
+#include "kurs/data/login/VnKPassword.h"
 #include "kurs/ui/K_PasswordF.h"
 #include "kurs/ui/VnKPasswordGirisi.h"
 #include "platform/db/SilentAbort.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/ui/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"

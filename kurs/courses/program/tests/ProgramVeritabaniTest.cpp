@@ -5,7 +5,7 @@
 #include "kurs/courses/program/DersProgrami.h"
 #include "kurs/courses/program/KontenjanListesi.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "kurs/data/D_Genel.h"
+#include "kurs/data/modules/D_Genel.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/tests/OzelRaporTestKit.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"

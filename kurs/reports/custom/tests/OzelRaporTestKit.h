@@ -9,7 +9,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-#include "kurs/data/GenelBicimler.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/Plandeks.h"
 #include "platform/db/MemoryTable.h"

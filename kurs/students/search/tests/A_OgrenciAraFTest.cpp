@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "kurs/data/AppContext.h"
-#include "kurs/data/D_Genel.h"
-#include "kurs/data/GenelBicimler.h"
-#include "kurs/data/MainDatabase.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/schema/MainDatabase.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"

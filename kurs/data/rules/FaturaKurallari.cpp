@@ -1,0 +1,555 @@
+#include "kurs/data/rules/FaturaKurallari.h"
+
+#include <QDate>
+#include <QHash>
+#include <QScopeGuard>
+#include <QTime>
+
+#include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/login/VnKPassword.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/openforms/OgrenciKarti.h"
+#include "kurs/data/openforms/ParaFormlari.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/ParaKurallariOrtak.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
+#include "platform/text/FloatFormat.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+using platform::db::MemoryTable;
+using platform::db::SilentAbort;
+using platform::db::Statement;
+using namespace kural;
+
+namespace {
+
+// The columns of a line that go to the database (its key comes from the generator).
+const QStringList& satirSutunlari()
+{
+    static const QStringList sutunlar = {
+        QStringLiteral("BLFTKODU"),    QStringLiteral("BLCRKODU"),    QStringLiteral("FAT_NO"),
+        QStringLiteral("BLSTKODU"),    QStringLiteral("STOKADI"),     QStringLiteral("BIRIMI"),
+        QStringLiteral("BIRIM_FIYAT"), QStringLiteral("MIKTAR"),      QStringLiteral("ARA_TUTAR"),
+        QStringLiteral("KDV_ORAN"),    QStringLiteral("KDV_TUTAR"),   QStringLiteral("ISK_ORAN"),
+        QStringLiteral("ISK_TUTAR"),   QStringLiteral("TOPLAM_TUTAR")};
+    return sutunlar;
+}
+
+FaturaFormu* faturaFormu()
+{
+    return acikForm<FaturaFormu>(kFaturaFormu);
+}
+
+qint64 faturaKodu(const TD_Genel& m)
+{
+    const auto& f = m.Fatura_Ds;
+    return f.isActive() && !f.isEmpty() ? qint64(f.field(QStringLiteral("BLFATURAKODU"))->asFloat()) : 0;
+}
+
+void duzenlemeyeAl(AbstractDataSet& ds)
+{
+    if (ds.isActive() && !ds.isEditing())
+        ds.edit();
+}
+
+void duzenlemedeyseKaydet(AbstractDataSet& ds)
+{
+    if (ds.isEditing())
+        ds.post();
+}
+
+void yenidenBaslat(MemoryTable& t)
+{
+    if (!t.isActive())
+        t.open();
+    t.emptyTable();
+}
+
+// The rate text of the form's edit, or the line's value when the form has none.
+QString oranMetni(const std::optional<QString>& formdaki, const AbstractDataSet& satir, const char* alan)
+{
+    return formdaki ? *formdaki : satir.field(QLatin1String(alan))->asString();
+}
+
+// The line columns of MFaturaHR, looked up once for a walk over its rows.
+struct SatirAlanlari {
+    explicit SatirAlanlari(const AbstractDataSet& t)
+        : miktar(t.field(QStringLiteral("MIKTAR"))), birimFiyat(t.field(QStringLiteral("BIRIM_FIYAT"))),
+          kdvOran(t.field(QStringLiteral("KDV_ORAN"))), iskOran(t.field(QStringLiteral("ISK_ORAN"))),
+          iskTutar(t.field(QStringLiteral("ISK_TUTAR"))), kdvTutar(t.field(QStringLiteral("KDV_TUTAR"))),
+          araTutar(t.field(QStringLiteral("ARA_TUTAR"))), toplamTutar(t.field(QStringLiteral("TOPLAM_TUTAR")))
+    {
+    }
+    FaturaSatiri oku() const
+    {
+        return {miktar->asFloat(),   birimFiyat->asFloat(), kdvOran->asFloat(),  iskOran->asFloat(),
+                iskTutar->asFloat(), kdvTutar->asFloat(),   araTutar->asFloat(), toplamTutar->asFloat()};
+    }
+    const platform::db::Field *miktar, *birimFiyat, *kdvOran, *iskOran, *iskTutar, *kdvTutar, *araTutar,
+        *toplamTutar;
+};
+
+void satirYaz(TD_Genel& m, AbstractDataSet& t, const FaturaSatiri& s)
+{
+    const std::pair<const char*, double> degerler[] = {
+        {"MIKTAR", s.miktar},      {"BIRIM_FIYAT", s.birimFiyat},  {"KDV_ORAN", s.kdvOran},
+        {"ISK_ORAN", s.iskOran},   {"ISK_TUTAR", s.iskTutar},      {"KDV_TUTAR", s.kdvTutar},
+        {"ARA_TUTAR", s.araTutar}, {"TOPLAM_TUTAR", s.toplamTutar}};
+    for (const auto& [alan, deger] : degerler)
+        t.setFieldValue(QLatin1String(alan), deger);
+    m.OncekiIskontoTutari = s.iskTutar;
+}
+
+// --- the invoice's own rules
+
+void yeniFaturaNumarasi(TD_Genel& m, AbstractDataSet& ds)
+{
+    DataSet& ayar = m.Ayar_Ds;
+    if (!ayar.isActive() || ayar.isEmpty() || metin(ayar, "FTOTONO") != QStringLiteral("1"))
+        return;
+    const int n = m.YeniKodAlVeyaDur(QStringLiteral("FATURANO_GEN"));
+    ds.setFieldValue(
+        QStringLiteral("FATURANO"),
+        FaturaNumarasi(metin(ayar, "FTBASEK"), n, metin(ayar, "FTBASSAYI"), metin(ayar, "FTSONEK")));
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("FTNO"), n + 1);
+    ayar.post();
+}
+
+// The customer of a new invoice: the bulk invoice form's current student while
+// that form is open, else the module's current student.
+void musteri(TD_Genel& m, AbstractDataSet& ds)
+{
+    const auto* toplu = acikForm<TopluFaturaFormu>(kTopluFaturaFormu);
+    const AbstractDataSet* o = toplu ? toplu->ogrenciler() : &m.Ogrenci_Ds;
+    if (!o || !o->isActive() || o->isEmpty())
+        return;
+    if (toplu || acikMi(kOgrenciKarti))
+        ds.setFieldValue(QStringLiteral("BLKRKODU"), o->field(QStringLiteral("BLOGRKODU"))->asFloat());
+    for (const char* alan : {"VATRAPONO", "ADI", "SOYADI"})
+        ds.setFieldValue(QLatin1String(alan), metin(*o, alan));
+    ds.setFieldValue(QStringLiteral("ADRES"), metin(*o, "EVADRESI").left(100));
+}
+
+void yeniFatura(TD_Genel& m, AbstractDataSet& ds)
+{
+    const QDate bugun = QDate::currentDate();
+    ds.setFieldValue(QStringLiteral("FATURATARIHI"), bugun);
+    ds.setFieldValue(QStringLiteral("FATURASAATI"), QTime::currentTime());
+    ds.setFieldValue(QStringLiteral("VADESI"), bugun);
+    ds.setFieldValue(QStringLiteral("MIKTAR"), 1);
+    yeniFaturaNumarasi(m, ds);
+    yenidenBaslat(m.MFaturaHR);
+    musteri(m, ds);
+    if (m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty()) {
+        ds.setFieldValue(QStringLiteral("KDVDAHIL"), metin(m.Ayar_Ds, "KDVDAHIL"));
+        ds.setFieldValue(QStringLiteral("KDV"), sayi(m.Ayar_Ds, "KDVORAN"));
+    }
+}
+
+void basligaYaz(TD_Genel& m, const FaturaToplami& t)
+{
+    DataSet& f = m.Fatura_Ds;
+    duzenlemeyeAl(f);
+    f.setFieldValue(QStringLiteral("BIRIMFIYAT"), t.birimFiyat);
+    f.setFieldValue(QStringLiteral("MIKTAR"), platform::text::roundHalfEven(t.miktar));
+    f.setFieldValue(QStringLiteral("KDVTOPLAMI"), t.kdvTutar);
+    f.setFieldValue(QStringLiteral("ISK_TUTAR"), t.iskTutar);
+    f.setFieldValue(QStringLiteral("ARATOPLAM"), t.araTutar);
+    f.setFieldValue(QStringLiteral("TOPLAMTUTAR"), t.toplamTutar);
+}
+
+void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    const bool formAcik = faturaFormu() != nullptr;
+    if (formAcik)
+        duzenlemedeyseKaydet(m.MFaturaHR);
+    auto* anahtar = ds.field(QStringLiteral("BLFATURAKODU"));
+    if (formAcik) {
+        const bool kalemYok =
+            m.MFaturaHR.isEmpty() || m.MFaturaHR.field(QStringLiteral("BLSTKODU"))->asLargeInt() < 1;
+        UyarVeDur(anahtar->asFloat() > 0 && kalemYok, kHareketYokMesaji, MesajModu, nullptr);
+        duzenlemedeyseKaydet(m.MFaturaHR);
+    }
+    // The lines need the key, so it is drawn before them.
+    if (!(anahtar->asFloat() > 0))
+        ds.setFieldValue(QStringLiteral("BLFATURAKODU"),
+                         m.YeniKodAlVeyaDur(m.kurallar(m.Fatura_Ds).generator));
+    if (ds.state() == DataSetState::Insert)
+        FaturaTaksitModu = true;
+    // The lines follow the header's write (the module's after-post step),
+    // from memory: their sums need no query.
+    if (formAcik)
+        basligaYaz(m, FaturaToplamlari(BellektekiSatirlar(m)));
+}
+
+QString faturaSilmeYetkiMesaji()
+{
+    const TVnKPassword* giris = appContext().VnKPassword1;
+    return QStringLiteral("Kullanıcı : ") + (giris ? giris->UserFirstName : QString()) + QLatin1Char(' ') +
+           (giris ? giris->UserLastName : QString()) + QStringLiteral(" Fatura Silme Yetkiniz Yok !");
+}
+
+// The lines go with the invoice wherever it is deleted, on its transaction,
+// so they land with the header's delete.
+void satirlariSil(TD_Genel& m, qint64 kod)
+{
+    Statement q(m.Fatura_Tr);
+    q.setParamCheck(true);
+    q.setSql(QStringLiteral("DELETE FROM FATURAHR WHERE BLFTKODU=:KOD"));
+    q.setParam(QStringLiteral("KOD"), kod);
+    q.execute();
+}
+
+void faturaSilmedenOnce(const AbstractDataSet& ds)
+{
+    const double kod = ds.field(QStringLiteral("BLFATURAKODU"))->asFloat();
+    const bool fForm = acikMi(kFaturaFormu);
+    BilgiVerVeDur(fForm && !(kod > 0), kSilinecekFaturaYokMesaji);
+    if (!FaturaSilmeYetkisi())
+        throw SilentAbort();
+    if (fForm && SoruSor(kFaturaSilmeSorusu, 256) != platform::ui::mrYes)
+        throw SilentAbort();
+}
+
+void ozelDegerYukle()
+{
+    if (FaturaFormu* f = faturaFormu())
+        f->OzelDegerYukle();
+}
+
+void faturaHesapla(TD_Genel& m, AbstractDataSet& ds)
+{
+    if (!acikMi(kFaturaFormu))
+        return;
+    ds.setFieldValue(QStringLiteral("KDVDAHILSTR"), metin(ds, "KDVDAHIL") == QStringLiteral("1"));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+    const bool ayarVar = m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty();
+    ds.setFieldValue(QStringLiteral("ToplamTutarSTR"),
+                     TutarYaziyla(ayarVar ? metin(m.Ayar_Ds, "PARASIMGE") : QString(),
+                                  ayarVar ? metin(m.Ayar_Ds, "PARAKUCUKSIMGE") : QString(), ParaOndalik(),
+                                  sayi(ds, "TOPLAMTUTAR")));
+}
+
+void faturaKurallari(TD_Genel& m)
+{
+    m.Fatura_Ds.setTransaction(&m.Fatura_Tr);
+    m.FaturaHr_Ds.setTransaction(&m.Fatura_Tr);
+    m.AltToplam_Q.setTransaction(&m.Fatura_Tr);
+
+    TableRules& r = m.kurallar(m.Fatura_Ds);
+    r.checkRight = [](int tur) {
+        if (tur == YetkiEkle)
+            return rightsChecker().YetkiKontrol(tur, QStringLiteral("OGR_KAYIT_FATURAEKLE"));
+        if (tur == YetkiDuzenle)
+            return rightsChecker().YetkiKontrol(tur, QStringLiteral("OGR_KAYIT_FATURADUZENLE"));
+        return true; // deleting has its own refusal, after its own first check
+    };
+    r.beforeInsert = [](AbstractDataSet&) {
+        if (auto* kart = acikForm<OgrenciKarti>(kOgrenciKarti))
+            kart->BakiyeHesapla();
+    };
+    r.afterInsert = [&m](AbstractDataSet& ds) { yeniFatura(m, ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { faturaKaydetmedenOnce(m, ds); };
+    r.writeDependents = [&m](AbstractDataSet&) {
+        if (acikMi(kFaturaFormu))
+            FaturaSatirlariKaydet(m);
+    };
+    r.afterPost = [](AbstractDataSet&) { ozelDegerYukle(); };
+    r.beforeDelete = [](AbstractDataSet& ds) { faturaSilmedenOnce(ds); };
+    r.deleteDependents = [&m](AbstractDataSet& ds) {
+        satirlariSil(m, qint64(ds.field(QStringLiteral("BLFATURAKODU"))->asFloat()));
+    };
+    r.afterDelete = [&m](AbstractDataSet&) {
+        Fatura_DsAfterScroll(m);
+        // Not while rows are being deleted without questions, one by one.
+        if (acikMi(kOgrenciKarti) && !m.SilmeOnayiSorma && m.Ogrenci_Ds.afterScroll)
+            m.Ogrenci_Ds.afterScroll(m.Ogrenci_Ds);
+        ozelDegerYukle();
+    };
+    r.afterCancel = [&m](AbstractDataSet&) {
+        ozelDegerYukle();
+        Fatura_DsAfterScroll(m);
+    };
+    m.Fatura_Ds.afterScroll = [&m](AbstractDataSet&) { Fatura_DsAfterScroll(m); };
+    m.Fatura_Ds.addCalculatedField(QStringLiteral("KDVDAHILSTR"), FieldType::Boolean)
+        ->setDisplayValues(QStringLiteral("Dahil;Hariç"));
+    m.Fatura_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
+    m.Fatura_Ds.addCalculatedField(QStringLiteral("ToplamTutarSTR"), FieldType::String, 100);
+    m.Fatura_Ds.onCalcFields = [&m](AbstractDataSet& ds) { faturaHesapla(m, ds); };
+}
+
+// --- the lines in memory
+
+void bellekSatirKurallari(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    const auto baslikDuzenlemede = [&m](AbstractDataSet&) {
+        if (!m.SatirlarKopyalaniyor)
+            duzenlemeyeAl(m.Fatura_Ds);
+    };
+    t.afterInsert = baslikDuzenlemede;
+    t.afterEdit = baslikDuzenlemede;
+    t.beforePost = [&m](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("BLKODU"), ds.recordCount() + 1);
+        if (const qint64 kod = faturaKodu(m); kod > 0)
+            ds.setFieldValue(QStringLiteral("BLFTKODU"), kod);
+    };
+    t.afterDelete = [&m](AbstractDataSet&) {
+        duzenlemeyeAl(m.Fatura_Ds);
+        SatirToplamHesapla(m);
+    };
+}
+
+void bellekTablolari(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    if (t.fieldCount() == 0) {
+        t.addField(QStringLiteral("BLKODU"), FieldType::LargeInt)->setRequired(true);
+        t.addField(QStringLiteral("BLFTKODU"), FieldType::LargeInt);
+        t.addField(QStringLiteral("BLCRKODU"), FieldType::LargeInt);
+        t.addField(QStringLiteral("FAT_NO"), FieldType::String, 20);
+        t.addField(QStringLiteral("BLSTKODU"), FieldType::LargeInt);
+        t.addField(QStringLiteral("STOKADI"), FieldType::String, 100);
+        t.addField(QStringLiteral("BIRIM_FIYAT"), FieldType::Float);
+        t.addField(QStringLiteral("MIKTAR"), FieldType::Float);
+        t.addField(QStringLiteral("BIRIMI"), FieldType::String, 10);
+        for (const char* alan :
+             {"ARA_TUTAR", "KDV_ORAN", "KDV_TUTAR", "ISK_ORAN", "ISK_TUTAR", "TOPLAM_TUTAR"})
+            t.addField(QLatin1String(alan), FieldType::Float);
+    }
+    if (m.MToplamFat.fieldCount() == 0) {
+        for (const char* alan : {"TopFiyat", "TopMiktar", "TopKDV", "TopISK", "AraToplam", "GenelToplam"})
+            m.MToplamFat.addField(QLatin1String(alan), FieldType::Float);
+    }
+    if (m.RxKDV.fieldCount() == 0) {
+        m.RxKDV.addField(QStringLiteral("BLKODU"), FieldType::AutoInc);
+        for (const char* alan : {"ARATOPLAM", "KDV_ORAN", "KDV_TUTARI"})
+            m.RxKDV.addField(QLatin1String(alan), FieldType::Float);
+    }
+    if (m.RxFaturaOzel.fieldCount() == 0) {
+        for (const char* alan : {"KDVORANI", "KDVMATRAHI", "HESAPLANANKDV"})
+            m.RxFaturaOzel.addField(QLatin1String(alan), FieldType::String, 100);
+    }
+}
+
+} // namespace
+
+bool FaturaSilmeYetkisi()
+{
+    if (rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_FATURASILME")))
+        return true;
+    BilgiMesaji(faturaSilmeYetkiMesaji());
+    return false;
+}
+
+QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
+{
+    QList<FaturaSatiri> satirlar;
+    MemoryTable& t = m.MFaturaHR;
+    if (!t.isActive() || t.isEmpty())
+        return satirlar;
+    const auto yer = t.bookmark();
+    t.disableControls();
+    const auto geri = qScopeGuard([&t, yer] {
+        if (t.bookmarkValid(yer))
+            t.gotoBookmark(yer);
+        t.enableControls();
+    });
+    const SatirAlanlari alanlar(t);
+    satirlar.reserve(t.recordCount());
+    for (t.first(); !t.eof(); t.next())
+        satirlar << alanlar.oku();
+    return satirlar;
+}
+
+void FaturaSatirHesapla(TD_Genel& m)
+{
+    const FaturaFormu* fForm = faturaFormu();
+    MemoryTable& t = m.MFaturaHR;
+    if (m.SatirHesaplaniyor || !acikMi(kFaturaFormu) || !t.isActive())
+        return;
+    FaturaSatirGirdisi g;
+    g.miktar = sayi(t, "MIKTAR");
+    g.birimFiyat = sayi(t, "BIRIM_FIYAT");
+    if (!(g.miktar > 0) || !(g.birimFiyat > 0))
+        return;
+    g.kdvOraniMetni = oranMetni(fForm ? fForm->kdvOraniMetni() : std::nullopt, t, "KDV_ORAN");
+    g.iskontoOraniMetni = oranMetni(fForm ? fForm->iskontoOraniMetni() : std::nullopt, t, "ISK_ORAN");
+    g.kdvDahil = metin(m.Fatura_Ds, "KDVDAHIL") == QStringLiteral("1");
+    if (m.IskontoTutarGirildi)
+        g.girilenIskontoTutari = sayi(t, "ISK_TUTAR");
+    g.ondalik = ParaOndalik();
+    duzenlemeyeAl(t);
+    m.SatirHesaplaniyor = true;
+    const auto son = qScopeGuard([&m, &t] {
+        m.SatirHesaplaniyor = false;
+        duzenlemedeyseKaydet(t);
+        SatirToplamHesapla(m);
+    });
+    if (const auto s = FaturaSatiriHesapla(g))
+        satirYaz(m, t, *s);
+}
+
+void IskontoOraniHesapla(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    if (!faturaFormu() || !t.isActive())
+        return;
+    m.SatirHesaplaniyor = true;
+    m.IskontoTutarGirildi = true;
+    const auto son = qScopeGuard([&m] {
+        m.SatirHesaplaniyor = false;
+        FaturaSatirHesapla(m);
+        m.IskontoTutarGirildi = false;
+    });
+    const double tutar = sayi(t, "ISK_TUTAR");
+    const auto oran = IskontoOraniHesapla(tutar, sayi(t, "MIKTAR"), sayi(t, "BIRIM_FIYAT"));
+    if (!oran) {
+        duzenlemeyeAl(t);
+        t.setFieldValue(QStringLiteral("ISK_TUTAR"), m.OncekiIskontoTutari);
+        BilgiMesaji(kIskontoBuyukMesaji);
+        throw SilentAbort();
+    }
+    if (tutar > 0) {
+        duzenlemeyeAl(t);
+        t.setFieldValue(QStringLiteral("ISK_ORAN"), *oran);
+        t.setFieldValue(QStringLiteral("ISK_TUTAR"), tutar);
+        duzenlemedeyseKaydet(t);
+    }
+}
+
+void SatirToplamHesapla(TD_Genel& m)
+{
+    MemoryTable& toplam = m.MToplamFat;
+    MemoryTable& t = m.MFaturaHR;
+    if (!faturaFormu())
+        return;
+    yenidenBaslat(toplam);
+    if (!t.isActive() || t.isEmpty())
+        return;
+    const FaturaToplami f = FaturaToplamlari(BellektekiSatirlar(m));
+    toplam.appendRecord({f.birimFiyat, f.miktar, f.kdvTutar, f.iskTutar, f.araTutar, f.toplamTutar});
+}
+
+void FaturaSatirlariKaydet(TD_Genel& m)
+{
+    MemoryTable& t = m.MFaturaHR;
+    if (!t.isActive())
+        return;
+    const qint64 kod = faturaKodu(m);
+    // A new invoice has no lines yet.
+    if (m.Fatura_Ds.state() != DataSetState::Insert)
+        satirlariSil(m, kod);
+    // The invoice's own values go to every line; the others come from the line.
+    const QVariant musteriKodu = m.Fatura_Ds.fieldValue(QStringLiteral("BLKRKODU"));
+    const QHash<QString, QVariant> faturadan{
+        {QStringLiteral("BLFTKODU"), kod},
+        {QStringLiteral("BLCRKODU"),
+         musteriKodu.isNull() ? QVariant() : QVariant(qint64(musteriKodu.toDouble()))},
+        {QStringLiteral("FAT_NO"), m.Fatura_Ds.fieldValue(QStringLiteral("FATURANO"))}};
+    struct Kaynak {
+        const platform::db::Field* alan;
+        QVariant deger;
+    };
+    const QStringList& sutunlar = satirSutunlari();
+    QList<Kaynak> kaynaklar;
+    for (const QString& sutun : sutunlar)
+        kaynaklar << (faturadan.contains(sutun) ? Kaynak{nullptr, faturadan.value(sutun)}
+                                                : Kaynak{t.field(sutun), {}});
+
+    Statement ekle(m.Fatura_Tr);
+    ekle.setSql(QStringLiteral("INSERT INTO FATURAHR (BLKODU, ") + sutunlar.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (GEN_ID(FATURAHR_GEN, 1)") +
+                QStringLiteral(", ?").repeated(sutunlar.size()) + QLatin1Char(')'));
+    ekle.prepare();
+    const auto yer = t.bookmark();
+    t.disableControls();
+    const auto geri = qScopeGuard([&t, yer] {
+        if (t.bookmarkValid(yer))
+            t.gotoBookmark(yer);
+        t.enableControls();
+    });
+    for (t.first(); !t.eof(); t.next()) {
+        for (int i = 0; i < kaynaklar.size(); ++i)
+            ekle.setParam(i, kaynaklar[i].alan ? kaynaklar[i].alan->value() : kaynaklar[i].deger);
+        ekle.execute();
+    }
+}
+
+void FaturaToplamHesapla(TD_Genel& m)
+{
+    DataSet& q = m.AltToplam_Q;
+    q.close();
+    q.setSql(
+        QStringList{q.sql().value(0), QStringLiteral(" WHERE BLFTKODU = ") + QString::number(faturaKodu(m))});
+    q.open();
+    if (q.isEmpty() || q.field(QStringLiteral("GENELTOPLAM"))->isNull())
+        return;
+    basligaYaz(m, {sayi(q, "TOPFIYAT"), sayi(q, "TOPMIKTAR"), sayi(q, "TOPKDV"), sayi(q, "TOPISK"),
+                   sayi(q, "ARATOPLAM"), sayi(q, "GENELTOPLAM")});
+}
+
+void KdvDokumuHazirla(TD_Genel& m)
+{
+    if (!faturaFormu())
+        return;
+    const QList<KdvDokumSatiri> dokum = KdvDokumu(BellektekiSatirlar(m), ParaOndalik());
+    m.RxKDV.close();
+    yenidenBaslat(m.RxKDV);
+    for (const KdvDokumSatiri& d : dokum)
+        m.RxKDV.appendRecord({QVariant(), d.araToplam, d.kdvOran, d.kdvTutari});
+    m.RxFaturaOzel.close();
+    yenidenBaslat(m.RxFaturaOzel);
+    const KdvDokumMetni metinler = KdvDokumMetinleri(dokum, ParaBicimi());
+    m.RxFaturaOzel.appendRecord({metinler.kdvOrani, metinler.kdvMatrahi, metinler.hesaplananKdv});
+    m.MFaturaHR.first();
+}
+
+void Fatura_DsAfterScroll(TD_Genel& m)
+{
+    yenidenBaslat(m.MFaturaHR);
+    yenidenBaslat(m.MToplamFat);
+    const qint64 kod = faturaKodu(m);
+    // A new invoice has no stored lines to show.
+    if (!faturaFormu() || kod <= 0 || m.Fatura_Ds.state() == DataSetState::Insert)
+        return;
+    DataSet& hr = m.FaturaHr_Ds;
+    TabloAc(hr, QStringLiteral("FATURAHR"), QStringLiteral("BLFTKODU =") + QString::number(kod));
+    if (hr.isEmpty())
+        return;
+    m.SatirHesaplaniyor = true;
+    m.SatirlarKopyalaniyor = true;
+    {
+        const auto son = qScopeGuard([&m] {
+            m.SatirHesaplaniyor = false;
+            m.SatirlarKopyalaniyor = false;
+        });
+        for (hr.first(); !hr.eof(); hr.next()) {
+            m.MFaturaHR.append();
+            AlanlariKopyala(hr, m.MFaturaHR);
+            m.MFaturaHR.post();
+        }
+        hr.first();
+    }
+    SatirToplamHesapla(m);
+}
+
+void FaturaKurallariniKur(TD_Genel& m)
+{
+    bellekTablolari(m);
+    faturaKurallari(m);
+    bellekSatirKurallari(m);
+}
+
+} // namespace kurs::data

@@ -1,0 +1,191 @@
+#include "kurs/data/rules/GrupKurallari.h"
+
+#include <QStringList>
+
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/GenelKayitKurallari.h"
+#include "kurs/data/rules/KuralYardimcilari.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/text/SqlLiteral.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::FieldType;
+using platform::db::SilentAbort;
+using namespace kural;
+
+namespace {
+
+// The groups other than this one that meet the conditions on the date at overlapping hours.
+bool cakisanGrupVar(TD_Genel& m, qint64 grupKodu, const QStringList& kosullar, const QDate& tarih,
+                    const SaatAraligi& saatler)
+{
+    DataSet& q = m.Genel_Q;
+    q.close();
+    QStringList satirlar{QStringLiteral("SELECT * FROM GRUP"),
+                         QStringLiteral(" WHERE BLGRUPKODU <> ") + QString::number(grupKodu)};
+    satirlar << kosullar << QStringLiteral(" AND DERS_TARIHI = :DERS_TARIHI")
+             << SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
+                                  QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"));
+    q.setSql(satirlar);
+    q.setParam(QStringLiteral("DERS_TARIHI"), tarih);
+    q.setParam(QStringLiteral("BASLAMASAATI"), saatler.baslangic);
+    q.setParam(QStringLiteral("BITISSAATI"), saatler.bitis);
+    q.open();
+    return !q.isEmpty();
+}
+
+bool tarihVar(const AbstractDataSet& ds)
+{
+    return TarihDegeri(ds.fieldValue(QStringLiteral("DERS_TARIHI"))).isValid();
+}
+
+bool saatVar(const AbstractDataSet& ds, const char* alan)
+{
+    return SaatDegeri(ds.fieldValue(QLatin1String(alan))).isValid();
+}
+
+// The checks of the group form, each stopping with a message box.
+void formKontrolleri(const AbstractDataSet& ds)
+{
+    const auto dur = [](bool kosul, const char* mesaj) {
+        UyarVeDur(kosul, QString::fromUtf8(mesaj), MesajModu, nullptr);
+    };
+    dur(!tarihVar(ds), " Ders Tarihi boş geçilemez.");
+    dur(metin(ds, "GRUPADI").trimmed().isEmpty(), " Grup Adı boş geçilemez.");
+    dur(ds.field(QStringLiteral("KONTENJAN"))->asInteger() < 1, " Kontenjan girişi boş geçilemez.");
+    dur(!saatVar(ds, "BASLAMASAATI"), " Başlama Saati boş geçilemez.");
+    dur(!saatVar(ds, "BITISSAATI"), " Bitiş Saati boş geçilemez.");
+    dur(metin(ds, "OGRETMEN").trimmed().isEmpty(), " Öğretmen bilgisi boş geçilemez.");
+    dur(metin(ds, "SINIFADI").trimmed().isEmpty(), " Sınıf Adı boş geçilemez.");
+}
+
+void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    if (metin(ds, "GRUPADI").isEmpty()) {
+        BilgiMesaji(kGrupAdiYokMesaji);
+        throw SilentAbort();
+    }
+    DataSet& ders = m.Dersler_Ds;
+    if (kayitliSatirda(ders))
+        ds.setFieldValue(QStringLiteral("BLDERSKODU"), ders.fieldValue(QStringLiteral("BLDERSKODU")));
+    // A group of no lesson would show up in no lesson's list but in the
+    // enrolment's; refused before a key is spent on it.
+    UyarVeDur(ds.field(QStringLiteral("BLDERSKODU"))->isNull(), kDersSecilmeliMesaji, MesajModu, nullptr);
+    if (ds.field(QStringLiteral("BLGRUPKODU"))->isNull())
+        ds.setFieldValue(QStringLiteral("BLGRUPKODU"), m.YeniKodAlVeyaDur(QStringLiteral("GRUP_GEN")));
+    const QDate tarih = TarihDegeri(ds.fieldValue(QStringLiteral("DERS_TARIHI")));
+    if (tarih.isValid())
+        ds.setFieldValue(QStringLiteral("GUNU"), tarih.dayOfWeek());
+    if (!acikMi(kGrupFormuAdi))
+        return;
+    formKontrolleri(ds);
+    const bool cakisiyor = GrupCakismaKontrol(
+        m, metin(ds, "GRUPADI"), metin(ds, "DERSADI"), metin(ds, "SINIFADI"), metin(ds, "OGRETMEN"),
+        ds.field(QStringLiteral("BLGRUPKODU"))->asLargeInt(), ds.fieldValue(QStringLiteral("BITISSAATI")),
+        ds.fieldValue(QStringLiteral("BASLAMASAATI")), ds.fieldValue(QStringLiteral("DERS_TARIHI")));
+    BilgiVerVeDur(cakisiyor, m.CakismaMesaji);
+    if (metin(ds, "YEDEK_OGRETMEN").isEmpty() && kayitliSatirda(ders))
+        ds.setFieldValue(QStringLiteral("YEDEK_OGRETMEN"), ders.fieldValue(QStringLiteral("YEDEK_OGRETMEN")));
+    DataSet& sinif = m.SinifKodu_Ds;
+    if (kayitliSatirda(sinif)) {
+        ds.setFieldValue(QStringLiteral("BLSINIFKODU"), sinif.fieldValue(QStringLiteral("BLSKKODU")));
+        ds.setFieldValue(QStringLiteral("SINIFADI"), sinif.fieldValue(QStringLiteral("SKODU")));
+    }
+}
+
+// 0 is no weekday; any number outside 0 .. 7 becomes that.
+void gunuDegisti(platform::db::Field& gunu)
+{
+    const int deger = gunu.asInteger();
+    if (deger >= 0 && deger <= 7)
+        return;
+    gunu.setValue(0);
+    BilgiMesaji(kGunSiniriMesaji);
+}
+
+} // namespace
+
+GrupCakismalari GrupCakismalariniBul(TD_Genel& m, const QString& grupAdi, const QString& dersAdi,
+                                     const QString& sinifAdi, const QString& ogretmen, qint64 grupKodu,
+                                     const QVariant& bitisSaati, const QVariant& baslamaSaati,
+                                     const QVariant& dersTarihi)
+{
+    GrupCakismalari bulunan;
+    const QDate tarih = TarihDegeri(dersTarihi);
+    const SaatAraligi saatler = saatAraligi(baslamaSaati, bitisSaati);
+    if (!tarih.isValid() || saatler.bosMu())
+        return bulunan;
+    const QString ogretmenKosulu = esittir("OGRETMEN", ogretmen);
+    const QString sinifKosulu = esittir("SINIFADI", sinifAdi);
+    const auto bul = [&](const QStringList& kosullar, auto&& deger) -> std::optional<QString> {
+        if (!cakisanGrupVar(m, grupKodu, kosullar, tarih, saatler))
+            return std::nullopt;
+        return deger(m.Genel_Q);
+    };
+    bulunan.ayniGrupKodu =
+        bul({esittir("GRUPADI", grupAdi), esittir("DERSADI", dersAdi), ogretmenKosulu, sinifKosulu},
+            [](const DataSet& q) { return anahtarMetni(q, "BLGRUPKODU"); });
+    bulunan.ogretmen = bul({ogretmenKosulu}, [](const DataSet& q) { return metin(q, "OGRETMEN"); });
+    bulunan.sinif = bul({sinifKosulu}, [](const DataSet& q) { return metin(q, "SINIFADI"); });
+    m.Genel_Q.close();
+    return bulunan;
+}
+
+bool GrupCakismaKontrol(TD_Genel& m, const QString& grupAdi, const QString& dersAdi, const QString& sinifAdi,
+                        const QString& ogretmen, qint64 grupKodu, const QVariant& bitisSaati,
+                        const QVariant& baslamaSaati, const QVariant& dersTarihi)
+{
+    const GrupCakismalari bulunan = GrupCakismalariniBul(m, grupAdi, dersAdi, sinifAdi, ogretmen, grupKodu,
+                                                         bitisSaati, baslamaSaati, dersTarihi);
+    m.CakismaMesaji.clear();
+    if (bulunan.ayniGrupKodu) {
+        m.CakismaMesaji =
+            QStringLiteral(" Aynı şartlarda Ders Grubu daha önceden oluşturulmuştur. BLKodu : ") +
+            *bulunan.ayniGrupKodu + QStringLiteral("\r\n");
+    }
+    if (bulunan.ogretmen) {
+        m.CakismaMesaji +=
+            QStringLiteral(
+                " İlgili Eğitmenin aynı Gün ve Saatde girdiği ders bulunmaktadır. Eğitmen Adı : ") +
+            *bulunan.ogretmen + QStringLiteral("\r\n");
+    }
+    if (bulunan.sinif) {
+        m.CakismaMesaji +=
+            QStringLiteral(" İlgili Sınıfda aynı Gün ve Saatde bir ders kaydı zaten mevcut. Sınıf Adı : ") +
+            *bulunan.sinif;
+    }
+    return !m.CakismaMesaji.isEmpty();
+}
+
+void GrupKurallariniKur(TD_Genel& m)
+{
+    TableRules& r = m.kurallar(m.Grup_Ds);
+    r.beforeDelete = [&m](AbstractDataSet& ds) {
+        BilgiVerVeDur(ogrenciDersleriVar(m, ds, "BLGRUPKODU"), kKullanilanKayitMesaji);
+    };
+    r.confirmDelete = true;
+    r.skipConfirmWhenSilmeOnayiSorma = false;
+    r.skipConfirmWhenDersSiliniyor = true;
+    r.beforePost = [&m](AbstractDataSet& ds) { grupKaydetmedenOnce(m, ds); };
+
+    DataSet& grup = m.Grup_Ds;
+    grup.addCalculatedField(QStringLiteral("GunSTR"), FieldType::String, 10);
+    grup.onCalcFields = [](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("GunSTR"),
+                         GunAdi(DersGunu(ds.fieldValue(QStringLiteral("DERS_TARIHI")),
+                                         ds.field(QStringLiteral("GUNU"))->asInteger())));
+    };
+    // The weekday field is made by the first open.
+    grup.afterOpen = [](AbstractDataSet& ds) {
+        if (platform::db::Field* gunu = ds.findField(QStringLiteral("GUNU")))
+            gunu->onChange = gunuDegisti;
+    };
+}
+
+} // namespace kurs::data

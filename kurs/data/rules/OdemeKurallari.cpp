@@ -1,0 +1,242 @@
+#include "kurs/data/rules/OdemeKurallari.h"
+
+#include <QDate>
+
+#include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/openforms/ParaFormlari.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/ParaKurallariOrtak.h"
+#include "platform/db/SilentAbort.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::FieldType;
+using platform::db::SilentAbort;
+using namespace kural;
+
+namespace {
+
+const char* const kSahipOzelligi = "HareketSahibi";
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+bool yetki(int tur, const char* anahtar)
+{
+    return rightsChecker().YetkiKontrol(tur, QLatin1String(anahtar));
+}
+
+bool taksitMi(const AbstractDataSet& ds)
+{
+    return metin(ds, "OZELKODU") == QStringLiteral("Taksit");
+}
+
+// Editing on the card: the edit right, or without it an instalment may still
+// be marked paid with the instalment-payment right.
+bool kartDuzenlemeYetkisi(const AbstractDataSet& ds)
+{
+    if (acikMi(kOdemeFormu))
+        return yetki(YetkiDuzenle, "OGR_KAYIT_ODEMEDUZENLE");
+    if (rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEDUZENLE")))
+        return true;
+    if (!taksitMi(ds))
+        return yetki(YetkiDuzenle, "OGR_KAYIT_ODEMEDUZENLE");
+    return yetki(YetkiDuzenle, "OGR_KAYIT_ODEMETAKSITODE");
+}
+
+bool odemeYetkisi(TD_Genel& m, int tur)
+{
+    const bool kasa = acikMi(kKasaHareketFormu);
+    const bool kart = acikMi(kOgrenciKarti);
+    switch (tur) {
+    case YetkiEkle:
+        return (!kasa || yetki(tur, "KASAKAYITEKLE")) && (!kart || yetki(tur, "OGR_KAYIT_ODEMEEKLE"));
+    case YetkiDuzenle:
+        return (!kasa || yetki(tur, "KASAKAYITDUZENLE")) && (!kart || kartDuzenlemeYetkisi(m.Odeme_Ds));
+    case YetkiSil:
+        return (!kasa || yetki(tur, "KASAKAYITSILME")) && (!kart || yetki(tur, "OGR_KAYIT_ODEMESILME"));
+    }
+    return true;
+}
+
+std::optional<HareketSahibi> verilenSahip(const TD_Genel& m)
+{
+    const QVariant v = m.Odeme_Ds.property(kSahipOzelligi);
+    if (!v.isValid() || v.toInt() < 0)
+        return std::nullopt;
+    return HareketSahibi(v.toInt());
+}
+
+void sahibiYaz(TD_Genel& m, AbstractDataSet& ds, HareketSahibi sahip)
+{
+    ds.setFieldValue(QStringLiteral("KARTTIPI"), KartTipi(sahip));
+    const auto kopyala = [&ds](const AbstractDataSet& kaynak, const char* hedef, const char* alan, int boy) {
+        ds.setFieldValue(QLatin1String(hedef), metin(kaynak, alan).left(boy));
+    };
+    switch (sahip) {
+    case HareketSahibi::Kursiyer: {
+        const AbstractDataSet& o = m.Ogrenci_Ds;
+        if (!o.isActive() || o.isEmpty())
+            return;
+        ds.setFieldValue(QStringLiteral("BLCARIKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat());
+        kopyala(o, "ADI", "ADI", 20);
+        kopyala(o, "SOYADI", "SOYADI", 20);
+        ds.setFieldValue(QStringLiteral("KAYITTARIHI"), o.fieldValue(QStringLiteral("KAYITTARIHI")));
+        kopyala(o, "KURSIYERDONEMI", "SINIFI", 15);
+        kopyala(o, "TELEFON", "EVTEL", 20);
+        kopyala(o, "CEPTEL", "CEPTEL", 15);
+        return;
+    }
+    case HareketSahibi::Cari: {
+        const AbstractDataSet& c = m.Cari_Ds;
+        if (!c.isActive() || c.isEmpty())
+            return;
+        ds.setFieldValue(QStringLiteral("BLCARIKODU"), c.field(QStringLiteral("BLCRKODU"))->asFloat());
+        kopyala(c, "ADI", "ADI", 20);
+        kopyala(c, "UNVANI", "UNVANI", 50);
+        kopyala(c, "SOYADI", "SOYADI", 20);
+        kopyala(c, "CARIGRUBU", "GRUBU", 15);
+        kopyala(c, "CARIOZELKODU", "OZEL_KOD", 15);
+        kopyala(c, "TELEFON", "TEL1", 20);
+        kopyala(c, "CEPTEL", "CEPTEL", 15);
+        return;
+    }
+    case HareketSahibi::Kasa:
+        ds.setFieldValue(QStringLiteral("BLCARIKODU"), -1);
+        ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("KASA"));
+        ds.setFieldValue(QStringLiteral("ISLEMTURU"), QStringLiteral("Nakit"));
+        ds.setFieldValue(QStringLiteral("SOYADI"), QString());
+        return;
+    }
+}
+
+int paraOndaligi(TD_Genel& m)
+{
+    if (m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty())
+        return m.Ayar_Ds.field(QStringLiteral("HASSASIYET"))->asInteger();
+    return ParaOndalik();
+}
+
+void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    if (!(sayi(ds, "TUTAR") > 0)) {
+        BilgiMesaji(kTutarYokMesaji);
+        for (const QString& ad : {kOdemeFormu, kKasaHareketFormu})
+            if (auto* form = acikForm<HareketFormu>(ad))
+                odakla(form->tutarKontrolu());
+        throw SilentAbort();
+    }
+    HareketBaglami b;
+    b.verilen = verilenSahip(m);
+    b.ogrenciKartiAcik = acikMi(kOgrenciKarti);
+    b.ogrenciHareketiAciliyor = m.OgrenciHareketiAciliyor;
+    b.cariKartiAcik = acikMi(kCariKarti);
+    b.cariHareketiAciliyor = m.CariHareketiAciliyor;
+    b.kasaFormuAcik = acikMi(kKasaHareketFormu);
+    b.kasaHareketiAciliyor = m.KasaHareketiAciliyor;
+    if (const auto sahip = HareketSahibiSec(b))
+        sahibiYaz(m, ds, *sahip);
+    ds.setFieldValue(QStringLiteral("TUTAR"), Yuvarla(0, sayi(ds, "TUTAR"), paraOndaligi(m)));
+}
+
+void odemeVarsayilanlari(AbstractDataSet& ds)
+{
+    const QDate bugun = QDate::currentDate();
+    ds.setFieldValue(QStringLiteral("TUTARTURU"), QStringLiteral("1"));
+    ds.setFieldValue(QStringLiteral("ISLEMTURU"), QStringLiteral("Evrak"));
+    ds.setFieldValue(QStringLiteral("TARIH"), bugun);
+    ds.setFieldValue(QStringLiteral("VADE"), bugun);
+    ds.setFieldValue(QStringLiteral("ODEDI"), QStringLiteral("0"));
+}
+
+void odemeKaydirildi()
+{
+    if (auto* form = acikForm<OdemeFormu>(kOdemeFormu))
+        form->islemTarihiDuzenlenebilir(
+            rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")));
+}
+
+void durumAlani(AbstractDataSet& ds, const char* ad, const char* gosterim)
+{
+    ds.addCalculatedField(QLatin1String(ad), FieldType::Boolean)->setDisplayValues(S(gosterim));
+}
+
+} // namespace
+
+QString KartTipi(HareketSahibi sahip)
+{
+    switch (sahip) {
+    case HareketSahibi::Kursiyer:
+        return QStringLiteral("KURSIYER");
+    case HareketSahibi::Cari:
+        return QStringLiteral("CARI");
+    case HareketSahibi::Kasa:
+        return QStringLiteral("KASA");
+    }
+    return {};
+}
+
+std::optional<HareketSahibi> HareketSahibiSec(const HareketBaglami& b)
+{
+    if (b.verilen)
+        return b.verilen;
+    if (b.ogrenciKartiAcik || b.ogrenciHareketiAciliyor)
+        return HareketSahibi::Kursiyer;
+    if (b.cariKartiAcik || b.cariHareketiAciliyor)
+        return HareketSahibi::Cari;
+    if (b.kasaFormuAcik || b.kasaHareketiAciliyor)
+        return HareketSahibi::Kasa;
+    return std::nullopt;
+}
+
+void HareketSahibiBelirle(TD_Genel& m, std::optional<HareketSahibi> sahip)
+{
+    m.Odeme_Ds.setProperty(kSahipOzelligi, sahip ? int(*sahip) : -1);
+}
+
+bool OdenmisTaksitMi(const AbstractDataSet& odeme)
+{
+    return odeme.isActive() && !odeme.isEmpty() && taksitMi(odeme) &&
+           metin(odeme, "TUTARTURU") == QStringLiteral("1") && metin(odeme, "ODEDI") == QStringLiteral("1");
+}
+
+void OdemeKurallariniKur(TD_Genel& m)
+{
+    TableRules& r = m.kurallar(m.Odeme_Ds);
+    r.checkRight = [&m](int tur) { return odemeYetkisi(m, tur); };
+    r.afterInsert = [](AbstractDataSet& ds) { odemeVarsayilanlari(ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { odemeKaydetmedenOnce(m, ds); };
+    r.afterCancel = [](AbstractDataSet& ds) {
+        if (ds.isActive())
+            KonumluYenile(ds);
+    };
+    r.confirmDelete = true;
+    r.confirmText = kOdemeSilmeOnayi;
+    m.Odeme_Ds.afterScroll = [](AbstractDataSet&) { odemeKaydirildi(); };
+    durumAlani(m.Odeme_Ds, "TUTARTURUSTR", "Borç;Alacak");
+    durumAlani(m.Odeme_Ds, "TUTARTURUSTR2", "Borç;Ödeme-Teşekkür ederiz");
+    durumAlani(m.Odeme_Ds, "ODEDISTR", "Odendi;");
+    m.Odeme_Ds.onCalcFields = [](AbstractDataSet& ds) {
+        const bool borc = metin(ds, "TUTARTURU") == QStringLiteral("1");
+        ds.setFieldValue(QStringLiteral("TUTARTURUSTR"), borc);
+        ds.setFieldValue(QStringLiteral("TUTARTURUSTR2"), borc);
+        ds.setFieldValue(QStringLiteral("ODEDISTR"), metin(ds, "ODEDI") == QStringLiteral("1"));
+    };
+
+    durumAlani(m.OdemeAra_Ds, "TUTARTURUSTR", "Borç;Alacak");
+    m.OdemeAra_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
+    m.OdemeAra_Ds.onCalcFields = [](AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("TUTARTURUSTR"), metin(ds, "TUTARTURU") == QStringLiteral("1"));
+        ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+    };
+}
+
+} // namespace kurs::data

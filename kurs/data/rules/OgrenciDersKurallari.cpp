@@ -1,0 +1,102 @@
+#include "kurs/data/rules/OgrenciDersKurallari.h"
+
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/rules/KuralYardimcilari.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
+#include "platform/text/FloatFormat.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::FieldType;
+using platform::text::roundHalfEven;
+using namespace kural;
+
+namespace {
+
+const QString kGecti = QStringLiteral("Geçti");
+const QString kKaldi = QStringLiteral("Kaldı");
+const QString kButunleme = QStringLiteral("Bütünleme");
+
+double not_(const std::optional<double>& n)
+{
+    return n.value_or(0);
+}
+
+// A weight counts only with a mark above 0 behind it.
+double pay(int agirlik, const std::optional<double>& n)
+{
+    return agirlik > 0 && not_(n) > 0 ? agirlik * not_(n) / 100 : 0;
+}
+
+QString puanSonucu(const SinavAgirliklari& a, const SinavNotlari& n)
+{
+    double puan = pay(a.vize, n.arasinav) + pay(a.vize2, n.arasinav2) + pay(a.final, n.final);
+    if (roundHalfEven(puan) >= a.gecmeNotu)
+        return kGecti;
+    if (a.final <= 0)
+        return kKaldi;
+    if (not_(n.butunleme) > 0) {
+        puan -= pay(a.final, n.final);
+        puan += a.final * not_(n.butunleme) / 100;
+        return roundHalfEven(puan) < a.gecmeNotu ? kKaldi : kGecti;
+    }
+    return not_(n.final) > 0 ? kButunleme : QString();
+}
+
+std::optional<double> notu(const AbstractDataSet& ds, const char* alan)
+{
+    const platform::db::Field* f = ds.field(QLatin1String(alan));
+    return f->isNull() ? std::nullopt : std::optional<double>(f->asFloat());
+}
+
+SinavAgirliklari ayardakiAgirliklar(TD_Genel& m)
+{
+    DataSet& ayar = m.Ayar_Ds;
+    if (!ayar.isActive())
+        ayar.open();
+    if (ayar.isEmpty())
+        return {};
+    const auto tam = [&ayar](const char* alan) { return ayar.field(QLatin1String(alan))->asInteger(); };
+    return {tam("VIZEORAN"), tam("VIZEORAN_2"), tam("FINALORAN"), tam("GECMENOTU")};
+}
+
+void dersKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+{
+    const SinavNotlari notlar{notu(ds, "ARASINAV"), notu(ds, "ARASINAV_2"), notu(ds, "FINAL"),
+                              notu(ds, "BUTUNLEME")};
+    ds.setFieldValue(QStringLiteral("SONUC"), SinavSonucu(ayardakiAgirliklar(m), notlar));
+    ogrenciAnahtariniAl(ds, m.Ogrenci_Ds);
+}
+
+void gunAdiAlani(DataSet& ds, const QString& ad)
+{
+    ds.addCalculatedField(ad, FieldType::String, 10);
+    ds.onCalcFields = [ad](AbstractDataSet& satir) {
+        satir.setFieldValue(ad, GunAdi(satir.field(QStringLiteral("GUNU"))->asInteger()));
+    };
+}
+
+} // namespace
+
+QString SinavSonucu(const SinavAgirliklari& a, const SinavNotlari& n)
+{
+    const bool notEksik =
+        (a.vize > 0 && !n.arasinav) || (a.vize2 > 0 && !n.arasinav2) || (a.final > 0 && !n.final);
+    return notEksik ? QString() : puanSonucu(a, n);
+}
+
+void OgrenciDersKurallariniKur(TD_Genel& m)
+{
+    TableRules& r = m.kurallar(m.OgrenciDers_Ds);
+    r.confirmDelete = true;
+    r.confirmText = kDersKaydiSilmeOnayi;
+    r.skipConfirmWhenSilmeOnayiSorma = true;
+    r.afterInsert = [&m](AbstractDataSet& ds) { ogrenciAnahtariniAl(ds, m.Ogrenci_Ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { dersKaydetmedenOnce(m, ds); };
+    gunAdiAlani(m.OgrenciDers_Ds, QStringLiteral("GUNSTR"));
+    gunAdiAlani(m.SinavBil_Q, QStringLiteral("GUNU_STR"));
+}
+
+} // namespace kurs::data

@@ -1,0 +1,151 @@
+#include "kurs/data/rules/OgretmenKurallari.h"
+
+#include <cstdlib>
+
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/openforms/ResimAlani.h"
+#include "kurs/data/openforms/ResimliKart.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/KuralYardimcilari.h"
+#include "kurs/data/rules/ZamanAraliklari.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/text/SqlLiteral.h"
+
+namespace kurs::data {
+
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+using platform::text::sqlQuoted;
+using namespace kural;
+
+namespace {
+
+// The card's first page comes forward and the control of the column takes the focus.
+void kartAlaninaGit(const QString& alan)
+{
+    if (auto* kart = acikForm<KayitFormu>(kOgretmenKarti))
+        kart->alanaGit(alan);
+}
+
+void adSoyad(AbstractDataSet& ds)
+{
+    for (const auto& [alan, mesaj] :
+         {std::pair{"ADI", &kOgretmenAdiYokMesaji}, std::pair{"SOYADI", &kOgretmenSoyadiYokMesaji}}) {
+        if (metin(ds, alan).isEmpty()) {
+            BilgiMesaji(*mesaj);
+            kartAlaninaGit(QLatin1String(alan));
+            throw platform::db::SilentAbort();
+        }
+    }
+}
+
+void yenidenAc(DataSet& ds, const QStringList& satirlar)
+{
+    ds.close();
+    ds.setSql(satirlar);
+    ds.open();
+}
+
+void dersProgramiAc(TD_Genel& m, const QString& anahtar)
+{
+    yenidenAc(m.DersProg_Q, {QStringLiteral("SELECT O.*,OD.* FROM OGRETMEN O, OGRENCIDERS OD"),
+                             QStringLiteral("WHERE UPPERTR(coalesce(OD.OGRETMEN,0)) = UPPERTR(O.ADI)||") +
+                                 sqlQuoted(QStringLiteral(" ")) + QStringLiteral("||UPPERTR(O.SOYADI) "),
+                             QStringLiteral("AND O.BLOGRETKODU = ") + anahtar,
+                             QStringLiteral("ORDER BY OD.DERS_TARIHI,OD.GUNU,OD.BASLAMASAATI")});
+}
+
+void kartinDosyalari(const QString& anahtar)
+{
+    if (!acikMi(kOgretmenKarti) || !D_Dosya || !D_Dosya->Dosya_DB.connected())
+        return;
+    auto* kart = acikForm<ResimliKart>(kOgretmenKarti);
+    const std::pair<DataSet*, ResimAlani*> resimler[] = {
+        {&D_Dosya->Dosya_Ds, kart ? kart->dosyaOnizlemesi() : nullptr},
+        {&D_Dosya->Dosya2_Ds, kart ? kart->fotograf() : nullptr}};
+    const QString etiketler[] = {QStringLiteral("OGRT_"), QStringLiteral("OGRETMEN_")};
+    for (int i = 0; i < 2; ++i) {
+        if (ResimAlani* resim = resimler[i].second)
+            resim->temizle();
+        yenidenAc(*resimler[i].first, {QStringLiteral("SELECT * FROM DOSYA"),
+                                       QStringLiteral("WHERE BAGKODU=") + sqlQuoted(etiketler[i] + anahtar)});
+    }
+}
+
+void adSoyadAlani(DataSet& ds)
+{
+    ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
+    ds.onCalcFields = [](AbstractDataSet& satir) {
+        satir.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(satir));
+    };
+}
+
+QString devamDurumu(const platform::db::Field& f)
+{
+    if (f.isNull())
+        return {};
+    switch (f.asInteger()) {
+    case 0:
+        return QStringLiteral("Geldi");
+    case 1:
+        return QStringLiteral("Gelmedi");
+    default:
+        return {};
+    }
+}
+
+void dersProgramiHesapla(AbstractDataSet& ds)
+{
+    ds.setFieldValue(QStringLiteral("GUNSTR"), GunAdi(ds.field(QStringLiteral("GUNU"))->asInteger()));
+    ds.setFieldValue(QStringLiteral("ToplamSaat"), ToplamSaat(ds.fieldValue(QStringLiteral("BASLAMASAATI")),
+                                                              ds.fieldValue(QStringLiteral("BITISSAATI"))));
+    ds.setFieldValue(QStringLiteral("DevamDrmSTR"), devamDurumu(*ds.field(QStringLiteral("DEVAM_OGRETMEN"))));
+}
+
+} // namespace
+
+int ToplamSaat(const QVariant& baslama, const QVariant& bitis)
+{
+    const auto ms = [](const QVariant& v) {
+        const QTime t = SaatDegeri(v);
+        return t.isValid() ? t.msecsSinceStartOfDay() : 0;
+    };
+    return std::abs(ms(bitis) - ms(baslama)) / (60 * 60 * 1000);
+}
+
+void Ogretmen_DsAfterScroll(TD_Genel& m)
+{
+    DataSet& ds = m.Ogretmen_Ds;
+    if (ds.state() == DataSetState::Insert || !ds.isActive() || ds.isEmpty()) {
+        m.DersProg_Q.close();
+        return;
+    }
+    const QString anahtar = anahtarMetni(ds, "BLOGRETKODU");
+    dersProgramiAc(m, anahtar);
+    kartinDosyalari(anahtar);
+}
+
+void OgretmenKurallariniKur(TD_Genel& m)
+{
+    TableRules& r = m.kurallar(m.Ogretmen_Ds);
+    r.beforeInsert = [](AbstractDataSet&) { kartAlaninaGit(QStringLiteral("ADI")); };
+    r.confirmDelete = true;
+    r.skipConfirmWhenSilmeOnayiSorma = false;
+    r.skipConfirmWhenDersSiliniyor = true;
+    r.beforePost = adSoyad;
+    m.Ogretmen_Ds.afterScroll = [&m](AbstractDataSet&) { Ogretmen_DsAfterScroll(m); };
+    adSoyadAlani(m.Ogretmen_Ds);
+    adSoyadAlani(m.OgretmenAra_Ds);
+
+    DataSet& program = m.DersProg_Q;
+    program.addCalculatedField(QStringLiteral("GUNSTR"), FieldType::String, 20);
+    program.addCalculatedField(QStringLiteral("DevamDrmSTR"), FieldType::String, 10);
+    program.addCalculatedField(QStringLiteral("ToplamSaat"), FieldType::Integer);
+    program.onCalcFields = dersProgramiHesapla;
+}
+
+} // namespace kurs::data
