@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "plandeks/MainWindow.h"
+#include "platform/ui/TurkishLanguage.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(plandeks::kProgramTitle);
+    platform::ui::installTurkishLanguage(app); // Qt's own dialogs in Turkish
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     plandeks::MainWindow window(QApplication::applicationDirPath(), arguments);
