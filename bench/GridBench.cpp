@@ -11,7 +11,7 @@
 
 #include "BenchDatabase.h"
 #include "RatioReporter.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"

@@ -19,8 +19,8 @@
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/reports/RaporYerleri.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"

@@ -15,8 +15,8 @@
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/reports/RaporYerleri.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
