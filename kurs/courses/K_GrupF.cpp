@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
-#include "kurs/components/panels/PaylasilanMenuler.h"
-#include "kurs/components/filters/VnFiltreEdit.h"
-#include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/courses/GrupIslemleri.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
 #include "kurs/data/AppContext.h"

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
-#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/VeriErisim.h"
 #include "kurs/data/Yetki.h"

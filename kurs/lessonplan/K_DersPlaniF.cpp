@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
-#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"
 #include "kurs/data/ListeRutinleri.h"

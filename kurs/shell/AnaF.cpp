@@ -21,9 +21,9 @@
 #include <typeinfo>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/paint/Glyphs.h"
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"

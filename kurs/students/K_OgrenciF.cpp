@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/DBListComboBox.h"
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/components/customfields/VNOzelAlan.h"
-#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelMesajlar.h"

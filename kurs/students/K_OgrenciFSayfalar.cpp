@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/DBListComboBox.h"
-#include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/edits/VnDBEdit.h"
-#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/forms/KartKontrolleri.h"

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "kurs/components/paint/Glyphs.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/paint/Glyphs.h"
 
 #include "platform/db/AbstractDataSet.h"
 #include "platform/ui/DialogPresenter.h"

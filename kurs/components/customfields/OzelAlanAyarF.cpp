@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
-#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"

@@ -7,14 +7,14 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QVBoxLayout>
 
-#include "kurs/components/edits/DBKontroller.h"
-#include "kurs/components/paint/DelphiColor.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/customfields/OzelAlanAyarF.h"
 #include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/VnDBEdit.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/paint/DelphiColor.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Transaction.h"

@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <stdexcept>
 
-#include "kurs/components/services/MessageRoutines.h"
 #include "kurs/components/customfields/OzelAlanKurallari.h"
+#include "kurs/components/services/MessageRoutines.h"
 #include "platform/db/DataSource.h"
 
 namespace platform::db {

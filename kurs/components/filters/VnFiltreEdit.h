@@ -15,8 +15,8 @@
 #include <QStringList>
 
 #include "kurs/components/edits/DropDownForm.h"
-#include "kurs/components/filters/FiltreKodu.h"
 #include "kurs/components/edits/VnEdit.h"
+#include "kurs/components/filters/FiltreKodu.h"
 #include "kurs/components/filters/VnFiltreLangCombo.h"
 
 class QButtonGroup;

@@ -2,20 +2,20 @@
 // can be looked at without running the program:
 //   kurs_components_gallery <output folder>
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VNAlphaControl.h"
+#include "kurs/components/buttons/VnBitBtn.h"
+#include "kurs/components/buttons/VnSpeedButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DropDownForm.h"
+#include "kurs/components/edits/VnDBEdit.h"
+#include "kurs/components/edits/VnEdit.h"
+#include "kurs/components/edits/VnLangComboBox.h"
 #include "kurs/components/paint/Glyphs.h"
 #include "kurs/components/paint/ImageList.h"
 #include "kurs/components/panels/Label3D.h"
-#include "kurs/components/buttons/VNAlphaControl.h"
-#include "kurs/components/buttons/VnBitBtn.h"
-#include "kurs/components/edits/VnDBEdit.h"
-#include "kurs/components/edits/VnEdit.h"
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/components/edits/VnLangComboBox.h"
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/components/panels/VNProgress.h"
-#include "kurs/components/buttons/VnSpeedButton.h"
-#include "kurs/components/buttons/VnWinButton.h"
 
 #include "platform/db/MemoryTable.h"
 

@@ -1,7 +1,7 @@
 #include "kurs/components/grid/DBGCustomize.h"
 
-#include "kurs/components/paint/DelphiColor.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/paint/DelphiColor.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/text/TurkishCase.h"
 #include "platform/ui/DialogPresenter.h"

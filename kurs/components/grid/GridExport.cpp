@@ -10,9 +10,9 @@
 #include <QStatusBar>
 #include <QStringEncoder>
 
-#include "kurs/components/services/MessageRoutines.h"
-#include "kurs/components/panels/VNProgress.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNProgress.h"
+#include "kurs/components/services/MessageRoutines.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
 #include "platform/text/Cp1254.h"

@@ -15,9 +15,9 @@
 #include <QStringList>
 #include <QTableView>
 
-#include "kurs/components/paint/DelphiColor.h"
 #include "kurs/components/edits/FieldDataLink.h"
 #include "kurs/components/grid/GridLayout.h"
+#include "kurs/components/paint/DelphiColor.h"
 #include "platform/db/DataSource.h"
 
 namespace platform::ui {

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "kurs/components/panels/VNProgress.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNProgress.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/ui/FileOpener.h"
 

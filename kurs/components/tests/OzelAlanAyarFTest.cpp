@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
-#include "kurs/components/edits/DBKontroller.h"
-#include "kurs/components/customfields/OzelAlanDDL.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/edits/DBKontroller.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 

@@ -1,9 +1,9 @@
-#include "kurs/components/paint/Glyphs.h"
-#include "kurs/components/paint/ImageList.h"
 #include "kurs/components/buttons/VNAlphaControl.h"
 #include "kurs/components/buttons/VnBitBtn.h"
 #include "kurs/components/buttons/VnSpeedButton.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/paint/Glyphs.h"
+#include "kurs/components/paint/ImageList.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -14,10 +14,10 @@
 #include <QtTest/QTest>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
-#include "kurs/components/filters/VnFiltreEdit.h"
-#include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/courses/tests/GrupVeritabani.h"
