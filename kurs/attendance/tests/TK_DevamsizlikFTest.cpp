@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "kurs/components/VnFiltreEdit.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/FiltreToplama.h"
 #include "kurs/data/MainDatabase.h"

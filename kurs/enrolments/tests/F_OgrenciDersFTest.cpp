@@ -17,10 +17,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/reports/RaporYerleri.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
@@ -34,6 +33,7 @@
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/engine/PageRenderer.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/GenelBicimler.h"
 #include "kurs/reports/custom/FormOrtak.h"

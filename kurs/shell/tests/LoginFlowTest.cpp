@@ -22,9 +22,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/OzelAlanDDL.h"
-#include "kurs/components/VNOzelAlan.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Dosya.h"
 #include "kurs/data/D_Genel.h"

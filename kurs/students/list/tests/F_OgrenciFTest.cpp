@@ -13,10 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/reports/RaporYerleri.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
 #include "kurs/data/AppContext.h"
 #include "kurs/data/D_Genel.h"
 #include "kurs/data/GenelBicimler.h"
@@ -25,6 +24,7 @@
 #include "kurs/data/VnKPassword.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
