@@ -29,7 +29,7 @@ TEST(TurkishLanguage, StandardButtonsFileDialogAndCalendarSpeakTurkish)
     QStringList labels;
     for (const QLabel* l : files.findChildren<QLabel*>())
         labels << l->text();
-    EXPECT_TRUE(labels.contains(QStringLiteral("Bak:"))) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Arama konumu:"))) << labels.join(u'|').toStdString();
 
     QCalendarWidget calendar;
     calendar.setSelectedDate(QDate(2026, 1, 15));
