@@ -13,7 +13,7 @@
 
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/attendance/TK_DevamsizlikF.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"

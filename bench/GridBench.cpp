@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 
 #include "BenchDatabase.h"
-#include "RatioReporter.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "RatioReporter.h"
 
 using namespace platform::db;
 

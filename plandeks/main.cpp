@@ -4,12 +4,14 @@
 
 #include "plandeks/MainWindow.h"
 #include "platform/ui/QtDialogPresenter.h"
+#include "platform/ui/TurkishLanguage.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     platform::ui::useQtDialogs();
     QApplication::setApplicationName(plandeks::kProgramTitle);
+    platform::ui::installTurkishLanguage(app); // Qt's own dialogs in Turkish
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     plandeks::MainWindow window(QApplication::applicationDirPath(), arguments);

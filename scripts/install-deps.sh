@@ -4,9 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-webengine-dev
-  libgl-dev
+  libgl-dev qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libjpeg-dev libcurl4-openssl-dev
   libfreexl-dev libminizip-dev libxlsxwriter-dev

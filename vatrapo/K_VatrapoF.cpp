@@ -11,8 +11,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "kurs/components/VnFiltreLangCombo.h"
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/filters/VnFiltreLangCombo.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "platform/text/TurkishCase.h"
 #include "vatrapo/ProvinceTable.h"
 #include "vatrapo/RegistryAddress.h"

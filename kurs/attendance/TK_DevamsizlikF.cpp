@@ -23,10 +23,10 @@
 #include <QVBoxLayout>
 
 #include "kurs/attendance/DevamKurallari.h"
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/DelphiColor.h"
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/paint/DelphiColor.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"

@@ -13,12 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/courses/GrupIslemleri.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
 #include "kurs/data/login/Yetki.h"

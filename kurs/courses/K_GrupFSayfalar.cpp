@@ -13,12 +13,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "kurs/components/FiltreKodu.h"
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VnEdit.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/VnEdit.h"
+#include "kurs/components/filters/FiltreKodu.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
 #include "kurs/data/login/Yetki.h"

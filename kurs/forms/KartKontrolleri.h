@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/FieldDataLink.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/FieldDataLink.h"
 
 namespace kurs::forms {
 

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"

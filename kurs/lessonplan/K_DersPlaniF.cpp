@@ -11,13 +11,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/VnEdit.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/VnEdit.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"

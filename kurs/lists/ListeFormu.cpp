@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 #include <type_traits>
 
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/GenelRutinler.h"

@@ -19,6 +19,7 @@
 #include "kurs/shell/Version.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/ui/GuardedApplication.h"
+#include "platform/ui/TurkishLanguage.h"
 
 using platform::files::InstallRoot;
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dado"));
+    platform::ui::installTurkishLanguage(app); // Qt's own dialogs and calendars in Turkish
     if (!kurs::data::CheckFirebirdClient())
         return 1; // the check has told the user
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/VnRapor.h"
 #include "platform/uicore/DialogPresenter.h"

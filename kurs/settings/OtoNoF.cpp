@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "platform/uicore/DialogPresenter.h"
 

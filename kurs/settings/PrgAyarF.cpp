@@ -16,14 +16,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/DBListComboBox.h"
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VnDBEdit.h"
-#include "kurs/components/VnEdit.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/DBListComboBox.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/edits/VnDBEdit.h"
+#include "kurs/components/edits/VnEdit.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"

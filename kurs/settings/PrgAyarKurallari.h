@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "kurs/components/DelphiColor.h"
+#include "kurs/components/paint/DelphiColor.h"
 
 namespace kurs::data {
 class TD_Genel;

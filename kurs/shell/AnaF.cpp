@@ -20,11 +20,11 @@
 #include <QVBoxLayout>
 #include <typeinfo>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/Glyphs.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNOzelAlan.h"
-#include "kurs/components/VNOzelMenu.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/paint/Glyphs.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"

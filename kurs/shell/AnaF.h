@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QToolButton>
 
-#include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/data/login/InstallationSettings.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/reports/custom/OzelRaporF.h"

@@ -6,8 +6,8 @@
 #include <QScopeGuard>
 #include <QToolButton>
 
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"

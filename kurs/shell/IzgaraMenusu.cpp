@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "kurs/components/DBGCustomize.h"
-#include "kurs/components/GridExport.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/DBGCustomize.h"
+#include "kurs/components/grid/GridExport.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/routines/GenelBicimler.h"

@@ -6,12 +6,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"

@@ -14,12 +14,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/DBListComboBox.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNOzelAlan.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/DBListComboBox.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QScopeGuard>
 
-#include "kurs/components/DelphiColor.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/paint/DelphiColor.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"

@@ -8,14 +8,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/DBListComboBox.h"
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VnDBEdit.h"
-#include "kurs/components/VNOzelAlan.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/DBListComboBox.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/edits/VnDBEdit.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/forms/KartKontrolleri.h"

@@ -1,11 +1,10 @@
 #pragma once
 // A picture place over a label: what a form hands the rules for its file
 // preview or photograph (kurs::data::ResimAlani).
+#include <QLabel>
 #include <QPointer>
 
 #include "kurs/data/openforms/ResimAlani.h"
-
-class QLabel;
 
 namespace kurs::ui {
 

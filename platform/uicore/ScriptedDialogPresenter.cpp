@@ -1,6 +1,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
 #include <QMetaObject>
+#include <QVariant>
 
 namespace platform::ui {
 

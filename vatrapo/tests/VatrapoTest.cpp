@@ -10,8 +10,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include "kurs/components/VnFiltreLangCombo.h"
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/filters/VnFiltreLangCombo.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QToolButton>
 
-#include "kurs/components/PaylasilanMenuler.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
 
 namespace kurs::components::testing {
 

@@ -1,4 +1,4 @@
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>

@@ -1,10 +1,10 @@
-#include "kurs/components/DBGCustomize.h"
+#include "kurs/components/grid/DBGCustomize.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 

@@ -1,4 +1,4 @@
-#include "kurs/components/DBListComboBox.h"
+#include "kurs/components/edits/DBListComboBox.h"
 
 #include "platform/db/MemoryTable.h"
 

@@ -1,5 +1,5 @@
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/VnDBEdit.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/VnDBEdit.h"
 
 #include "platform/db/MemoryTable.h"
 

@@ -1,4 +1,4 @@
-#include "kurs/components/DropDownForm.h"
+#include "kurs/components/edits/DropDownForm.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "kurs/components/FiltreKodu.h"
+#include "kurs/components/filters/FiltreKodu.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "platform/db/Statement.h"

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "kurs/components/VnFiltreEdit.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/schema/MainDatabase.h"

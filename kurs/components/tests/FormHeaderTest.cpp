@@ -1,5 +1,5 @@
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VnLangComboBox.h"
+#include "kurs/components/edits/VnLangComboBox.h"
+#include "kurs/components/panels/VNFormHeader.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "kurs/components/GridExport.h"
+#include "kurs/components/grid/GridExport.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "kurs/components/VNProgress.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNProgress.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/uicore/FileOpener.h"
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "kurs/components/GridLayout.h"
+#include "kurs/components/grid/GridLayout.h"
 #include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
 

@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/data/schema/MainDatabase.h"

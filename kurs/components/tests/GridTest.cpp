@@ -1,4 +1,4 @@
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

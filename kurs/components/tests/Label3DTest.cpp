@@ -1,5 +1,5 @@
-#include "kurs/components/Label3D.h"
-#include "kurs/components/UrlOpener.h"
+#include "kurs/components/panels/Label3D.h"
+#include "kurs/components/services/UrlOpener.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>

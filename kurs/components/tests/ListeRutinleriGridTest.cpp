@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"

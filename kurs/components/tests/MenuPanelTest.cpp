@@ -1,4 +1,4 @@
-#include "kurs/components/VNOzelMenu.h"
+#include "kurs/components/panels/VNOzelMenu.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "kurs/components/MessageRoutines.h"
+#include "kurs/components/services/MessageRoutines.h"
 
 #include "platform/uicore/ScriptedDialogPresenter.h"
 

@@ -1,6 +1,6 @@
 // The navigator's shortcuts on a data set over a real Firebird table: what
 // they post and delete reaches the database.
-#include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"

@@ -1,5 +1,5 @@
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 
 #include "platform/db/MemoryTable.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"

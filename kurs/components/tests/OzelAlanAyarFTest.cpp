@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/OzelAlanDDL.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/edits/DBKontroller.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 

@@ -2,9 +2,9 @@
 // table changes for every data kind, the names they accept, the entry and
 // filter page layouts, the selection of definitions, the write statements
 // of the module's data set and the report catalogue lines.
-#include "kurs/components/OzelAlanKurallari.h"
-#include "kurs/components/OzelAlanDDL.h"
-#include "kurs/components/VNOzelAlan.h"
+#include "kurs/components/customfields/OzelAlanKurallari.h"
+#include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/MemoryTable.h"

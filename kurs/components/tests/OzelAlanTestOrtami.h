@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kurs/components/OzelAlanAyarF.h"
+#include "kurs/components/customfields/OzelAlanAyarF.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"

@@ -1,4 +1,4 @@
-#include "kurs/components/VNProgress.h"
+#include "kurs/components/panels/VNProgress.h"
 
 #include <gtest/gtest.h>
 

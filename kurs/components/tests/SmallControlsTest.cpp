@@ -1,9 +1,9 @@
-#include "kurs/components/Glyphs.h"
-#include "kurs/components/ImageList.h"
-#include "kurs/components/VNAlphaControl.h"
-#include "kurs/components/VnBitBtn.h"
-#include "kurs/components/VnSpeedButton.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/VNAlphaControl.h"
+#include "kurs/components/buttons/VnBitBtn.h"
+#include "kurs/components/buttons/VnSpeedButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/paint/Glyphs.h"
+#include "kurs/components/paint/ImageList.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "kurs/components/VnEdit.h"
+#include "kurs/components/edits/VnEdit.h"
 
 #include <functional>
 #include <gtest/gtest.h>

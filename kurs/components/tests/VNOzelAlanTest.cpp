@@ -11,13 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/OzelAlanDDL.h"
-#include "kurs/components/VnDBEdit.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNOzelAlan.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/edits/VnDBEdit.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/ui/FiltreToplama.h"
 
 #include "ComponentPrinters.h"

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kurs/components/VnExcel.h"
+#include "kurs/components/services/VnExcel.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/sheet/testing/SheetTestFiles.h"
 

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QTimer>
 
-#include "kurs/components/VnFiltreEdit.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "platform/db/Statement.h"

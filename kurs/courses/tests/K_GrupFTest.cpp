@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "kurs/components/BiDiDBNavigator.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/courses/tests/GrupVeritabani.h"
 #include "kurs/data/modules/VeriErisim.h"

@@ -18,8 +18,8 @@
 #include <QToolButton>
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/forms/OdakFiltresi.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"

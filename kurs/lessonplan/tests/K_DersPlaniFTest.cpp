@@ -8,11 +8,11 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/VnEdit.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/VnEdit.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/lessonplan/K_DersPlaniF.h"
 #include "kurs/lessonplan/tests/PlanVeritabani.h"
 #include "platform/db/SilentAbort.h"

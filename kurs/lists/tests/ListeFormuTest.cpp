@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"

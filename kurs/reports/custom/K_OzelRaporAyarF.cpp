@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/reports/custom/FormOrtak.h"
@@ -131,6 +131,7 @@ void TK_OzelRaporAyarF::build()
     Button2 = new QPushButton(QStringLiteral("Vazgeç"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     connect(Button1, &QPushButton::clicked, this, &TK_OzelRaporAyarF::Button1Click);
+    setButtonResult(Button2, platform::ui::mrCancel);
     setCancelButton(Button2);
 
     auto* alt = new QHBoxLayout;

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/reports/custom/FormOrtak.h"

@@ -7,12 +7,14 @@
 namespace kurs::reports::engine {
 namespace {
 
-// With the painter scaled to millimetres a font's points count in user units
-// of the device's resolution; this size gives the real point size on paper.
-QFont paintFont(const DisplayFont& f, const QPaintDevice& device)
+// Text is drawn in device dots, never under the millimetre scale: a font of a
+// fraction of a point gets whole-dot metrics that put the baseline too low and
+// cut the cedillas and tails. The font takes the point size that gives its
+// real size on paper at this scale (the real size itself at 1:1).
+QFont paintFont(const DisplayFont& f, const QPaintDevice& device, double dotsPerMm)
 {
     QFont font(f.family);
-    font.setPointSizeF(std::max(0.1, f.pointSize * 25.4 / device.logicalDpiY()));
+    font.setPointSizeF(std::max(0.1, f.pointSize * dotsPerMm * 25.4 / device.logicalDpiY()));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
@@ -32,10 +34,12 @@ struct TextLook {
     std::optional<DisplayFont> font;
     std::optional<QColor> color;
 
+    double dotsPerMm = 1;
+
     void apply(const DisplayItem& item, QPainter& painter)
     {
         if (font != item.font) {
-            painter.setFont(paintFont(item.font, *painter.device()));
+            painter.setFont(paintFont(item.font, *painter.device(), dotsPerMm));
             font = item.font;
         }
         if (color != item.color) {
@@ -47,22 +51,31 @@ struct TextLook {
     void penChanged() { color.reset(); }
 };
 
+QRectF toDots(const QRectF& mm, double dotsPerMm)
+{
+    return QRectF(mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm);
+}
+
+// Called with the painter scaled to millimetres; writes in dots.
 void drawText(const DisplayItem& item, QPainter& painter, TextLook& look)
 {
     fillBackground(item, painter);
+    // Font and pen are set outside save/restore so that they stay set for the next item.
     look.apply(item, painter);
+    const double dpm = look.dotsPerMm;
+    painter.save();
+    painter.scale(1 / dpm, 1 / dpm);
     int flags = int(item.alignment);
     if (item.wordWrap)
         flags |= Qt::TextWordWrap;
     if (item.angle == 0) {
-        painter.drawText(item.rect, flags, item.text);
-        return;
+        painter.drawText(toDots(item.rect, dpm), flags, item.text);
+    } else {
+        // Turned text is written from the turned box's top left, clipped to it.
+        painter.translate(item.turnOrigin * dpm);
+        painter.rotate(-item.angle);
+        painter.drawText(QRectF(QPointF(0, 0), item.turnedBox * dpm), Qt::AlignLeft | Qt::AlignTop, item.text);
     }
-    // Turned text is written from the turned box's top left, clipped to it.
-    painter.save();
-    painter.translate(item.turnOrigin);
-    painter.rotate(-item.angle);
-    painter.drawText(QRectF(QPointF(0, 0), item.turnedBox), Qt::AlignLeft | Qt::AlignTop, item.text);
     painter.restore();
 }
 
@@ -101,6 +114,7 @@ void paintPage(const DisplayPage& page, QPainter& painter, double dotsPerMm)
     painter.save();
     painter.scale(dotsPerMm, dotsPerMm);
     TextLook look;
+    look.dotsPerMm = dotsPerMm;
     for (const DisplayItem& item : page.items) {
         switch (item.kind) {
         case DisplayKind::Text:

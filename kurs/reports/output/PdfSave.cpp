@@ -1,5 +1,7 @@
 #include "kurs/reports/output/PdfSave.h"
 
+#include <QWidget>
+
 #include "kurs/reports/engine/PdfOutput.h"
 #include "platform/uicore/DialogPresenter.h"
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/reports/RaporSecF.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "kurs/components/VNFormHeader.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/reports/design/Design.h"
 #include "kurs/reports/RaporSecF.h"
 #include "kurs/reports/RaporYerleri.h"

@@ -12,12 +12,12 @@
 #include <QTreeWidget>
 
 #include "AyarOrtami.h"
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/VnDBEdit.h"
-#include "kurs/components/VnEdit.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/VnDBEdit.h"
+#include "kurs/components/edits/VnEdit.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"

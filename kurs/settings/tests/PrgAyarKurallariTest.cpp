@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "kurs/components/GridLayout.h"
+#include "kurs/components/grid/GridLayout.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "kurs/shell/FormStorage.h"

@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
-#include "kurs/components/VNOzelMenu.h"
+#include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"

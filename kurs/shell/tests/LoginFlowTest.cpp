@@ -22,9 +22,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/OzelAlanDDL.h"
-#include "kurs/components/VNOzelAlan.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"

@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"

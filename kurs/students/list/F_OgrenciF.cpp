@@ -19,12 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kurs/components/PaylasilanMenuler.h"
-#include "kurs/components/VnFiltreEdit.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNOzelAlan.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"

@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "kurs/components/BiDiDBNavigator.h"
-#include "kurs/components/DBKontroller.h"
-#include "kurs/components/DBListComboBox.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
-#include "kurs/components/VnWinButton.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/DBListComboBox.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -75,6 +76,23 @@ TEST_F(K_OzelRaporAyarFTest, CancelWritesNothing)
     f.Button2->click();
     EXPECT_FALSE(QFile::exists(dosya()));
     EXPECT_TRUE(ayarlar.isEmpty());
+}
+
+TEST_F(K_OzelRaporAyarFTest, VazgecAndEscCloseTheDialog)
+{
+    TK_OzelRaporAyarF f(ayarlar, dosya());
+    f.show();
+    f.Button2->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), platform::ui::mrCancel);
+
+    f.setResult(platform::ui::mrNone);
+    f.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &esc);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), platform::ui::mrCancel);
+    EXPECT_FALSE(QFile::exists(dosya()));
 }
 
 TEST_F(K_OzelRaporAyarFTest, EditAndChooseWorkOnTheFileOfTheirTag)

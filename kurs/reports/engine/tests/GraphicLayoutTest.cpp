@@ -545,9 +545,9 @@ QByteArray pdfStreams(const QString& path)
 
 } // namespace
 
-// The PDF's page content: a turned text shows as the
-// turning matrix (at 600 dots per inch, 23.622 dots a millimetre) followed by
-// the glyphs of its five letters.
+// The PDF's page content: a turned text shows as the turning matrix with its
+// origin in dots (600 dots per inch; text is written in dots, not under the
+// millimetre scale) followed by the glyphs of its five letters.
 TEST(TurnedLabels, PdfWritesTheTextTurnedAtItsOrigin)
 {
     app();
@@ -557,7 +557,7 @@ TEST(TurnedLabels, PdfWritesTheTextTurnedAtItsOrigin)
     ASSERT_TRUE(savePagesAsPdf(r.pages, path));
     const QByteArray pdf = pdfStreams(path);
     // turned three quarters counter-clockwise, origin at 21 mm, 12 mm
-    const QByteArray turning = "0 23.6220472 -23.6220472 0 ";
+    const QByteArray turning = "0 1 -1 0 ";
     const qsizetype turn = pdf.indexOf(turning);
     ASSERT_GE(turn, 0) << pdf.left(3000).constData();
     const QList<QByteArray> origin = pdf.mid(turn + turning.size(), 40).split(' ');

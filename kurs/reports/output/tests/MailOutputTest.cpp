@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -164,6 +165,18 @@ struct HelperCall {
     QByteArray pages;
 };
 HelperCall lastHelperCall;
+
+// The handed pages with each PDF's creation time taken out: two renderings of
+// the same page differ only there when a second passes between them.
+QByteArray withoutCreationTimes(const QByteArray& pages)
+{
+    QList<QByteArray> parts = pages.split('|');
+    static const QRegularExpression creation(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+    for (QByteArray& part : parts)
+        if (!part.isEmpty())
+            part = QString::fromLatin1(QByteArray::fromBase64(part)).remove(creation).toLatin1();
+    return parts.join('|');
+}
 void recordHelperCall(const char* printerName, int copies, int mode, double widthMm, double lengthMm,
                       const char* pages)
 {
@@ -182,5 +195,5 @@ TEST(PrintHelperTest, TheHelperGetsThePrinterCopiesModePortraitSizeAndPages)
     EXPECT_EQ(lastHelperCall.mode, 1);
     EXPECT_DOUBLE_EQ(lastHelperCall.widthMm, 120);
     EXPECT_DOUBLE_EQ(lastHelperCall.lengthMm, 240);
-    EXPECT_EQ(lastHelperCall.pages, helperPagesText(pages));
+    EXPECT_EQ(withoutCreationTimes(lastHelperCall.pages), withoutCreationTimes(helperPagesText(pages)));
 }

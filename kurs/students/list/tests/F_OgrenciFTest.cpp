@@ -14,8 +14,8 @@
 #include <QTest>
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/components/VNFormHeader.h"
-#include "kurs/components/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"

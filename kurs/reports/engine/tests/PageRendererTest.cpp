@@ -1,0 +1,128 @@
+// Text painted on a page keeps every part of its letters, inside its item:
+// the cedillas, the tails of ğ and g and the dots of İ and Ö, at the
+// preview's zooms and at printer resolution.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "kurs/reports/engine/PageRenderer.h"
+
+namespace {
+
+using kurs::reports::engine::DisplayItem;
+using kurs::reports::engine::DisplayKind;
+using kurs::reports::engine::DisplayPage;
+
+void ensureGuiApplication()
+{
+    if (QGuiApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "kurs_reports_engine_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// The bounding box of every non-white pixel, in device pixels.
+QRect inkBounds(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) < 200)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink;
+}
+
+struct Case {
+    double dotsPerMm;
+    double pointSize;
+    Qt::Alignment alignment;
+    double deviceDpi; // the painter's device: 96 for the preview's widget, the printer's own
+};
+
+std::string caseName(const Case& c)
+{
+    return std::to_string(c.deviceDpi) + " dpi device, " + std::to_string(c.dotsPerMm) + " dots/mm, " + std::to_string(c.pointSize) + " pt, alignment "
+        + std::to_string(int(c.alignment));
+}
+
+QImage paintOneText(const Case& c, const QRectF& itemMm, const QString& text)
+{
+    DisplayItem item;
+    item.kind = DisplayKind::Text;
+    item.rect = itemMm;
+    item.text = text;
+    item.font.family = QStringLiteral("DejaVu Sans");
+    item.font.pointSize = c.pointSize;
+    item.alignment = c.alignment;
+    DisplayPage page;
+    page.sizeMm = QSizeF(60, 20);
+    page.items.push_back(item);
+
+    QImage image(QSize(int(60 * c.dotsPerMm) + 1, int(20 * c.dotsPerMm) + 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double dpm = c.deviceDpi / 0.0254;
+    image.setDotsPerMeterX(int(dpm));
+    image.setDotsPerMeterY(int(dpm));
+    QPainter painter(&image);
+    kurs::reports::engine::paintPage(page, painter, c.dotsPerMm);
+    painter.end();
+    return image;
+}
+
+// The text drawn plainly at the size the page shows it, far from any edge.
+int referenceInkHeight(const Case& c, const QString& text)
+{
+    QImage image(QSize(int(60 * c.dotsPerMm), int(20 * c.dotsPerMm)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(c.pointSize / 72 * 25.4 * c.dotsPerMm));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(5 * c.dotsPerMm, 10 * c.dotsPerMm), text);
+    painter.end();
+    return inkBounds(image).height();
+}
+
+TEST(PageRenderer, TurkishLettersLieWholeInsideTheirItemAtEveryZoomAndAtPrinterResolution)
+{
+    ensureGuiApplication();
+    const QString text = QStringLiteral("ŞÇĞÜÖİşçğüöı gypj");
+    const double screen = 96 / 25.4;
+    std::vector<Case> cases;
+    for (double zoom : {0.5, 0.75, 1.0, 1.5, 2.0, 3.0})
+        for (double pt : {8.0, 10.0, 12.0})
+            for (Qt::Alignment a : {Qt::AlignLeft | Qt::AlignTop, Qt::AlignLeft | Qt::AlignVCenter})
+                cases.push_back({screen * zoom, pt, a, 96});
+    for (double pt : {8.0, 10.0, 12.0})
+        for (double dpi : {300.0, 600.0, 1200.0})
+            cases.push_back({dpi / 25.4, pt, Qt::AlignLeft | Qt::AlignTop, dpi});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(caseName(c));
+        // An item as high as a line of its font and no more, as designs make them; text
+        // is clipped to its item, so letters set too low lose their lower parts.
+        const double lineMm = c.pointSize * 25.4 / 72 * 1.2;
+        const QRectF itemMm(5, 5, 50, lineMm);
+        const QImage image = paintOneText(c, itemMm, text);
+        const QRect ink = inkBounds(image);
+        ASSERT_FALSE(ink.isEmpty());
+        const QRectF itemDots(itemMm.topLeft() * c.dotsPerMm, itemMm.size() * c.dotsPerMm);
+        // Two dots for the rounding of the clip and anti-aliasing either side.
+        const QRectF allowed = itemDots.adjusted(-2, -2, 2, 2);
+        EXPECT_GE(ink.top(), allowed.top());
+        EXPECT_LE(ink.bottom() + 1, allowed.bottom());
+        EXPECT_GE(ink.left(), allowed.left());
+        // Whole letters: the ink is as high as the same text written by Qt at that size on
+        // an unscaled painter with room to spare.
+        EXPECT_GE(ink.height(), referenceInkHeight(c, text) - 1);
+    }
+}
+
+} // namespace
