@@ -1,10 +1,10 @@
 # kurs_add_test(<name> SOURCES <files...> LIBS <targets...> [RESOURCE_LOCK <resource>])
-# One GoogleTest executable, its cases registered with CTest one by one. Cases
+# One GoogleTest executable, its suites registered with CTest one by one. Suites
 # of executables that name the same resource never run at the same time.
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
+set(_KURS_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/KursTestSuites.cmake")
 
 # kurs_test_path(<source> <NAME> <path>): <NAME> holds <path> in that one test
 # file only, so the absolute path of the tree keeps the cache from serving no
@@ -37,7 +37,26 @@ function(kurs_add_test name)
   # Test code is compiled unoptimised: it halves the compile time of a test
   # file, and the code under test keeps the build's optimisation.
   target_compile_options(${name} PRIVATE -O0)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 ${lock})
+  # Each suite runs in one process: a process per test started the database
+  # engine and Qt hundreds of times over, the most of the suite's time.
+  set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 ${lock})
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${ctest_file}"
+    COMMAND "${CMAKE_COMMAND}"
+      -D "TEST_EXECUTABLE=$<TARGET_FILE:${name}>"
+      -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+      -D "CTEST_FILE=${ctest_file}"
+      -D "TEST_PROPERTIES=${properties}"
+      -P "${_KURS_TEST_SUITES_SCRIPT}"
+    VERBATIM)
+  # A program that was not built shows as a failing test, not as no tests.
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${ctest_file}\")\n"
+    "  include(\"${ctest_file}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

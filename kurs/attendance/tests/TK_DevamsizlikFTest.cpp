@@ -18,6 +18,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -96,7 +97,7 @@ class DevamsizlikFormu : public ::testing::Test {
         kurs::data::resetAppContext();
         kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         QStringList komutlar;
         for (const char* s : kSatirlar)
             komutlar << U(s);

@@ -8,6 +8,7 @@
 #include "kurs/components/filters/FiltreKodu.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -449,7 +450,7 @@ TEST_P(FilterFragmentSql, EveryFragmentRunsOnARow)
     if (GetParam() == Engine::Server)
         KURS_REQUIRE_SERVER();
     ScratchDatabase scratch(GetParam(), QStringLiteral("KURS"));
-    kurs::data::createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
     for (const char* table : {"OGRENCI", "OGRENCIGORUSME"})
         kurs::data::testing::insertRepresentativeRow(tr, QLatin1String(table));

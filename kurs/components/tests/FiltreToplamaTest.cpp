@@ -9,6 +9,7 @@
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/ui/FiltreToplama.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -122,7 +123,7 @@ TEST(FiltreKoduTopla, FragmentsInComponentOrder)
 TEST(FiltreKoduTopla, CollectedQueryFindsTheRowItDescribes)
 {
     platform::db::testing::ScratchDatabase scratch;
-    kurs::data::createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
     using kurs::data::testing::insertRepresentativeRow;
     insertRepresentativeRow(tr, QStringLiteral("OGRENCI"),

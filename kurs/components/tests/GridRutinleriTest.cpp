@@ -13,6 +13,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "kurs/ui/SiralamaAyarlari.h"
 #include "kurs/ui/TamEkranGosterimi.h"
@@ -114,7 +115,7 @@ TEST(SiralamaSecenekleriFromTheGrid, OffersWhatTheGridOfTheListShows)
 {
     platform::db::testing::ScratchDatabase scratch(platform::db::testing::Engine::Embedded,
                                                    QStringLiteral("KURS"));
-    kurs::data::createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
     platform::db::DataSet liste(tr);
     liste.setSql(QStringLiteral("SELECT BLOGRKODU, ADI, SOYADI FROM OGRENCI"));

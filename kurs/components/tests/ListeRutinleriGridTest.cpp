@@ -11,6 +11,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "platform/db/DataSource.h"
@@ -89,7 +90,7 @@ TEST_F(ListeGrid, DocumentColumnsAreTitledOrDeletedByTheSettingsRow)
     platform::db::testing::ScratchDatabase scratch{platform::db::testing::Engine::Embedded,
                                                    QStringLiteral("KURS")};
     kurs::data::resetAppContext();
-    kurs::data::createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     {
         Transaction tr(scratch.db());
         Statement q(tr);

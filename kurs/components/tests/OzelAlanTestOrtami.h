@@ -8,6 +8,7 @@
 
 #include "kurs/components/customfields/OzelAlanAyarF.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Statement.h"
@@ -77,7 +78,7 @@ class OzelAlanVeritabani : public ::testing::TestWithParam<Engine> {
         if (GetParam() == Engine::Server)
             KURS_REQUIRE_SERVER();
         scratch = std::make_unique<platform::db::testing::ScratchDatabase>(GetParam());
-        kurs::data::createMainDatabase(scratch->db(), scratch->params());
+        kurs::data::testing::createTestMainDatabase(*scratch);
         run(db(),
             QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'Ayşe', 'Yılmaz')"));
         ogrenciTr = std::make_unique<platform::db::Transaction>(db());

@@ -10,6 +10,7 @@
 #include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -172,7 +173,7 @@ TEST(VnFiltreLangEdit, ButtonDropsTheCheckListDown)
 TEST(VnFiltreLangEdit, CheckedNullValueLeftOutOnANumericColumn)
 {
     platform::db::testing::ScratchDatabase scratch;
-    kurs::data::createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
     using kurs::data::testing::insertRepresentativeRow;
     insertRepresentativeRow(tr, QStringLiteral("OGRENCI"),

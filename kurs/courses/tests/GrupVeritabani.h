@@ -9,6 +9,7 @@
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -32,7 +33,7 @@ class GrupVeritabani : public ::testing::Test {
         platform::ui::testing::testApplication();
         kurs::data::resetAppContext();
         kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();

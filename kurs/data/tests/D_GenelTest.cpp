@@ -13,6 +13,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -37,7 +38,7 @@ class GenelModul : public ::testing::Test {
     {
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
-        createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = baglan();
     }

@@ -14,6 +14,7 @@
 #include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/SahteForm.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -52,7 +53,7 @@ class DersKurallari : public ::testing::Test {
         platform::ui::testing::guiApplication();
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
-        createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<TD_Genel>();
         const ConnectionParams p = scratch.params();

@@ -17,6 +17,7 @@
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/SahteForm.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -103,7 +104,7 @@ class OgrenciKurallari : public ::testing::Test {
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         onceki = setRightsChecker(&yetkiler);
-        createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<TD_Genel>();
         const ConnectionParams p = scratch.params();

@@ -10,6 +10,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -45,7 +46,7 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         onceki = setRightsChecker(&yetkiler);
-        createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<TD_Genel>();
         const ConnectionParams p = scratch.params();

@@ -11,6 +11,7 @@
 #include "kurs/data/rules/OdemeKurallari.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/SahteForm.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -51,7 +52,7 @@ class ParaKurallari : public ::testing::Test {
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         onceki = setRightsChecker(&yetkiler);
-        createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = baglan();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -15,7 +16,7 @@ namespace {
 
 class UpperTrOnServer : public ::testing::Test {
 protected:
-    void SetUp() override { kurs::data::createMainDatabase(scratch.db(), scratch.params()); }
+    void SetUp() override { kurs::data::testing::createTestMainDatabase(scratch); }
     ScratchDatabase scratch;
 };
 

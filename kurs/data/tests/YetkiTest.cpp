@@ -7,6 +7,7 @@
 #include "kurs/data/routines/KosulMetinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -177,7 +178,7 @@ TEST_P(KosulSql, EveryKindRunsOnARow)
     if (GetParam() == Engine::Server)
         KURS_REQUIRE_SERVER();
     platform::db::testing::ScratchDatabase scratch(GetParam(), QStringLiteral("KURS"));
-    createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
     kurs::data::testing::insertRepresentativeRow(tr, QStringLiteral("OGRENCI"));
     for (const KosulCase& c : kKosulCases) {

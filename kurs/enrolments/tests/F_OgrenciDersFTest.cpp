@@ -26,6 +26,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/YoklamaDuzeni.h"
 #include "kurs/lists/AnahtarGruplari.h"
@@ -145,7 +146,7 @@ class OgrenciDersListesiVT : public ::testing::Test {
         platform::ui::testing::testApplication();
         kurs::data::resetAppContext();
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         calistir(tohumlar());
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();

@@ -12,6 +12,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -45,7 +46,7 @@ class AyarOrtami {
         kurs::data::resetAppContext();
         kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();

@@ -22,6 +22,7 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/GenelKayitKurallari.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/reports/custom/FormOrtak.h"
@@ -276,7 +277,7 @@ class AnaMenuVerisi : public AnaMenu {
   protected:
     void SetUp() override
     {
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         platform::db::Transaction tr(scratch.db());
         for (const char* sql :
              {"INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'AYŞE', 'YILMAZ')",

@@ -27,6 +27,7 @@
 #include "kurs/data/routines/KosulMetinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/reports/design/Design.h"
 #include "kurs/reports/engine/ItemPainter.h"
 #include "kurs/reports/RaporYerleri.h"
@@ -243,7 +244,7 @@ class AnaFormVerisi : public AnaFormMenuleri {
     void SetUp() override
     {
         kurs::data::resetAppContext();
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         genel = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();

@@ -27,6 +27,7 @@
 #include "kurs/data/rules/GenelKayitKurallari.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/forms/KartKontrolleri.h"
 #include "kurs/forms/OdakFiltresi.h"
 #include "kurs/students/K_GenelF.h"
@@ -129,7 +130,7 @@ class OgrenciKarti : public ::testing::Test {
         kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
         kurs::data::appContext().KullaniciYetkileri = kTumYetkiler;
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         calistir({
             "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (1, 'S', '9-A')",
             "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (2, 'S', '10-B')",

@@ -13,6 +13,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -274,7 +275,7 @@ class ListeModulu : public ::testing::Test {
         platform::ui::testing::testApplication();
         resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
-        createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<TD_Genel>();
         const ConnectionParams p = scratch.params();

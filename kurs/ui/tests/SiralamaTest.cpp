@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/ui/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -229,7 +230,7 @@ TEST(SiralamaSecenekleri, FillsTheBoxesFromTheIndexes)
 {
     platform::db::testing::ScratchDatabase scratch(platform::db::testing::Engine::Embedded,
                                                    QStringLiteral("KURS"));
-    createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
     EXPECT_TRUE(indeksliAlanlar(tr, QStringLiteral("OGRENCI")).contains(QStringLiteral("OGRENCI.BLOGRKODU")));
     EXPECT_TRUE(indeksliAlanlar(tr, QStringLiteral("O'GRENCI")).isEmpty());
@@ -250,7 +251,7 @@ TEST(SiralamaSecenekleri, FromTheListDataSet)
 {
     platform::db::testing::ScratchDatabase scratch(platform::db::testing::Engine::Embedded,
                                                    QStringLiteral("KURS"));
-    createMainDatabase(scratch.db(), scratch.params());
+    kurs::data::testing::createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
     platform::db::DataSet liste(tr);
     liste.setSql(

@@ -11,20 +11,14 @@
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 namespace kurs::courses::program {
 namespace {
 
 using platform::db::MemoryTable;
 
-QGuiApplication& uygulama()
-{
-    static int argc = 1;
-    static char ad[] = "program_tests";
-    static char* argv[] = {ad, nullptr};
-    static QGuiApplication a(argc, argv);
-    return a;
-}
+QGuiApplication& uygulama() { return platform::ui::testing::guiApplication(); }
 
 ProgramDersi ders(const char* sinif, const char* grup, QDate tarih, const char* baslama, const char* bitis,
                   const char* dersAdi, int gunu = 0, const char* ogretmen = "Ali Veli")

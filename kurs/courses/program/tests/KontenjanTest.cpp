@@ -4,6 +4,7 @@
 
 #include "kurs/courses/program/KontenjanListesi.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 namespace kurs::courses::program {
 namespace {
@@ -65,14 +66,7 @@ TEST(KontenjanListesi, EachSetFilterAddsItsLineAndTheFlagsUnlessAllAreAsked)
         EXPECT_EQ(kontenjanListesiSorgusu(d.filtre), d.beklenen) << d.ad;
 }
 
-QGuiApplication& uygulama()
-{
-    static int argc = 1;
-    static char ad[] = "kontenjan_tests";
-    static char* argv[] = {ad, nullptr};
-    static QGuiApplication a(argc, argv);
-    return a;
-}
+QGuiApplication& uygulama() { return platform::ui::testing::guiApplication(); }
 
 TEST(KontenjanYazdirma, ClassCodesLessonsAndGroupsPrintNestedWithShortHours)
 {

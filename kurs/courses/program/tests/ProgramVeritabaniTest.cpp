@@ -6,6 +6,7 @@
 #include "kurs/courses/program/KontenjanListesi.h"
 #include "kurs/courses/program/KontenjanYazdirma.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
@@ -24,7 +25,7 @@ class ProgramVeritabani : public ::testing::Test {
     static void SetUpTestSuite()
     {
         scratch = new platform::db::testing::ScratchDatabase();
-        kurs::data::createMainDatabase(scratch->db(), scratch->params());
+        kurs::data::testing::createTestMainDatabase(*scratch);
         platform::db::Transaction tr(scratch->db());
         for (const char* sql : {
                  "INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, 'YKS')",

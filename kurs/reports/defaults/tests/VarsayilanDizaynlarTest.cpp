@@ -13,18 +13,12 @@
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 namespace kurs::reports::defaults {
 namespace {
 
-QGuiApplication& uygulama()
-{
-    static int argc = 1;
-    static char ad[] = "defaults_tests";
-    static char* argv[] = {ad, nullptr};
-    static QGuiApplication a(argc, argv);
-    return a;
-}
+QGuiApplication& uygulama() { return platform::ui::testing::guiApplication(); }
 
 QStringList alanlar(const char* metin)
 {

@@ -10,6 +10,7 @@
 #include "kurs/reports/engine/PdfOutput.h"
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 using namespace kurs::reports;
 using namespace kurs::reports::engine;
@@ -17,14 +18,7 @@ using namespace kurs::reports::engine::testing;
 
 namespace {
 
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "engine_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
-}
+QGuiApplication& app() { return platform::ui::testing::guiApplication(); }
 
 const DisplayItem* findText(const DisplayPage& page, const QString& text)
 {

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "kurs/reports/engine/PageRenderer.h"
+#include "platform/uicore/testing/GuiApplication.h"
 
 namespace {
 
@@ -15,15 +16,7 @@ using kurs::reports::engine::DisplayItem;
 using kurs::reports::engine::DisplayKind;
 using kurs::reports::engine::DisplayPage;
 
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "kurs_reports_engine_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+void ensureGuiApplication() { platform::ui::testing::guiApplication(); }
 
 // The bounding box of every non-white pixel, in device pixels.
 QRect inkBounds(const QImage& image)

@@ -22,6 +22,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/reports/RaporYerleri.h"
@@ -130,7 +131,7 @@ class OgrenciListesiVT : public ::testing::Test {
             QStringLiteral("OGR_KAYIT_BILGUNCELLE_SINIF"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_BOLUM"),
             QStringLiteral("OGR_KAYIT_DERSKAYITEKLE"), QStringLiteral("OGRN_OZELALAN_GORME")};
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         QStringList komutlar;
         for (int k = 0; k < kSiniflar.size(); ++k)
             komutlar << QStringLiteral(

@@ -13,6 +13,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
@@ -91,7 +92,7 @@ class OgrenciArama : public ::testing::Test {
         kurs::data::resetAppContext();
         ASSERT_TRUE(kok.isValid());
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
-        kurs::data::createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();
         const ConnectionParams p = scratch.params();
