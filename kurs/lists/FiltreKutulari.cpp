@@ -1,10 +1,11 @@
 #include "kurs/lists/FiltreKutulari.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+#include "kurs/components/edits/VnDateEdit.h"
 
 namespace kurs::lists {
 
@@ -32,13 +33,10 @@ QComboBox* yaziliKutu(QWidget* sahip, const QString& ad, int enAzGenislik)
 
 QDateEdit* tarihKutusu(QWidget* sahip, const QString& ad)
 {
-    auto* d = new QDateEdit(sahip);
+    auto* d = new kurs::components::TVnDateEdit(sahip);
     d->setObjectName(ad);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d->setMinimumDate(kBosTarih);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(kBosTarih);
+    d->setTarih(QDate());
     return d;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plain filter controls the list forms build their filter pages from:
 // line edits (digits only where asked), typing combos, and date edits that
-// may stay empty (their lowest date shows as a blank).
+// may stay empty (their lowest date shows as a blank) and take typed dates.
 #include <QDate>
 #include <QString>
 

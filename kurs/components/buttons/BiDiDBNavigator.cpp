@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "kurs/components/edits/BekleyenGiris.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/Glyphs.h"
 
@@ -35,6 +36,19 @@ bool active(const AbstractDataSet* ds)
 bool modifiable(const AbstractDataSet* ds)
 {
     return active(ds) && ds->canModify();
+}
+
+// The buttons take no focus, so the control the user is typing in still
+// holds its text: it is written first (given up before a cancel), then the
+// action sees the row as the user sees it.
+void settleTyping(const QWidget* window, bool cancelling)
+{
+    if (BekleyenGiris* giris = odaktakiGiris(window)) {
+        if (cancelling)
+            giris->bekleyendenVazgec();
+        else
+            giris->bekleyeniYaz();
+    }
 }
 
 } // namespace
@@ -152,6 +166,7 @@ TBiDiDBNavigator::TBiDiDBNavigator(QWidget* parent) : QWidget(parent)
         a->setShortcutContext(Qt::WindowShortcut);
         a->setEnabled(false);
         connect(a, &QAction::triggered, this, [this, i] {
+            settleTyping(m_boundList ? m_boundList.data() : this, i == naCancel);
             runNavigatorAction(TNavigatorAction(i), m_boundSource ? m_boundSource->dataSet() : nullptr);
         });
         m_actions[i] = a;
@@ -304,6 +319,7 @@ void TBiDiDBNavigator::focusBoundGrid()
 
 void TBiDiDBNavigator::BtnClick(TNavigateBtn which)
 {
+    settleTyping(this, which == nbCancel);
     AbstractDataSet* ds = m_dataSource ? m_dataSource->dataSet() : nullptr;
     if (!navigatorButtonEnabled(which, ds))
         return;

@@ -48,8 +48,6 @@ bool writeChoice(FieldDataLink& link, const std::function<void(DbField&)>& write
     return true;
 }
 
-const QDate kBlankDate(1800, 1, 1);
-
 // Typing stops at a text field's size rather than the stored row losing the
 // rest; a length the form set itself stays. A longer text shown (a display
 // handler's) is not cut.
@@ -333,12 +331,8 @@ void TDBComboBox::focusOutEvent(QFocusEvent* event)
 
 // ---- date edit ----
 
-TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent)
+TDBDateEdit::TDBDateEdit(QWidget* parent) : TVnDateEdit(parent)
 {
-    setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    setMinimumDate(kBlankDate);
-    setSpecialValueText(QStringLiteral("  .  .    "));
     m_link.onDataChange = [this] { showField(); };
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (m_showing)
@@ -350,16 +344,11 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent)
     showField();
 }
 
-QDate TDBDateEdit::value() const
-{
-    return date() == minimumDate() ? QDate() : date();
-}
-
 void TDBDateEdit::showField()
 {
     const DbField* f = m_link.field();
     m_showing = true;
-    setDate(f && !f->isNull() ? f->asDate() : minimumDate());
+    setTarih(f && !f->isNull() ? f->asDate() : QDate());
     m_showing = false;
 }
 

@@ -7,21 +7,23 @@
 // the focus, a choice (check, radio, list, date) at once.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include "kurs/components/edits/BekleyenGiris.h"
 #include "kurs/components/edits/FieldDataLink.h"
+#include "kurs/components/edits/VnDateEdit.h"
 
 class QButtonGroup;
 
 namespace kurs::components {
 
-// What every control here offers for its binding.
-class DBBaglanti {
+// What every control here offers for its binding; what it holds typed is
+// written when the focus leaves it, or when a navigator asks first.
+class DBBaglanti : public BekleyenGiris {
   public:
     QString DataField() const { return m_link.fieldName(); }
     void setDataField(const QString& name) { m_link.setFieldName(name); }
@@ -29,6 +31,7 @@ class DBBaglanti {
     void setDataSource(platform::db::DataSource* source) { m_link.setDataSource(source); }
     platform::db::Field* Field() const { return m_link.field(); }
     FieldDataLink& dataLink() { return m_link; }
+    void bekleyeniYaz() override { m_link.updateRecord(); }
 
   protected:
     FieldDataLink m_link;
@@ -156,14 +159,17 @@ class TDBComboBox : public QComboBox, public DBBaglanti {
     int m_fittedLength = kUnlimitedLength; // the length last taken from the field
 };
 
-// A null date shows blank.
-class TDBDateEdit : public QDateEdit, public DBBaglanti {
+// A null date shows blank; a typed date is written once it is whole, a
+// cleared edit writes null.
+class TDBDateEdit : public TVnDateEdit, public DBBaglanti {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
   public:
     explicit TDBDateEdit(QWidget* parent = nullptr);
     // The date shown; invalid while blank.
-    QDate value() const;
+    QDate value() const { return tarih(); }
+    void bekleyeniYaz() override { yaziyiBitir(); }
+    void bekleyendenVazgec() override { yazidanVazgec(); }
 
   private:
     void showField();

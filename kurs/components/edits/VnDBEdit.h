@@ -1,6 +1,7 @@
 #pragma once
 // Data-aware edits: an edit with the embedded button bound to a field, and
 // the time edit bound to a field (null shows and stores as the empty time).
+#include "kurs/components/edits/BekleyenGiris.h"
 #include "kurs/components/edits/FieldDataLink.h"
 #include "kurs/components/edits/VnEdit.h"
 
@@ -13,7 +14,7 @@ namespace kurs::components {
 double timeValueOfField(const platform::db::Field* field);
 QVariant fieldValueForTime(platform::db::FieldType type, double value);
 
-class TVnDBCustomEdit : public QLineEdit {
+class TVnDBCustomEdit : public QLineEdit, public BekleyenGiris {
     Q_OBJECT
     Q_PROPERTY(int ButtonWidth READ ButtonWidth WRITE setButtonWidth)
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
@@ -37,6 +38,7 @@ class TVnDBCustomEdit : public QLineEdit {
     }
     platform::db::Field* Field() const { return m_link.field(); }
     FieldDataLink& dataLink() { return m_link; }
+    void bekleyeniYaz() override { m_link.updateRecord(); }
 
   protected:
     virtual void ButtonClick() {}
@@ -66,7 +68,7 @@ class TVnDBBtnEdit : public TVnDBCustomEdit {
     void ButtonClick() override { emit OnBtnClick(this); }
 };
 
-class TVnDBTimeEdit : public TVnTimeEdit {
+class TVnDBTimeEdit : public TVnTimeEdit, public BekleyenGiris {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE setReadOnlyLink)
@@ -86,6 +88,7 @@ class TVnDBTimeEdit : public TVnTimeEdit {
     // Normalises the text and writes it into the field; on an error the text
     // is selected, the edit keeps the focus and the error goes on.
     void leaveEdit();
+    void bekleyeniYaz() override { leaveEdit(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

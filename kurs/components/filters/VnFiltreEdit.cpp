@@ -142,17 +142,14 @@ QString TVnFiltreCheckBox::GetFilterCode(const QString& group) const
 // ---------------------------------------------------------------- date edit
 
 namespace {
-// The blank date of the date edit, shown as an empty text.
-const QDate kBosTarih(1899, 12, 30);
+// The zero date: a date stored as it means none, so it shows blank too.
+const QDate kSifirTarih(1899, 12, 30);
 } // namespace
 
-TVnFiltreDateEdit::TVnFiltreDateEdit(QWidget* parent) : QDateEdit(parent)
+TVnFiltreDateEdit::TVnFiltreDateEdit(QWidget* parent) : TVnDateEdit(parent)
 {
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    setCalendarPopup(true);
-    setMinimumDate(kBosTarih);
-    setSpecialValueText(QStringLiteral(" "));
-    setDate(kBosTarih);
+    setMinimumDate(kSifirTarih);
+    setTarih(QDate());
 }
 
 QString TVnFiltreDateEdit::GetTanim() const
@@ -162,13 +159,12 @@ QString TVnFiltreDateEdit::GetTanim() const
 
 QDate TVnFiltreDateEdit::Date() const
 {
-    const QDate d = date();
-    return d == kBosTarih ? QDate() : d;
+    return tarih();
 }
 
 void TVnFiltreDateEdit::SetDate(const QDate& date)
 {
-    setDate(date.isValid() && date > kBosTarih ? date : kBosTarih);
+    setTarih(date);
 }
 
 QString TVnFiltreDateEdit::GetFilterCode(const QString& fieldName, const QString& timeFieldName,

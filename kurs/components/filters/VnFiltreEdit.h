@@ -6,7 +6,6 @@
 // meta-object system, so those routines need no include of this library.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QStringList>
 
 #include "kurs/components/edits/DropDownForm.h"
+#include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/components/filters/FiltreKodu.h"
 #include "kurs/components/filters/VnFiltreLangCombo.h"
@@ -203,7 +203,7 @@ class TVnFiltreCheckBox : public QCheckBox {
 class TVnFiltreTimeEdit;
 
 // A date edit that may stand empty ("no date"): its lowest date is shown blank.
-class TVnFiltreDateEdit : public QDateEdit {
+class TVnFiltreDateEdit : public TVnDateEdit {
     Q_OBJECT
     Q_PROPERTY(QString About READ About WRITE setAbout)
     Q_PROPERTY(QString F_FieldName READ F_FieldName WRITE setF_FieldName)

@@ -8,14 +8,15 @@
 #include <functional>
 #include <memory>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFont>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTableView>
 
+#include "kurs/components/edits/BekleyenGiris.h"
 #include "kurs/components/edits/FieldDataLink.h"
+#include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/components/grid/GridLayout.h"
 #include "kurs/components/paint/DelphiColor.h"
 #include "platform/db/DataSource.h"
@@ -156,7 +157,7 @@ struct TGridCellParams {
 class TVnDGDateEdit;
 class TVnDGCheckBox;
 
-class TVNRXDBGrid : public QTableView {
+class TVNRXDBGrid : public QTableView, public BekleyenGiris {
     Q_OBJECT
     Q_PROPERTY(QString About READ About)
     Q_PROPERTY(bool KeyVK_END READ KeyVK_END WRITE setKeyVK_END)
@@ -257,6 +258,11 @@ class TVNRXDBGrid : public QTableView {
     // The overlay that shows the frozen columns (hidden without any).
     QTableView* frozenView() const { return m_frozen; }
 
+    // The open cell editor writes its text into the field (as when the focus
+    // leaves it) and closes; given up, it closes without writing.
+    void bekleyeniYaz() override;
+    void bekleyendenVazgec() override;
+
   signals:
     void OnCustomize();
     void OnTitleBtnClick(int columnIndex);
@@ -288,6 +294,7 @@ class TVNRXDBGrid : public QTableView {
     bool servesDate(const platform::db::Field* field) const;
     bool servesCheck(const platform::db::Field* field) const;
     void placeEditor(QWidget* editor, const QModelIndex& index, const TVNRXDBGridColumn* column);
+    void closeCellEditor(bool write);
     int defaultWidth(const platform::db::Field* field) const;
     GridFont gridFont() const;
 
@@ -316,7 +323,7 @@ class TVNRXDBGrid : public QTableView {
 // Date edit that serves the date columns of a grid (see the grid's
 // Cont_DateEdit): bound to the grid's data source and the current column's
 // field while it stands over a cell. A null date shows blank.
-class TVnDGDateEdit : public QDateEdit {
+class TVnDGDateEdit : public TVnDateEdit, public BekleyenGiris {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
   public:
@@ -331,7 +338,9 @@ class TVnDGDateEdit : public QDateEdit {
     platform::db::Field* Field() const { return m_link.field(); }
     FieldDataLink& dataLink() { return m_link; }
     // The date shown; invalid for a blank edit.
-    QDate value() const;
+    QDate value() const { return tarih(); }
+    void bekleyeniYaz() override;
+    void bekleyendenVazgec() override { yazidanVazgec(); }
 
   protected:
     bool event(QEvent* event) override;

@@ -12,8 +12,6 @@ namespace kurs::components {
 
 namespace {
 
-const QDate kBlankDate(1800, 1, 1);
-
 void sendKey(QWidget* target, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -24,12 +22,8 @@ void sendKey(QWidget* target, int key)
 
 // ---- date editor ----
 
-TVnDGDateEdit::TVnDGDateEdit(QWidget* parent) : QDateEdit(parent)
+TVnDGDateEdit::TVnDGDateEdit(QWidget* parent) : TVnDateEdit(parent)
 {
-    setCalendarPopup(true);
-    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    setMinimumDate(kBlankDate);
-    setSpecialValueText(QStringLiteral("  .  .    "));
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] { writeField(); };
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
@@ -49,17 +43,18 @@ TVnDGDateEdit::TVnDGDateEdit(QWidget* parent) : QDateEdit(parent)
     showField();
 }
 
-QDate TVnDGDateEdit::value() const
-{
-    return date() == minimumDate() ? QDate() : date();
-}
-
 void TVnDGDateEdit::showField()
 {
     m_showing = true;
     const platform::db::Field* f = m_link.field();
-    setDate(f && !f->isNull() ? f->asDate() : minimumDate());
+    setTarih(f && !f->isNull() ? f->asDate() : QDate());
     m_showing = false;
+}
+
+void TVnDGDateEdit::bekleyeniYaz()
+{
+    yaziyiBitir();
+    m_link.updateRecord();
 }
 
 void TVnDGDateEdit::writeField()
@@ -81,12 +76,12 @@ bool TVnDGDateEdit::event(QEvent* event)
         QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
         return true;
     }
-    return QDateEdit::event(event);
+    return TVnDateEdit::event(event);
 }
 
 void TVnDGDateEdit::backToGrid(int key)
 {
-    m_link.updateRecord();
+    bekleyeniYaz();
     if (!m_grid)
         return;
     m_grid->setFocus();
@@ -113,12 +108,12 @@ void TVnDGDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    TVnDateEdit::keyPressEvent(event);
 }
 
 void TVnDGDateEdit::focusOutEvent(QFocusEvent* event)
 {
-    QDateEdit::focusOutEvent(event);
+    TVnDateEdit::focusOutEvent(event);
     m_link.updateRecord();
 }
 

@@ -1,6 +1,10 @@
 // Which cell editor serves the current cell (date columns, flag columns of
-// tag 123) and where it stands: over the cell, in the column's colours.
+// tag 123) and where it stands: over the cell, in the column's colours; and
+// the open text editor of a cell written or closed on request.
 #include "kurs/components/grid/VNRXDBGrid.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
 
 #include "platform/db/Field.h"
 #include "platform/ui/DataSetModel.h"
@@ -90,6 +94,34 @@ void TVNRXDBGrid::placeEditor(QWidget* editor, const QModelIndex& index, const T
     }
     editor->show();
     editor->raise();
+}
+
+void TVNRXDBGrid::bekleyeniYaz()
+{
+    closeCellEditor(true);
+}
+
+void TVNRXDBGrid::bekleyendenVazgec()
+{
+    closeCellEditor(false);
+}
+
+// The editor that holds the focus, in this view or in the frozen overlay,
+// ends as when the focus leaves it: its delegate hands the text to the view.
+void TVNRXDBGrid::closeCellEditor(bool write)
+{
+    for (QTableView* view : {static_cast<QTableView*>(this), m_frozen}) {
+        QWidget* editor = QApplication::focusWidget();
+        while (editor && editor->parentWidget() != view->viewport())
+            editor = editor->parentWidget();
+        if (!editor)
+            continue;
+        QAbstractItemDelegate* delegate = view->itemDelegate();
+        if (write)
+            emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
 }
 
 } // namespace kurs::components

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -235,6 +236,61 @@ TEST_F(GridTest, DateEditorKeys)
     QCoreApplication::processEvents();
     EXPECT_TRUE(grid->hasFocus());
     EXPECT_EQ(grid->SelectedField()->fieldName(), QStringLiteral("ODENDI"));
+}
+
+// A date typed into an empty date cell, the first key on the grid and the
+// rest in the editor it hands them to, is the field's once Enter takes it.
+TEST_F(GridTest, DateTypedIntoAnEmptyCellReachesTheField)
+{
+    addColumns();
+    useEditors();
+    for (const char* keys : {"01022010", "01.02.2010"}) {
+        SCOPED_TRACE(keys);
+        table.first();
+        table.edit();
+        table.field(QStringLiteral("TARIH"))->clear();
+        table.post();
+        goToCell(QStringLiteral("TARIH"));
+        ASSERT_TRUE(dateEdit->isVisible());
+        const QString typed = QString::fromLatin1(keys);
+        QTest::keyClick(grid, typed.front().toLatin1());
+        ASSERT_TRUE(dateEdit->hasFocus());
+        QTest::keyClicks(dateEdit, typed.mid(1));
+        EXPECT_EQ(dateEdit->text(), QStringLiteral("01.02.2010"));
+        QTest::keyClick(dateEdit, Qt::Key_Return);
+        EXPECT_EQ(table.field(QStringLiteral("TARIH"))->asDate(), QDate(2010, 2, 1));
+        table.post();
+        EXPECT_EQ(table.field(QStringLiteral("TARIH"))->asDate(), QDate(2010, 2, 1));
+    }
+}
+
+TEST_F(GridTest, EmptyDateCellsCalendarOpensOnTodayAndClearingStoresNull)
+{
+    addColumns();
+    useEditors();
+    table.first();
+    table.edit();
+    table.field(QStringLiteral("TARIH"))->clear();
+    table.post();
+    goToCell(QStringLiteral("TARIH"));
+    ASSERT_TRUE(dateEdit->isVisible());
+    QTest::mouseClick(dateEdit, Qt::LeftButton, {}, QPoint(dateEdit->width() - 4, dateEdit->height() / 2));
+    QCalendarWidget* calendar = dateEdit->calendarWidget();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    EXPECT_EQ(calendar->yearShown(), QDate::currentDate().year());
+    EXPECT_EQ(calendar->monthShown(), QDate::currentDate().month());
+    calendar->window()->hide();
+    EXPECT_TRUE(table.field(QStringLiteral("TARIH"))->isNull());
+
+    table.next(); // a row with a date: erased whole, it stores null
+    goToCell(QStringLiteral("TARIH"));
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(dateEdit->hasFocus());
+    dateEdit->selectAll();
+    QTest::keyClick(dateEdit, Qt::Key_Delete);
+    QTest::keyClick(dateEdit, Qt::Key_Return);
+    table.post();
+    EXPECT_TRUE(table.field(QStringLiteral("TARIH"))->isNull());
 }
 
 TEST_F(GridTest, CheckBoxEditorWritesOneAndZero)

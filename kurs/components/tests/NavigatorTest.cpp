@@ -1,7 +1,9 @@
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 
 #include "platform/db/MemoryTable.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +184,137 @@ TEST_F(NavigatorTest, NewRowFromTheButtonTakesTheKeysToTheGridUnlessAnEditorIsIn
     EXPECT_EQ(table.state(), DataSetState::Insert);
     EXPECT_EQ(QApplication::focusWidget(), grid);
     table.cancel();
+}
+
+// The ways the navigator acts while a cell editor still holds typed text.
+enum class NavigatorAct { PostButton, NextButton, PostShortcut };
+
+class NavigatorCommitTest : public NavigatorTest, public ::testing::WithParamInterface<NavigatorAct> {
+  protected:
+    void act()
+    {
+        switch (GetParam()) {
+        case NavigatorAct::PostButton:
+            QTest::mouseClick(navigator->button(nbPost), Qt::LeftButton);
+            break;
+        case NavigatorAct::NextButton:
+            QTest::mouseClick(navigator->button(nbNext), Qt::LeftButton);
+            break;
+        case NavigatorAct::PostShortcut:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::AltModifier);
+            break;
+        }
+    }
+
+    // A grid over the table, the current cell in the ADI column.
+    TVNRXDBGrid* gridOnName()
+    {
+        auto* grid = new TVNRXDBGrid(&form);
+        grid->setGeometry(0, 90, 300, 100);
+        grid->setDataSource(&source);
+        grid->show();
+        grid->setFocus();
+        return grid;
+    }
+
+    void typeIntoCell(TVNRXDBGrid* grid, const QString& text)
+    {
+        grid->setCurrentIndex(grid->model()->index(grid->dataModel()->currentRow(), 1));
+        QTest::keyClick(grid, text.front().toLatin1()); // opens the cell's editor
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grid);
+        QTest::keyClicks(editor, text.mid(1));
+    }
+
+    QString nameOf(int kod) { return table.lookup(QStringLiteral("KOD"), kod, QStringLiteral("ADI")).toString(); }
+};
+
+// On a new row: the first action already finds the name typed into the cell.
+TEST_P(NavigatorCommitTest, CellBeingTypedIsWrittenBeforeTheNavigatorActs)
+{
+    TVNRXDBGrid* grid = gridOnName();
+    table.first(); // rows follow it, so "next" is allowed too
+    QTest::mouseClick(navigator->button(nbInsert), Qt::LeftButton);
+    ASSERT_EQ(table.state(), DataSetState::Insert);
+    table.setFieldValue(QStringLiteral("KOD"), 4);
+    typeIntoCell(grid, QStringLiteral("Deniz"));
+    act();
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    EXPECT_EQ(nameOf(4), QStringLiteral("Deniz"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // closed editors go
+    EXPECT_FALSE(grid->viewport()->findChild<QLineEdit*>()) << "the cell editor stays open";
+}
+
+// A row in edit: the cell typed last is not lost to the action either.
+TEST_P(NavigatorCommitTest, SecondCellTypedOnARowInEditIsWrittenToo)
+{
+    TVNRXDBGrid* grid = gridOnName();
+    table.first();
+    table.edit();
+    typeIntoCell(grid, QStringLiteral("Aliye"));
+    act();
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    EXPECT_EQ(nameOf(1), QStringLiteral("Aliye"));
+    EXPECT_EQ(table.recordCount(), 3);
+}
+
+// A data-aware edit the user is typing in writes its text first too: here
+// into a second table, whose row stays in edit with the text.
+TEST_P(NavigatorCommitTest, FocusedDataAwareEditIsWrittenBeforeTheNavigatorActs)
+{
+    platform::db::MemoryTable notes;
+    notes.addField(QStringLiteral("NOT"), FieldType::String, 40);
+    notes.open();
+    notes.appendRecord({QStringLiteral("eski")});
+    platform::db::DataSource notesSource(&notes);
+    auto* note = new TDBEdit(&form);
+    note->setGeometry(0, 200, 200, 24);
+    note->setDataSource(&notesSource);
+    note->setDataField(QStringLiteral("NOT"));
+    note->show();
+    table.first();
+    table.edit(); // the navigator's post is allowed
+    note->setFocus();
+    note->selectAll();
+    QTest::keyClicks(note, QStringLiteral("yeni"));
+    ASSERT_EQ(notes.state(), DataSetState::Edit);
+    act();
+    EXPECT_EQ(notes.field(QStringLiteral("NOT"))->asString(), QStringLiteral("yeni"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, NavigatorCommitTest,
+                         ::testing::Values(NavigatorAct::PostButton, NavigatorAct::NextButton,
+                                           NavigatorAct::PostShortcut),
+                         [](const ::testing::TestParamInfo<NavigatorAct>& info) {
+                             switch (info.param) {
+                             case NavigatorAct::PostButton:
+                                 return "PostButton";
+                             case NavigatorAct::NextButton:
+                                 return "NextButton";
+                             case NavigatorAct::PostShortcut:
+                                 return "PostShortcut";
+                             }
+                             return "";
+                         });
+
+// Cancelling gives the typed cell up: nothing of it comes back later.
+TEST_F(NavigatorTest, CancelGivesUpTheCellBeingTyped)
+{
+    auto* grid = new TVNRXDBGrid(&form);
+    grid->setGeometry(0, 90, 300, 100);
+    grid->setDataSource(&source);
+    grid->show();
+    grid->setFocus();
+    table.first();
+    table.edit();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    QTest::keyClick(grid, Qt::Key_X);
+    ASSERT_NE(QApplication::focusWidget(), grid);
+    QTest::mouseClick(navigator->button(nbCancel), Qt::LeftButton);
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    edit->setFocus(); // the focus leaves the grid
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    EXPECT_EQ(table.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Ali"));
 }
 
 TEST_F(NavigatorTest, ButtonsActOnTheDataSource)

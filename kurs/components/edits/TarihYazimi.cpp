@@ -1,0 +1,81 @@
+#include "kurs/components/edits/TarihYazimi.h"
+
+#include <QStringList>
+
+namespace kurs::components {
+
+namespace {
+
+using D = TarihYazimDurumu;
+
+bool rakamlar(const QString& s)
+{
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// A day or month part that a dot closed: one or two digits within the range.
+bool kapaliParca(const QString& s, int enCok)
+{
+    return !s.isEmpty() && s.size() <= 2 && s.toInt() >= 1 && s.toInt() <= enCok;
+}
+
+// A day or month part still being typed: the first digit may still lead to
+// one in range (a day "4" waits for its dot, "45" cannot).
+bool acikParca(const QString& s, int enCok)
+{
+    if (s.size() < 2)
+        return true;
+    return s.size() == 2 && s.toInt() >= 1 && s.toInt() <= enCok;
+}
+
+// The year as far as typed: four digits, the first not zero.
+bool yilParcasi(const QString& s)
+{
+    return s.size() <= 4 && (s.isEmpty() || s.front() != u'0');
+}
+
+TarihYazimi sonuc(const QString& gun, const QString& ay, const QString& yil)
+{
+    if (yil.size() < 4)
+        return {D::Eksik, {}};
+    const QDate d(yil.toInt(), ay.toInt(), gun.toInt());
+    return d.isValid() ? TarihYazimi{D::Tamam, d} : TarihYazimi{D::Gecersiz, {}};
+}
+
+} // namespace
+
+TarihYazimi tarihYazimi(const QString& metin)
+{
+    const QStringList parcalar = metin.split(u'.');
+    if (parcalar.size() > 3)
+        return {D::Gecersiz, {}};
+    for (const QString& p : parcalar)
+        if (!rakamlar(p))
+            return {D::Gecersiz, {}};
+
+    if (parcalar.size() == 1) {
+        // Without dots: two digits of day, two of month, four of year.
+        if (metin.size() > 8 || !acikParca(metin.left(2), 31))
+            return {D::Gecersiz, {}};
+        const QString ay = metin.mid(2, 2);
+        if ((ay.size() == 1 && ay.toInt() > 1) || (ay.size() == 2 && !kapaliParca(ay, 12)))
+            return {D::Gecersiz, {}};
+        const QString yil = metin.mid(4);
+        if (!yilParcasi(yil))
+            return {D::Gecersiz, {}};
+        return metin.size() < 8 ? TarihYazimi{D::Eksik, {}} : sonuc(metin.left(2), ay, yil);
+    }
+
+    if (!kapaliParca(parcalar[0], 31))
+        return {D::Gecersiz, {}};
+    if (parcalar.size() == 2)
+        return acikParca(parcalar[1], 12) ? TarihYazimi{D::Eksik, {}} : TarihYazimi{D::Gecersiz, {}};
+    if (!kapaliParca(parcalar[1], 12) || !yilParcasi(parcalar[2]))
+        return {D::Gecersiz, {}};
+    return sonuc(parcalar[0], parcalar[1], parcalar[2]);
+}
+
+} // namespace kurs::components

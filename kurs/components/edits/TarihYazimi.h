@@ -1,0 +1,23 @@
+#pragma once
+// How far a date typed from the keyboard has come: "ddMMyyyy" or
+// "dd.MM.yyyy" (with the dots a day or month may be one digit: "1.2.2010").
+// Widget-free, so the date edits and their tests share one reading.
+#include <QDate>
+#include <QString>
+
+namespace kurs::components {
+
+enum class TarihYazimDurumu {
+    Gecersiz, // no date can come of it: the last key is refused
+    Eksik,    // a date may still come of it
+    Tamam     // a whole, valid date
+};
+
+struct TarihYazimi {
+    TarihYazimDurumu durum = TarihYazimDurumu::Eksik;
+    QDate tarih; // valid only when Tamam
+};
+
+TarihYazimi tarihYazimi(const QString& metin);
+
+} // namespace kurs::components

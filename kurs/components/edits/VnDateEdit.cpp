@@ -1,0 +1,220 @@
+#include "kurs/components/edits/VnDateEdit.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "kurs/components/edits/TarihYazimi.h"
+
+namespace kurs::components {
+
+namespace {
+
+// A character that goes into a typed date.
+bool tarihKarakteri(const QKeyEvent* event)
+{
+    const QString t = event->text();
+    return t.size() == 1 && (t.front().isDigit() || t.front() == u'.') &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+TVnDateEdit::TVnDateEdit(QWidget* parent) : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setMinimumDate(kBosTarih);
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(kBosTarih);
+}
+
+QDate TVnDateEdit::tarih() const
+{
+    const QDate d = yaziliyor() ? m_onceki : date();
+    return d > minimumDate() ? d : QDate();
+}
+
+void TVnDateEdit::setTarih(const QDate& date)
+{
+    m_yaziliyor = false;
+    setDate(date.isValid() && date > minimumDate() ? date : minimumDate());
+}
+
+bool TVnDateEdit::yaziliyor() const
+{
+    // A date set from outside meanwhile has ended the typing.
+    return m_yaziliyor && date() == minimumDate() && lineEdit()->text() == gosterilen();
+}
+
+QString TVnDateEdit::gosterilen() const
+{
+    return m_yazilan.isEmpty() ? specialValueText() : m_yazilan;
+}
+
+void TVnDateEdit::yaziyiBitir()
+{
+    if (!yaziliyor()) {
+        m_yaziliyor = false;
+        return;
+    }
+    m_yaziliyor = false;
+    sessizce(m_onceki);
+    if (m_yazilan.isEmpty())
+        setDate(minimumDate()); // all of it erased: empty, and told as a change
+    else
+        QApplication::beep(); // not a whole date: the one before stays
+}
+
+void TVnDateEdit::yazidanVazgec()
+{
+    if (yaziliyor())
+        sessizce(m_onceki);
+    m_yaziliyor = false;
+}
+
+// A new date is typed into an empty edit, or over a date whose beginning
+// (or whole text) is selected, as after the focus came in; a key elsewhere in
+// a shown date edits that part of it.
+bool TVnDateEdit::yaziBaslar(const QString& key) const
+{
+    if (tarihYazimi(key).durum == TarihYazimDurumu::Gecersiz)
+        return false;
+    const QLineEdit* e = lineEdit();
+    return bos() || e->selectionStart() == 0 || (!e->hasSelectedText() && e->cursorPosition() == 0);
+}
+
+void TVnDateEdit::yaziyaBasla()
+{
+    m_onceki = date();
+    m_yazilan.clear();
+    // The edit holds its empty date while the typing shows; nobody is told.
+    sessizce(minimumDate());
+    m_yaziliyor = true;
+}
+
+void TVnDateEdit::yaz(const QString& key)
+{
+    const QString aday = m_yazilan + key;
+    const TarihYazimi y = tarihYazimi(aday);
+    const bool yerinde = y.durum != TarihYazimDurumu::Tamam || (y.tarih > minimumDate() && y.tarih <= maximumDate());
+    if (y.durum == TarihYazimDurumu::Gecersiz || !yerinde) {
+        QApplication::beep();
+        return;
+    }
+    m_yazilan = aday;
+    if (y.durum == TarihYazimDurumu::Eksik) {
+        yaziyiGoster();
+        return;
+    }
+    m_yaziliyor = false;
+    setDate(y.tarih);
+    // The caret after the year, so Tab leaves the edit as after a year typed in place.
+    lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
+}
+
+void TVnDateEdit::yaziyiGoster()
+{
+    // Past the spin box and its validator: the typed text is no date yet for
+    // them to read or to pad ("1.2." would become "1.02.").
+    QLineEdit* e = lineEdit();
+    const QSignalBlocker blocker(e);
+    const QValidator* validator = e->validator();
+    e->setValidator(nullptr);
+    e->setText(gosterilen());
+    e->setValidator(validator);
+    e->setCursorPosition(int(gosterilen().size()));
+}
+
+void TVnDateEdit::sessizce(const QDate& date)
+{
+    const QSignalBlocker blocker(this);
+    setDate(date);
+}
+
+bool TVnDateEdit::tumuSecili() const
+{
+    const QLineEdit* e = lineEdit();
+    return e->hasSelectedText() && e->selectedText() == e->text();
+}
+
+void TVnDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!isReadOnly() && tarihKarakteri(event)) {
+        if (yaziliyor()) {
+            yaz(event->text());
+            event->accept();
+            return;
+        }
+        if (yaziBaslar(event->text())) {
+            yaziyaBasla();
+            yaz(event->text());
+            event->accept();
+            return;
+        }
+    }
+    if (yaziliyor()) {
+        switch (event->key()) {
+        case Qt::Key_Backspace:
+            m_yazilan.chop(1);
+            yaziyiGoster();
+            event->accept();
+            return;
+        case Qt::Key_Delete:
+            m_yazilan.clear();
+            yaziyiGoster();
+            event->accept();
+            return;
+        case Qt::Key_Escape:
+            yazidanVazgec();
+            event->accept();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            event->accept(); // the caret stays after what is typed
+            return;
+        default:
+            yaziyiBitir(); // Enter, the arrows up and down: what was typed first
+            break;
+        }
+    } else if (!isReadOnly() && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
+               (bos() || tumuSecili())) {
+        // Erasing the whole date empties the edit.
+        setDate(minimumDate());
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void TVnDateEdit::focusOutEvent(QFocusEvent* event)
+{
+    yaziyiBitir();
+    QDateEdit::focusOutEvent(event);
+}
+
+bool TVnDateEdit::focusNextPrevChild(bool next)
+{
+    yaziyiBitir();
+    return QDateEdit::focusNextPrevChild(next);
+}
+
+void TVnDateEdit::mousePressEvent(QMouseEvent* event)
+{
+    yaziyiBitir();
+    QDateEdit::mousePressEvent(event);
+    // The popup shows the edit's date; an empty edit's is no day to start from.
+    auto* takvim = findChild<QCalendarWidget*>();
+    if (!bos() || !takvim || !takvim->isVisible())
+        return;
+    const QSignalBlocker blocker(takvim);
+    const QDate bugun = QDate::currentDate();
+    takvim->setSelectedDate(bugun);
+    takvim->setCurrentPage(bugun.year(), bugun.month());
+}
+
+} // namespace kurs::components

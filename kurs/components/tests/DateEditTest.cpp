@@ -1,0 +1,173 @@
+// Dates typed from the keyboard into the date edits the forms are built
+// from, the calendar of an empty one, and clearing to null.
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
+
+#include "platform/db/MemoryTable.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ComponentPrinters.h"
+
+using namespace kurs::components;
+using platform::db::DataSetState;
+using platform::db::FieldType;
+
+namespace {
+
+std::string shown(const QDate& d)
+{
+    return d.isValid() ? d.toString(Qt::ISODate).toStdString() : std::string("null");
+}
+
+// The ways a whole date is typed, each giving the first of February 2010.
+const char* const kTypings[] = {"01022010", "01.02.2010", "1.2.2010"};
+
+// Clicks the arrow at the right of a date edit, which drops its calendar down.
+QCalendarWidget* openCalendar(QDateEdit* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QCalendarWidget* calendar = edit->calendarWidget();
+    return calendar && calendar->isVisible() ? calendar : nullptr;
+}
+
+class DbDateEditTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        table.addField(QStringLiteral("KOD"), FieldType::Integer);
+        table.addField(QStringLiteral("DOGUM"), FieldType::Date);
+        table.open();
+        table.appendRecord({1, QVariant()});
+        table.appendRecord({2, QDate(2000, 5, 6)});
+        table.first();
+
+        form.resize(300, 120);
+        edit = new TDBDateEdit(&form);
+        edit->setGeometry(0, 0, 140, 26);
+        edit->setDataSource(&source);
+        edit->setDataField(QStringLiteral("DOGUM"));
+        other = new QLineEdit(&form);
+        other->move(0, 50);
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+
+    QDate stored() const { return table.field(QStringLiteral("DOGUM"))->asDate(); }
+
+    platform::db::MemoryTable table;
+    platform::db::DataSource source{&table};
+    QWidget form;
+    TDBDateEdit* edit = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(DbDateEditTest, DateTypedIntoAnEmptyEditReachesTheField)
+{
+    for (const char* keys : kTypings) {
+        SCOPED_TRACE(keys);
+        table.first();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QString::fromLatin1(keys));
+        EXPECT_EQ(shown(stored()), "2010-02-01");
+        EXPECT_EQ(edit->text(), QStringLiteral("01.02.2010"));
+        other->setFocus();
+        EXPECT_EQ(shown(stored()), "2010-02-01");
+        table.cancel();
+    }
+}
+
+TEST_F(DbDateEditTest, APartlyTypedDateStaysAsTypedUntilItIsWhole)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("3101"));
+    EXPECT_EQ(edit->text(), QStringLiteral("3101"));
+    EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
+    QTest::keyClicks(edit, QStringLiteral("2011"));
+    EXPECT_EQ(shown(stored()), "2011-01-31");
+
+    // A key that can make no date is refused; what was typed stays.
+    table.cancel();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("3102201"));
+    QTest::keyClick(edit, Qt::Key_2); // 31.02.2012 is no day
+    EXPECT_EQ(edit->text(), QStringLiteral("3102201"));
+    // Left unfinished, the edit shows what the field holds.
+    other->setFocus();
+    EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
+    EXPECT_EQ(edit->text().trimmed(), QString());
+}
+
+TEST_F(DbDateEditTest, DateTypedOverAShownDateReplacesIt)
+{
+    table.next();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("15.03.2011"));
+    EXPECT_EQ(shown(stored()), "2011-03-15");
+}
+
+TEST_F(DbDateEditTest, ClearedEditStoresNull)
+{
+    table.next();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    other->setFocus();
+    EXPECT_EQ(table.state(), DataSetState::Edit);
+    table.post();
+    EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
+    EXPECT_EQ(edit->text().trimmed(), QString());
+}
+
+TEST_F(DbDateEditTest, EmptyEditsCalendarOpensOnToday)
+{
+    const QDate today = QDate::currentDate();
+    QCalendarWidget* calendar = openCalendar(edit);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->yearShown(), today.year());
+    EXPECT_EQ(calendar->monthShown(), today.month());
+    calendar->window()->hide();
+    // Opening it wrote nothing.
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
+
+    // A date shown opens its own month.
+    table.next();
+    calendar = openCalendar(edit);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->yearShown(), 2000);
+    EXPECT_EQ(calendar->monthShown(), 5);
+    calendar->window()->hide();
+}
+
+// The filter and plan date edits: the typed date is their date.
+TEST(FilterDateEdit, TakesATypedDateAndOpensOnTodayWhenEmpty)
+{
+    for (const char* keys : kTypings) {
+        SCOPED_TRACE(keys);
+        QWidget form;
+        auto* date = new TVnFiltreDateEdit(&form);
+        date->setGeometry(0, 0, 140, 26);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(date, QString::fromLatin1(keys));
+        EXPECT_EQ(shown(date->Date()), "2010-02-01");
+    }
+    QWidget form;
+    auto* date = new TVnFiltreDateEdit(&form);
+    date->setGeometry(0, 0, 140, 26);
+    form.show();
+    QCalendarWidget* calendar = openCalendar(date);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->monthShown(), QDate::currentDate().month());
+    EXPECT_EQ(calendar->yearShown(), QDate::currentDate().year());
+    calendar->window()->hide();
+    EXPECT_FALSE(date->Date().isValid());
+}
+
+} // namespace
