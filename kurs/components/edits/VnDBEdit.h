@@ -8,6 +8,8 @@
 
 namespace kurs::components {
 
+class TKarakterDenetimi;
+
 // The time edits' value (days, the fraction the time of day; 1.0 empty) of a
 // field, and the value a field of a type gets for one.
 double timeValueOfField(const platform::db::Field* field);
@@ -49,6 +51,7 @@ class TVnDBCustomEdit : public QLineEdit {
 
     EditButtonHost m_host;
     FieldDataLink m_link;
+    TKarakterDenetimi* m_denetim;
 };
 
 class TVnDBBtnEdit : public TVnDBCustomEdit {
