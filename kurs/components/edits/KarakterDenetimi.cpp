@@ -45,46 +45,22 @@ bool TKarakterDenetimi::kabulEder(QStringView metin)
     const QString karakter = platform::text::firstCharacterNotInCp1254(metin);
     if (karakter.isEmpty())
         return true;
-    bildir(karakter);
-    return false;
-}
-
-void TKarakterDenetimi::bildir(const QString& karakter)
-{
-    m_bekleyen = kullanilamazKarakterMesaji(karakter);
-    if (!m_tusBasili)
-        goster();
-}
-
-void TKarakterDenetimi::goster()
-{
-    if (m_bekleyen.isEmpty() || !m_kontrol)
-        return;
     platform::ui::BalloonRequest r;
     r.control = m_kontrol.data();
     r.title = QStringLiteral("Uyarı");
-    r.text = m_bekleyen;
+    r.text = kullanilamazKarakterMesaji(karakter);
     r.icon = platform::ui::MessageIcon::Warning;
-    m_bekleyen.clear();
     platform::ui::dialogPresenter().balloon(r);
+    return false;
 }
 
 bool TKarakterDenetimi::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        m_tusBasili = true;
-        // A typed character is refused before the control starts an edit of its row.
+    // A typed character is refused before the control starts an edit of its row.
+    if (event->type() == QEvent::KeyPress) {
         const QString metin = static_cast<QKeyEvent*>(event)->text();
-        return !metin.isEmpty() && !kabulEder(metin);
-    }
-    case QEvent::KeyRelease:
-    case QEvent::FocusOut:
-        m_tusBasili = false;
-        goster();
-        break;
-    default:
-        break;
+        if (!metin.isEmpty() && !kabulEder(metin))
+            return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -31,14 +31,8 @@ class TKarakterDenetimi : public QObject {
 
   private:
     explicit TKarakterDenetimi(QWidget* kontrol);
-    void bildir(const QString& karakter);
-    void goster();
 
     QPointer<QWidget> m_kontrol;
-    // The release of a key closes a balloon shown while it was down: a
-    // refusal during a key press is shown at the release.
-    bool m_tusBasili = false;
-    QString m_bekleyen;
 };
 
 } // namespace kurs::components

@@ -302,8 +302,8 @@ TEST_F(KodSayfasiTest, AGridsTextCellEditorRefusesIt)
     EXPECT_EQ(table.field(QStringLiteral("ADI"))->asString(), U("Aliİ"));
 }
 
-// On screen the balloon outlives the release of the key that was refused.
-TEST_F(KodSayfasiTest, TheBalloonStaysAfterTheKeyIsReleased)
+// On screen: the balloon is there once the refused key is released.
+TEST_F(KodSayfasiTest, TheBalloonIsOnTheScreenAfterTheKey)
 {
     auto* edit = bagla<TDBEdit>(QStringLiteral("DBEditADI"));
     edit->setFocus();
