@@ -1,14 +1,17 @@
 #include "kurs/forms/OdakFiltresi.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 
 namespace kurs::forms {
@@ -45,6 +48,31 @@ bool izgaraIcinde(const QWidget* w)
         if (qobject_cast<const QAbstractItemView*>(ust))
             return true;
     return false;
+}
+
+// A button that acts when pressed; check boxes and radio buttons are fields.
+bool basilanDugme(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QCheckBox*>(w) &&
+           !qobject_cast<const QRadioButton*>(w);
+}
+
+// Moves the focus on from the window's focused control as Tab does, past the
+// buttons: Enter walks the fields, and a button it stopped on would be pressed
+// by the next Enter. The window itself moves the focus: a date edit or a memo
+// would take a Tab of its own as a section step or text.
+void sonrakiAlana(QWidget* pencere)
+{
+    QWidget* baslangic = pencere->focusWidget();
+    // More steps than the window has widgets would mean the chain holds only buttons.
+    const qsizetype enFazla = pencere->findChildren<QWidget*>().size();
+    for (qsizetype adim = 0; adim < enFazla; ++adim) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(pencere, &tab);
+        QWidget* simdi = pencere->focusWidget();
+        if (!simdi || simdi == baslangic || !basilanDugme(simdi))
+            return;
+    }
 }
 
 } // namespace
@@ -119,10 +147,9 @@ void TOdakFiltresi::odakBirakti(QWidget* kontrol)
 
 bool TOdakFiltresi::enterBasildi(QWidget* kontrol)
 {
-    // To the window, which moves the focus on from the focused control: a
-    // date edit or a memo would take a Tab of its own as a section step or text.
-    QCoreApplication::postEvent(kontrol->window(),
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    // Once the key is done with.
+    QWidget* pencere = kontrol->window();
+    QMetaObject::invokeMethod(pencere, [pencere] { sonrakiAlana(pencere); }, Qt::QueuedConnection);
     // A list-style combo box keeps the key as well; edits, memos, date edits
     // and typing combos swallow it.
     const auto* combo = qobject_cast<QComboBox*>(kontrol);

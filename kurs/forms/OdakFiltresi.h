@@ -2,8 +2,9 @@
 // One event filter for the whole program: in the windows that ask for it
 // (the record cards), the data-entry control that has the focus turns yellow
 // with black text and gets its own colours back when it loses the focus, and
-// Enter moves the focus on as Tab does. The editors inside a grid are left to
-// the grid.
+// Enter moves the focus on as Tab does, past the buttons (Enter walks the
+// fields; it never presses a button it merely reached). The editors inside a
+// grid are left to the grid.
 #include <QObject>
 #include <QPalette>
 #include <QPointer>

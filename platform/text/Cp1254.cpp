@@ -86,4 +86,17 @@ QByteArray toCp1254(QStringView text)
     return out;
 }
 
+QString firstCharacterNotInCp1254(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            return text.mid(i, 2).toString();
+        // '?' is the only character that honestly encodes as '?'.
+        if (c != u'?' && unicodeToCp1254(c.unicode()) == '?')
+            return QString(c);
+    }
+    return {};
+}
+
 } // namespace platform::text

@@ -19,4 +19,9 @@ QString fromCp1254(QByteArrayView bytes);
 // Each character the code page lacks becomes one '?', also one beyond U+FFFF.
 QByteArray toCp1254(QStringView text);
 
+// The first character of a text that the code page lacks (both halves of one
+// beyond U+FFFF), or an empty string when the code page has every character:
+// what an edit refuses before the database would store it as '?'.
+QString firstCharacterNotInCp1254(QStringView text);
+
 } // namespace platform::text

@@ -1,12 +1,17 @@
 #include "kurs/components/edits/DBKontroller.h"
 
 #include <cmath>
+#include <limits>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "kurs/components/edits/KarakterDenetimi.h"
+#include "kurs/components/edits/MetinSiniri.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/text/FloatFormat.h"
 
@@ -48,6 +53,12 @@ bool writeChoice(FieldDataLink& link, const std::function<void(DbField&)>& write
     return true;
 }
 
+// The size of a text field; 0 for a field of any other kind (a memo blob too).
+int textFieldSize(const DbField* field)
+{
+    return field && field->dataType() == FieldType::String && field->size() > 0 ? field->size() : 0;
+}
+
 // Typing stops at a text field's size rather than the stored row losing the
 // rest; a length the form set itself stays. A longer text shown (a display
 // handler's) is not cut.
@@ -55,9 +66,18 @@ void fitLengthToField(QLineEdit& edit, const DbField* field, const QString& show
 {
     if (edit.maxLength() != fitted)
         return;
-    const bool text = field && field->dataType() == FieldType::String && field->size() > 0;
-    fitted = text ? qMax(field->size(), int(shown.size())) : kUnlimitedLength;
+    const int size = textFieldSize(field);
+    fitted = size > 0 ? qMax(size, int(shown.size())) : kUnlimitedLength;
     edit.setMaxLength(fitted);
+}
+
+// What a key types into a memo: a line break for Enter, else its printable text.
+QString typedIntoMemo(const QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return QStringLiteral("\n");
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() ? text : QString();
 }
 
 } // namespace
@@ -66,6 +86,7 @@ void fitLengthToField(QLineEdit& edit, const DbField* field, const QString& show
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent)
 {
+    TKarakterDenetimi::kur(this, this);
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         if (DbField* f = m_link.field())
@@ -244,8 +265,10 @@ void TDBRadioGroup::showField()
 
 // ---- memo ----
 
-TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent)
+TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), m_denetim(TKarakterDenetimi::kur(this))
 {
+    // Tab moves on to the next field, as in every other edit.
+    setTabChangesFocus(true);
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {
         if (DbField* f = m_link.field())
@@ -265,8 +288,23 @@ void TDBMemo::showField()
     m_showing = false;
 }
 
+int TDBMemo::roomLeft() const
+{
+    const int size = textFieldSize(m_link.field());
+    if (size <= 0)
+        return std::numeric_limits<int>::max();
+    const QString selected = textCursor().selection().toPlainText();
+    return size - (saklananUzunluk(toPlainText()) - saklananUzunluk(selected));
+}
+
 void TDBMemo::keyPressEvent(QKeyEvent* event)
 {
+    // A key whose text no longer fits in the field is refused whole.
+    if (const QString typed = typedIntoMemo(event);
+        !typed.isEmpty() && sigacakKadari(typed, roomLeft()).size() < typed.size()) {
+        event->accept();
+        return;
+    }
     if (changesText(event) && m_link.field() && !m_link.isEditing()) {
         const int caret = textCursor().position();
         if (!m_link.edit()) {
@@ -280,6 +318,20 @@ void TDBMemo::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void TDBMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    // Pasted or dropped: refused with a character the field cannot store,
+    // otherwise cut where the field is full, as a line edit cuts.
+    const QString text = memoSatirSonlari(source->text());
+    if (!m_denetim->kabulEder(text))
+        return;
+    QMimeData fitting;
+    fitting.setText(sigacakKadari(text, roomLeft()));
+    QPlainTextEdit::insertFromMimeData(&fitting);
+}
+
 void TDBMemo::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
@@ -291,6 +343,7 @@ void TDBMemo::focusOutEvent(QFocusEvent* event)
 TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    TKarakterDenetimi::kur(this, lineEdit());
     setInsertPolicy(QComboBox::NoInsert);
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] {

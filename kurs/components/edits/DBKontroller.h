@@ -18,8 +18,11 @@
 #include "kurs/components/edits/VnDateEdit.h"
 
 class QButtonGroup;
+class QMimeData;
 
 namespace kurs::components {
+
+class TKarakterDenetimi;
 
 // What every control here offers for its binding; what it holds typed is
 // written when the focus leaves it, or when a navigator asks first.
@@ -126,6 +129,8 @@ class TDBRadioGroup : public QGroupBox, public DBBaglanti {
     bool m_showing = false;
 };
 
+// Takes no more than its text field's size (a line break is stored as CR LF);
+// Tab moves on to the next field.
 class TDBMemo : public QPlainTextEdit, public DBBaglanti {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
@@ -135,10 +140,14 @@ class TDBMemo : public QPlainTextEdit, public DBBaglanti {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
   private:
     void showField();
+    // The characters the field still takes in place of the selection.
+    int roomLeft() const;
     bool m_showing = false;
+    TKarakterDenetimi* m_denetim;
 };
 
 // An editable list: a value picked from the list is written at once, a typed

@@ -1,9 +1,12 @@
 #include "kurs/components/edits/VnDBEdit.h"
 
+#include "kurs/components/edits/KarakterDenetimi.h"
 #include "platform/db/AbstractDataSet.h"
 
 #include <algorithm>
 #include <cmath>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace kurs::components {
@@ -85,7 +88,8 @@ QVariant fieldValueForTime(FieldType type, double value)
 
 // ---- button edit ----
 
-TVnDBCustomEdit::TVnDBCustomEdit(QWidget* parent) : QLineEdit(parent), m_host(this)
+TVnDBCustomEdit::TVnDBCustomEdit(QWidget* parent)
+    : QLineEdit(parent), m_host(this), m_denetim(TKarakterDenetimi::kur(this, this))
 {
     resize(121, 21);
     m_host.relayout();
@@ -123,8 +127,9 @@ void TVnDBCustomEdit::keyPressEvent(QKeyEvent* event)
         }
     }
     if (event->matches(QKeySequence::Paste)) {
-        // With or without a field, a read-only edit takes nothing.
-        if (pasteOnOneLine(this))
+        // With or without a field, a read-only edit takes nothing. The paste
+        // sets the whole text, which the validator would not refuse.
+        if (!isReadOnly() && m_denetim->kabulEder(QGuiApplication::clipboard()->text()) && pasteOnOneLine(this))
             m_link.modified();
         event->accept();
         return;

@@ -9,6 +9,8 @@
 
 namespace kurs::components {
 
+class TKarakterDenetimi;
+
 // The time edits' value (days, the fraction the time of day; 1.0 empty) of a
 // field, and the value a field of a type gets for one.
 double timeValueOfField(const platform::db::Field* field);
@@ -51,6 +53,7 @@ class TVnDBCustomEdit : public QLineEdit, public BekleyenGiris {
 
     EditButtonHost m_host;
     FieldDataLink m_link;
+    TKarakterDenetimi* m_denetim;
 };
 
 class TVnDBBtnEdit : public TVnDBCustomEdit {

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "kurs/components/edits/KarakterDenetimi.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
@@ -95,9 +97,18 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         const TVNRXDBGridColumn* column = m_grid->m_columns.Items(m_grid->columnOfViewColumn(index.column()));
         if (m_grid->m_readOnly || (column && column->ReadOnly()))
             return nullptr;
-        if (column && !column->PickList().isEmpty())
-            return pickListEditor(parent, column->PickList());
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = column && !column->PickList().isEmpty()
+                              ? pickListEditor(parent, column->PickList())
+                              : QStyledItemDelegate::createEditor(parent, option, index);
+        // A text column's editor refuses what the database could not store.
+        const platform::db::Field* field = m_grid->m_model->fieldAt(index.column());
+        const bool text = field && (field->dataType() == platform::db::FieldType::String ||
+                                    field->dataType() == platform::db::FieldType::Memo);
+        if (auto* combo = qobject_cast<QComboBox*>(editor); text && combo)
+            TKarakterDenetimi::kur(combo, combo->lineEdit());
+        else if (auto* line = qobject_cast<QLineEdit*>(editor); text && line)
+            TKarakterDenetimi::kur(line, line);
+        return editor;
     }
 
   private:

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "kurs/components/grid/VNRXDBGrid.h"
@@ -93,6 +96,36 @@ TEST(OdakFiltresi, EnterIsSwallowedByEditsAndMemos)
     EXPECT_EQ(enter.count(), 0);
     enterBas(o.memo);
     EXPECT_EQ(o.memo->toPlainText(), QString());
+}
+
+// Enter walks the fields: it passes the buttons, which a second Enter would
+// press, and stops at a check box, which is a field.
+TEST(OdakFiltresi, EnterWalksPastTheButtonsToTheNextField)
+{
+    platform::ui::testing::testApplication();
+    odakFiltresiniKur();
+    QDialog pencere;
+    pencere.setProperty(kOdakRengiOzelligi, true);
+    auto* l = new QVBoxLayout(&pencere);
+    auto* ilk = new QLineEdit;
+    auto* dugme = new QPushButton(QStringLiteral("Tam Ekran"));
+    auto* arac = new QToolButton;
+    auto* kutu = new QCheckBox(QStringLiteral("Evli"));
+    auto* son = new QLineEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{ilk, dugme, arac, kutu, son})
+        l->addWidget(w);
+    arac->setFocusPolicy(Qt::StrongFocus);
+    QSignalSpy basildi(dugme, &QPushButton::clicked);
+    pencere.show();
+    QApplication::setActiveWindow(&pencere);
+    ilk->setFocus();
+    enterBas(ilk);
+    EXPECT_EQ(QApplication::focusWidget(), kutu);
+    EXPECT_EQ(basildi.count(), 0);
+    // Tab still stops at a button.
+    ilk->setFocus();
+    QTest::keyClick(ilk, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dugme);
 }
 
 TEST(OdakFiltresi, OtherWindowsKeepTheirColoursAndEnter)

@@ -379,6 +379,30 @@ TEST_F(OgrenciKarti, EnterMovesTheFocusAndTheYellowFollows)
     EXPECT_EQ(adi->palette().color(QPalette::Base), eski);
 }
 
+// Tab leaves a memo instead of typing a tab into the address; Enter walks from
+// the explanation past "Tam Ekran" to the next field, so a second Enter does
+// not open the full screen.
+TEST_F(OgrenciKarti, TabLeavesAMemoAndEnterWalksPastTheFullScreenButton)
+{
+    ac(1);
+    auto* evAdresi = bul<QPlainTextEdit>(QStringLiteral("DBMemoEVADRESI"));
+    evAdresi->setFocus();
+    QTest::keyClick(evAdresi, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bul<QPlainTextEdit>(QStringLiteral("DBMemoMEMLEKET_ADRESI")));
+    EXPECT_EQ(evAdresi->toPlainText(), QString());
+
+    presenter.clear();
+    form->DBMemoACIKLAMA->setFocus();
+    QTest::keyClick(form->DBMemoACIKLAMA, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), form->BtnTamEkran);
+    EXPECT_EQ(QApplication::focusWidget(), alan("VELI_ADI_SOYADI"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presenter.count(Kind::Modal), 0);
+    EXPECT_EQ(QApplication::focusWidget(), alan("VELI_EV_TEL"));
+}
+
 TEST_F(OgrenciKarti, ClosingWithUnsavedChangesAsksAndTheAnswerDecides)
 {
     const struct {

@@ -78,6 +78,29 @@ TEST(Cp1254Test, CharacterOutsideTheCodePageBecomesOneQuestionMark)
         EXPECT_EQ(toCp1254(c.text), QByteArray(c.expected)) << QString::fromUtf16(c.text).toStdString();
 }
 
+// An edit refuses the first character the database could only store as '?'.
+TEST(Cp1254Test, TheFirstCharacterTheCodePageLacksIsNamed)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {u"Şükrü Çağlar İğdır ıöü", u""}, // every Turkish letter is stored
+        {u"5€ ™ Ÿ ?", u""},               // the upper-half signs, and a real question mark
+        {u"a\r\n\tb", u""},               // line breaks and tabs as a memo holds them
+        {u"", u""},
+        {u"Əli", u"Ə"},                   // Azeri schwa
+        {u"ŞəƏ", u"ə"},                   // the first one named
+        {u"Ñandú ā", u"ā"},               // Latin-1 letters pass, ā does not
+        {u"\u00D0", u"\u00D0"},           // Ð: its place holds Ğ in this code page
+        {u"x\U0001F600y", u"\U0001F600"}, // beyond U+FFFF: both halves
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstCharacterNotInCp1254(c.text), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.text).toStdString();
+}
+
 TEST(Cp1254Test, NulCharacterIsKept)
 {
     const QByteArray bytes("a\0b", 3);
