@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/db/DataSetError.h"
 #include "platform/db/DbError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1254.h"
@@ -72,6 +73,8 @@ ErrorFacts ErrorFacts::of(const std::exception& error)
         f.connectionLost = db->isConnectionLost();
         f.uniqueViolation = db->isUniqueViolation();
         f.noPermission = db->isNoPermission();
+        const auto* ds = dynamic_cast<const platform::db::DataSetError*>(db);
+        f.rowGone = ds && ds->kind() == platform::db::DataSetError::Kind::RowGone;
     } else {
         f.message = QString::fromUtf8(error.what());
     }
@@ -109,6 +112,8 @@ ErrorReaction errorReaction(const ErrorFacts& e, const ErrorContext& ctx)
     const QString head = m.left(17);
     if (head == QLatin1String("Connection Failed") || head == QLatin1String("Connect timed out"))
         return {true, QString::fromUtf8("Aktif Bir İnternet Bağlantısı Bulunamadı..."), ErrorEffect::None};
+    if (e.rowGone)
+        return {true, m, ErrorEffect::None};
     if (e.lockConflict || has("deadlock"))
         return {true,
                 QString::fromUtf8(

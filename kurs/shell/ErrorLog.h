@@ -43,6 +43,7 @@ struct ErrorFacts {
     bool connectionLost = false;
     bool uniqueViolation = false;
     bool noPermission = false;
+    bool rowGone = false; // a save or delete found its row deleted by another user
 
     static ErrorFacts of(const std::exception& error);
     static ErrorFacts of(std::exception_ptr error);

@@ -1,12 +1,14 @@
 #include "platform/db/DataSet.h"
 
 #include <ibase.h>
+#include <optional>
 #include <QHash>
 #include <QSet>
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/WriteStatements.h"
 
 namespace platform::db {
 namespace {
@@ -60,16 +62,6 @@ FieldType fieldTypeOf(const Column& c, int* size)
     }
 }
 
-// A column name as it goes into generated statements.
-QString sqlName(const QString& name)
-{
-    if (isSafeIdentifier(name) && name == name.toUpper())
-        return name;
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 } // namespace
 
 struct DataSet::Impl {
@@ -92,6 +84,12 @@ struct DataSet::Impl {
     // Write statements kept prepared between posts while the text stays the
     // same; dropped on close and with the transaction.
     std::unique_ptr<Statement> inserter, modifier, deleter;
+    // Columns of the table that the server no longer has (dropped by another
+    // installation since the fields were made): never written or read back
+    // until the next open. Upper-case names.
+    QSet<QString> goneColumns;
+    // The key of a row whose before-delete handler deleted it itself.
+    std::optional<QVariant> deletedByOwner;
 
     void dropWriters()
     {
@@ -454,6 +452,8 @@ void DataSet::doOpen()
     Statement& st = *m->select;
     st.prepare();
     bindFields(describe(st, m->table), m->persistent);
+    m->goneColumns.clear();
+    m->deletedByOwner.reset();
     for (const QString& name : st.paramNames())
         st.setParam(name, m->params.value(name.toUpper()));
     st.execute();
@@ -510,14 +510,23 @@ struct Built {
 
 } // namespace
 
-// The table's own fields: data fields whose origin names the table.
-static QList<Field*> tableFields(const AbstractDataSet& ds, const QString& table)
+// The table's own fields: data fields whose origin names the table and
+// whose column the table still has.
+static QList<Field*> tableFields(const AbstractDataSet& ds, const QString& table, const QSet<QString>& gone)
 {
     QList<Field*> out;
     for (Field* f : ds.fields())
         if (!f->isCalculated() && f->originTable().compare(table, Qt::CaseInsensitive) == 0 &&
-            !f->originColumn().isEmpty())
+            !f->originColumn().isEmpty() && !gone.contains(f->originColumn().toUpper()))
             out.append(f);
+    return out;
+}
+
+static QStringList columnsOf(const QList<Field*>& fields)
+{
+    QStringList out;
+    for (const Field* f : fields)
+        out.append(f->originColumn());
     return out;
 }
 
@@ -530,8 +539,9 @@ static Statement& writer(std::unique_ptr<Statement>& kept, Transaction& tr, bool
     return *kept;
 }
 
-static void runStatement(const Built& b, const std::function<QVariant(int, bool)>& value,
-                         const AbstractDataSet& ds, Statement& st)
+// Runs the statement; gives the rows it touched.
+static qint64 runStatement(const Built& b, const std::function<QVariant(int, bool)>& value,
+                           const AbstractDataSet& ds, Statement& st)
 {
     st.setParamCheck(b.named);
     st.setSql(b.lines);
@@ -546,51 +556,89 @@ static void runStatement(const Built& b, const std::function<QVariant(int, bool)
             st.setParam(i, value(b.fields[i], b.oldValue[i]));
     }
     st.execute();
+    return st.isSelect() ? 0 : st.rowsAffected();
 }
 
 void DataSet::doPost(bool inserting)
 {
     if (!m->tr)
         throw noTransaction(objectName());
+    const auto value = [this](int i, bool old) { return old ? postOldValue(i) : postValue(i); };
     if (inserting ? !m->insertSql.isEmpty() : !m->modifySql.isEmpty()) {
         Built b;
         b.lines = inserting ? m->insertSql : m->modifySql;
         b.named = true;
-        runStatement(
-            b, [this](int i, bool old) { return old ? postOldValue(i) : postValue(i); }, *this,
-            writer(inserting ? m->inserter : m->modifier, *m->tr, b.named));
+        const qint64 rows =
+            runStatement(b, value, *this, writer(inserting ? m->inserter : m->modifier, *m->tr, b.named));
+        if (!inserting && rows == 0)
+            throw DataSetError::rowGone();
         return;
     }
-    const QStringList lines = pendingPostSql();
-    if (lines.isEmpty())
-        return; // a modify that changes nothing
-    const QList<Field*> own = tableFields(*this, m->table);
-    Built b;
-    b.lines = lines;
-    if (inserting) {
+    for (;;) {
+        const QStringList lines = pendingPostSql();
+        if (lines.isEmpty())
+            return; // a modify that changes nothing
+        const QList<Field*> own = tableFields(*this, m->table, m->goneColumns);
+        Built b;
+        b.lines = lines;
         for (Field* f : own)
-            if (!postValue(f->index()).isNull()) {
+            if (inserting ? !postValue(f->index()).isNull() : postChanged(f->index())) {
                 b.fields.append(f->index());
                 b.oldValue.append(false);
             }
-    } else {
-        for (Field* f : own)
-            if (postChanged(f->index())) {
-                b.fields.append(f->index());
-                b.oldValue.append(false);
-            }
-        b.fields.append(findField(keyField())->index());
-        b.oldValue.append(true);
+        if (!inserting) {
+            b.fields.append(findField(keyField())->index());
+            b.oldValue.append(true);
+        }
+        qint64 rows = 0;
+        try {
+            rows =
+                runStatement(b, value, *this, writer(inserting ? m->inserter : m->modifier, *m->tr, b.named));
+        } catch (const DbError& e) {
+            // A column dropped elsewhere since the fields were made: the row
+            // goes without it.
+            if (e.isUnknownObject() && forgetDroppedColumns())
+                continue;
+            throw;
+        }
+        if (!inserting && rows == 0)
+            throw DataSetError::rowGone();
+        return;
     }
-    runStatement(
-        b, [this](int i, bool old) { return old ? postOldValue(i) : postValue(i); }, *this,
-        writer(inserting ? m->inserter : m->modifier, *m->tr, b.named));
+}
+
+bool DataSet::forgetDroppedColumns()
+{
+    Statement q(*m->tr);
+    q.setSql(
+        QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ?"));
+    q.setParam(0, m->table);
+    q.execute();
+    QSet<QString> present;
+    while (q.fetch())
+        present.insert(q.value(0).toString().toUpper());
+    if (present.isEmpty())
+        return false; // no such table: nothing to leave out
+    bool found = false;
+    for (const Field* f : tableFields(*this, m->table, m->goneColumns))
+        if (!present.contains(f->originColumn().toUpper())) {
+            m->goneColumns.insert(f->originColumn().toUpper());
+            found = true;
+        }
+    return found;
+}
+
+void DataSet::rowDeletedByOwner()
+{
+    if (const Field* key = findField(keyField()))
+        m->deletedByOwner = key->value();
 }
 
 void DataSet::doDelete()
 {
     if (!m->tr)
         throw noTransaction(objectName());
+    const std::optional<QVariant> deleted = std::exchange(m->deletedByOwner, std::nullopt);
     Built b;
     if (!m->deleteSql.isEmpty()) {
         b.lines = m->deleteSql;
@@ -605,13 +653,16 @@ void DataSet::doDelete()
             throw DataSetError(
                 DataSetError::Kind::CannotDelete,
                 QStringLiteral("Cannot delete from dataset %1: anahtar alanı yok.").arg(objectName()));
-        b.lines = QStringList{QStringLiteral("DELETE FROM %1").arg(sqlName(m->table)),
-                              QStringLiteral("WHERE %1 = ?").arg(sqlName(key->originColumn()))};
+        b.lines = deleteStatement(m->table, key->originColumn());
         b.fields.append(key->index());
         b.oldValue.append(true);
     }
-    runStatement(
+    if (const Field* key = findField(keyField()); deleted && key && *deleted == postOldValue(key->index()))
+        return; // gone already, with the rows that hang on it
+    const qint64 rows = runStatement(
         b, [this](int i, bool) { return postOldValue(i); }, *this, writer(m->deleter, *m->tr, b.named));
+    if (rows == 0)
+        throw DataSetError::rowGone();
 }
 
 QStringList DataSet::pendingPostSql() const
@@ -628,34 +679,26 @@ QStringList DataSet::pendingPostSql() const
             inserting ? DataSetError::Kind::CannotInsert : DataSetError::Kind::CannotModify,
             inserting ? QStringLiteral("Cannot insert into dataset %1: tablo adı yok.").arg(objectName())
                       : QStringLiteral("Cannot update %1: tablo adı yok.").arg(objectName()));
-    const QList<Field*> own = tableFields(*this, m->table);
+    const QList<Field*> own = tableFields(*this, m->table, m->goneColumns);
     if (inserting) {
-        QStringList cols, marks;
-        for (const Field* f : own)
-            if (!postValue(f->index()).isNull()) {
-                cols.append(sqlName(f->originColumn()));
-                marks.append(QStringLiteral("?"));
-            }
-        if (cols.isEmpty())
+        QList<Field*> written;
+        for (Field* f : own)
+            if (!postValue(f->index()).isNull())
+                written.append(f);
+        if (written.isEmpty())
             throw DataSetError(DataSetError::Kind::CannotInsert,
                                QStringLiteral("Cannot insert into dataset %1: boş kayıt.").arg(objectName()));
-        return QStringList{
-            QStringLiteral("INSERT INTO %1 (%2)").arg(sqlName(m->table), cols.join(QStringLiteral(", "))),
-            QStringLiteral("VALUES (%1)").arg(marks.join(QStringLiteral(", ")))};
+        return insertStatement(m->table, columnsOf(written));
     }
     const Field* key = findField(keyField());
     if (!key)
         throw DataSetError(DataSetError::Kind::CannotModify,
                            QStringLiteral("Cannot update %1: anahtar alanı yok.").arg(objectName()));
-    QStringList sets;
-    for (const Field* f : own)
+    QList<Field*> changed;
+    for (Field* f : own)
         if (postChanged(f->index()))
-            sets.append(QStringLiteral("%1 = ?").arg(sqlName(f->originColumn())));
-    if (sets.isEmpty())
-        return {};
-    return QStringList{
-        QStringLiteral("UPDATE %1 SET %2").arg(sqlName(m->table), sets.join(QStringLiteral(", "))),
-        QStringLiteral("WHERE %1 = ?").arg(sqlName(key->originColumn()))};
+            changed.append(f);
+    return updateStatement(m->table, columnsOf(changed), key->originColumn());
 }
 
 void DataSet::refreshRecord()
@@ -671,13 +714,8 @@ void DataSet::refreshRecord()
         const Field* key = m->table.isEmpty() ? nullptr : findField(keyField());
         if (!key)
             return;
-        targets = tableFields(*this, m->table);
-        QStringList cols;
-        for (const Field* f : targets)
-            cols.append(sqlName(f->originColumn()));
-        b.lines = QStringList{
-            QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), sqlName(m->table)),
-            QStringLiteral("WHERE %1 = ?").arg(sqlName(key->originColumn()))};
+        targets = tableFields(*this, m->table, m->goneColumns);
+        b.lines = refreshStatement(m->table, columnsOf(targets), key->originColumn());
         b.fields.append(key->index());
         b.oldValue.append(false);
     }

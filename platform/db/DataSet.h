@@ -20,6 +20,11 @@
 // modify that changes nothing writes nothing. Own texts use ":NAME" for new
 // and ":OLD_NAME" for old values. Without a table name (and own texts) the
 // data set is read-only (DataSetError::CannotInsert / CannotModify / CannotDelete).
+// A modify or delete that touches no row (another user deleted it meanwhile)
+// raises DataSetError::RowGone and leaves the data set in its state with its
+// values. A column the server no longer has (dropped elsewhere after the
+// fields were made) is left out of the generated statements from the first
+// post that meets it until the next open.
 //
 // Names: a select that returns a column name twice gets the later ones named
 // with a number suffix, the first free of "1", "2", ... ("BLOGRKODU1").
@@ -108,6 +113,10 @@ class DataSet : public AbstractDataSet {
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
     bool canModify() const override;
+    // For a before-delete handler that deleted the current row itself, in one
+    // unit of work with the rows that hang on it: the delete under way runs
+    // no statement of its own.
+    void rowDeletedByOwner();
 
     // --- fields and fetching
     // Makes the fields of the select (prepares it; fetches nothing) so that
@@ -142,6 +151,9 @@ class DataSet : public AbstractDataSet {
 
     void sqlChanged();
     void applyGenerator();
+    // Notes the columns of the table's fields that the server no longer has;
+    // false when there is none.
+    bool forgetDroppedColumns();
 };
 
 } // namespace platform::db

@@ -20,10 +20,17 @@ class DataSetError : public DbError {
         Conversion,      // a text that is not a number or date of the field's type
         InvalidBookmark, // the bookmarked row is gone (deleted, or the data set reopened)
         Structure,       // fields added or removed while open, duplicate names, bad filter text
+        RowGone,         // an update or delete found no row: another user deleted it meanwhile
     };
 
     DataSetError(Kind kind, const QString& message) : DbError(message), m_kind(kind) {}
     Kind kind() const { return m_kind; }
+
+    // The row being written or deleted is no longer in the table.
+    static DataSetError rowGone()
+    {
+        return DataSetError(Kind::RowGone, QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş."));
+    }
 
   private:
     Kind m_kind;

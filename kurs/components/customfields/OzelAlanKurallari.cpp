@@ -90,15 +90,6 @@ QList<QRect> filtreKontrolleri(int veriTipi, int& satir)
     }
 }
 
-// "A,", "B," ... with the last comma left off.
-QStringList virgulle(const QStringList& items)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(i + 1 < items.size() ? items[i] + u',' : items[i]);
-    return out;
-}
-
 } // namespace
 
 QString OzelAlanTanimi::kolonAdi() const
@@ -198,22 +189,10 @@ OzelAlanSayfaYerlesimi OzelAlanYerlesimi(TVnOzelAlanTip tip, const QList<int>& v
     return y;
 }
 
-OzelAlanCumleleri OzelAlanYazmaCumleleri(const QStringList& veriAlanlari, const QString& tablo,
-                                         const QString& anahtar)
+QStringList OzelAlanYenilemeCumlesi(const QString& tablo, const QString& anahtar)
 {
-    const QString where = QStringLiteral("WHERE ") + anahtar + QStringLiteral(" = :OLD_") + anahtar;
-    OzelAlanCumleleri c;
-    QStringList sets, marks;
-    for (const QString& a : veriAlanlari) {
-        sets.append(a + QStringLiteral(" = :") + a);
-        marks.append(u':' + a);
-    }
-    c.modify << QStringLiteral("UPDATE ") + tablo << QStringLiteral("SET") << virgulle(sets) << where;
-    c.refresh << QStringLiteral("SELECT * FROM ") + tablo << where;
-    c.insert << QStringLiteral("INSERT INTO ") + tablo << QStringLiteral("(") << virgulle(veriAlanlari)
-             << QStringLiteral(")") << QStringLiteral("VALUES") << QStringLiteral("(") << virgulle(marks)
-             << QStringLiteral(")");
-    return c;
+    return {QStringLiteral("SELECT * FROM ") + tablo,
+            QStringLiteral("WHERE ") + anahtar + QStringLiteral(" = :OLD_") + anahtar};
 }
 
 void UpdateReportFieldList(QStringList& fieldList, const QString& modulKodu, const QStringList& groups,

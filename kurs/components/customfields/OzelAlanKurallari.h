@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the custom-field pages that need no window: which definitions
-// a module shows, where their labels and controls stand, the write
-// statements of the module's data set and the report catalogue's lines.
+// a module shows, where their labels and controls stand, the refresh of the
+// module's data set and the report catalogue's lines.
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -23,6 +23,8 @@ struct OzelAlanGrubu {
     QString baslik;
     bool aktif = false;
     QString modul;
+
+    bool operator==(const OzelAlanGrubu&) const = default;
 };
 
 // A row of OZELALANTANIM.
@@ -37,6 +39,7 @@ struct OzelAlanTanimi {
     bool filtrele = false;
 
     QString kolonAdi() const;
+    bool operator==(const OzelAlanTanimi&) const = default;
 };
 
 // The rows of the group and definition queries, first to last (the cursor moves).
@@ -72,14 +75,10 @@ inline constexpr int kOzelAlanPanelIlkGenislik = 185;
 // whose scroll box has the size given.
 OzelAlanSayfaYerlesimi OzelAlanYerlesimi(TVnOzelAlanTip tip, const QList<int>& veriTipleri, QSize kutu);
 
-// The write statements of the module's data set over its data fields.
-struct OzelAlanCumleleri {
-    QStringList modify;
-    QStringList refresh;
-    QStringList insert;
-};
-OzelAlanCumleleri OzelAlanYazmaCumleleri(const QStringList& veriAlanlari, const QString& tablo,
-                                         const QString& anahtar);
+// The module data set's refresh: the whole row by its key, so that custom
+// columns added or dropped elsewhere never break it. (Rows are written by
+// the data set's own statements, which name only the columns that changed.)
+QStringList OzelAlanYenilemeCumlesi(const QString& tablo, const QString& anahtar);
 
 // Replaces the custom-field lines of the report service's field catalogue:
 // drops the lines of custom fields of the data sets named, then adds one

@@ -1,8 +1,10 @@
 #include "kurs/components/customfields/VNOzelAlan.h"
 
+#include <optional>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@
 #include "kurs/components/paint/DelphiColor.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace kurs::components {
@@ -72,6 +75,25 @@ void forgetSelect(AbstractDataSet& ds)
         dataSet->clearSql();
         dataSet->setSql(lines);
     }
+}
+
+// The columns the table has now (upper case); nothing when it cannot be read.
+std::optional<QSet<QString>> tableColumns(AbstractDataSet& ds, const QString& table)
+{
+    auto* dataSet = qobject_cast<DataSet*>(&ds);
+    if (!dataSet || !dataSet->transaction() || !dataSet->database() || !dataSet->database()->isAttached())
+        return std::nullopt;
+    platform::db::Statement q(*dataSet->transaction());
+    q.setSql(
+        QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ?"));
+    q.setParam(0, table.toUpper());
+    q.execute();
+    QSet<QString> columns;
+    while (q.fetch())
+        columns.insert(q.value(0).toString().toUpper());
+    if (columns.isEmpty())
+        return std::nullopt;
+    return columns;
 }
 
 // A data set of an attached database learns every column of its select.
@@ -131,7 +153,60 @@ TVNOzelAlan::TVNOzelAlan(QWidget* parent) : QTabWidget(parent), m_ayarButton(new
     placeButton();
 }
 
-TVNOzelAlan::~TVNOzelAlan() = default;
+TVNOzelAlan::~TVNOzelAlan()
+{
+    unwatchDataSet();
+}
+
+void TVNOzelAlan::watchDataSet(AbstractDataSet* ds)
+{
+    if (ds == m_watched)
+        return;
+    unwatchDataSet();
+    if (!ds)
+        return;
+    m_watched = ds;
+    m_previousBeforeOpen = ds->beforeOpen;
+    QPointer<TVNOzelAlan> self(this);
+    ds->beforeOpen = [self, previous = m_previousBeforeOpen](AbstractDataSet& d) {
+        if (previous)
+            previous(d);
+        if (self)
+            self->ReloadDefinitions();
+    };
+}
+
+void TVNOzelAlan::unwatchDataSet()
+{
+    if (m_watched)
+        m_watched->beforeOpen = std::move(m_previousBeforeOpen);
+    m_watched = nullptr;
+    m_previousBeforeOpen = nullptr;
+}
+
+void TVNOzelAlan::refreshQueries()
+{
+    for (AbstractDataSet* q : {m_queryGrup.data(), m_queryAlan.data()})
+        if (q) {
+            q->close();
+            q->open();
+        }
+}
+
+bool TVNOzelAlan::ReloadDefinitions()
+{
+    AbstractDataSet* ds = m_dataSource ? m_dataSource->dataSet() : nullptr;
+    if (!m_built || isDataSetEditing(ds))
+        return false;
+    refreshQueries();
+    if (gruplar(m_queryGrup) == m_builtGroups && tanimlar(m_queryAlan) == m_builtDefinitions)
+        return false;
+    removePages();
+    m_built = false;
+    BuildFieldPages();
+    emit OnDBYenilendi(this);
+    return true;
+}
 
 void TVNOzelAlan::SetAyarButonVisible(bool visible)
 {
@@ -146,8 +221,12 @@ void TVNOzelAlan::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
-    if (active)
+    if (active) {
+        // What another installation changed since the queries were opened shows at once.
+        if (!m_built)
+            refreshQueries();
         BuildFieldPages();
+    }
     emit OnActiveChange(this);
 }
 
@@ -241,7 +320,10 @@ void TVNOzelAlan::BuildFieldPages()
         if (auto* dataSet = qobject_cast<DataSet*>(ds))
             BuildUpdateSqls(*dataSet, m_modulKodu);
     BuildGridColumns();
+    m_builtGroups = gruplar(m_queryGrup);
+    m_builtDefinitions = tanimlar(m_queryAlan);
     m_built = true;
+    watchDataSet(ds);
 }
 
 void TVNOzelAlan::BuildFieldControls(const OzelAlanGrubu& grup, const QList<OzelAlanTanimi>& hepsi,
@@ -465,11 +547,7 @@ void TVNOzelAlan::OpenFieldSettings()
     form.Collate = m_collate;
     form.Goster();
     if (form.Degisti()) {
-        for (AbstractDataSet* q : {m_queryGrup.data(), m_queryAlan.data()})
-            if (q) {
-                q->close();
-                q->open();
-            }
+        refreshQueries();
         removePages();
         m_built = false;
         BuildFieldPages();
@@ -515,8 +593,10 @@ void AddCustomFields(const QList<AbstractDataSet*>& dataSets, const QString& mod
             continue;
         ds->close();
         forgetSelect(*ds);
+        // A column dropped on another installation before its definition went.
+        const std::optional<QSet<QString>> kolonlar = tableColumns(*ds, modulKodu);
         for (const OzelAlanTanimi& t : secilen) {
-            if (ds->findField(t.kolonAdi()))
+            if (ds->findField(t.kolonAdi()) || (kolonlar && !kolonlar->contains(t.kolonAdi().toUpper())))
                 continue;
             Field* f = persistentField(*ds, t);
             f->setOrigin(modulKodu + u'.' + t.kolonAdi());
@@ -557,14 +637,15 @@ QString FindKeyFieldName(const AbstractDataSet& dataSet)
 
 void BuildUpdateSqls(DataSet& dataSet, const QString& table)
 {
-    QStringList dataFields;
-    for (const Field* f : dataSet.fields())
-        if (f->fieldKind() == FieldKind::Data)
-            dataFields.append(f->fieldName());
-    const OzelAlanCumleleri c = OzelAlanYazmaCumleleri(dataFields, table, FindKeyFieldName(dataSet));
-    dataSet.setModifySql(c.modify);
-    dataSet.setRefreshSql(c.refresh);
-    dataSet.setInsertSql(c.insert);
+    const QString key = FindKeyFieldName(dataSet);
+    if (dataSet.tableName().isEmpty())
+        dataSet.setTableName(table);
+    dataSet.setKeyField(key);
+    // A save writes only what changed: a whole row would put back what another
+    // installation saved meanwhile, and name columns dropped there since.
+    dataSet.setModifySql({});
+    dataSet.setInsertSql({});
+    dataSet.setRefreshSql(OzelAlanYenilemeCumlesi(table, key));
 }
 
 void UpdateReportFieldList(QStringList& fieldList, const QString& modulKodu, const QStringList& groups,

@@ -5,8 +5,10 @@
 // filter pages hold filter controls whose conditions the list form adds to
 // its query (the data layer finds them by this class's name). Either way the
 // module's data set gets persistent fields and its grid columns for the
-// custom columns; entry pages also rewrite its write statements so that the
-// custom columns are stored. The settings button opens the definitions form.
+// custom columns; its generated statements store them with the rest of the
+// row, only the columns that changed. The settings button opens the
+// definitions form. Definitions changed on another installation are read
+// again each time the module's data set opens, and the pages follow them.
 #include <functional>
 #include <QPointer>
 #include <QStringList>
@@ -88,6 +90,11 @@ class TVNOzelAlan : public QTabWidget {
     void BuildGridColumns();
     // The settings button: the definitions form, then the pages again when it changed them.
     void OpenFieldSettings();
+    // Reads the groups and definitions again; when they changed (on another
+    // installation, say) the pages, the data set's fields and the grid
+    // columns are built anew. Nothing while the data set is being edited.
+    // True when they were rebuilt. The data set, when open, is closed.
+    bool ReloadDefinitions();
     // "Evet" for "1", else "Hayır".
     QString YesNoGetText(const QString& text) const;
 
@@ -116,6 +123,10 @@ class TVNOzelAlan : public QTabWidget {
     void removePages();
     QSize pageSize();
     void placeButton();
+    void refreshQueries();
+    // The data set's open first reads the definitions again.
+    void watchDataSet(platform::db::AbstractDataSet* ds);
+    void unwatchDataSet();
 
     QPointer<platform::db::DataSource> m_dataSource;
     QPointer<platform::db::AbstractDataSet> m_queryGrup;
@@ -131,6 +142,11 @@ class TVNOzelAlan : public QTabWidget {
     bool m_built = false;
     QList<FieldPanel> m_fieldPanels;
     int m_placedHeight = -1; // the page height the fields were placed for
+    // What the pages were built from.
+    QList<OzelAlanGrubu> m_builtGroups;
+    QList<OzelAlanTanimi> m_builtDefinitions;
+    QPointer<platform::db::AbstractDataSet> m_watched;
+    std::function<void(platform::db::AbstractDataSet&)> m_previousBeforeOpen;
 };
 
 // --- routines of the unit
@@ -139,12 +155,15 @@ class TVNOzelAlan : public QTabWidget {
 // rebuilds its write statements; errors are swallowed.
 void ResetCustomFields(platform::db::AbstractDataSet* dataSet, const QString& modulKodu);
 // Gives each data set (left closed) a persistent field per selected
-// definition it lacks; yes/no fields of filter pages show their text through
-// the handler. A data set of the main database then knows all its columns.
+// definition it lacks and whose column the module's table has; yes/no fields
+// of filter pages show their text through the handler. A data set of the
+// main database then knows all its columns.
 void AddCustomFields(const QList<platform::db::AbstractDataSet*>& dataSets, const QString& modulKodu,
                      const FieldTextHandler& yesNoText, TVnOzelAlanTip tip,
                      platform::db::AbstractDataSet* queryAlan, platform::db::AbstractDataSet* queryGrup);
-// Modify, insert and refresh statements over every data field of the data set.
+// Sets the data set up to write the table by its key (FindKeyFieldName) with
+// its generated statements, which name only the columns that changed, and
+// to read a row back whole.
 void BuildUpdateSqls(platform::db::DataSet& dataSet, const QString& table);
 // The key the statements write by: a required number as the first field,
 // else the data set's key field; raises OzelAlanAssertion when there is none.

@@ -280,17 +280,10 @@ TEST(OzelAlanSecimi, RowsReadFromTheQueries)
 
 // ---------------------------------------------------------------- write statements
 
-TEST(OzelAlanCumleleri, EveryDataFieldWrittenByTheKey)
+TEST(OzelAlanCumleleri, TheRefreshReadsTheWholeRowByTheKey)
 {
-    const OzelAlanCumleleri c = OzelAlanYazmaCumleleri(
-        {QStringLiteral("BLOGRKODU"), QStringLiteral("ADI"), QStringLiteral("OZELALANTANIM_12")},
-        QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU"));
-    EXPECT_EQ(c.modify,
-              (QStringList{"UPDATE OGRENCI", "SET", "BLOGRKODU = :BLOGRKODU,", "ADI = :ADI,",
-                           "OZELALANTANIM_12 = :OZELALANTANIM_12", "WHERE BLOGRKODU = :OLD_BLOGRKODU"}));
-    EXPECT_EQ(c.refresh, (QStringList{"SELECT * FROM OGRENCI", "WHERE BLOGRKODU = :OLD_BLOGRKODU"}));
-    EXPECT_EQ(c.insert, (QStringList{"INSERT INTO OGRENCI", "(", "BLOGRKODU,", "ADI,", "OZELALANTANIM_12",
-                                     ")", "VALUES", "(", ":BLOGRKODU,", ":ADI,", ":OZELALANTANIM_12", ")"}));
+    EXPECT_EQ(OzelAlanYenilemeCumlesi(QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU")),
+              (QStringList{"SELECT * FROM OGRENCI", "WHERE BLOGRKODU = :OLD_BLOGRKODU"}));
 }
 
 TEST(OzelAlanCumleleri, ADataSetWithoutAKeyRaisesTheAssertion)

@@ -11,13 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/VnDBEdit.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
-#include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/ui/FiltreToplama.h"
 
 #include "ComponentPrinters.h"
@@ -156,7 +156,6 @@ TEST_P(VNOzelAlanTest, AFieldAddedIsReadAndWrittenThroughTheModuleDataSet)
     EXPECT_EQ(f->size(), 40);
     EXPECT_EQ(f->displayLabel(), QStringLiteral("Meslek"));
     EXPECT_EQ(f->origin(), QStringLiteral("OGRENCI.") + kolon(n));
-    EXPECT_TRUE(Ogrenci_Ds->modifySql().contains(kolon(n) + QStringLiteral(" = :") + kolon(n)));
     EXPECT_EQ(grid->ColumnFieldNames(), (QStringList{QStringLiteral("ADI"), kolon(n)}));
     EXPECT_EQ(grid->ColumnTitles().value(1), QStringLiteral("Meslek"));
 
@@ -403,6 +402,118 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
     form.reset();
     EXPECT_EQ(liste.field(QStringLiteral("OZELALANTANIM_13"))->displayText(), QStringLiteral("Hayır"))
         << "the field outlives the pages";
+}
+
+// The other desk: its own connection to the same database, and the student
+// data set as the card sets it up there.
+struct DigerMasa {
+    explicit DigerMasa(const platform::db::ConnectionParams& params)
+    {
+        db.attach(params);
+        ds.setSql(QStringLiteral("select * from OGRENCI"));
+        ds.setTableName(QStringLiteral("OGRENCI"));
+        ds.setKeyField(QStringLiteral("BLOGRKODU"));
+        ds.open();
+        BuildUpdateSqls(ds, QStringLiteral("OGRENCI"));
+    }
+    // Changes one column of the student and saves, as the card does.
+    void kaydet(const QString& kolon, const QVariant& deger)
+    {
+        ds.edit();
+        ds.setFieldValue(kolon, deger);
+        ds.post();
+        tr.commitRetaining();
+    }
+    platform::db::Database db;
+    platform::db::Transaction tr{db};
+    platform::db::DataSet ds{tr};
+};
+
+// Two desks show the same student; the second saves one column, then the
+// first another: each keeps what its own desk saved, custom columns too.
+TEST_P(VNOzelAlanTest, TwoDesksSavingDifferentColumnsOfAStudentKeepBoth)
+{
+    grup(1, "Ek", "1", 1);
+    tanim(10, 1, "Meslek", vtMetin, 1);
+    tanim(11, 1, "Kan Grubu", vtMetin, 2);
+    run(db(), QStringLiteral("UPDATE OGRENCI SET OZELALANTANIM_10 = 'Öğretmen', OZELALANTANIM_11 = 'A'"));
+    TVNOzelAlan* ozel = kur(aotKayit, Ogrenci_S.get());
+    ozel->setActive(true);
+    Ogrenci_Ds->open();
+    DigerMasa b(scratch->params());
+
+    b.kaydet(QStringLiteral("SOYADI"), QStringLiteral("Kaya"));
+    b.kaydet(kolon(11), QStringLiteral("B"));
+    Ogrenci_Ds->edit();
+    Ogrenci_Ds->setFieldValue(QStringLiteral("ADI"), QStringLiteral("Ayşegül"));
+    Ogrenci_Ds->setFieldValue(kolon(10), QStringLiteral("Doktor"));
+    EXPECT_EQ(Ogrenci_Ds->pendingPostSql(),
+              (QStringList{QStringLiteral("UPDATE OGRENCI SET ADI = ?, OZELALANTANIM_10 = ?"),
+                           QStringLiteral("WHERE BLOGRKODU = ?")}));
+    Ogrenci_Ds->post();
+
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT ADI || ' ' || SOYADI || ' ' || OZELALANTANIM_10 || ' ' || "
+                                          "OZELALANTANIM_11 FROM OGRENCI WHERE BLOGRKODU = 1"))
+                  .toString(),
+              QStringLiteral("Ayşegül Kaya Doktor B"));
+    Ogrenci_Ds->edit();
+    EXPECT_TRUE(Ogrenci_Ds->pendingPostSql().isEmpty()) << "an unchanged row writes nothing";
+    Ogrenci_Ds->post();
+}
+
+// A custom field is deleted on the other desk while this one shows the
+// student, and another is added there: this desk's save goes through (also
+// with a value typed into the deleted field), and its next opening of a
+// student shows the new field without the deleted one.
+TEST_P(VNOzelAlanTest, ACustomFieldDeletedOnAnotherDeskLeavesTheStudentSaveWorking)
+{
+    grup(1, "Ek", "1", 1);
+    tanim(10, 1, "Meslek", vtMetin, 1);
+    tanim(11, 1, "Kan Grubu", vtMetin, 2);
+    TVNOzelAlan* ozel = kur(aotKayit, Ogrenci_S.get());
+    ozel->setActive(true);
+    Ogrenci_Ds->open();
+    ASSERT_TRUE(Ogrenci_Ds->findField(kolon(10)));
+
+    DigerMasa b(scratch->params());
+    for (const QString& sql :
+         {QStringLiteral("ALTER TABLE OGRENCI DROP OZELALANTANIM_10"),
+          QStringLiteral("DELETE FROM OZELALANTANIM WHERE BLKODU = 10"),
+          QStringLiteral("INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI, "
+                         "FILTRELEMEAKTIF, UZUNLUK) VALUES (12, 1, 'Okul', '1', 3, 1, '1', 30)"),
+          AddFieldColumnSql(QStringLiteral("OGRENCI"), 12, vtMetin, 30, {})})
+        run(b.db, sql);
+
+    Ogrenci_Ds->edit();
+    Ogrenci_Ds->setFieldValue(QStringLiteral("ADI"), QStringLiteral("Ayşegül"));
+    Ogrenci_Ds->post();
+    Ogrenci_Ds->edit();
+    Ogrenci_Ds->setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("Kaya"));
+    Ogrenci_Ds->setFieldValue(kolon(10), QStringLiteral("Doktor"));
+    Ogrenci_Ds->setFieldValue(kolon(11), QStringLiteral("0 Rh+"));
+    Ogrenci_Ds->post();
+    EXPECT_EQ(
+        scalar(db(), QStringLiteral("SELECT ADI || ' ' || SOYADI || ' ' || OZELALANTANIM_11 FROM OGRENCI "
+                                    "WHERE BLOGRKODU = 1"))
+            .toString(),
+        QStringLiteral("Ayşegül Kaya 0 Rh+"));
+
+    // The next student opened (here the same one again) follows the definitions.
+    Ogrenci_Ds->close();
+    Ogrenci_Ds->setSql(QStringLiteral("select * from OGRENCI where BLOGRKODU = 1"));
+    Ogrenci_Ds->open();
+    EXPECT_FALSE(Ogrenci_Ds->findField(kolon(10)));
+    ASSERT_TRUE(Ogrenci_Ds->findField(kolon(12)));
+    QStringList alanlar;
+    for (const TDBEdit* edit : ozel->findChildren<TDBEdit*>())
+        alanlar << edit->DataField();
+    alanlar.sort();
+    EXPECT_EQ(alanlar, (QStringList{kolon(11), kolon(12)}));
+    Ogrenci_Ds->edit();
+    Ogrenci_Ds->setFieldValue(kolon(12), QStringLiteral("Fen Lisesi"));
+    Ogrenci_Ds->post();
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT OZELALANTANIM_12 FROM OGRENCI")).toString(),
+              QStringLiteral("Fen Lisesi"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VNOzelAlanTest, ::testing::Values(Engine::Embedded, Engine::Server));

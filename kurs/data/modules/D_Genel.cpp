@@ -22,6 +22,7 @@
 #include "kurs/data/rules/OgrenciGorusmeKurallari.h"
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/data/rules/OgretmenKurallari.h"
+#include "platform/db/DataSetError.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 
@@ -708,14 +709,18 @@ void TD_Genel::stepBeforeDelete(DataSet& ds)
 void TD_Genel::deleteWithDependents(DataSet& ds, TableRules& r)
 {
     // The row goes here too, so that a refusal of it undoes the dependents'
-    // deletes; the data set's own delete that follows finds it gone.
+    // deletes; the data set's own delete that follows runs nothing. A row
+    // another user deleted meanwhile takes none of its dependents along.
     wholeOrNothing(ds, [&] {
         r.deleteDependents(ds);
         Statement q(*ds.transaction());
         q.setSql(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(r.table, r.keyColumn));
         q.setParam(0, ds.fieldValue(r.keyColumn));
         q.execute();
+        if (q.rowsAffected() == 0)
+            throw platform::db::DataSetError::rowGone();
     });
+    ds.rowDeletedByOwner();
 }
 
 void TD_Genel::stepAfterDelete(DataSet& ds)

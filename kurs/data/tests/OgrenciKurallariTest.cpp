@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBuffer>
 #include <QDate>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/SahteForm.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/db/DataSetError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -773,6 +776,48 @@ TEST_F(OgrenciKurallari, AStudentsDeleteThatStopsHalfWayLeavesEveryRowInPlace)
     EXPECT_EQ(satirlar(), QStringLiteral("0 0 0 0 0 0 0"));
 }
 
+// Another desk deleted the student the card shows: the card's save and its
+// delete say so, keep what was typed and take no dependent row along.
+TEST_F(OgrenciKurallari, ASaveOrDeleteOfAStudentDeletedOnAnotherDeskIsToldAndKeepsWhatWasTyped)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'C', 'D')"),
+              QStringLiteral("INSERT INTO OGRENCIGORUSME (BLGRKODU, BLOGRKODU) VALUES (1, 1)")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLOGRKODU"), 1));
+    calistir({QStringLiteral("DELETE FROM OGRENCI WHERE BLOGRKODU = 1")});
+
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ADI"), U("Yazılan"));
+    presenter.answerMessage(platform::ui::mrYes);
+    for (const auto& [adim, islem] :
+         {std::pair{"save", std::function<void()>([&] { ds.post(); })},
+          std::pair{"delete", std::function<void()>([&] { ds.deleteRecord(); })}}) {
+        SCOPED_TRACE(adim);
+        try {
+            islem();
+            ADD_FAILURE() << "went through a deleted student";
+        } catch (const DataSetError& e) {
+            EXPECT_EQ(e.kind(), DataSetError::Kind::RowGone);
+            EXPECT_EQ(e.message(), U("Kayıt başka bir kullanıcı tarafından silinmiş."));
+        }
+        EXPECT_EQ(ds.state(), DataSetState::Edit);
+        EXPECT_EQ(ds.fieldValue(QStringLiteral("ADI")).toString(), U("Yazılan"));
+    }
+    ds.cancel();
+    modul->Kurs_Tr.commitRetaining();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIGORUSME")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")), 1);
+
+    // A student still there goes with its dependents as before.
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLOGRKODU"), 2));
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")), 0);
+}
+
 TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNumber)
 {
     AcikForm kart(QStringLiteral("K_OgrenciF"));
@@ -788,7 +833,6 @@ TEST_F(OgrenciKurallari, TheCardShowsItsFirstPageForANewStudentAndForARefusedNum
     EXPECT_EQ(sayfa, 0);
     EXPECT_EQ(kart.gosterilenAlan, QStringLiteral("VATRAPONO"));
 }
-
 
 TEST_F(OgrenciKurallari, TheListLoadsTheRowsStudentsLessonsForExamsAndTheGroupForm)
 {
@@ -973,4 +1017,3 @@ TEST_F(OgrenciKurallari, InterviewsBelongToTheCurrentStudent)
 }
 
 } // namespace
-

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "kurs/shell/ErrorLog.h"
+#include "platform/db/DataSetError.h"
 #include "platform/db/DbError.h"
 #include "platform/text/testing/QtPrinters.h"
 
@@ -159,6 +160,15 @@ TEST(ErrorTable, DatabaseErrorsMatchByTheirCodes)
         {isc_unique_key_violation});
     EXPECT_EQ(errorReaction(ErrorFacts::of(sinav), working()).message,
               QString::fromUtf8("Bu sınav kodu daha önce girilmiş"));
+}
+
+// A save or delete of a row another user deleted says just that, nothing more.
+TEST(ErrorTable, ARowDeletedElsewhereIsToldInItsOwnWords)
+{
+    const ErrorReaction got = errorReaction(ErrorFacts::of(platform::db::DataSetError::rowGone()), working());
+    EXPECT_TRUE(got.showMessage);
+    EXPECT_EQ(got.message, QString::fromUtf8("Kayıt başka bir kullanıcı tarafından silinmiş."));
+    EXPECT_EQ(got.effect, ErrorEffect::None);
 }
 
 TEST(ErrorLogFile, FirstErrorMakesOneLine)

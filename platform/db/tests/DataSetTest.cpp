@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/SilentAbort.h"
@@ -271,6 +273,68 @@ TEST_P(TwoInstallations, EditingDifferentColumnsOfOneRowKeepsBothChanges)
         scalar(scratch.db(), QStringLiteral("SELECT SOYADI || ' ' || NOTU FROM STU WHERE BLOGRKODU = 2"))
             .toString(),
         QStringLiteral("Kayacı 90.00"));
+}
+
+// One installation deleted the row while the other shows it: the other's
+// save and its delete say so and keep what was typed, with the generated
+// statements and with own texts alike.
+TEST_P(TwoInstallations, ASaveOrDeleteOfARowDeletedElsewhereIsToldAndKeepsWhatWasTyped)
+{
+    if (GetParam() == Engine::Server)
+        KURS_REQUIRE_SERVER();
+    ScratchDatabase scratch(GetParam());
+    makeStudents(scratch.create());
+    Database other;
+    other.attach(scratch.params());
+    const struct {
+        const char* name;
+        double key;
+        bool ownTexts;
+    } cases[] = {{"generated", 2, false}, {"own texts", 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction trA(scratch.db()), trB(other);
+        DataSet a(trA), b(trB);
+        for (DataSet* ds : {&a, &b}) {
+            ds->setSql(QStringLiteral("SELECT * FROM STU ORDER BY BLOGRKODU"));
+            ds->setTableName(QStringLiteral("STU"));
+            ds->open();
+            ASSERT_TRUE(ds->locate(QStringLiteral("BLOGRKODU"), c.key));
+        }
+        if (c.ownTexts) {
+            a.setModifySql({QStringLiteral("UPDATE STU SET ADI = :ADI, SOYADI = :SOYADI"),
+                            QStringLiteral("WHERE BLOGRKODU = :OLD_BLOGRKODU")});
+            a.setDeleteSql({QStringLiteral("DELETE FROM STU WHERE BLOGRKODU = :OLD_BLOGRKODU")});
+        }
+        const int shown = a.recordCount();
+        b.deleteRecord();
+        trB.commitRetaining();
+
+        a.edit();
+        a.field(QStringLiteral("ADI"))->setAsString(QStringLiteral("Yazılan"));
+        for (const auto& [step, action] :
+             {std::pair{"save", std::function<void()>([&] { a.post(); })},
+              std::pair{"delete", std::function<void()>([&] { a.deleteRecord(); })}}) {
+            SCOPED_TRACE(step);
+            try {
+                action();
+                ADD_FAILURE() << "went through a deleted row";
+            } catch (const DataSetError& e) {
+                EXPECT_EQ(e.kind(), DataSetError::Kind::RowGone);
+                EXPECT_EQ(e.message(), QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş."));
+            }
+            EXPECT_EQ(a.state(), DataSetState::Edit);
+            EXPECT_EQ(a.field(QStringLiteral("ADI"))->asString(), QStringLiteral("Yazılan"));
+            EXPECT_EQ(a.field(QStringLiteral("BLOGRKODU"))->asFloat(), c.key);
+            EXPECT_EQ(a.recordCount(), shown);
+        }
+        a.cancel();
+        trA.commitRetaining();
+    }
+    EXPECT_EQ(scalar(scratch.db(), QStringLiteral("SELECT LIST(K || ADI, ' ') FROM (SELECT CAST(BLOGRKODU AS "
+                                                  "INTEGER) K, ADI FROM STU ORDER BY 1)"))
+                  .toString(),
+              QStringLiteral("1Ali 3Işıl 5Zeynep"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TwoInstallations, ::testing::Values(Engine::Embedded, Engine::Server),
