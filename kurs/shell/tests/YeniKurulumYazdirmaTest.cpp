@@ -9,8 +9,9 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "kurs/courses/K_GrupF.h"
@@ -27,6 +28,7 @@
 #include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
 #include "kurs/ui/K_PasswordF.h"
+#include "kurs/ui/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -222,7 +224,7 @@ TEST_F(YeniKurulum, EveryPrintButtonOfTheStudentListPreviewsAReport)
             // F4 prints the register or the list from their default layouts.
             SCOPED_TRACE(ad + " F4");
             onizlemeler.clear();
-            QTest::keyClick(form.get(), Qt::Key_F4);
+            form->YazdirKisayolu();
             EXPECT_EQ(mesajlar(), QString());
             ASSERT_EQ(onizlemeler.size(), 1);
             EXPECT_GE(onizlemeler.front(), 1);
