@@ -752,11 +752,13 @@ void TK_GrupF::kontenjanZinciriniKur()
     }
     QKontSinif.setSql(QStringLiteral("SELECT * FROM SINIFKODU"));
     QKontSinif.afterScroll = [this](platform::db::AbstractDataSet& sinif) {
-        kurs::data::TabloSec(QKontDers, QStringLiteral("DERSLER"), ustAnahtarKosulu(QStringLiteral("BLSKKODU"), sinif));
+        kurs::data::TabloSec(QKontDers, QStringLiteral("DERSLER"),
+                             ustAnahtarKosulu(QStringLiteral("BLSKKODU"), sinif));
         KontenjanTablosuDoldur();
     };
     QKontDers.afterScroll = [this](platform::db::AbstractDataSet& ders) {
-        kurs::data::TabloSec(QKontGrup, QStringLiteral("GRUP"), ustAnahtarKosulu(QStringLiteral("BLDERSKODU"), ders),
+        kurs::data::TabloSec(QKontGrup, QStringLiteral("GRUP"),
+                             ustAnahtarKosulu(QStringLiteral("BLDERSKODU"), ders),
                              QStringLiteral("DERS_TARIHI"));
     };
     QKontGrup.addCalculatedField(QStringLiteral("MEVCUT"), platform::db::FieldType::Integer);

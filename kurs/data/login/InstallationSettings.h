@@ -25,7 +25,10 @@ struct InstallationSettings {
 
     // The password the login dialog hints at: the server's default while the
     // administrator has not chosen his own, else none.
-    QString loginPasswordHint() const { return adminPasswordHash.isEmpty() ? defaultAdminPassword : QString(); }
+    QString loginPasswordHint() const
+    {
+        return adminPasswordHash.isEmpty() ? defaultAdminPassword : QString();
+    }
 
     // Reads the file; a missing key gets a new random one and the file is written back.
     static InstallationSettings load(const QString& path);

@@ -138,7 +138,8 @@ ReportLayout belgeDuzeni(const QString& baslik, const std::vector<Sutun>& bilgil
     bantAc(d, Band::Detay, kSatir);
     if (ozetYuksekligi > 0)
         bantAc(d, Band::Ozet, ozetYuksekligi);
-    ItemRecord kurs = alan(Band::Baslik, kKurs, QStringLiteral("KURSADIUZUN-Kursun Adı"), 0, 4, kDikeyGenislik);
+    ItemRecord kurs =
+        alan(Band::Baslik, kKurs, QStringLiteral("KURSADIUZUN-Kursun Adı"), 0, 4, kDikeyGenislik);
     kurs.fontStyle = reportlayout::Bold;
     kurs.fontSize = 12;
     kurs.height = 20;
@@ -228,14 +229,18 @@ ReportLayout listeTuruDuzeni(const QString& tur)
          "Telefon Listesi",
          {{"EVTEL", "Ev Tel.", 110}, {"CEPTEL", "Cep Tel", 110}, {"ISTEL", "İş Tel.", 110}}},
         {"ADRES", "Adres Listesi", {{"EVADRESI", "Ev Adresi", 238}, {"CEPTEL", "Cep Tel", 92}}},
-        {"DOGUM", "Doğum Tarihi Listesi", {{"DOGUMYERI", "Doğum Yeri", 180}, {"DOGUMTARIHI", "Doğum Tarihi", 150}}},
+        {"DOGUM",
+         "Doğum Tarihi Listesi",
+         {{"DOGUMYERI", "Doğum Yeri", 180}, {"DOGUMTARIHI", "Doğum Tarihi", 150}}},
         {"CINSIYET", "Cinsiyet Listesi", {{"CINSIYET", "Cinsiyet", 150}, {"SINIFI", "Sınıfı", 180}}},
         {"SINAV",
          "Sınav Listesi",
          {{"VATRAPONO", "T.C. Kimlik No", 110}, {"SINIFI", "Sınıfı", 110}, {"BOLUMU", "Bölümü", 110}}},
         {"REFERANS",
          "Referans Listesi",
-         {{"REFERANS", "Referans", 130}, {"REFTEL", "Ref. Tel.", 100}, {"REFERANS_YAKINLIK", "Yakınlık", 100}}},
+         {{"REFERANS", "Referans", 130},
+          {"REFTEL", "Ref. Tel.", 100},
+          {"REFERANS_YAKINLIK", "Yakınlık", 100}}},
     };
     for (const Tur& t : turler) {
         if (tur != QLatin1String(t.ad))

@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include "kurs/courses/K_GrupF.h"
@@ -34,8 +34,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
-#include "reportlayout/LayoutPaths.h"
 #include "QtTestEnvironment.h"
+#include "reportlayout/LayoutPaths.h"
 
 using kurs::shell::TAnaF;
 using platform::files::InstallRoot;
@@ -177,19 +177,20 @@ TEST_F(YeniKurulum, PrintsWithTheShippedDesignsAndEveryLayoutIsWhereItsPrintRead
     // The fixed custom prints: the student list's F4 and kinds, the
     // student-and-lesson list, the card's documents.
     const std::pair<const char*, Folder> duzenler[] = {
-        {"OGRLISTE.RAP", Folder::DefaultDesigns},     {"KUTUK.RAP", Folder::DefaultDesigns},
-        {"TELEFON.RAP", Folder::DefaultDesigns},      {"ADRES.RAP", Folder::DefaultDesigns},
-        {"DOGUM.RAP", Folder::DefaultDesigns},        {"CINSIYET.RAP", Folder::DefaultDesigns},
-        {"SINAV.RAP", Folder::DefaultDesigns},        {"REFERANS.RAP", Folder::DefaultDesigns},
-        {"OGRDERS.RAP", Folder::DefaultDesigns},      {"YOKLAMA.RAP", Folder::DefaultDesigns},
-        {"SOZLESME.RAP", Folder::DefaultDesigns},     {"OGRENCIKARTI.RAP", Folder::DefaultDesigns}};
+        {"OGRLISTE.RAP", Folder::DefaultDesigns}, {"KUTUK.RAP", Folder::DefaultDesigns},
+        {"TELEFON.RAP", Folder::DefaultDesigns},  {"ADRES.RAP", Folder::DefaultDesigns},
+        {"DOGUM.RAP", Folder::DefaultDesigns},    {"CINSIYET.RAP", Folder::DefaultDesigns},
+        {"SINAV.RAP", Folder::DefaultDesigns},    {"REFERANS.RAP", Folder::DefaultDesigns},
+        {"OGRDERS.RAP", Folder::DefaultDesigns},  {"YOKLAMA.RAP", Folder::DefaultDesigns},
+        {"SOZLESME.RAP", Folder::DefaultDesigns}, {"OGRENCIKARTI.RAP", Folder::DefaultDesigns}};
     for (const auto& [ad, klasor] : duzenler)
         EXPECT_TRUE(QFileInfo::exists(root->filePath(klasor, QLatin1String(ad)))) << ad;
 
     // The custom report settings' file names, as the settings form shows them
     // before anything was saved, name layouts that are there.
     QStringList ayarlar;
-    kurs::reports::custom::TK_OzelRaporAyarF ayarFormu(ayarlar, dir.filePath(QStringLiteral("OzelRapor.ini")));
+    kurs::reports::custom::TK_OzelRaporAyarF ayarFormu(ayarlar,
+                                                       dir.filePath(QStringLiteral("OzelRapor.ini")));
     for (const char* ad : {"Edit1", "Edit2", "Edit3", "Edit6"}) {
         const QString dosya = ayarFormu.findChild<QLineEdit*>(QLatin1String(ad))->text();
         EXPECT_TRUE(QFileInfo::exists(reportlayout::resolveLayoutPath(dosya, kurs::data::RaporDizini())))
@@ -202,9 +203,8 @@ TEST_F(YeniKurulum, EveryPrintButtonOfTheStudentListPreviewsAReport)
     using namespace kurs::students;
     ogrenciEkle();
     const std::pair<const char*, QString> listeler[] = {
-        {"", kKursiyerListesi},   {"", kKutukDefteri},     {"", kGenelListe},
-        {"TELEFON", kGenelListe}, {"ADRES", kGenelListe},  {"DOGUM", kGenelListe},
-        {"REFERANS", kGenelListe}};
+        {"", kKursiyerListesi}, {"", kKutukDefteri},    {"", kGenelListe},        {"TELEFON", kGenelListe},
+        {"ADRES", kGenelListe}, {"DOGUM", kGenelListe}, {"REFERANS", kGenelListe}};
     for (const auto& [tur, baslik] : listeler) {
         const std::string ad = tur + (" " + baslik.toStdString());
         kurs::data::appContext().ListeTuru = QLatin1String(tur);

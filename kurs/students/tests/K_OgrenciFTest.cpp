@@ -367,12 +367,13 @@ TEST_F(OgrenciKarti, NewStudentModeOpensOnAnInsertedRowWithoutTheLateDocumentsBo
 // may be pressed to no effect.
 TEST_F(OgrenciKarti, ButtonsWithNothingBehindThemAreDisabled)
 {
-    const char* const yazdirma[] = {"ToolButtonYaz", "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT",
-                                    "ToolButtonSMS", "ToolButtonMakbuz",     "ToolButton19",    "BtnResimEkle",
-                                    "BtnResimGoster", "BtnResimKaldir",      "BtnFotoCek",      "BtnDosyaEkle",
-                                    "BtnDosyaAc",    "BtnDosyaYazdir",       "BtnDosyaDuzenle"};
-    const char* const muhasebe[] = {"BtnHareketEkle", "BtnHareketDuzenle", "BtnTaksitlendir", "BtnTaksitOdeme",
-                                    "BtnTopluOdeme",  "BtnBakiyeGoster",   "ToolButtonSenet", "BtnFaturaBilgileri"};
+    const char* const yazdirma[] = {
+        "ToolButtonYaz",    "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT", "ToolButtonSMS",
+        "ToolButtonMakbuz", "ToolButton19",         "BtnResimEkle",    "BtnResimGoster",  "BtnResimKaldir",
+        "BtnFotoCek",       "BtnDosyaEkle",         "BtnDosyaAc",      "BtnDosyaYazdir",  "BtnDosyaDuzenle"};
+    const char* const muhasebe[] = {"BtnHareketEkle",  "BtnHareketDuzenle", "BtnTaksitlendir",
+                                    "BtnTaksitOdeme",  "BtnTopluOdeme",     "BtnBakiyeGoster",
+                                    "ToolButtonSenet", "BtnFaturaBilgileri"};
     for (const bool muhasebeVar : {false, true}) {
         SCOPED_TRACE(muhasebeVar ? "with the accounting forms" : "without the accounting forms");
         if (muhasebeVar)

@@ -62,13 +62,15 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"SINAV.RAP", {Folder::DefaultDesigns}},
         {"REFERANS.RAP", {Folder::DefaultDesigns}}};
     for (const auto& [ad, klasorler] : beklenen) {
-        const auto v = std::find_if(varsayilanDuzenler().begin(), varsayilanDuzenler().end(),
-                                    [&](const VarsayilanDuzen& d) { return d.dosyaAdi == QLatin1String(ad); });
+        const auto v =
+            std::find_if(varsayilanDuzenler().begin(), varsayilanDuzenler().end(),
+                         [&](const VarsayilanDuzen& d) { return d.dosyaAdi == QLatin1String(ad); });
         ASSERT_NE(v, varsayilanDuzenler().end()) << ad;
         for (const Folder klasor : {Folder::DefaultDesigns, Folder::Reports}) {
             const bool orada = std::find(klasorler.begin(), klasorler.end(), klasor) != klasorler.end();
             const QString yol = kurulum.filePath(klasor, QLatin1String(ad));
-            EXPECT_EQ(okunan(yol), orada ? reportlayout::encodeLayout(v->yap()) : QByteArray()) << yol.toStdString();
+            EXPECT_EQ(okunan(yol), orada ? reportlayout::encodeLayout(v->yap()) : QByteArray())
+                << yol.toStdString();
         }
     }
 }
