@@ -729,6 +729,18 @@ void TK_GrupF::BitDersAktarClick(AktarimTuru tur)
 
 // ------------------------------------------------------------------ the designed quota reports
 
+namespace {
+
+// The detail's condition on its master's key; with no master row (no class
+// codes yet on a new installation) no detail row matches.
+QString ustAnahtarKosulu(const QString& alan, const platform::db::AbstractDataSet& ust)
+{
+    const QVariant kod = ust.isEmpty() ? QVariant() : ust.fieldValue(alan);
+    return kod.isNull() ? QStringLiteral("1 = 0") : alan + QStringLiteral(" = ") + kod.toString();
+}
+
+} // namespace
+
 void TK_GrupF::kontenjanZinciriniKur()
 {
     // The reports find the chain by its names among the form's children.
@@ -741,14 +753,12 @@ void TK_GrupF::kontenjanZinciriniKur()
     QKontSinif.setSql(QStringLiteral("SELECT * FROM SINIFKODU"));
     QKontSinif.afterScroll = [this](platform::db::AbstractDataSet& sinif) {
         kurs::data::TabloSec(QKontDers, QStringLiteral("DERSLER"),
-                             QStringLiteral("BLSKKODU = ") +
-                                 sinif.fieldValue(QStringLiteral("BLSKKODU")).toString());
+                             ustAnahtarKosulu(QStringLiteral("BLSKKODU"), sinif));
         KontenjanTablosuDoldur();
     };
     QKontDers.afterScroll = [this](platform::db::AbstractDataSet& ders) {
         kurs::data::TabloSec(QKontGrup, QStringLiteral("GRUP"),
-                             QStringLiteral("BLDERSKODU = ") +
-                                 ders.fieldValue(QStringLiteral("BLDERSKODU")).toString(),
+                             ustAnahtarKosulu(QStringLiteral("BLDERSKODU"), ders),
                              QStringLiteral("DERS_TARIHI"));
     };
     QKontGrup.addCalculatedField(QStringLiteral("MEVCUT"), platform::db::FieldType::Integer);

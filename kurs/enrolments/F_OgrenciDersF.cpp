@@ -360,6 +360,7 @@ void TF_OgrenciDersF::aracCubugunuKur()
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
     ToolButton1 = aracDugmesi(QStringLiteral("ToolButton1"), QStringLiteral("Toplu SMS"));
     connect(ToolButton1, &QAbstractButton::clicked, this, [this] { ToolButton1Click(); });
+    ToolButton1->setEnabled(bool(ogrenciDersListesiHizmetleri().topluSms)); // no bulk SMS form: disabled
     ToolButtonOzelRapor2 =
         aracDugmesi(QStringLiteral("ToolButtonOzelRapor2"), S("Özel Yazdır"), S("Özel Rapor"));
     BtnLISTEAKTAR = aracDugmesi(QStringLiteral("BtnLISTEAKTAR"), QStringLiteral("Aktar"));

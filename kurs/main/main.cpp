@@ -10,10 +10,8 @@
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelRutinler.h"
-#include "kurs/enrolments/YoklamaDuzeni.h"
-#include "kurs/reports/custom/VarsayilanDuzenler.h"
-#include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/shell/AnaF.h"
+#include "kurs/shell/KurulumDosyalari.h"
 #include "kurs/shell/SplashF.h"
 #include "kurs/shell/StopSignals.h"
 #include "kurs/shell/Version.h"
@@ -73,9 +71,7 @@ int main(int argc, char* argv[])
 
     const InstallRoot root = InstallRoot::fromArguments(app.arguments(), QApplication::applicationDirPath());
     root.ensureFolders();
-    kurs::reports::custom::varsayilanDuzenleriKur(root);    // the shipped layouts a new installation lacks
-    kurs::reports::defaults::varsayilanDizaynlariKur(root); // and the shipped designs of the print buttons
-    kurs::enrolments::yoklamaDuzeniniKur(root);             // and the roll-call sheet's layout
+    kurs::shell::kurulumDosyalariniKur(root); // the shipped report files a new installation lacks
     const QStringList args = programArguments(app.arguments());
 
     auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);

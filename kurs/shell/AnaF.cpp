@@ -489,7 +489,7 @@ void TAnaF::FormCreate()
         QDir(iniFolder).filePath(kurs::data::kInstallationSettingsFile));
     VnKPassword1->IniFileName = QDir(iniFolder).filePath(QStringLiteral("KPassword.ini"));
     VnKPassword1->CipherKey = m_kurulum.cipherKey;
-    VnKPassword1->VarsayilanYoneticiSifresi = m_kurulum.defaultAdminPassword;
+    VnKPassword1->VarsayilanYoneticiSifresi = m_kurulum.loginPasswordHint();
 
     if (!m_arguments.isEmpty() && m_arguments.first().toLower() == QLatin1String("-sp"))
         Image6->clear();
@@ -638,6 +638,7 @@ void TAnaF::connectDatabases()
     if (embedded && kp.IsAdmin && (created || m_kurulum.adminPasswordHash.isEmpty())) {
         m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(ctx.GirisSifresi);
         m_kurulum.save(iniPath);
+        kp.VarsayilanYoneticiSifresi = m_kurulum.loginPasswordHint(); // the next login shows it no more
     }
 }
 

@@ -86,7 +86,7 @@ void TAnaF::installListHooks()
     };
     liste.ozelRaporAyarlari = [this] { ozelRaporAyarlariniAc(onundekiPencere(this)); };
 
-    // Bulk SMS and e-mail have no form yet: the list's buttons stay without effect.
+    // Bulk SMS and e-mail have no form yet: the lists' buttons stay disabled.
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
     ogrenciler.grupFormunuAc = [] {
         kurs::ui::FormuModalGoster(kurs::courses::K_GrupF, kurs::students::F_OgrenciF);

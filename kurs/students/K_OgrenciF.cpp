@@ -126,8 +126,26 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
     };
 
     eylemleriBagla();
+    yapilmayanDugmeleriKapat();
     FormCreate();
     resize(1060, 720);
+}
+
+// A button whose form or print is not built yet is disabled rather than
+// pressed to no effect; the accounting buttons wait for the accounting forms.
+void TK_OgrenciF::yapilmayanDugmeleriKapat()
+{
+    static const char* const yapilmayanlar[] = {
+        "ToolButtonYaz",  "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT", "ToolButtonSMS",
+        "ToolButtonMakbuz", "ToolButton19",       "BtnResimEkle",    "BtnResimGoster",  "BtnResimKaldir",
+        "BtnFotoCek",     "BtnDosyaEkle",         "BtnDosyaAc",      "BtnDosyaYazdir",  "BtnDosyaDuzenle"};
+    for (const char* ad : yapilmayanlar)
+        if (auto* dugme = findChild<QAbstractButton*>(QLatin1String(ad)))
+            dugme->setEnabled(false);
+    const bool muhasebe = bool(MuhasebeFormuGoster);
+    for (TVnWinButton* dugme : {BtnHareketEkle, BtnHareketDuzenle, BtnTaksitlendir, BtnTaksitOdeme, BtnTopluOdeme,
+                                BtnBakiyeGoster, ToolButtonSenet, BtnFaturaBilgileri})
+        dugme->setEnabled(muhasebe);
 }
 
 TK_OgrenciF::~TK_OgrenciF()

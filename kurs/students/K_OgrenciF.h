@@ -278,6 +278,7 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     void baslikDegistir(QLabel* etiket);
     void detaylariYukle();
     void eylemleriBagla();
+    void yapilmayanDugmeleriKapat();
     void yenilemeyiIzle();
     void yenilemeKaydedildi();
     bool yetkiVar(const QString& yetki, const QString& ifade);

@@ -74,8 +74,8 @@ TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
     CheckBoxSHatirla = new QCheckBox(QString::fromUtf8("Şifremi Hatırla"), page0);
     CheckBoxSHatirla->setObjectName(QStringLiteral("CheckBoxSHatirla"));
     VnSpeedButton1 = button(QStringLiteral("VnSpeedButton1"), QString::fromUtf8("Sunucu Ayarları"), page0);
-    auto* hint = new QLabel(QString::fromUtf8("Varsayılan;\nKullanıcı Adı\nParola"), page0);
-    hint->setObjectName(QStringLiteral("LabelVarsayilan"));
+    LabelVarsayilan = new QLabel(QString::fromUtf8("Varsayılan;\nKullanıcı Adı\nParola"), page0);
+    LabelVarsayilan->setObjectName(QStringLiteral("LabelVarsayilan"));
     LabelVarsayilanSifre = new QLabel(page0);
     LabelVarsayilanSifre->setObjectName(QStringLiteral("LabelVarsayilanSifre"));
     LabelVarsayilanSifre->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -88,11 +88,11 @@ TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
         form->addRow(QString(), CheckBoxSHatirla);
         v->addLayout(form);
         auto* h = new QHBoxLayout;
-        h->addWidget(hint);
+        h->addWidget(LabelVarsayilan);
         h->addWidget(LabelVarsayilanSifre, 1);
         h->addWidget(VnSpeedButton1, 0, Qt::AlignBottom);
         v->addLayout(h);
-        for (QLabel* l : {hint, LabelVarsayilanSifre}) {
+        for (QLabel* l : {LabelVarsayilan, LabelVarsayilanSifre}) {
             l->setStyleSheet(QStringLiteral("color: #555555;"));
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }

@@ -30,7 +30,8 @@ class TK_PasswordF : public QDialog {
     QLineEdit* EditPass;
     QCheckBox* CheckBoxSHatirla;
     QPushButton* VnSpeedButton1;
-    QLabel* LabelVarsayilanSifre; // ": " + the default administrator password
+    QLabel* LabelVarsayilan;      // the hint's captions
+    QLabel* LabelVarsayilanSifre; // ": " + the default user and administrator password
     // page 1 "Server Bilgileri"
     QComboBox* ComboHost;
     QLineEdit* EditPort;

@@ -23,6 +23,13 @@ struct InstallationSettings {
     // Salted hash of the administrator password (embedded engine only); empty until the first login.
     QString adminPasswordHash;
 
+    // The password the login dialog hints at: the server's default while the
+    // administrator has not chosen his own, else none.
+    QString loginPasswordHint() const
+    {
+        return adminPasswordHash.isEmpty() ? defaultAdminPassword : QString();
+    }
+
     // Reads the file; a missing key gets a new random one and the file is written back.
     static InstallationSettings load(const QString& path);
     // Writes the file with mode 0600; false when it could not be written.

@@ -69,6 +69,8 @@ const QList<AyarVarsayilani>& ayarVarsayilanlari()
         {QStringLiteral("FTNO"), 1},
         {QStringLiteral("FTBASSAYI"), QStringLiteral("5 Basamağa Tamamla")},
         {QStringLiteral("FTBASEK"), QStringLiteral("A")},
+        // The print buttons print their shipped designs from the first day.
+        {QStringLiteral("DIZAYN_ARP"), QStringLiteral("1")},
     };
     return defaults;
 }

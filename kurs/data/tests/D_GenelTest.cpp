@@ -230,6 +230,14 @@ TEST_F(GenelModul, VarsayilanWritesExactlyTheDefaultsOnAnEmptySettingsTable)
     EXPECT_FALSE(q.fetch());
 }
 
+// A new installation prints with the shipped designs: its print buttons
+// drop the print menu instead of asking for custom layouts.
+TEST_F(GenelModul, ANewSettingsRowUsesTheShippedReportDesigns)
+{
+    modul->Varsayilan();
+    EXPECT_EQ(deger(QStringLiteral("SELECT DIZAYN_ARP FROM AYAR")).toString(), QStringLiteral("1"));
+}
+
 TEST_F(GenelModul, VarsayilanOnAnExistingRowWritesNothing)
 {
     calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PARASIMGE, HASSASIYET) VALUES (1, 'X', 2)")});

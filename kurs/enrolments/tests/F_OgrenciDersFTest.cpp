@@ -167,6 +167,15 @@ class OgrenciDersListesiVT : public ::testing::Test {
         modul.reset();
     }
 
+    // The shipped designs off: the prints run the custom layouts.
+    void ozelDuzenlerleBas()
+    {
+        platform::db::DataSet& ayar = modul->Ayar_Ds;
+        ayar.edit();
+        ayar.setFieldValue(QStringLiteral("DIZAYN_ARP"), QStringLiteral("0"));
+        ayar.post();
+    }
+
     virtual void calistir(const QStringList& komutlar)
     {
         platform::db::Database db;
@@ -364,6 +373,7 @@ TEST_F(OgrenciDersListesiVT, ListedenSecGrubunTarihleriyleSuzer)
 
 TEST_F(OgrenciDersListesiVT, YoklamaGrupSecilmedenHicbirSeyBasmaz)
 {
+    ozelDuzenlerleBas();
     QStringList basilan;
     kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& d, int, int) { basilan << d; };
     ogrenciDersListesiHizmetleri().grupSec = [] {};
@@ -377,6 +387,7 @@ TEST_F(OgrenciDersListesiVT, YoklamaGrupSecilmedenHicbirSeyBasmaz)
 
 TEST_F(OgrenciDersListesiVT, YoklamaSecilenGrubunSatiriylaBasilir)
 {
+    ozelDuzenlerleBas();
     QStringList basilan;
     kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& d, int, int) { basilan << d; };
     ogrenciDersListesiHizmetleri().grupSec = [] {
@@ -601,6 +612,7 @@ QString sayfaMetni(const kurs::reports::engine::DisplayPage& sayfa)
 
 TEST_F(OgrenciDersListesiVT, YoklamaCizelgesiAltinSayfalarlaAyniBasilir)
 {
+    ozelDuzenlerleBas();
     ASSERT_TRUE(yoklamaDuzeniniKur(platform::files::InstallRoot(kok.path())));
     const QString pdf = kok.filePath(QStringLiteral("yoklama.pdf"));
     std::vector<kurs::reports::engine::DisplayPage> sayfalar;

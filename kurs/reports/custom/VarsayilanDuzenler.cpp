@@ -14,7 +14,17 @@ using reportlayout::ReportLayout;
 
 namespace {
 
+using Folder = platform::files::InstallRoot::Folder;
+
 constexpr qint32 kBeyaz = 0x00FFFFFF;
+constexpr qint32 kSatir = 20;           // a framed line, pixels at 96 dpi
+constexpr qint32 kDikeyGenislik = 718;  // A4 portrait less the margins
+constexpr qint32 kYatayGenislik = 1047; // A4 landscape less the margins
+
+const QString kOgrenci = QStringLiteral("Öğrenci Bilgileri");
+const QString kOgrenciDers = QStringLiteral("Öğrenci ve Ders Bilgileri");
+const QString kAlinanDersler = QStringLiteral("Alınan Dersler");
+const QString kKurs = QStringLiteral("Dado Bilgileri");
 
 void bantAc(ReportLayout& duzen, Band bant, qint32 yukseklik)
 {
@@ -55,11 +65,117 @@ ItemRecord alan(Band bant, const QString& tablo, const QString& bilgi, qint32 so
     return k;
 }
 
+ItemRecord yazi(Band bant, const QString& metin, qint32 sol, qint32 ust, qint32 genislik, bool kalin)
+{
+    ItemRecord k = etiket(bant, metin, sol, ust, genislik);
+    k.fontStyle = kalin ? reportlayout::Bold : 0;
+    k.fontSize = 10;
+    k.height = 17;
+    return k;
+}
+
+ItemRecord cerceveli(ItemRecord k)
+{
+    k.lines = {true, true, true, true};
+    k.height = kSatir;
+    return k;
+}
+
+// A column of a list or a line of a document: the field, its caption, its width.
+struct Sutun {
+    const char* alan;
+    const char* baslik;
+    qint32 genislik;
+};
+
+QString bilgi(const Sutun& s)
+{
+    return QString::fromUtf8(s.alan) + u'-' + QString::fromUtf8(s.baslik);
+}
+
+// The title band with the heading and the report date, framed column captions
+// on every page, one framed line per row of the table with its running number,
+// the row count at the end.
+ReportLayout listeDuzeni(const QString& baslik, const QString& tablo, const std::vector<Sutun>& sutunlar,
+                         bool yatay = false)
+{
+    const qint32 genislik = yatay ? kYatayGenislik : kDikeyGenislik;
+    ReportLayout d;
+    d.page.dataTable = tablo;
+    d.page.landscape = yatay;
+    bantAc(d, Band::Baslik, 50);
+    bantAc(d, Band::DetayBaslik, kSatir);
+    bantAc(d, Band::Detay, kSatir);
+    bantAc(d, Band::Ozet, 30);
+    d.items = {
+        etiket(Band::Baslik, baslik, 0, 10, genislik - 130),
+        alan(Band::Baslik, {}, QStringLiteral("RAPOR_TARIHI-Rapor Tarihi"), genislik - 118, 14, 118),
+        cerceveli(yazi(Band::DetayBaslik, QStringLiteral("No"), 0, 0, 40, true)),
+        cerceveli(alan(Band::Detay, {}, QStringLiteral("SIRA_NO-Sıra No"), 0, 0, 40)),
+    };
+    qint32 sol = 40;
+    for (const Sutun& s : sutunlar) {
+        d.items << cerceveli(yazi(Band::DetayBaslik, QString::fromUtf8(s.baslik), sol, 0, s.genislik, true))
+                << cerceveli(alan(Band::Detay, tablo, bilgi(s), sol, 0, s.genislik));
+        sol += s.genislik;
+    }
+    d.items << yazi(Band::Ozet, QStringLiteral("Kayıt Sayısı :"), 0, 8, 110, true)
+            << alan(Band::Ozet, {}, QStringLiteral("LISTE_ADEDI-Liste Adedi"), 115, 8, 80);
+    return d;
+}
+
+// A document of the student on the card: the school's name and the title,
+// the student's details two to a line, then the lessons the student takes.
+ReportLayout belgeDuzeni(const QString& baslik, const std::vector<Sutun>& bilgiler, qint32 ozetYuksekligi)
+{
+    constexpr qint32 kIlkSatir = 80;
+    constexpr qint32 kBilgiSatiri = 22;
+    const qint32 satirSayisi = qint32(bilgiler.size() + 1) / 2;
+    ReportLayout d;
+    d.page.dataTable = kAlinanDersler;
+    bantAc(d, Band::Baslik, kIlkSatir + satirSayisi * kBilgiSatiri + 30);
+    bantAc(d, Band::DetayBaslik, kSatir);
+    bantAc(d, Band::Detay, kSatir);
+    if (ozetYuksekligi > 0)
+        bantAc(d, Band::Ozet, ozetYuksekligi);
+    ItemRecord kurs =
+        alan(Band::Baslik, kKurs, QStringLiteral("KURSADIUZUN-Kursun Adı"), 0, 4, kDikeyGenislik);
+    kurs.fontStyle = reportlayout::Bold;
+    kurs.fontSize = 12;
+    kurs.height = 20;
+    kurs.alignment = quint8(reportlayout::Alignment::Centre);
+    ItemRecord ad = etiket(Band::Baslik, baslik, 0, 32, kDikeyGenislik);
+    ad.alignment = quint8(reportlayout::Alignment::Centre);
+    d.items = {kurs, ad};
+    for (std::size_t i = 0; i < bilgiler.size(); ++i) {
+        const qint32 sol = qint32(i % 2) * (kDikeyGenislik / 2);
+        const qint32 ust = kIlkSatir + qint32(i / 2) * kBilgiSatiri;
+        d.items << yazi(Band::Baslik, QString::fromUtf8(bilgiler[i].baslik), sol, ust, 120, true)
+                << alan(Band::Baslik, kOgrenci, bilgi(bilgiler[i]), sol + 125, ust, bilgiler[i].genislik);
+    }
+    d.items << yazi(Band::Baslik, QStringLiteral("Aldığı Dersler"), 0,
+                    kIlkSatir + satirSayisi * kBilgiSatiri + 8, 300, true);
+    const Sutun dersler[] = {{"DERSADI", "Ders", 200},
+                             {"GRUPADI", "Grup", 150},
+                             {"OGRETMEN", "Öğretmen", 168},
+                             {"BASLAMATARIHI", "Başlama", 80},
+                             {"BITISTARIHI", "Bitiş", 80}};
+    d.items << cerceveli(yazi(Band::DetayBaslik, QStringLiteral("No"), 0, 0, 40, true))
+            << cerceveli(alan(Band::Detay, {}, QStringLiteral("SIRA_NO-Sıra No"), 0, 0, 40));
+    qint32 sol = 40;
+    for (const Sutun& s : dersler) {
+        d.items << cerceveli(yazi(Band::DetayBaslik, QString::fromUtf8(s.baslik), sol, 0, s.genislik, true))
+                << cerceveli(alan(Band::Detay, kAlinanDersler, bilgi(s), sol, 0, s.genislik));
+        sol += s.genislik;
+    }
+    return d;
+}
+
 } // namespace
 
 ReportLayout ogrenciListesiDuzeni()
 {
-    const QString tablo = QStringLiteral("Öğrenci Bilgileri");
+    const QString tablo = kOgrenci;
     ReportLayout d;
     d.page.dataTable = tablo;
     bantAc(d, Band::Baslik, 76);
@@ -74,11 +190,134 @@ ReportLayout ogrenciListesiDuzeni()
     return d;
 }
 
+ReportLayout kutukDefteriDuzeni()
+{
+    return listeDuzeni(QStringLiteral("Kursiyer Kütük Defteri"), kOgrenci,
+                       {{"NUMARA", "Öğrenci No", 80},
+                        {"VATRAPONO", "T.C. Kimlik No", 105},
+                        {"ADI", "Adı", 120},
+                        {"SOYADI", "Soyadı", 120},
+                        {"BABAADI", "Baba Adı", 100},
+                        {"N_ANAADI", "Anne Adı", 100},
+                        {"DOGUMYERI", "Doğum Yeri", 100},
+                        {"DOGUMTARIHI", "Doğum Tarihi", 90},
+                        {"KAYITTARIHI", "Kayıt Tarihi", 90},
+                        {"SINIFI", "Sınıfı", 102}},
+                       true);
+}
+
+ReportLayout ogrenciDersListesiDuzeni()
+{
+    return listeDuzeni(QStringLiteral("Öğrenci Ders Listesi"), kOgrenciDers,
+                       {{"ADI", "Adı", 110},
+                        {"SOYADI", "Soyadı", 110},
+                        {"SINIFKODU", "Sınıf", 90},
+                        {"DERSADI", "Ders", 130},
+                        {"GRUPADI", "Grup", 110},
+                        {"OGRETMEN", "Öğretmen", 128}});
+}
+
+ReportLayout listeTuruDuzeni(const QString& tur)
+{
+    struct Tur {
+        const char* ad;
+        const char* baslik;
+        std::vector<Sutun> sutunlar;
+    };
+    static const std::vector<Tur> turler{
+        {"TELEFON",
+         "Telefon Listesi",
+         {{"EVTEL", "Ev Tel.", 110}, {"CEPTEL", "Cep Tel", 110}, {"ISTEL", "İş Tel.", 110}}},
+        {"ADRES", "Adres Listesi", {{"EVADRESI", "Ev Adresi", 238}, {"CEPTEL", "Cep Tel", 92}}},
+        {"DOGUM",
+         "Doğum Tarihi Listesi",
+         {{"DOGUMYERI", "Doğum Yeri", 180}, {"DOGUMTARIHI", "Doğum Tarihi", 150}}},
+        {"CINSIYET", "Cinsiyet Listesi", {{"CINSIYET", "Cinsiyet", 150}, {"SINIFI", "Sınıfı", 180}}},
+        {"SINAV",
+         "Sınav Listesi",
+         {{"VATRAPONO", "T.C. Kimlik No", 110}, {"SINIFI", "Sınıfı", 110}, {"BOLUMU", "Bölümü", 110}}},
+        {"REFERANS",
+         "Referans Listesi",
+         {{"REFERANS", "Referans", 130},
+          {"REFTEL", "Ref. Tel.", 100},
+          {"REFERANS_YAKINLIK", "Yakınlık", 100}}},
+    };
+    for (const Tur& t : turler) {
+        if (tur != QLatin1String(t.ad))
+            continue;
+        std::vector<Sutun> sutunlar{{"ADI", "Adı", 174}, {"SOYADI", "Soyadı", 174}};
+        sutunlar.insert(sutunlar.end(), t.sutunlar.begin(), t.sutunlar.end());
+        return listeDuzeni(QString::fromUtf8(t.baslik), kOgrenci, sutunlar);
+    }
+    return {};
+}
+
+ReportLayout sozlesmeDuzeni()
+{
+    ReportLayout d = belgeDuzeni(QStringLiteral("Kursiyer Kayıt Sözleşmesi"),
+                                 {{"ADI", "Adı", 230},
+                                  {"SOYADI", "Soyadı", 230},
+                                  {"VATRAPONO", "T.C. Kimlik No", 230},
+                                  {"BABAADI", "Baba Adı", 230},
+                                  {"DOGUMYERI", "Doğum Yeri", 230},
+                                  {"DOGUMTARIHI", "Doğum Tarihi", 230},
+                                  {"CEPTEL", "Cep Tel", 230},
+                                  {"KAYITTARIHI", "Kayıt Tarihi", 230},
+                                  {"EVADRESI", "Adres", 230}},
+                                 170);
+    ItemRecord sart = yazi(Band::Ozet,
+                           QStringLiteral("Kursiyer, yukarıda yazılı derslere kurumun kurallarına uyarak "
+                                          "katılmayı kabul eder. Bu sözleşme iki nüsha düzenlenmiştir."),
+                           0, 16, kDikeyGenislik, false);
+    sart.wordWrap = true;
+    sart.height = 40;
+    d.items << sart << yazi(Band::Ozet, QStringLiteral("Tarih :"), 0, 66, 60, true)
+            << alan(Band::Ozet, {}, QStringLiteral("RAPOR_TARIHI-Rapor Tarihi"), 65, 66, 118)
+            << yazi(Band::Ozet, QStringLiteral("Kursiyer"), 40, 110, 200, true)
+            << yazi(Band::Ozet, QStringLiteral("Kurum Yetkilisi"), kDikeyGenislik - 240, 110, 200, true);
+    return d;
+}
+
+ReportLayout ogrenciKartiDuzeni()
+{
+    return belgeDuzeni(QStringLiteral("Öğrenci Kartı"),
+                       {{"NUMARA", "Öğrenci No", 230},
+                        {"VATRAPONO", "T.C. Kimlik No", 230},
+                        {"ADI", "Adı", 230},
+                        {"SOYADI", "Soyadı", 230},
+                        {"BABAADI", "Baba Adı", 230},
+                        {"N_ANAADI", "Anne Adı", 230},
+                        {"DOGUMYERI", "Doğum Yeri", 230},
+                        {"DOGUMTARIHI", "Doğum Tarihi", 230},
+                        {"SINIFI", "Sınıfı", 230},
+                        {"BOLUMU", "Bölümü", 230},
+                        {"EVTEL", "Ev Tel.", 230},
+                        {"CEPTEL", "Cep Tel", 230},
+                        {"EMAIL", "EMail", 230},
+                        {"KAYITTARIHI", "Kayıt Tarihi", 230},
+                        {"EVADRESI", "Adres", 230}},
+                       0);
+}
+
 const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
 {
-    static const std::vector<VarsayilanDuzen> duzenler{
-        {QStringLiteral("OGRLISTE.RAP"), &ogrenciListesiDuzeni},
-    };
+    // The card's and the list's fixed prints read the default designs; the
+    // custom report settings name the same files, taken from the report folder.
+    const std::vector<Folder> ikisi{Folder::DefaultDesigns, Folder::Reports};
+    const std::vector<Folder> dizayn{Folder::DefaultDesigns};
+    static const std::vector<VarsayilanDuzen> duzenler = [&] {
+        std::vector<VarsayilanDuzen> l{
+            {QStringLiteral("OGRLISTE.RAP"), &ogrenciListesiDuzeni, ikisi},
+            {QStringLiteral("KUTUK.RAP"), &kutukDefteriDuzeni, ikisi},
+            {QStringLiteral("SOZLESME.RAP"), &sozlesmeDuzeni, ikisi},
+            {QStringLiteral("OGRENCIKARTI.RAP"), &ogrenciKartiDuzeni, ikisi},
+            {QStringLiteral("OGRDERS.RAP"), &ogrenciDersListesiDuzeni, dizayn},
+        };
+        for (const char* tur : {"TELEFON", "ADRES", "DOGUM", "CINSIYET", "SINAV", "REFERANS"})
+            l.push_back({QLatin1String(tur) + QStringLiteral(".RAP"),
+                         [tur] { return listeTuruDuzeni(QLatin1String(tur)); }, dizayn});
+        return l;
+    }();
     return duzenler;
 }
 
@@ -95,15 +334,16 @@ bool varsayilanDuzenleriYaz(const QString& klasor)
 
 bool varsayilanDuzenleriKur(const platform::files::InstallRoot& kok)
 {
-    using Folder = platform::files::InstallRoot::Folder;
     bool hepsi = true;
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
-        const QString hedef = kok.findFile(Folder::Reports, v.dosyaAdi);
-        if (QFileInfo::exists(hedef))
-            continue;
-        QFile gomulu(QStringLiteral(":/ozelrapor/") + v.dosyaAdi);
-        hepsi = gomulu.open(QIODevice::ReadOnly) &&
-                platform::files::writeFileAtomically(hedef, gomulu.readAll()) && hepsi;
+        for (const Folder klasor : v.klasorler) {
+            const QString hedef = kok.findFile(klasor, v.dosyaAdi);
+            if (QFileInfo::exists(hedef))
+                continue;
+            QFile gomulu(QStringLiteral(":/ozelrapor/") + v.dosyaAdi);
+            hepsi = gomulu.open(QIODevice::ReadOnly) && QDir().mkpath(kok.path(klasor)) &&
+                    platform::files::writeFileAtomically(hedef, gomulu.readAll()) && hepsi;
+        }
     }
     return hepsi;
 }

@@ -2,6 +2,7 @@
 // The layouts the program ships, written from code (code -> model -> file) so
 // that a change is reviewed as code; the files in the tree are compared with
 // what the code writes, and are built into the program as resources.
+#include <functional>
 #include <QString>
 #include <vector>
 
@@ -12,21 +13,41 @@ namespace kurs::reports::custom {
 
 struct VarsayilanDuzen {
     QString dosyaAdi;
-    reportlayout::ReportLayout (*yap)();
+    std::function<reportlayout::ReportLayout()> yap;
+    // The folders its prints read it from: the default designs for the fixed
+    // prints, the report folder for a custom report setting's default name.
+    std::vector<platform::files::InstallRoot::Folder> klasorler;
 };
 
-// Every shipped layout with its file name.
+// Every shipped layout with its file name and folders.
 const std::vector<VarsayilanDuzen>& varsayilanDuzenler();
 
 // A plain student list: a title band with the heading and the report date,
 // a detail band with the running number, first name and surname per student.
 reportlayout::ReportLayout ogrenciListesiDuzeni();
 
+// The student register, on a landscape page: one framed line per student of
+// the list with the numbers, names, birth and registration.
+reportlayout::ReportLayout kutukDefteriDuzeni();
+
+// The student-and-lesson list: one framed line per listed enrolment.
+reportlayout::ReportLayout ogrenciDersListesiDuzeni();
+
+// The list of one kind of the student list ("TELEFON", "ADRES", "DOGUM",
+// "CINSIYET", "SINAV", "REFERANS"): the names and the kind's columns.
+reportlayout::ReportLayout listeTuruDuzeni(const QString& tur);
+
+// The documents of the student card: the school's name, the student's
+// details and a line per lesson the student takes; the contract ends with
+// its terms and the signatures.
+reportlayout::ReportLayout sozlesmeDuzeni();
+reportlayout::ReportLayout ogrenciKartiDuzeni();
+
 // Writes every shipped layout into the folder; false when one cannot be written.
 bool varsayilanDuzenleriYaz(const QString& klasor);
 
-// Puts each shipped layout (the built-in copy) into the installation's report
-// folder when no file of its name is there, whatever the case of the name; a
+// Puts each shipped layout (the built-in copy) into each of its folders of
+// the installation when no file of its name is there, whatever the case of the name; a
 // file that is there is the user's and stays as it is. False when one could
 // not be written.
 bool varsayilanDuzenleriKur(const platform::files::InstallRoot& kok);

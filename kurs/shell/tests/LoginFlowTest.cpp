@@ -283,6 +283,34 @@ TEST_P(MainForm, FirstAdministratorLoginCreatesBothDatabasesAndConnects)
     EXPECT_EQ(terminated, 0);
 }
 
+// The login's hint names the server's default password only while the
+// administrator has not chosen his own: not in the same run after his first
+// login, nor after a restart.
+TEST_P(MainForm, TheLoginHintShowsTheDefaultPasswordOnlyUntilOneWasChosen)
+{
+    if (GetParam() == Engine::Server)
+        GTEST_SKIP() << "a server keeps its administrator's password itself";
+    const auto ipucu = [this] {
+        TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+        const QString metin = f->LabelVarsayilan->text() + u'|' + f->LabelVarsayilanSifre->text();
+        form->VnKPassword1->EndLogin();
+        return metin;
+    };
+    EXPECT_TRUE(ipucu().contains(QStringLiteral("masterkey"))) << ipucu().toStdString();
+
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    form->disconnectDatabases(true, true);
+    const QString sonraki = ipucu();
+    EXPECT_FALSE(sonraki.contains(QStringLiteral("masterkey"))) << sonraki.toStdString();
+    EXPECT_FALSE(sonraki.contains(QStringLiteral("Parola"))) << sonraki.toStdString();
+    EXPECT_TRUE(sonraki.contains(QStringLiteral("SYSDBA"))) << sonraki.toStdString();
+
+    form.reset();
+    form = std::make_unique<TAnaF>(*root, QStringList());
+    form->Terminate = [this] { ++terminated; };
+    EXPECT_EQ(ipucu(), sonraki);
+}
+
 TEST_P(MainForm, WrongAdministratorPasswordIsRefused)
 {
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();

@@ -418,6 +418,9 @@ void TF_OgrenciF::aracCubugunuKur()
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
     connect(ToolButtonSMS, &QAbstractButton::clicked, this, [this] { TopluSmsClick(); });
     connect(ToolButtonMail, &QAbstractButton::clicked, this, [this] { TopluMailClick(); });
+    // Without the bulk SMS or mail form the button stays disabled rather than do nothing.
+    ToolButtonSMS->setEnabled(bool(ogrenciListesiHizmetleri().topluSms));
+    ToolButtonMail->setEnabled(bool(ogrenciListesiHizmetleri().topluMail));
     connect(ToolButtonListeRaporu, &QAbstractButton::clicked, this, [this] {
         if (!m_gorunum.yazdirMenusu)
             ListeRaporuYazdir();

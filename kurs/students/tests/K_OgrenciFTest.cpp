@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -360,6 +361,32 @@ TEST_F(OgrenciKarti, NewStudentModeOpensOnAnInsertedRowWithoutTheLateDocumentsBo
     EXPECT_EQ(presenter.last().text, kKaydetSorusu);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")).toInt(), 3);
+}
+
+// Nothing is built behind the card's prints, SMS, photo and file buttons, nor
+// (without the accounting forms) behind its accounting buttons: none of them
+// may be pressed to no effect.
+TEST_F(OgrenciKarti, ButtonsWithNothingBehindThemAreDisabled)
+{
+    const char* const yazdirma[] = {
+        "ToolButtonYaz",    "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT", "ToolButtonSMS",
+        "ToolButtonMakbuz", "ToolButton19",         "BtnResimEkle",    "BtnResimGoster",  "BtnResimKaldir",
+        "BtnFotoCek",       "BtnDosyaEkle",         "BtnDosyaAc",      "BtnDosyaYazdir",  "BtnDosyaDuzenle"};
+    const char* const muhasebe[] = {"BtnHareketEkle",  "BtnHareketDuzenle", "BtnTaksitlendir",
+                                    "BtnTaksitOdeme",  "BtnTopluOdeme",     "BtnBakiyeGoster",
+                                    "ToolButtonSenet", "BtnFaturaBilgileri"};
+    for (const bool muhasebeVar : {false, true}) {
+        SCOPED_TRACE(muhasebeVar ? "with the accounting forms" : "without the accounting forms");
+        if (muhasebeVar)
+            TK_OgrenciF::MuhasebeFormuGoster = [](const QString&) {};
+        ac(1);
+        for (const char* ad : yazdirma)
+            EXPECT_FALSE(bul<QAbstractButton>(QLatin1String(ad))->isEnabled()) << ad;
+        for (const char* ad : muhasebe)
+            EXPECT_EQ(bul<QAbstractButton>(QLatin1String(ad))->isEnabled(), muhasebeVar) << ad;
+        form.reset();
+    }
+    TK_OgrenciF::MuhasebeFormuGoster = nullptr;
 }
 
 TEST_F(OgrenciKarti, EnterMovesTheFocusAndTheYellowFollows)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QFile>
 
 #include "kurs/reports/custom/tests/OzelRaporTestKit.h"
@@ -18,7 +19,11 @@ TEST_F(VarsayilanDuzenlerTest, TheShippedFilesAreWhatTheCodeWritesAndEachLoads)
         ASSERT_TRUE(varsayilanDuzenleriYaz(klasor));
     }
     auto veri = testing::ogrenciler(2);
-    tablolar.insert(testing::kOgrenci, veri.get());
+    // Every table the shipped layouts name: the students, the listed
+    // enrolments, the card's lessons and the school's settings.
+    for (const char* tablo :
+         {"Öğrenci Bilgileri", "Öğrenci ve Ders Bilgileri", "Alınan Dersler", "Dado Bilgileri"})
+        tablolar.insert(QString::fromUtf8(tablo), veri.get());
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
         const QString yol = QDir(klasor).filePath(v.dosyaAdi);
         QFile f(yol);
@@ -36,13 +41,38 @@ QByteArray okunan(const QString& yol)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayout)
+// Each layout goes where its print reads it: the fixed prints of the lists
+// and of the card read the default designs, the custom report settings'
+// default names the report folder.
+TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFoldersItsPrintsRead)
 {
-    ASSERT_TRUE(varsayilanDuzenleriKur(platform::files::InstallRoot(kok.path())));
-    for (const VarsayilanDuzen& v : varsayilanDuzenler())
-        EXPECT_EQ(okunan(QDir(kurs::data::RaporDizini()).filePath(v.dosyaAdi)),
-                  reportlayout::encodeLayout(v.yap()))
-            << v.dosyaAdi.toStdString();
+    using Folder = platform::files::InstallRoot::Folder;
+    const platform::files::InstallRoot kurulum(kok.path());
+    ASSERT_TRUE(varsayilanDuzenleriKur(kurulum));
+    const std::pair<const char*, std::vector<Folder>> beklenen[] = {
+        {"OGRLISTE.RAP", {Folder::DefaultDesigns, Folder::Reports}},
+        {"KUTUK.RAP", {Folder::DefaultDesigns, Folder::Reports}},
+        {"SOZLESME.RAP", {Folder::DefaultDesigns, Folder::Reports}},
+        {"OGRENCIKARTI.RAP", {Folder::DefaultDesigns, Folder::Reports}},
+        {"OGRDERS.RAP", {Folder::DefaultDesigns}},
+        {"TELEFON.RAP", {Folder::DefaultDesigns}},
+        {"ADRES.RAP", {Folder::DefaultDesigns}},
+        {"DOGUM.RAP", {Folder::DefaultDesigns}},
+        {"CINSIYET.RAP", {Folder::DefaultDesigns}},
+        {"SINAV.RAP", {Folder::DefaultDesigns}},
+        {"REFERANS.RAP", {Folder::DefaultDesigns}}};
+    for (const auto& [ad, klasorler] : beklenen) {
+        const auto v =
+            std::find_if(varsayilanDuzenler().begin(), varsayilanDuzenler().end(),
+                         [&](const VarsayilanDuzen& d) { return d.dosyaAdi == QLatin1String(ad); });
+        ASSERT_NE(v, varsayilanDuzenler().end()) << ad;
+        for (const Folder klasor : {Folder::DefaultDesigns, Folder::Reports}) {
+            const bool orada = std::find(klasorler.begin(), klasorler.end(), klasor) != klasorler.end();
+            const QString yol = kurulum.filePath(klasor, QLatin1String(ad));
+            EXPECT_EQ(okunan(yol), orada ? reportlayout::encodeLayout(v->yap()) : QByteArray())
+                << yol.toStdString();
+        }
+    }
 }
 
 TEST_F(VarsayilanDuzenlerTest, AFileOfTheNameInAnyCaseIsTheUsersAndStays)

@@ -552,6 +552,10 @@ class F4Yazdirma : public OgrenciListesiVT, public ::testing::WithParamInterface
 
 TEST_P(F4Yazdirma, BaslikRaporuVeKaydirmalariSecer)
 {
+    // The custom layouts print when the shipped designs are off.
+    calistir({QStringLiteral("UPDATE AYAR SET DIZAYN_ARP = '0'")});
+    modul->Ayar_Ds.close();
+    modul->Ayar_Ds.open();
     const YazdirmaVakasi d = GetParam();
     QStringList calisan;
     kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& dosya, int sol, int ust) {

@@ -1,0 +1,262 @@
+// A fresh installation prints at once: after the administrator's first
+// login the settings row has the shipped designs on, every custom print finds
+// its default layout where it reads it, and each print button of the built
+// lists previews a report.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "kurs/courses/K_GrupF.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
+#include "kurs/reports/custom/K_OzelRaporAyarF.h"
+#include "kurs/reports/custom/OzelRaporF.h"
+#include "kurs/reports/preview/ReportPreview.h"
+#include "kurs/shell/AnaF.h"
+#include "kurs/shell/KurulumDosyalari.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/students/list/OgrenciListeTurleri.h"
+#include "kurs/ui/K_PasswordF.h"
+#include "kurs/ui/VnKPasswordGirisi.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+#include "QtTestEnvironment.h"
+#include "reportlayout/LayoutPaths.h"
+
+using kurs::shell::TAnaF;
+using platform::files::InstallRoot;
+using Folder = platform::files::InstallRoot::Folder;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+class YeniKurulum : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = std::make_unique<InstallRoot>(dir.path());
+        ASSERT_TRUE(root->ensureFolders());
+        ASSERT_TRUE(kurs::shell::kurulumDosyalariniKur(*root)); // as the program does at start
+        kurs::data::resetAppContext();
+        genel = std::make_unique<kurs::data::TD_Genel>();
+        dosya = std::make_unique<kurs::data::TD_Dosya>();
+        ana = std::make_unique<TAnaF>(*root, QStringList());
+        ana->Terminate = [] {};
+        kurs::ui::TK_PasswordF* f = ana->VnKPassword1->BeginLogin();
+        f->EditUser->setText(QStringLiteral("SYSDBA"));
+        f->EditPass->setText(QStringLiteral("gizli-1"));
+        f->IQGrap1->click();
+        ASSERT_TRUE(ana->VnKPassword1->LoginAccepted);
+        ana->VnKPassword1->EndLogin();
+        // Each preview is counted with its pages and closed.
+        presenter.setDefaultModalHandler([this](QDialog& d) {
+            if (auto* p = qobject_cast<kurs::reports::preview::TRaporOnizlemeF*>(&d))
+                onizlemeler << p->pageCount();
+            return int(platform::ui::mrCancel);
+        });
+    }
+    void TearDown() override
+    {
+        kurs::students::OgrenciListeBasligi.clear();
+        if (ana)
+            ana->disconnectDatabases(true, true);
+        ana.reset();
+        dosya.reset();
+        genel.reset();
+        kurs::data::resetAppContext();
+    }
+
+    void calistir(const QStringList& komutlar)
+    {
+        platform::db::Database db;
+        db.attach(ana->mainConnection().connectionParams());
+        platform::db::Transaction tr(db);
+        for (const QString& sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+    QVariant deger(const QString& sql)
+    {
+        platform::db::Database db;
+        db.attach(ana->mainConnection().connectionParams());
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+
+    // One student with one lesson in one group.
+    void ogrenciEkle()
+    {
+        calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, EVTEL, ISLEMLERIBITTI, KAYDISILINDI) "
+                    "VALUES (1, 'AYŞE', 'YILMAZ', '0212', '0', '0')"),
+                  U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, SINIFKODU, DERSADI, GRUPADI) "
+                    "VALUES (1, 1, '9-A', 'Matematik', 'Grup A')")});
+    }
+
+    // Presses a print button as the user does: a button that drops the print
+    // menu gets "Ön İzleme" chosen from it.
+    void bas(QAbstractButton* dugme)
+    {
+        dugme->click();
+        if (ana->YazdirDugmesi() == dugme) {
+            ana->OnIzleme1->trigger();
+            ana->PopupOzelRapor->close();
+        }
+    }
+
+    // Every message shown since the last look, joined.
+    QString mesajlar()
+    {
+        QStringList l;
+        for (const auto& m : presenter.shown(ScriptedDialogPresenter::Kind::Message))
+            l << m.text;
+        presenter.clear();
+        return l.join(u'|');
+    }
+
+    // Presses the button and expects one preview with pages and no message.
+    void rapor(QAbstractButton* dugme, const std::string& ad)
+    {
+        SCOPED_TRACE(ad + " " + dugme->objectName().toStdString());
+        onizlemeler.clear();
+        bas(dugme);
+        EXPECT_EQ(mesajlar(), QString());
+        ASSERT_EQ(onizlemeler.size(), 1);
+        EXPECT_GE(onizlemeler.front(), 1);
+    }
+
+    // The visible print buttons among the names.
+    static QList<QToolButton*> gorunenler(QWidget& form, const QStringList& adlar)
+    {
+        QList<QToolButton*> l;
+        for (const QString& ad : adlar)
+            if (auto* d = form.findChild<QToolButton*>(ad); d && d->isVisible())
+                l << d;
+        return l;
+    }
+
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    QTemporaryDir dir;
+    std::unique_ptr<InstallRoot> root;
+    std::unique_ptr<kurs::data::TD_Genel> genel;
+    std::unique_ptr<kurs::data::TD_Dosya> dosya;
+    std::unique_ptr<TAnaF> ana;
+    QList<int> onizlemeler;
+};
+
+TEST_F(YeniKurulum, PrintsWithTheShippedDesignsAndEveryLayoutIsWhereItsPrintReadsIt)
+{
+    EXPECT_EQ(deger(QStringLiteral("SELECT DIZAYN_ARP FROM AYAR")).toString(), QStringLiteral("1"));
+
+    // The fixed custom prints: the student list's F4 and kinds, the
+    // student-and-lesson list, the card's documents.
+    const std::pair<const char*, Folder> duzenler[] = {
+        {"OGRLISTE.RAP", Folder::DefaultDesigns}, {"KUTUK.RAP", Folder::DefaultDesigns},
+        {"TELEFON.RAP", Folder::DefaultDesigns},  {"ADRES.RAP", Folder::DefaultDesigns},
+        {"DOGUM.RAP", Folder::DefaultDesigns},    {"CINSIYET.RAP", Folder::DefaultDesigns},
+        {"SINAV.RAP", Folder::DefaultDesigns},    {"REFERANS.RAP", Folder::DefaultDesigns},
+        {"OGRDERS.RAP", Folder::DefaultDesigns},  {"YOKLAMA.RAP", Folder::DefaultDesigns},
+        {"SOZLESME.RAP", Folder::DefaultDesigns}, {"OGRENCIKARTI.RAP", Folder::DefaultDesigns}};
+    for (const auto& [ad, klasor] : duzenler)
+        EXPECT_TRUE(QFileInfo::exists(root->filePath(klasor, QLatin1String(ad)))) << ad;
+
+    // The custom report settings' file names, as the settings form shows them
+    // before anything was saved, name layouts that are there.
+    QStringList ayarlar;
+    kurs::reports::custom::TK_OzelRaporAyarF ayarFormu(ayarlar,
+                                                       dir.filePath(QStringLiteral("OzelRapor.ini")));
+    for (const char* ad : {"Edit1", "Edit2", "Edit3", "Edit6"}) {
+        const QString dosya = ayarFormu.findChild<QLineEdit*>(QLatin1String(ad))->text();
+        EXPECT_TRUE(QFileInfo::exists(reportlayout::resolveLayoutPath(dosya, kurs::data::RaporDizini())))
+            << dosya.toStdString();
+    }
+}
+
+TEST_F(YeniKurulum, EveryPrintButtonOfTheStudentListPreviewsAReport)
+{
+    using namespace kurs::students;
+    ogrenciEkle();
+    const std::pair<const char*, QString> listeler[] = {
+        {"", kKursiyerListesi}, {"", kKutukDefteri},    {"", kGenelListe},        {"TELEFON", kGenelListe},
+        {"ADRES", kGenelListe}, {"DOGUM", kGenelListe}, {"REFERANS", kGenelListe}};
+    for (const auto& [tur, baslik] : listeler) {
+        const std::string ad = tur + (" " + baslik.toStdString());
+        kurs::data::appContext().ListeTuru = QLatin1String(tur);
+        OgrenciListeBasligi = baslik;
+        auto form = std::make_unique<TF_OgrenciF>();
+        form->show();
+        QCoreApplication::processEvents();
+        form->Filtrele();
+        const QList<QToolButton*> dugmeler =
+            gorunenler(*form, {QStringLiteral("ToolButtonYazdir"), QStringLiteral("ToolButtonOzelRapor"),
+                               QStringLiteral("ToolButtonListeRaporu"), QStringLiteral("ToolButtonADRES"),
+                               QStringLiteral("ToolButtonDOGUM"), QStringLiteral("ToolButtonREFERANS")});
+        EXPECT_FALSE(dugmeler.isEmpty()) << ad;
+        for (QToolButton* d : dugmeler)
+            rapor(d, ad);
+        if (QString(tur).isEmpty() && baslik != kGenelListe) {
+            // F4 prints the register or the list from their default layouts.
+            SCOPED_TRACE(ad + " F4");
+            onizlemeler.clear();
+            form->YazdirKisayolu();
+            EXPECT_EQ(mesajlar(), QString());
+            ASSERT_EQ(onizlemeler.size(), 1);
+            EXPECT_GE(onizlemeler.front(), 1);
+        }
+        form.reset();
+        OgrenciListeBasligi.clear();
+    }
+}
+
+TEST_F(YeniKurulum, EveryPrintButtonOfTheStudentLessonListAndTheGroupFormPreviewsAReport)
+{
+    ogrenciEkle();
+    {
+        auto liste = std::make_unique<kurs::enrolments::TF_OgrenciDersF>();
+        liste->show();
+        QCoreApplication::processEvents();
+        liste->Filtrele();
+        const QList<QToolButton*> dugmeler =
+            gorunenler(*liste, {QStringLiteral("ToolButtonYazdir"), QStringLiteral("ToolButtonOzelRapor"),
+                                QStringLiteral("ToolButtonOzelRapor2")});
+        EXPECT_FALSE(dugmeler.isEmpty());
+        for (QToolButton* d : dugmeler)
+            rapor(d, "F_OgrenciDersF");
+    }
+    auto grup = std::make_unique<kurs::courses::TK_GrupF>();
+    grup->show();
+    QCoreApplication::processEvents();
+    const QList<QToolButton*> dugmeler =
+        gorunenler(*grup, {QStringLiteral("ToolButtonYaz"), QStringLiteral("ToolButtonTekyazdir")});
+    EXPECT_FALSE(dugmeler.isEmpty());
+    for (QToolButton* d : dugmeler)
+        rapor(d, "K_GrupF");
+}
+
+} // namespace
