@@ -13,6 +13,7 @@
 #include "kurs/reports/RaporSecF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/ReportEngine.h"
+#include "platform/text/FieldLine.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::reports {
@@ -237,11 +238,11 @@ void setReportFieldCaption(QStringList& fieldList, const QString& fieldName, con
     for (QString& line : fieldList) {
         if (line.startsWith(QLatin1String("//")))
             continue;
-        QStringList parts = line.split(QLatin1Char('|'));
+        QStringList parts = platform::text::splitFields(line, u'|');
         if (parts.size() < 7 || parts[4] != fieldName)
             continue;
         parts[5] = caption;
-        line = parts.join(QLatin1Char('|'));
+        line = platform::text::joinFields(parts, u'|');
     }
 }
 

@@ -126,6 +126,7 @@ class TVnRapor : public QObject {
     // The field catalogue the built-in designer offers: lines of six fields each
     // followed by "|" (group key, group caption, data-set key, data-set caption,
     // field name, field caption); "//" comment lines and empty lines occur.
+    // A "|" or "\" inside a field stands after a backslash (platform::text::splitFields).
     QStringList FieldList;
     // The parameters designs may bind: the name, "|" and the caption.
     QStringList ParametreList;

@@ -723,7 +723,11 @@ void TK_PrgAyarF::yedekKaydet()
     for (int i = 0; i < RadioYedekTuru.size(); ++i)
         if (RadioYedekTuru[i]->isChecked())
             tur = i;
-    yedekAyarlariYaz(m_anaFormDegerleri, CheckBoxOtoYedek->isChecked(), tur, DirectoryEditYedek->text());
+    if (!yedekAyarlariYaz(m_anaFormDegerleri, CheckBoxOtoYedek->isChecked(), tur, DirectoryEditYedek->text())) {
+        // The values stay on the page and the buttons on, for another try.
+        kurs::data::BilgiMesaji(kYedekYazilamadiMesaji);
+        return;
+    }
     BtnYedekKaydet->setEnabled(false);
     BtnYedekIptal->setEnabled(false);
 }
@@ -760,7 +764,9 @@ void TK_PrgAyarF::sinavBasligiDegistir(QLabel* etiket)
     b.vize1 = Label12->text();
     b.vize2 = Label15->text();
     b.final = Label13->text();
-    sinavBasliklariYaz(prgAyarDegerDosyasi(), b);
+    // The caption stays on the form for this session even when it cannot be kept.
+    if (!sinavBasliklariYaz(prgAyarDegerDosyasi(), b))
+        kurs::data::BilgiMesaji(kSinavBasligiYazilamadiMesaji.arg(prgAyarDegerDosyasi()));
 }
 
 // ---- mandatory fields

@@ -69,6 +69,9 @@ struct SinavBasliklari {
     QString final = QStringLiteral("Final Çarpanı (%)");
     bool operator==(const SinavBasliklari&) const = default;
 };
+// Told when the captions could not be written to the value file (%1).
+inline const QString kSinavBasligiYazilamadiMesaji =
+    QStringLiteral("Sınav başlıkları kaydedilemedi: %1 dosyasına yazılamadı.");
 // VIZE_1, VIZE_2, FINAL of the value file; the defaults for what it lacks.
 SinavBasliklari sinavBasliklariOku(const QString& dosya);
 // False when the file could not be written.
@@ -107,6 +110,9 @@ struct YedekAyarlari {
     std::optional<QString> yedekDizin; // YEDEKDIZIN
 };
 YedekAyarlari yedekAyarlariOku(const AnaFormDegerleri& depo);
+// Told when the store could not be written.
+inline const QString kYedekYazilamadiMesaji =
+    QStringLiteral("Yedekleme ayarları kaydedilemedi: ayar dosyasına yazılamadı.");
 // Writes the three values and saves the store; false when it could not be written.
 bool yedekAyarlariYaz(AnaFormDegerleri& depo, bool otoYedek, int yedekTuru, const QString& yedekDizin);
 

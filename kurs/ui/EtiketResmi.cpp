@@ -14,6 +14,11 @@ void EtiketResmi::resmiGoster(const QImage& resim)
         m_etiket->setPixmap(QPixmap::fromImage(resim));
 }
 
+QSize EtiketResmi::boyut() const
+{
+    return m_etiket ? m_etiket->size() : QSize();
+}
+
 void EtiketResmi::temizle()
 {
     if (m_etiket)

@@ -13,6 +13,7 @@ class EtiketResmi : public kurs::data::ResimAlani {
     explicit EtiketResmi(QLabel* etiket = nullptr);
     void resmiGoster(const QImage& resim) override;
     void temizle() override;
+    QSize boyut() const override;
     QLabel* etiket() const { return m_etiket; }
 
   private:

@@ -1,11 +1,17 @@
 #include "platform/files/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace platform::files {
 
 bool writeFileAtomically(const QString& path, const QByteArray& contents)
 {
+    const QFileInfo existing(path);
+    constexpr QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (existing.isFile() && !(existing.permissions() & anyWrite))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

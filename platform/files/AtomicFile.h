@@ -7,6 +7,9 @@
 namespace platform::files {
 
 // False when the file could not be written; the old file, if any, is then untouched.
+// A file marked read-only (write permission for nobody) is not written, also
+// not by a user whose rights would pass over the mark (the replacement by
+// rename would otherwise drop it unseen).
 bool writeFileAtomically(const QString& path, const QByteArray& contents);
 
 } // namespace platform::files

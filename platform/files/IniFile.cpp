@@ -26,6 +26,30 @@ QStringView trimBlanks(QStringView s)
     return s.sliced(begin, end - begin);
 }
 
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+bool quotedWhole(QStringView s)
+{
+    return s.size() >= 2 && isQuote(s.front()) && s.back() == s.front();
+}
+
+// The value inside one pair of matching quotes around it, as the Windows
+// routines read it.
+QStringView unquoted(QStringView s)
+{
+    return quotedWhole(s) ? s.sliced(1, s.size() - 2) : s;
+}
+
+// The value as it is written so that the reader gives it back whole.
+QString quotedForReading(const QString& value)
+{
+    const bool blankAtEdge = !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()));
+    return blankAtEdge || quotedWhole(value) ? u'"' + value + u'"' : value;
+}
+
 QChar asciiLower(QChar c)
 {
     return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
@@ -89,7 +113,7 @@ IniFile::Line IniFile::parsed(QByteArray bytes, QByteArray end)
         const QStringView key = trimBlanks(QStringView(text).first(eq));
         line.kind = key.isEmpty() ? Kind::Other : Kind::Key;
         line.name = key.toString();
-        line.value = trimBlanks(QStringView(text).sliced(eq + 1)).toString();
+        line.value = unquoted(trimBlanks(QStringView(text).sliced(eq + 1))).toString();
     } else {
         line.kind = Kind::Other;
     }
@@ -172,14 +196,14 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     const qsizetype header = findSection(section);
     if (header < 0) {
         insertLine(qsizetype(m_lines.size()), u'[' + section + u']');
-        insertLine(qsizetype(m_lines.size()), key + u'=' + value);
+        insertLine(qsizetype(m_lines.size()), key + u'=' + quotedForReading(value));
         return;
     }
     if (const qsizetype found = findKey(header, key); found >= 0) {
         Line& line = m_lines[found];
         if (line.value == value)
             return; // nothing changes, so the line keeps its bytes
-        line = parsed(text::toCp1254(line.name + u'=' + value), line.end);
+        line = parsed(text::toCp1254(line.name + u'=' + quotedForReading(value)), line.end);
         return;
     }
     // After the section's last non-blank line, so blank lines before the next section stay there.
@@ -189,7 +213,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         if (m_lines[i].kind != Kind::Blank)
             pos = i + 1;
     }
-    insertLine(pos, key + u'=' + value);
+    insertLine(pos, key + u'=' + quotedForReading(value));
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)

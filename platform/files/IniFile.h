@@ -5,7 +5,10 @@
 // blank lines, spacing, order and line ends.
 //
 // - Section and key names compare case-insensitively for ASCII letters only.
-// - Values are read with surrounding blanks (spaces, tabs) trimmed.
+// - Values are read with surrounding blanks (spaces, tabs) trimmed, then one
+//   pair of matching quotes (" or ') around the whole value removed. A value
+//   that would not read back as written (one with surrounding blanks, or one
+//   already inside a pair of quotes) is written inside double quotes.
 // - Lines starting with ';' or '#' are comments; lines without '=' are kept but
 //   hold no key; keys before the first section belong to no section.
 // - When a section or key appears twice, reads and writes address the first.
@@ -67,7 +70,7 @@ class IniFile {
         QByteArray end;   // "\r\n", "\n", or empty for a last line without one
         Kind kind = Kind::Blank;
         QString name;  // section or key name, trimmed
-        QString value; // a key's value, trimmed
+        QString value; // a key's value, trimmed and unquoted
     };
 
     static Line parsed(QByteArray bytes, QByteArray end);

@@ -4,6 +4,7 @@
 
 #include "kurs/components/customfields/OzelAlanDDL.h"
 #include "platform/db/AbstractDataSet.h"
+#include "platform/text/FieldLine.h"
 
 namespace kurs::components {
 
@@ -213,8 +214,8 @@ void UpdateReportFieldList(QStringList& fieldList, const QString& modulKodu, con
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const QString ds = datasets.value(i);
         for (const OzelAlanTanimi& t : secilen)
-            lines.append(groups[i] + QStringLiteral("||") + ds + QStringLiteral("||") + t.kolonAdi() + u'|' +
-                         t.baslik + QStringLiteral("|[") + ds + u']');
+            lines.append(platform::text::joinFields(
+                {groups[i], QString(), ds, QString(), t.kolonAdi(), t.baslik, u'[' + ds + u']'}, u'|'));
     }
     fieldList = lines;
 }

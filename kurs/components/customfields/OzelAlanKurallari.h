@@ -82,7 +82,8 @@ QStringList OzelAlanYenilemeCumlesi(const QString& tablo, const QString& anahtar
 
 // Replaces the custom-field lines of the report service's field catalogue:
 // drops the lines of custom fields of the data sets named, then adds one
-// line per selected definition for each group and data set pair.
+// line per selected definition for each group and data set pair. A "|" in a
+// caption is escaped as the catalogue's reader expects (joinFields).
 void UpdateReportFieldList(QStringList& fieldList, const QString& modulKodu, const QStringList& groups,
                            const QStringList& datasets, const QList<OzelAlanGrubu>& gruplar,
                            const QList<OzelAlanTanimi>& tanimlar);

@@ -8,6 +8,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/FieldLine.h"
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,34 @@ TEST(OzelAlanRaporListesi, TwoUpdatesLeaveOneLinePerFieldAndKeepTheOthers)
         QStringLiteral("OGRENCI||OGRENCILISTE||OZELALANTANIM_12|Not|[OGRENCILISTE]"),
     };
     EXPECT_EQ(list, others + added);
+}
+
+TEST(OzelAlanRaporListesi, CaptionsWithTheSeparatorReadBackWhole)
+{
+    const QStringList basliklar = {QStringLiteral("Anne|Baba Mesleği"), QStringLiteral("|"),
+                                   QStringLiteral("Yol \\ Servis|"), QStringLiteral("Meslek")};
+    QList<OzelAlanTanimi> tanimlar;
+    for (qsizetype i = 0; i < basliklar.size(); ++i) {
+        tanimlar.append(tanim(50 + i, 1, "", true, true));
+        tanimlar.last().baslik = basliklar[i];
+    }
+    const QString diger = QString::fromUtf8("OGRENCI|Öğrenci|OGRENCILISTE|Öğrenci Listesi|ADI|Adı|");
+    QStringList list = {diger};
+    for (int pass = 0; pass < 2; ++pass)
+        UpdateReportFieldList(list, QStringLiteral("OGRENCI"), {QStringLiteral("OGRENCI")},
+                              {QStringLiteral("OGRENCILISTE")}, kGruplar, tanimlar);
+
+    ASSERT_EQ(list.size(), 1 + basliklar.size());
+    EXPECT_EQ(list[0], diger);
+    for (qsizetype i = 0; i < basliklar.size(); ++i) {
+        const QStringList alanlar = platform::text::splitFields(list[1 + i], u'|');
+        EXPECT_EQ(alanlar, (QStringList{QStringLiteral("OGRENCI"), QString(), QStringLiteral("OGRENCILISTE"),
+                                        QString(), QStringLiteral("OZELALANTANIM_%1").arg(50 + i),
+                                        basliklar[i], QStringLiteral("[OGRENCILISTE]")}))
+            << list[1 + i].toStdString();
+    }
+    // A caption without the separator keeps the line its readers always read.
+    EXPECT_EQ(list.last(), QStringLiteral("OGRENCI||OGRENCILISTE||OZELALANTANIM_53|Meslek|[OGRENCILISTE]"));
 }
 
 } // namespace

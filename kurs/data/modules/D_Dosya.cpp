@@ -71,7 +71,7 @@ TD_Dosya::TD_Dosya(QObject* parent) : QObject(parent)
         ds->setTableName(QStringLiteral("DOSYA"));
         ds->setKeyField(kAnahtar);
         ds->setGenerator(QStringLiteral("DOSYA_GEN"));
-        ds->afterWrite = [this](AbstractDataSet&) { yazilaniKaydet(); };
+        ds->afterWrite = [this](AbstractDataSet& d) { yazilaniKaydet(d); };
         ds->beforeDelete = [this](AbstractDataSet& d) { m_silinenKod = d.fieldValue(kAnahtar); };
         ds->afterDelete = [this](AbstractDataSet& d) { silineniKaydet(d); };
         ds->beforeRefresh = [](AbstractDataSet& d) { KonumluYenile(d); };
@@ -123,9 +123,11 @@ void TD_Dosya::Dosya_DBBeforeDisconnect()
     Dosya_SQL = std::make_unique<platform::db::Statement>(Dosya_Tr);
 }
 
-void TD_Dosya::yazilaniKaydet()
+void TD_Dosya::yazilaniKaydet(AbstractDataSet& ds)
 {
     try {
+        if (ds.state() == platform::db::DataSetState::Edit && !satirVar(ds.fieldValue(kAnahtar)))
+            throw DbError(kKayitSilindiMesaji);
         Dosya_Tr.commitRetaining();
     } catch (...) {
         yazilaniGeriAl();
@@ -144,6 +146,17 @@ void TD_Dosya::silineniKaydet(AbstractDataSet& ds)
         ds.locate(kAnahtar, m_silinenKod);
         throw;
     }
+}
+
+bool TD_Dosya::satirVar(const QVariant& anahtar)
+{
+    // Read in the writing transaction: the row as this write left it, or gone
+    // when another user's delete was committed before it.
+    platform::db::Statement q(Dosya_Tr);
+    q.setSql(QStringLiteral("SELECT 1 FROM DOSYA WHERE BLKODU = ?"));
+    q.setParam(0, anahtar);
+    q.execute();
+    return q.fetch();
 }
 
 void TD_Dosya::yazilaniGeriAl()
@@ -166,14 +179,26 @@ void TD_Dosya::FormResimAktar(ResimAlani* resim, int tur)
         resim->temizle();
         return;
     }
-    TabloAc(kayit, QStringLiteral("DOSYA"),
-            QStringLiteral("BLKODU=%1").arg(liste.field(QStringLiteral("BLKODU"))->asLargeInt()));
+    const qint64 kod = liste.field(QStringLiteral("BLKODU"))->asLargeInt();
+    TabloAc(kayit, QStringLiteral("DOSYA"), QStringLiteral("BLKODU=%1").arg(kod));
     if (kayit.isEmpty()) {
         resim->temizle();
         return;
     }
-    BlobDosyaAc(kayit.field(QStringLiteral("DOSYAADI"))->asString(), resim,
-                *kayit.field(QStringLiteral("FILEDATA")), false, false, {}, QStringLiteral("open"));
+    const QString ad = kayit.field(QStringLiteral("DOSYAADI"))->asString();
+    QString hata;
+    try {
+        BlobResmiGoster(*resim, *kayit.field(QStringLiteral("FILEDATA")));
+    } catch (const DosyaBlobHatasi&) {
+        hata = kBozukDosyaMesaji.arg(ad);
+    } catch (const ResimHatasi&) {
+        hata = kOnizlenemeyenResimMesaji.arg(ad);
+    }
+    // Told when the row is first shown, not again on every scroll over it.
+    if (!hata.isEmpty() && !m_bildirilenSatirlar.contains(kod)) {
+        m_bildirilenSatirlar.insert(kod);
+        BilgiMesaji(hata);
+    }
 }
 
 void TD_Dosya::Dosya_DsAfterScroll(AbstractDataSet& ds)

@@ -8,6 +8,7 @@
 // files), "OGRETMEN_" + teacher key (photograph).
 #include <memory>
 #include <QObject>
+#include <QSet>
 #include <QVariant>
 
 #include "kurs/data/schema/SchemaUpgrader.h"
@@ -28,6 +29,10 @@ inline const QString kOgretmenKarti = QStringLiteral("K_OgretmenF");
 // The names of the cards' picture controls.
 inline const QString kDosyaOnizleme = QStringLiteral("ImageDOSYA");
 inline const QString kFotograf = QStringLiteral("Image1");
+
+// A picture row that cannot be previewed, by its file name.
+inline const QString kBozukDosyaMesaji = QStringLiteral("\"%1\" dosyasının saklı verisi bozuk, önizlenemiyor.");
+inline const QString kOnizlenemeyenResimMesaji = QStringLiteral("\"%1\" resmi okunamadı, önizlenemiyor.");
 
 class ResimAlani;
 
@@ -55,7 +60,10 @@ class TD_Dosya : public QObject {
     std::unique_ptr<platform::db::Statement> Dosya_SQL;
 
     // Shows the picture of the current row of Dosya_Ds (kind 1) or Dosya2_Ds
-    // (kind 2) in the picture place; a row that is not a picture clears it.
+    // (kind 2) in the picture place, scaled down to it; a row that is not a
+    // picture clears it. A picture row whose stored data is broken or does not
+    // read as a picture clears it too, and is told once (kBozukDosyaMesaji,
+    // kOnizlenemeyenResimMesaji), the first time the row is shown.
     // Nothing happens without a place.
     void FormResimAktar(ResimAlani* resim, int tur);
 
@@ -69,13 +77,17 @@ class TD_Dosya : public QObject {
   private:
     void Dosya_DBBeforeDisconnect();
     // A written row is committed while the data set still edits it; a failed
-    // commit leaves nothing of it in the database and the values in edit.
-    void yazilaniKaydet();
+    // commit leaves nothing of it in the database and the values in edit. An
+    // edited row that another user deleted (the update touched no row) fails
+    // with kKayitSilindiMesaji.
+    void yazilaniKaydet(platform::db::AbstractDataSet& ds);
+    bool satirVar(const QVariant& anahtar);
     // A deleted row is committed gone; a failed commit brings it back.
     void silineniKaydet(platform::db::AbstractDataSet& ds);
     void yazilaniGeriAl();
 
     QVariant m_silinenKod; // key of the row being deleted
+    QSet<qint64> m_bildirilenSatirlar; // rows whose preview fault was told
 };
 
 class TD_Resim : public QObject {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -16,7 +17,9 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ResimRutinleri.h"
 #include "platform/db/AbstractDataSet.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Field.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/uicore/FileOpener.h"
 
 namespace kurs::data {
@@ -166,9 +169,66 @@ bool dosyayiYazdir(const QString& yol)
 void resmiGoster(ResimAlani& resim, const QByteArray& veri)
 {
     resim.temizle();
-    const QImage grafik = GrafikOku(veri);
+    const QImage grafik = GrafikOku(veri, resim.boyut());
     if (!grafik.isNull())
         resim.resmiGoster(grafik);
+}
+
+const QString kAnahtar = QStringLiteral("BLKODU");
+
+QString hataMetni(const std::exception& hata)
+{
+    if (dynamic_cast<const platform::db::SilentAbort*>(&hata))
+        return {}; // the user was told already
+    if (const auto* db = dynamic_cast<const platform::db::DbError*>(&hata))
+        return db->isConnectionLost() ? kBaglantiKoptuMesaji : db->message();
+    return QString::fromUtf8(hata.what());
+}
+
+// The blob field of the row the file was opened from, that row current again.
+// A data set closed meanwhile (its connection was made anew) is opened and the
+// row found by its key; a row no longer there was deleted by another user.
+platform::db::Field& satiraDon(platform::db::AbstractDataSet& ds, const QString& alanAdi, const QVariant& anahtar)
+{
+    if (!ds.isActive())
+        ds.open();
+    if (anahtar.isValid() && !anahtar.isNull() &&
+        (ds.isEmpty() || ds.fieldValue(kAnahtar) != anahtar) && !ds.locate(kAnahtar, anahtar))
+        throw platform::db::DbError(kKayitSilindiMesaji);
+    return *ds.field(alanAdi);
+}
+
+void duzenlemedenCik(platform::db::AbstractDataSet& ds)
+{
+    try {
+        if (ds.isEditing())
+            ds.cancel();
+    } catch (const std::exception&) {
+        // a broken connection: the next try starts from the row again
+    }
+}
+
+// Stores the edited file back into its row. Until that succeeds the file is
+// the only copy of the user's work: it stays in its folder, and the user is
+// told where and may try again (after the connection is back, say).
+void geriKaydet(const QString& yol, platform::db::Field& blobAlani, QTemporaryDir& klasor)
+{
+    platform::db::AbstractDataSet& ds = *blobAlani.dataSet();
+    const QString alanAdi = blobAlani.fieldName();
+    const QVariant anahtar = ds.findField(kAnahtar) ? ds.fieldValue(kAnahtar) : QVariant();
+    for (;;) {
+        try {
+            DosyaKaydet(yol, {}, satiraDon(ds, alanAdi, anahtar), false);
+            klasor.setAutoRemove(true);
+            return;
+        } catch (const std::exception& hata) {
+            duzenlemedenCik(ds);
+            klasor.setAutoRemove(false);
+            if (SoruSor(kGeriYazilamadiMesaji.arg(hataMetni(hata), QDir::toNativeSeparators(yol))) !=
+                platform::ui::mrYes)
+                return;
+        }
+    }
 }
 
 } // namespace
@@ -224,6 +284,19 @@ QString dosyaUzantisi(const QString& dosyaAdi)
     return dosyaAdi.mid(nokta).toLower();
 }
 
+QString saklanacakDosyaAdi(const QString& dosyaAdi, int enFazla)
+{
+    if (enFazla <= 0 || dosyaAdi.size() <= enFazla)
+        return dosyaAdi;
+    const qsizetype uzantiBoyu = dosyaUzantisi(dosyaAdi).size();
+    const qsizetype govde = enFazla - uzantiBoyu;
+    if (uzantiBoyu == 0 || govde < 1)
+        return dosyaAdi.left(enFazla);
+    // A character outside the 16-bit range is not split in two.
+    const qsizetype kesim = dosyaAdi.at(govde - 1).isHighSurrogate() ? govde - 1 : govde;
+    return dosyaAdi.left(kesim) + dosyaAdi.right(uzantiBoyu);
+}
+
 QString guvenliDosyaAdi(const QString& dosyaAdi)
 {
     const qsizetype ayirac = qMax(dosyaAdi.lastIndexOf(u'/'), dosyaAdi.lastIndexOf(u'\\'));
@@ -260,15 +333,25 @@ void DosyaKaydet(const QString& dosyaYolu, const QString& bagKodu, platform::db:
     platform::db::AbstractDataSet& ds = *blobAlani.dataSet();
     if (!ds.isActive())
         ds.open();
+    platform::db::Field* adAlani = ds.field(QStringLiteral("DOSYAADI"));
     if (ekle)
         ds.insert();
     else
         ds.edit();
     blobAlani.setValue(blob);
-    ds.setFieldValue(QStringLiteral("DOSYAADI"), ad);
+    adAlani->setValue(saklanacakDosyaAdi(ad, adAlani->size()));
     if (!bagKodu.isEmpty())
         ds.setFieldValue(QStringLiteral("BAGKODU"), bagKodu);
     ds.post();
+}
+
+void BlobResmiGoster(ResimAlani& resim, const platform::db::Field& blobAlani)
+{
+    resim.temizle();
+    const QImage grafik = GrafikOku(BlobAc(blobAlani), resim.boyut());
+    if (grafik.isNull())
+        throw ResimHatasi(QStringLiteral("Resim okunamadı."));
+    resim.resmiGoster(grafik);
 }
 
 void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field& blobAlani, bool geriYaz,
@@ -303,7 +386,7 @@ void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field
             BilgiMesaji(kDuzenlemeBitinceMesaji);
     }
     if (acildi && geriYaz && dosyaDegisti(yol, veri))
-        DosyaKaydet(yol, {}, blobAlani, false);
+        geriKaydet(yol, blobAlani, *klasor);
     // A file only read stays for the program that reads it until the end of the run.
     if (acildi && !geriYaz)
         acikKlasorler().push_back(std::move(klasor));

@@ -50,6 +50,11 @@ QString dosyaUzantisi(const QString& dosyaAdi);
 // The name a stored file may be written under: the part after the last slash
 // or backslash; empty (refused) when that part is "", "." or "..".
 QString guvenliDosyaAdi(const QString& dosyaAdi);
+// The name shortened to at most enFazla characters for DOSYAADI: the part
+// before the extension is cut, so the extension (after the last dot, as
+// written) stays and a stored picture is still known by it. A name whose
+// extension leaves no room is cut at the end; enFazla <= 0 leaves it whole.
+QString saklanacakDosyaAdi(const QString& dosyaAdi, int enFazla);
 
 // --- rows of DOSYA
 // The unpacked content of a blob field.
@@ -57,19 +62,33 @@ QByteArray BlobAc(const platform::db::Field& blobAlani);
 
 // Stores the file into the blob field and posts the row of the field's data
 // set (opened when closed): a new row (ekle) or the current one. DOSYAADI
-// takes the file's name, BAGKODU the tag when one is given. A bitmap (".bmp")
+// takes the file's name (shortened by saklanacakDosyaAdi to the column's
+// size), BAGKODU the tag when one is given. A bitmap (".bmp")
 // is stored as JPEG data, converted in memory, under the name with ".jpg".
 // A failure leaves the data set in insert or edit state for the caller.
 void DosyaKaydet(const QString& dosyaYolu, const QString& bagKodu, platform::db::Field& blobAlani, bool ekle);
 
+// The stored picture of the blob in the place: the place is emptied, then
+// the picture read, scaled down to the place's size when it is larger (so a
+// very large picture is never decoded whole). A blob that is not a zlib
+// stream raises DosyaBlobHatasi, data that does not read as a picture
+// ResimHatasi; the place stays empty then.
+void BlobResmiGoster(ResimAlani& resim, const platform::db::Field& blobAlani);
+
 // Unpacks the blob. A picture name (ResimUzantisiMi) with a picture place
-// puts the picture into it (cleared when it does not decode). With ac the file
-// is written into a temporary folder of its own and handed to the desktop:
-// verb "print" prints it, anything else opens it; the form is locked
-// meanwhile (formuKilitle(true), then false). The desktop returns at once, so:
+// puts the picture into it, scaled down to the place (cleared when it does not
+// decode). With ac the file is written into a temporary folder of its own and
+// handed to the desktop: verb "print" prints it, anything else opens it; the
+// form is locked meanwhile (formuKilitle(true), then false). The desktop
+// returns at once, so:
 //  - geriYaz (edit): the box "Düzenleme bitince Tamam'a basınız" waits for the
-//    user; a file that changed is then stored back into the current row
-//    (DosyaKaydet, edit) and the temporary folder is removed;
+//    user; a file that changed is then stored back into its row (DosyaKaydet,
+//    edit; the row found again by BLKODU when its data set was reopened) and
+//    the temporary folder is removed. When storing back fails (a lost
+//    connection, a row another user deleted, ...) the edited file is kept
+//    where it is, the user is told why and where it is and asked whether to
+//    try again; a retry that stores it removes the folder, a refusal leaves
+//    the file there for good;
 //  - otherwise the opened file stays until GeciciDosyalariSil (end of the run).
 // When nothing opens the file the user is told and the folder is removed.
 // A stored name that cannot be a file name raises DosyaBlobHatasi (with ac).
@@ -79,6 +98,14 @@ void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field
 // Removes the temporary folders of the files opened for reading or printing.
 void GeciciDosyalariSil();
 
+// A write of a file row whose row is gone from the table.
+inline const QString kKayitSilindiMesaji = QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş.");
+// Why a write failed when the connection to the file database broke.
+inline const QString kBaglantiKoptuMesaji = QStringLiteral("Veritabanı ile bağlantı kesildi.");
+// The store-back of an edited file failed: why (%1) and where the file was kept (%2).
+inline const QString kGeriYazilamadiMesaji =
+    QStringLiteral("Düzenlenen dosya kaydedilemedi.\r\n%1\r\n\r\nDüzenlediğiniz dosya silinmedi, "
+                   "şurada duruyor:\r\n%2\r\n\r\nTekrar denensin mi?");
 inline const QString kDuzenlemeBitinceMesaji = QStringLiteral("Düzenleme bitince Tamam'a basınız");
 inline const QString kProgramYokMesaji =
     QStringLiteral("Bu dosyayi acacak herhangi bir program sisteminizde yuklu degil");

@@ -16,19 +16,25 @@ namespace kurs::data {
 namespace {
 
 // Reads only as the kind asked for, so the order of the attempts decides.
-QImage okuAncak(QIODevice& aygit, const char* tur)
+// A picture larger than enFazla (when given) is read scaled down into it.
+QImage okuAncak(QIODevice& aygit, const char* tur, QSize enFazla = {})
 {
     QImageReader okuyucu(&aygit, tur);
     okuyucu.setAutoDetectImageFormat(false);
+    if (!enFazla.isEmpty()) {
+        const QSize boy = okuyucu.size();
+        if (boy.isValid() && (boy.width() > enFazla.width() || boy.height() > enFazla.height()))
+            okuyucu.setScaledSize(boy.scaled(enFazla, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
     return okuyucu.read();
 }
 
-QImage okuAncak(const QByteArray& veri, const char* tur)
+QImage okuAncak(const QByteArray& veri, const char* tur, QSize enFazla = {})
 {
     QBuffer tampon;
     tampon.setData(veri);
     tampon.open(QIODevice::ReadOnly);
-    return okuAncak(tampon, tur);
+    return okuAncak(tampon, tur, enFazla);
 }
 
 QImage dosyadanOkuAncak(const QString& yol, const char* tur)
@@ -71,11 +77,11 @@ bool ResimUzantisiMi(const QString& dosyaAdi)
            uzanti == QStringLiteral(".gif");
 }
 
-QImage GrafikOku(const QByteArray& veri)
+QImage GrafikOku(const QByteArray& veri, QSize enFazla)
 {
     // Metafiles have no reader on this platform; the other kinds keep their order.
     for (const char* tur : {"jpeg", "ico", "gif", "bmp"}) {
-        QImage resim = okuAncak(veri, tur);
+        QImage resim = okuAncak(veri, tur, enFazla);
         if (!resim.isNull())
             return resim;
     }

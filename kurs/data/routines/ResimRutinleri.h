@@ -24,8 +24,11 @@ class ResimHatasi : public std::runtime_error {
 bool ResimUzantisiMi(const QString& dosyaAdi);
 
 // The picture in the bytes, tried as JPEG, icon, GIF and bitmap in this
-// order (the first that reads wins); a null image when none does.
-QImage GrafikOku(const QByteArray& veri);
+// order (the first that reads wins); a null image when none does. With a
+// size, a picture larger than it is read scaled down to fit it (its sides in
+// proportion): a JPEG is decoded at the smaller size, so a picture beyond the
+// image allocation limit of the reader still shows.
+QImage GrafikOku(const QByteArray& veri, QSize enFazla = {});
 
 // A picture file as a bitmap by its extension: ".jpg"/".jpeg", ".gif", ".bmp".
 // A missing file or another extension is told to the user and gives a null

@@ -23,7 +23,7 @@
 namespace kurs::data::testing {
 
 // A picture place that keeps what it was given; text() stands for whatever it
-// showed before.
+// showed before. Its size is that of the student card's file preview.
 class SahteResimAlani : public ResimAlani {
   public:
     void resmiGoster(const QImage& resim) override { m_resim = resim; }
@@ -32,6 +32,7 @@ class SahteResimAlani : public ResimAlani {
         m_resim = {};
         m_metin.clear();
     }
+    QSize boyut() const override { return {160, 160}; }
     const QImage& pixmap() const { return m_resim; }
     QString text() const { return m_metin; }
     void setText(const QString& metin) { m_metin = metin; }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -181,20 +182,46 @@ class DosyaModulu : public ::testing::Test {
     // A row written on a connection of its own, committed; its key.
     qint64 satirEkle(const QString& bagKodu, const QString& ad, const QByteArray& icerik)
     {
+        return hamSatirEkle(bagKodu, ad, blobKodla(icerik));
+    }
+    // The same with FILEDATA as given (a row another program wrote, say);
+    // a key above 0 is taken instead of a new one.
+    qint64 hamSatirEkle(const QString& bagKodu, const QString& ad, const QByteArray& blob, qint64 kod = 0)
+    {
         Database db;
         db.attach(scratch.params());
         Transaction tr(db);
-        const qint64 kod = generatorValue(tr, QStringLiteral("DOSYA_GEN"));
+        if (kod <= 0)
+            kod = generatorValue(tr, QStringLiteral("DOSYA_GEN"));
         Statement q(tr);
         q.setSql(
             QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, FILEDATA) VALUES (?, ?, ?, ?)"));
         q.setParam(0, double(kod));
         q.setParam(1, bagKodu);
         q.setParam(2, ad);
-        q.setParam(3, blobKodla(icerik));
+        q.setParam(3, blob);
         q.execute();
         tr.commit();
         return kod;
+    }
+    // Deletes the row on a connection of its own, as another desk does.
+    void satirSil(qint64 kod)
+    {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db);
+        Statement q(tr);
+        q.setSql(QStringLiteral("DELETE FROM DOSYA WHERE BLKODU = ?"));
+        q.setParam(0, double(kod));
+        q.execute();
+        tr.commit();
+    }
+    void yenidenBaglan()
+    {
+        oturumuKapatirkenKapat(modul->Dosya_DB);
+        const ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Dosya_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
 
     // A value as another connection reads it (so only committed rows count).
@@ -422,6 +449,137 @@ INSTANTIATE_TEST_SUITE_P(Durumlar, Duzenleme,
                                            DuzenlemeDurumu{"Degismedi", false}),
                          [](const auto& info) { return std::string(info.param.ad); });
 
+// --- storing an edited file back fails
+
+enum class GeriYazmaEngeli { SatirSilindi, BaglantiKoptu };
+struct GeriYazmaDurumu {
+    const char* ad;
+    GeriYazmaEngeli engel;
+    bool tekrarDene; // the obstacle is gone and the user tries again, else gives up
+};
+void PrintTo(const GeriYazmaDurumu& d, std::ostream* os)
+{
+    *os << d.ad;
+}
+
+class GeriYazma : public DosyaModulu, public ::testing::WithParamInterface<GeriYazmaDurumu> {
+  protected:
+    static QByteArray oku(const QString& yol)
+    {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_P(GeriYazma, TheEditedFileIsKeptAndToldWhereAndARetryStoresIt)
+{
+    const GeriYazmaDurumu durum = GetParam();
+    const QByteArray duzeltilmis("düzeltilmiş hali");
+    const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("rapor.txt"), "ilk hali");
+    Field& blob = kayitAc(kod);
+    KilitlenenForm kart;
+    QString yol;
+    QStringList sorular;
+    sunucu.mesajda = [&](const platform::ui::MessageRequest& r) {
+        if (r.text == kDuzenlemeBitinceMesaji) {
+            // The user edits; meanwhile the row or the connection goes.
+            yol = acici.requests.value(0).path;
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(duzeltilmis);
+            f.close();
+            if (durum.engel == GeriYazmaEngeli::SatirSilindi)
+                satirSil(kod);
+            else
+                baglantiyiKes(scratch.params(), modul->Dosya_Tr);
+            return;
+        }
+        sorular << r.text;
+        // The edited file is still there, where the question says.
+        EXPECT_EQ(oku(yol), duzeltilmis);
+        if (durum.tekrarDene) {
+            if (durum.engel == GeriYazmaEngeli::SatirSilindi)
+                hamSatirEkle(QStringLiteral("OGRN_1"), QStringLiteral("rapor.txt"), blobKodla("ilk hali"), kod);
+            else
+                yenidenBaglan();
+        }
+    };
+    sunucu.answerMessage(platform::ui::mrOk);
+    sunucu.answerMessage(durum.tekrarDene ? platform::ui::mrYes : platform::ui::mrNo);
+
+    ASSERT_NO_THROW(BlobDosyaAc(QStringLiteral("rapor.txt"), nullptr, blob, true, true, kart.kilit(),
+                                QStringLiteral("open")));
+
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_TRUE(sorular[0].contains(QDir::toNativeSeparators(yol))) << sorular[0].toStdString();
+    const QString neden = durum.engel == GeriYazmaEngeli::SatirSilindi
+                              ? QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş.")
+                              : QStringLiteral("Veritabanı ile bağlantı kesildi.");
+    EXPECT_TRUE(sorular[0].contains(neden)) << sorular[0].toStdString();
+    EXPECT_TRUE(kart.isEnabled());
+    EXPECT_EQ(modul->DosyaKayit_Ds.state(), DataSetState::Browse);
+    if (durum.tekrarDene) {
+        EXPECT_EQ(blobCoz(saklananBlob(kod)), duzeltilmis);
+        EXPECT_FALSE(QFile::exists(yol));
+        EXPECT_TRUE(geciciKlasorler().isEmpty());
+    } else {
+        // Given up: the edit is kept on disk, also past the end of the run.
+        GeciciDosyalariSil();
+        EXPECT_EQ(oku(yol), duzeltilmis);
+        EXPECT_EQ(geciciKlasorler().size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durumlar, GeriYazma,
+    ::testing::Values(GeriYazmaDurumu{"SilinenSatirGeriGelince", GeriYazmaEngeli::SatirSilindi, true},
+                      GeriYazmaDurumu{"SilinenSatirdanVazgecilince", GeriYazmaEngeli::SatirSilindi, false},
+                      GeriYazmaDurumu{"KopanBaglantiDonunce", GeriYazmaEngeli::BaglantiKoptu, true},
+                      GeriYazmaDurumu{"KopanBaglantidanVazgecilince", GeriYazmaEngeli::BaglantiKoptu, false}),
+    [](const auto& info) { return std::string(info.param.ad); });
+
+TEST_F(DosyaModulu, AnEditOfARowAnotherDeskDeletedFailsAndIsNotStored)
+{
+    const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("belge.pdf"), "veri");
+    TabloAc(modul->Dosya_Ds, QStringLiteral("DOSYA"), QStringLiteral("BAGKODU='OGRN_1'"));
+    satirSil(kod);
+    modul->Dosya_Ds.edit();
+    modul->Dosya_Ds.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("Kayıt belgesi"));
+    try {
+        modul->Dosya_Ds.post();
+        FAIL() << "the edit of a deleted row was taken";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş."));
+    }
+    EXPECT_EQ(modul->Dosya_Ds.state(), DataSetState::Edit);
+    modul->Dosya_Ds.cancel();
+    EXPECT_FALSE(deger(QStringLiteral("SELECT COUNT(*) FROM DOSYA")).toInt() > 0);
+}
+
+TEST_F(DosyaModulu, ALongNameIsCutBeforeItsExtensionToFitDosyaadi)
+{
+    const struct {
+        QString kaynak;
+        QString saklanan;
+    } durumlar[] = {
+        {QString(80, u'a') + QStringLiteral(".pdf"), QString(71, u'a') + QStringLiteral(".pdf")},
+        {QString(71, u'k') + QStringLiteral(".txt"), QString(71, u'k') + QStringLiteral(".txt")},
+        {QString(90, u'b'), QString(75, u'b')},
+        {QStringLiteral("Öğrenci Sözleşmesi ve Ödeme Planı Çizelgesi Güz Dönemi İkinci Taksit Şubat Ayı.JPG"),
+         QStringLiteral("Öğrenci Sözleşmesi ve Ödeme Planı Çizelgesi Güz Dönemi İkinci Taksit Şu.JPG")},
+        {QStringLiteral("rapor.2024.ek.") + QString(70, u'c') + QStringLiteral(".tar.gz"),
+         QStringLiteral("rapor.2024.ek.") + QString(58, u'c') + QStringLiteral(".gz")},
+        {QStringLiteral("x.") + QString(90, u'e'), QStringLiteral("x.") + QString(73, u'e')},
+    };
+    for (const auto& d : durumlar) {
+        DosyaKaydet(kaynakDosya(d.kaynak, "veri"), QStringLiteral("OGRN_1"), yeniKayitIcin(), true);
+        const qint64 kod = modul->DosyaKayit_Ds.field(QStringLiteral("BLKODU"))->asLargeInt();
+        const QString ad = saklananAd(kod);
+        EXPECT_EQ(ad, d.saklanan) << d.kaynak.toStdString();
+        EXPECT_LE(ad.size(), 75) << d.kaynak.toStdString();
+    }
+}
+
 TEST_F(DosyaModulu, WhenNothingOpensTheFileTheUserIsToldAndNothingIsKeptOrStored)
 {
     acici.result = false;
@@ -532,6 +690,70 @@ TEST_F(Onizleme, ThePhotographRowFillsThePhotoOfTheOpenCards)
     EXPECT_TRUE(resimVar(kart.fotografi));
     EXPECT_EQ(modul->DosyaKayit2_Ds.field(QStringLiteral("BLKODU"))->asLargeInt(), foto);
     EXPECT_TRUE(kart.onizleme->pixmap().isNull());
+}
+
+TEST_F(Onizleme, AStoredRowThatIsNoZlibStreamEmptiesThePreviewAndIsToldOncePerRow)
+{
+    appContext().KullaniciYetkileri = {QStringLiteral("OGRN_DOSYA_GORME")};
+    const qint64 bozuk = hamSatirEkle(QStringLiteral("OGRN_1"), QStringLiteral("bozuk.jpg"), resimVerisi("jpeg"));
+    const qint64 bozuk2 = hamSatirEkle(QStringLiteral("OGRN_1"), QStringLiteral("eski.bmp"), "sıkıştırılmamış");
+    SahteKart kart(kOgrenciKarti);
+    dosyalariAc(QStringLiteral("OGRN_1"));
+
+    const auto git = [&](qint64 kod) {
+        ASSERT_NO_THROW(ASSERT_TRUE(modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(kod))));
+    };
+    for (int tur = 0; tur < 2; ++tur) {
+        git(jpg);
+        EXPECT_TRUE(resimVar(kart.onizleme));
+        git(bozuk);
+        EXPECT_TRUE(kart.onizleme->pixmap().isNull()); // not the picture before it
+        git(jpg);
+        git(bozuk2);
+        EXPECT_TRUE(kart.onizleme->pixmap().isNull());
+    }
+    const auto kutular = sunucu.shown(ScriptedDialogPresenter::Kind::Message);
+    ASSERT_EQ(kutular.size(), 2);
+    EXPECT_TRUE(kutular[0].text.contains(QStringLiteral("bozuk.jpg"))) << kutular[0].text.toStdString();
+    EXPECT_TRUE(kutular[1].text.contains(QStringLiteral("eski.bmp"))) << kutular[1].text.toStdString();
+}
+
+// A JPEG whose header gives the size: its first frame header says so, and the
+// scan data is that of a small picture (the decoder fills the rest).
+QByteArray jpegBasligiyla(int genislik, int yukseklik)
+{
+    QByteArray veri = resimVerisi("jpeg");
+    for (qsizetype i = 0; i + 8 < veri.size(); ++i) {
+        if (quint8(veri[i]) == 0xFF && (quint8(veri[i + 1]) == 0xC0 || quint8(veri[i + 1]) == 0xC2)) {
+            veri[i + 5] = char(yukseklik >> 8);
+            veri[i + 6] = char(yukseklik & 0xFF);
+            veri[i + 7] = char(genislik >> 8);
+            veri[i + 8] = char(genislik & 0xFF);
+            return veri;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return veri;
+}
+
+TEST_F(Onizleme, APictureBeyondTheImageAllocationLimitPreviewsScaledToThePlace)
+{
+    appContext().KullaniciYetkileri = {QStringLiteral("OGRN_DOSYA_GORME")};
+    const QByteArray dev = jpegBasligiyla(20000, 20000);
+    {
+        QBuffer b;
+        b.setData(dev);
+        QImageReader okuyucu(&b, "jpeg");
+        ASSERT_EQ(okuyucu.size(), QSize(20000, 20000));
+        // More than the reader allocates at once.
+        ASSERT_GT(20000.0 * 20000.0 * 4 / (1024 * 1024), double(QImageReader::allocationLimit()));
+    }
+    const qint64 pano = satirEkle(QStringLiteral("OGRN_1"), QStringLiteral("pano.jpg"), dev);
+    SahteKart kart(kOgrenciKarti);
+    dosyalariAc(QStringLiteral("OGRN_1"));
+    ASSERT_TRUE(modul->Dosya_Ds.locate(QStringLiteral("BLKODU"), double(pano)));
+    EXPECT_EQ(kart.onizleme->pixmap().size(), QSize(160, 160));
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
 }
 
 TEST_F(Onizleme, EditingAFileRowNeedsTheEditRightOfTheOpenCard)

@@ -14,6 +14,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/VnRapor.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/FieldLine.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
@@ -483,4 +484,23 @@ TEST_F(VnRapor, FieldCaptionsCanChange)
     setReportFieldCaption(list, QStringLiteral("BOLUMU"), QStringLiteral("Alanı"));
     EXPECT_TRUE(
         list.contains(QString::fromUtf8("OGRENCI|Öğrenci|OGRENCILISTE|Öğrenci Listesi|BOLUMU|Alanı|")));
+}
+
+TEST_F(VnRapor, AFieldCaptionWithTheSeparatorKeepsTheLinesFields)
+{
+    QStringList list = defaultReportFieldList();
+    const qsizetype satirSayisi = list.size();
+    setReportFieldCaption(list, QStringLiteral("BOLUMU"), QStringLiteral("Alan|Bölüm"));
+    setReportFieldCaption(list, QStringLiteral("BOLUMU"), QStringLiteral("Bölüm|Şube \\ Sınıf"));
+    ASSERT_EQ(list.size(), satirSayisi);
+    int bulunan = 0;
+    for (const QString& line : std::as_const(list)) {
+        const QStringList parts = platform::text::splitFields(line, u'|');
+        if (parts.size() < 5 || parts[4] != QStringLiteral("BOLUMU"))
+            continue;
+        ++bulunan;
+        EXPECT_EQ(parts.size(), 7) << line.toStdString();
+        EXPECT_EQ(parts[5], QStringLiteral("Bölüm|Şube \\ Sınıf")) << line.toStdString();
+    }
+    EXPECT_GT(bulunan, 0);
 }

@@ -21,6 +21,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
+#include "kurs/shell/FormStorage.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::settings;
@@ -296,6 +297,62 @@ TEST_F(PrgAyarF, BackupValuesAreShownSavedToTheMainFormsStoreAndTakenBack)
     EXPECT_EQ(ortam.depo.degerler.value(QStringLiteral("YEDEKDIZIN")),
               QVariant(QStringLiteral("/mnt/yedekler")));
     EXPECT_FALSE(form->BtnYedekKaydet->isEnabled());
+}
+
+// A settings file the user marked read-only.
+void saltOkunur(const QString& dosya)
+{
+    ASSERT_TRUE(QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                 QFileDevice::ReadOther));
+}
+
+TEST_F(PrgAyarF, AnExamCaptionThatCannotBeWrittenIsToldAndStaysOnTheForm)
+{
+    const QString dosya = prgAyarDegerDosyasi();
+    ASSERT_TRUE(sinavBasliklariYaz(dosya, SinavBasliklari{}));
+    saltOkunur(dosya);
+    form->SayfaSec(QStringLiteral("Ders Geçme"));
+
+    ortam.presenter.answerInput(QStringLiteral("Yazılı-1 (%)"));
+    QTest::mouseClick(form->Label12, Qt::LeftButton, Qt::ControlModifier);
+
+    ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(ortam.presenter.last().text,
+              QStringLiteral("Sınav başlıkları kaydedilemedi: ") + dosya + QStringLiteral(" dosyasına yazılamadı."));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Yazılı-1 (%)"));
+    EXPECT_EQ(sinavBasliklariOku(dosya), SinavBasliklari{});
+}
+
+TEST_F(PrgAyarF, BackupValuesThatCannotBeWrittenAreToldAndKeptForAnotherTry)
+{
+    kurs::shell::TFormStorage fsAyar;
+    fsAyar.IniFileName = kurs::data::IniDizini() + QStringLiteral("Ayar.Ini");
+    fsAyar.Load({});
+    fsAyar.setValue(QStringLiteral("YEDEKDIZIN"), QStringLiteral("/yedek"));
+    ASSERT_TRUE(fsAyar.Save());
+    QFile dosya(fsAyar.IniFileName);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    const QByteArray once = dosya.readAll();
+    dosya.close();
+    saltOkunur(fsAyar.IniFileName);
+    AnaFormDeposu<kurs::shell::TFormStorage> depo(fsAyar);
+    form.reset();
+    form = std::make_unique<TK_PrgAyarF>(depo, kBaslik);
+    form->show();
+    form->SayfaSec(QStringLiteral("Yedekleme"));
+
+    form->DirectoryEditYedek->setText(QStringLiteral("/mnt/yedekler"));
+    form->CheckBoxOtoYedek->click();
+    form->BtnYedekKaydet->click();
+
+    ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(ortam.presenter.last().text,
+              QStringLiteral("Yedekleme ayarları kaydedilemedi: ayar dosyasına yazılamadı."));
+    EXPECT_EQ(form->DirectoryEditYedek->text(), QStringLiteral("/mnt/yedekler"));
+    EXPECT_TRUE(form->BtnYedekKaydet->isEnabled());
+    EXPECT_TRUE(form->BtnYedekIptal->isEnabled());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dosya.readAll(), once);
 }
 
 TEST_F(PrgAyarF, TheReminderDaysAreEditableOnlyWhileTheReminderIsOn)

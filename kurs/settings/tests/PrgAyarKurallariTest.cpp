@@ -159,6 +159,16 @@ TEST_F(DegerDosyasi, ExamCaptionsSurviveTheGridLayoutOfTheSameForm)
     EXPECT_EQ(sinavBasliklariOku(dosya), b);
 }
 
+TEST_F(DegerDosyasi, ExamCaptionsKeepTheirBlanksAndQuotes)
+{
+    SinavBasliklari b;
+    b.vize1 = QStringLiteral("   Yazılı-1 (%)");
+    b.vize2 = QStringLiteral("Yazılı-2 (%)  ");
+    b.final = QStringLiteral("\"Final\"");
+    ASSERT_TRUE(sinavBasliklariYaz(prgAyarDegerDosyasi(), b));
+    EXPECT_EQ(sinavBasliklariOku(prgAyarDegerDosyasi()), b);
+}
+
 TEST_F(DegerDosyasi, MissingCaptionsTakeTheirDefaults)
 {
     const SinavBasliklari b = sinavBasliklariOku(prgAyarDegerDosyasi());

@@ -356,5 +356,52 @@ TEST_F(IniFileTest, SaveReportsAFolderThatIsMissing)
     EXPECT_FALSE(ini.save());
 }
 
+TEST_F(IniFileTest, ValuesWithBlanksOrQuotesAtTheirEdgesReadBackAsWritten)
+{
+    const QStringList values = {QStringLiteral("  Vize-1 Çarpanı (%)"),
+                                QStringLiteral("Final\t "),
+                                QStringLiteral(" "),
+                                QStringLiteral("\"alıntı\""),
+                                QStringLiteral("'tek tırnak'"),
+                                QStringLiteral("\"\""),
+                                QStringLiteral("\" yarım"),
+                                QStringLiteral("O'nun \"adı\" yok"),
+                                QStringLiteral("\""),
+                                QString()};
+    IniFile ini(path());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        ini.writeString("Basliklar", QStringLiteral("B%1").arg(i), values[i]);
+    ASSERT_TRUE(ini.save());
+
+    const IniFile read(path());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        EXPECT_EQ(read.readString("Basliklar", QStringLiteral("B%1").arg(i)), values[i]) << i;
+    // A value the reader would trim goes in double quotes; a plain one stays bare.
+    EXPECT_TRUE(readRaw().contains("B0=\"  Vize-1 \xC7" "arpan\xFD (%)\"\r\n"));
+    EXPECT_TRUE(readRaw().contains("B7=O'nun \"ad\xFD\" yok\r\n"));
+}
+
+TEST_F(IniFileTest, AValueInQuotesReadsWithoutThemAsTheWindowsRoutinesReadIt)
+{
+    writeRaw("[A]\r\nx = \"  iki bo\xFEluk  \" \r\ny='tek'\r\nz=\"yar\xFDm\r\nw=\"a\"b\"\r\nv='a\"\r\n");
+    const IniFile ini(path());
+    EXPECT_EQ(ini.readString("A", "x"), QStringLiteral("  iki boşluk  "));
+    EXPECT_EQ(ini.readString("A", "y"), QStringLiteral("tek"));
+    EXPECT_EQ(ini.readString("A", "z"), QStringLiteral("\"yarım"));
+    EXPECT_EQ(ini.readString("A", "w"), QStringLiteral("a\"b"));
+    EXPECT_EQ(ini.readString("A", "v"), QStringLiteral("'a\""));
+}
+
+TEST_F(IniFileTest, SaveRefusesAFileMarkedReadOnlyAndLeavesIt)
+{
+    writeRaw("[Genel]\r\nDil=TR\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ReadOther));
+    IniFile ini(path());
+    ini.writeString("Genel", "Dil", "EN");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(readRaw(), QByteArray("[Genel]\r\nDil=TR\r\n"));
+}
+
 } // namespace
 } // namespace platform::files
