@@ -75,6 +75,7 @@ ErrorFacts ErrorFacts::of(const std::exception& error)
         f.noPermission = db->isNoPermission();
         const auto* ds = dynamic_cast<const platform::db::DataSetError*>(db);
         f.rowGone = ds && ds->kind() == platform::db::DataSetError::Kind::RowGone;
+        f.badInput = ds && ds->kind() == platform::db::DataSetError::Kind::Conversion;
     } else {
         f.message = QString::fromUtf8(error.what());
     }
@@ -112,7 +113,8 @@ ErrorReaction errorReaction(const ErrorFacts& e, const ErrorContext& ctx)
     const QString head = m.left(17);
     if (head == QLatin1String("Connection Failed") || head == QLatin1String("Connect timed out"))
         return {true, QString::fromUtf8("Aktif Bir İnternet Bağlantısı Bulunamadı..."), ErrorEffect::None};
-    if (e.rowGone)
+    // What the user typed or another desk did is told in its own words, not as a fault of the program.
+    if (e.rowGone || e.badInput)
         return {true, m, ErrorEffect::None};
     if (e.lockConflict || has("deadlock"))
         return {true,

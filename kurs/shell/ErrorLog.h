@@ -44,6 +44,7 @@ struct ErrorFacts {
     bool uniqueViolation = false;
     bool noPermission = false;
     bool rowGone = false; // a save or delete found its row deleted by another user
+    bool badInput = false; // a typed text that is no value of its field (a date, a time, a number)
 
     static ErrorFacts of(const std::exception& error);
     static ErrorFacts of(std::exception_ptr error);

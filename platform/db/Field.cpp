@@ -89,7 +89,8 @@ QDate parseDate(const QString& text, bool* ok)
 
 QTime parseTime(const QString& text, bool* ok)
 {
-    for (const char* f : {"H:mm:ss", "H:mm", "H:mm:ss.zzz", "H.mm"}) {
+    // "0930" is how a lesson's time is typed in a hurry, as a date is typed "05012027".
+    for (const char* f : {"H:mm:ss", "H:mm", "H:mm:ss.zzz", "H.mm", "HHmm"}) {
         const QTime t = QTime::fromString(text, QLatin1String(f));
         if (t.isValid()) {
             *ok = true;

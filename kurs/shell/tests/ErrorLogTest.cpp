@@ -6,6 +6,7 @@
 
 #include "kurs/shell/ErrorLog.h"
 #include "platform/db/DataSetError.h"
+#include "platform/db/Field.h"
 #include "platform/db/DbError.h"
 #include "platform/text/testing/QtPrinters.h"
 
@@ -169,6 +170,19 @@ TEST(ErrorTable, ARowDeletedElsewhereIsToldInItsOwnWords)
     EXPECT_TRUE(got.showMessage);
     EXPECT_EQ(got.message, QString::fromUtf8("Kayıt başka bir kullanıcı tarafından silinmiş."));
     EXPECT_EQ(got.effect, ErrorEffect::None);
+}
+
+TEST(ErrorTable, ATextThatIsNoValueOfItsFieldIsToldInItsOwnWords)
+{
+    try {
+        platform::db::convertToFieldType(platform::db::FieldType::Time, QStringLiteral("25:99"));
+        ADD_FAILURE() << "25:99 read as a time";
+    } catch (const std::exception& e) {
+        const ErrorReaction got = errorReaction(ErrorFacts::of(e), working());
+        EXPECT_TRUE(got.showMessage);
+        EXPECT_EQ(got.message, QString::fromUtf8("'25:99' geçerli bir saat değil."));
+        EXPECT_EQ(got.effect, ErrorEffect::None);
+    }
 }
 
 TEST(ErrorLogFile, FirstErrorMakesOneLine)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTime>
+
+#include "platform/db/DataSetError.h"
+#include "platform/db/Field.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -128,4 +132,29 @@ TEST_F(MemoryTableTest, StructureAndRowsCopyAndRoundTrip)
     copy.emptyTable();
     EXPECT_TRUE(copy.isEmpty());
     EXPECT_TRUE(copy.isActive());
+}
+
+// Times are typed with a colon, a dot or as four digits; anything else is refused.
+TEST(TypedTime, ReadsTheWaysATimeIsTypedAndRefusesTheRest)
+{
+    const struct {
+        const char* typed;
+        QTime expected; // invalid: refused
+    } cases[] = {
+        {"9:30", QTime(9, 30)},   {"09:30:15", QTime(9, 30, 15)}, {"09.30", QTime(9, 30)},
+        {"0930", QTime(9, 30)},   {"2359", QTime(23, 59)},        {"0000", QTime(0, 0)},
+        {"2460", QTime()},        {"930", QTime()},               {"09300", QTime()},
+        {"ab:cd", QTime()},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        try {
+            const QVariant v = platform::db::convertToFieldType(platform::db::FieldType::Time, typed);
+            EXPECT_TRUE(c.expected.isValid()) << c.typed << " was taken as " << v.toTime().toString().toStdString();
+            EXPECT_EQ(v.toTime(), c.expected) << c.typed;
+        } catch (const platform::db::DataSetError& e) {
+            EXPECT_FALSE(c.expected.isValid()) << c.typed << " was refused";
+            EXPECT_EQ(e.kind(), platform::db::DataSetError::Kind::Conversion) << c.typed;
+        }
+    }
 }
