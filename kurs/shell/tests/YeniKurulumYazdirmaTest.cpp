@@ -220,8 +220,8 @@ TEST_F(YeniKurulum, EveryPrintButtonOfTheStudentListPreviewsAReport)
         EXPECT_FALSE(dugmeler.isEmpty()) << ad;
         for (QToolButton* d : dugmeler)
             rapor(d, ad);
-        if (QString(tur).isEmpty() && baslik != kGenelListe) {
-            // F4 prints the register or the list from their default layouts.
+        if (!QString(tur).isEmpty() || baslik != kGenelListe) {
+            // F4 prints the register, the list or the list kind from their default layouts.
             SCOPED_TRACE(ad + " F4");
             onizlemeler.clear();
             form->YazdirKisayolu();

@@ -753,7 +753,9 @@ void TF_OgrenciF::raporCalistir(const std::optional<ListeRaporu>& rapor)
 
 void TF_OgrenciF::ListeRaporuYazdir()
 {
-    raporCalistir(turListesiRaporu(m_gorunum.listeTuru, kurs::data::DizaynDizini()));
+    // Under the print menus the kind is kept aside, but F4 still prints the kind's own layout.
+    const QString& tur = m_gorunum.listeTuru.isEmpty() ? m_gorunum.saklananListeTuru : m_gorunum.listeTuru;
+    raporCalistir(turListesiRaporu(tur, kurs::data::DizaynDizini()));
 }
 
 void TF_OgrenciF::KayitListesiYazdir()
