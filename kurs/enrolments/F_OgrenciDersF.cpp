@@ -651,6 +651,20 @@ void TF_OgrenciDersF::YazdirClick()
 {
     if (m_gorunum.raporMenusu || !m_gorunum.yazdir)
         return;
+    DuzenYazdir();
+}
+
+void TF_OgrenciDersF::YazdirKisayolu()
+{
+    // Under the print menus F4 still prints the list's own layout, as on the student list.
+    if (m_gorunum.raporMenusu && (m_gorunum.yazdir || m_gorunum.onizlemeOzelYazdir))
+        DuzenYazdir();
+    else
+        YazdirClick();
+}
+
+void TF_OgrenciDersF::DuzenYazdir()
+{
     const auto& yukle = kurs::lists::listeHizmetleri().ozelRaporYukle;
     if (m_tur == kYoklama) {
         if (!Button1Click())

@@ -147,6 +147,9 @@ class TF_OgrenciDersF : public kurs::lists::TListeFormu {
 
     void KartiAc() override;
     void YazdirClick() override;
+    void YazdirKisayolu() override;
+    // The roll call's or the list's layout, whatever the print menus.
+    void DuzenYazdir();
     // "Toplu SMS".
     void ToolButton1Click();
     // "Aktar": one absence per picked row, in list order; closes the form when all are written.

@@ -248,6 +248,11 @@ TEST_F(YeniKurulum, EveryPrintButtonOfTheStudentLessonListAndTheGroupFormPreview
         EXPECT_FALSE(dugmeler.isEmpty());
         for (QToolButton* d : dugmeler)
             rapor(d, "F_OgrenciDersF");
+        SCOPED_TRACE("F_OgrenciDersF F4");
+        onizlemeler.clear();
+        liste->YazdirKisayolu();
+        EXPECT_EQ(mesajlar(), QString());
+        EXPECT_EQ(onizlemeler.size(), 1);
     }
     auto grup = std::make_unique<kurs::courses::TK_GrupF>();
     grup->show();
