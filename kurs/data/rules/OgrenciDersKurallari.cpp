@@ -1,16 +1,16 @@
 #include "kurs/data/rules/OgrenciDersKurallari.h"
 
+#include <cmath>
+
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/rules/KuralYardimcilari.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
-#include "platform/text/FloatFormat.h"
 
 namespace kurs::data {
 
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 using platform::db::FieldType;
-using platform::text::roundHalfEven;
 using namespace kural;
 
 namespace {
@@ -24,23 +24,38 @@ double not_(const std::optional<double>& n)
     return n.value_or(0);
 }
 
-// A weight counts only with a mark above 0 behind it.
-double pay(int agirlik, const std::optional<double>& n)
+// Marks are kept in whole hundredths and weights in whole per cent, so a score
+// is an exact count of ten-thousandths: 49.5 stays 49.5 and never becomes
+// 49.49999999999999 on its way to the pass mark.
+qint64 yuzdelik(const std::optional<double>& n)
 {
-    return agirlik > 0 && not_(n) > 0 ? agirlik * not_(n) / 100 : 0;
+    return std::llround(not_(n) * 100);
+}
+
+// A weight counts only with a mark above 0 behind it.
+qint64 pay(int agirlik, const std::optional<double>& n)
+{
+    return agirlik > 0 && not_(n) > 0 ? qint64(agirlik) * yuzdelik(n) : 0;
+}
+
+// The score (in ten-thousandths of a point) rounded to whole points, a half to the even one.
+qint64 tamPuan(qint64 onBinde)
+{
+    const qint64 tam = onBinde / 10000, kalan = onBinde % 10000;
+    return kalan > 5000 || (kalan == 5000 && tam % 2 != 0) ? tam + 1 : tam;
 }
 
 QString puanSonucu(const SinavAgirliklari& a, const SinavNotlari& n)
 {
-    double puan = pay(a.vize, n.arasinav) + pay(a.vize2, n.arasinav2) + pay(a.final, n.final);
-    if (roundHalfEven(puan) >= a.gecmeNotu)
+    qint64 puan = pay(a.vize, n.arasinav) + pay(a.vize2, n.arasinav2) + pay(a.final, n.final);
+    if (tamPuan(puan) >= a.gecmeNotu)
         return kGecti;
     if (a.final <= 0)
         return kKaldi;
     if (not_(n.butunleme) > 0) {
         puan -= pay(a.final, n.final);
-        puan += a.final * not_(n.butunleme) / 100;
-        return roundHalfEven(puan) < a.gecmeNotu ? kKaldi : kGecti;
+        puan += qint64(a.final) * yuzdelik(n.butunleme);
+        return tamPuan(puan) < a.gecmeNotu ? kKaldi : kGecti;
     }
     return not_(n.final) > 0 ? kButunleme : QString();
 }

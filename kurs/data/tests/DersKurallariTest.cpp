@@ -227,6 +227,36 @@ TEST(SinavSonucu, WeightedScoreAgainstThePassMark)
     }
 }
 
+// Every whole-mark pair and triple under the usual weights, against the score
+// worked out in whole hundredths: no mark is decided by a binary rounding error.
+TEST(SinavSonucu, EveryWholeMarkAgreesWithExactArithmetic)
+{
+    // The score in hundredths of a point, rounded to whole points, a half to the even one.
+    const auto yuvarla = [](long yuzdelik) {
+        const long tam = yuzdelik / 100, kalan = yuzdelik % 100;
+        return kalan > 50 || (kalan == 50 && tam % 2 == 1) ? tam + 1 : tam;
+    };
+    const SinavAgirliklari agirliklar[] = {{30, 0, 70, 50}, {40, 0, 60, 50}, {45, 0, 55, 45},
+                                           {20, 30, 50, 50}, {25, 25, 50, 60}, {35, 35, 30, 50}};
+    int yanlis = 0;
+    for (const SinavAgirliklari& a : agirliklar) {
+        const int ikinciSon = a.vize2 > 0 ? 100 : 1;
+        for (int m1 = 1; m1 <= 100; ++m1)
+            for (int m2 = 1; m2 <= ikinciSon; ++m2)
+                for (int m3 = 1; m3 <= 100; ++m3) {
+                    const long puan = long(a.vize) * m1 + (a.vize2 > 0 ? long(a.vize2) * m2 : 0) + long(a.final) * m3;
+                    const QString beklenen = yuvarla(puan) >= a.gecmeNotu ? U("Geçti") : U("Bütünleme");
+                    const std::optional<double> ikinci =
+                        a.vize2 > 0 ? std::optional<double>(m2) : std::optional<double>();
+                    const QString sonuc = SinavSonucu(a, {double(m1), ikinci, double(m3), {}});
+                    if (sonuc != beklenen && ++yanlis <= 5)
+                        ADD_FAILURE() << a.vize << "/" << a.vize2 << "/" << a.final << " marks " << m1 << " " << m2
+                                      << " " << m3 << ": " << sonuc.toStdString();
+                }
+    }
+    EXPECT_EQ(yanlis, 0);
+}
+
 TEST_F(DersKurallari, AnEnrolmentStoresItsResultAndBelongsToTheCurrentStudent)
 {
     calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, VIZEORAN, VIZEORAN_2, FINALORAN, GECMENOTU) "
