@@ -127,7 +127,8 @@ int paraOndaligi(TD_Genel& m)
 
 void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
-    if (!(sayi(ds, "TUTAR") > 0)) {
+    // Compared as it will be stored: 0.004 at two decimals is no amount.
+    if (!(Yuvarla(0, sayi(ds, "TUTAR"), paraOndaligi(m)) > 0)) {
         BilgiMesaji(kTutarYokMesaji);
         for (const QString& ad : {kOdemeFormu, kKasaHareketFormu})
             if (auto* form = acikForm<HareketFormu>(ad))

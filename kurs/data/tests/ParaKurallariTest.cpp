@@ -143,6 +143,23 @@ TEST_F(ParaKurallari, MovementAmountsAreRoundedToTheSettingsDecimals)
     }
 }
 
+// An amount that rounds to nothing at the settings' decimals is no amount.
+TEST_F(ParaKurallari, AnAmountThatRoundsToZeroIsRefusedAsNoAmount)
+{
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET) VALUES (1, 2)")});
+    modul->Ayar_Ds.open();
+    DataSet& ds = modul->Odeme_Ds;
+    for (const double girilen : {0.004, 0.0, -0.004}) {
+        TabloAc(ds, QStringLiteral("ODEME"), QStringLiteral("BLODEMEKODU < 0"));
+        ds.append();
+        ds.setFieldValue(QStringLiteral("TUTAR"), girilen);
+        EXPECT_THROW(ds.post(), SilentAbort) << girilen;
+        EXPECT_EQ(presenter.last().text, kTutarYokMesaji) << girilen;
+        ds.cancel();
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME")), 0);
+}
+
 TEST_F(ParaKurallari, TheCreatingFormNamesTheOwnerOfItsMovements)
 {
     calistir({QStringLiteral(
