@@ -1,5 +1,7 @@
 #include "kurs/data/rules/FaturaKurallari.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QHash>
 #include <QScopeGuard>
@@ -373,6 +375,25 @@ QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
     return satirlar;
 }
 
+// A line of no quantity or no price is worth nothing: amounts it had before
+// must not stay in it or in the totals. A line that never had any is left alone.
+static void satiriBosalt(TD_Genel& m, MemoryTable& t)
+{
+    static const char* const tutarlar[] = {"ARA_TUTAR", "KDV_TUTAR", "ISK_TUTAR", "TOPLAM_TUTAR"};
+    if (std::none_of(std::begin(tutarlar), std::end(tutarlar), [&t](const char* a) { return sayi(t, a) != 0; }))
+        return;
+    duzenlemeyeAl(t);
+    m.SatirHesaplaniyor = true;
+    const auto son = qScopeGuard([&m, &t] {
+        m.SatirHesaplaniyor = false;
+        duzenlemedeyseKaydet(t);
+        SatirToplamHesapla(m);
+    });
+    for (const char* a : tutarlar)
+        t.setFieldValue(QLatin1String(a), 0.0);
+    m.OncekiIskontoTutari = 0;
+}
+
 void FaturaSatirHesapla(TD_Genel& m)
 {
     const FaturaFormu* fForm = faturaFormu();
@@ -382,8 +403,10 @@ void FaturaSatirHesapla(TD_Genel& m)
     FaturaSatirGirdisi g;
     g.miktar = sayi(t, "MIKTAR");
     g.birimFiyat = sayi(t, "BIRIM_FIYAT");
-    if (!(g.miktar > 0) || !(g.birimFiyat > 0))
+    if (!(g.miktar > 0) || !(g.birimFiyat > 0)) {
+        satiriBosalt(m, t);
         return;
+    }
     g.kdvOraniMetni = oranMetni(fForm ? fForm->kdvOraniMetni() : std::nullopt, t, "KDV_ORAN");
     g.iskontoOraniMetni = oranMetni(fForm ? fForm->iskontoOraniMetni() : std::nullopt, t, "ISK_ORAN");
     g.kdvDahil = metin(m.Fatura_Ds, "KDVDAHIL") == QStringLiteral("1");

@@ -544,6 +544,25 @@ TEST_F(FaturaKurallariTest, LinesAndHeaderLandTogetherOrNotAtAll)
     EXPECT_DOUBLE_EQ(satirToplami(), 145);
 }
 
+// A line whose quantity or price is taken back to 0 is worth nothing, in itself and in the totals.
+TEST_F(FaturaKurallariTest, ALineTakenBackToNoQuantityOrPriceLeavesTheTotals)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    MemoryTable& t = modul->MFaturaHR;
+    for (const char* alan : {"MIKTAR", "BIRIM_FIYAT"}) {
+        satirEkle(2, 50, 25);
+        EXPECT_NEAR(modul->MToplamFat.field(QStringLiteral("GenelToplam"))->asFloat(), 155, 1e-9) << alan;
+        t.edit();
+        t.setFieldValue(QLatin1String(alan), 0);
+        FaturaSatirHesapla(*modul);
+        for (const char* tutar : {"ARA_TUTAR", "KDV_TUTAR", "ISK_TUTAR", "TOPLAM_TUTAR"})
+            EXPECT_EQ(t.field(QLatin1String(tutar))->asFloat(), 0) << alan << " " << tutar;
+        EXPECT_NEAR(modul->MToplamFat.field(QStringLiteral("GenelToplam"))->asFloat(), 30, 1e-9) << alan;
+        t.deleteRecord();
+    }
+}
+
 TEST_F(FaturaKurallariTest, ALineTakesTheVatRateTheInvoiceFormShows)
 {
     AcikForm form(QStringLiteral("K_FaturaF"));
