@@ -375,13 +375,11 @@ QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
     return satirlar;
 }
 
-// A line of no quantity or no price is worth nothing: amounts it had before
-// must not stay in it or in the totals. A line that never had any is left alone.
-static void satiriBosalt(TD_Genel& m, MemoryTable& t)
+// Changes the current line as the computation does: in edit, with the field
+// events held back, then posted and the totals worked out again.
+template <class Degistir>
+static void satiriDegistir(TD_Genel& m, MemoryTable& t, Degistir degistir)
 {
-    static const char* const tutarlar[] = {"ARA_TUTAR", "KDV_TUTAR", "ISK_TUTAR", "TOPLAM_TUTAR"};
-    if (std::none_of(std::begin(tutarlar), std::end(tutarlar), [&t](const char* a) { return sayi(t, a) != 0; }))
-        return;
     duzenlemeyeAl(t);
     m.SatirHesaplaniyor = true;
     const auto son = qScopeGuard([&m, &t] {
@@ -389,9 +387,21 @@ static void satiriBosalt(TD_Genel& m, MemoryTable& t)
         duzenlemedeyseKaydet(t);
         SatirToplamHesapla(m);
     });
-    for (const char* a : tutarlar)
-        t.setFieldValue(QLatin1String(a), 0.0);
-    m.OncekiIskontoTutari = 0;
+    degistir();
+}
+
+// A line of no quantity or no price is worth nothing: amounts it had before
+// must not stay in it or in the totals. A line that never had any is left alone.
+static void satiriBosalt(TD_Genel& m, MemoryTable& t)
+{
+    static const char* const tutarlar[] = {"ARA_TUTAR", "KDV_TUTAR", "ISK_TUTAR", "TOPLAM_TUTAR"};
+    if (std::none_of(std::begin(tutarlar), std::end(tutarlar), [&t](const char* a) { return sayi(t, a) != 0; }))
+        return;
+    satiriDegistir(m, t, [&m, &t] {
+        for (const char* a : tutarlar)
+            t.setFieldValue(QLatin1String(a), 0.0);
+        m.OncekiIskontoTutari = 0;
+    });
 }
 
 void FaturaSatirHesapla(TD_Genel& m)
@@ -413,15 +423,10 @@ void FaturaSatirHesapla(TD_Genel& m)
     if (m.IskontoTutarGirildi)
         g.girilenIskontoTutari = sayi(t, "ISK_TUTAR");
     g.ondalik = ParaOndalik();
-    duzenlemeyeAl(t);
-    m.SatirHesaplaniyor = true;
-    const auto son = qScopeGuard([&m, &t] {
-        m.SatirHesaplaniyor = false;
-        duzenlemedeyseKaydet(t);
-        SatirToplamHesapla(m);
+    satiriDegistir(m, t, [&] {
+        if (const auto s = FaturaSatiriHesapla(g))
+            satirYaz(m, t, *s);
     });
-    if (const auto s = FaturaSatiriHesapla(g))
-        satirYaz(m, t, *s);
 }
 
 void IskontoOraniHesapla(TD_Genel& m)
