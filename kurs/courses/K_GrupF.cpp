@@ -392,9 +392,7 @@ void TK_GrupF::FormShow()
     ToolButtonTekyazdir->setVisible(Gorunum.yazdirGorunur);
     ogretmenleriDoldur();
     // Designed reports: the print buttons drop down the main form's print popup.
-    DataSet& ayar = D_Genel->Ayar_Ds;
-    m_dizaynliRaporlar = ayar.isActive() && !ayar.isEmpty() &&
-                         ayar.fieldValue(QStringLiteral("DIZAYN_ARP")).toString() == QLatin1String("1");
+    m_dizaynliRaporlar = D_Genel->DizaynliRaporlar();
     if (m_dizaynliRaporlar) {
         kurs::components::YazdirMenusuBagla(ToolButtonYaz);
         kurs::components::YazdirMenusuBagla(ToolButtonTekyazdir);

@@ -113,10 +113,7 @@ QHBoxLayout* aralik(QWidget* sahip, QDateEdit* bas, QDateEdit* son)
 
 bool gelismisDizayn()
 {
-    if (!D_Genel || !D_Genel->Ayar_Ds.isActive())
-        return false;
-    const platform::db::Field* f = D_Genel->Ayar_Ds.findField(QStringLiteral("DIZAYN_ARP"));
-    return f && f->asString() == QStringLiteral("1");
+    return D_Genel && D_Genel->DizaynliRaporlar();
 }
 
 // The first column of every row of the select.

@@ -71,7 +71,7 @@ TD_Dosya::TD_Dosya(QObject* parent) : QObject(parent)
         ds->setTableName(QStringLiteral("DOSYA"));
         ds->setKeyField(kAnahtar);
         ds->setGenerator(QStringLiteral("DOSYA_GEN"));
-        ds->afterWrite = [this](AbstractDataSet& d) { yazilaniKaydet(d); };
+        ds->afterWrite = [this](AbstractDataSet&) { yazilaniKaydet(); };
         ds->beforeDelete = [this](AbstractDataSet& d) { m_silinenKod = d.fieldValue(kAnahtar); };
         ds->afterDelete = [this](AbstractDataSet& d) { silineniKaydet(d); };
         ds->beforeRefresh = [](AbstractDataSet& d) { KonumluYenile(d); };
@@ -123,11 +123,9 @@ void TD_Dosya::Dosya_DBBeforeDisconnect()
     Dosya_SQL = std::make_unique<platform::db::Statement>(Dosya_Tr);
 }
 
-void TD_Dosya::yazilaniKaydet(AbstractDataSet& ds)
+void TD_Dosya::yazilaniKaydet()
 {
     try {
-        if (ds.state() == platform::db::DataSetState::Edit && !satirVar(ds.fieldValue(kAnahtar)))
-            throw DbError(kKayitSilindiMesaji);
         Dosya_Tr.commitRetaining();
     } catch (...) {
         yazilaniGeriAl();
@@ -146,17 +144,6 @@ void TD_Dosya::silineniKaydet(AbstractDataSet& ds)
         ds.locate(kAnahtar, m_silinenKod);
         throw;
     }
-}
-
-bool TD_Dosya::satirVar(const QVariant& anahtar)
-{
-    // Read in the writing transaction: the row as this write left it, or gone
-    // when another user's delete was committed before it.
-    platform::db::Statement q(Dosya_Tr);
-    q.setSql(QStringLiteral("SELECT 1 FROM DOSYA WHERE BLKODU = ?"));
-    q.setParam(0, anahtar);
-    q.execute();
-    return q.fetch();
 }
 
 void TD_Dosya::yazilaniGeriAl()

@@ -77,11 +77,10 @@ class TD_Dosya : public QObject {
   private:
     void Dosya_DBBeforeDisconnect();
     // A written row is committed while the data set still edits it; a failed
-    // commit leaves nothing of it in the database and the values in edit. An
-    // edited row that another user deleted (the update touched no row) fails
-    // with kKayitSilindiMesaji.
-    void yazilaniKaydet(platform::db::AbstractDataSet& ds);
-    bool satirVar(const QVariant& anahtar);
+    // commit leaves nothing of it in the database and the values in edit. (An
+    // edited row that another user deleted already failed in the post: its
+    // update touched no row.)
+    void yazilaniKaydet();
     // A deleted row is committed gone; a failed commit brings it back.
     void silineniKaydet(platform::db::AbstractDataSet& ds);
     void yazilaniGeriAl();

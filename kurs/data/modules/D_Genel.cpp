@@ -952,6 +952,14 @@ void TD_Genel::attachService(platform::db::ServiceConnection& service)
     service.attach(platform::db::serviceParamsOf(Kurs_DB.connectionParams()));
 }
 
+bool TD_Genel::DizaynliRaporlar() const
+{
+    if (!Ayar_Ds.isActive() || Ayar_Ds.isEmpty())
+        return false;
+    const platform::db::Field* f = Ayar_Ds.findField(QStringLiteral("DIZAYN_ARP"));
+    return f && f->asString() == QStringLiteral("1");
+}
+
 bool TD_Genel::Personel_Ara(const QString& userName)
 {
     attachService(Pers_Ara_Srv);

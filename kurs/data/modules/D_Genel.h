@@ -189,6 +189,9 @@ class TD_Genel : public QObject {
     void attachService(platform::db::ServiceConnection& service);
     // Whether the database server has a user of that name, letter case aside.
     bool Personel_Ara(const QString& userName);
+    // Whether the print buttons use the shipped designs and their print menu
+    // (the settings row's DIZAYN_ARP is "1") rather than the custom layouts.
+    bool DizaynliRaporlar() const;
 
     // --- memory tables (their fields come with the rules that fill them)
     platform::db::MemoryTable Rx_T;

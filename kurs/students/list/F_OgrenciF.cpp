@@ -119,10 +119,7 @@ double ayarOrani(const char* sutun)
 
 bool gelismisDizayn()
 {
-    if (!D_Genel || !D_Genel->Ayar_Ds.isActive())
-        return false;
-    const platform::db::Field* f = D_Genel->Ayar_Ds.findField(QStringLiteral("DIZAYN_ARP"));
-    return f && f->asString() == QStringLiteral("1");
+    return D_Genel && D_Genel->DizaynliRaporlar();
 }
 
 } // namespace
