@@ -20,6 +20,12 @@ QChar turkishUpper(QChar ch)
         return QChar(u'\u015E'); // ş
     case u'\u00FC':
         return QChar(u'\u00DC'); // ü
+    case u'\u00E2':
+        return QChar(u'\u00C2'); // â
+    case u'\u00EE':
+        return QChar(u'\u00CE'); // î
+    case u'\u00FB':
+        return QChar(u'\u00DB'); // û
     default:
         return ch;
     }
@@ -42,6 +48,12 @@ unsigned char turkishUpperCp1254(unsigned char byte)
         return 0xDE; // ş
     case 0xFC:
         return 0xDC; // ü
+    case 0xE2:
+        return 0xC2; // â
+    case 0xEE:
+        return 0xCE; // î
+    case 0xFB:
+        return 0xDB; // û
     default:
         return byte;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Turkish upper-casing as the search texts and the server function UPPERTR do
-// it: ı/I give I, i/İ give İ, ç ğ ö ş ü give Ç Ğ Ö Ş Ü, a to z their capitals,
-// every other character stays. Not the machine's locale.
+// it: ı/I give I, i/İ give İ, ç ğ ö ş ü give Ç Ğ Ö Ş Ü, the circumflexed
+// â î û of Turkish words ("kâtip") give Â Î Û, a to z their capitals, every
+// other character stays. Not the machine's locale.
 #include <QChar>
 #include <QString>
 

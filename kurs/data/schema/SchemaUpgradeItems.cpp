@@ -1,5 +1,7 @@
 #include "kurs/data/schema/SchemaUpgradeItems.h"
 
+#include "kurs/data/schema/UpperTr.h"
+
 namespace kurs::data {
 
 const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
@@ -367,6 +369,16 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
              QStringLiteral("SELECT DERS_TARIHI FROM OGRENCIDERS WHERE DERS_TARIHI = CURRENT_DATE "
                             "PLAN (OGRENCIDERS INDEX (OGRDERS_DERS_TARIHI))"),
              QStringLiteral("CREATE INDEX OGRDERS_DERS_TARIHI ON OGRENCIDERS (DERS_TARIHI);"),
+         }},
+        // UPPERTR folds the circumflexed letters as the client does ("kâtip" is
+        // found by "KÂTİP"); an older database declares it again, and the index on
+        // it takes the new keys. The probe fails while the old fold stands.
+        {QStringLiteral("1070307"),
+         {
+             QString::fromUtf8("EXECUTE BLOCK AS DECLARE N INTEGER; BEGIN "
+                               "IF (UPPERTR('âîû') <> 'ÂÎÛ') THEN N = 1 / 0; END"),
+             upperTrDeclaration(),
+             QStringLiteral("ALTER INDEX OGRDERS_GRUPADI_C ACTIVE;"),
          }},
     };
     return items;

@@ -8,10 +8,11 @@ namespace kurs::data {
 QString upperTrDeclaration()
 {
     // Only these letters change: the Turkish ones and a to z. Plain UPPER
-    // would also change letters such as é or â, which the client leaves alone.
+    // would also change letters such as é, which the client leaves alone.
     QList<std::pair<QChar, QChar>> folds = {
-        {u'i', u'\u0130'}, {u'\u0131', u'I'},      {u'\u00E7', u'\u00C7'}, {u'\u011F', u'\u011E'},
-        {u'\u00F6', u'\u00D6'}, {u'\u015F', u'\u015E'}, {u'\u00FC', u'\u00DC'}};
+        {u'i', u'\u0130'},      {u'\u0131', u'I'},      {u'\u00E7', u'\u00C7'}, {u'\u011F', u'\u011E'},
+        {u'\u00F6', u'\u00D6'}, {u'\u015F', u'\u015E'}, {u'\u00FC', u'\u00DC'}, {u'\u00E2', u'\u00C2'},
+        {u'\u00EE', u'\u00CE'}, {u'\u00FB', u'\u00DB'}};
     for (char16_t c = u'a'; c <= u'z'; ++c)
         if (c != u'i')
             folds.append({QChar(c), QChar(char16_t(c - 32))});

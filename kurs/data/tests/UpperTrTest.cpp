@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kurs/data/schema/MainDatabase.h"
+#include "kurs/data/schema/SchemaUpgrade.h"
+#include "kurs/data/schema/UpperTr.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -64,4 +66,38 @@ TEST_F(UpperTrOnServer, ContainsSearchFindsTurkishTextInAnyCase)
     while (sel.fetch())
         found << sel.value(0).toInt();
     EXPECT_EQ(found, (QList<int>{1, 2})); // "isik" and "İŞİK" are other words in Turkish
+}
+
+// A database made before UPPERTR folded â î û gets the new fold from the
+// upgrade, and the group-name index on UPPERTR takes the new keys.
+TEST_F(UpperTrOnServer, TheUpgradeGivesAnOlderDatabaseTheCircumflexFold)
+{
+    Transaction tr(scratch.db());
+    auto run = [&](const QString& sql) {
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        tr.commitRetaining();
+    };
+    // The older fold: â î û left as they are.
+    QString older = kurs::data::upperTrDeclaration();
+    const struct {
+        const char *now, *before;
+    } folds[] = {{"'Â'", "'â'"}, {"'Î'", "'î'"}, {"'Û'", "'û'"}};
+    for (const auto& f : folds)
+        older.replace(QString::fromUtf8(f.now), QString::fromUtf8(f.before));
+    run(older);
+    run(QString::fromUtf8("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, GRUPADI) VALUES (1, 'kâtip')"));
+
+    const kurs::data::SchemaUpgradeRun upgrade =
+        kurs::data::runSchemaItems(tr, kurs::data::schemaUpgradeItems(), QStringLiteral("PXW_TURK"));
+    EXPECT_TRUE(upgrade.logLines.filter(QStringLiteral("Hata")).isEmpty()) << upgrade.logLines.join(u'\n');
+
+    Statement sel(tr);
+    sel.setSql(QStringList{QStringLiteral("SELECT BLOGRDERSKODU FROM OGRENCIDERS WHERE UPPERTR(GRUPADI) = ?"),
+                           QStringLiteral("PLAN (OGRENCIDERS INDEX (OGRDERS_GRUPADI_C))")});
+    sel.setParam(0, platform::text::turkishUpper(QString::fromUtf8("KÂTİP")));
+    sel.execute();
+    ASSERT_TRUE(sel.fetch());
+    EXPECT_EQ(sel.value(0).toInt(), 1);
 }

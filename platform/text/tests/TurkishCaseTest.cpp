@@ -22,7 +22,8 @@ TEST(TurkishCaseTest, UpperCasesTheTurkishWay)
         {u"abcdefghijklmnopqrstuvwxyz", u"ABCDEFGHİJKLMNOPQRSTUVWXYZ"},
         {u"İIÇĞÖŞÜ", u"İIÇĞÖŞÜ"},
         {u"0123456789 .,;:!?-'()/", u"0123456789 .,;:!?-'()/"},
-        {u"éâ", u"éâ"}, // not Turkish letters: the search texts leave them as they are
+        {u"kâtip hâlâ îmân Sûre", u"KÂTİP HÂLÂ ÎMÂN SÛRE"},
+        {u"éäà", u"éäà"}, // not Turkish letters: the search texts leave them as they are
         {u"Kadıköy şube 2", u"KADIKÖY ŞUBE 2"},
         {u"", u""},
     };
