@@ -119,9 +119,9 @@ QStringList OgrenciDersKosullari(const OgrenciDersFiltresi& f)
     ucluEkle(s, f.isDurumu, QStringLiteral("CALISIYOR"));
     sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral(">="), f.bilKoduBas);
     sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral("<="), f.bilKoduSon);
-    icindeGecenEkle(s, QStringLiteral("UPPER(ADI)"), f.adi);
-    icindeGecenEkle(s, QStringLiteral("UPPER(SOYADI)"), f.soyadi);
-    icindeGecenEkle(s, QStringLiteral("UPPER(BABAADI)"), f.babaAdi);
+    icindeGecenEkle(s, QStringLiteral("UPPERTR(ADI)"), f.adi);
+    icindeGecenEkle(s, QStringLiteral("UPPERTR(SOYADI)"), f.soyadi);
+    icindeGecenEkle(s, QStringLiteral("UPPERTR(BABAADI)"), f.babaAdi);
     icindeGecenEkle(s, QStringLiteral("VATRAPONO"), sadeceRakam(f.tcKimlik, 11));
     for (int i = 0; i < 3; ++i)
         icindeGecenEkle(s, QStringLiteral("UPPERTR(OZELKOD%1)").arg(i + 1), f.ozelKod[std::size_t(i)]);

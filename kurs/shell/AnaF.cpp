@@ -650,7 +650,7 @@ void TAnaF::loadRights()
     platform::db::Transaction tr(mainConnection().database(), platform::db::TransactionParams::forReading());
     platform::db::Statement q(tr);
     q.setParamCheck(true);
-    q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL WHERE UPPER(USERNAME) = UPPER(:USERNAME)"));
+    q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL WHERE UPPERTR(USERNAME) = UPPERTR(:USERNAME)"));
     q.setParam(QStringLiteral("USERNAME"), ctx.GirisKullaniciAdi);
     q.execute();
     ctx.KullaniciYetkileri.clear();

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kurs/attendance/DevamKurallari.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/data/testing/TurkceArama.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::attendance;
@@ -74,7 +80,7 @@ TEST(DevamOgrenciSorgusu, TheFormsOptionsOfTheSharedStudentFilter)
     EXPECT_EQ(
         DevamOgrenciSorgusu(f).mid(1, 7),
         (QStringList{QStringLiteral("WHERE BLOGRKODU > 0"), QStringLiteral(" AND CALISIYOR='1'"),
-                     QStringLiteral(" AND BLOGRKODU>=12"), U(" AND UPPER(ADI) LIKE('%AYŞE%')"),
+                     QStringLiteral(" AND BLOGRKODU>=12"), U(" AND UPPERTR(ADI) LIKE('%AYŞE%')"),
                      U(" AND UPPERTR(SINIFI) LIKE('%İŞLETME''%')"), QStringLiteral(" AND KAYDISILINDI='1'"),
                      QStringLiteral(" AND SERTIFIKA_ALDI='1'")}));
 
@@ -88,6 +94,40 @@ TEST(DevamOgrenciSorgusu, TheFormsOptionsOfTheSharedStudentFilter)
         s.tersSiralama = true;
         EXPECT_EQ(DevamOgrenciSorgusu(s).last(), QLatin1String(siralar[i]) + QStringLiteral(" DESC")) << i;
     }
+}
+
+// The name filters on real rows: the typed text and the column fold alike,
+// so a name is found however its Turkish letters are cased.
+TEST(DevamOgrenciSorgusu, NameFiltersFindTurkishNamesTypedInAnyCase)
+{
+    using namespace kurs::data::testing;
+    platform::db::testing::ScratchDatabase scratch;
+    createTestMainDatabase(scratch);
+    platform::db::Transaction tr(scratch.db());
+    const QStringList kelimeler = turkceKelimeler();
+    for (int i = 0; i < kelimeler.size(); ++i) {
+        platform::db::Statement ins(tr);
+        ins.setSql(QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BABAADI, ISLEMLERIBITTI, "
+                                  "KAYDISILINDI) VALUES (?, ?, ?, ?, '0', '0')"));
+        ins.setParam(0, i + 1);
+        for (int k = 1; k <= 3; ++k)
+            ins.setParam(k, kelimeler[i]);
+        ins.execute();
+    }
+    const struct {
+        const char* ad;
+        std::function<void(OgrenciFiltresi&, const QString&)> yaz;
+    } alanlar[] = {{"Adı", [](OgrenciFiltresi& f, const QString& t) { f.adi = t; }},
+                   {"Soyadı", [](OgrenciFiltresi& f, const QString& t) { f.soyadi = t; }},
+                   {"Baba Adı", [](OgrenciFiltresi& f, const QString& t) { f.babaAdi = t; }}};
+    for (const TurkceArama& a : turkceAramalar())
+        for (const auto& alan : alanlar) {
+            OgrenciFiltresi f;
+            alan.yaz(f, U(a.yazilan));
+            QStringList sql = DevamOgrenciSorgusu(f);
+            sql[0] = QStringLiteral("SELECT BLOGRKODU FROM OGRENCI");
+            EXPECT_EQ(anahtarlar(tr, sql), a.bulunan) << a.yazilan << " / " << alan.ad;
+        }
 }
 
 } // namespace

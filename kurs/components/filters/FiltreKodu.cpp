@@ -86,9 +86,13 @@ QString ApplyFilterTemplate(TFilterType type, const QString& fieldName, const QS
     const QString c = collateClause(collate);
     const bool upperColumn = upperType == sutVT || upperType == sutVTSART;
     const bool upperValue = upperType == sutSART || upperType == sutVTSART;
-    const QString v1 = upperColumn ? QStringLiteral("UPPER(") + fieldName + c + u')' : fieldName;
+    // Both sides fold alike: by the collation named on both, or else by
+    // UPPERTR. Plain UPPER on a literal folds "i" to "I", while a Turkish
+    // column folds it to "İ", and the row is never found.
+    const QString fold = c.isEmpty() ? QStringLiteral("UPPERTR(") : QStringLiteral("UPPER(");
+    const QString v1 = upperColumn ? fold + fieldName + c + u')' : fieldName;
     const QString v2 = doubledQuotes(value);
-    const QString v3 = upperValue ? QStringLiteral("UPPER(") : QString();
+    const QString v3 = upperValue ? fold : QString();
     const QString v4 = upperValue ? QStringLiteral(" ") + c + u')' : QString();
 
     // One pass over the template: a typed value holding "v3" stays as typed.

@@ -45,7 +45,8 @@ enum TDateFilterType {
     dftIsNotNull
 };
 
-// Upper casing of a text condition: none, the column, the value, both.
+// Upper casing of a text condition: none, the column, the value, both. With a
+// collation the sides are folded by UPPER under it, without one by UPPERTR.
 enum TVNFSQLUpperType { sutYok, sutVT, sutSART, sutVTSART };
 
 // Condition templates of the text filters, by TFilterType. "v1" column,

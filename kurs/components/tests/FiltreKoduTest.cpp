@@ -108,7 +108,7 @@ std::vector<FragmentCase> fragmentCases()
         " AND (ADI<>'a' AND ADI<>'b')", "OGRENCI");
     add(
         "NotStartingOrNull", [] { return filtreEditKodu(edit("ADI", ftNotLike1, sutVTSART), u("a;b")); },
-        " AND (UPPER(ADI) NOT STARTING WITH UPPER('a;b' ) OR UPPER(ADI) IS NULL)", "OGRENCI");
+        " AND (UPPERTR(ADI) NOT STARTING WITH UPPERTR('a;b' ) OR UPPERTR(ADI) IS NULL)", "OGRENCI");
     add(
         "NotLikeTwoParts",
         [] {
@@ -124,14 +124,14 @@ std::vector<FragmentCase> fragmentCases()
         " AND UPPER(ADI COLLATE PXW_TURK)>='m'", "OGRENCI");
     add(
         "StartingWith", [] { return filtreEditKodu(edit("ADI", ftLike1, sutVTSART), u("Ay")); },
-        " AND UPPER(ADI) STARTING WITH UPPER('Ay' )", "OGRENCI");
+        " AND UPPERTR(ADI) STARTING WITH UPPERTR('Ay' )", "OGRENCI");
     add(
         "PlaceholderTextInValue", [] { return filtreEditKodu(edit("ADI", ftEsit, sutSART), u("v3v4")); },
-        " AND ADI=UPPER('v3v4' )", "OGRENCI");
+        " AND ADI=UPPERTR('v3v4' )", "OGRENCI");
     add(
         "UnsafeCollationLeftOut",
         [] { return filtreEditKodu(edit("ADI", ftEsit, sutVTSART, "PXW_TURK) OR (1=1"), u("a")); },
-        " AND UPPER(ADI)=UPPER('a' )", "OGRENCI");
+        " AND UPPERTR(ADI)=UPPERTR('a' )", "OGRENCI");
     add(
         "TurkishText", [] { return filtreEditKodu(edit("ADI", ftLike2, sutVTSART, "PXW_TURK"), u("Şükrü")); },
         " AND UPPER(ADI COLLATE PXW_TURK) LIKE UPPER('%Şükrü%'  COLLATE PXW_TURK)", "OGRENCI");

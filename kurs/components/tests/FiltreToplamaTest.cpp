@@ -104,7 +104,7 @@ TEST(FiltreKoduTopla, FragmentsInComponentOrder)
 {
     FilterForm f;
     f.fill();
-    EXPECT_EQ(FiltreKoduTopla(&f.form), QStringLiteral(" AND UPPER(ADI)=UPPER('a' )\r\n"
+    EXPECT_EQ(FiltreKoduTopla(&f.form), QStringLiteral(" AND UPPERTR(ADI)=UPPERTR('a' )\r\n"
                                                        " AND BOLUMU='Fen'\r\n"
                                                        " AND CALISIYOR='E'\r\n"
                                                        " AND ISLEMLERIBITTI='E'\r\n"

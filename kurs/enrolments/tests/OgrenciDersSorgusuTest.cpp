@@ -4,6 +4,10 @@
 
 #include "kurs/enrolments/OgrenciDersSorgusu.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/data/testing/TurkceArama.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::enrolments;
@@ -79,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kSilinmedi}},
         TekFiltre{"adiIcindeGecen",
                   [](OgrenciDersFiltresi& f) { f.adi = U("ışık"); },
-                  {kBitmedi, U(" AND UPPER(ADI) LIKE('%IŞIK%')"), kSilinmedi}},
+                  {kBitmedi, U(" AND UPPERTR(ADI) LIKE('%IŞIK%')"), kSilinmedi}},
         TekFiltre{"soyadiKesme",
                   [](OgrenciDersFiltresi& f) { f.soyadi = U("d'ore"); },
-                  {kBitmedi, QStringLiteral(" AND UPPER(SOYADI) LIKE('%D''ORE%')"), kSilinmedi}},
+                  {kBitmedi, QStringLiteral(" AND UPPERTR(SOYADI) LIKE('%D''ORE%')"), kSilinmedi}},
         TekFiltre{"tcOnBirRakam",
                   [](OgrenciDersFiltresi& f) { f.tcKimlik = QStringLiteral("123-456-789-0123"); },
                   {kBitmedi, QStringLiteral(" AND VATRAPONO LIKE('%12345678901%')"), kSilinmedi}},
@@ -226,5 +230,44 @@ INSTANTIATE_TEST_SUITE_P(
         return (*info.param.tur ? std::string(info.param.tur) : std::string("bos")) +
                (info.param.gelismis ? "_gelismis" : "");
     });
+
+// The name filters on real rows: the typed text and the column fold alike,
+// so a name is found however its Turkish letters are cased.
+TEST(OgrenciDersSorgusu, NameFiltersFindTurkishNamesTypedInAnyCase)
+{
+    using namespace kurs::data::testing;
+    platform::db::testing::ScratchDatabase scratch;
+    createTestMainDatabase(scratch);
+    platform::db::Transaction tr(scratch.db());
+    const QStringList kelimeler = turkceKelimeler();
+    for (int i = 0; i < kelimeler.size(); ++i) {
+        platform::db::Statement ins(tr);
+        ins.setSql(QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BABAADI, ISLEMLERIBITTI, "
+                                  "KAYDISILINDI) VALUES (?, ?, ?, ?, '0', '0')"));
+        ins.setParam(0, i + 1);
+        for (int k = 1; k <= 3; ++k)
+            ins.setParam(k, kelimeler[i]);
+        ins.execute();
+        platform::db::Statement ders(tr);
+        ders.setSql(QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (?, ?)"));
+        ders.setParam(0, i + 1);
+        ders.setParam(1, i + 1);
+        ders.execute();
+    }
+    const struct {
+        const char* ad;
+        std::function<void(OgrenciDersFiltresi&, const QString&)> yaz;
+    } alanlar[] = {{"Adı", [](OgrenciDersFiltresi& f, const QString& t) { f.adi = t; }},
+                   {"Soyadı", [](OgrenciDersFiltresi& f, const QString& t) { f.soyadi = t; }},
+                   {"Baba Adı", [](OgrenciDersFiltresi& f, const QString& t) { f.babaAdi = t; }}};
+    for (const TurkceArama& a : turkceAramalar())
+        for (const auto& alan : alanlar) {
+            OgrenciDersFiltresi f;
+            alan.yaz(f, U(a.yazilan));
+            QStringList sql = OgrenciDersSorgusu(f);
+            sql[0] = QStringLiteral("SELECT O.BLOGRKODU FROM OGRENCI O,OGRENCIDERS D");
+            EXPECT_EQ(anahtarlar(tr, sql), a.bulunan) << a.yazilan << " / " << alan.ad;
+        }
+}
 
 } // namespace

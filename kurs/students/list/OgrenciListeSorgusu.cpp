@@ -140,9 +140,9 @@ QStringList OgrenciListeKosullari(const OgrenciFiltresi& f)
         s << QStringLiteral(" AND BLOGRKODU>=") + bas;
     if (const QString son = sadeceRakam(f.bilKoduSon); !son.isEmpty())
         s << QStringLiteral(" AND BLOGRKODU<=") + son;
-    benzerEkle(s, QStringLiteral("UPPER(ADI)"), f.adi);
-    benzerEkle(s, QStringLiteral("UPPER(SOYADI)"), f.soyadi);
-    benzerEkle(s, QStringLiteral("UPPER(BABAADI)"), f.babaAdi);
+    benzerEkle(s, QStringLiteral("UPPERTR(ADI)"), f.adi);
+    benzerEkle(s, QStringLiteral("UPPERTR(SOYADI)"), f.soyadi);
+    benzerEkle(s, QStringLiteral("UPPERTR(BABAADI)"), f.babaAdi);
     benzerEkle(s, QStringLiteral("VATRAPONO"), sadeceRakam(f.tcKimlik, 11));
     for (int i = 0; i < 3; ++i)
         benzerEkle(s, QStringLiteral("UPPERTR(OZELKOD%1)").arg(i + 1), f.ozelKod[std::size_t(i)]);

@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         TekFiltre{"bilKoduHarfler", [](OgrenciFiltresi& f) { f.bilKoduBas = QStringLiteral("abc"); },
                   {kBitmedi, kSilinmedi}},
         TekFiltre{"adiTurkceBuyuk", [](OgrenciFiltresi& f) { f.adi = U("ali ışık"); },
-                  {kBitmedi, U(" AND UPPER(ADI) LIKE('%ALİ IŞIK%')"), kSilinmedi}},
+                  {kBitmedi, U(" AND UPPERTR(ADI) LIKE('%ALİ IŞIK%')"), kSilinmedi}},
         TekFiltre{"soyadiKesme", [](OgrenciFiltresi& f) { f.soyadi = U("d'ore"); },
-                  {kBitmedi, QStringLiteral(" AND UPPER(SOYADI) LIKE('%D''ORE%')"), kSilinmedi}},
+                  {kBitmedi, QStringLiteral(" AND UPPERTR(SOYADI) LIKE('%D''ORE%')"), kSilinmedi}},
         TekFiltre{"babaAdi", [](OgrenciFiltresi& f) { f.babaAdi = QStringLiteral("veli"); },
-                  {kBitmedi, U(" AND UPPER(BABAADI) LIKE('%VELİ%')"), kSilinmedi}},
+                  {kBitmedi, U(" AND UPPERTR(BABAADI) LIKE('%VELİ%')"), kSilinmedi}},
         TekFiltre{"tcOnBirRakam", [](OgrenciFiltresi& f) { f.tcKimlik = QStringLiteral("123-456-789-0123"); },
                   {kBitmedi, QStringLiteral(" AND VATRAPONO LIKE('%12345678901%')"), kSilinmedi}},
         TekFiltre{"ozelKod2", [](OgrenciFiltresi& f) { f.ozelKod[1] = QStringLiteral("x"); },
@@ -149,7 +149,7 @@ TEST(OgrenciListeSorgusu, BirlikteKurulanFiltrelerTablodakiSiradaGelir)
     EXPECT_EQ(
         OgrenciListeSorgusu(f),
         (QStringList{QStringLiteral("SELECT * FROM OGRENCI"), kTemel, QStringLiteral(" AND BLOGRKODU<=50"),
-                     QStringLiteral(" AND UPPER(SOYADI) LIKE('%KAYA%')"),
+                     QStringLiteral(" AND UPPERTR(SOYADI) LIKE('%KAYA%')"),
                      QStringLiteral(" AND KAYDISILINDI='1'"), QStringLiteral(" AND COALESCE(EMAIL,'') <> ''"),
                      QStringLiteral("ORDER BY SOYADI DESC")}));
 }
