@@ -76,6 +76,15 @@ QString filterCodeOf(QObject* control)
     return code;
 }
 
+// The first blank entry of a combo box; -1 when it has none.
+int bosSecenek(const QComboBox& combo)
+{
+    for (int i = 0; i < combo.count(); ++i)
+        if (combo.itemText(i).trimmed().isEmpty())
+            return i;
+    return -1;
+}
+
 void clearOwn(QObject* kap)
 {
     for (QObject* o : ownComponents(kap)) {
@@ -83,10 +92,11 @@ void clearOwn(QObject* kap)
             qobject_cast<QLineEdit*>(o)->clear();
         } else if (o->inherits(kComboBox)) {
             auto* combo = qobject_cast<QComboBox*>(o);
+            // The empty entry, or none: the first option would filter by it.
             if (combo->isEditable())
                 combo->setEditText(QStringLiteral(" "));
             else
-                combo->setCurrentIndex(0);
+                combo->setCurrentIndex(bosSecenek(*combo));
         } else if (o->inherits(kRadioGroup)) {
             o->setProperty("ItemIndex", o->property("F_DefaultIndex"));
         } else if (o->inherits(kCheckBox)) {

@@ -11,6 +11,7 @@
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/customfields/OzelAlanDDL.h"
+#include "kurs/components/customfields/OzelAlanKurallari.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
@@ -374,6 +375,7 @@ void TOzelAlanAyarF::AlanKaydetmedenOnce()
         Bilgi(QStringLiteral("Alan tanimini girmelisiniz."));
         throw SilentAbort();
     }
+    SecenekleriDenetle();
     if (t.state() == DataSetState::Insert) {
         AddFieldColumn();
         return;
@@ -399,6 +401,20 @@ void TOzelAlanAyarF::AlanKaydetmedenOnce()
         AlterFieldColumn();
         ModulAlaniniCikar();
     }
+}
+
+void TOzelAlanAyarF::SecenekleriDenetle()
+{
+    DataSet& t = OzelAlanTanim_Ds;
+    if (t.field(QStringLiteral("VERITIPI"))->asInteger() != vtCoktanSecmeli)
+        return;
+    const int uzunluk = t.field(QStringLiteral("UZUNLUK"))->asInteger();
+    const QString uzun = UzunSecenek(t.fieldValue(QStringLiteral("SECENEKLER")).toString(), uzunluk);
+    if (uzun.isEmpty())
+        return;
+    m_secenekler->setFocus();
+    Bilgi(UzunSecenekMesaji(uzun, uzunluk), MessageIcon::Warning);
+    throw SilentAbort();
 }
 
 void TOzelAlanAyarF::AlanSilmedenOnce()

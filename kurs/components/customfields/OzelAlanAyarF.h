@@ -71,6 +71,8 @@ class TOzelAlanAyarF : public platform::ui::BaseDialog {
     void VeriTipiDegisti();
 
     void AlanKaydetmedenOnce();
+    // A choice option longer than the field is refused before the row is stored.
+    void SecenekleriDenetle();
     void AlanSilmedenOnce();
     void GrupSilmedenOnce();
 

@@ -190,6 +190,22 @@ OzelAlanSayfaYerlesimi OzelAlanYerlesimi(TVnOzelAlanTip tip, const QList<int>& v
     return y;
 }
 
+QString UzunSecenek(const QString& secenekler, int uzunluk)
+{
+    for (const QString& secenek : satirlar(secenekler))
+        if (secenek.size() > uzunluk)
+            return secenek;
+    return {};
+}
+
+QString UzunSecenekMesaji(const QString& secenek, int uzunluk)
+{
+    return QString::fromUtf8("\"%1\" seçeneği alanın uzunluğundan uzun. Seçenekler en çok %2 karakter "
+                             "olabilir.")
+        .arg(secenek)
+        .arg(uzunluk);
+}
+
 QStringList OzelAlanYenilemeCumlesi(const QString& tablo, const QString& anahtar)
 {
     return {QStringLiteral("SELECT * FROM ") + tablo,

@@ -75,6 +75,12 @@ inline constexpr int kOzelAlanPanelIlkGenislik = 185;
 // whose scroll box has the size given.
 OzelAlanSayfaYerlesimi OzelAlanYerlesimi(TVnOzelAlanTip tip, const QList<int>& veriTipleri, QSize kutu);
 
+// The first option (a line of the options text) longer than a choice field's length, which the column
+// would cut so that filtering by it finds nothing; empty when all fit.
+QString UzunSecenek(const QString& secenekler, int uzunluk);
+// The refusal of such an option, naming the limit.
+QString UzunSecenekMesaji(const QString& secenek, int uzunluk);
+
 // The module data set's refresh: the whole row by its key, so that custom
 // columns added or dropped elsewhere never break it. (Rows are written by
 // the data set's own statements, which name only the columns that changed.)

@@ -446,12 +446,13 @@ QList<QWidget*> TVNOzelAlan::filterControls(const OzelAlanTanimi& t, QWidget* pa
     }
     case vtCoktanSecmeli: {
         auto* combo = named(new TVnFiltreComboBox(panel), QStringLiteral("VnFiltrComboBox_") + t.kolonAdi());
+        // The empty entry first: picking it takes the filter off again.
+        combo->addItem(QString());
         combo->addItems(t.secenekler);
         combo->setF_FieldName(t.kolonAdi());
         combo->setF_Customized(true);
         combo->setF_FiltreGrubu(group);
-        combo->setCurrentIndex(-1);
-        combo->setEditText(QString());
+        combo->setCurrentIndex(0);
         controls = {combo};
         break;
     }

@@ -316,6 +316,79 @@ TEST_P(OzelAlanAyarFTest, CaptionEditsTakeNoMoreThanTheirColumns)
     EXPECT_EQ(tanimi->text(), typed.left(25));
 }
 
+// A choice option longer than the field would be cut by its column and never
+// found by the filter: the definition is refused, the limit named, until
+// every option fits.
+TEST_P(OzelAlanAyarFTest, AChoiceOptionLongerThanTheFieldIsRefused)
+{
+    auto form = ayarFormu();
+    grupEkle(*form, QStringLiteral("Genel"));
+    platform::db::DataSet& t = form->OzelAlanTanim_Ds;
+    const struct {
+        const char* secenekler;
+        int uzunluk;
+        const char* reddedilen; // nullptr: stored
+    } cases[] = {
+        {"Lise\r\nÜniversite", 5, "Üniversite"},
+        {"Lise\r\nÜniversite", 9, "Üniversite"},
+        {"Lise\r\nÜniversite", 10, nullptr},
+        {"Lise\r\nÜniversite Mezunu", 10, "Üniversite Mezunu"},
+    };
+    t.append();
+    t.setFieldValue(QStringLiteral("BASLIK"), QString::fromUtf8("Öğrenim"));
+    t.setFieldValue(QStringLiteral("VERITIPI"), int(vtCoktanSecmeli));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secenekler);
+        if (t.state() == DataSetState::Browse)
+            t.edit();
+        t.setFieldValue(QStringLiteral("SECENEKLER"), QString::fromUtf8(c.secenekler));
+        t.setFieldValue(QStringLiteral("UZUNLUK"), c.uzunluk);
+        presenter.clear();
+        if (!c.reddedilen) {
+            t.post();
+            EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+            continue;
+        }
+        EXPECT_THROW(t.post(), SilentAbort);
+        EXPECT_EQ(presenter.last().text, QString::fromUtf8("\"%1\" seçeneği alanın uzunluğundan uzun. Seçenekler "
+                                                           "en çok %2 karakter olabilir.")
+                                             .arg(QString::fromUtf8(c.reddedilen))
+                                             .arg(c.uzunluk));
+    }
+    const qint64 n = t.field(QStringLiteral("BLKODU"))->asLargeInt();
+    EXPECT_EQ(kolonTipi(db(), kolon(n)), QStringLiteral("VARCHAR(10) PXW_TURK"));
+    EXPECT_EQ(scalar(db(), QStringLiteral("SELECT SECENEKLER FROM OZELALANTANIM WHERE BLKODU = %1").arg(n))
+                  .toString(),
+              QString::fromUtf8("Lise\r\nÜniversite"));
+}
+
+// Picking each data kind on screen leaves both navigators shown, whole and
+// inside their frames, the choice kind with its options box too.
+TEST_P(OzelAlanAyarFTest, TheNavigatorsStayInSightForEveryDataKind)
+{
+    auto form = ayarFormu();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    grupEkle(*form, QStringLiteral("Genel"));
+    form->OzelAlanTanim_Ds.append();
+    auto* tipler = form->findChild<TDBRadioGroup*>(QStringLiteral("DBRadioGroupVeriTipi"));
+    const QList<QRadioButton*> buttons = tipler->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 7);
+    for (QRadioButton* b : buttons) {
+        SCOPED_TRACE(b->text().toStdString());
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        QApplication::processEvents();
+        for (const char* ad : {"BiDiDBNavigatorGrup", "BiDiDBNavigatorAlan"}) {
+            auto* nav = form->findChild<TBiDiDBNavigator*>(QLatin1String(ad));
+            ASSERT_TRUE(nav);
+            EXPECT_TRUE(nav->isVisible()) << ad;
+            EXPECT_GE(nav->height(), nav->sizeHint().height()) << ad;
+            EXPECT_TRUE(nav->parentWidget()->rect().contains(nav->geometry())) << ad;
+        }
+    }
+    EXPECT_TRUE(form->findChild<TDBMemo*>(QStringLiteral("DBMemoSecenekler"))->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OzelAlanAyarFTest, ::testing::Values(Engine::Embedded, Engine::Server));
 
 } // namespace

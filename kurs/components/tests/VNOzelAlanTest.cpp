@@ -18,6 +18,7 @@
 #include "kurs/components/edits/VnDBEdit.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/data/testing/TurkceArama.h"
 #include "kurs/ui/FiltreToplama.h"
 
 #include "ComponentPrinters.h"
@@ -402,6 +403,86 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
     form.reset();
     EXPECT_EQ(liste.field(QStringLiteral("OZELALANTANIM_13"))->displayText(), QStringLiteral("Hayır"))
         << "the field outlives the pages";
+}
+
+// The filter pages on rows holding Turkish words: the text and the choice
+// filter find each row by its word typed or picked in another case.
+TEST_P(VNOzelAlanTest, FilterPagesFindTurkishTextInAnyCase)
+{
+    using namespace kurs::data::testing;
+    const QList<TurkceArama>& aramalar = turkceAramalar();
+    QStringList secenekler;
+    for (const TurkceArama& a : aramalar)
+        secenekler << QString::fromUtf8(a.yazilan);
+    grup(1, "Genel", "1", 1);
+    tanim(10, 1, "Okul", vtMetin, 1);
+    tanim(11, 1, "Öğrenim", vtCoktanSecmeli, 2, "1", "1", secenekler.join(QStringLiteral("\r\n")).toUtf8().constData());
+    run(db(), QStringLiteral("DELETE FROM OGRENCI"));
+    const QStringList kelimeler = turkceKelimeler();
+    for (int i = 0; i < kelimeler.size(); ++i)
+        run(db(), QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, OZELALANTANIM_10, OZELALANTANIM_11) "
+                                 "VALUES (%1, '%2', '%2')")
+                      .arg(i + 1)
+                      .arg(kelimeler[i]));
+
+    platform::db::DataSet liste(*ogrenciTr);
+    liste.setSql(QStringLiteral("select * from OGRENCI"));
+    platform::db::DataSource listeS(&liste);
+    TVNOzelAlan* ozel = kur(aotFiltre, &listeS);
+    ozel->setActive(true);
+    auto* metin = ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_10"));
+    auto* secim = ozel->findChild<TVnFiltreComboBox*>(QStringLiteral("VnFiltrComboBox_OZELALANTANIM_11"));
+    ASSERT_TRUE(metin && secim);
+    auto bulunan = [&] {
+        QStringList sql{QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE 1=1")};
+        kurs::ui::FiltreKosuluEkle(sql, form.get());
+        sql << QStringLiteral("ORDER BY BLOGRKODU");
+        return anahtarlar(*ogrenciTr, sql);
+    };
+    for (const TurkceArama& a : aramalar) {
+        const QString yazilan = QString::fromUtf8(a.yazilan);
+        metin->setText(yazilan);
+        EXPECT_EQ(bulunan(), a.bulunan) << "typed: " << a.yazilan;
+        metin->clear();
+        secim->setCurrentIndex(secim->findText(yazilan));
+        ASSERT_EQ(secim->currentText(), yazilan);
+        EXPECT_EQ(bulunan(), a.bulunan) << "picked: " << a.yazilan;
+        secim->setCurrentIndex(-1);
+    }
+}
+
+// A choice filter starts on its empty entry, which sets no condition, and
+// can be put back on it; clearing the filters puts it back there too, never
+// on the first option.
+TEST_P(VNOzelAlanTest, AChoiceFilterCanBeClearedAgain)
+{
+    grup(1, "Genel", "1", 1);
+    tanim(10, 1, "Okul", vtMetin, 1);
+    tanim(15, 1, "Öğrenim", vtCoktanSecmeli, 2, "1", "1", "Lise\r\nÜniversite");
+    platform::db::DataSet liste(*ogrenciTr);
+    liste.setSql(QStringLiteral("select * from OGRENCI"));
+    platform::db::DataSource listeS(&liste);
+    TVNOzelAlan* ozel = kur(aotFiltre, &listeS);
+    ozel->setActive(true);
+    auto* secim = ozel->findChild<TVnFiltreComboBox*>(QStringLiteral("VnFiltrComboBox_OZELALANTANIM_15"));
+    auto* metin = ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_10"));
+    ASSERT_TRUE(secim && metin);
+    EXPECT_EQ(secim->count(), 3);
+    EXPECT_EQ(secim->itemText(0), QString());
+    EXPECT_EQ(secim->currentIndex(), 0);
+    EXPECT_EQ(ozel->GetSQLCode(), QString());
+
+    secim->setCurrentIndex(secim->findText(QStringLiteral("Lise")));
+    EXPECT_FALSE(ozel->GetSQLCode().isEmpty());
+    secim->setCurrentIndex(0);
+    EXPECT_EQ(ozel->GetSQLCode(), QString()) << "the empty entry takes the filter off";
+
+    secim->setCurrentIndex(secim->findText(QString::fromUtf8("Üniversite")));
+    metin->setText(QStringLiteral("Fen"));
+    kurs::ui::FiltreTemizle(form.get());
+    EXPECT_EQ(secim->currentText(), QString());
+    EXPECT_EQ(metin->text(), QString());
+    EXPECT_EQ(ozel->GetSQLCode(), QString());
 }
 
 // The other desk: its own connection to the same database, and the student

@@ -692,6 +692,8 @@ QStringList TF_OgrenciF::sorguSatirlari() const
 
 void TF_OgrenciF::Temizle()
 {
+    // The custom-field pages too; the form's own controls are set below.
+    kurs::ui::FiltreTemizle(this);
     for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditADI, EditSOYADI, EditISYERI, EditOZELKOD[0],
                          EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditBABAADI, EditCEPTEL})
         e->clear();

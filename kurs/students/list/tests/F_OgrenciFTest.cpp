@@ -15,6 +15,8 @@
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
@@ -342,6 +344,43 @@ TEST_F(OgrenciListesiVT, FormunDenetimleriListeyiSuzer)
     QTest::keyClick(form->EditSOYADI, Qt::Key_Return);
     EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
               beklenen([](int i) { return i >= 10 && i <= 40 && i % 4 == 0 && !bitti(i) && !silindi(i); }));
+}
+
+// "Temizle" empties the custom-field filter pages too: a choice picked there
+// goes back to its empty entry, and the next list is the whole list again.
+TEST_F(OgrenciListesiVT, TemizleOzelAlanSayfalariniDaBosaltir)
+{
+    calistir({QStringLiteral("INSERT INTO OZELALANGRUP (BLKODU, BASLIK, AKTIF, MODUL, SIRALAMA) "
+                             "VALUES (1, 'Genel', '1', 'OGRENCI', 1)"),
+              U("INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI, "
+                "SECENEKLER, FILTRELEMEAKTIF, UZUNLUK) VALUES (10, 1, 'Okul', '1', 1, 1, '', '1', 30)"),
+              U("INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI, "
+                "SECENEKLER, FILTRELEMEAKTIF, UZUNLUK) VALUES (11, 1, 'Öğrenim', '1', 2, 7, "
+                "'Lise' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Üniversite', '1', 30)"),
+              QStringLiteral("ALTER TABLE OGRENCI ADD OZELALANTANIM_10 VARCHAR(30) COLLATE PXW_TURK"),
+              QStringLiteral("ALTER TABLE OGRENCI ADD OZELALANTANIM_11 VARCHAR(30) COLLATE PXW_TURK")});
+    calistir({QStringLiteral("UPDATE OGRENCI SET OZELALANTANIM_10 = 'Fen', OZELALANTANIM_11 = 'Lise' "
+                             "WHERE MOD(BLOGRKODU, 3) = 0")});
+    formuAc();
+    ASSERT_TRUE(form->VNOzelAlan1);
+    auto* secim = form->VNOzelAlan1->findChild<kurs::components::TVnFiltreComboBox*>(
+        QStringLiteral("VnFiltrComboBox_OZELALANTANIM_11"));
+    auto* metin = form->VNOzelAlan1->findChild<kurs::components::TVnFiltreEdit*>(
+        QStringLiteral("VnFiltreEdit_OZELALANTANIM_10"));
+    ASSERT_TRUE(secim && metin);
+    auto listelenen = [&] {
+        return kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU"));
+    };
+    secim->setCurrentIndex(secim->findText(QStringLiteral("Lise")));
+    metin->setText(QStringLiteral("fen"));
+    form->Filtrele();
+    EXPECT_EQ(listelenen(), beklenen([](int i) { return i % 3 == 0 && !bitti(i) && !silindi(i); }));
+
+    form->Temizle();
+    EXPECT_EQ(secim->currentText(), QString());
+    EXPECT_EQ(metin->text(), QString());
+    form->Filtrele();
+    EXPECT_EQ(listelenen(), beklenen([](int i) { return !bitti(i) && !silindi(i); }));
 }
 
 TEST_F(OgrenciListesiVT, KaydiSilinenlerListesiTemizledeKutusunuKorur)
