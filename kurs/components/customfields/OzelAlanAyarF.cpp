@@ -109,6 +109,8 @@ TBiDiDBNavigator* gezgin(const char* name, platform::db::DataSource* source, QWi
     nav->setDataSource(source);
     nav->setConfirmDelete(false);
     nav->setOldCreator(false);
+    // Never squeezed away when the options box of a choice field takes room.
+    nav->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return nav;
 }
 
