@@ -350,10 +350,11 @@ TEST_P(OzelAlanAyarFTest, AChoiceOptionLongerThanTheFieldIsRefused)
             continue;
         }
         EXPECT_THROW(t.post(), SilentAbort);
-        EXPECT_EQ(presenter.last().text, QString::fromUtf8("\"%1\" seçeneği alanın uzunluğundan uzun. Seçenekler "
-                                                           "en çok %2 karakter olabilir.")
-                                             .arg(QString::fromUtf8(c.reddedilen))
-                                             .arg(c.uzunluk));
+        EXPECT_EQ(presenter.last().text,
+                  QString::fromUtf8("\"%1\" seçeneği alanın uzunluğundan uzun. Seçenekler "
+                                    "en çok %2 karakter olabilir.")
+                      .arg(QString::fromUtf8(c.reddedilen))
+                      .arg(c.uzunluk));
     }
     const qint64 n = t.field(QStringLiteral("BLKODU"))->asLargeInt();
     EXPECT_EQ(kolonTipi(db(), kolon(n)), QStringLiteral("VARCHAR(10) PXW_TURK"));

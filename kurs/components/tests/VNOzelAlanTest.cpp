@@ -416,7 +416,8 @@ TEST_P(VNOzelAlanTest, FilterPagesFindTurkishTextInAnyCase)
         secenekler << QString::fromUtf8(a.yazilan);
     grup(1, "Genel", "1", 1);
     tanim(10, 1, "Okul", vtMetin, 1);
-    tanim(11, 1, "Öğrenim", vtCoktanSecmeli, 2, "1", "1", secenekler.join(QStringLiteral("\r\n")).toUtf8().constData());
+    tanim(11, 1, "Öğrenim", vtCoktanSecmeli, 2, "1", "1",
+          secenekler.join(QStringLiteral("\r\n")).toUtf8().constData());
     run(db(), QStringLiteral("DELETE FROM OGRENCI"));
     const QStringList kelimeler = turkceKelimeler();
     for (int i = 0; i < kelimeler.size(); ++i)

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "kurs/enrolments/OgrenciDersSorgusu.h"
-#include "kurs/enrolments/OgrenciDersTurleri.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/data/testing/TurkceArama.h"
+#include "kurs/enrolments/OgrenciDersSorgusu.h"
+#include "kurs/enrolments/OgrenciDersTurleri.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
