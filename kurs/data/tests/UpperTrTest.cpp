@@ -91,7 +91,7 @@ TEST_F(UpperTrOnServer, TheUpgradeGivesAnOlderDatabaseTheCircumflexFold)
 
     const kurs::data::SchemaUpgradeRun upgrade =
         kurs::data::runSchemaItems(tr, kurs::data::schemaUpgradeItems(), QStringLiteral("PXW_TURK"));
-    EXPECT_TRUE(upgrade.logLines.filter(QStringLiteral("Hata")).isEmpty()) << upgrade.logLines.join(u'\n');
+    EXPECT_TRUE(upgrade.logLines.filter(QStringLiteral("Hata")).isEmpty()) << upgrade.logLines.join(u'\n').toStdString();
 
     Statement sel(tr);
     sel.setSql(QStringList{QStringLiteral("SELECT BLOGRDERSKODU FROM OGRENCIDERS WHERE UPPERTR(GRUPADI) = ?"),
