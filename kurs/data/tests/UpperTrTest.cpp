@@ -17,7 +17,7 @@ using platform::db::testing::ScratchDatabase;
 namespace {
 
 class UpperTrOnServer : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { kurs::data::testing::createTestMainDatabase(scratch); }
     ScratchDatabase scratch;
 };
@@ -46,8 +46,8 @@ TEST_F(UpperTrOnServer, ContainsSearchFindsTurkishTextInAnyCase)
     Transaction tr(scratch.db());
     Statement ins(tr);
     ins.setSql(QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, GRUPADI) VALUES (?, ?)"));
-    const QStringList groups = {QStringLiteral("ışık grubu"), QStringLiteral("Işıklar"),
-                                QStringLiteral("isik"), QStringLiteral("İŞİK")};
+    const QStringList groups = {QStringLiteral("ışık grubu"), QStringLiteral("Işıklar"), QStringLiteral("isik"),
+                                QStringLiteral("İŞİK")};
     for (int i = 0; i < groups.size(); ++i) {
         ins.setParam(0, i + 1);
         ins.setParam(1, groups[i]);
