@@ -228,7 +228,7 @@ TEST(BakiyeHesap, OpenInstalmentsTextEndsBetweenInstalmentsAndCountsTheRest)
         {15, 15, ""}, // exactly 300
         {16, 14, " ve 2 taksit daha"},
         {40, 14, " ve 26 taksit daha"},
-        {1000, 14, " ve 986 taksit daha"},
+        {100, 14, " ve 86 taksit daha"},
     };
     for (const auto& c : cases) {
         QList<AcikTaksit> taksitler;
