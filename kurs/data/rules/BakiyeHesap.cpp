@@ -116,7 +116,7 @@ void yazdirmaDegerleri(MemoryTable& t)
     t.addField(QStringLiteral("ODEMETARIHI"), FieldType::Date);
     t.addField(QStringLiteral("YAZIILE"), FieldType::String, 200);
     t.addField(QStringLiteral("SNVTARIHVEADI"), FieldType::String, 150);
-    t.addField(QStringLiteral("TAKSITLER"), FieldType::String, 300);
+    t.addField(QStringLiteral("TAKSITLER"), FieldType::String, kKalanTaksitlerBoyu);
     alanlar(t, {"BASLAMASAATI", "BITISSAATI"}, FieldType::String, 15);
     t.addField(QStringLiteral("OGRETMEN"), FieldType::String, 50);
     alanlar(t, {"YOKLAMASINIF", "YOKLAMADERS", "YOKLAMAGRUP"}, FieldType::String, 30);
@@ -217,10 +217,22 @@ QStringList PesinatSorgusu(qint64 ogrenciKodu)
 
 QString KalanTaksitlerMetni(const QList<AcikTaksit>& taksitler, const QString& paraBicimi)
 {
-    QString metin;
+    QStringList parcalar;
     for (const AcikTaksit& t : taksitler)
-        metin += QStringLiteral(" (") + t.vade.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
-                 platform::text::formatFloat(paraBicimi, t.tutar) + QLatin1Char(')');
+        parcalar << QStringLiteral(" (") + t.vade.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('-') +
+                        platform::text::formatFloat(paraBicimi, t.tutar) + QLatin1Char(')');
+    const QString tamami = parcalar.join(QString());
+    if (tamami.size() <= kKalanTaksitlerBoyu)
+        return tamami;
+    // The field would cut an amount in half: stop after the last whole
+    // instalment that leaves room to say how many more there are.
+    QString metin, onceki;
+    for (qsizetype i = 0; i < parcalar.size() && onceki.size() <= kKalanTaksitlerBoyu; ++i) {
+        const QString aday = onceki + QStringLiteral(" ve %1 taksit daha").arg(parcalar.size() - i);
+        if (aday.size() <= kKalanTaksitlerBoyu)
+            metin = aday;
+        onceki += parcalar[i];
+    }
     return metin;
 }
 

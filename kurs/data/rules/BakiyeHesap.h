@@ -55,11 +55,14 @@ QStringList KalanTaksitlerSorgusu(qint64 ogrenciKodu);
 QStringList PesinatSorgusu(qint64 ogrenciKodu);
 
 // The open instalments as the prints show them: for each, " (" + due date +
-// "-" + amount in the money display format + ")".
+// "-" + amount in the money display format + ")". The text fits the print
+// field: when they do not all fit, it ends after a whole instalment with
+// " ve 7 taksit daha" for those left out.
 struct AcikTaksit {
     QDate vade;
     double tutar = 0;
 };
+inline constexpr int kKalanTaksitlerBoyu = 300; // the width of the print field TAKSITLER
 QString KalanTaksitlerMetni(const QList<AcikTaksit>& taksitler, const QString& paraBicimi);
 
 // Defines the fields of Rx_T, OdmBilgisiT, TaksitPlaniT, RxKursBakiye_Ds and

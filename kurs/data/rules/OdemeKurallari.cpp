@@ -125,10 +125,20 @@ int paraOndaligi(TD_Genel& m)
     return ParaOndalik();
 }
 
+// The amount as the post will store it: one typed or changed in this edit is
+// rounded at the money decimals; one the user left alone keeps what is stored,
+// whatever the decimals are now, so marking an instalment unpaid never moves it.
+double saklanacakTutar(TD_Genel& m, const AbstractDataSet& ds)
+{
+    const double tutar = sayi(ds, "TUTAR");
+    return ds.field(QStringLiteral("TUTAR"))->isChanged() ? Yuvarla(0, tutar, paraOndaligi(m)) : tutar;
+}
+
 void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
-    // Compared as it will be stored: 0.004 at two decimals is no amount.
-    if (!(Yuvarla(0, sayi(ds, "TUTAR"), paraOndaligi(m)) > 0)) {
+    // Compared as it will be stored: 0.004 typed at two decimals is no amount.
+    const double tutar = saklanacakTutar(m, ds);
+    if (!(tutar > 0)) {
         BilgiMesaji(kTutarYokMesaji);
         for (const QString& ad : {kOdemeFormu, kKasaHareketFormu})
             if (auto* form = acikForm<HareketFormu>(ad))
@@ -145,7 +155,8 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     b.kasaHareketiAciliyor = m.KasaHareketiAciliyor;
     if (const auto sahip = HareketSahibiSec(b))
         sahibiYaz(m, ds, *sahip);
-    ds.setFieldValue(QStringLiteral("TUTAR"), Yuvarla(0, sayi(ds, "TUTAR"), paraOndaligi(m)));
+    if (ds.field(QStringLiteral("TUTAR"))->isChanged())
+        ds.setFieldValue(QStringLiteral("TUTAR"), tutar);
 }
 
 void odemeVarsayilanlari(AbstractDataSet& ds)

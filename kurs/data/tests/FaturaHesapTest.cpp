@@ -212,6 +212,39 @@ TEST(BakiyeHesap, OpenInstalmentsText)
     EXPECT_EQ(KalanTaksitlerMetni({}, QStringLiteral(",0.00")), QString());
 }
 
+// The text goes into a 300-character print field: it is never cut inside an
+// instalment and says how many it leaves out. Each instalment here takes 20
+// characters, " (dd.MM.yyyy-100,00)".
+TEST(BakiyeHesap, OpenInstalmentsTextEndsBetweenInstalmentsAndCountsTheRest)
+{
+    const auto taksit = [](int i) { return AcikTaksit{QDate(2026, 1, 1).addDays(i), 100}; };
+    const auto metni = [](const AcikTaksit& t) {
+        return QStringLiteral(" (%1-100,00)").arg(t.vade.toString(QStringLiteral("dd.MM.yyyy")));
+    };
+    const struct {
+        int sayi, gosterilen;
+        const char* sonu;
+    } cases[] = {
+        {15, 15, ""}, // exactly 300
+        {16, 14, " ve 2 taksit daha"},
+        {40, 14, " ve 26 taksit daha"},
+        {100, 14, " ve 86 taksit daha"},
+    };
+    for (const auto& c : cases) {
+        QList<AcikTaksit> taksitler;
+        QString beklenen;
+        for (int i = 0; i < c.sayi; ++i) {
+            taksitler << taksit(i);
+            if (i < c.gosterilen)
+                beklenen += metni(taksitler.last());
+        }
+        beklenen += QLatin1String(c.sonu);
+        const QString metin = KalanTaksitlerMetni(taksitler, QStringLiteral(",0.00"));
+        EXPECT_EQ(metin, beklenen) << c.sayi;
+        EXPECT_LE(metin.size(), 300) << c.sayi;
+    }
+}
+
 // ------------------------------------------------------------ movement owner
 
 TEST(OdemeKurallari, OwnerComesFromTheCreatingFormBeforeTheOpenForms)

@@ -143,6 +143,40 @@ TEST_F(ParaKurallari, MovementAmountsAreRoundedToTheSettingsDecimals)
     }
 }
 
+// A stored amount with more decimals than the setting now has is rewritten
+// only when the edit changes the amount itself.
+TEST_F(ParaKurallari, AnEditLeavesAnUntouchedAmountAsStored)
+{
+    calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET) VALUES (1, 0)")});
+    modul->Ayar_Ds.open();
+    DataSet& ds = modul->Odeme_Ds;
+    const struct {
+        double onceki;
+        const char* alan;
+        QVariant yeni;
+        double saklanan;
+    } cases[] = {
+        {333.33, "ODEDI", QStringLiteral("0"), 333.33}, // the instalment marked unpaid
+        {333.33, "ACIKLAMA", QStringLiteral("Ekim"), 333.33},
+        {333.33, "TUTAR", 333.33, 333.33}, // typed again as it was
+        {333.33, "TUTAR", 444.44, 444},
+        {0.4, "ODEDI", QStringLiteral("0"), 0.4}, // refused only when typed so
+    };
+    for (const auto& c : cases) {
+        calistir({QStringLiteral("DELETE FROM ODEME"),
+                  QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, "
+                                 "ODEDI, TUTAR) VALUES (1, 5, 'KURSIYER', 'Taksit', '1', '1', %1)")
+                      .arg(c.onceki)});
+        TabloAc(ds, QStringLiteral("ODEME"), {}, QStringLiteral("BLODEMEKODU"));
+        ds.edit();
+        ds.setFieldValue(QLatin1String(c.alan), c.yeni);
+        ds.post();
+        EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=1")).toDouble(),
+                         c.saklanan)
+            << c.onceki << " " << c.alan;
+    }
+}
+
 // An amount that rounds to nothing at the settings' decimals is no amount.
 TEST_F(ParaKurallari, AnAmountThatRoundsToZeroIsRefusedAsNoAmount)
 {

@@ -953,6 +953,21 @@ TEST_F(OgrenciKartiIslemleri, TaksidiOdenmediYapReopensOnlyAPaidInstalment)
     EXPECT_TRUE(form->OdemeGrid->actions().contains(form->TaksidiOdenmediYap));
 }
 
+// Amounts stored under an earlier, finer money setting stay as they are.
+TEST_F(OgrenciKartiIslemleri, TaksidiOdenmediYapKeepsTheStoredAmount)
+{
+    platform::db::DataSet& ayar = D_Genel->Ayar_Ds;
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("HASSASIYET"), 0);
+    ayar.post();
+    hareketler({{"1", "Taksit", "1", 333.33}});
+    ac(1);
+    form->TaksidiOdenmediYap->trigger();
+    EXPECT_EQ(deger(QStringLiteral("SELECT ODEDI FROM ODEME WHERE BLODEMEKODU=1")).toString(),
+              QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=1")).toDouble(), 333.33);
+}
+
 TEST_F(OgrenciKartiIslemleri, HareketSilDeletesTheCurrentMovementAfterTheQuestion)
 {
     hareketler({{"1", "Taksit", "0", 300}, {"1", "Harç", "0", 100}});
