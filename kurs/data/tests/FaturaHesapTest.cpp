@@ -152,8 +152,14 @@ TEST(FaturaHesap, DiscountRatesOutsideNoughtToAHundredAreRefused)
     const struct {
         const char* oran;
         QString red;
-    } cases[] = {{"0", {}},        {"", {}}, {"yok", {}}, {"100", {}}, {"12,5", {}}, {"100,01", kIskontoOraniMesaji},
-                 {"150", kIskontoOraniMesaji}, {"-0,5", kIskontoOraniMesaji}};
+    } cases[] = {{"0", {}},
+                 {"", {}},
+                 {"yok", {}},
+                 {"100", {}},
+                 {"12,5", {}},
+                 {"100,01", kIskontoOraniMesaji},
+                 {"150", kIskontoOraniMesaji},
+                 {"-0,5", kIskontoOraniMesaji}};
     for (const auto& c : cases) {
         FaturaSatirGirdisi g;
         g.miktar = 1;
@@ -209,9 +215,9 @@ TEST(FaturaHesap, LinesOverAGridAgreeWithExactCents)
                         g.iskontoOraniMetni = QString::number(double(isk) / 100, 'f', 2).replace('.', ',');
                         g.kdvDahil = dahil;
                         const auto s = FaturaSatiriHesapla(g);
-                        const auto durum = ::testing::Message() << fiyat << " cents x " << miktar << ", VAT " << kdv
-                                                              << " %, " << isk << " bp off, "
-                                                              << (dahil ? "included" : "added");
+                        const auto durum = ::testing::Message()
+                                           << fiyat << " cents x " << miktar << ", VAT " << kdv << " %, "
+                                           << isk << " bp off, " << (dahil ? "included" : "added");
                         ASSERT_TRUE(s.has_value()) << durum;
                         for (const double t : {s->iskTutar, s->kdvTutar, s->araTutar, s->toplamTutar}) {
                             EXPECT_TRUE(kurusta(t) && t >= 0) << durum << ": " << t;
@@ -220,8 +226,9 @@ TEST(FaturaHesap, LinesOverAGridAgreeWithExactCents)
                         if (dahil || kdv == 0) {
                             EXPECT_EQ(kurus(s->toplamTutar), brut - indirim) << durum;
                             // the VAT held in the total, within two cents of its exact share
-                            EXPECT_LE(std::abs(kurus(s->kdvTutar) * (100 + kdv) - kurus(s->toplamTutar) * kdv),
-                                      2 * (100 + kdv))
+                            EXPECT_LE(
+                                std::abs(kurus(s->kdvTutar) * (100 + kdv) - kurus(s->toplamTutar) * kdv),
+                                2 * (100 + kdv))
                                 << durum;
                         } else {
                             EXPECT_EQ(kurus(s->iskTutar), indirim) << durum;
@@ -239,7 +246,8 @@ TEST(FaturaHesap, LinesOverAGridAgreeWithExactCents)
                         ASSERT_TRUE(t.has_value()) << durum;
                         EXPECT_TRUE(t->iskOran >= 0 && t->iskOran <= 100) << durum << ": " << t->iskOran;
                         EXPECT_EQ(kurus(t->iskTutar), kurus(s->iskTutar)) << durum;
-                        EXPECT_LE(std::abs(kurus(t->toplamTutar) - kurus(s->toplamTutar)), dahil ? 1 : 0) << durum;
+                        EXPECT_LE(std::abs(kurus(t->toplamTutar) - kurus(s->toplamTutar)), dahil ? 1 : 0)
+                            << durum;
                         FaturaSatirGirdisi orandan = g;
                         orandan.iskontoOraniMetni = QString::number(t->iskOran, 'g', 15);
                         const auto u = FaturaSatiriHesapla(orandan);
@@ -264,14 +272,21 @@ TEST(FaturaHesap, ATypedAmountComesBackFromItsRate)
         bool dahil;
         qint64 enCok; // the most that can be typed, in cents
     } cases[] = {
-        {12500, 1, 25, true, 10000}, {10000, 1, 18, true, 8475},     {3333, 3, 8, true, 9258},
-        {3333, 3, 8, false, 9999},   {999999, 7, 18, true, 5932197}, {999999, 7, 18, false, 6999993},
-        {1, 1, 18, true, 1},         {1, 1, 0, false, 1},
+        {12500, 1, 25, true, 10000},
+        {10000, 1, 18, true, 8475},
+        {3333, 3, 8, true, 9258},
+        {3333, 3, 8, false, 9999},
+        {999999, 7, 18, true, 5932197},
+        {999999, 7, 18, false, 6999993},
+        {1, 1, 18, true, 1},
+        {1, 1, 0, false, 1},
     };
     for (const auto& c : cases) {
-        for (const qint64 yazilan : {qint64(0), qint64(1), c.enCok / 3, c.enCok / 2 + 1, c.enCok - 1, c.enCok}) {
-            const auto durum = ::testing::Message() << c.fiyat << " x " << c.miktar << " at " << c.kdv << " %, "
-                                                  << (c.dahil ? "included" : "added") << ", typed " << yazilan;
+        for (const qint64 yazilan :
+             {qint64(0), qint64(1), c.enCok / 3, c.enCok / 2 + 1, c.enCok - 1, c.enCok}) {
+            const auto durum = ::testing::Message()
+                               << c.fiyat << " x " << c.miktar << " at " << c.kdv << " %, "
+                               << (c.dahil ? "included" : "added") << ", typed " << yazilan;
             FaturaSatirGirdisi g;
             g.miktar = c.miktar;
             g.birimFiyat = double(c.fiyat) / 100;

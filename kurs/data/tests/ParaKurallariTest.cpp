@@ -705,8 +705,8 @@ TEST_F(FaturaKurallariTest, AnInvoiceTotalIsTheSumOfItsRoundedLinesInFiguresAndW
     EXPECT_NEAR(dokum, 286.41, 1e-9);
 
     f.post();
-    EXPECT_NEAR(deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU=1")).toDouble(), 286.41,
-                1e-9);
+    EXPECT_NEAR(deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU=1")).toDouble(),
+                286.41, 1e-9);
     EXPECT_EQ(f.field(QStringLiteral("TOPLAMTUTAR"))->displayText(), QStringLiteral("286,41"));
     EXPECT_EQ(f.field(QStringLiteral("ToplamTutarSTR"))->asString(),
               SayiYaziyla(QStringLiteral("286")) + QStringLiteral("  ") + SayiYaziyla(QStringLiteral("41")) +
