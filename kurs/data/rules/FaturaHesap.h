@@ -17,7 +17,8 @@ struct FaturaSatirGirdisi {
     QString kdvOraniMetni;     // the VAT rate as typed; not a number counts as 0
     QString iskontoOraniMetni; // the discount rate as typed; not a number counts as 0
     bool kdvDahil = false;     // "KDV Dahil": the price holds the VAT
-    // The discount amount the user typed, kept as it is instead of the rate's.
+    // The discount amount the user typed: the line then takes the rate that
+    // gives this amount back, instead of the typed rate.
     std::optional<double> girilenIskontoTutari;
     int ondalik = 2; // money decimals
 };
@@ -34,17 +35,24 @@ struct FaturaSatiri {
     double toplamTutar = 0; // base + VAT
 };
 
-// Computes a line; nothing when the quantity or the unit price is not above 0
-// (the line is then left as it is).
+// Computes a line, every amount rounded at the money decimals; nothing when
+// the quantity or the unit price is not above 0 (the line is then left as it
+// is). The discount is a rate of the amount the user sees: quantity x price,
+// with its VAT when the price holds it, so the total of a "KDV Dahil" line is
+// exactly that amount less the rate's part of it; ISK_TUTAR keeps the net
+// part of the discount then. A discount IskontoReddi refuses is held within
+// 0-100 % here, so no amount is ever negative.
 std::optional<FaturaSatiri> FaturaSatiriHesapla(const FaturaSatirGirdisi& girdi);
 
 // A rate typed on the form: "18", "8,5" or "8.5"; anything else is 0.
 double OranMetniSayi(const QString& metin);
 
-// The discount rate (4 decimals) of a typed discount amount; nothing when the
-// amount is larger than quantity x unit price (refused).
-std::optional<double> IskontoOraniHesapla(double iskontoTutari, double miktar, double birimFiyat);
+// Why the line's discount cannot be taken as typed, or an empty text: a rate
+// must lie within 0-100, a typed amount must not be below 0 nor above what
+// the discount is taken from (as ISK_TUTAR shows it).
+QString IskontoReddi(const FaturaSatirGirdisi& girdi);
 inline const QString kIskontoBuyukMesaji = QStringLiteral(" İskonto tutarı ürün tutarından büyük olamaz...");
+inline const QString kIskontoOraniMesaji = QStringLiteral(" İskonto oranı 0 ile 100 arasında olmalıdır...");
 
 // The sums of an invoice's lines: the totals row on the form and the header's totals.
 struct FaturaToplami {
@@ -55,10 +63,14 @@ struct FaturaToplami {
     double araTutar = 0;
     double toplamTutar = 0;
 };
+// The amounts are summed as the lines show them, each rounded at the money
+// decimals, so the sums are exact at the decimals too.
+FaturaToplami FaturaToplamlari(const QList<FaturaSatiri>& satirlar, int ondalik);
+// At the program's money decimals.
 FaturaToplami FaturaToplamlari(const QList<FaturaSatiri>& satirlar);
 
-// One row of the VAT breakdown: a rate with its base and VAT, each rounded to
-// the money decimals.
+// One row of the VAT breakdown: a rate with its base and VAT, sums of the
+// lines' amounts rounded to the money decimals.
 struct KdvDokumSatiri {
     double kdvOran = 0;
     double araToplam = 0;

@@ -404,6 +404,23 @@ static void satiriBosalt(TD_Genel& m, MemoryTable& t)
     });
 }
 
+// A refused discount gives way to the last accepted amount: the line is
+// computed again with it, and takes the rate that gives it back. A line of
+// no quantity or no price has no discount to go back to.
+static void iskontoyuGeriAl(TD_Genel& m, MemoryTable& t, FaturaSatirGirdisi g)
+{
+    g.girilenIskontoTutari = m.IskontoTutarGirildi ? m.OncekiIskontoTutari : sayi(t, "ISK_TUTAR");
+    satiriDegistir(m, t, [&] {
+        if (const auto s = FaturaSatiriHesapla(g)) {
+            satirYaz(m, t, *s);
+            return;
+        }
+        t.setFieldValue(QStringLiteral("ISK_ORAN"), 0.0);
+        t.setFieldValue(QStringLiteral("ISK_TUTAR"), 0.0);
+        m.OncekiIskontoTutari = 0;
+    });
+}
+
 void FaturaSatirHesapla(TD_Genel& m)
 {
     const FaturaFormu* fForm = faturaFormu();
@@ -413,48 +430,34 @@ void FaturaSatirHesapla(TD_Genel& m)
     FaturaSatirGirdisi g;
     g.miktar = sayi(t, "MIKTAR");
     g.birimFiyat = sayi(t, "BIRIM_FIYAT");
-    if (!(g.miktar > 0) || !(g.birimFiyat > 0)) {
-        satiriBosalt(m, t);
-        return;
-    }
     g.kdvOraniMetni = oranMetni(fForm ? fForm->kdvOraniMetni() : std::nullopt, t, "KDV_ORAN");
     g.iskontoOraniMetni = oranMetni(fForm ? fForm->iskontoOraniMetni() : std::nullopt, t, "ISK_ORAN");
     g.kdvDahil = metin(m.Fatura_Ds, "KDVDAHIL") == QStringLiteral("1");
     if (m.IskontoTutarGirildi)
         g.girilenIskontoTutari = sayi(t, "ISK_TUTAR");
     g.ondalik = ParaOndalik();
+    if (const QString red = IskontoReddi(g); !red.isEmpty()) {
+        iskontoyuGeriAl(m, t, g);
+        BilgiVerVeDur(true, red);
+    }
+    if (!(g.miktar > 0) || !(g.birimFiyat > 0)) {
+        satiriBosalt(m, t);
+        return;
+    }
     satiriDegistir(m, t, [&] {
         if (const auto s = FaturaSatiriHesapla(g))
             satirYaz(m, t, *s);
     });
 }
 
+// The line is computed with the typed amount, which gives it its rate.
 void IskontoOraniHesapla(TD_Genel& m)
 {
-    MemoryTable& t = m.MFaturaHR;
-    if (!faturaFormu() || !t.isActive())
+    if (!faturaFormu() || !m.MFaturaHR.isActive())
         return;
-    m.SatirHesaplaniyor = true;
     m.IskontoTutarGirildi = true;
-    const auto son = qScopeGuard([&m] {
-        m.SatirHesaplaniyor = false;
-        FaturaSatirHesapla(m);
-        m.IskontoTutarGirildi = false;
-    });
-    const double tutar = sayi(t, "ISK_TUTAR");
-    const auto oran = IskontoOraniHesapla(tutar, sayi(t, "MIKTAR"), sayi(t, "BIRIM_FIYAT"));
-    if (!oran) {
-        duzenlemeyeAl(t);
-        t.setFieldValue(QStringLiteral("ISK_TUTAR"), m.OncekiIskontoTutari);
-        BilgiMesaji(kIskontoBuyukMesaji);
-        throw SilentAbort();
-    }
-    if (tutar > 0) {
-        duzenlemeyeAl(t);
-        t.setFieldValue(QStringLiteral("ISK_ORAN"), *oran);
-        t.setFieldValue(QStringLiteral("ISK_TUTAR"), tutar);
-        duzenlemedeyseKaydet(t);
-    }
+    const auto son = qScopeGuard([&m] { m.IskontoTutarGirildi = false; });
+    FaturaSatirHesapla(m);
 }
 
 void SatirToplamHesapla(TD_Genel& m)
@@ -466,7 +469,7 @@ void SatirToplamHesapla(TD_Genel& m)
     yenidenBaslat(toplam);
     if (!t.isActive() || t.isEmpty())
         return;
-    const FaturaToplami f = FaturaToplamlari(BellektekiSatirlar(m));
+    const FaturaToplami f = FaturaToplamlari(BellektekiSatirlar(m), ParaOndalik());
     toplam.appendRecord({f.birimFiyat, f.miktar, f.kdvTutar, f.iskTutar, f.araTutar, f.toplamTutar});
 }
 

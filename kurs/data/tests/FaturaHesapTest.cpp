@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/rules/BakiyeHesap.h"
 #include "kurs/data/rules/FaturaHesap.h"
 #include "kurs/data/rules/OdemeKurallari.h"
+#include "platform/text/FloatFormat.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;
@@ -28,6 +32,8 @@ TEST(FaturaHesap, LineArithmeticByVatModeRateAndDiscount)
         bool dahil;
         std::optional<double> girilenIskonto;
         double iskTutar, kdvTutar, araTutar, toplamTutar;
+        std::optional<double> iskOran = {}; // the rate the line keeps, where it matters
+        int ondalik = 2;
     } cases[] = {
         {"VAT added, half off", 2, 50, "25", "50", false, {}, 50, 12.5, 50, 62.5},
         {"VAT included", 1, 125, "25", "", true, {}, 0, 25, 100, 125},
@@ -40,7 +46,20 @@ TEST(FaturaHesap, LineArithmeticByVatModeRateAndDiscount)
         // net 100/1.18 up to 84.75, its VAT up to 15.26; the total stays 100
         {"VAT included 18 %", 10, 10, "18", "0", true, {}, 0, 15.26, 84.74, 100},
         {"rate with a comma", 1, 200, "8,5", "", false, {}, 0, 17, 200, 217},
-        {"typed discount amount kept", 2, 50, "25", "50", false, 30, 30, 17.5, 70, 87.5},
+        {"typed discount amount kept", 2, 50, "25", "50", false, 30, 30, 17.5, 70, 87.5, 30},
+        {"VAT added 18 %, tenth off", 2, 50, "18", "10", false, {}, 10, 16.2, 90, 106.2},
+        {"VAT included 18 %, one item", 1, 100, "18", "", true, {}, 0, 15.26, 84.74, 100},
+        {"VAT included 18 %, no money decimals", 1, 100, "18", "", true, {}, 0, 16, 84, 100, {}, 0},
+        // The customer sees 100 and gets a tenth off: 90 to pay, to the cent.
+        {"VAT included 18 %, tenth off", 1, 100, "18", "10", true, {}, 8.47, 13.74, 76.26, 90},
+        // 20 typed as the discount of a 125 that holds 25 % VAT is the net of 25 off the 125.
+        {"VAT included, typed amount", 1, 125, "25", "", true, 20, 20, 20, 80, 100, 20},
+        {"VAT included, typed amount, other quantity", 2, 125, "25", "20", true, {}, 40, 40, 160, 200},
+        {"a rate above 100 is held at 100", 1, 100, "18", "150", false, {}, 100, 0, 0, 0},
+        {"a rate below 0 is held at 0", 1, 100, "18", "-10", true, {}, 0, 15.26, 84.74, 100},
+        {"a typed amount above the line is held at the line", 1, 125, "25", "", true, 101, 100, 0, 0, 0, 100},
+        // quantity x price is an amount at the money decimals: 7 x 12.345 = 86.415 is 86.42
+        {"gross rounded at the decimals", 7, 12.345, "18", "", false, {}, 0, 15.56, 86.42, 101.98},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ad);
@@ -51,13 +70,16 @@ TEST(FaturaHesap, LineArithmeticByVatModeRateAndDiscount)
         g.iskontoOraniMetni = QLatin1String(c.isk);
         g.kdvDahil = c.dahil;
         g.girilenIskontoTutari = c.girilenIskonto;
-        g.ondalik = 2;
+        g.ondalik = c.ondalik;
         const auto s = FaturaSatiriHesapla(g);
         ASSERT_TRUE(s.has_value());
         EXPECT_NEAR(s->iskTutar, c.iskTutar, kEps);
         EXPECT_NEAR(s->kdvTutar, c.kdvTutar, kEps);
         EXPECT_NEAR(s->araTutar, c.araTutar, kEps);
         EXPECT_NEAR(s->toplamTutar, c.toplamTutar, kEps);
+        if (c.iskOran) {
+            EXPECT_NEAR(s->iskOran, *c.iskOran, kEps);
+        }
     }
 }
 
@@ -85,19 +107,207 @@ TEST(FaturaHesap, DiscountRateFromATypedAmount)
 {
     const struct {
         double tutar, miktar, fiyat;
-        std::optional<double> oran;
+        const char* kdv;
+        bool dahil;
+        std::optional<double> oran; // nothing: refused with the message
+        QString red = {};
     } cases[] = {
-        {25, 2, 50, 25.0},
-        {1, 3, 1, 33.3333},
-        {100, 1, 100, 100.0},
-        {100.01, 1, 100, std::nullopt}, // more than the goods are worth
+        {25, 2, 50, "", false, 25.0},
+        {1, 3, 1, "", false, 33.3333},
+        {100, 1, 100, "", false, 100.0},
+        {100.01, 1, 100, "", false, std::nullopt, kIskontoBuyukMesaji}, // more than the goods are worth
+        {0, 1, 100, "", false, 0.0},
+        {-1, 1, 100, "", false, std::nullopt, kIskontoOraniMesaji},
+        {5, 0, 100, "", false, std::nullopt, kIskontoBuyukMesaji}, // no goods, no discount
+        // VAT included: the amount is the net part of what comes off the 125
+        {20, 1, 125, "25", true, 20.0},
+        {100, 1, 125, "25", true, 100.0},
+        {100.01, 1, 125, "25", true, std::nullopt, kIskontoBuyukMesaji},
+        {20, 1, 125, "25", false, 16.0},
+        // four decimals would not give these back: 0.0033 % of 30000 is 0.99
+        {1, 30000, 1, "", false, 0.00333},
+        {10000, 3, 10000, "", false, 33.33333},
     };
     for (const auto& c : cases) {
-        const auto oran = IskontoOraniHesapla(c.tutar, c.miktar, c.fiyat);
-        ASSERT_EQ(oran.has_value(), c.oran.has_value()) << c.tutar;
-        if (oran) {
-            EXPECT_NEAR(*oran, *c.oran, kEps) << c.tutar;
+        SCOPED_TRACE(c.tutar);
+        FaturaSatirGirdisi g;
+        g.miktar = c.miktar;
+        g.birimFiyat = c.fiyat;
+        g.kdvOraniMetni = QLatin1String(c.kdv);
+        g.iskontoOraniMetni = QStringLiteral("50"); // a typed amount replaces the rate
+        g.kdvDahil = c.dahil;
+        g.girilenIskontoTutari = c.tutar;
+        EXPECT_EQ(IskontoReddi(g), c.red);
+        if (!c.oran)
+            continue;
+        const auto s = FaturaSatiriHesapla(g);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_NEAR(s->iskOran, *c.oran, kEps);
+        EXPECT_NEAR(s->iskTutar, c.tutar, kEps);
+    }
+}
+
+TEST(FaturaHesap, DiscountRatesOutsideNoughtToAHundredAreRefused)
+{
+    const struct {
+        const char* oran;
+        QString red;
+    } cases[] = {{"0", {}},
+                 {"", {}},
+                 {"yok", {}},
+                 {"100", {}},
+                 {"12,5", {}},
+                 {"100,01", kIskontoOraniMesaji},
+                 {"150", kIskontoOraniMesaji},
+                 {"-0,5", kIskontoOraniMesaji}};
+    for (const auto& c : cases) {
+        FaturaSatirGirdisi g;
+        g.miktar = 1;
+        g.birimFiyat = 100;
+        g.iskontoOraniMetni = QLatin1String(c.oran);
+        EXPECT_EQ(IskontoReddi(g), c.red) << c.oran;
+    }
+}
+
+// Exact arithmetic in whole cents over a grid of lines: what the customer
+// sees less the rate's part of it, parts adding up, nothing negative, and a
+// typed amount coming back from its rate.
+namespace izgara {
+
+// a / b to the nearest, halves to the even neighbour (a, b >= 0)
+qint64 bol(qint64 a, qint64 b)
+{
+    const qint64 q = a / b, r = a % b;
+    return 2 * r > b || (2 * r == b && q % 2 == 1) ? q + 1 : q;
+}
+
+qint64 kurus(double tutar)
+{
+    return std::llround(tutar * 100);
+}
+
+bool kurusta(double tutar)
+{
+    return std::fabs(tutar * 100 - double(kurus(tutar))) < 1e-6;
+}
+
+} // namespace izgara
+
+TEST(FaturaHesap, LinesOverAGridAgreeWithExactCents)
+{
+    using namespace izgara;
+    const qint64 fiyatlar[] = {1, 99, 100, 1234, 3333, 9999, 12345, 100000, 999999}; // cents
+    const int miktarlar[] = {1, 2, 3, 7};
+    const int kdvOranlari[] = {0, 1, 8, 18, 20};
+    const qint64 iskontolar[] = {0, 1, 500, 1000, 1250, 3333, 5000, 9999, 10000}; // hundredths of a percent
+    int hatalar = 0;
+    for (const qint64 fiyat : fiyatlar)
+        for (const int miktar : miktarlar)
+            for (const int kdv : kdvOranlari)
+                for (const qint64 isk : iskontolar)
+                    for (const bool dahil : {true, false}) {
+                        const qint64 brut = fiyat * miktar;
+                        const qint64 indirim = bol(brut * isk, 10000); // off what the customer sees
+                        FaturaSatirGirdisi g;
+                        g.miktar = miktar;
+                        g.birimFiyat = double(fiyat) / 100;
+                        g.kdvOraniMetni = QString::number(kdv);
+                        g.iskontoOraniMetni = QString::number(double(isk) / 100, 'f', 2).replace('.', ',');
+                        g.kdvDahil = dahil;
+                        const auto s = FaturaSatiriHesapla(g);
+                        const auto durum = ::testing::Message()
+                                           << fiyat << " cents x " << miktar << ", VAT " << kdv << " %, "
+                                           << isk << " bp off, " << (dahil ? "included" : "added");
+                        ASSERT_TRUE(s.has_value()) << durum;
+                        for (const double t : {s->iskTutar, s->kdvTutar, s->araTutar, s->toplamTutar}) {
+                            EXPECT_TRUE(kurusta(t) && t >= 0) << durum << ": " << t;
+                        }
+                        EXPECT_EQ(kurus(s->araTutar) + kurus(s->kdvTutar), kurus(s->toplamTutar)) << durum;
+                        if (dahil || kdv == 0) {
+                            EXPECT_EQ(kurus(s->toplamTutar), brut - indirim) << durum;
+                            // the VAT held in the total, within two cents of its exact share
+                            EXPECT_LE(
+                                std::abs(kurus(s->kdvTutar) * (100 + kdv) - kurus(s->toplamTutar) * kdv),
+                                2 * (100 + kdv))
+                                << durum;
+                        } else {
+                            EXPECT_EQ(kurus(s->iskTutar), indirim) << durum;
+                            EXPECT_EQ(kurus(s->araTutar), brut - indirim) << durum;
+                            // the VAT on the base, rounded up
+                            EXPECT_EQ(kurus(s->kdvTutar), (kurus(s->araTutar) * kdv + 99) / 100) << durum;
+                        }
+                        // The discount typed as the amount the line shows comes back from its
+                        // rate, also when the rate is read back as the form shows it. With VAT
+                        // included two discounts a cent apart may have the same net part: the
+                        // total may then move by that cent.
+                        FaturaSatirGirdisi yazilan = g;
+                        yazilan.girilenIskontoTutari = s->iskTutar;
+                        const auto t = FaturaSatiriHesapla(yazilan);
+                        ASSERT_TRUE(t.has_value()) << durum;
+                        EXPECT_TRUE(t->iskOran >= 0 && t->iskOran <= 100) << durum << ": " << t->iskOran;
+                        EXPECT_EQ(kurus(t->iskTutar), kurus(s->iskTutar)) << durum;
+                        EXPECT_LE(std::abs(kurus(t->toplamTutar) - kurus(s->toplamTutar)), dahil ? 1 : 0)
+                            << durum;
+                        FaturaSatirGirdisi orandan = g;
+                        orandan.iskontoOraniMetni = QString::number(t->iskOran, 'g', 15);
+                        const auto u = FaturaSatiriHesapla(orandan);
+                        ASSERT_TRUE(u.has_value()) << durum;
+                        EXPECT_EQ(kurus(u->iskTutar), kurus(t->iskTutar)) << durum;
+                        EXPECT_EQ(kurus(u->toplamTutar), kurus(t->toplamTutar)) << durum;
+                        if (::testing::Test::HasFailure() && ++hatalar > 20)
+                            FAIL() << "stopped after 20 failing lines";
+                    }
+}
+
+// Any amount from nothing to the whole of what the discount is taken from,
+// typed on the line, is the amount the line shows after a recomputation
+// from its rate.
+TEST(FaturaHesap, ATypedAmountComesBackFromItsRate)
+{
+    using namespace izgara;
+    const struct {
+        qint64 fiyat; // cents
+        int miktar;
+        int kdv;
+        bool dahil;
+        qint64 enCok; // the most that can be typed, in cents
+    } cases[] = {
+        {12500, 1, 25, true, 10000},
+        {10000, 1, 18, true, 8475},
+        {3333, 3, 8, true, 9258},
+        {3333, 3, 8, false, 9999},
+        {999999, 7, 18, true, 5932197},
+        {999999, 7, 18, false, 6999993},
+        {1, 1, 18, true, 1},
+        {1, 1, 0, false, 1},
+    };
+    for (const auto& c : cases) {
+        for (const qint64 yazilan :
+             {qint64(0), qint64(1), c.enCok / 3, c.enCok / 2 + 1, c.enCok - 1, c.enCok}) {
+            const auto durum = ::testing::Message()
+                               << c.fiyat << " x " << c.miktar << " at " << c.kdv << " %, "
+                               << (c.dahil ? "included" : "added") << ", typed " << yazilan;
+            FaturaSatirGirdisi g;
+            g.miktar = c.miktar;
+            g.birimFiyat = double(c.fiyat) / 100;
+            g.kdvOraniMetni = QString::number(c.kdv);
+            g.kdvDahil = c.dahil;
+            g.girilenIskontoTutari = double(yazilan) / 100;
+            ASSERT_EQ(IskontoReddi(g), QString()) << durum;
+            const auto s = FaturaSatiriHesapla(g);
+            ASSERT_TRUE(s.has_value()) << durum;
+            EXPECT_EQ(kurus(s->iskTutar), yazilan) << durum;
+            g.girilenIskontoTutari.reset();
+            g.iskontoOraniMetni = QString::number(s->iskOran, 'g', 15);
+            EXPECT_EQ(kurus(FaturaSatiriHesapla(g)->iskTutar), yazilan) << durum << ", rate " << s->iskOran;
         }
+        FaturaSatirGirdisi g;
+        g.miktar = c.miktar;
+        g.birimFiyat = double(c.fiyat) / 100;
+        g.kdvOraniMetni = QString::number(c.kdv);
+        g.kdvDahil = c.dahil;
+        g.girilenIskontoTutari = double(c.enCok + 1) / 100;
+        EXPECT_EQ(IskontoReddi(g), kIskontoBuyukMesaji) << c.fiyat << " x " << c.miktar;
     }
 }
 
@@ -125,6 +335,47 @@ TEST(FaturaHesap, VatBreakdownGroupsRatesInFirstSeenOrder)
     EXPECT_EQ(metin.kdvOrani, QStringLiteral("% 18\r\n% 8"));
     EXPECT_EQ(metin.kdvMatrahi, QStringLiteral("300,00\r\n1.050,00"));
     EXPECT_EQ(metin.hesaplananKdv, QStringLiteral("54,00\r\n84,00"));
+}
+
+// Lines whose unrounded amounts would add up a cent away from their rounded
+// figures: the invoice's total, its lines, its VAT breakdown and its amount
+// in words all say the same.
+TEST(FaturaHesap, InvoiceTotalIsTheSumOfRoundedLinesInFiguresAndWords)
+{
+    const struct {
+        double miktar, fiyat;
+        const char* kdv;
+        const char* isk;
+    } kalemler[] = {{3, 33.333, "18", ""}, {7, 12.345, "18", ""}, {3, 33.33, "8", "10"}};
+    QList<FaturaSatiri> satirlar;
+    qint64 satirToplami = 0;
+    for (const auto& k : kalemler) {
+        FaturaSatirGirdisi g;
+        g.miktar = k.miktar;
+        g.birimFiyat = k.fiyat;
+        g.kdvOraniMetni = QLatin1String(k.kdv);
+        g.iskontoOraniMetni = QLatin1String(k.isk);
+        g.kdvDahil = true;
+        satirlar << *FaturaSatiriHesapla(g);
+        satirToplami += std::llround(satirlar.last().toplamTutar * 100);
+    }
+    // 100.00 + 86.42 + (99.99 less 10.00)
+    EXPECT_EQ(satirToplami, 27641);
+    const FaturaToplami t = FaturaToplamlari(satirlar, 2);
+    EXPECT_NEAR(t.toplamTutar, 276.41, kEps);
+    EXPECT_NEAR(t.araTutar + t.kdvTutar, t.toplamTutar, kEps);
+    double dokumToplami = 0;
+    for (const KdvDokumSatiri& d : KdvDokumu(satirlar, 2))
+        dokumToplami += d.araToplam + d.kdvTutari;
+    EXPECT_NEAR(dokumToplami, t.toplamTutar, kEps);
+
+    // The words say the figure the invoice shows.
+    const QString rakam = platform::text::formatFloat(QStringLiteral(",0.00;-,0.00"), t.toplamTutar);
+    EXPECT_EQ(rakam, QStringLiteral("276,41"));
+    const QStringList parcalar = rakam.split(QLatin1Char(','));
+    EXPECT_EQ(TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), 2, t.toplamTutar),
+              SayiYaziyla(parcalar[0]) + QStringLiteral(" TL ") + SayiYaziyla(parcalar[1]) +
+                  QStringLiteral(" Kr"));
 }
 
 TEST(FaturaHesap, InvoiceNumberIsPrefixPaddedNumberSuffix)

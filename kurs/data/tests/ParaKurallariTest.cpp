@@ -646,6 +646,107 @@ TEST_F(FaturaKurallariTest, ATypedDiscountAmountBecomesTheRateOrIsRefused)
     modul->Fatura_Ds.cancel();
 }
 
+TEST_F(FaturaKurallariTest, ADiscountRateOutsideNoughtToAHundredIsRefused)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    MemoryTable& t = modul->MFaturaHR;
+    const auto oranGir = [&](double oran) {
+        t.edit();
+        t.setFieldValue(QStringLiteral("ISK_ORAN"), oran);
+        FaturaSatirHesapla(*modul);
+    };
+    satirEkle(2, 50, 0);
+    oranGir(10);
+    EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 90, 1e-9);
+    for (const double oran : {150.0, -5.0, 100.5}) {
+        EXPECT_THROW(oranGir(oran), SilentAbort) << oran;
+        EXPECT_EQ(presenter.last().text, kIskontoOraniMesaji);
+        EXPECT_NEAR(t.field(QStringLiteral("ISK_ORAN"))->asFloat(), 10, 1e-9) << "the last accepted rate";
+        EXPECT_NEAR(t.field(QStringLiteral("ISK_TUTAR"))->asFloat(), 10, 1e-9);
+        EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 90, 1e-9);
+        EXPECT_NEAR(modul->MToplamFat.field(QStringLiteral("GenelToplam"))->asFloat(), 120, 1e-9);
+    }
+    oranGir(100);
+    EXPECT_EQ(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 0);
+    modul->Fatura_Ds.cancel();
+}
+
+// With VAT included the discount amount shows the net part of what comes off
+// the price: 20 typed on 125 at 25 % takes 25 off, a rate of 20 %, which the
+// line keeps when its quantity changes.
+TEST_F(FaturaKurallariTest, ATypedDiscountOnAVatIncludedInvoiceKeepsItsRate)
+{
+    calistir({QStringLiteral("UPDATE FATURA SET KDVDAHIL='1'")});
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    MemoryTable& t = modul->MFaturaHR;
+    const auto satirda = [&t](const char* alan) { return t.field(QLatin1String(alan))->asFloat(); };
+    const auto tutarGir = [&](double tutar) {
+        t.edit();
+        t.setFieldValue(QStringLiteral("ISK_TUTAR"), tutar);
+        IskontoOraniHesapla(*modul);
+    };
+    OndalikBicimAyarla(2);
+    satirEkle(1, 125, 25);
+    tutarGir(20);
+    EXPECT_NEAR(satirda("ISK_ORAN"), 20, 1e-9);
+    EXPECT_NEAR(satirda("ISK_TUTAR"), 20, 1e-9);
+    EXPECT_NEAR(satirda("TOPLAM_TUTAR"), 100, 1e-9);
+    t.edit();
+    t.setFieldValue(QStringLiteral("MIKTAR"), 2);
+    FaturaSatirHesapla(*modul);
+    EXPECT_NEAR(satirda("ISK_ORAN"), 20, 1e-9);
+    EXPECT_NEAR(satirda("ISK_TUTAR"), 40, 1e-9);
+    EXPECT_NEAR(satirda("TOPLAM_TUTAR"), 200, 1e-9);
+    // the most is the net part of the 250: 200
+    EXPECT_THROW(tutarGir(200.01), SilentAbort);
+    EXPECT_EQ(presenter.last().text, kIskontoBuyukMesaji);
+    EXPECT_NEAR(satirda("ISK_TUTAR"), 40, 1e-9);
+    EXPECT_NEAR(satirda("ISK_ORAN"), 20, 1e-9);
+    EXPECT_NEAR(satirda("TOPLAM_TUTAR"), 200, 1e-9);
+    tutarGir(200);
+    EXPECT_NEAR(satirda("ISK_ORAN"), 100, 1e-9);
+    EXPECT_EQ(satirda("TOPLAM_TUTAR"), 0);
+    modul->Fatura_Ds.cancel();
+}
+
+// Lines whose unrounded amounts add up a cent away from their figures: the
+// totals row, the VAT breakdown, the saved header and its words agree.
+TEST_F(FaturaKurallariTest, AnInvoiceTotalIsTheSumOfItsRoundedLinesInFiguresAndWords)
+{
+    calistir({QStringLiteral("UPDATE FATURA SET KDVDAHIL='1'")});
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    for (MemoryTable& t = modul->MFaturaHR; !t.isEmpty();)
+        t.deleteRecord();
+    OndalikBicimAyarla(2);
+    satirEkle(3, 33.333, 18); // 99.999: 100.00
+    satirEkle(7, 12.345, 18); // 86.415: 86.42
+    satirEkle(3, 33.33, 8);   // 99.99
+    const MemoryTable& toplam = modul->MToplamFat;
+    const auto sayiAl = [](const AbstractDataSet& ds, const char* alan) {
+        return ds.field(QLatin1String(alan))->asFloat();
+    };
+    EXPECT_NEAR(sayiAl(toplam, "GenelToplam"), 286.41, 1e-9);
+    EXPECT_NEAR(sayiAl(toplam, "AraToplam") + sayiAl(toplam, "TopKDV"), 286.41, 1e-9);
+    KdvDokumuHazirla(*modul);
+    double dokum = 0;
+    MemoryTable& d = modul->RxKDV;
+    for (d.first(); !d.eof(); d.next())
+        dokum += sayiAl(d, "ARATOPLAM") + sayiAl(d, "KDV_TUTARI");
+    EXPECT_NEAR(dokum, 286.41, 1e-9);
+
+    f.post();
+    EXPECT_NEAR(deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU=1")).toDouble(),
+                286.41, 1e-9);
+    EXPECT_EQ(f.field(QStringLiteral("TOPLAMTUTAR"))->displayText(), QStringLiteral("286,41"));
+    EXPECT_EQ(f.field(QStringLiteral("ToplamTutarSTR"))->asString(),
+              SayiYaziyla(QStringLiteral("286")) + QStringLiteral("  ") + SayiYaziyla(QStringLiteral("41")) +
+                  QStringLiteral(" "));
+}
+
 TEST_F(FaturaKurallariTest, ThePrintedVatBreakdownHasOneRowPerRate)
 {
     AcikForm form(QStringLiteral("K_FaturaF"));
