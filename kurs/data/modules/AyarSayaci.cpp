@@ -47,12 +47,12 @@ void AyarSayaciniYaz(TD_Genel& m, const QString& kolon, const QString& generator
     if (!platform::db::isSafeIdentifier(kolon) || !platform::db::isSafeIdentifier(generator))
         return;
     platform::db::DataSet& ayar = m.Ayar_Ds;
-    const QVariant anahtar = ayar.isActive() && !ayar.isEmpty() ? ayar.fieldValue(QStringLiteral("BLAYARKODU"))
-                                                                : QVariant(1);
+    const QVariant anahtar =
+        ayar.isActive() && !ayar.isEmpty() ? ayar.fieldValue(QStringLiteral("BLAYARKODU")) : QVariant(1);
     // The generator's own value at the write, so desks writing one after the
     // other never take the counter back.
-    const QString sql = QStringLiteral("UPDATE AYAR SET %1 = GEN_ID(%2, 0) + 1 WHERE BLAYARKODU = ?")
-                            .arg(kolon, generator);
+    const QString sql =
+        QStringLiteral("UPDATE AYAR SET %1 = GEN_ID(%2, 0) + 1 WHERE BLAYARKODU = ?").arg(kolon, generator);
     try {
         for (int deneme = 0; deneme < kDenemeSayisi; ++deneme) {
             if (deneme > 0)

@@ -37,7 +37,8 @@ class IkiMasa : public ::testing::Test {
         scratch.db().detach();
         calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'MASA', 'BIR')"),
                   QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'MASA', 'IKI')"),
-                  QStringLiteral("SET GENERATOR OGRENCI_GEN TO 100"), QStringLiteral("SET GENERATOR FATURA_GEN TO 100")});
+                  QStringLiteral("SET GENERATOR OGRENCI_GEN TO 100"),
+                  QStringLiteral("SET GENERATOR FATURA_GEN TO 100")});
         for (auto& m : masalar) {
             m = std::make_unique<TD_Genel>();
             const ConnectionParams p = scratch.params();
@@ -101,7 +102,8 @@ class IkiMasa : public ::testing::Test {
     void masalarOgrencilerinde()
     {
         for (int i = 0; i < 2; ++i) {
-            TabloAc(masalar[i]->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = %1").arg(i + 1));
+            TabloAc(masalar[i]->Ogrenci_Ds, QStringLiteral("OGRENCI"),
+                    QStringLiteral("BLOGRKODU = %1").arg(i + 1));
             TabloAc(masalar[i]->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLFATURAKODU < 0"));
         }
     }
@@ -163,7 +165,8 @@ TEST_F(IkiMasa, TwoDesksNumberingAtOnceAreNeverRefusedNorGiveANumberTwice)
         const QString tablo = QLatin1String(c.tablo);
         const QString numara = QLatin1String(c.numara);
         const QStringList hatalar = ayniAnda(kTur, c.is);
-        EXPECT_TRUE(hatalar.isEmpty()) << hatalar.size() << " refused, first: " << hatalar.value(0).toStdString();
+        EXPECT_TRUE(hatalar.isEmpty())
+            << hatalar.size() << " refused, first: " << hatalar.value(0).toStdString();
         const qint64 numarali =
             sayi(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NOT NULL").arg(tablo, numara));
         EXPECT_EQ(numarali, 2 * kTur);
@@ -172,8 +175,8 @@ TEST_F(IkiMasa, TwoDesksNumberingAtOnceAreNeverRefusedNorGiveANumberTwice)
                            .arg(tablo, numara, QLatin1String(c.sahibi))),
                   tablo == QLatin1String("OGRENCI") ? onceden : 0)
             << "no half-made row";
-        const qint64 generator = sayi(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE")
-                                          .arg(QLatin1String(c.generator)));
+        const qint64 generator =
+            sayi(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(c.generator)));
         EXPECT_EQ(generator, 2 * kTur) << "no draw lost";
         EXPECT_EQ(sayi(QStringLiteral("SELECT %1 FROM AYAR").arg(QLatin1String(c.sayac))), generator + 1);
     }
@@ -242,8 +245,9 @@ TEST_F(IkiMasa, AnInvoiceNumberThatCannotBeDrawnLeavesNoNewInvoice)
     EXPECT_EQ(f.field(QStringLiteral("FATURANO"))->asString(), QStringLiteral("A7"));
     EXPECT_EQ(m.MFaturaHR.recordCount(), 1);
     ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
-    EXPECT_EQ(presenter.last().text, QString::fromUtf8("Yeni kayıt için sıra numarası alınamadı (FATURANO_GEN).\r\n"
-                                                       "Kayıt yapılmadı; lütfen tekrar deneyiniz."));
+    EXPECT_EQ(presenter.last().text,
+              QString::fromUtf8("Yeni kayıt için sıra numarası alınamadı (FATURANO_GEN).\r\n"
+                                "Kayıt yapılmadı; lütfen tekrar deneyiniz."));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA")), 1);
 }
 

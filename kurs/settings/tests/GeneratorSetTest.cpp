@@ -199,22 +199,23 @@ TEST_P(GeneratorSet, TheDialogShowsTheGeneratorsNextNumberAsItIsWhenItOpens)
 TEST_P(GeneratorSet, ANumberNotAboveTheHighestInUseIsRefused)
 {
     ortam.calistir(
-        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (1, 'A', 'B', 'CR00007')"),
-         QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (2, 'A', 'B', 'cr00060')"),
+        {QStringLiteral(
+             "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (1, 'A', 'B', 'CR00007')"),
+         QStringLiteral(
+             "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (2, 'A', 'B', 'cr00060')"),
          QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (3, 'A', 'B', 'EL-99')"),
          QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (1, 'A00005')"),
          QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (2, 'A00012')"),
-         QStringLiteral("SET GENERATOR OGRENCINO_GEN TO 60"), QStringLiteral("SET GENERATOR FATURANO_GEN TO 40")});
+         QStringLiteral("SET GENERATOR OGRENCINO_GEN TO 60"),
+         QStringLiteral("SET GENERATOR FATURANO_GEN TO 40")});
     const struct {
         Numara numara;
         const char* girilen;
-        int enYuksek; // 0: the number is taken
+        int enYuksek; // the highest number in use told; 0: the number is set
     } cases[] = {
-        {kNumaralar[0], "1", 60},
-        {kNumaralar[0], "60", 60},
-        {kNumaralar[0], "61", 0},
-        {kNumaralar[1], "12", 12},
-        {kNumaralar[1], "13", 0}, // below the generator, above every stored invoice
+        // Invoice number 13 is below the generator (40) but above every stored invoice.
+        {kNumaralar[0], "1", 60},  {kNumaralar[0], "60", 60}, {kNumaralar[0], "61", 0},
+        {kNumaralar[1], "12", 12}, {kNumaralar[1], "13", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.numara.kolon) + " " + c.girilen);
@@ -226,11 +227,12 @@ TEST_P(GeneratorSet, ANumberNotAboveTheHighestInUseIsRefused)
         const int girilen = QByteArray(c.girilen).toInt();
         if (c.enYuksek > 0) {
             ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
-            EXPECT_EQ(ortam.presenter.last().text,
-                      QStringLiteral("Kullanımdaki en yüksek numara %1.\r\nVerilmeye hazır numara olarak en az "
-                                     "%2 değerini girebilirsiniz...")
-                          .arg(c.enYuksek)
-                          .arg(c.enYuksek + 1));
+            EXPECT_EQ(
+                ortam.presenter.last().text,
+                QStringLiteral("Kullanımdaki en yüksek numara %1.\r\nVerilmeye hazır numara olarak en az "
+                               "%2 değerini girebilirsiniz...")
+                    .arg(c.enYuksek)
+                    .arg(c.enYuksek + 1));
             EXPECT_EQ(generatorSimdi(c.numara.generator), generatorOnce);
             EXPECT_EQ(kayitli(c.numara.kolon), kayitliOnce);
         } else {
