@@ -311,12 +311,10 @@ QWidget* TK_PrgAyarF::sayfaOgrenciKayit()
                              QStringLiteral("Fatura Numarasını Otomatik Ver"), LabelFTNO, DBEditFTNO);
 
     connect(DBEditCRNO, &TVnDBBtnEdit::OnBtnClick, this, [this] {
-        GeneratorSet(QStringLiteral("CRNO"), QStringLiteral("OGRENCINO_GEN"), LabelCRNO->text(),
-                     D_Genel->Ayar_Ds.field(QStringLiteral("CRNO"))->asString());
+        GeneratorSet(QStringLiteral("CRNO"), QStringLiteral("OGRENCINO_GEN"), LabelCRNO->text());
     });
     connect(DBEditFTNO, &TVnDBBtnEdit::OnBtnClick, this, [this] {
-        GeneratorSet(QStringLiteral("FTNO"), QStringLiteral("FATURANO_GEN"), LabelFTNO->text(),
-                     D_Genel->Ayar_Ds.field(QStringLiteral("FTNO"))->asString());
+        GeneratorSet(QStringLiteral("FTNO"), QStringLiteral("FATURANO_GEN"), LabelFTNO->text());
     });
 
     auto* l = new QVBoxLayout(s);
@@ -791,16 +789,17 @@ void TK_PrgAyarF::zorunluKaydet()
 
 // ---- next numbers
 
-void TK_PrgAyarF::GeneratorSet(const QString& kolon, const QString& generator, const QString& etiket,
-                               const QString& deger)
+void TK_PrgAyarF::GeneratorSet(const QString& kolon, const QString& generator, const QString& etiket)
 {
+    // What every desk has drawn so far, not the number this desk read at login.
+    const qint64 hazir = verilmeyeHazirNumara(*D_Genel, generator);
     K_OtoNoF = new TK_OtoNoF(m_anaFormBasligi, this);
     const auto birak = qScopeGuard([] {
         delete K_OtoNoF;
         K_OtoNoF = nullptr;
     });
     K_OtoNoF->Label1->setText(etiket);
-    K_OtoNoF->Edit1->setText(deger);
+    K_OtoNoF->Edit1->setText(QString::number(hazir));
     kurs::ui::FormuHazirla(K_OtoNoF);
     if (platform::ui::dialogPresenter().execModal(*K_OtoNoF) != mrOk)
         return;
@@ -813,6 +812,11 @@ void TK_PrgAyarF::GeneratorSet(const QString& kolon, const QString& generator, c
     // posted unseen with the number.
     if (!kurs::data::DegisiklikKaydetSor(D_Genel->Ayar_Ds))
         return;
+    // A number stored already is never given again.
+    if (const qint64 enYuksek = kullanilanEnYuksekNumara(*D_Genel, kolon); sayi <= enYuksek) {
+        kurs::data::BilgiMesaji(numaraKullanimdaMesaji(enYuksek));
+        return;
+    }
     numaraVeGeneratorAyarla(*D_Genel, kolon, generator, sayi);
 }
 

@@ -79,9 +79,9 @@ class TK_PrgAyarF : public platform::ui::BaseDialog {
     void SayfaSec(const QString& ad);
 
     // Sets the next number of a settings column with its generator through
-    // the number dialog (label text and current value shown in it).
-    void GeneratorSet(const QString& kolon, const QString& generator, const QString& etiket,
-                      const QString& deger);
+    // the number dialog (label text and the generator's next number shown in
+    // it); a number not above the highest one in use is refused.
+    void GeneratorSet(const QString& kolon, const QString& generator, const QString& etiket);
 
   protected:
     bool closeQuery(int result) override;

@@ -1,9 +1,14 @@
 #include "kurs/settings/PrgAyarKurallari.h"
 
+#include <algorithm>
 #include <QDir>
 
+#include "kurs/data/modules/AyarSayaci.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/VeriMetinleri.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/files/IniFile.h"
 
 namespace kurs::settings {
@@ -20,6 +25,18 @@ bool rakam(QChar c)
 }
 
 const QString kBolum = QStringLiteral("K_PrgAyarF");
+
+// Where the numbers of a settings column are stored, and the settings
+// columns of their prefix and suffix.
+struct NumaraYeri {
+    const char* kolon;
+    const char* tablo;
+    const char* alan;
+    const char* onEk;
+    const char* sonEk;
+};
+const NumaraYeri kNumaraYerleri[] = {{"CRNO", "OGRENCI", "NUMARA", "CRBASEK", "CRSONEK"},
+                                     {"FTNO", "FATURA", "FATURANO", "FTBASEK", "FTSONEK"}};
 
 } // namespace
 
@@ -68,37 +85,77 @@ int otoNoSayisi(const QString& metin)
     return sayi ? deger : -1;
 }
 
+qint64 verilmeyeHazirNumara(kurs::data::TD_Genel& d, const QString& generator)
+{
+    platform::db::Transaction tr(d.Kurs_DB.database(), platform::db::TransactionParams::forReading());
+    return platform::db::generatorValue(tr, generator, 0) + 1;
+}
+
+std::optional<qint64> numaradakiSayi(const QString& numara, const QString& onEk, const QString& sonEk)
+{
+    const QString metin = kurs::data::TurkceBuyukHarf(numara.trimmed());
+    const QString bas = kurs::data::TurkceBuyukHarf(onEk);
+    const QString son = kurs::data::TurkceBuyukHarf(sonEk);
+    if (metin.size() <= bas.size() + son.size() || !metin.startsWith(bas) || !metin.endsWith(son))
+        return std::nullopt;
+    const QString rakamlar = metin.mid(bas.size(), metin.size() - bas.size() - son.size());
+    if (!std::all_of(rakamlar.begin(), rakamlar.end(), rakam))
+        return std::nullopt;
+    bool sayi = false;
+    const qint64 deger = rakamlar.toLongLong(&sayi);
+    return sayi ? std::optional(deger) : std::nullopt;
+}
+
+qint64 kullanilanEnYuksekNumara(kurs::data::TD_Genel& d, const QString& kolon)
+{
+    const auto yer = std::find_if(std::begin(kNumaraYerleri), std::end(kNumaraYerleri),
+                                  [&kolon](const NumaraYeri& y) { return kolon == QLatin1String(y.kolon); });
+    if (yer == std::end(kNumaraYerleri))
+        return 0;
+    const platform::db::DataSet& ayar = d.Ayar_Ds;
+    const bool ayarVar = ayar.isActive() && !ayar.isEmpty();
+    const QString onEk = ayarVar ? ayar.field(QLatin1String(yer->onEk))->asString() : QString();
+    const QString sonEk = ayarVar ? ayar.field(QLatin1String(yer->sonEk))->asString() : QString();
+
+    platform::db::Transaction tr(d.Kurs_DB.database(), platform::db::TransactionParams::forReading());
+    platform::db::Statement q(tr);
+    q.setSql(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL")
+                 .arg(QLatin1String(yer->alan), QLatin1String(yer->tablo)));
+    q.execute();
+    qint64 enYuksek = 0;
+    while (q.fetch()) {
+        if (const auto n = numaradakiSayi(q.value(0).toString(), onEk, sonEk))
+            enYuksek = std::max(enYuksek, *n);
+    }
+    return enYuksek;
+}
+
+QString numaraKullanimdaMesaji(qint64 enYuksek)
+{
+    return QStringLiteral("Kullanımdaki en yüksek numara %1.\r\n"
+                          "Verilmeye hazır numara olarak en az %2 değerini girebilirsiniz...")
+        .arg(enYuksek)
+        .arg(enYuksek + 1);
+}
+
 void numaraVeGeneratorAyarla(kurs::data::TD_Genel& d, const QString& kolon, const QString& generator,
                              int sayi)
 {
-    platform::db::DataSet& ayar = d.Ayar_Ds;
-    const QVariant eski = ayar.fieldValue(kolon);
-    ayar.edit();
-    ayar.setFieldValue(kolon, sayi);
-    ayar.post(); // its after-post rule commits
-
     platform::db::Statement& sql = *d.Personel_SQL;
+    sql.close();
+    sql.setSql(QStringLiteral("SET GENERATOR ") + generator + QStringLiteral(" TO ") +
+               QString::number(qint64(sayi) - 1));
     try {
-        sql.close();
-        sql.setSql(QStringLiteral("SET GENERATOR ") + generator + QStringLiteral(" TO ") +
-                   QString::number(qint64(sayi) - 1));
         sql.execute();
         d.Kurs_Tr.commitRetaining();
         sql.close();
     } catch (...) {
-        // The number and its generator go together: without the generator the
-        // old number stays. The first error is the one to tell.
-        try {
-            sql.close();
-            ayar.edit();
-            ayar.setFieldValue(kolon, eski);
-            ayar.post();
-        } catch (...) {
-            if (ayar.isEditing())
-                ayar.cancel();
-        }
+        sql.close();
         throw;
     }
+    // The column shows the generator's next number, written as every
+    // counter of the shared row is.
+    kurs::data::AyarSayaciniYaz(d, kolon, generator);
 }
 
 kurs::components::TColor zorunluAlanSatirRengi(const QString& zorunluDrm)

@@ -39,11 +39,26 @@ bool otoNoTusuKabul(QChar karakter);
 // The number dialog's text as a number; -1 when it is none.
 int otoNoSayisi(const QString& metin);
 
-// The settings column (CRNO or FTNO) becomes the number and the generator
-// stands one below it, so that its next draw gives the number. The settings
-// row must not be in edit (the caller settles pending changes first). When
-// the generator cannot be set the column gets its old value back and the
-// error goes on.
+// The next number the generator will give: its value now plus one. Read
+// when the number dialog opens, so it counts what every desk has drawn.
+qint64 verilmeyeHazirNumara(kurs::data::TD_Genel& d, const QString& generator);
+
+// The number inside a stored number text made as prefix + digits + suffix
+// (letter case aside); none when the text is not made so.
+std::optional<qint64> numaradakiSayi(const QString& numara, const QString& onEk, const QString& sonEk);
+
+// The highest number in use for a settings column: of the students' NUMARA
+// for CRNO, of the invoices' FATURANO for FTNO, made with the row's prefix
+// and suffix (whatever their width); 0 when none is.
+qint64 kullanilanEnYuksekNumara(kurs::data::TD_Genel& d, const QString& kolon);
+// Told when the number typed is not above the highest number in use.
+QString numaraKullanimdaMesaji(qint64 enYuksek);
+
+// The generator stands one below the number, so that its next draw gives
+// it, and the settings column (CRNO or FTNO) then shows the number. The
+// settings row must not be in edit (the caller settles pending changes
+// first). When the generator cannot be set nothing changes and the error
+// goes on.
 void numaraVeGeneratorAyarla(kurs::data::TD_Genel& d, const QString& kolon, const QString& generator,
                              int sayi);
 

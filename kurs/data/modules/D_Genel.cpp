@@ -543,7 +543,7 @@ bool keyDrawDue(const TableRules& r, AbstractDataSet& ds, bool beforePost)
 
 int TD_Genel::YeniKodAlVeyaDur(const QString& generator)
 {
-    const int key = YeniKodAl(1, generator);
+    const int key = YeniKodAl(*this, 1, generator);
     // A failed draw gives -1, which must never become a key.
     if (key <= 0) {
         BilgiVerVeDur(true, QStringLiteral("Yeni kayıt için sıra numarası alınamadı (%1).\r\n"

@@ -2,7 +2,7 @@
 
 #include <map>
 #include <memory>
-#include <QPointer>
+#include <QMutex>
 #include <QScopeGuard>
 
 #include "kurs/data/modules/D_Genel.h"
@@ -230,12 +230,16 @@ void OncekiSonrakiKayit(QObject* sender, DataSet* list, DataSet& card, const QSt
 
 namespace {
 
-// The key-draw statements of the data module, one per text (generator and
-// step), kept prepared between draws. The module frees them before it closes
+// The key-draw statements of each data module, one per text (generator and
+// step), kept prepared between draws. A module frees its own before it closes
 // its database, and a reconnection prepares them again on the new attachment.
+// Each module draws only on its own statements; the lock guards the table of
+// modules, for installations tried side by side in one process.
+using KeyDrawStatements = std::map<QString, std::unique_ptr<Statement>>;
+
 struct KeyDraws {
-    QPointer<TD_Genel> module;
-    std::map<QString, std::unique_ptr<Statement>> statements;
+    QMutex lock;
+    std::map<const TD_Genel*, KeyDrawStatements> modules;
 };
 
 KeyDraws& keyDraws()
@@ -247,11 +251,12 @@ KeyDraws& keyDraws()
 Statement& keyDrawStatement(TD_Genel& module, const QString& sql)
 {
     KeyDraws& draws = keyDraws();
-    if (draws.module != &module) {
-        draws.statements.clear();
-        draws.module = &module;
+    KeyDrawStatements* own = nullptr;
+    {
+        const QMutexLocker locker(&draws.lock);
+        own = &draws.modules[&module]; // map nodes stay where they are
     }
-    std::unique_ptr<Statement>& st = draws.statements[sql];
+    std::unique_ptr<Statement>& st = (*own)[sql];
     if (!st) {
         st = std::make_unique<Statement>(module.NewKodu_Tr);
         st->setSql(sql);
@@ -264,17 +269,25 @@ Statement& keyDrawStatement(TD_Genel& module, const QString& sql)
 void YeniKodSorgulariniBirak(TD_Genel& module)
 {
     KeyDraws& draws = keyDraws();
-    if (draws.module == &module || draws.module.isNull()) {
-        draws.statements.clear();
-        draws.module = nullptr;
+    KeyDrawStatements gone;
+    {
+        const QMutexLocker locker(&draws.lock);
+        const auto it = draws.modules.find(&module);
+        if (it == draws.modules.end())
+            return;
+        gone = std::move(it->second);
+        draws.modules.erase(it);
     }
 }
 
 int YeniKodAl(int step, const QString& generator)
 {
-    if (!D_Genel)
-        return -1;
-    Transaction& tr = D_Genel->NewKodu_Tr;
+    return D_Genel ? YeniKodAl(*D_Genel, step, generator) : -1;
+}
+
+int YeniKodAl(TD_Genel& module, int step, const QString& generator)
+{
+    Transaction& tr = module.NewKodu_Tr;
     const bool startedHere = !tr.isActive();
     int result = -1;
     try {
@@ -282,7 +295,7 @@ int YeniKodAl(int step, const QString& generator)
             throw DbError(QStringLiteral("Geçersiz üreteç adı: %1").arg(generator));
         tr.start();
         Statement& q = keyDrawStatement(
-            *D_Genel, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(step));
+            module, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(step));
         // The kept statement's cursor must not stay open into the commit.
         const auto closeCursor = qScopeGuard([&q] { q.close(); });
         q.execute();

@@ -53,7 +53,9 @@ void OncekiSonrakiKayit(QObject* sender, platform::db::DataSet* list, platform::
 
 // --- keys, locks, counts
 // The generator's next value; -1 on any failure (NewKodu_Tr is left as found).
+// Drawn on the module's own attachment; the first form draws on D_Genel's.
 int YeniKodAl(int step, const QString& generator);
+int YeniKodAl(TD_Genel& module, int step, const QString& generator);
 // Frees the key-draw statements kept for the module; the module calls it while
 // its database and transactions still stand.
 void YeniKodSorgulariniBirak(TD_Genel& module);

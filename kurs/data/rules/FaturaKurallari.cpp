@@ -10,6 +10,7 @@
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/AyarSayaci.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -116,16 +117,15 @@ void satirYaz(TD_Genel& m, AbstractDataSet& t, const FaturaSatiri& s)
 
 void yeniFaturaNumarasi(TD_Genel& m, AbstractDataSet& ds)
 {
-    DataSet& ayar = m.Ayar_Ds;
+    const DataSet& ayar = m.Ayar_Ds;
     if (!ayar.isActive() || ayar.isEmpty() || metin(ayar, "FTOTONO") != QStringLiteral("1"))
         return;
-    const int n = m.YeniKodAlVeyaDur(QStringLiteral("FATURANO_GEN"));
+    const QString generator = QStringLiteral("FATURANO_GEN");
+    const int n = m.YeniKodAlVeyaDur(generator);
     ds.setFieldValue(
         QStringLiteral("FATURANO"),
         FaturaNumarasi(metin(ayar, "FTBASEK"), n, metin(ayar, "FTBASSAYI"), metin(ayar, "FTSONEK")));
-    ayar.edit();
-    ayar.setFieldValue(QStringLiteral("FTNO"), n + 1);
-    ayar.post();
+    AyarSayaciniYaz(m, QStringLiteral("FTNO"), generator);
 }
 
 // The customer of a new invoice: the bulk invoice form's current student while
@@ -143,7 +143,7 @@ void musteri(TD_Genel& m, AbstractDataSet& ds)
     ds.setFieldValue(QStringLiteral("ADRES"), metin(*o, "EVADRESI").left(100));
 }
 
-void yeniFatura(TD_Genel& m, AbstractDataSet& ds)
+void yeniFaturaDegerleri(TD_Genel& m, AbstractDataSet& ds)
 {
     const QDate bugun = QDate::currentDate();
     ds.setFieldValue(QStringLiteral("FATURATARIHI"), bugun);
@@ -156,6 +156,23 @@ void yeniFatura(TD_Genel& m, AbstractDataSet& ds)
     if (m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty()) {
         ds.setFieldValue(QStringLiteral("KDVDAHIL"), metin(m.Ayar_Ds, "KDVDAHIL"));
         ds.setFieldValue(QStringLiteral("KDV"), sayi(m.Ayar_Ds, "KDVORAN"));
+    }
+}
+
+// A new invoice is made whole or not at all: one left half made (no number,
+// no customer, the lines of the invoice before) would be saved as a stray
+// invoice. What stopped it has been told; the new row goes.
+void yeniFatura(TD_Genel& m, AbstractDataSet& ds)
+{
+    try {
+        yeniFaturaDegerleri(m, ds);
+    } catch (...) {
+        try {
+            ds.cancel();
+        } catch (...) {
+            // The row is gone before its after-cancel steps; the first error is the one to tell.
+        }
+        throw;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/AyarSayaci.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -141,17 +142,16 @@ void mukerrerKimlikNo(TD_Genel& m, AbstractDataSet& ds)
 
 void otomatikNumara(TD_Genel& m, AbstractDataSet& ds)
 {
-    DataSet& ayar = m.Ayar_Ds;
+    const DataSet& ayar = m.Ayar_Ds;
     if (!metin(ds, "NUMARA").trimmed().isEmpty() || !ayar.isActive() || ayar.isEmpty() ||
         metin(ayar, "CROTONO") != QStringLiteral("1"))
         return;
-    const int n = m.YeniKodAlVeyaDur(QStringLiteral("OGRENCINO_GEN"));
+    const QString generator = QStringLiteral("OGRENCINO_GEN");
+    const int n = m.YeniKodAlVeyaDur(generator);
     ds.setFieldValue(QStringLiteral("NUMARA"), metin(ayar, "CRBASEK") +
                                                    SifirDoldur(QString::number(n), metin(ayar, "CRBASSAYI")) +
                                                    metin(ayar, "CRSONEK"));
-    ayar.edit();
-    ayar.setFieldValue(QStringLiteral("CRNO"), n + 1);
-    ayar.post();
+    AyarSayaciniYaz(m, QStringLiteral("CRNO"), generator);
 }
 
 void mukerrerNumara(TD_Genel& m, AbstractDataSet& ds)

@@ -63,6 +63,20 @@ class AyarOrtami {
         modul.reset();
     }
 
+    // Statements committed on a connection of its own: another desk's work.
+    void calistir(const QStringList& statements)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        for (const QString& sql : statements) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    }
+
     // A value read on a connection of its own.
     QVariant deger(const QString& sql)
     {

@@ -63,8 +63,7 @@ class GeneratorSet : public ::testing::TestWithParam<Engine> {
     void ayarla(const Numara& n)
     {
         const QString kolon = QString::fromLatin1(n.kolon);
-        form->GeneratorSet(kolon, QString::fromLatin1(n.generator), QStringLiteral("Verilmeye Hazır Numara"),
-                           ortam.modul->Ayar_Ds.field(kolon)->asString());
+        form->GeneratorSet(kolon, QString::fromLatin1(n.generator), QStringLiteral("Verilmeye Hazır Numara"));
     }
 
     int kayitli(const char* kolon)
@@ -163,14 +162,85 @@ TEST_P(GeneratorSet, OtherUnsavedChangesOfTheRowAreAskedAboutBeforeTheNumberIsPo
 
 TEST_P(GeneratorSet, AGeneratorThatCannotBeSetLeavesTheOldNumber)
 {
-    sayiGirilecek(QStringLiteral("100"));
-    EXPECT_THROW(
-        form->GeneratorSet(QStringLiteral("CRNO"), QStringLiteral("YOK_GEN"), QString(), QStringLiteral("1")),
-        platform::db::DbError);
+    // The generator is there when the dialog opens and gone when the number is applied.
+    ortam.calistir({QStringLiteral("CREATE SEQUENCE YOK_GEN")});
+    ortam.presenter.answerModal([this](QDialog& d) {
+        ortam.calistir({QStringLiteral("DROP SEQUENCE YOK_GEN")});
+        static_cast<TK_OtoNoF&>(d).Edit1->setText(QStringLiteral("100"));
+        return mrOk;
+    });
+    EXPECT_THROW(form->GeneratorSet(QStringLiteral("CRNO"), QStringLiteral("YOK_GEN"), QString()),
+                 platform::db::DbError);
     EXPECT_EQ(kayitli("CRNO"), 1);
     EXPECT_EQ(ortam.modul->Ayar_Ds.field(QStringLiteral("CRNO"))->asInteger(), 1);
     EXPECT_EQ(ortam.modul->Ayar_Ds.state(), platform::db::DataSetState::Browse);
     EXPECT_EQ(K_OtoNoF, nullptr);
+}
+
+// Desk B's draws after desk A logged in are what A's dialog shows.
+TEST_P(GeneratorSet, TheDialogShowsTheGeneratorsNextNumberAsItIsWhenItOpens)
+{
+    ortam.calistir({QStringLiteral("SET GENERATOR OGRENCINO_GEN TO 59"),
+                    QStringLiteral("SET GENERATOR FATURANO_GEN TO 7")});
+    const struct {
+        Numara numara;
+        const char* gosterilen;
+    } cases[] = {{kNumaralar[0], "60"}, {kNumaralar[1], "8"}};
+    for (const auto& c : cases) {
+        sayiGirilecek(QString(), mrCancel);
+        ayarla(c.numara);
+        EXPECT_EQ(gosterilenDeger, QLatin1String(c.gosterilen)) << c.numara.kolon;
+    }
+}
+
+// Numbers stored already are never given again: the next number must be
+// above the highest stored one of its kind (made with the row's prefix),
+// whatever the generator says.
+TEST_P(GeneratorSet, ANumberNotAboveTheHighestInUseIsRefused)
+{
+    ortam.calistir(
+        {QStringLiteral(
+             "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (1, 'A', 'B', 'CR00007')"),
+         QStringLiteral(
+             "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (2, 'A', 'B', 'cr00060')"),
+         QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (3, 'A', 'B', 'EL-99')"),
+         QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (1, 'A00005')"),
+         QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (2, 'A00012')"),
+         QStringLiteral("SET GENERATOR OGRENCINO_GEN TO 60"),
+         QStringLiteral("SET GENERATOR FATURANO_GEN TO 40")});
+    const struct {
+        Numara numara;
+        const char* girilen;
+        int enYuksek; // the highest number in use told; 0: the number is set
+    } cases[] = {
+        // Invoice number 13 is below the generator (40) but above every stored invoice.
+        {kNumaralar[0], "1", 60},  {kNumaralar[0], "60", 60}, {kNumaralar[0], "61", 0},
+        {kNumaralar[1], "12", 12}, {kNumaralar[1], "13", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.numara.kolon) + " " + c.girilen);
+        ortam.presenter.clear();
+        const qint64 generatorOnce = generatorSimdi(c.numara.generator);
+        const int kayitliOnce = kayitli(c.numara.kolon);
+        sayiGirilecek(QLatin1String(c.girilen));
+        ayarla(c.numara);
+        const int girilen = QByteArray(c.girilen).toInt();
+        if (c.enYuksek > 0) {
+            ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+            EXPECT_EQ(
+                ortam.presenter.last().text,
+                QStringLiteral("Kullanımdaki en yüksek numara %1.\r\nVerilmeye hazır numara olarak en az "
+                               "%2 değerini girebilirsiniz...")
+                    .arg(c.enYuksek)
+                    .arg(c.enYuksek + 1));
+            EXPECT_EQ(generatorSimdi(c.numara.generator), generatorOnce);
+            EXPECT_EQ(kayitli(c.numara.kolon), kayitliOnce);
+        } else {
+            EXPECT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+            EXPECT_EQ(kayitli(c.numara.kolon), girilen);
+            EXPECT_EQ(generatorSonraki(c.numara.generator), girilen);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeneratorSet, ::testing::Values(Engine::Embedded, Engine::Server),
