@@ -98,6 +98,12 @@ QString DevamsizlikKosulu(qint64 ogrenci, const QDate& gun, bool tumDersler)
     return kosul;
 }
 
+QDate DevamsizlikGunu(const QDate& dersTarihi, const QDate& secilenGun)
+{
+    // The zero day of a date column stands for no date as well.
+    return dersTarihi.isValid() && dersTarihi > QDate(1899, 12, 30) ? dersTarihi : secilenGun;
+}
+
 QStringList DevamSiralamaBasliklari()
 {
     return {QString::fromUtf8("Bil. Öğr Kodu"), QStringLiteral("Adı"),       QString::fromUtf8("Soyadı"),

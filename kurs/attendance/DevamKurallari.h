@@ -41,6 +41,10 @@ QString DerslerKosulu(qint64 ogrenci, const QDate& gun, bool tumDersler);
 // all are asked for.
 QString DevamsizlikKosulu(qint64 ogrenci, const QDate& gun, bool tumDersler);
 
+// The day an absence of a lesson is recorded for: the lesson's own date, or
+// for a weekly lesson (no date) the day chosen on the calendar.
+QDate DevamsizlikGunu(const QDate& dersTarihi, const QDate& secilenGun);
+
 // The attendance form's "Sıralama" items, in item order.
 QStringList DevamSiralamaBasliklari();
 

@@ -24,15 +24,16 @@
 
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/DelphiColor.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
-#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/DevamsizlikKurallari.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
@@ -638,25 +639,27 @@ void TK_DevamsizlikF::devamsizlikEkle(const QString& mazeret)
     DataSet& devam = D_Genel->Devamsizlik_Ds;
     const QVariant ders = Dersler_Q->fieldValue(QStringLiteral("BLOGRDERSKODU"));
     const QString dersAdi = Dersler_Q->field(QStringLiteral("DERSADI"))->asString();
-    if (devam.locate(QStringLiteral("BLOGRDERSKODU"), ders)) {
-        if (kurs::data::SoruSor(QLatin1Char('"') + dersAdi + QLatin1Char('"') +
-                                S(" Dersine ait devamsızlık kaydı yapılmış !") +
-                                QStringLiteral("\r\nDevam etmek istiyormsunuz ?")) != platform::ui::mrYes)
-            return;
-        D_Genel->SilmeOnayiSorma = true;
-        const auto sor = qScopeGuard([] { D_Genel->SilmeOnayiSorma = false; });
-        devam.deleteRecord();
-    }
+    const QDate gun =
+        DevamsizlikGunu(Dersler_Q->fieldValue(QStringLiteral("DERS_TARIHI")).toDate(), secilenGun());
+    // Recorded already: the same enrolment on the same day, whichever days the grid shows.
+    const QVariant eski = devam.lookup(QStringLiteral("BLOGRDERSKODU;DERSTARIHI"), QVariantList{ders, gun},
+                                       QStringLiteral("BLDEVAMKODU"));
+    if (eski.isValid() &&
+        kurs::data::SoruSor(QLatin1Char('"') + dersAdi + QLatin1Char('"') +
+                            S(" Dersine ait devamsızlık kaydı yapılmış !") +
+                            QStringLiteral("\r\nDevam etmek istiyormsunuz ?")) != platform::ui::mrYes)
+        return;
     devam.append();
     devam.setFieldValue(QStringLiteral("BLOGRKODU"), aktifOgrenci());
     devam.setFieldValue(QStringLiteral("BLOGRDERSKODU"), ders);
-    const QDate dersTarihi = Dersler_Q->fieldValue(QStringLiteral("DERS_TARIHI")).toDate();
-    if (dersTarihi.isValid() && dersTarihi > QDate(1899, 12, 30))
-        devam.setFieldValue(QStringLiteral("DERSTARIHI"), dersTarihi);
+    devam.setFieldValue(QStringLiteral("DERSTARIHI"), gun);
     devam.setFieldValue(QStringLiteral("DERSADI"), dersAdi);
     devam.setFieldValue(QStringLiteral("DERSSAATI"), Dersler_Q->fieldValue(QStringLiteral("BASLAMASAATI")));
     devam.setFieldValue(QStringLiteral("MAZERET"), mazeret);
-    devam.post();
+    if (eski.isValid())
+        kurs::data::DevamsizlikYerineKaydet(*D_Genel, eski.toLongLong());
+    else
+        devam.post();
 }
 
 void TK_DevamsizlikF::DurumDegistir()

@@ -411,7 +411,7 @@ void TK_OgrenciF::KopyalaClick()
     DataSet& ogr = D_Genel->Ogrenci_Ds;
     if (!doluMu(ogr) || !evetMi(yenilemeSorusu(alanMetni(ogr, "ADISOYADI"))))
         return;
-    kurs::data::KayitCogalt(ogr, yenilemedeKopyalanmayanlar());
+    kurs::data::OgrenciYenile(*D_Genel, yenilemedeKopyalanmayanlar());
     // The renewal is told once the new row is saved; a cancel drops it quietly.
     m_yenilemeBekler = true;
 }

@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -274,6 +276,139 @@ TEST_P(DevamsizlikEkleme, AddingWhereAnAbsenceExistsAsksFirst)
 INSTANTIATE_TEST_SUITE_P(HayirVeEvet, DevamsizlikEkleme,
                          ::testing::Values(DegistirmeCevabi{platform::ui::mrNo, "101/11/0/"},
                                            DegistirmeCevabi{platform::ui::mrYes, "501/11/0/hasta"}));
+
+// A weekly lesson (no date of its own) of student 3 with all lessons shown:
+// an absence goes to the day chosen on the calendar, and only an absence of
+// the same enrolment on that same day counts as recorded already.
+struct HaftalikDers {
+    const char* ad;
+    QList<int> oncekiGunler; // days of the absences already there, from the chosen day
+    int cevap;               // the answer to "recorded already", when it is asked
+    bool sorulur;
+    QStringList sonra; // "KEY/day from the chosen day/MAZERET", by day and key
+    friend void PrintTo(const HaftalikDers& c, std::ostream* os) { *os << c.ad; }
+};
+
+class HaftalikDersDevamsizligi : public DevamsizlikFormu, public ::testing::WithParamInterface<HaftalikDers> {
+  protected:
+    QStringList dersinDevamsizliklari()
+    {
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT BLDEVAMKODU, DERSTARIHI, COALESCE(MAZERET, '') FROM DEVAMSIZLIK "
+                                "WHERE BLOGRDERSKODU = 33 ORDER BY DERSTARIHI, BLDEVAMKODU"));
+        q.execute();
+        QStringList satirlar;
+        while (q.fetch())
+            satirlar << QStringLiteral("%1/%2/%3")
+                            .arg(q.value(0).toLongLong())
+                            .arg(kGun.daysTo(q.value(1).toDate()))
+                            .arg(q.value(2).toString());
+        return satirlar;
+    }
+};
+
+TEST_P(HaftalikDersDevamsizligi, IsRecordedForTheChosenDayAndMeetsOnlyThatDaysAbsence)
+{
+    const HaftalikDers& c = GetParam();
+    QStringList komutlar{U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, BASLAMASAATI, GUNU) "
+                           "VALUES (33, 3, 'Resim', '13:00', 1)")};
+    int anahtar = 300;
+    for (int gun : c.oncekiGunler)
+        komutlar << QStringLiteral(
+                        "INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU, DERSTARIHI, "
+                        "DEVAM_DURUMU, MAZERET) VALUES (%1, 3, 33, '%2', 0, 'eski')")
+                        .arg(++anahtar)
+                        .arg(kGun.addDays(gun).toString(Qt::ISODate));
+    calistir(komutlar);
+    ogrenciyeGit(3);
+    form->CheckBoxTumDersler->setChecked(true);
+    ASSERT_TRUE(form->Dersler_Q->locate(QStringLiteral("BLOGRDERSKODU"), 33));
+
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerMessage(platform::ui::mrYes);
+    sunucu.answerInput(QStringLiteral("hasta"));
+    sunucu.answerMessage(c.cevap);
+    form->btnDevamsizlikEkleClick();
+
+    QStringList sorular;
+    for (const auto& g : sunucu.shown(platform::ui::ScriptedDialogPresenter::Kind::Message))
+        sorular << g.text;
+    EXPECT_EQ(sorular.size(), c.sorulur ? 2 : 1) << sorular.join(QLatin1Char('|')).toStdString();
+    if (c.sorulur && sorular.size() == 2) {
+        EXPECT_TRUE(sorular[1].startsWith(U("\"Resim\" Dersine ait devamsızlık kaydı yapılmış !")));
+    }
+    EXPECT_EQ(dersinDevamsizliklari(), c.sonra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gunler, HaftalikDersDevamsizligi,
+    ::testing::Values(HaftalikDers{"HicYok", {}, platform::ui::mrYes, false, {QStringLiteral("501/0/hasta")}},
+                      HaftalikDers{"GecenHafta",
+                                   {-7},
+                                   platform::ui::mrNo,
+                                   false,
+                                   {QStringLiteral("301/-7/eski"), QStringLiteral("501/0/hasta")}},
+                      HaftalikDers{"AyniGunHayir",
+                                   {-7, 0},
+                                   platform::ui::mrNo,
+                                   true,
+                                   {QStringLiteral("301/-7/eski"), QStringLiteral("302/0/eski")}},
+                      HaftalikDers{"AyniGunEvet",
+                                   {-7, 0},
+                                   platform::ui::mrYes,
+                                   true,
+                                   {QStringLiteral("301/-7/eski"), QStringLiteral("501/0/hasta")}}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// Replacing the first lesson's absence ("Evet") when the new one cannot be
+// saved: the old absence stays as it was, and the action stops.
+struct YerineKayit {
+    const char* ad;
+    const char* reddedilenYetki; // or empty
+    const char* mazeret;         // the check below refuses "yasak"
+    bool veritabaniHatasi;       // the save fails in the database rather than stopping
+    friend void PrintTo(const YerineKayit& c, std::ostream* os) { *os << c.ad; }
+};
+
+class DevamsizlikDegistirme : public DevamsizlikFormu, public ::testing::WithParamInterface<YerineKayit> {};
+
+TEST_P(DevamsizlikDegistirme, ASaveThatCannotLandLeavesTheOldAbsence)
+{
+    struct Yetkiler : kurs::data::RightsChecker {
+        QString reddedilen;
+        bool YetkiVarMi(const QString& key) override { return key != reddedilen; }
+        bool YetkiKontrol(int, const QString& key) override { return key != reddedilen; }
+    } yetkiler;
+    yetkiler.reddedilen = QLatin1String(GetParam().reddedilenYetki);
+    kurs::data::RightsChecker* onceki = kurs::data::setRightsChecker(&yetkiler);
+    const auto geriVer = qScopeGuard([onceki] { kurs::data::setRightsChecker(onceki); });
+    calistir({QStringLiteral("ALTER TABLE DEVAMSIZLIK ADD CONSTRAINT DEVAMSIZLIK_YASAK "
+                             "CHECK (MAZERET IS DISTINCT FROM 'yasak')")});
+    ogrenciyeGit(1);
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerMessage(platform::ui::mrYes);
+    sunucu.answerInput(QLatin1String(GetParam().mazeret));
+    sunucu.answerMessage(platform::ui::mrYes);
+    if (GetParam().veritabaniHatasi)
+        EXPECT_THROW(form->btnDevamsizlikEkleClick(), platform::db::DbError);
+    else
+        EXPECT_THROW(form->btnDevamsizlikEkleClick(), platform::db::SilentAbort);
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/0/")});
+    platform::db::DataSet& devam = D_Genel->Devamsizlik_Ds;
+    if (devam.isEditing())
+        devam.cancel();
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/0/")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engeller, DevamsizlikDegistirme,
+    ::testing::Values(YerineKayit{"EklemeYetkisiYok", "DEVAMSIZLIK_EKLE", "hasta", false},
+                      YerineKayit{"SilmeYetkisiYok", "DEVAMSIZLIK_SILME", "hasta", false},
+                      YerineKayit{"KayitBasarisiz", "", "yasak", true}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST_F(DevamsizlikFormu, SpaceOnTheStateColumnCyclesTheStateAndPostsIt)
 {

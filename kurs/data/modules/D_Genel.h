@@ -227,6 +227,10 @@ class TD_Genel : public QObject {
 
     // --- state kept for the rules of the tables
     QString DevamsizlikSorgusu; // the attendance select as defined, CR LF after it
+    // The absence that the one being inserted replaces (DevamsizlikYerineKaydet); 0: none.
+    qint64 DegistirilenDevamsizlik = 0;
+    // The student a renewal being inserted was copied from (OgrenciYenile); 0: none.
+    qint64 YenilenenOgrenci = 0;
     QString CakismaMesaji;
     bool SatirHesaplaniyor = false;
     bool SatirlarKopyalaniyor = false;

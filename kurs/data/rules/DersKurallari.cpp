@@ -8,7 +8,6 @@
 #include "kurs/data/rules/GenelKayitKurallari.h"
 #include "kurs/data/rules/KuralYardimcilari.h"
 #include "platform/db/SilentAbort.h"
-#include "platform/text/SqlLiteral.h"
 
 namespace kurs::data {
 
@@ -34,9 +33,15 @@ void sinifKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         throw SilentAbort();
     }
     anahtarAl(m, ds, "BLSKKODU", "SINIFKODU_GEN");
-    const QString kosul = QStringLiteral("SKODU=") + platform::text::sqlQuoted(TurkceBuyukHarf(kod)) +
-                          QStringLiteral(" AND BLSKKODU<>") + anahtarMetni(ds, "BLSKKODU");
-    if (TabloSec(m.Genel_Q, QStringLiteral("SINIFKODU"), kosul) && !m.Genel_Q.isEmpty()) {
+    // Codes are kept as typed, so "a1" and "A1" are the same code: both sides folded alike.
+    DataSet& q = m.Genel_Q;
+    q.close();
+    q.setSql(QStringList{QStringLiteral("SELECT FIRST 1 BLSKKODU FROM SINIFKODU"),
+                         QStringLiteral("WHERE UPPERTR(SKODU) = UPPERTR(:KOD) AND BLSKKODU <> :ANAHTAR")});
+    q.setParam(QStringLiteral("KOD"), kod);
+    q.setParam(QStringLiteral("ANAHTAR"), ds.field(QStringLiteral("BLSKKODU"))->asFloat());
+    q.open();
+    if (!q.isEmpty()) {
         BilgiMesaji(kSinifKoduKullanilmisMesaji);
         throw SilentAbort();
     }

@@ -69,8 +69,21 @@ void kaydetmedenOnce(AbstractDataSet& ds)
     throw platform::db::SilentAbort();
 }
 
+// The replaced absence goes after the new one is written and before the commit.
+void degistirileniSil(TD_Genel& m, const AbstractDataSet& ds)
+{
+    if (m.DegistirilenDevamsizlik <= 0 || ds.state() != platform::db::DataSetState::Insert)
+        return;
+    platform::db::Statement st(m.Devamsizlik_Tr);
+    st.setParamCheck(true);
+    st.setSql(QStringLiteral("DELETE FROM DEVAMSIZLIK WHERE BLDEVAMKODU = :BLDEVAMKODU"));
+    st.setParam(QStringLiteral("BLDEVAMKODU"), m.DegistirilenDevamsizlik);
+    st.execute();
+}
+
 void kaydettiktenSonra(TD_Genel& m, AbstractDataSet& ds)
 {
+    m.DegistirilenDevamsizlik = 0;
     if (!m.DevamTopluIslem)
         KonumluYenile(ds);
     formunDevamDurumu();
@@ -85,6 +98,17 @@ void hesapla(AbstractDataSet& ds)
 
 } // namespace
 
+void DevamsizlikYerineKaydet(TD_Genel& m, qint64 eski)
+{
+    platform::db::DataSet& ds = m.Devamsizlik_Ds;
+    if (!m.SilmeYetkisi(ds)) {
+        ds.cancel();
+        throw platform::db::SilentAbort();
+    }
+    m.DegistirilenDevamsizlik = eski;
+    ds.post();
+}
+
 QString DevamDurumuAdi(int durum)
 {
     static const char16_t* const kDurumlar[] = {u"Gelmedi", u"Geç Kaldı", u"İzinli", u"Raporlu"};
@@ -94,7 +118,10 @@ QString DevamDurumuAdi(int durum)
 void DevamsizlikKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Devamsizlik_Ds);
-    r.afterInsert = yeniDevamsizlik;
+    r.afterInsert = [&m](AbstractDataSet& ds) {
+        m.DegistirilenDevamsizlik = 0;
+        yeniDevamsizlik(ds);
+    };
     // A delete has left the row by the time of the commit, so the enrolment of
     // the row to go is kept from before the delete; each post clears it.
     auto silinenDers = std::make_shared<std::optional<DersAnahtari>>();
@@ -103,6 +130,8 @@ void DevamsizlikKurallariniKur(TD_Genel& m)
         kaydetmedenOnce(ds);
     };
     r.afterPost = [&m](AbstractDataSet& ds) { kaydettiktenSonra(m, ds); };
+    r.afterCancel = [&m](AbstractDataSet&) { m.DegistirilenDevamsizlik = 0; };
+    r.writeDependents = [&m](AbstractDataSet& ds) { degistirileniSil(m, ds); };
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = true;
     r.deleteDependents = [silinenDers](AbstractDataSet& ds) { *silinenDers = dersAnahtari(ds); };

@@ -21,6 +21,13 @@ inline const QString kDevamsizlikFormuAdi = QStringLiteral("K_DevamsizlikF");
 
 void DevamsizlikKurallariniKur(TD_Genel& m);
 
+// Posts the absence being inserted in place of the absence `eski` (its key):
+// the old row is deleted in the same unit of work as the new one is written,
+// so a save that is refused or fails leaves the old absence in place. The
+// replacement holds until the new row is posted or cancelled. Without the
+// delete right the new row is cancelled and the action stops.
+void DevamsizlikYerineKaydet(TD_Genel& m, qint64 eski);
+
 // Attendance state names by DEVAM_DURUMU: 0 "Gelmedi", 1 "Geç Kaldı",
 // 2 "İzinli", 3 "Raporlu"; empty for another value.
 QString DevamDurumuAdi(int durum);

@@ -5,7 +5,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/KuralYardimcilari.h"
-#include "platform/text/SqlLiteral.h"
+#include "platform/db/Statement.h"
 
 namespace kurs::data {
 
@@ -13,40 +13,72 @@ using platform::db::AbstractDataSet;
 
 GenelKayitTuruKurali genelKayitTuruKurali(const QString& tur)
 {
-    const auto kural = [](const char* onek, QStringList sorgular) {
+    const auto kural = [](const char* onek, QList<GenelKayitKullanimi> kullanimlar) {
         const QString o = QLatin1String(onek);
         return GenelKayitTuruKurali{o + QStringLiteral("_EKLE"), o + QStringLiteral("_DUZENLE"),
-                                    o + QStringLiteral("_SILME"), std::move(sorgular)};
+                                    o + QStringLiteral("_SILME"), std::move(kullanimlar)};
     };
-    const auto sayim = [](const char* alan, const char* tablo) {
-        return QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE %1=%s")
-            .arg(QLatin1String(alan), QLatin1String(tablo));
+    const auto k = [](const char* tablo, const char* sutun) {
+        return GenelKayitKullanimi{QLatin1String(tablo), QLatin1String(sutun)};
     };
     if (tur == QStringLiteral("B"))
-        return kural("SABITLER_BOLUM", {sayim("BOLUMU", "OGRENCI")});
+        return kural("SABITLER_BOLUM", {k("OGRENCI", "BOLUMU")});
     if (tur == QStringLiteral("S"))
-        return kural("SABITLER_SINIF", {sayim("SINIFI", "OGRENCI")});
+        return kural("SABITLER_SINIF", {k("OGRENCI", "SINIFI")});
     if (tur == QStringLiteral("K"))
-        return kural("SABITLER_KURSTURU", {sayim("KURSTURU", "OGRENCI")});
+        return kural("SABITLER_KURSTURU", {k("OGRENCI", "KURSTURU")});
     if (tur == QStringLiteral("D"))
-        return kural("SABITLER_DERSADLARI", {sayim("DERSADI", "DERSLER"), sayim("DERSADI", "OGRENCIDERS")});
+        return kural("SABITLER_DERSADLARI",
+                     {k("DERSLER", "DERSADI"), k("GRUP", "DERSADI"), k("OGRENCIDERS", "DERSADI")});
     if (tur == QStringLiteral("G"))
-        return kural("GRUP_KONTENJAN", {sayim("GRUPADI", "GRUP"), sayim("GRUPADI", "OGRENCIDERS")});
-    if (tur == QStringLiteral("T"))
-        return kural("SABITLER_DONEM", {sayim("DONEMI", "OGRENCI")});
+        return kural("GRUP_KONTENJAN", {k("GRUP", "GRUPADI"), k("OGRENCIDERS", "GRUPADI")});
+    if (tur == QStringLiteral("T")) {
+        GenelKayitTuruKurali t = kural("SABITLER_DONEM", {k("OGRENCI", "DONEMI")});
+        t.anahtarla = true;
+        return t;
+    }
     return {};
 }
+
+namespace {
+
+// The uses of a renamed row follow it; a row held by its key has nothing to follow.
+void kullanimlariYenidenAdlandir(TD_Genel& m, const AbstractDataSet& ds)
+{
+    const GenelKayitTuruKurali k = genelKayitTuruKurali(GenelKayitTuru);
+    if (k.anahtarla || ds.state() != platform::db::DataSetState::Edit)
+        return;
+    const platform::db::Field* ad = ds.field(QStringLiteral("KAYITADI"));
+    const QString eski = ad->oldValue().toString();
+    const QString yeni = ad->asString();
+    if (eski.isEmpty() || eski == yeni)
+        return;
+    for (const GenelKayitKullanimi& u : k.kullanimlar) {
+        platform::db::Statement st(*m.GenelKayit_Ds.transaction());
+        st.setParamCheck(true);
+        st.setSql(QStringLiteral("UPDATE %1 SET %2 = :YENI WHERE %2 = :ESKI").arg(u.tablo, u.sutun));
+        st.setParam(QStringLiteral("YENI"), yeni);
+        st.setParam(QStringLiteral("ESKI"), eski);
+        st.execute();
+    }
+}
+
+} // namespace
 
 bool GenelKayitKullaniliyor(TD_Genel& m)
 {
     const AbstractDataSet& ds = m.GenelKayit_Ds;
+    const GenelKayitTuruKurali k = genelKayitTuruKurali(GenelKayitTuru);
     // Students hold a term by its key, everything else by its name.
-    const QString deger = GenelKayitTuru == QStringLiteral("T")
-                              ? QString::number(ds.field(QStringLiteral("BLGKKODU"))->asLargeInt())
-                              : platform::text::sqlQuoted(ds.field(QStringLiteral("KAYITADI"))->asString());
-    for (QString sorgu : genelKayitTuruKurali(GenelKayitTuru).kullanimSorgulari) {
-        SorguCalistir(m.Genel_Q, sorgu.replace(QStringLiteral("%s"), deger));
-        if (m.Genel_Q.fields().first()->asLargeInt() > 0)
+    const QVariant deger = k.anahtarla ? QVariant(ds.field(QStringLiteral("BLGKKODU"))->asLargeInt())
+                                       : QVariant(ds.field(QStringLiteral("KAYITADI"))->asString());
+    for (const GenelKayitKullanimi& u : k.kullanimlar) {
+        auto& q = m.Genel_Q;
+        q.close();
+        q.setSql(QStringLiteral("SELECT COUNT(%2) FROM %1 WHERE %2 = :DEGER").arg(u.tablo, u.sutun));
+        q.setParam(QStringLiteral("DEGER"), deger);
+        q.open();
+        if (q.fields().first()->asLargeInt() > 0)
             return true;
     }
     return false;
@@ -69,6 +101,7 @@ void GenelKayitKurallariniKur(TD_Genel& m)
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;
     r.beforePost = [](AbstractDataSet& ds) { ds.setFieldValue(QStringLiteral("KAYITTURU"), GenelKayitTuru); };
+    r.writeDependents = [&m](AbstractDataSet& ds) { kullanimlariYenidenAdlandir(m, ds); };
     r.afterPost = [&m](AbstractDataSet&) {
         // New and renamed terms show at once.
         m.Donemi_Q.close();

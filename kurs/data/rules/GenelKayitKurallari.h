@@ -1,6 +1,8 @@
 #pragma once
 // The rules of the look-up lists (GenelKayit_Ds: sections, classes, course
-// kinds, lesson names, groups, terms) by the kind being edited.
+// kinds, lesson names, groups, terms) by the kind being edited. A row in use
+// cannot be deleted; a renamed row takes its uses along: every use that holds
+// the old name gets the new one in the row's own unit of work.
 #include <QString>
 #include <QStringList>
 
@@ -15,11 +17,17 @@ inline QString GenelKayitTuru;
 // The look-up editor, found among the open forms by this name.
 inline const QString kGenelKayitFormu = QStringLiteral("K_GenelF");
 
-// The rights and the in-use statements of a list kind; statements take the
-// row's name quoted (the key for terms) in place of "%s".
+// A column that holds rows of a list kind: by the row's name, or by its key
+// (terms, held by students as a number).
+struct GenelKayitKullanimi {
+    QString tablo, sutun;
+};
+
+// The rights and the uses of a list kind.
 struct GenelKayitTuruKurali {
     QString ekle, duzenle, sil;
-    QStringList kullanimSorgulari;
+    QList<GenelKayitKullanimi> kullanimlar;
+    bool anahtarla = false; // the uses hold the key, not the name
 };
 // Empty for a kind that is not one of the six.
 GenelKayitTuruKurali genelKayitTuruKurali(const QString& tur);

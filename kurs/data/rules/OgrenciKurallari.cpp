@@ -134,10 +134,17 @@ void mukerrerKimlikNo(TD_Genel& m, AbstractDataSet& ds)
     const QString no = metin(ds, "VATRAPONO");
     if (no.trimmed().isEmpty())
         return;
-    mukerrerSor(m,
-                QStringLiteral("VATRAPONO=") + sqlQuoted(TurkceBuyukHarf(no)) +
-                    QStringLiteral(" AND BLOGRKODU<>") + ogrenciAnahtari(ds),
-                QLatin1Char('"') + no + S("\" T.C. Kimlik No Daha önce"));
+    QString kosul = QStringLiteral("VATRAPONO=") + sqlQuoted(TurkceBuyukHarf(no)) +
+                    QStringLiteral(" AND BLOGRKODU<>") + ogrenciAnahtari(ds);
+    // A renewal is the same person as the record it was copied from and that
+    // record's own earlier records (same number, same name).
+    if (m.YenilenenOgrenci > 0 && ds.state() == DataSetState::Insert)
+        kosul += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OGRENCI K WHERE K.BLOGRKODU=") +
+                 QString::number(m.YenilenenOgrenci) +
+                 QStringLiteral(" AND K.VATRAPONO=OGRENCI.VATRAPONO AND (K.BLOGRKODU=OGRENCI.BLOGRKODU OR "
+                                "(UPPERTR(K.ADI)=UPPERTR(OGRENCI.ADI) AND "
+                                "UPPERTR(K.SOYADI)=UPPERTR(OGRENCI.SOYADI))))");
+    mukerrerSor(m, kosul, QLatin1Char('"') + no + S("\" T.C. Kimlik No Daha önce"));
 }
 
 void otomatikNumara(TD_Genel& m, AbstractDataSet& ds)
@@ -544,13 +551,27 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
         grup->OgrenciDersleriniYukle(liste.field(QStringLiteral("BLOGRKODU"))->asLargeInt());
 }
 
+void OgrenciYenile(TD_Genel& m, const QStringList& kopyalanmayanlar)
+{
+    DataSet& ds = m.Ogrenci_Ds;
+    const qint64 kaynak = ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt();
+    KayitCogalt(ds, kopyalanmayanlar);
+    m.YenilenenOgrenci = kaynak;
+}
+
 void OgrenciKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Ogrenci_Ds);
-    r.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(kOgrenciKarti); };
+    r.beforeInsert = [&m](AbstractDataSet&) {
+        m.YenilenenOgrenci = 0;
+        ilkKontroluOdakla(kOgrenciKarti);
+    };
     r.afterInsert = [](AbstractDataSet& ds) { ogrenciVarsayilanlari(ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { ogrenciKaydetmedenOnce(m, ds); };
-    r.afterPost = [&m](AbstractDataSet&) { Ogrenci_DsAfterScroll(m); };
+    r.afterPost = [&m](AbstractDataSet&) {
+        m.YenilenenOgrenci = 0;
+        Ogrenci_DsAfterScroll(m);
+    };
     r.afterDelete = r.afterPost;
     r.afterCancel = r.afterPost;
     r.confirmDelete = true;

@@ -37,6 +37,12 @@ inline constexpr const char* kRaporResimYuksekligi = "ResimYukseklik";
 // data sets closed), with their calculated fields.
 void OgrenciKurallariniKur(TD_Genel& m);
 
+// Renews the card's student: a copy of its row but the `kopyalanmayanlar`
+// columns is inserted. Until it is posted or cancelled, its citizen-ID check
+// does not count the records of the same student it came from: the row
+// copied, and the rows of the same number and the same name and surname.
+void OgrenciYenile(TD_Genel& m, const QStringList& kopyalanmayanlar);
+
 // The student after-scroll: the detail data sets follow the current student
 // (closed while a new student is inserted). The card calls it once after it
 // moved with the rule held back. An enrolment or interview being typed is

@@ -364,6 +364,41 @@ TEST_F(DersKurallari, ClassCodesNeedAFreeCodeAndLessonsANameAndTheirMaster)
         QStringLiteral("B-1"));
 }
 
+// Codes are stored as typed; a code is taken whatever case either side was typed in,
+// folded the Turkish way (i with İ, ı with I).
+TEST_F(DersKurallari, AClassCodeIsTakenWhateverItsCase)
+{
+    calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, 'a1')"),
+              U("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (2, 'İz')"),
+              U("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (3, 'ık')"),
+              QStringLiteral("SET GENERATOR SINIFKODU_GEN TO 40")});
+    DataSet& sinif = modul->SinifKodu_Ds;
+    sinif.open();
+    const QStringList kullanilmis{U("Aynı sınıf kodu daha önce kullanılmış, lütfen yeni bir kod verin.")};
+    const struct {
+        const char* kod;
+        bool kaydedilir;
+    } cases[] = {
+        {"a1", false}, {"A1", false}, {"iz", false}, {"İZ", false}, {"IK", false},
+        {"Iz", true},  {"ik", true},  {"a2", true},  {"A2", false},
+    };
+    for (const auto& c : cases) {
+        presenter.clear();
+        sinif.append();
+        sinif.setFieldValue(QStringLiteral("SKODU"), U(c.kod));
+        EXPECT_EQ(kaydet(sinif), c.kaydedilir) << c.kod;
+        EXPECT_EQ(mesajlar(), c.kaydedilir ? QStringList() : kullanilmis) << c.kod;
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SINIFKODU")), 6);
+    // A code's own row is no other code, whatever case it is saved in.
+    ASSERT_TRUE(sinif.locate(QStringLiteral("BLSKKODU"), 1));
+    sinif.edit();
+    sinif.setFieldValue(QStringLiteral("SKODU"), QStringLiteral("A1"));
+    EXPECT_TRUE(kaydet(sinif));
+    EXPECT_EQ(deger(QStringLiteral("SELECT SKODU FROM SINIFKODU WHERE BLSKKODU=1")).toString(),
+              QStringLiteral("A1"));
+}
+
 TEST_F(DersKurallari, DeletingAClassCodeTakesItsLessonsAndGroupsUnlessEnrolmentsUseThem)
 {
     QStringList satirlar;

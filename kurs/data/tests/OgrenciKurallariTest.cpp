@@ -958,6 +958,91 @@ TEST_F(OgrenciKurallari, LookUpRowsStillInUseCannotBeDeleted)
     }
 }
 
+// A renamed look-up row takes the rows that hold its name along (terms are held
+// by their key and stay); rows holding another name stay as they are.
+TEST_F(OgrenciKurallari, ARenamedLookUpRowTakesItsUsesAlong)
+{
+    calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, BOLUMU, KURSTURU, DONEMI) "
+                "VALUES (1, 'A', 'B', '9-A', 'Sayısal', 'YKS', 5)"),
+              U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, BOLUMU, KURSTURU, DONEMI) "
+                "VALUES (2, 'C', 'D', '9-a', 'Sözel', 'KPSS', 6)"),
+              U("INSERT INTO DERSLER (BLDERSKODU, DERSADI) VALUES (1, 'Fizik')"),
+              U("INSERT INTO DERSLER (BLDERSKODU, DERSADI) VALUES (2, 'Kimya')"),
+              U("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, DERSADI) VALUES (1, 'G1', 'Fizik')"),
+              U("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, DERSADI) VALUES (2, 'G2', 'Kimya')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, GRUPADI) VALUES (1, 1, 'Fizik', "
+                "'G1')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI, GRUPADI) VALUES (2, 2, 'Kimya', "
+                "'G2')")});
+    const QString ogrenci = QStringLiteral("SELECT %1 FROM OGRENCI ORDER BY BLOGRKODU");
+    const QString ders = QStringLiteral("SELECT %1 FROM %2 ORDER BY 1");
+    const struct {
+        const char* tur;
+        const char* eski;
+        const char* yeni;
+        QList<std::pair<QString, QStringList>> sonra; // a select and its rows afterwards
+    } cases[] = {
+        {"S", "9-A", "10-A", {{ogrenci.arg("SINIFI"), {"10-A", "9-a"}}}},
+        {"B", "Sayısal", "Eşit Ağırlık", {{ogrenci.arg("BOLUMU"), {U("Eşit Ağırlık"), U("Sözel")}}}},
+        {"K", "YKS", "TYT", {{ogrenci.arg("KURSTURU"), {"TYT", "KPSS"}}}},
+        {"D",
+         "Fizik",
+         "Fizik 1",
+         {{ders.arg("DERSADI", "DERSLER"), {"Fizik 1", "Kimya"}},
+          {ders.arg("DERSADI", "GRUP"), {"Fizik 1", "Kimya"}},
+          {ders.arg("DERSADI", "OGRENCIDERS"), {"Fizik 1", "Kimya"}}}},
+        {"G",
+         "G1",
+         "G1-A",
+         {{ders.arg("GRUPADI", "GRUP"), {"G1-A", "G2"}},
+          {ders.arg("GRUPADI", "OGRENCIDERS"), {"G1-A", "G2"}}}},
+        {"T", "2025", "2025 Bahar", {{ogrenci.arg("DONEMI"), {"5", "6"}}}},
+    };
+    const auto satirlar = [this](const QString& sql) {
+        Database db;
+        db.attach(scratch.params());
+        Transaction tr(db, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        QStringList l;
+        while (q.fetch())
+            l << q.value(0).toString();
+        return l;
+    };
+    DataSet& ds = modul->GenelKayit_Ds;
+    int anahtar = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tur);
+        ++anahtar;
+        calistir({U("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (%1, '%2', '%3')")
+                      .arg(c.tur == QStringLiteral("T") ? 5 : 10 + anahtar)
+                      .arg(U(c.eski), QLatin1String(c.tur))});
+        GenelKayitTuru = QLatin1String(c.tur);
+        ds.close();
+        ds.setSql(QStringLiteral("SELECT * FROM GENELKAYIT WHERE KAYITTURU='%1'").arg(c.tur));
+        ds.open();
+        ds.edit();
+        ds.setFieldValue(QStringLiteral("KAYITADI"), U(c.yeni));
+        ds.post();
+        for (const auto& [sql, beklenen] : c.sonra)
+            EXPECT_EQ(satirlar(sql), beklenen) << sql.toStdString();
+    }
+
+    // A new name that a use cannot hold changes nothing, the row included.
+    GenelKayitTuru = QStringLiteral("S");
+    ds.close();
+    ds.setSql(QStringLiteral("SELECT * FROM GENELKAYIT WHERE KAYITTURU='S'"));
+    ds.open();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("KAYITADI"), QStringLiteral("10-A ile 10-B birlikte"));
+    EXPECT_ANY_THROW(ds.post());
+    ds.cancel();
+    EXPECT_EQ(satirlar(ogrenci.arg("SINIFI")), (QStringList{"10-A", "9-a"}));
+    EXPECT_EQ(satirlar(QStringLiteral("SELECT KAYITADI FROM GENELKAYIT WHERE KAYITTURU='S'")),
+              QStringList{"10-A"});
+}
+
 TEST_F(OgrenciKurallari, LookUpRowsTakeTheKindAndItsRights)
 {
     const struct {

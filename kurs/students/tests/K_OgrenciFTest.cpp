@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,11 +15,11 @@
 #include <QTest>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/DBListComboBox.h"
-#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -33,6 +34,7 @@
 #include "kurs/forms/OdakFiltresi.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -1483,6 +1485,64 @@ TEST_F(OgrenciKartiIslemleri, RenewalCopiesIntoANewRowThatTheSaveNumbersAndTheOl
     EXPECT_EQ(z[4], QStringLiteral("0"));
     EXPECT_EQ(QDate::fromString(z[5], Qt::ISODate), QDate::currentDate());
 }
+
+// A renewal carries the citizen-ID number along: the student's own records it
+// came from (the row copied, an earlier record of the same number and name)
+// raise no duplicate question, another student holding the number does.
+struct KimlikliYenilemeDurumu {
+    const char* ad;
+    QList<const char*> satirlar; // rows besides student 1 with the number
+    int yenileme;                // renewals in a row, each of the row saved before
+    bool sorulur;
+    friend void PrintTo(const KimlikliYenilemeDurumu& c, std::ostream* os) { *os << c.ad; }
+};
+
+class KimlikliYenileme : public OgrenciKartiIslemleri,
+                         public ::testing::WithParamInterface<KimlikliYenilemeDurumu> {};
+
+TEST_P(KimlikliYenileme, OnlyAnotherStudentsNumberIsAskedAbout)
+{
+    const KimlikliYenilemeDurumu& c = GetParam();
+    QList<const char*> satirlar{"UPDATE OGRENCI SET VATRAPONO='10000000146' WHERE BLOGRKODU=1"};
+    satirlar << c.satirlar;
+    calistir(satirlar);
+    ac(1);
+    platform::db::DataSet& ogr = D_Genel->Ogrenci_Ds;
+    const QString mukerrer = U("\"10000000146\" T.C. Kimlik No Daha önce");
+    for (int i = 0; i < c.yenileme; ++i) {
+        SCOPED_TRACE(i);
+        presenter.clear();
+        presenter.answerMessage(mrYes); // renew
+        presenter.answerMessage(mrNo);  // not another student's number
+        form->BtnKopyala->click();
+        ASSERT_EQ(ogr.state(), platform::db::DataSetState::Insert);
+        const int once = deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")).toInt();
+        if (c.sorulur) {
+            EXPECT_THROW(ogr.post(), platform::db::SilentAbort);
+            ogr.cancel();
+        } else {
+            EXPECT_NO_THROW(ogr.post());
+        }
+        const QStringList m = mesajlar();
+        EXPECT_EQ(std::count_if(m.begin(), m.end(), [&](const QString& t) { return t.startsWith(mukerrer); }),
+                  c.sorulur ? 1 : 0)
+            << m.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")).toInt(), once + (c.sorulur ? 0 : 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kayitlar, KimlikliYenileme,
+    ::testing::Values(
+        KimlikliYenilemeDurumu{"Kendisi", {}, 2, false},
+        KimlikliYenilemeDurumu{"OncekiKaydi",
+                               {"INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, VATRAPONO, EVRAKKONTROL) "
+                                "VALUES (4, 'Ayşe', 'Yılmaz', '10000000146', '0')"},
+                               1,
+                               false},
+        KimlikliYenilemeDurumu{
+            "BaskaOgrenci", {"UPDATE OGRENCI SET VATRAPONO='10000000146' WHERE BLOGRKODU=2"}, 1, true}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // ------------------------------------------------------------------ citizen-ID lookup
 
