@@ -786,7 +786,7 @@ class IkiMasaFatura : public FaturaKurallariTest {
     {
         const std::pair<const char*, const char*> toplamlar[] = {
             {"BIRIMFIYAT", "BIRIM_FIYAT"}, {"MIKTAR", "MIKTAR"},       {"KDVTOPLAMI", "KDV_TUTAR"},
-            {"ISK_TUTAR", "ISK_TUTAR"},     {"ARATOPLAM", "ARA_TUTAR"}, {"TOPLAMTUTAR", "TOPLAM_TUTAR"}};
+            {"ISK_TUTAR", "ISK_TUTAR"},    {"ARATOPLAM", "ARA_TUTAR"}, {"TOPLAMTUTAR", "TOPLAM_TUTAR"}};
         QStringList sutunlar;
         for (const auto& [baslik, satir] : toplamlar)
             sutunlar << QStringLiteral("COALESCE(F.%1, 0)").arg(QLatin1String(baslik))
@@ -866,7 +866,8 @@ TEST_F(IkiMasaFatura, AnEditStartedOnAnOldCopyWorksOnWhatIsStoredNow)
         EXPECT_EQ(kayitliSatirlar(), satirListesi(beklenen));
         EXPECT_TRUE(baslikSatirlariniTopluyor());
         EXPECT_DOUBLE_EQ(
-            deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU = 1")).toDouble(), c.toplam);
+            deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU = 1")).toDouble(),
+            c.toplam);
     }
     EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM FATURA")).toString(), QStringLiteral("B"));
 }
