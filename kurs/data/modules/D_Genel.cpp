@@ -161,6 +161,7 @@ Statement* TD_Genel::lockStatementOf(const QString& table) const
                                            {QStringLiteral("CARI"), Cari_SQL.get()},
                                            {QStringLiteral("DEVAMSIZLIK"), Devamsizlik_SQL.get()},
                                            {QStringLiteral("KASA"), Kasa_SQL.get()},
+                                           {QStringLiteral("FATURA"), Fatura_SQL.get()},
                                            {QStringLiteral("WEB"), Web_SQL.get()}};
     return locks.value(table, nullptr);
 }
@@ -445,6 +446,9 @@ void TD_Genel::defineTableRules()
 
     r = define(Fatura_Ds, QStringLiteral("FATURA_GEN"), KeyDraw::OnInsertAndPostWhenNotPositive);
     rights(*r, "OGR_KAYIT_FATURAEKLE", "OGR_KAYIT_FATURADUZENLE", "OGR_KAYIT_FATURASILME");
+    // On the invoice's own transaction: held through the rewrite of its lines until their commit.
+    r->lockColumn = QStringLiteral("FATURANO");
+    r->lockStatement = lockStatementOf(r->table);
 
     define(FaturaHr_Ds, QStringLiteral("FATURAHR_GEN"), KeyDraw::OnPostWhenNotPositive);
     define(Personel_Ds, QStringLiteral("PERSONEL_GEN"));
@@ -581,6 +585,27 @@ void TD_Genel::stepBeforeEdit(DataSet& ds)
     if (r.beforeEdit)
         r.beforeEdit(ds);
     lockRow(ds, r);
+    if (!r.afterLock)
+        return;
+    try {
+        r.afterLock(ds);
+    } catch (...) {
+        unlockRow(r);
+        throw;
+    }
+}
+
+void TD_Genel::unlockRow(TableRules& r)
+{
+    if (!r.lockStatement)
+        return;
+    Transaction& lockTr = r.lockStatement->transaction();
+    try {
+        if (lockTr.isActive())
+            lockTr.rollbackRetaining();
+    } catch (const DbError&) {
+        // A broken connection: the server drops the lock itself.
+    }
 }
 
 void TD_Genel::lockRow(DataSet& ds, TableRules& r)

@@ -30,7 +30,7 @@ class TVnKPassword;
 // add their steps. The generic steps run around the hooks:
 //   before insert  add right -> beforeInsert
 //   after insert   afterInsert (defaults) -> created-by column
-//   before edit    edit right -> beforeEdit -> row lock
+//   before edit    edit right -> beforeEdit -> row lock -> afterLock
 //   after edit     edited-by columns -> afterEdit
 //   before post    beforePost (checks, in the table's order) -> key -> lock released
 //   after write    writeDependents -> beforeCommit -> transaction committed retaining
@@ -65,6 +65,10 @@ struct TableRules {
     // A post of an edited row that fails after its write takes the lock again.
     QString lockColumn;
     platform::db::Statement* lockStatement = nullptr;
+    // After the edit-time lock, before the edit starts: the row is held, so
+    // what is read again now stays as stored until the post. What it throws
+    // stops the edit and lets the row go.
+    Hook afterLock;
 
     // Key column and generator.
     enum class KeyDraw {
@@ -236,6 +240,9 @@ class TD_Genel : public QObject {
     bool SatirlarKopyalaniyor = false;
     bool IskontoTutarGirildi = false;
     double OncekiIskontoTutari = 0;
+    // Set when an invoice's edit started on lines another user had changed
+    // and they were read again.
+    bool FaturaSatirlariYenidenOkundu = false;
 
     // --- what the main form supplies (each may stay empty)
     TVnKPassword* VnKPassword1 = nullptr;             // the login component: collation, upgrade items
@@ -309,6 +316,8 @@ class TD_Genel : public QObject {
     void releaseLock(platform::db::DataSet& ds, TableRules& r);
     // The edit-time row lock of the table, if it has one.
     void lockRow(platform::db::DataSet& ds, TableRules& r);
+    // An edit that does not start lets its row go, wherever the lock is held.
+    void unlockRow(TableRules& r);
     // After a failed post of an edited row: the lock again, or the user told
     // that another user has the row now.
     void lockRowAgain(platform::db::DataSet& ds, TableRules& r);

@@ -1,6 +1,7 @@
 #include "kurs/data/rules/FaturaKurallari.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDate>
 #include <QHash>
@@ -76,6 +77,52 @@ void yenidenBaslat(MemoryTable& t)
     if (!t.isActive())
         t.open();
     t.emptyTable();
+}
+
+// Runs the step on every row, the bound controls held back, and comes back
+// to the row it was on.
+template <class Adim>
+void satirlariGez(AbstractDataSet& t, Adim adim)
+{
+    const auto yer = t.bookmark();
+    t.disableControls();
+    const auto geri = qScopeGuard([&t, yer] {
+        if (t.bookmarkValid(yer))
+            t.gotoBookmark(yer);
+        t.enableControls();
+    });
+    for (t.first(); !t.eof(); t.next())
+        adim();
+}
+
+// The columns a line has of its own (the invoice gives it the others when it is written).
+const QStringList& satirinKendiSutunlari()
+{
+    static const QStringList sutunlar = [] {
+        QStringList s = satirSutunlari();
+        for (const char* faturadan : {"BLFTKODU", "BLCRKODU", "FAT_NO"})
+            s.removeOne(QLatin1String(faturadan));
+        return s;
+    }();
+    return sutunlar;
+}
+
+// The lines' own values, row by row in the data set's order.
+QList<QVariantList> satirIcerikleri(AbstractDataSet& t)
+{
+    QList<QVariantList> satirlar;
+    if (!t.isActive() || t.isEmpty())
+        return satirlar;
+    QList<const platform::db::Field*> alanlar;
+    for (const QString& sutun : satirinKendiSutunlari())
+        alanlar << t.field(sutun);
+    satirlariGez(t, [&] {
+        QVariantList degerler;
+        for (const platform::db::Field* f : std::as_const(alanlar))
+            degerler << (f->isNull() ? QVariant() : f->value());
+        satirlar << degerler;
+    });
+    return satirlar;
 }
 
 // The rate text of the form's edit, or the line's value when the form has none.
@@ -176,16 +223,94 @@ void yeniFatura(TD_Genel& m, AbstractDataSet& ds)
     }
 }
 
+// The header's total columns with their values from the sums of the lines.
+QList<std::pair<QString, QVariant>> baslikToplamlari(const FaturaToplami& t)
+{
+    return {{QStringLiteral("BIRIMFIYAT"), t.birimFiyat},
+            {QStringLiteral("MIKTAR"), platform::text::roundHalfEven(t.miktar)},
+            {QStringLiteral("KDVTOPLAMI"), t.kdvTutar},
+            {QStringLiteral("ISK_TUTAR"), t.iskTutar},
+            {QStringLiteral("ARATOPLAM"), t.araTutar},
+            {QStringLiteral("TOPLAMTUTAR"), t.toplamTutar}};
+}
+
 void basligaYaz(TD_Genel& m, const FaturaToplami& t)
 {
     DataSet& f = m.Fatura_Ds;
     duzenlemeyeAl(f);
-    f.setFieldValue(QStringLiteral("BIRIMFIYAT"), t.birimFiyat);
-    f.setFieldValue(QStringLiteral("MIKTAR"), platform::text::roundHalfEven(t.miktar));
-    f.setFieldValue(QStringLiteral("KDVTOPLAMI"), t.kdvTutar);
-    f.setFieldValue(QStringLiteral("ISK_TUTAR"), t.iskTutar);
-    f.setFieldValue(QStringLiteral("ARATOPLAM"), t.araTutar);
-    f.setFieldValue(QStringLiteral("TOPLAMTUTAR"), t.toplamTutar);
+    for (const auto& [alan, deger] : baslikToplamlari(t))
+        f.setFieldValue(alan, deger);
+}
+
+// The sums of the invoice's stored lines into AltToplam_Q, read on the
+// invoice's transaction: lines it has written and not yet committed count.
+const DataSet& satirToplamlariniOku(TD_Genel& m)
+{
+    DataSet& q = m.AltToplam_Q;
+    q.close();
+    q.setSql(
+        QStringList{q.sql().value(0), QStringLiteral(" WHERE BLFTKODU = ") + QString::number(faturaKodu(m))});
+    q.open();
+    return q;
+}
+
+FaturaToplami okunanToplamlar(const DataSet& q)
+{
+    return {sayi(q, "TOPFIYAT"), sayi(q, "TOPMIKTAR"), sayi(q, "TOPKDV"),
+            sayi(q, "TOPISK"),   sayi(q, "ARATOPLAM"), sayi(q, "GENELTOPLAM")};
+}
+
+// After the save wrote the lines, in the same unit of work: the header's
+// totals are the sums of exactly those stored lines, in the stored row (a
+// modify writes only what changed from a copy that may be old) and on screen.
+void basligiSatirlardanTopla(TD_Genel& m)
+{
+    const FaturaToplami t = okunanToplamlar(satirToplamlariniOku(m));
+    const QList<std::pair<QString, QVariant>> toplamlar = baslikToplamlari(t);
+    QStringList atamalar;
+    for (const auto& toplam : toplamlar)
+        atamalar << toplam.first + QStringLiteral(" = ?");
+    Statement q(m.Fatura_Tr);
+    q.setSql(QStringLiteral("UPDATE FATURA SET ") + atamalar.join(QStringLiteral(", ")) +
+             QStringLiteral(" WHERE BLFATURAKODU = ?"));
+    int i = 0;
+    for (const auto& toplam : toplamlar)
+        q.setParam(i++, toplam.second);
+    q.setParam(i, faturaKodu(m));
+    q.execute();
+    basligaYaz(m, t);
+}
+
+// The invoice's edit has just taken its lock: a header or lines another
+// user saved since they were read are read again, so the user edits what
+// is stored now.
+void faturayiYenidenOku(TD_Genel& m, DataSet& ds)
+{
+    ds.refreshRecord();
+    // The lines are in memory only for the invoice form.
+    if (!faturaFormu())
+        return;
+    DataSet& hr = m.FaturaHr_Ds;
+    TabloAc(hr, QStringLiteral("FATURAHR"), QStringLiteral("BLFTKODU =") + QString::number(faturaKodu(m)));
+    if (satirIcerikleri(hr) == satirIcerikleri(m.MFaturaHR))
+        return;
+    Fatura_DsAfterScroll(m);
+    m.FaturaSatirlariYenidenOkundu = true;
+}
+
+// A line is about to change: the invoice's edit starts first, so the lock
+// is taken and an old copy read again before anything changes. A change
+// aimed at a line of the old copy stops there, told, so that it cannot land
+// on another line; a new line goes on.
+void satirDegisecek(TD_Genel& m, bool satiraYonelik)
+{
+    DataSet& f = m.Fatura_Ds;
+    if (m.SatirlarKopyalaniyor || !f.isActive() || f.isEditing())
+        return;
+    m.FaturaSatirlariYenidenOkundu = false;
+    f.edit();
+    BilgiVerVeDur(satiraYonelik && std::exchange(m.FaturaSatirlariYenidenOkundu, false),
+                  kFaturaDegistirilmisMesaji);
 }
 
 void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
@@ -206,10 +331,8 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
                          m.YeniKodAlVeyaDur(m.kurallar(m.Fatura_Ds).generator));
     if (ds.state() == DataSetState::Insert)
         FaturaTaksitModu = true;
-    // The lines follow the header's write (the module's after-post step),
-    // from memory: their sums need no query.
-    if (formAcik)
-        basligaYaz(m, FaturaToplamlari(BellektekiSatirlar(m)));
+    // The lines and the header's totals follow the header's write (the
+    // module's after-write step).
 }
 
 QString faturaSilmeYetkiMesaji()
@@ -280,9 +403,12 @@ void faturaKurallari(TD_Genel& m)
     };
     r.afterInsert = [&m](AbstractDataSet& ds) { yeniFatura(m, ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { faturaKaydetmedenOnce(m, ds); };
+    r.afterLock = [&m](AbstractDataSet&) { faturayiYenidenOku(m, m.Fatura_Ds); };
     r.writeDependents = [&m](AbstractDataSet&) {
-        if (acikMi(kFaturaFormu))
-            FaturaSatirlariKaydet(m);
+        if (!acikMi(kFaturaFormu))
+            return;
+        FaturaSatirlariKaydet(m);
+        basligiSatirlardanTopla(m);
     };
     r.afterPost = [](AbstractDataSet&) { ozelDegerYukle(); };
     r.beforeDelete = [](AbstractDataSet& ds) { faturaSilmedenOnce(ds); };
@@ -313,21 +439,15 @@ void faturaKurallari(TD_Genel& m)
 void bellekSatirKurallari(TD_Genel& m)
 {
     MemoryTable& t = m.MFaturaHR;
-    const auto baslikDuzenlemede = [&m](AbstractDataSet&) {
-        if (!m.SatirlarKopyalaniyor)
-            duzenlemeyeAl(m.Fatura_Ds);
-    };
-    t.afterInsert = baslikDuzenlemede;
-    t.afterEdit = baslikDuzenlemede;
+    t.beforeInsert = [&m](AbstractDataSet&) { satirDegisecek(m, false); };
+    t.beforeEdit = [&m](AbstractDataSet&) { satirDegisecek(m, true); };
+    t.beforeDelete = [&m](AbstractDataSet&) { satirDegisecek(m, true); };
     t.beforePost = [&m](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("BLKODU"), ds.recordCount() + 1);
         if (const qint64 kod = faturaKodu(m); kod > 0)
             ds.setFieldValue(QStringLiteral("BLFTKODU"), kod);
     };
-    t.afterDelete = [&m](AbstractDataSet&) {
-        duzenlemeyeAl(m.Fatura_Ds);
-        SatirToplamHesapla(m);
-    };
+    t.afterDelete = [&m](AbstractDataSet&) { SatirToplamHesapla(m); };
 }
 
 void bellekTablolari(TD_Genel& m)
@@ -378,17 +498,9 @@ QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m)
     MemoryTable& t = m.MFaturaHR;
     if (!t.isActive() || t.isEmpty())
         return satirlar;
-    const auto yer = t.bookmark();
-    t.disableControls();
-    const auto geri = qScopeGuard([&t, yer] {
-        if (t.bookmarkValid(yer))
-            t.gotoBookmark(yer);
-        t.enableControls();
-    });
     const SatirAlanlari alanlar(t);
     satirlar.reserve(t.recordCount());
-    for (t.first(); !t.eof(); t.next())
-        satirlar << alanlar.oku();
+    satirlariGez(t, [&] { satirlar << alanlar.oku(); });
     return satirlar;
 }
 
@@ -521,31 +633,19 @@ void FaturaSatirlariKaydet(TD_Genel& m)
                 QStringLiteral(") VALUES (GEN_ID(FATURAHR_GEN, 1)") +
                 QStringLiteral(", ?").repeated(sutunlar.size()) + QLatin1Char(')'));
     ekle.prepare();
-    const auto yer = t.bookmark();
-    t.disableControls();
-    const auto geri = qScopeGuard([&t, yer] {
-        if (t.bookmarkValid(yer))
-            t.gotoBookmark(yer);
-        t.enableControls();
-    });
-    for (t.first(); !t.eof(); t.next()) {
+    satirlariGez(t, [&] {
         for (int i = 0; i < kaynaklar.size(); ++i)
             ekle.setParam(i, kaynaklar[i].alan ? kaynaklar[i].alan->value() : kaynaklar[i].deger);
         ekle.execute();
-    }
+    });
 }
 
 void FaturaToplamHesapla(TD_Genel& m)
 {
-    DataSet& q = m.AltToplam_Q;
-    q.close();
-    q.setSql(
-        QStringList{q.sql().value(0), QStringLiteral(" WHERE BLFTKODU = ") + QString::number(faturaKodu(m))});
-    q.open();
+    const DataSet& q = satirToplamlariniOku(m);
     if (q.isEmpty() || q.field(QStringLiteral("GENELTOPLAM"))->isNull())
         return;
-    basligaYaz(m, {sayi(q, "TOPFIYAT"), sayi(q, "TOPMIKTAR"), sayi(q, "TOPKDV"), sayi(q, "TOPISK"),
-                   sayi(q, "ARATOPLAM"), sayi(q, "GENELTOPLAM")});
+    basligaYaz(m, okunanToplamlar(q));
 }
 
 void KdvDokumuHazirla(TD_Genel& m)

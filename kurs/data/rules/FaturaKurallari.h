@@ -3,8 +3,11 @@
 // lines being edited in memory (MFaturaHR, totals in MToplamFat) and the
 // services the invoice form "K_FaturaF" calls. An invoice works on a
 // transaction of its own (Fatura_Tr): its lines are rewritten and its header
-// posted in one unit of work, committed once; a delete takes the lines with
-// the header wherever the invoice is deleted.
+// posted in one unit of work, committed once, and the header's totals are the
+// sums of the lines that save stored; a delete takes the lines with the header
+// wherever the invoice is deleted. An invoice is locked from the start of its
+// edit (its header or any of its lines touched) to its save or cancel, and
+// the edit starts on what is stored then.
 //
 // The line computation reads the line from MFaturaHR (the form's quantity,
 // price and discount-amount edits are bound to it), the VAT mode from
@@ -55,5 +58,10 @@ inline const QString kHareketYokMesaji =
 inline const QString kSilinecekFaturaYokMesaji = QStringLiteral(" Silinecek fatura yok...");
 inline const QString kFaturaSilmeSorusu =
     QStringLiteral(" Kayıtlı Faturayı Silmek İstediğinizden Emin misiniz ? ");
+// A line change was aimed at a copy of the invoice another user has changed
+// since; the stored invoice was read again instead.
+inline const QString kFaturaDegistirilmisMesaji =
+    QStringLiteral("Fatura bu arada başka bir kullanıcı tarafından değiştirilmiş; son hali yüklendi.\r\n"
+                   "Lütfen işleminizi yeniden yapınız.");
 
 } // namespace kurs::data

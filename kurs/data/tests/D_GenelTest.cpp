@@ -178,7 +178,7 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::CariGrup_Ds, "CARIGRUP", "BLGRPKODU", "GRUPADI", "ACIKLAMA", false},
     {&TD_Genel::KasaTan_Ds, "KASA", "BLKODU", "ACIKLAMA", "KASA_ADI", true},
     {&TD_Genel::Stok_Ds, "STOK", "BLKODU", "STOKADI", "BIRIMI", false},
-    {&TD_Genel::Fatura_Ds, "FATURA", "BLFATURAKODU", "ADI", "SOYADI", false},
+    {&TD_Genel::Fatura_Ds, "FATURA", "BLFATURAKODU", "ADI", "SOYADI", true},
     {&TD_Genel::FaturaHr_Ds, "FATURAHR", "BLKODU", "STOKADI", "BIRIMI", false},
     {&TD_Genel::Personel_Ds, "PERSONEL", "BLPERKODU", "ADI", "SOYADI", false, "USERNAME"},
     {&TD_Genel::Web_Ds, "WEB", "BLKODU", "ACIKLAMA", "TANIMI", true},

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <random>
+
+#include <QMap>
+
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -45,7 +51,11 @@ using AcikForm = kurs::data::testing::SahteForm;
 class ParaKurallari : public ::testing::Test {
   protected:
     // Fixtures below hold open forms as members: the application comes first.
-    ParaKurallari() { platform::ui::testing::guiApplication(); }
+    explicit ParaKurallari(platform::db::testing::Engine engine = platform::db::testing::Engine::Embedded)
+        : scratch{engine, QStringLiteral("KURS")}
+    {
+        platform::ui::testing::guiApplication();
+    }
     void SetUp() override
     {
         platform::ui::testing::guiApplication();
@@ -108,7 +118,7 @@ class ParaKurallari : public ::testing::Test {
                  .arg(QLatin1String(tablo), QLatin1String(olay), QLatin1String(kosul))});
     }
 
-    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    ScratchDatabase scratch;
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     KayitliYetkiler yetkiler;
@@ -511,6 +521,7 @@ TEST_F(KasaKurallariTest, EditingNeedsTheEditRightAndAddingTheAddRight)
 
 class FaturaKurallariTest : public ParaKurallari {
   protected:
+    using ParaKurallari::ParaKurallari;
     void SetUp() override
     {
         ParaKurallari::SetUp();
@@ -779,6 +790,324 @@ TEST_F(FaturaKurallariTest, AnInvoiceWithoutItemsIsRefused)
     EXPECT_EQ(presenter.last().text, kHareketYokMesaji);
     f.cancel();
     EXPECT_EQ(satirlar(), 2);
+}
+
+// ------------------------------------------------------------ one invoice, two desks
+
+// Two installations on the test server, the invoice form open on both and
+// both showing invoice 1: lines "L1" (10) and "L2" (20), the header saying 30.
+class IkiMasaFatura : public FaturaKurallariTest {
+  protected:
+    IkiMasaFatura() : FaturaKurallariTest(platform::db::testing::Engine::Server) {}
+    void SetUp() override
+    {
+        KURS_REQUIRE_SERVER();
+        FaturaKurallariTest::SetUp();
+        calistir({QStringLiteral("UPDATE FATURAHR SET STOKADI = 'L' || BLKODU"),
+                  QStringLiteral("UPDATE FATURA SET BIRIMFIYAT = 20, MIKTAR = 3, TOPLAMTUTAR = 30")});
+        ikinci = baglan();
+        gozcu.attach(scratch.params());
+        for (TD_Genel* m : {modul.get(), ikinci.get()})
+            TabloAc(m->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    }
+    void TearDown() override
+    {
+        if (gozcu.isAttached())
+            gozcu.detach();
+        ikinci.reset();
+        FaturaKurallariTest::TearDown();
+    }
+
+    // A line of its own name, one piece at the price, no VAT, as the invoice form adds it.
+    static void adliSatirEkle(TD_Genel& m, const QString& ad, double fiyat)
+    {
+        MemoryTable& t = m.MFaturaHR;
+        t.append();
+        t.setFieldValue(QStringLiteral("BLSTKODU"), 3);
+        t.setFieldValue(QStringLiteral("STOKADI"), ad);
+        t.setFieldValue(QStringLiteral("MIKTAR"), 1);
+        t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), fiyat);
+        t.setFieldValue(QStringLiteral("KDV_ORAN"), 0);
+        FaturaSatirHesapla(m);
+    }
+    static void fiyatDegistir(TD_Genel& m, double fiyat)
+    {
+        m.MFaturaHR.edit();
+        m.MFaturaHR.setFieldValue(QStringLiteral("BIRIM_FIYAT"), fiyat);
+        FaturaSatirHesapla(m);
+    }
+    static void satiraGit(TD_Genel& m, int sira)
+    {
+        m.MFaturaHR.first();
+        for (int i = 0; i < sira; ++i)
+            m.MFaturaHR.next();
+    }
+    static void vazgec(TD_Genel& m)
+    {
+        m.MFaturaHR.cancel();
+        m.Fatura_Ds.cancel();
+    }
+
+    // The ways an edit of the invoice starts on a desk.
+    struct Baslangic {
+        const char* ad;
+        std::function<void(TD_Genel&)> adim;
+    };
+    inline static const Baslangic kBaslangiclar[] = {
+        {"the header", [](TD_Genel& m) { m.Fatura_Ds.edit(); }},
+        {"a new line", [](TD_Genel& m) { m.MFaturaHR.append(); }},
+        {"a line",
+         [](TD_Genel& m) {
+             satiraGit(m, 0);
+             m.MFaturaHR.edit();
+         }},
+        {"a line deleted",
+         [](TD_Genel& m) {
+             satiraGit(m, 1);
+             m.MFaturaHR.deleteRecord();
+         }},
+    };
+
+    // Whether the step was refused at once as a row another user is editing
+    // (the error the shared being-edited message is shown for), the desk
+    // left as it was.
+    static bool baskaMasadaDuzenleniyor(TD_Genel& m, const std::function<void(TD_Genel&)>& adim)
+    {
+        const QStringList once = bellektekiSatirlar(m);
+        try {
+            adim(m);
+        } catch (const DbError& e) {
+            return e.isLockConflict() && m.Fatura_Ds.state() == DataSetState::Browse &&
+                   m.MFaturaHR.state() == DataSetState::Browse && bellektekiSatirlar(m) == once;
+        }
+        vazgec(m);
+        return false;
+    }
+
+    // Lines as "name=total", sorted.
+    static QStringList bellektekiSatirlar(TD_Genel& m)
+    {
+        QStringList satirlar;
+        MemoryTable& t = m.MFaturaHR;
+        for (t.first(); !t.eof(); t.next())
+            satirlar << t.field(QStringLiteral("STOKADI"))->asString() + QLatin1Char('=') +
+                            QString::number(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat());
+        satirlar.sort();
+        return satirlar;
+    }
+    QStringList kayitliSatirlar()
+    {
+        Transaction tr(gozcu, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT STOKADI, TOPLAM_TUTAR FROM FATURAHR WHERE BLFTKODU = 1"));
+        q.execute();
+        QStringList satirlar;
+        while (q.fetch())
+            satirlar << q.value(0).toString() + QLatin1Char('=') + QString::number(q.value(1).toDouble());
+        satirlar.sort();
+        return satirlar;
+    }
+    static QStringList satirListesi(const QMap<QString, double>& satirlar)
+    {
+        QStringList liste;
+        for (auto it = satirlar.begin(); it != satirlar.end(); ++it)
+            liste << it.key() + QLatin1Char('=') + QString::number(it.value());
+        liste.sort();
+        return liste;
+    }
+
+    // Whether each total of the stored header is the sum of its stored lines.
+    ::testing::AssertionResult baslikSatirlariniTopluyor()
+    {
+        const std::pair<const char*, const char*> toplamlar[] = {
+            {"BIRIMFIYAT", "BIRIM_FIYAT"}, {"MIKTAR", "MIKTAR"},       {"KDVTOPLAMI", "KDV_TUTAR"},
+            {"ISK_TUTAR", "ISK_TUTAR"},    {"ARATOPLAM", "ARA_TUTAR"}, {"TOPLAMTUTAR", "TOPLAM_TUTAR"}};
+        QStringList sutunlar;
+        for (const auto& [baslik, satir] : toplamlar)
+            sutunlar << QStringLiteral("COALESCE(F.%1, 0)").arg(QLatin1String(baslik))
+                     << QStringLiteral("(SELECT COALESCE(SUM(H.%1), 0) FROM FATURAHR H WHERE H.BLFTKODU = 1)")
+                            .arg(QLatin1String(satir));
+        Transaction tr(gozcu, TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")) +
+                 QStringLiteral(" FROM FATURA F WHERE F.BLFATURAKODU = 1"));
+        q.execute();
+        if (!q.fetch())
+            return ::testing::AssertionFailure() << "no invoice";
+        for (int i = 0; i < int(std::size(toplamlar)); ++i) {
+            const double baslik = q.value(2 * i).toDouble(), satirlar = q.value(2 * i + 1).toDouble();
+            if (std::abs(baslik - satirlar) > 1e-6)
+                return ::testing::AssertionFailure()
+                       << toplamlar[i].first << " says " << baslik << ", its lines add up to " << satirlar;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    AcikForm form{QStringLiteral("K_FaturaF")};
+    std::unique_ptr<TD_Genel> ikinci;
+    Database gozcu; // what a third desk reads
+};
+
+// Desk B had the invoice open from before desk A added a line and saved it;
+// whatever B touches first, B works on what is stored now.
+TEST_F(IkiMasaFatura, AnEditStartedOnAnOldCopyWorksOnWhatIsStoredNow)
+{
+    TD_Genel& a = *modul;
+    TD_Genel& b = *ikinci;
+    const struct {
+        const char* ad;
+        std::function<void()> bDegistirir;
+        bool eskiSatiraYonelik; // aimed at a line of B's old copy: refused with a message, then done again
+        const char* bninSatiri; // the line B adds or changes, with its total
+        double satirToplami;
+        double toplam; // the invoice's total after both saves
+    } cases[] = {
+        {"note",
+         [&] {
+             b.Fatura_Ds.edit();
+             b.Fatura_Ds.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("B"));
+         },
+         false, nullptr, 0, 70},
+        {"new line", [&] { adliSatirEkle(b, QStringLiteral("B1"), 5); }, false, "B1", 5, 115},
+        {"changed line",
+         [&] {
+             satiraGit(b, 0);
+             fiyatDegistir(b, 15);
+         },
+         true, "L1", 15, 160},
+    };
+    QMap<QString, double> beklenen{{QStringLiteral("L1"), 10}, {QStringLiteral("L2"), 20}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ad);
+        const QString aninki = QStringLiteral("A%1").arg(++n);
+        adliSatirEkle(a, aninki, 40);
+        a.Fatura_Ds.post();
+        beklenen.insert(aninki, 40);
+        ASSERT_FALSE(bellektekiSatirlar(b).contains(aninki + QStringLiteral("=40")));
+
+        presenter.clear();
+        if (c.eskiSatiraYonelik) {
+            EXPECT_THROW(c.bDegistirir(), SilentAbort);
+            ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+            EXPECT_EQ(presenter.last().text, kFaturaDegistirilmisMesaji);
+        }
+        c.bDegistirir();
+        EXPECT_TRUE(bellektekiSatirlar(b).contains(aninki + QStringLiteral("=40")));
+        b.Fatura_Ds.post();
+        if (c.bninSatiri)
+            beklenen.insert(QLatin1String(c.bninSatiri), c.satirToplami);
+
+        EXPECT_EQ(kayitliSatirlar(), satirListesi(beklenen));
+        EXPECT_TRUE(baslikSatirlariniTopluyor());
+        EXPECT_DOUBLE_EQ(
+            deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU = 1")).toDouble(),
+            c.toplam);
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM FATURA")).toString(), QStringLiteral("B"));
+}
+
+TEST_F(IkiMasaFatura, ASecondDeskIsRefusedAtOnceWhileTheFirstEditsTheInvoice)
+{
+    for (const Baslangic& a : kBaslangiclar) {
+        for (const Baslangic& b : kBaslangiclar) {
+            SCOPED_TRACE(std::string("A: ") + a.ad + ", B: " + b.ad);
+            a.adim(*modul);
+            ASSERT_TRUE(modul->Fatura_Ds.isEditing());
+            EXPECT_TRUE(baskaMasadaDuzenleniyor(*ikinci, b.adim));
+            vazgec(*modul);
+            // Free again once A has let go.
+            b.adim(*ikinci);
+            EXPECT_TRUE(ikinci->Fatura_Ds.isEditing());
+            vazgec(*ikinci);
+        }
+    }
+    EXPECT_EQ(kayitliSatirlar(), QStringList({QStringLiteral("L1=10"), QStringLiteral("L2=20")}));
+}
+
+// Rounds of two desks taking turns on one invoice, each often working from a
+// copy the other has changed since: a desk saves or gives up, the other one
+// tries its own change meanwhile.
+TEST_F(IkiMasaFatura, TwoDesksTakingTurnsOnOneInvoiceLoseAndDoubleNothing)
+{
+    std::mt19937 rastgele(20240611);
+    const auto zar = [&rastgele](int n) { return int(rastgele() % unsigned(n)); };
+    TD_Genel* masalar[] = {modul.get(), ikinci.get()};
+    QMap<QString, double> beklenen{{QStringLiteral("L1"), 10}, {QStringLiteral("L2"), 20}};
+    QString beklenenNot;
+    int reddedilen = 0, yenidenOkunan = 0;
+    for (int tur = 0; tur < 300; ++tur) {
+        SCOPED_TRACE(tur);
+        const int x = zar(2);
+        TD_Genel& a = *masalar[x];
+        TD_Genel& b = *masalar[1 - x];
+        QMap<QString, double> yeni = beklenen;
+        QString not_;
+        // A line of A's copy is chosen; a copy that was old is read again and the choice made anew.
+        const auto satirIsle = [&](const std::function<void()>& islem) {
+            satiraGit(a, zar(a.MFaturaHR.recordCount()));
+            try {
+                islem();
+                return;
+            } catch (const SilentAbort&) {
+                ++yenidenOkunan;
+                ASSERT_EQ(presenter.last().text, kFaturaDegistirilmisMesaji);
+                ASSERT_TRUE(a.Fatura_Ds.isEditing());
+            }
+            satiraGit(a, zar(a.MFaturaHR.recordCount()));
+            islem();
+        };
+        const int islem = a.MFaturaHR.recordCount() > 6 ? 3 : zar(4);
+        if (islem == 0) {
+            a.Fatura_Ds.edit();
+            not_ = QStringLiteral("N%1").arg(tur);
+            a.Fatura_Ds.setFieldValue(QStringLiteral("ACIKLAMA"), not_);
+        } else if (islem == 1) {
+            const QString ad = QStringLiteral("Y%1").arg(tur);
+            const double fiyat = 1 + zar(90);
+            adliSatirEkle(a, ad, fiyat);
+            yeni.insert(ad, fiyat);
+        } else if (islem == 2) {
+            const double fiyat = 1 + zar(90);
+            satirIsle([&] {
+                const QString ad = a.MFaturaHR.field(QStringLiteral("STOKADI"))->asString();
+                fiyatDegistir(a, fiyat);
+                ASSERT_TRUE(yeni.contains(ad)) << ad.toStdString() << " is no stored line";
+                yeni.insert(ad, fiyat);
+            });
+        } else {
+            satirIsle([&] {
+                const QString ad = a.MFaturaHR.field(QStringLiteral("STOKADI"))->asString();
+                if (a.MFaturaHR.recordCount() < 2) {
+                    a.Fatura_Ds.edit(); // the invoice keeps its last line
+                    return;
+                }
+                a.MFaturaHR.deleteRecord();
+                ASSERT_TRUE(yeni.remove(ad) == 1) << ad.toStdString() << " is no stored line";
+            });
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(a.Fatura_Ds.isEditing());
+
+        // Meanwhile B tries a change of its own.
+        if (zar(2) == 0) {
+            ASSERT_TRUE(baskaMasadaDuzenleniyor(b, kBaslangiclar[zar(4)].adim));
+            ++reddedilen;
+        }
+        if (zar(5) == 0) {
+            vazgec(a);
+        } else {
+            a.Fatura_Ds.post();
+            beklenen = yeni;
+            if (!not_.isEmpty())
+                beklenenNot = not_;
+        }
+        ASSERT_EQ(kayitliSatirlar(), satirListesi(beklenen));
+        ASSERT_TRUE(baslikSatirlariniTopluyor());
+    }
+    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM FATURA")).toString(), beklenenNot);
+    EXPECT_GT(reddedilen, 0);
+    EXPECT_GT(yenidenOkunan, 0);
 }
 
 TEST_F(FaturaKurallariTest, DeletingAStudentDeletesItsInvoicesWithTheirLines)
