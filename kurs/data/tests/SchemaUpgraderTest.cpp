@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -32,6 +33,24 @@ void buildFirstLevel(Database& db)
     Transaction tr(db);
     buildFirstLevelSchema(tr);
     tr.commit();
+}
+
+// The codes of the upgrade items whose probe holds on the database as it is.
+QStringList itemsWhoseProbeHolds(Database& db)
+{
+    QStringList codes;
+    Transaction tr(db);
+    for (const SchemaUpgradeItem& item : schemaUpgradeItems()) {
+        Statement q(tr);
+        q.setSql(item.lines.first());
+        try {
+            q.execute();
+            codes << item.code;
+        } catch (const DbError&) {
+        }
+    }
+    tr.rollback();
+    return codes;
 }
 
 QByteArray readBytes(const QString& path)
@@ -91,6 +110,7 @@ TEST_P(Upgrader, BringsAFirstLevelDatabaseToTheCurrentLevel)
     buildFirstLevel(scratch->create());
     scratch->db().detach();
     connect();
+    const QStringList alreadyThere = itemsWhoseProbeHolds(connection->database());
 
     // An earlier run's lines stay in front, byte for byte.
     {
@@ -111,12 +131,21 @@ TEST_P(Upgrader, BringsAFirstLevelDatabaseToTheCurrentLevel)
                          QStringLiteral("   Ok...   : eski ğüşİ"),
                          QStringLiteral("Update Database (04.03.2026 09:05:07)")};
     for (const SchemaUpgradeItem& item : schemaUpgradeItems()) {
+        // A first-level database is made with the program's own UPPERTR, so
+        // an item whose probe already holds there runs nothing.
+        if (alreadyThere.contains(item.code))
+            continue;
         for (qsizetype i = 1; i < item.lines.size(); ++i) {
+            // The log gives each statement one line.
             if (!isCommitPoint(item.lines[i]))
-                expected << QStringLiteral("   Ok...   : ") + item.lines[i];
+                expected << QStringLiteral("   Ok...   : ") + QString(item.lines[i]).remove(QLatin1Char('\n'));
         }
     }
-    EXPECT_EQ(logLines(logPath()), expected);
+    // Line by line, so a failure names the line that differs.
+    const QStringList logged = logLines(logPath());
+    EXPECT_EQ(logged.size(), expected.size());
+    for (qsizetype i = 0; i < std::min(logged.size(), expected.size()); ++i)
+        EXPECT_EQ(logged[i], expected[i]) << "line " << i;
 
     // The next connection finds nothing to do and leaves the log alone.
     const QByteArray before = readBytes(logPath());
