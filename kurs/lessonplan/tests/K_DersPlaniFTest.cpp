@@ -97,6 +97,8 @@ TEST_F(DersPlaniFormu, RefusedInputsStopWithTheirBalloonAndMakeNoRow)
          U("Bitiş Tarihi Başlangıç Tarihinden büyük olmalıdır"), true},
         {"end time before start", [](TK_DersPlaniF& f) { f.TimeEdit2->setTimeText(QStringLiteral("09:30")); },
          U("Bitiş Saati Başlangıç Saatinden büyük olmalıdır"), true},
+        {"end time equal to start", [](TK_DersPlaniF& f) { f.TimeEdit2->setTimeText(QStringLiteral("10:00")); },
+         U("Bitiş Saati Başlangıç Saatinden büyük olmalıdır"), true},
         {"empty start time", [](TK_DersPlaniF& f) { f.TimeEdit1->setTimeText(QString()); },
          U(" Başlama Saati boş geçilemez."), false},
         {"empty end time", [](TK_DersPlaniF& f) { f.TimeEdit2->setTimeText(QString()); },
