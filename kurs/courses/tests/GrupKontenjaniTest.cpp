@@ -99,9 +99,10 @@ TEST_F(IkiMasa, ADeskEnrollingWhileAnothersTransferIsUnderWayIsToldToTryAgain)
         EXPECT_EQ(ikinciMasa.MemoLog,
                   QStringList{U(c.adi) + U(" Soyad-A1-Matematik--> Bu gruba şu anda başka bir kullanıcı "
                                            "kayıt yapıyor. Lütfen biraz sonra tekrar deneyiniz.")});
-        EXPECT_EQ(metin("SELECT LIST(CAST(BLOGRKODU AS INTEGER), ',') FROM (SELECT BLOGRKODU FROM OGRENCIDERS "
-                        "WHERE BLGRUPKODU = 1 ORDER BY BLOGRKODU)"),
-                  QStringLiteral("1,2"));
+        EXPECT_EQ(
+            metin("SELECT LIST(CAST(BLOGRKODU AS INTEGER), ',') FROM (SELECT BLOGRKODU FROM OGRENCIDERS "
+                  "WHERE BLGRUPKODU = 1 ORDER BY BLOGRKODU)"),
+            QStringLiteral("1,2"));
         EXPECT_EQ(ciftKayitlar(), 0);
         EXPECT_EQ(kontenjanAsimi(), 0);
 
@@ -109,8 +110,9 @@ TEST_F(IkiMasa, ADeskEnrollingWhileAnothersTransferIsUnderWayIsToldToTryAgain)
         ikinciMasa.MemoLog.clear();
         ikinciMasa.GrupListesiYenile();
         ikinciMasa.Aktar(AktarimTuru::Dersler, {});
-        EXPECT_EQ(ikinciMasa.MemoLog,
-                  QStringList{U("09.03.2026 tarihli A1 grubundaki kontanjan sayısı yetersizdir. Kontenjan :0")});
+        EXPECT_EQ(
+            ikinciMasa.MemoLog,
+            QStringList{U("09.03.2026 tarihli A1 grubundaki kontanjan sayısı yetersizdir. Kontenjan :0")});
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCIDERS WHERE BLGRUPKODU = 1"), 2);
     }
 }
@@ -155,8 +157,8 @@ TEST_F(IkiMasa, EnrollingAtOnceNeverPassesTheQuotaNorDoublesAStudent)
             for (qint64 ogrenci : masa.ogrenciler) {
                 try {
                     // Both desks read two free places before they began.
-                    masa.mesajlar << OgrenciyiGrubaKaydet(*masa.modul, {ogrenci, QString()}, *masa.grup, false,
-                                                          bekleme);
+                    masa.mesajlar << OgrenciyiGrubaKaydet(*masa.modul, {ogrenci, QString()}, *masa.grup,
+                                                          false, bekleme);
                 } catch (const std::exception& e) {
                     masa.mesajlar << QStringLiteral("hata: ") + QString::fromUtf8(e.what());
                 }
@@ -167,8 +169,8 @@ TEST_F(IkiMasa, EnrollingAtOnceNeverPassesTheQuotaNorDoublesAStudent)
         birinciIs.join();
         ikinciIs.join();
 
-        const int yazilan =
-            sayi(qPrintable(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS WHERE BLGRUPKODU = %1").arg(tur)));
+        const int yazilan = sayi(
+            qPrintable(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS WHERE BLGRUPKODU = %1").arg(tur)));
         int kabul = 0;
         for (const Masa& masa : masalar) {
             masa.grup->close();

@@ -65,7 +65,8 @@ GrupKilidi GrubuKilitle(platform::db::Transaction& tr, qint64 grupKodu, const Ki
 
 inline const QString kGrupAdiYokMesaji = QStringLiteral("Grup adını girmediniz");
 inline const QString kDersSecilmeliMesaji = QStringLiteral("Grup kaydı için önce ders seçilmelidir.");
-inline const QString kBitisSaatiSiraMesaji = QStringLiteral(" Bitiş Saati Başlangıç Saatinden sonra olmalıdır.");
+inline const QString kBitisSaatiSiraMesaji =
+    QStringLiteral(" Bitiş Saati Başlangıç Saatinden sonra olmalıdır.");
 inline const QString kGunSiniriMesaji =
     QStringLiteral(" Günün sayisal karşılığı 7 den büyük olamaz.\r\n Lütfen 1-7 arası bir rakam giriniz.");
 

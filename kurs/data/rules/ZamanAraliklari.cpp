@@ -73,7 +73,8 @@ bool SaatlerCakisir(const SaatAraligi& a, const SaatAraligi& b)
 {
     if (a.bosMu() || b.bosMu())
         return false;
-    return a.baslangic.msecsSinceStartOfDay() < b.bitisMs() && b.baslangic.msecsSinceStartOfDay() < a.bitisMs();
+    return a.baslangic.msecsSinceStartOfDay() < b.bitisMs() &&
+           b.baslangic.msecsSinceStartOfDay() < a.bitisMs();
 }
 
 QString SaatCakismaKosulu(const QString& baslangicSutunu, const QString& bitisSutunu,

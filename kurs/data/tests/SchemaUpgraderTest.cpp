@@ -308,7 +308,8 @@ TEST_F(UpgraderOnCurrentLevel, AStudentTwiceInAGroupSurvivesTheUpgradeButNoNewTw
     for (const char* satir : {"(1, 1, 7)", "(2, 1, 7)", "(3, 2, 7)", "(4, 2, 0)", "(5, 2, 0)", "(6, 3, 8)"})
         calistir(QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES ") +
                  QLatin1String(satir));
-    calistir(QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU) VALUES (1, 1, 2)"));
+    calistir(
+        QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU) VALUES (1, 1, 2)"));
 
     EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCIDERS"), 6);
@@ -324,7 +325,8 @@ TEST_F(UpgraderOnCurrentLevel, AStudentTwiceInAGroupSurvivesTheUpgradeButNoNewTw
         {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (11, 3, 7)", true},
         {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (12, 3, 7)", false},
         {"UPDATE OGRENCIDERS SET BLGRUPKODU = 7 WHERE BLOGRDERSKODU = 6", false}, // moved in twice
-        {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (13, 2, 0)", true}, // no group
+        {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (13, 2, 0)",
+         true}, // no group
         {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (14, 2)", true},
     };
     for (const auto& c : cases) {
