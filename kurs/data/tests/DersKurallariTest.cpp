@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDate>
 #include <QTime>
 
@@ -131,8 +133,8 @@ TEST_F(DersKurallari, TheOverlapConditionOnStoredRowsAgreesWithTheRule)
         q.setSql(QStringList{QStringLiteral("SELECT * FROM GRUP WHERE 1=1"),
                              SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
                                                QStringLiteral("BAS"), QStringLiteral("BIT"))});
-        q.setParam(QStringLiteral("BAS"), saat(c.bas1));
-        q.setParam(QStringLiteral("BIT"), saat(c.bit1));
+        q.setParam(QStringLiteral("BAS"), SaatParametresi(saat(c.bas1)));
+        q.setParam(QStringLiteral("BIT"), SaatParametresi(saat(c.bit1)));
         q.open();
         EXPECT_EQ(!q.isEmpty(), c.cakisir);
     }
@@ -533,7 +535,7 @@ TEST_F(GrupKaydi, TheGroupFormChecksTheRowAndRefusesAClash)
         {"DERS_TARIHI", QVariant(), " Ders Tarihi boş geçilemez."},
         {"GRUPADI", QStringLiteral(" "), " Grup Adı boş geçilemez."},
         {"KONTENJAN", 0, " Kontenjan girişi boş geçilemez."},
-        {"BASLAMASAATI", QTime(0, 0), " Başlama Saati boş geçilemez."},
+        {"BASLAMASAATI", QVariant(), " Başlama Saati boş geçilemez."},
         {"BITISSAATI", QVariant(), " Bitiş Saati boş geçilemez."},
         {"OGRETMEN", QStringLiteral(" "), " Öğretmen bilgisi boş geçilemez."},
         {"SINIFADI", QVariant(), " Sınıf Adı boş geçilemez."},
@@ -567,7 +569,47 @@ TEST_F(GrupKaydi, TheGroupFormChecksTheRowAndRefusesAClash)
     EXPECT_EQ(ds.field(QStringLiteral("GunSTR"))->asString(), U("Çarşamba"));
 }
 
-TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameIsChecked)
+// An end at 00:00 is the midnight that closes the lesson's day; equal times
+// are no lesson. With the form open or not, a group is saved only with an end
+// after its start.
+TEST_F(GrupKaydi, AGroupIsSavedOnlyWithItsEndAfterItsStart)
+{
+    const QString sira = U(" Bitiş Saati Başlangıç Saatinden sonra olmalıdır.");
+    const struct {
+        const char *bas, *bit;
+        bool formAcik;
+        QString mesaj; // empty: saved
+    } cases[] = {
+        {"12:00", "10:30", true, sira},
+        {"10:15", "10:15", true, sira},
+        {"00:00", "00:00", true, sira},
+        {"12:00", "10:30", false, sira},
+        {"10:15", "10:15", false, sira},
+        {"09:00", "", true, U(" Bitiş Saati boş geçilemez.")},
+        {"00:00", "01:00", true, {}},
+        {"23:00", "00:00", true, {}},
+        {"09:00", "10:00", true, {}},
+        {"13:00", "14:00", false, {}},
+    };
+    DataSet& ds = modul->Grup_Ds;
+    int kayitli = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bas) + "-" + c.bit + (c.formAcik ? " form" : ""));
+        std::optional<AcikForm> form;
+        if (c.formAcik)
+            form.emplace(QStringLiteral("K_GrupF"));
+        presenter.clear();
+        yeniGrup({{"BASLAMASAATI", saat(c.bas)}, {"BITISSAATI", *c.bit ? QVariant(saat(c.bit)) : QVariant()}});
+        EXPECT_EQ(kaydet(ds), c.mesaj.isEmpty());
+        EXPECT_EQ(mesajlar(), c.mesaj.isEmpty() ? QStringList() : QStringList{c.mesaj});
+        kayitli += c.mesaj.isEmpty() ? 1 : 0;
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP")), kayitli);
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP WHERE BASLAMASAATI = '23:00' AND BITISSAATI = '00:00'")),
+              1);
+}
+
+TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameAndTheTimeOrderAreChecked)
 {
     DataSet& ds = modul->Grup_Ds;
     yeniGrup({{"BASLAMASAATI", QTime(10, 0)},
