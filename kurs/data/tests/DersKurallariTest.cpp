@@ -1028,7 +1028,9 @@ TEST(ToplamSaat, WholeHoursOfTheLesson)
                  {QTime(9, 0), QTime(10, 0), 1},
                  {QTime(9, 30), QTime(10, 0), 0},
                  {QVariant(), QTime(10, 0), 10},
-                 {QTime(12, 0), QTime(9, 0), 3}};
+                 {QTime(12, 0), QTime(9, 0), 3},
+                 {QTime(23, 0), QTime(0, 0), 1},
+                 {QTime(21, 0), QTime(0, 0), 3}};
     for (const auto& c : cases)
         EXPECT_EQ(ToplamSaat(c.bas, c.bit), c.saat) << c.bas.toString().toStdString();
 }
