@@ -101,7 +101,7 @@ ReportLayout yoklamaDuzeni()
         ItemRecord tarih = cerceveli(alan(Band::DetayBaslik, kDegerler,
                                           QStringLiteral("YOKLAMATARIH%1-%1. Tarih").arg(i + 1),
                                           kKutuSolu + i * kutu, 0, kutu));
-        tarih.fontSize = 8;
+        tarih.fontSize = 7;
         tarih.alignment = quint8(reportlayout::Alignment::Centre);
         k << tarih << cerceveli(yazi(Band::Detay, QString(), kKutuSolu + i * kutu, 0, kutu));
     }

@@ -753,6 +753,15 @@ TEST_F(OgrenciDersListesiVT, YoklamaGrubunOgrencileriniBirerSatirdaVeTarihleriyl
     EXPECT_EQ(tarihler, beklenen);
 
     ASSERT_EQ(sayfalar.size(), 1u);
+    // The sheet as a picture for a reviewer's eye.
+    QImage resim(QSize(840, 1188), QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    {
+        QPainter boya(&resim);
+        kurs::reports::engine::paintPage(sayfalar.front(), boya, 4.0);
+    }
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KURS_ENROLMENTS_PICTURE_DIR)));
+    resim.save(QStringLiteral(KURS_ENROLMENTS_PICTURE_DIR "/YOKLAMA-GRUP.png"));
     QStringList basilan;
     for (const auto& k : sayfalar.front().items)
         basilan << k.text;
