@@ -64,6 +64,29 @@ void saatSirasiKontrolu(const AbstractDataSet& ds)
     UyarVeDur(ikisiDeVar && saatler.bosMu(), kBitisSaatiSiraMesaji, MesajModu, nullptr);
 }
 
+// The name of the lesson of that key: the current lesson's when it is that
+// one, else the stored one.
+QString dersinAdi(TD_Genel& m, const QVariant& dersKodu)
+{
+    const DataSet& ders = m.Dersler_Ds;
+    if (kayitliSatirda(ders) && ders.fieldValue(QStringLiteral("BLDERSKODU")).toDouble() == dersKodu.toDouble())
+        return metin(ders, "DERSADI");
+    platform::db::Statement q(m.Kurs_Tr);
+    q.setParamCheck(true);
+    q.setSql(QStringLiteral("SELECT DERSADI FROM DERSLER WHERE BLDERSKODU = :BLDERSKODU"));
+    q.setParam(QStringLiteral("BLDERSKODU"), dersKodu.toDouble());
+    q.execute();
+    return q.fetch() ? q.value(0).toString() : QString();
+}
+
+// A group carries its lesson's name, which its enrolments copy and the
+// lists and the roll call look for: a new group takes the chosen lesson's.
+void grupEklendi(TD_Genel& m, AbstractDataSet& ds)
+{
+    if (kayitliSatirda(m.Dersler_Ds))
+        ds.setFieldValue(QStringLiteral("DERSADI"), metin(m.Dersler_Ds, "DERSADI"));
+}
+
 // The checks of the group form, each stopping with a message box.
 void formKontrolleri(const AbstractDataSet& ds)
 {
@@ -92,6 +115,8 @@ void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     // A group of no lesson would show up in no lesson's list but in the
     // enrolment's; refused before a key is spent on it.
     UyarVeDur(ds.field(QStringLiteral("BLDERSKODU"))->isNull(), kDersSecilmeliMesaji, MesajModu, nullptr);
+    if (metin(ds, "DERSADI").trimmed().isEmpty())
+        ds.setFieldValue(QStringLiteral("DERSADI"), dersinAdi(m, ds.fieldValue(QStringLiteral("BLDERSKODU"))));
     if (ds.field(QStringLiteral("BLGRUPKODU"))->isNull())
         ds.setFieldValue(QStringLiteral("BLGRUPKODU"), m.YeniKodAlVeyaDur(QStringLiteral("GRUP_GEN")));
     const QDate tarih = TarihDegeri(ds.fieldValue(QStringLiteral("DERS_TARIHI")));
@@ -210,6 +235,7 @@ void GrupKurallariniKur(TD_Genel& m)
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;
     r.skipConfirmWhenDersSiliniyor = true;
+    r.afterInsert = [&m](AbstractDataSet& ds) { grupEklendi(m, ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { grupKaydetmedenOnce(m, ds); };
 
     DataSet& grup = m.Grup_Ds;

@@ -641,6 +641,45 @@ TEST_F(GrupKaydi, WithoutASavedLessonANewGroupIsRefused)
     EXPECT_EQ(sayi(QStringLiteral("SELECT BLDERSKODU FROM GRUP WHERE BLGRUPKODU=7 AND DERSLIK='D2'")), 10);
 }
 
+// A group carries its lesson's name (its enrolments copy it, the roll call
+// and the lists look for it): a new group takes the chosen lesson's, and a
+// group saved with a lesson but no name takes the name of its lesson.
+TEST_F(GrupKaydi, AGroupTakesItsLessonsName)
+{
+    DataSet& ds = modul->Grup_Ds;
+    ds.append();
+    EXPECT_EQ(ds.field(QStringLiteral("DERSADI"))->asString(), QStringLiteral("Fizik"));
+    ds.cancel();
+
+    const struct {
+        const char* neden;
+        bool grupFormu;
+        QVariant tarih; // a new group on that date; none: the stored group 7, its lesson not current
+    } cases[] = {
+        {"new, the group form open", true, QDate(2026, 12, 17)},
+        {"new, no group form", false, QDate(2026, 12, 18)},
+        {"stored, only the lesson's key on the row", false, QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.neden);
+        std::optional<AcikForm> form;
+        if (c.grupFormu)
+            form.emplace(QStringLiteral("K_GrupF"));
+        if (c.tarih.isValid()) {
+            yeniGrup({{"DERSADI", QStringLiteral(" ")}, {"DERS_TARIHI", c.tarih}});
+        } else {
+            modul->Dersler_Ds.close();
+            ASSERT_TRUE(ds.locate(QStringLiteral("BLGRUPKODU"), 7));
+            ds.edit();
+            ds.setFieldValue(QStringLiteral("DERSADI"), QVariant());
+        }
+        ASSERT_TRUE(kaydet(ds)) << mesajlar().join(QLatin1Char('|')).toStdString();
+        const QString sql = QStringLiteral("SELECT DERSADI FROM GRUP WHERE BLGRUPKODU = %1");
+        EXPECT_EQ(deger(sql.arg(ds.field(QStringLiteral("BLGRUPKODU"))->asLargeInt())).toString(),
+                  QStringLiteral("Fizik"));
+    }
+}
+
 TEST_F(GrupKaydi, AWeekdayOutside0To7IsSetBackToNoDay)
 {
     DataSet& ds = modul->Grup_Ds;
