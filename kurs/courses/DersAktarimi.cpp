@@ -9,6 +9,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/GrupKurallari.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
 
 namespace kurs::courses {
@@ -39,27 +40,45 @@ void eklemeIcinAc(DataSet& ogrenciDersleri)
                         QStringLiteral("BLOGRDERSKODU IS NULL"));
 }
 
+QVariant saatParametresi(const AbstractDataSet& grup, const char* alan)
+{
+    return kurs::data::SaatParametresi(kurs::data::SaatDegeri(grup.fieldValue(QLatin1String(alan))));
+}
+
 } // namespace
 
-// The duplicate and clash checks against one group: the students already in
-// the group and those with an overlapping lesson on its date, read once per
-// group (a student's own new row cannot change another student's answer).
+// The checks against one group, made under the group's row lock on the
+// enrolling unit of work (taken when the group is first met, held until that
+// unit commits): the students already in the group and those with an
+// overlapping lesson on its date, read once per group after the lock, and the
+// places counted again before every student, so that two desks never fill the
+// same place nor enrol the same student twice.
 class KayitKontrolleri {
   public:
-    explicit KayitKontrolleri(platform::db::Transaction& tr) : m_tr(tr) {}
-
-    bool grupKaydiVar(qint64 ogrenci, const AbstractDataSet& grup)
+    KayitKontrolleri(platform::db::Transaction& tr, const kurs::data::KilitBeklemesi& bekleme)
+        : m_tr(tr), m_bekleme(bekleme)
     {
-        hazirla(grup);
-        return m_kayitli.contains(ogrenci);
     }
 
-    // A group without a date meets no lesson.
-    bool saatCakisiyor(qint64 ogrenci, const AbstractDataSet& grup)
+    // The refusal of the student for the group, or an empty text when the
+    // student may be enrolled. A group without a date meets no lesson.
+    QString red(qint64 ogrenci, const AbstractDataSet& grup)
     {
         hazirla(grup);
-        return m_cakisan.contains(ogrenci);
+        if (m_kilit.durum == kurs::data::GrupKilidi::Mesgul)
+            return kGrupMesgul;
+        if (m_kilit.durum == kurs::data::GrupKilidi::Yok)
+            return kGrupBulunamadi;
+        if (m_kayitli.contains(ogrenci))
+            return kGrupKaydiMevcut;
+        if (kurs::data::GrupOgrenciSayisi(m_tr, m_grupKodu) >= m_kilit.kontenjan)
+            return kEksikKontenjan;
+        if (m_cakisan.contains(ogrenci))
+            return kSaatCakisiyor;
+        return {};
     }
+
+    void yazildi(qint64 ogrenci) { m_kayitli.insert(ogrenci); }
 
   private:
     void hazirla(const AbstractDataSet& grup)
@@ -68,19 +87,21 @@ class KayitKontrolleri {
         if (kod == m_grupKodu)
             return;
         m_grupKodu = kod;
+        m_kayitli.clear();
+        m_cakisan.clear();
+        m_kilit = kurs::data::GrubuKilitle(m_tr, kod, m_bekleme);
+        if (m_kilit.durum != kurs::data::GrupKilidi::Alindi)
+            return;
         m_kayitli =
             ogrenciler({QStringLiteral("SELECT BLOGRKODU FROM OGRENCIDERS"),
                         QStringLiteral("WHERE BLGRUPKODU = :BLGRUPKODU")},
                        {{QStringLiteral("BLGRUPKODU"), grup.fieldValue(QStringLiteral("BLGRUPKODU"))}});
         const QDate tarih = kurs::data::TarihDegeri(grup.fieldValue(QStringLiteral("DERS_TARIHI")));
-        m_cakisan.clear();
         if (tarih.isValid())
             m_cakisan = ogrenciler(saatCakismaSorgusu(),
                                    {{QStringLiteral("DERS_TARIHI"), tarih},
-                                    {QStringLiteral("1"),
-                                     kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BASLAMASAATI")))},
-                                    {QStringLiteral("2"),
-                                     kurs::data::SaatDegeri(grup.fieldValue(QStringLiteral("BITISSAATI")))}});
+                                    {QStringLiteral("1"), saatParametresi(grup, "BASLAMASAATI")},
+                                    {QStringLiteral("2"), saatParametresi(grup, "BITISSAATI")}});
     }
 
     QSet<qint64> ogrenciler(const QStringList& sql, const QList<std::pair<QString, QVariant>>& parametreler)
@@ -98,7 +119,9 @@ class KayitKontrolleri {
     }
 
     platform::db::Transaction& m_tr;
+    kurs::data::KilitBeklemesi m_bekleme;
     qint64 m_grupKodu = -1;
+    kurs::data::GrupKilidi m_kilit;
     QSet<qint64> m_kayitli;
     QSet<qint64> m_cakisan;
 };
@@ -184,12 +207,28 @@ QString ogrenciyiKaydet(TD_Genel& m, KayitKontrolleri& kontroller, const Aktaril
 {
     if (kontenjanYetersiz)
         return kEksikKontenjan;
-    if (kontroller.grupKaydiVar(ogrenci.anahtar, grup))
-        return kGrupKaydiMevcut;
-    if (kontroller.saatCakisiyor(ogrenci.anahtar, grup))
-        return kSaatCakisiyor;
+    const QString red = kontroller.red(ogrenci.anahtar, grup);
+    if (!red.isEmpty())
+        return red;
     dersKaydiYaz(m, ogrenci.anahtar, grup);
+    kontroller.yazildi(ogrenci.anahtar);
     return {};
+}
+
+// The enrolments' unit of work, which the group lock must share.
+platform::db::Transaction& kayitIslemi(TD_Genel& m)
+{
+    return *m.OgrenciDers_Ds.transaction();
+}
+
+// Outside a transfer nothing else commits the unit of work after a refusal,
+// and the group's lock would stay held by it. (A refused post has already
+// rolled its row and the lock back.)
+void tekKayittanSonra(TD_Genel& m)
+{
+    platform::db::Transaction& tr = kayitIslemi(m);
+    if (!m.KayitCommitiErtele && tr.isActive())
+        tr.commitRetaining();
 }
 
 } // namespace
@@ -203,10 +242,12 @@ QStringList saatCakismaSorgusu()
 }
 
 QString OgrenciyiGrubaKaydet(TD_Genel& m, const AktarilanOgrenci& ogrenci, const AbstractDataSet& grup,
-                             bool kontenjanYetersiz)
+                             bool kontenjanYetersiz, const kurs::data::KilitBeklemesi& bekleme)
 {
-    KayitKontrolleri kontroller(m.Kurs_Tr);
-    return ogrenciyiKaydet(m, kontroller, ogrenci, grup, kontenjanYetersiz);
+    KayitKontrolleri kontroller(kayitIslemi(m), bekleme);
+    const QString mesaj = ogrenciyiKaydet(m, kontroller, ogrenci, grup, kontenjanYetersiz);
+    tekKayittanSonra(m);
+    return mesaj;
 }
 
 // ------------------------------------------------------------------ the page's data
@@ -433,8 +474,11 @@ bool TDersAktarimi::CariOgrenciyiKaydet(bool kontenjanYetersiz)
 {
     const AktarilanOgrenci ogrenci = cariOgrenci();
     std::optional<KayitKontrolleri> yerel;
-    KayitKontrolleri& kontroller = m_kontroller ? *m_kontroller : yerel.emplace(m_modul.Kurs_Tr);
+    KayitKontrolleri& kontroller =
+        m_kontroller ? *m_kontroller : yerel.emplace(kayitIslemi(m_modul), GrupKilidiBeklemesi);
     const QString mesaj = ogrenciyiKaydet(m_modul, kontroller, ogrenci, QGrupList, kontenjanYetersiz);
+    if (yerel)
+        tekKayittanSonra(m_modul);
     if (!mesaj.isEmpty()) {
         logYaz(ogrenci, mesaj);
         return false;
@@ -489,7 +533,7 @@ void TDersAktarimi::Aktar(AktarimTuru tur, const QList<int>& seciliSatirlar)
         kalanlar << QGrupList.field(QStringLiteral("Kalan"))->asInteger();
     QGrupList.setRecNo(cari + 1);
     const QList<AktarimAdimi> adimlar = aktarimAdimlari(tur, cari, seciliSatirlar, kalanlar, ogrenciSayisi());
-    m_kontroller = std::make_unique<KayitKontrolleri>(m_modul.Kurs_Tr);
+    m_kontroller = std::make_unique<KayitKontrolleri>(kayitIslemi(m_modul), GrupKilidiBeklemesi);
     const auto bitir = qScopeGuard([this] { m_kontroller.reset(); });
     {
         TekCommit tekCommit(m_modul);

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "kurs/courses/GrupFormuKurallari.h"
+#include "kurs/data/rules/GrupKurallari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
@@ -30,12 +31,14 @@ struct AktarilanOgrenci {
 };
 
 // Enrols the student in the group of the group list's current row: the
-// quota state handed in, then the duplicate check, then the time clash
-// against the student's other lessons on the group's date, then the row of
+// quota state handed in; then, under the group's row lock on the enrolling
+// unit of work, the duplicate check, the places left, the time clash against
+// the student's other lessons on the group's date; then the row of
 // OGRENCIDERS posted through D_Genel's OgrenciDers_Ds (open for appending).
 // Returns the log message of a refusal, or an empty text when enrolled.
 QString OgrenciyiGrubaKaydet(kurs::data::TD_Genel& m, const AktarilanOgrenci& ogrenci,
-                             const platform::db::AbstractDataSet& grup, bool kontenjanYetersiz);
+                             const platform::db::AbstractDataSet& grup, bool kontenjanYetersiz,
+                             const kurs::data::KilitBeklemesi& bekleme = {});
 
 // The students with an enrolment on one date (:DERS_TARIHI) whose stored
 // hours overlap the parameters :1 (start) and :2 (end).
@@ -89,6 +92,8 @@ class TDersAktarimi {
     bool CariOgrenciyiKaydet(bool kontenjanYetersiz);
     // Whether the last transfer showed a quota line as a message too.
     QString SonKontenjanMesaji;
+    // How long an enrolment waits for a group another desk is enrolling into.
+    kurs::data::KilitBeklemesi GrupKilidiBeklemesi;
 
   private:
     void alanlariTanimla();

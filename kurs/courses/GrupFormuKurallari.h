@@ -81,6 +81,9 @@ inline const QString kEksikKontenjan = QStringLiteral(" Eksik Kontanjan");
 inline const QString kGrupKaydiMevcut = QStringLiteral(" Gurup kaydı Öğrenci ders kaydında mevcut.");
 inline const QString kSaatCakisiyor =
     QStringLiteral("Öğrenci belirtilen saat içerisinde başka bir ders almakdadır.");
+inline const QString kGrupMesgul = QStringLiteral(
+    " Bu gruba şu anda başka bir kullanıcı kayıt yapıyor. Lütfen biraz sonra tekrar deneyiniz.");
+inline const QString kGrupBulunamadi = QStringLiteral(" Grup kaydı bulunamadı.");
 inline const QString kGrupListesiYok = QStringLiteral(" İşlem yapılacak Grup listesi mevcut değil");
 inline const QString kOgrenciListesiYok = QStringLiteral(" Ders aktarılacak Öğrenci seçimi mevcut değil");
 inline const QString kLogInceleyiniz = QStringLiteral(" Log Kaydını inceleyiniz.");

@@ -577,6 +577,7 @@ void TK_GrupF::ToolButtonSecClick()
         const auto metin = [&grup](const char* alan) {
             return grup.fieldValue(QLatin1String(alan)).toString();
         };
+        SecilenGrupKodu = grup.field(QStringLiteral("BLGRUPKODU"))->asLargeInt();
         SecilenGrupSinifKodu = D_Genel->SinifKodu_Ds.fieldValue(QStringLiteral("SKODU")).toString();
         SecilenGrupDersAdi = D_Genel->Dersler_Ds.fieldValue(QStringLiteral("DERSADI")).toString();
         SecilenGrupDerslik = metin("DERSLIK");

@@ -48,6 +48,7 @@ inline int GrupKontenjanModu = 0; // read-only view of quotas and the weekly pro
 inline int GrupSecimModu = 0;     // pick one group
 
 // The picked group, written by "Seç" and read by the opener.
+inline qint64 SecilenGrupKodu = 0; // the picked row's key
 inline QString SecilenGrupSinifKodu;
 inline QString SecilenGrupDersAdi;
 inline QString SecilenGrupDerslik;

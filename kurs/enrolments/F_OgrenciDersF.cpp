@@ -26,8 +26,10 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/BakiyeHesap.h"
 #include "kurs/data/rules/DevamsizlikKurallari.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
+#include "kurs/enrolments/YoklamaGrubu.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
@@ -68,6 +70,8 @@ void yoklamaSatiriniYaz(platform::db::MemoryTable& rx, const YoklamaSatiri& sati
     rx.setFieldValue(QStringLiteral("YOKLAMASINIF"), satir.sinif);
     rx.setFieldValue(QStringLiteral("YOKLAMADERS"), satir.ders);
     rx.setFieldValue(QStringLiteral("YOKLAMAGRUP"), satir.grup);
+    for (int i = 0; i < satir.tarihler.size() && i < kurs::data::kYoklamaTarihSayisi; ++i)
+        rx.setFieldValue(QStringLiteral("YOKLAMATARIH%1").arg(i + 1), satir.tarihler[i]);
     rx.post();
 }
 
@@ -136,6 +140,7 @@ void secilenGrubuTemizle()
     for (QString* s : {&SecilenGrupSinifKodu, &SecilenGrupDersAdi, &SecilenGrupDerslik, &SecilenGrupAdi,
                        &SecilenGrupBaslamaSaati, &SecilenGrupBitisSaati, &SecilenGrupOgretmen})
         s->clear();
+    SecilenGrupKodu = 0;
     SecilenGrupBaslamaTarihi = QDate();
     SecilenGrupBitisTarihi = QDate();
 }
@@ -529,6 +534,7 @@ OgrenciDersFiltresi TF_OgrenciDersF::filtreDegerleri() const
     f.bitisBas = tarihDegeri(DateBITIS1);
     f.bitisSon = tarihDegeri(DateBITIS2);
     f.grup = EditGRUP->text();
+    f.yoklamaGrubu = yoklamaGrubu();
     f.gunu = std::max(0, ComboGUNU->currentIndex());
     f.ogretmen = ComboOGRETMEN->currentText();
     f.kaydiSilinenler = CheckBoxKAYDISILINDI->isChecked();
@@ -557,6 +563,7 @@ void TF_OgrenciDersF::Temizle()
     for (QDateEdit* d : {DateBASLAMA1, DateBASLAMA2, DateBITIS1, DateBITIS2, DateKAYIT1, DateKAYIT2})
         d->setDate(kBosTarih);
     CheckBoxKAYDISILINDI->setChecked(false);
+    m_yoklamaGrubu = 0;
     RadioIS->setItemIndex(2);
     ListDERSLER->clearSelection();
     if (ListDERSLER->count() > 0)
@@ -578,11 +585,16 @@ bool TF_OgrenciDersF::Button1Click()
             d->setDate(kBosTarih);
         grupFormunuGoster();
     }
+    m_yoklamaGrubu = 0;
     if (SecilenGrupSinifKodu.isEmpty() || SecilenGrupDersAdi.isEmpty() || SecilenGrupAdi.isEmpty())
         return false;
     EditSINIF->setText(SecilenGrupSinifKodu);
     EditDERS->setText(SecilenGrupDersAdi);
     EditGRUP->setText(SecilenGrupAdi);
+    if (m_tur == kYoklama) {
+        m_yoklamaGrubu = SecilenGrupKodu;
+        m_yoklamaAdlari = {SecilenGrupSinifKodu, SecilenGrupDersAdi, SecilenGrupAdi};
+    }
     EditDERSLIK->setText(SecilenGrupDerslik);
     tarihYaz(DateBASLAMA1, SecilenGrupBaslamaTarihi);
     tarihYaz(DateBASLAMA2, SecilenGrupBaslamaTarihi);
@@ -592,11 +604,23 @@ bool TF_OgrenciDersF::Button1Click()
     return true;
 }
 
+qint64 TF_OgrenciDersF::yoklamaGrubu() const
+{
+    const QStringList adlar{EditSINIF->text(), EditDERS->text(), EditGRUP->text()};
+    return m_tur == kYoklama && adlar == m_yoklamaAdlari ? m_yoklamaGrubu : 0;
+}
+
 YoklamaSatiri TF_OgrenciDersF::yoklamaSatiri() const
 {
     using namespace kurs::courses;
-    return {SecilenGrupBaslamaSaati, SecilenGrupBitisSaati, SecilenGrupOgretmen,
-            EditSINIF->text(),       EditDERS->text(),      EditGRUP->text()};
+    const qint64 grup = yoklamaGrubu();
+    return {SecilenGrupBaslamaSaati,
+            SecilenGrupBitisSaati,
+            SecilenGrupOgretmen,
+            EditSINIF->text(),
+            EditDERS->text(),
+            EditGRUP->text(),
+            grup > 0 && D_Genel ? yoklamaTarihleri(D_Genel->Kurs_Tr, grup) : QList<QDate>()};
 }
 
 void TF_OgrenciDersF::YoklamaSatiriniYaz()

@@ -50,10 +50,12 @@ inline const QString kKartListeBos = QStringLiteral("Listelenmis kayit bulunamad
 struct YoklamaSatiri {
     QString baslamaSaati, bitisSaati, ogretmen; // of the picked group
     QString sinif, ders, grup;                  // the texts of "Sınıf", "Ders", "Grup"
+    QList<QDate> tarihler;                      // the dates the picked group meets on
     friend bool operator==(const YoklamaSatiri&, const YoklamaSatiri&) = default;
 };
 // Rx_T emptied and the row appended and posted (the fields BASLAMASAATI,
-// BITISSAATI, OGRETMEN, YOKLAMASINIF, YOKLAMADERS, YOKLAMAGRUP).
+// BITISSAATI, OGRETMEN, YOKLAMASINIF, YOKLAMADERS, YOKLAMAGRUP, and the
+// dates in YOKLAMATARIH1 onwards as far as the sheet has columns).
 void yoklamaSatiriniYaz(platform::db::MemoryTable& rx, const YoklamaSatiri& satir);
 
 // What the list takes from forms that sit above it; the main form installs
@@ -174,8 +176,14 @@ class TF_OgrenciDersF : public kurs::lists::TListeFormu {
     bool devamsizlikHazir();
     void devamsizlikYaz(int satir);
 
+    // The roll call's group: the picked row's key while the class, lesson
+    // and group edits still show what the pick wrote in them.
+    qint64 yoklamaGrubu() const;
+
     QString m_tur;
     OgrenciDersGorunumu m_gorunum;
+    qint64 m_yoklamaGrubu = 0;
+    QStringList m_yoklamaAdlari;
 };
 
 // The list while it is open; null otherwise.

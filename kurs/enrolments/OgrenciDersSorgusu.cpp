@@ -2,6 +2,7 @@
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "kurs/enrolments/YoklamaGrubu.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::enrolments {
@@ -62,12 +63,12 @@ void sayiEkle(QStringList& s, const QString& sutun, const QString& isaret, const
         s << QStringLiteral(" AND ") + sutun + isaret + rakamlar;
 }
 
-void ucluEkle(QStringList& s, UcluSecim secim, const QString& sutun)
+void ucluEkle(QStringList& s, UcluSecim secim, const QString& ifade)
 {
     if (secim == UcluSecim::Birinci)
-        s << QStringLiteral(" AND ") + sutun + QLatin1Char('=') + sqlQuoted(QStringLiteral("1"));
+        s << QStringLiteral(" AND ") + ifade + QLatin1Char('=') + sqlQuoted(QStringLiteral("1"));
     else if (secim == UcluSecim::Ikinci)
-        s << QStringLiteral(" AND ") + sutun + QLatin1Char('=') + sqlQuoted(QStringLiteral("0"));
+        s << QStringLiteral(" AND ") + ifade + QLatin1Char('=') + sqlQuoted(QStringLiteral("0"));
 }
 
 // Each picked name quoted on its own, so a name with an apostrophe stays one value.
@@ -79,6 +80,18 @@ void derslerEkle(QStringList& s, const QStringList& dersler)
             adlar << sqlQuoted(buyuk(ad));
     if (!adlar.isEmpty())
         s << QStringLiteral(" AND UPPERTR(DERSADI) IN (") + adlar.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// The students of the roll call's group: each with the first of their
+// enrolments in it, since a group meeting on several dates holds one
+// enrolment per date.
+void yoklamaGrubuEkle(QStringList& s, qint64 grupKodu)
+{
+    const QString satirlar = yoklamaGrubuSatirlari(grupKodu);
+    s << QStringLiteral(" AND D.BLGRUPKODU IN (") + satirlar + QLatin1Char(')')
+      << QStringLiteral(" AND D.BLOGRDERSKODU = (SELECT MIN(D2.BLOGRDERSKODU) FROM OGRENCIDERS D2 "
+                        "WHERE D2.BLOGRKODU = D.BLOGRKODU AND D2.BLGRUPKODU IN (") +
+             satirlar + QStringLiteral("))");
 }
 
 } // namespace
@@ -115,7 +128,7 @@ QStringList OgrenciDersKosullari(const OgrenciDersFiltresi& f)
 {
     QStringList s;
     derslerEkle(s, f.dersler);
-    ucluEkle(s, f.islemDurumu, QStringLiteral("ISLEMLERIBITTI"));
+    ucluEkle(s, f.islemDurumu, kurs::data::BayrakIfadesi(QStringLiteral("ISLEMLERIBITTI")));
     ucluEkle(s, f.isDurumu, QStringLiteral("CALISIYOR"));
     sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral(">="), f.bilKoduBas);
     sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral("<="), f.bilKoduSon);
@@ -131,18 +144,22 @@ QStringList OgrenciDersKosullari(const OgrenciDersFiltresi& f)
     icindeGecenEkle(s, QStringLiteral("UPPERTR(KURSTURU)"), f.kursTuru);
     tarihEkle(s, QStringLiteral("KAYITTARIHI"), QStringLiteral(">="), f.kayitBas);
     tarihEkle(s, QStringLiteral("KAYITTARIHI"), QStringLiteral("<="), f.kayitSon);
-    ileBaslayanEkle(s, QStringLiteral("UPPERTR(SINIFKODU)"), f.sinif);
-    ileBaslayanEkle(s, QStringLiteral("UPPERTR(DERSADI)"), f.ders);
-    ileBaslayanEkle(s, QStringLiteral("UPPERTR(DERSLIK)"), f.derslik);
-    tarihEkle(s, QStringLiteral("BASLAMATARIHI"), QStringLiteral(">="), f.baslamaBas);
-    tarihEkle(s, QStringLiteral("BASLAMATARIHI"), QStringLiteral("<="), f.baslamaSon);
-    tarihEkle(s, QStringLiteral("BITISTARIHI"), QStringLiteral(">="), f.bitisBas);
-    tarihEkle(s, QStringLiteral("BITISTARIHI"), QStringLiteral("<="), f.bitisSon);
-    ileBaslayanEkle(s, QStringLiteral("UPPERTR(GRUPADI)"), f.grup);
+    if (f.yoklamaGrubu > 0) {
+        yoklamaGrubuEkle(s, f.yoklamaGrubu);
+    } else {
+        ileBaslayanEkle(s, QStringLiteral("UPPERTR(SINIFKODU)"), f.sinif);
+        ileBaslayanEkle(s, QStringLiteral("UPPERTR(DERSADI)"), f.ders);
+        ileBaslayanEkle(s, QStringLiteral("UPPERTR(DERSLIK)"), f.derslik);
+        tarihEkle(s, QStringLiteral("BASLAMATARIHI"), QStringLiteral(">="), f.baslamaBas);
+        tarihEkle(s, QStringLiteral("BASLAMATARIHI"), QStringLiteral("<="), f.baslamaSon);
+        tarihEkle(s, QStringLiteral("BITISTARIHI"), QStringLiteral(">="), f.bitisBas);
+        tarihEkle(s, QStringLiteral("BITISTARIHI"), QStringLiteral("<="), f.bitisSon);
+        ileBaslayanEkle(s, QStringLiteral("UPPERTR(GRUPADI)"), f.grup);
+    }
     if (f.gunu >= 1 && f.gunu <= 7)
         s << QStringLiteral("AND GUNU =") + sqlQuoted(QString::number(f.gunu));
     ileBaslayanEkle(s, QStringLiteral("UPPERTR(OGRETMEN)"), f.ogretmen.trimmed());
-    s << QStringLiteral("AND KAYDISILINDI=") +
+    s << QStringLiteral("AND ") + kurs::data::BayrakIfadesi(QStringLiteral("KAYDISILINDI")) + QLatin1Char('=') +
              sqlQuoted(f.kaydiSilinenler ? QStringLiteral("1") : QStringLiteral("0"));
     if (f.dersDurumu != DersDurumu::Hepsi)
         s << QStringLiteral("AND D.SONUC=") + sqlQuoted(dersDurumuBasliklari().at(int(f.dersDurumu)));

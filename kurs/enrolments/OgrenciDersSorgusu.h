@@ -40,6 +40,9 @@ struct OgrenciDersFiltresi {
     QString sinif, ders, derslik; // of the enrolment
     QDate baslamaBas, baslamaSon, bitisBas, bitisSon;
     QString grup;
+    // The roll call's picked group row (0: none): its group's students, one
+    // line each, in place of the class, lesson, classroom, date and group texts.
+    qint64 yoklamaGrubu = 0;
     int gunu = 0; // 1 Monday ... 7 Sunday; 0: any day
     QString ogretmen;
     bool kaydiSilinenler = false;

@@ -90,15 +90,20 @@ ReportLayout yoklamaDuzeni()
     grupSatiri(k, QStringLiteral("Başlama"), QStringLiteral("BASLAMASAATI-Başlama Saati"), 360, 64);
     grupSatiri(k, QStringLiteral("Bitiş"), QStringLiteral("BITISSAATI-Bitiş Saati"), 360, 86);
 
-    k << cerceveli(yazi(Band::DetayBaslik, QStringLiteral("No"), 0, 0, 40, true))
-      << cerceveli(yazi(Band::DetayBaslik, QStringLiteral("Adı Soyadı"), 40, 0, 280, true));
-    k << cerceveli(alan(Band::Detay, {}, QStringLiteral("SIRA_NO-Sıra No"), 0, 0, 40))
-      << cerceveli(alan(Band::Detay, kListe, QStringLiteral("ADISOYADI-Adı Soyadı"), 40, 0, 280));
-    constexpr qint32 kKutuSolu = 320;
+    k << cerceveli(yazi(Band::DetayBaslik, QStringLiteral("No"), 0, 0, 30, true))
+      << cerceveli(yazi(Band::DetayBaslik, QStringLiteral("Adı Soyadı"), 30, 0, 220, true));
+    k << cerceveli(alan(Band::Detay, {}, QStringLiteral("SIRA_NO-Sıra No"), 0, 0, 30))
+      << cerceveli(alan(Band::Detay, kListe, QStringLiteral("ADISOYADI-Adı Soyadı"), 30, 0, 220));
+    // Each box is headed by one of the group's dates, small enough to fit a whole date.
+    constexpr qint32 kKutuSolu = 250;
     const qint32 kutu = (718 - kKutuSolu) / kYoklamaKutusu;
     for (int i = 0; i < kYoklamaKutusu; ++i) {
-        k << cerceveli(yazi(Band::DetayBaslik, QString::number(i + 1), kKutuSolu + i * kutu, 0, kutu, true))
-          << cerceveli(yazi(Band::Detay, QString(), kKutuSolu + i * kutu, 0, kutu));
+        ItemRecord tarih = cerceveli(alan(Band::DetayBaslik, kDegerler,
+                                          QStringLiteral("YOKLAMATARIH%1-%1. Tarih").arg(i + 1),
+                                          kKutuSolu + i * kutu, 0, kutu));
+        tarih.fontSize = 7;
+        tarih.alignment = quint8(reportlayout::Alignment::Centre);
+        k << tarih << cerceveli(yazi(Band::Detay, QString(), kKutuSolu + i * kutu, 0, kutu));
     }
     return d;
 }

@@ -2,10 +2,12 @@
 // The roll-call sheet "YOKLAMA.RAP", written from code: a title band with the
 // picked group (class, lesson, group, teacher and hours from the one-row
 // D_Genel.Rx_T, the custom report runner's "Özel Değerler"), a column header
-// and one framed line per listed enrolment ("Öğrenci ve Ders Bilgileri", the
-// list's OgrenciDers_Q) with empty boxes to mark attendance in.
+// with the group's dates (from Rx_T too) and one framed line per listed
+// student ("Öğrenci ve Ders Bilgileri", the list's OgrenciDers_Q) with an
+// empty box under each date to mark attendance in.
 #include <QString>
 
+#include "kurs/data/rules/BakiyeHesap.h"
 #include "platform/files/InstallRoot.h"
 #include "reportlayout/LayoutFile.h"
 
@@ -13,8 +15,8 @@ namespace kurs::enrolments {
 
 inline const QString kYoklamaDuzeniDosyasi = QStringLiteral("YOKLAMA.RAP");
 
-// How many attendance boxes a line has.
-inline constexpr int kYoklamaKutusu = 8;
+// How many attendance boxes a line has: one under each of the group's dates.
+inline constexpr int kYoklamaKutusu = kurs::data::kYoklamaTarihSayisi;
 
 reportlayout::ReportLayout yoklamaDuzeni();
 

@@ -32,13 +32,13 @@ std::optional<PlanReddi> girdiReddi(const DersPlaniGirdisi& g)
 {
     if (g.baslamaTarihi.isValid() && g.bitisTarihi.isValid() && g.bitisTarihi < g.baslamaTarihi)
         return PlanReddi{kBitisTarihiMesaji, PlanAlani::BitisTarihi};
-    const QTime baslama = SaatDegeri(g.baslamaSaati);
-    const QTime bitis = SaatDegeri(g.bitisSaati);
-    if (!baslama.isValid())
+    const kurs::data::SaatAraligi saatler = kurs::data::saatAraligi(g.baslamaSaati, g.bitisSaati);
+    if (!saatler.baslangic.isValid())
         return PlanReddi{kBaslamaSaatiBosMesaji, PlanAlani::BaslamaSaati};
-    if (!bitis.isValid())
+    if (!saatler.bitis.isValid())
         return PlanReddi{kBitisSaatiBosMesaji, PlanAlani::BitisSaati};
-    if (bitis < baslama)
+    // Equal times made groups of no length, which no clash check can see.
+    if (saatler.bosMu())
         return PlanReddi{kBitisSaatiMesaji, PlanAlani::BitisSaati};
     return std::nullopt;
 }

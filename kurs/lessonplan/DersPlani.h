@@ -5,7 +5,9 @@
 // transfer of the clean rows into class codes, lessons and groups.
 //
 // Times come as the time edits give them: an empty edit gives 1.0 (a whole
-// day), which is no time and is refused, never read as midnight.
+// day), which is no time and is refused, never read as midnight; 00:00 typed
+// is midnight. The end must come after the start (an end at 00:00 being the
+// midnight that closes the day).
 #include <optional>
 #include <QDate>
 #include <QList>
@@ -41,7 +43,7 @@ struct DersPlaniGirdisi {
 };
 
 // Whether "Kayıtları Oluştur" may run: a day ticked, every name given, both
-// dates set, both times real times, and a quota of at least 1.
+// dates set, both times given, and a quota of at least 1.
 bool KayitOlusturulabilir(const DersPlaniGirdisi& girdi);
 
 // One generated group.

@@ -66,7 +66,8 @@ TEST(DevamOgrenciSorgusu, TheFormsOptionsOfTheSharedStudentFilter)
     OgrenciFiltresi varsayilan;
     EXPECT_EQ(DevamOgrenciSorgusu(varsayilan),
               (QStringList{QStringLiteral("SELECT * FROM OGRENCI"), QStringLiteral("WHERE BLOGRKODU > 0"),
-                           QStringLiteral(" AND ISLEMLERIBITTI='0'"), QStringLiteral(" AND KAYDISILINDI='0'"),
+                           QStringLiteral(" AND COALESCE(ISLEMLERIBITTI,'0')='0'"),
+                           QStringLiteral(" AND COALESCE(KAYDISILINDI,'0')='0'"),
                            QStringLiteral("ORDER BY BLOGRKODU")}));
 
     OgrenciFiltresi f;
@@ -81,8 +82,8 @@ TEST(DevamOgrenciSorgusu, TheFormsOptionsOfTheSharedStudentFilter)
         DevamOgrenciSorgusu(f).mid(1, 7),
         (QStringList{QStringLiteral("WHERE BLOGRKODU > 0"), QStringLiteral(" AND CALISIYOR='1'"),
                      QStringLiteral(" AND BLOGRKODU>=12"), U(" AND UPPERTR(ADI) LIKE('%AYŞE%')"),
-                     U(" AND UPPERTR(SINIFI) LIKE('%İŞLETME''%')"), QStringLiteral(" AND KAYDISILINDI='1'"),
-                     QStringLiteral(" AND SERTIFIKA_ALDI='1'")}));
+                     U(" AND UPPERTR(SINIFI) LIKE('%İŞLETME''%')"), QStringLiteral(" AND COALESCE(KAYDISILINDI,'0')='1'"),
+                     QStringLiteral(" AND COALESCE(SERTIFIKA_ALDI,'0')='1'")}));
 
     const char* siralar[] = {"ORDER BY BLOGRKODU", "ORDER BY ADI",    "ORDER BY SOYADI",
                              "ORDER BY SINIFI",    "ORDER BY BOLUMU", "ORDER BY KURSTURU"};

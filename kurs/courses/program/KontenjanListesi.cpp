@@ -26,7 +26,8 @@ QString icerir(const QString& sutun, const QString& metin)
 
 QString bayrak(const char* sutun, bool isaretli)
 {
-    return QStringLiteral(" AND OGRENCI.%1=").arg(QLatin1String(sutun)) +
+    return QStringLiteral(" AND ") + kurs::data::BayrakIfadesi(QStringLiteral("OGRENCI.") + QLatin1String(sutun)) +
+           QLatin1Char('=') +
            sqlQuoted(isaretli ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

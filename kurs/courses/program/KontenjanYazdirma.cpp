@@ -111,6 +111,7 @@ KontenjanYazdirmaVerisi::KontenjanYazdirmaVerisi()
     Gruplar.addField(QStringLiteral("KALAN"), FieldType::Integer);
     Gruplar.addField(QStringLiteral("BASLAMASAATI"), FieldType::String, 5);
     Gruplar.addField(QStringLiteral("BITISSAATI"), FieldType::String, 5);
+    Gruplar.addField(QStringLiteral("DERS_TARIHI"), FieldType::Date);
     Siniflar.open();
     Dersler.open();
     Gruplar.open();
@@ -138,7 +139,7 @@ void KontenjanYazdirmaVerisi::doldur(const std::vector<KontenjanSinifi>& sinifla
                 Gruplar.appendRecord({dersNo, g.grupAdi,
                                       kurs::data::GunAdi(kurs::data::DersGunu(g.dersTarihi, g.gunu)),
                                       g.ogretmen, g.kontenjan, g.kontenjan - g.mevcut, kisaSaat(g.baslama),
-                                      kisaSaat(g.bitis)});
+                                      kisaSaat(g.bitis), g.dersTarihi});
         }
     }
     Siniflar.first();

@@ -51,7 +51,8 @@ std::vector<KontenjanSinifi> kontenjanVerisiOku(platform::db::Transaction& tr, d
 QString kisaSaat(const QVariant& saat);
 
 // The print's data: Siniflar (SKODU), Dersler (DERSADI) and Gruplar
-// (GRUPADI, GUNSTR, OGRETMEN, KONTENJAN, KALAN, BASLAMASAATI, BITISSAATI);
+// (GRUPADI, GUNSTR, OGRETMEN, KONTENJAN, KALAN, BASLAMASAATI, BITISSAATI,
+// DERS_TARIHI: a group of one name meets once per date, told apart by it);
 // moving in a table shows only the rows of its current row below it.
 class KontenjanYazdirmaVerisi {
   public:

@@ -28,6 +28,9 @@ inline QString saatLiterali(const char* hhmm)
 
 class GrupVeritabani : public ::testing::Test {
   protected:
+    GrupVeritabani() = default;
+    explicit GrupVeritabani(platform::db::testing::Engine engine) : scratch{engine, QStringLiteral("KURS")} {}
+
     void SetUp() override
     {
         platform::ui::testing::testApplication();

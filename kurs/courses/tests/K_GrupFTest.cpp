@@ -169,6 +169,7 @@ TEST_F(GrupFormu, PickModeHandsThePickedGroupToTheOpener)
                            SecilenGrupOgretmen}),
               (QStringList{"S1", "Matematik", "D1", "A1", U("Öğretmen")}));
     EXPECT_EQ(SecilenGrupBaslamaTarihi, QDate(2026, 3, 1));
+    EXPECT_EQ(SecilenGrupKodu, 1000) << "the roll call finds the group by its key";
     EXPECT_FALSE(f.isVisible());
 }
 

@@ -206,9 +206,14 @@ void TablolariYenile(const QList<MemoryTable*>& tablolar)
 
 int GrupOgrenciSayisi(int grupKodu)
 {
+    return grupKodu <= 0 ? 0 : GrupOgrenciSayisi(modul().Kurs_Tr, grupKodu);
+}
+
+int GrupOgrenciSayisi(platform::db::Transaction& tr, qint64 grupKodu)
+{
     if (grupKodu <= 0)
         return 0;
-    Statement sorgu(modul().Kurs_Tr);
+    Statement sorgu(tr);
     sorgu.setParamCheck(true);
     sorgu.setSql(QStringList{QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS OD ,OGRENCI O"),
                              QStringLiteral("WHERE OD.BLOGRKODU=O.BLOGRKODU"),

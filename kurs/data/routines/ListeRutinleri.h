@@ -20,6 +20,7 @@ namespace platform::db {
 class AbstractDataSet;
 class DataSet;
 class MemoryTable;
+class Transaction;
 } // namespace platform::db
 
 namespace kurs::data {
@@ -84,8 +85,11 @@ QList<std::pair<QString, QString>> baslikSutunlari(const KullaniciBasliklari& ba
 // Each table is opened, closed, opened again and emptied.
 void TablolariYenile(const QList<platform::db::MemoryTable*>& tablolar);
 // Enrolments of the group whose student is not marked deleted (a null mark
-// counts as not deleted); 0 for a key of 0 or below.
+// counts as not deleted); 0 for a key of 0 or below. The first reads on the
+// main module's transaction, the second on the one given (the enrolling unit
+// of work, which sees its own new rows).
 int GrupOgrenciSayisi(int grupKodu);
+int GrupOgrenciSayisi(platform::db::Transaction& tr, qint64 grupKodu);
 // The rows of a memory table into a file, and back into a table of the
 // same fields (its rows replaced). An empty file holds no rows.
 void BellekTablosuKaydet(const platform::db::MemoryTable& tablo, const QString& dosyaAdi);

@@ -88,6 +88,11 @@ QString SqlSayiMetni(double sayi)
     return mantissa + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
+QString BayrakIfadesi(const QString& sutun)
+{
+    return QStringLiteral("COALESCE(") + sutun + QStringLiteral(",'0')");
+}
+
 int HaftaninGunu(const QDate& tarih)
 {
     return tarih.dayOfWeek();

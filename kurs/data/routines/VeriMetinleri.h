@@ -30,6 +30,10 @@ QString SifirDoldur(const QString& sayi, const QString& genislik);
 // The shortest decimal text of a number with "." as separator.
 QString SqlSayiMetni(double sayi);
 
+// A "0"/"1" flag column as list conditions test it: imported rows hold null
+// there, which counts as "0" (COALESCE(<column>,'0')).
+QString BayrakIfadesi(const QString& sutun);
+
 // Monday 1 ... Sunday 7.
 int HaftaninGunu(const QDate& tarih);
 

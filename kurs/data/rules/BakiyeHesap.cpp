@@ -120,6 +120,8 @@ void yazdirmaDegerleri(MemoryTable& t)
     alanlar(t, {"BASLAMASAATI", "BITISSAATI"}, FieldType::String, 15);
     t.addField(QStringLiteral("OGRETMEN"), FieldType::String, 50);
     alanlar(t, {"YOKLAMASINIF", "YOKLAMADERS", "YOKLAMAGRUP"}, FieldType::String, 30);
+    for (int i = 1; i <= kYoklamaTarihSayisi; ++i)
+        t.addField(QStringLiteral("YOKLAMATARIH%1").arg(i), FieldType::Date);
 }
 
 void odemeBilgisi(MemoryTable& t)

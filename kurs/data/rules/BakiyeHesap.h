@@ -65,6 +65,10 @@ struct AcikTaksit {
 inline constexpr int kKalanTaksitlerBoyu = 300; // the width of the print field TAKSITLER
 QString KalanTaksitlerMetni(const QList<AcikTaksit>& taksitler, const QString& paraBicimi);
 
+// How many lesson dates the roll-call sheet's row of Rx_T holds, as
+// YOKLAMATARIH1 onwards.
+inline constexpr int kYoklamaTarihSayisi = 8;
+
 // Defines the fields of Rx_T, OdmBilgisiT, TaksitPlaniT, RxKursBakiye_Ds and
 // RxCariBakiye_Ds with their calculated fields.
 void BakiyeTablolariniKur(TD_Genel& m);

@@ -1,6 +1,7 @@
 #include "kurs/data/rules/GrupKurallari.h"
 
 #include <QStringList>
+#include <QThread>
 
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -8,13 +9,16 @@
 #include "kurs/data/rules/GenelKayitKurallari.h"
 #include "kurs/data/rules/KuralYardimcilari.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
+#include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::data {
 
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
+using platform::db::DbError;
 using platform::db::FieldType;
 using platform::db::SilentAbort;
 using namespace kural;
@@ -34,8 +38,8 @@ bool cakisanGrupVar(TD_Genel& m, qint64 grupKodu, const QStringList& kosullar, c
                                   QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"));
     q.setSql(satirlar);
     q.setParam(QStringLiteral("DERS_TARIHI"), tarih);
-    q.setParam(QStringLiteral("BASLAMASAATI"), saatler.baslangic);
-    q.setParam(QStringLiteral("BITISSAATI"), saatler.bitis);
+    q.setParam(QStringLiteral("BASLAMASAATI"), SaatParametresi(saatler.baslangic));
+    q.setParam(QStringLiteral("BITISSAATI"), SaatParametresi(saatler.bitis));
     q.open();
     return !q.isEmpty();
 }
@@ -50,6 +54,39 @@ bool saatVar(const AbstractDataSet& ds, const char* alan)
     return SaatDegeri(ds.fieldValue(QLatin1String(alan))).isValid();
 }
 
+// A group whose end does not come after its start would escape every clash
+// check; refused whoever writes it, once both times are given.
+void saatSirasiKontrolu(const AbstractDataSet& ds)
+{
+    const SaatAraligi saatler = saatAraligi(ds.fieldValue(QStringLiteral("BASLAMASAATI")),
+                                            ds.fieldValue(QStringLiteral("BITISSAATI")));
+    const bool ikisiDeVar = saatler.baslangic.isValid() && saatler.bitis.isValid();
+    UyarVeDur(ikisiDeVar && saatler.bosMu(), kBitisSaatiSiraMesaji, MesajModu, nullptr);
+}
+
+// The name of the lesson of that key: the current lesson's when it is that
+// one, else the stored one.
+QString dersinAdi(TD_Genel& m, const QVariant& dersKodu)
+{
+    const DataSet& ders = m.Dersler_Ds;
+    if (kayitliSatirda(ders) && ders.fieldValue(QStringLiteral("BLDERSKODU")).toDouble() == dersKodu.toDouble())
+        return metin(ders, "DERSADI");
+    platform::db::Statement q(m.Kurs_Tr);
+    q.setParamCheck(true);
+    q.setSql(QStringLiteral("SELECT DERSADI FROM DERSLER WHERE BLDERSKODU = :BLDERSKODU"));
+    q.setParam(QStringLiteral("BLDERSKODU"), dersKodu.toDouble());
+    q.execute();
+    return q.fetch() ? q.value(0).toString() : QString();
+}
+
+// A group carries its lesson's name, which its enrolments copy and the
+// lists and the roll call look for: a new group takes the chosen lesson's.
+void grupEklendi(TD_Genel& m, AbstractDataSet& ds)
+{
+    if (kayitliSatirda(m.Dersler_Ds))
+        ds.setFieldValue(QStringLiteral("DERSADI"), metin(m.Dersler_Ds, "DERSADI"));
+}
+
 // The checks of the group form, each stopping with a message box.
 void formKontrolleri(const AbstractDataSet& ds)
 {
@@ -61,6 +98,7 @@ void formKontrolleri(const AbstractDataSet& ds)
     dur(ds.field(QStringLiteral("KONTENJAN"))->asInteger() < 1, " Kontenjan girişi boş geçilemez.");
     dur(!saatVar(ds, "BASLAMASAATI"), " Başlama Saati boş geçilemez.");
     dur(!saatVar(ds, "BITISSAATI"), " Bitiş Saati boş geçilemez.");
+    saatSirasiKontrolu(ds);
     dur(metin(ds, "OGRETMEN").trimmed().isEmpty(), " Öğretmen bilgisi boş geçilemez.");
     dur(metin(ds, "SINIFADI").trimmed().isEmpty(), " Sınıf Adı boş geçilemez.");
 }
@@ -77,13 +115,17 @@ void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     // A group of no lesson would show up in no lesson's list but in the
     // enrolment's; refused before a key is spent on it.
     UyarVeDur(ds.field(QStringLiteral("BLDERSKODU"))->isNull(), kDersSecilmeliMesaji, MesajModu, nullptr);
+    if (metin(ds, "DERSADI").trimmed().isEmpty())
+        ds.setFieldValue(QStringLiteral("DERSADI"), dersinAdi(m, ds.fieldValue(QStringLiteral("BLDERSKODU"))));
     if (ds.field(QStringLiteral("BLGRUPKODU"))->isNull())
         ds.setFieldValue(QStringLiteral("BLGRUPKODU"), m.YeniKodAlVeyaDur(QStringLiteral("GRUP_GEN")));
     const QDate tarih = TarihDegeri(ds.fieldValue(QStringLiteral("DERS_TARIHI")));
     if (tarih.isValid())
         ds.setFieldValue(QStringLiteral("GUNU"), tarih.dayOfWeek());
-    if (!acikMi(kGrupFormuAdi))
+    if (!acikMi(kGrupFormuAdi)) {
+        saatSirasiKontrolu(ds);
         return;
+    }
     formKontrolleri(ds);
     const bool cakisiyor = GrupCakismaKontrol(
         m, metin(ds, "GRUPADI"), metin(ds, "DERSADI"), metin(ds, "SINIFADI"), metin(ds, "OGRETMEN"),
@@ -163,6 +205,27 @@ bool GrupCakismaKontrol(TD_Genel& m, const QString& grupAdi, const QString& ders
     return !m.CakismaMesaji.isEmpty();
 }
 
+GrupKilidi GrubuKilitle(platform::db::Transaction& tr, qint64 grupKodu, const KilitBeklemesi& bekleme)
+{
+    for (int deneme = 1;; ++deneme) {
+        try {
+            platform::db::Statement q(tr);
+            q.setSql(QStringLiteral("SELECT KONTENJAN FROM GRUP WHERE BLGRUPKODU = ? WITH LOCK"));
+            q.setParam(0, double(grupKodu));
+            q.execute();
+            if (!q.fetch())
+                return {GrupKilidi::Yok, 0};
+            return {GrupKilidi::Alindi, q.value(0).toInt()};
+        } catch (const DbError& e) {
+            if (!e.isLockConflict())
+                throw;
+            if (deneme >= bekleme.deneme)
+                return {GrupKilidi::Mesgul, 0};
+        }
+        QThread::msleep(static_cast<unsigned long>(qMax(0, bekleme.araMs)));
+    }
+}
+
 void GrupKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Grup_Ds);
@@ -172,6 +235,7 @@ void GrupKurallariniKur(TD_Genel& m)
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;
     r.skipConfirmWhenDersSiliniyor = true;
+    r.afterInsert = [&m](AbstractDataSet& ds) { grupEklendi(m, ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { grupKaydetmedenOnce(m, ds); };
 
     DataSet& grup = m.Grup_Ds;

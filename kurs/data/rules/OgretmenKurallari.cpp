@@ -114,7 +114,10 @@ int ToplamSaat(const QVariant& baslama, const QVariant& bitis)
         const QTime t = SaatDegeri(v);
         return t.isValid() ? t.msecsSinceStartOfDay() : 0;
     };
-    return std::abs(ms(bitis) - ms(baslama)) / (60 * 60 * 1000);
+    // An end at 00:00 after a later start is the midnight that closes the day.
+    const SaatAraligi aralik = saatAraligi(baslama, bitis);
+    const qint64 son = aralik.bosMu() ? ms(bitis) : aralik.bitisMs();
+    return int(std::abs(son - ms(baslama)) / (60 * 60 * 1000));
 }
 
 void Ogretmen_DsAfterScroll(TD_Genel& m)

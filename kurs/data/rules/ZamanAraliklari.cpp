@@ -12,10 +12,8 @@ constexpr qint64 kGunMilisaniye = 24LL * 60 * 60 * 1000;
 // 30.12.1899, the day of the date-time value 0.
 const QDate kSifirTarih(1899, 12, 30);
 
-QTime saatOlarak(const QTime& t)
-{
-    return t.isValid() && t.msecsSinceStartOfDay() > 0 ? t : QTime();
-}
+// The time edits' empty value: one whole day, 31.12.1899 00:00 as a date-time.
+constexpr double kBosSaat = 1.0;
 
 } // namespace
 
@@ -25,19 +23,25 @@ QTime SaatDegeri(const QVariant& deger)
         return {};
     switch (deger.typeId()) {
     case QMetaType::QTime:
-        return saatOlarak(deger.toTime());
-    case QMetaType::QDateTime:
-        return saatOlarak(deger.toDateTime().time());
+        return deger.toTime();
+    case QMetaType::QDateTime: {
+        const QDateTime an = deger.toDateTime();
+        if (an == QDateTime(kSifirTarih.addDays(qint64(kBosSaat)), QTime(0, 0)))
+            return {};
+        return an.time();
+    }
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
     case QMetaType::LongLong: {
         const double gun = deger.toDouble();
+        if (gun == kBosSaat)
+            return {};
         const auto ms = qint64(std::llround((gun - std::floor(gun)) * double(kGunMilisaniye)));
-        return ms <= 0 || ms >= kGunMilisaniye ? QTime() : QTime::fromMSecsSinceStartOfDay(int(ms));
+        return QTime::fromMSecsSinceStartOfDay(int(ms % kGunMilisaniye));
     }
     default:
-        return saatOlarak(deger.toTime());
+        return deger.toTime();
     }
 }
 
@@ -49,9 +53,15 @@ QDate TarihDegeri(const QVariant& deger)
     return tarih.isValid() && tarih > kSifirTarih ? tarih : QDate();
 }
 
+qint64 SaatAraligi::bitisMs() const
+{
+    return bitis == QTime(0, 0) ? kGunMilisaniye : bitis.msecsSinceStartOfDay();
+}
+
 bool SaatAraligi::bosMu() const
 {
-    return !baslangic.isValid() || !bitis.isValid() || !(baslangic < bitis);
+    return !baslangic.isValid() || !bitis.isValid() || baslangic == bitis ||
+           baslangic.msecsSinceStartOfDay() >= bitisMs();
 }
 
 SaatAraligi saatAraligi(const QVariant& baslangic, const QVariant& bitis)
@@ -63,17 +73,33 @@ bool SaatlerCakisir(const SaatAraligi& a, const SaatAraligi& b)
 {
     if (a.bosMu() || b.bosMu())
         return false;
-    return a.baslangic < b.bitis && b.baslangic < a.bitis;
+    return a.baslangic.msecsSinceStartOfDay() < b.bitisMs() &&
+           b.baslangic.msecsSinceStartOfDay() < a.bitisMs();
 }
 
 QString SaatCakismaKosulu(const QString& baslangicSutunu, const QString& bitisSutunu,
                           const QString& baslangicParametresi, const QString& bitisParametresi)
 {
-    // Both the row's hours and the given ones must be intervals (set, and the end later).
-    return QStringLiteral(" AND %1 > TIME '00:00:00' AND %1 < %2"
-                          " AND CAST(:%3 AS TIME) > TIME '00:00:00' AND CAST(:%3 AS TIME) < CAST(:%4 AS TIME)"
-                          " AND %1 < CAST(:%4 AS TIME) AND CAST(:%3 AS TIME) < %2")
-        .arg(baslangicSutunu, bitisSutunu, baslangicParametresi, bitisParametresi);
+    // Both the row's hours and the given ones must be intervals (set, unequal,
+    // and the end later or at the midnight that closes the day); an end at
+    // 00:00 comes after every start.
+    const QString bas = baslangicSutunu, bit = bitisSutunu;
+    const QString pBas = QStringLiteral("CAST(:%1 AS TIME)").arg(baslangicParametresi);
+    const QString pBit = QStringLiteral("CAST(:%1 AS TIME)").arg(bitisParametresi);
+    const auto aralik = [](const QString& b, const QString& e) {
+        return QStringLiteral(" AND %1 IS NOT NULL AND %2 IS NOT NULL AND %1 <> %2"
+                              " AND (%2 = TIME '00:00:00' OR %1 < %2)")
+            .arg(b, e);
+    };
+    const auto once = [](const QString& b, const QString& e) {
+        return QStringLiteral(" AND (%2 = TIME '00:00:00' OR %1 < %2)").arg(b, e);
+    };
+    return aralik(bas, bit) + aralik(pBas, pBit) + once(bas, pBit) + once(pBas, bit);
+}
+
+QVariant SaatParametresi(const QTime& saat)
+{
+    return saat.isValid() ? QVariant(saat) : QVariant();
 }
 
 QString GunAdi(int gunu)

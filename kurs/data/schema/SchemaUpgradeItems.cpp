@@ -380,6 +380,31 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
              upperTrDeclaration(),
              QStringLiteral("ALTER INDEX OGRDERS_GRUPADI_C ACTIVE;"),
          }},
+        // A student is enrolled in a group once. The trigger locks the group's row
+        // before it looks, so two desks enrolling at once cannot both miss the
+        // other's row; it looks only at rows written from now on, so the
+        // duplicates an older database may hold (with their marks and
+        // attendance) are kept for the staff to settle and never stop the upgrade.
+        // The probe divides by the number of such triggers: it fails while there is none.
+        {QStringLiteral("1070308"),
+         {
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE N INTEGER; BEGIN "
+                 "SELECT 1 / COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'OGRDERS_GRUP_TEKIL' "
+                 "INTO :N; END"),
+             QStringLiteral("CREATE EXCEPTION OGRDERS_GRUPTA_VAR 'Öğrenci bu grupta zaten kayıtlı.';"),
+             QStringLiteral(
+                 "CREATE TRIGGER OGRDERS_GRUP_TEKIL FOR OGRENCIDERS ACTIVE BEFORE INSERT OR UPDATE "
+                 "POSITION 0 AS DECLARE VARIABLE K DOUBLE PRECISION; BEGIN "
+                 "IF (NEW.BLOGRKODU IS NOT NULL AND NEW.BLGRUPKODU > 0 AND (INSERTING "
+                 "OR NEW.BLOGRKODU IS DISTINCT FROM OLD.BLOGRKODU "
+                 "OR NEW.BLGRUPKODU IS DISTINCT FROM OLD.BLGRUPKODU)) THEN BEGIN "
+                 "FOR SELECT BLGRUPKODU FROM GRUP WHERE BLGRUPKODU = NEW.BLGRUPKODU WITH LOCK "
+                 "INTO :K DO K = K; "
+                 "IF (EXISTS (SELECT 1 FROM OGRENCIDERS WHERE BLGRUPKODU = NEW.BLGRUPKODU "
+                 "AND BLOGRKODU = NEW.BLOGRKODU AND BLOGRDERSKODU IS DISTINCT FROM NEW.BLOGRDERSKODU)) "
+                 "THEN EXCEPTION OGRDERS_GRUPTA_VAR; END END"),
+         }},
     };
     return items;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDate>
 #include <QTime>
 
@@ -131,8 +133,8 @@ TEST_F(DersKurallari, TheOverlapConditionOnStoredRowsAgreesWithTheRule)
         q.setSql(QStringList{QStringLiteral("SELECT * FROM GRUP WHERE 1=1"),
                              SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
                                                QStringLiteral("BAS"), QStringLiteral("BIT"))});
-        q.setParam(QStringLiteral("BAS"), saat(c.bas1));
-        q.setParam(QStringLiteral("BIT"), saat(c.bit1));
+        q.setParam(QStringLiteral("BAS"), SaatParametresi(saat(c.bas1)));
+        q.setParam(QStringLiteral("BIT"), SaatParametresi(saat(c.bit1)));
         q.open();
         EXPECT_EQ(!q.isEmpty(), c.cakisir);
     }
@@ -533,7 +535,7 @@ TEST_F(GrupKaydi, TheGroupFormChecksTheRowAndRefusesAClash)
         {"DERS_TARIHI", QVariant(), " Ders Tarihi boş geçilemez."},
         {"GRUPADI", QStringLiteral(" "), " Grup Adı boş geçilemez."},
         {"KONTENJAN", 0, " Kontenjan girişi boş geçilemez."},
-        {"BASLAMASAATI", QTime(0, 0), " Başlama Saati boş geçilemez."},
+        {"BASLAMASAATI", QVariant(), " Başlama Saati boş geçilemez."},
         {"BITISSAATI", QVariant(), " Bitiş Saati boş geçilemez."},
         {"OGRETMEN", QStringLiteral(" "), " Öğretmen bilgisi boş geçilemez."},
         {"SINIFADI", QVariant(), " Sınıf Adı boş geçilemez."},
@@ -567,7 +569,47 @@ TEST_F(GrupKaydi, TheGroupFormChecksTheRowAndRefusesAClash)
     EXPECT_EQ(ds.field(QStringLiteral("GunSTR"))->asString(), U("Çarşamba"));
 }
 
-TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameIsChecked)
+// An end at 00:00 is the midnight that closes the lesson's day; equal times
+// are no lesson. With the form open or not, a group is saved only with an end
+// after its start.
+TEST_F(GrupKaydi, AGroupIsSavedOnlyWithItsEndAfterItsStart)
+{
+    const QString sira = U(" Bitiş Saati Başlangıç Saatinden sonra olmalıdır.");
+    const struct {
+        const char *bas, *bit;
+        bool formAcik;
+        QString mesaj; // empty: saved
+    } cases[] = {
+        {"12:00", "10:30", true, sira},
+        {"10:15", "10:15", true, sira},
+        {"00:00", "00:00", true, sira},
+        {"12:00", "10:30", false, sira},
+        {"10:15", "10:15", false, sira},
+        {"09:00", "", true, U(" Bitiş Saati boş geçilemez.")},
+        {"00:00", "01:00", true, {}},
+        {"23:00", "00:00", true, {}},
+        {"09:00", "10:00", true, {}},
+        {"13:00", "14:00", false, {}},
+    };
+    DataSet& ds = modul->Grup_Ds;
+    int kayitli = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bas) + "-" + c.bit + (c.formAcik ? " form" : ""));
+        std::optional<AcikForm> form;
+        if (c.formAcik)
+            form.emplace(QStringLiteral("K_GrupF"));
+        presenter.clear();
+        yeniGrup({{"BASLAMASAATI", saat(c.bas)}, {"BITISSAATI", *c.bit ? QVariant(saat(c.bit)) : QVariant()}});
+        EXPECT_EQ(kaydet(ds), c.mesaj.isEmpty());
+        EXPECT_EQ(mesajlar(), c.mesaj.isEmpty() ? QStringList() : QStringList{c.mesaj});
+        kayitli += c.mesaj.isEmpty() ? 1 : 0;
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP")), kayitli);
+    }
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP WHERE BASLAMASAATI = '23:00' AND BITISSAATI = '00:00'")),
+              1);
+}
+
+TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameAndTheTimeOrderAreChecked)
 {
     DataSet& ds = modul->Grup_Ds;
     yeniGrup({{"BASLAMASAATI", QTime(10, 0)},
@@ -597,6 +639,45 @@ TEST_F(GrupKaydi, WithoutASavedLessonANewGroupIsRefused)
     ds.post();
     EXPECT_TRUE(mesajlar().isEmpty());
     EXPECT_EQ(sayi(QStringLiteral("SELECT BLDERSKODU FROM GRUP WHERE BLGRUPKODU=7 AND DERSLIK='D2'")), 10);
+}
+
+// A group carries its lesson's name (its enrolments copy it, the roll call
+// and the lists look for it): a new group takes the chosen lesson's, and a
+// group saved with a lesson but no name takes the name of its lesson.
+TEST_F(GrupKaydi, AGroupTakesItsLessonsName)
+{
+    DataSet& ds = modul->Grup_Ds;
+    ds.append();
+    EXPECT_EQ(ds.field(QStringLiteral("DERSADI"))->asString(), QStringLiteral("Fizik"));
+    ds.cancel();
+
+    const struct {
+        const char* neden;
+        bool grupFormu;
+        QVariant tarih; // a new group on that date; none: the stored group 7, its lesson not current
+    } cases[] = {
+        {"new, the group form open", true, QDate(2026, 12, 17)},
+        {"new, no group form", false, QDate(2026, 12, 18)},
+        {"stored, only the lesson's key on the row", false, QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.neden);
+        std::optional<AcikForm> form;
+        if (c.grupFormu)
+            form.emplace(QStringLiteral("K_GrupF"));
+        if (c.tarih.isValid()) {
+            yeniGrup({{"DERSADI", QStringLiteral(" ")}, {"DERS_TARIHI", c.tarih}});
+        } else {
+            modul->Dersler_Ds.close();
+            ASSERT_TRUE(ds.locate(QStringLiteral("BLGRUPKODU"), 7));
+            ds.edit();
+            ds.setFieldValue(QStringLiteral("DERSADI"), QVariant());
+        }
+        ASSERT_TRUE(kaydet(ds)) << mesajlar().join(QLatin1Char('|')).toStdString();
+        const QString sql = QStringLiteral("SELECT DERSADI FROM GRUP WHERE BLGRUPKODU = %1");
+        EXPECT_EQ(deger(sql.arg(ds.field(QStringLiteral("BLGRUPKODU"))->asLargeInt())).toString(),
+                  QStringLiteral("Fizik"));
+    }
 }
 
 TEST_F(GrupKaydi, AWeekdayOutside0To7IsSetBackToNoDay)
@@ -986,7 +1067,9 @@ TEST(ToplamSaat, WholeHoursOfTheLesson)
                  {QTime(9, 0), QTime(10, 0), 1},
                  {QTime(9, 30), QTime(10, 0), 0},
                  {QVariant(), QTime(10, 0), 10},
-                 {QTime(12, 0), QTime(9, 0), 3}};
+                 {QTime(12, 0), QTime(9, 0), 3},
+                 {QTime(23, 0), QTime(0, 0), 1},
+                 {QTime(21, 0), QTime(0, 0), 3}};
     for (const auto& c : cases)
         EXPECT_EQ(ToplamSaat(c.bas, c.bit), c.saat) << c.bas.toString().toStdString();
 }

@@ -24,6 +24,13 @@ inline constexpr SaatCakismaOrnegi kSaatCakismaOrnekleri[] = {
     {"08:00", "12:00", "10:00", "09:00", false, "empty other: the end before the start"},
     {"", "10:00", "09:00", "10:00", false, "empty: no start"},
     {"09:00", "10:00", "09:00", "", false, "empty other: no end"},
+    {"23:00", "00:00", "23:30", "23:45", true, "ending at midnight, the day's end"},
+    {"23:30", "23:45", "23:00", "00:00", true, "ending at midnight, the other way round"},
+    {"22:00", "23:00", "23:00", "00:00", false, "touching a lesson that ends at midnight"},
+    {"00:00", "01:00", "00:30", "02:00", true, "starting at midnight"},
+    {"00:00", "01:00", "23:00", "00:00", false, "the two midnights of one day"},
+    {"00:00", "00:00", "09:00", "10:00", false, "empty: midnight to midnight"},
+    {"10:15", "10:15", "10:00", "11:00", false, "empty: equal times"},
 };
 
 } // namespace kurs::data::ornek

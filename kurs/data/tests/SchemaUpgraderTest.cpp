@@ -312,6 +312,64 @@ TEST_F(UpgraderOnCurrentLevel, DatabaseWithoutTheOwnerKeyIndexesGetsThem)
     EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
 }
 
+// A database from before the one-enrolment-per-group guard may already hold a
+// student twice in a group: the upgrade keeps both rows (with what hangs on
+// them), and from then on a student enters a group once, by insert or by move.
+TEST_F(UpgraderOnCurrentLevel, AStudentTwiceInAGroupSurvivesTheUpgradeButNoNewTwiceIsWritten)
+{
+    const auto calistir = [&](const QString& sql) {
+        Transaction tr(connection.database());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        tr.commit();
+    };
+    const auto sayi = [&](const char* sql) {
+        Transaction tr(connection.database(), TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QString::fromLatin1(sql));
+        q.execute();
+        return q.fetch() ? q.value(0).toInt() : -1;
+    };
+    calistir(QStringLiteral("DROP TRIGGER OGRDERS_GRUP_TEKIL"));
+    calistir(QStringLiteral("DROP EXCEPTION OGRDERS_GRUPTA_VAR"));
+    calistir(QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, KONTENJAN) VALUES (7, 10)"));
+    for (const char* satir : {"(1, 1, 7)", "(2, 1, 7)", "(3, 2, 7)", "(4, 2, 0)", "(5, 2, 0)", "(6, 3, 8)"})
+        calistir(QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES ") +
+                 QLatin1String(satir));
+    calistir(
+        QStringLiteral("INSERT INTO DEVAMSIZLIK (BLDEVAMKODU, BLOGRKODU, BLOGRDERSKODU) VALUES (1, 1, 2)"));
+
+    EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCIDERS"), 6);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM DEVAMSIZLIK WHERE BLOGRDERSKODU = 2"), 1);
+    EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+
+    const struct {
+        const char* sql;
+        bool kabul;
+    } cases[] = {
+        {"UPDATE OGRENCIDERS SET FINAL = 70 WHERE BLOGRDERSKODU = 2", true}, // a kept twin is still edited
+        {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (10, 1, 7)", false},
+        {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (11, 3, 7)", true},
+        {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (12, 3, 7)", false},
+        {"UPDATE OGRENCIDERS SET BLGRUPKODU = 7 WHERE BLOGRDERSKODU = 6", false}, // moved in twice
+        {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU) VALUES (13, 2, 0)",
+         true}, // no group
+        {"INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (14, 2)", true},
+    };
+    for (const auto& c : cases) {
+        bool kabul = true;
+        try {
+            calistir(QString::fromLatin1(c.sql));
+        } catch (const DbError&) {
+            kabul = false;
+        }
+        EXPECT_EQ(kabul, c.kabul) << c.sql;
+    }
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCIDERS"), 9);
+}
+
 TEST_F(UpgraderOnCurrentLevel, ConnectDatabaseSetsTheAccountParameters)
 {
     const ConnectionParams p = scratch.params();

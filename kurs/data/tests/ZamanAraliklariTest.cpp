@@ -21,7 +21,7 @@ TEST(ZamanAraliklari, LessonHoursOverlapOnlyWhenEachStartsBeforeTheOtherEnds)
         EXPECT_EQ(SaatlerCakisir({S(c.bas1), S(c.bit1)}, {S(c.bas2), S(c.bit2)}), c.cakisir) << c.neden;
 }
 
-TEST(ZamanAraliklari, TheTimeEditsBlankValueAndMidnightAreNoTime)
+TEST(ZamanAraliklari, TheTimeEditsBlankValueIsNoTimeButMidnightIsATime)
 {
     const struct {
         QVariant deger;
@@ -30,7 +30,9 @@ TEST(ZamanAraliklari, TheTimeEditsBlankValueAndMidnightAreNoTime)
         {QVariant(), QTime()},
         {1.0, QTime()}, // the blank time edit
         {QDateTime(QDate(1899, 12, 31), QTime(0, 0)), QTime()},
-        {QTime(0, 0), QTime()},
+        {QTime(0, 0), QTime(0, 0)},
+        {0.0, QTime(0, 0)}, // 00:00 typed into a time edit
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), QTime(0, 0)},
         {0.375, QTime(9, 0)},
         {QTime(9, 30), QTime(9, 30)},
         {QDateTime(QDate(1899, 12, 30), QTime(14, 15)), QTime(14, 15)},

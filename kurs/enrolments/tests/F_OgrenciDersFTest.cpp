@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "kurs/components/testing/YazdirDugmeleri.h"
+#include "kurs/courses/program/KontenjanListesi.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/courses/K_GrupF.h"
@@ -36,6 +37,8 @@
 #include "kurs/reports/engine/PageRenderer.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/students/list/OgrenciListeSorgusu.h"
+#include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -668,6 +671,137 @@ TEST_F(OgrenciDersListesiVT, YoklamaCizelgesiAltinSayfalarlaAyniBasilir)
     }
     EXPECT_FALSE(altin.exists(QStringLiteral("YOKLAMA-%1.txt").arg(sayfalar.size() + 1)))
         << "a page is missing";
+}
+
+// --- the roll call of one group and the lists of students with null flags
+
+// Lesson 500 "Geometri" has group "G1" on two dates (rows 501 and 502) with
+// students 41 and 42 in both, and "G10" (503) with student 43; group "G1" of
+// lesson 600 (601) holds student 44 and student 45, imported with null flags.
+QStringList yoklamaTohumlari()
+{
+    QStringList s{
+        QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (50, '12-D')"),
+        QStringLiteral("INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (500, 'Geometri', 50)"),
+        QStringLiteral("INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (600, 'Kimya', 50)")};
+    const struct {
+        int kod, ders;
+        const char *ad, *tarih;
+    } gruplar[] = {{501, 500, "G1", "2026-03-02"},
+                   {502, 500, "G1", "2026-03-09"},
+                   {503, 500, "G10", "2026-03-02"},
+                   {601, 600, "G1", "2026-03-04"}};
+    for (const auto& g : gruplar)
+        s << QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, BLDERSKODU, GRUPADI, DERSADI, SINIFADI, DERS_TARIHI) "
+                            "SELECT %1, BLDERSKODU, '%2', DERSADI, '12-D', '%3' FROM DERSLER WHERE BLDERSKODU = %4")
+                 .arg(g.kod)
+                 .arg(QLatin1String(g.ad), QLatin1String(g.tarih))
+                 .arg(g.ders);
+    const struct {
+        int kod;
+        const char *ad, *soyad, *bayrak;
+        std::initializer_list<int> gruplar;
+    } ogrenciler[] = {{41, "Can", "Ak", "'0'", {501, 502}}, {42, "Ece", "Su", "'0'", {501, 502}},
+                      {43, "Nur", "Ay", "'0'", {503}},      {44, "Efe", "Er", "'0'", {601}},
+                      {45, "Naz", "Oz", "NULL", {601}}};
+    for (const auto& o : ogrenciler) {
+        s << QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI, "
+                            "SERTIFIKA_HAK, SERTIFIKA_ALDI) VALUES (%1, '%2', '%3', %4, %4, %4, %4)")
+                 .arg(o.kod)
+                 .arg(QLatin1String(o.ad), QLatin1String(o.soyad), QLatin1String(o.bayrak));
+        for (int g : o.gruplar)
+            s << QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU, BLDERSKODU, "
+                                "SINIFKODU, DERSADI, GRUPADI, DERS_TARIHI) SELECT %1, %2, BLGRUPKODU, "
+                                "BLDERSKODU, SINIFADI, DERSADI, GRUPADI, DERS_TARIHI FROM GRUP WHERE BLGRUPKODU = %3")
+                     .arg(o.kod * 100 + g % 100)
+                     .arg(o.kod)
+                     .arg(g);
+    }
+    return s;
+}
+
+TEST_F(OgrenciDersListesiVT, YoklamaGrubunOgrencileriniBirerSatirdaVeTarihleriyleBasar)
+{
+    calistir(yoklamaTohumlari());
+    ozelDuzenlerleBas();
+    ASSERT_TRUE(yoklamaDuzeniniKur(platform::files::InstallRoot(kok.path())));
+    std::vector<kurs::reports::engine::DisplayPage> sayfalar;
+    kurs::lists::listeHizmetleri().ozelRaporYukle = [&](const QString& dosya, int, int) {
+        kurs::reports::custom::TOzelRaporF rapor;
+        ASSERT_TRUE(rapor.RaporYukle(dosya));
+        sayfalar = rapor.Sayfalar();
+    };
+    ogrenciDersListesiHizmetleri().grupSec = [] {
+        using namespace kurs::courses;
+        SecilenGrupKodu = 502; // the group's second date was picked
+        SecilenGrupSinifKodu = QStringLiteral("12-D");
+        SecilenGrupDersAdi = QStringLiteral("Geometri");
+        SecilenGrupAdi = QStringLiteral("G1");
+    };
+    formuAc(kYoklama);
+    form->YazdirClick();
+    EXPECT_EQ(kurs::lists::listeAnahtarlari(*form->OgrenciDers_Q, QStringLiteral("BLOGRKODU")),
+              (QList<qint64>{41, 42}));
+    auto& rx = D_Genel->Rx_T;
+    ASSERT_EQ(rx.recordCount(), 1);
+    rx.first();
+    QList<QDate> tarihler;
+    for (int i = 1; i <= kYoklamaKutusu; ++i)
+        tarihler << rx.fieldValue(QStringLiteral("YOKLAMATARIH%1").arg(i)).toDate();
+    QList<QDate> beklenen{QDate(2026, 3, 2), QDate(2026, 3, 9)};
+    beklenen.resize(kYoklamaKutusu);
+    EXPECT_EQ(tarihler, beklenen);
+
+    ASSERT_EQ(sayfalar.size(), 1u);
+    // The sheet as a picture for a reviewer's eye.
+    QImage resim(QSize(840, 1188), QImage::Format_RGB32);
+    resim.fill(Qt::white);
+    {
+        QPainter boya(&resim);
+        kurs::reports::engine::paintPage(sayfalar.front(), boya, 4.0);
+    }
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KURS_ENROLMENTS_PICTURE_DIR)));
+    resim.save(QStringLiteral(KURS_ENROLMENTS_PICTURE_DIR "/YOKLAMA-GRUP.png"));
+    QStringList basilan;
+    for (const auto& k : sayfalar.front().items)
+        basilan << k.text;
+    for (const auto& [metin, kac] : {std::pair{"Can Ak", 1}, {"Ece Su", 1}, {"Nur Ay", 0}, {"Efe Er", 0},
+                                     {"02.03.2026", 1}, {"09.03.2026", 1}, {"04.03.2026", 0}})
+        EXPECT_EQ(basilan.count(QLatin1String(metin)), kac) << metin;
+}
+
+// Students imported with null flags count as not deleted, not finished and
+// without a certificate in every list that asks those flags.
+TEST_F(OgrenciDersListesiVT, BosBayrakliOgrenciHerListedeSifirSayilir)
+{
+    calistir(yoklamaTohumlari());
+    OgrenciDersFiltresi yoklama;
+    yoklama.yoklamaGrubu = 601;
+    kurs::students::OgrenciAramaSecimi arama;
+    arama.kriter = 1;
+    arama.islemleriBitenleriGosterme = true;
+    arama.kaydiSilinenleriGosterme = true;
+    const struct {
+        const char* liste;
+        QStringList sql;
+    } cases[] = {
+        {"student and lesson list", OgrenciDersSorgusu({})},
+        {"roll call", OgrenciDersSorgusu(yoklama)},
+        {"student list", kurs::students::OgrenciListeSorgusu({})},
+        {"student search", kurs::students::OgrenciAramaSorgusu(arama)},
+        {"quota list", {kurs::courses::program::kontenjanListesiSorgusu({})}},
+    };
+    for (const auto& c : cases) {
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::DataSet ds(tr);
+        ds.setSql(c.sql);
+        ds.open();
+        QList<qint64> ogrenciler;
+        for (ds.first(); !ds.eof(); ds.next())
+            ogrenciler << ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt();
+        EXPECT_TRUE(ogrenciler.contains(44)) << c.liste;
+        EXPECT_TRUE(ogrenciler.contains(45)) << c.liste;
+    }
 }
 
 TEST(YoklamaDuzeni, KurulumKullanicininDosyasinaDokunmaz)

@@ -19,8 +19,8 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
-const QString kBitmedi = QStringLiteral(" AND ISLEMLERIBITTI='0'");
-const QString kSilinmedi = QStringLiteral("AND KAYDISILINDI='0'");
+const QString kBitmedi = QStringLiteral(" AND COALESCE(ISLEMLERIBITTI,'0')='0'");
+const QString kSilinmedi = QStringLiteral("AND COALESCE(KAYDISILINDI,'0')='0'");
 
 TEST(OgrenciDersSorgusu, BosFiltreBitmemisVeSilinmemisleriOgrenciKoduSirasiylaVerir)
 {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kSilinmedi}},
         TekFiltre{"islemBitti",
                   [](OgrenciDersFiltresi& f) { f.islemDurumu = UcluSecim::Birinci; },
-                  {QStringLiteral(" AND ISLEMLERIBITTI='1'"), kSilinmedi}},
+                  {QStringLiteral(" AND COALESCE(ISLEMLERIBITTI,'0')='1'"), kSilinmedi}},
         TekFiltre{
             "islemHepsi", [](OgrenciDersFiltresi& f) { f.islemDurumu = UcluSecim::Hepsi; }, {kSilinmedi}},
         TekFiltre{"calismiyor",
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kBitmedi, kSilinmedi}},
         TekFiltre{"kaydiSilinenler",
                   [](OgrenciDersFiltresi& f) { f.kaydiSilinenler = true; },
-                  {kBitmedi, QStringLiteral("AND KAYDISILINDI='1'")}},
+                  {kBitmedi, QStringLiteral("AND COALESCE(KAYDISILINDI,'0')='1'")}},
         TekFiltre{"gecti",
                   [](OgrenciDersFiltresi& f) { f.dersDurumu = DersDurumu::Gecti; },
                   {kBitmedi, kSilinmedi, U("AND D.SONUC='Geçti'")}},

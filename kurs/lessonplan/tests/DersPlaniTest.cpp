@@ -69,7 +69,22 @@ TEST(DersPlani, GeneratesOneRowPerTickedDayOrRefuses)
          {},
          {}},
         {"Sunday is day 7", [](DersPlaniGirdisi& g) { g.gunler = {7}; }, {6, 13}, {}},
-        {"equal times pass", [](DersPlaniGirdisi& g) { g.bitisSaati = g.baslamaSaati; }, {0, 2, 7, 9}, {}},
+        {"equal times",
+         [](DersPlaniGirdisi& g) { g.bitisSaati = g.baslamaSaati; },
+         {},
+         PlanReddi{kBitisSaatiMesaji, PlanAlani::BitisSaati}},
+        {"midnight to midnight",
+         [](DersPlaniGirdisi& g) { g.baslamaSaati = g.bitisSaati = 0.0; },
+         {},
+         PlanReddi{kBitisSaatiMesaji, PlanAlani::BitisSaati}},
+        {"from midnight", [](DersPlaniGirdisi& g) { g.baslamaSaati = 0.0; }, {0, 2, 7, 9}, {}},
+        {"up to midnight",
+         [](DersPlaniGirdisi& g) {
+             g.baslamaSaati = saat(23, 0);
+             g.bitisSaati = 0.0;
+         },
+         {0, 2, 7, 9},
+         {}},
         {"end date before start",
          [](DersPlaniGirdisi& g) { g.bitisTarihi = kPazartesi.addDays(-1); },
          {},
@@ -148,10 +163,13 @@ TEST(DersPlani, RowsMayBeMadeOnlyWithEveryInput)
         {"no end date", [](DersPlaniGirdisi& g) { g.bitisTarihi = {}; }},
         {"empty start time edit", [](DersPlaniGirdisi& g) { g.baslamaSaati = kBosSaat; }},
         {"empty end time edit", [](DersPlaniGirdisi& g) { g.bitisSaati = kBosSaat; }},
-        {"start time zero", [](DersPlaniGirdisi& g) { g.baslamaSaati = 0.0; }},
         {"quota zero", [](DersPlaniGirdisi& g) { g.kontenjan = 0; }},
     };
     EXPECT_TRUE(KayitOlusturulabilir(girdi()));
+    // 00:00 is a time: midnight.
+    DersPlaniGirdisi gece = girdi();
+    gece.baslamaSaati = 0.0;
+    EXPECT_TRUE(KayitOlusturulabilir(gece));
     for (const auto& [ad, degistir] : durumlar) {
         SCOPED_TRACE(ad);
         DersPlaniGirdisi g = girdi();

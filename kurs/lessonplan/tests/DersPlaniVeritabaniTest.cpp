@@ -160,6 +160,44 @@ TEST_F(DersPlaniVeritabani, FortyGroupsOverTenWeeksAreWrittenWithoutClashesAndTh
               39);
 }
 
+// The written groups run from their start to a later end; equal times write
+// nothing. 00:00 typed is midnight: a start of the day or, as an end, its close.
+TEST_F(DersPlaniVeritabani, TheGroupsWrittenEndAfterTheyStart)
+{
+    const auto saat = [](int h, int m) { return (h * 60 + m) / 1440.0; };
+    const struct {
+        const char* ad;
+        double bas, bit;
+        const char* yazilan; // null: refused, nothing written
+    } cases[] = {
+        {"equal", saat(14, 0), saat(14, 0), nullptr},
+        {"midnight to midnight", saat(0, 0), saat(0, 0), nullptr},
+        {"an hour earlier", saat(14, 0), saat(13, 0), nullptr},
+        {"afternoon", saat(14, 0), saat(16, 0), "14:00:00.0000-16:00:00.0000"},
+        {"from midnight", saat(0, 0), saat(1, 0), "00:00:00.0000-01:00:00.0000"},
+        {"up to midnight", saat(23, 0), saat(0, 0), "23:00:00.0000-00:00:00.0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ad);
+        calistir({QStringLiteral("DELETE FROM GRUP")});
+        DersPlaniGirdisi g = onHaftalikPlan();
+        g.bitisTarihi = kPazartesi.addDays(6);
+        g.baslamaSaati = c.bas;
+        g.bitisSaati = c.bit;
+        const PlanSonucu sonuc = PlanOlustur(g);
+        EXPECT_EQ(sonuc.red.has_value(), c.yazilan == nullptr);
+        if (sonuc.red) {
+            EXPECT_EQ(sonuc.red->mesaj, U("Bitiş Saati Başlangıç Saatinden büyük olmalıdır"));
+        }
+        for (const PlanSatiri& s : sonuc.satirlar)
+            PlanSatiriEkle(plan, s);
+        PlanKayitlariniAktar(*modul, plan);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM GRUP"), c.yazilan ? 4 : 0);
+        EXPECT_EQ(metin("SELECT LIST(DISTINCT BASLAMASAATI || '-' || BITISSAATI) FROM GRUP"),
+                  c.yazilan ? U(c.yazilan) : QString());
+    }
+}
+
 TEST_F(DersPlaniVeritabani, AnExistingClassCodeAndLessonAreTakenAsTheyAre)
 {
     calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (500, '9-A')"),

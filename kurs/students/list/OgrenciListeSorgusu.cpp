@@ -129,11 +129,13 @@ QStringList OgrenciListeKosullari(const OgrenciFiltresi& f)
 {
     const QString bir = sqlQuoted(QStringLiteral("1"));
     const QString sifir = sqlQuoted(QStringLiteral("0"));
+    const auto bayrak = [](const char* sutun) {
+        return QStringLiteral(" AND ") + kurs::data::BayrakIfadesi(QLatin1String(sutun)) + QLatin1Char('=');
+    };
     QStringList s{QStringLiteral("WHERE BLOGRKODU > 0")};
     if (!f.genelKosullar.trimmed().isEmpty())
         s << f.genelKosullar;
-    ucluEkle(s, f.islemDurumu, QStringLiteral(" AND ISLEMLERIBITTI=") + bir,
-             QStringLiteral(" AND ISLEMLERIBITTI=") + sifir);
+    ucluEkle(s, f.islemDurumu, bayrak("ISLEMLERIBITTI") + bir, bayrak("ISLEMLERIBITTI") + sifir);
     ucluEkle(s, f.isDurumu, QStringLiteral(" AND CALISIYOR=") + bir,
              QStringLiteral(" AND CALISIYOR=") + sifir);
     if (const QString bas = sadeceRakam(f.bilKoduBas); !bas.isEmpty())
@@ -163,9 +165,8 @@ QStringList OgrenciListeKosullari(const OgrenciFiltresi& f)
     benzerEkle(s, QStringLiteral("UPPERTR(CINSIYET)"), f.cinsiyeti);
     if (const QString sinav = sinavKosulu(f); !sinav.isEmpty())
         s << sinav;
-    s << QStringLiteral(" AND KAYDISILINDI=") + (f.kaydiSilinenler ? bir : sifir);
-    ucluEkle(s, f.sertifikaDurumu, QStringLiteral(" AND SERTIFIKA_HAK=") + bir,
-             QStringLiteral(" AND SERTIFIKA_ALDI=") + bir);
+    s << bayrak("KAYDISILINDI") + (f.kaydiSilinenler ? bir : sifir);
+    ucluEkle(s, f.sertifikaDurumu, bayrak("SERTIFIKA_HAK") + bir, bayrak("SERTIFIKA_ALDI") + bir);
     ucluEkle(s, f.emailDurumu, QStringLiteral(" AND COALESCE(EMAIL,'') <> ''"),
              QStringLiteral(" AND COALESCE(EMAIL,'') = ''"));
     ucluEkle(s, f.icraDurumu, QStringLiteral(" AND COALESCE(ICRA_DRM,0) = 1"),

@@ -1,5 +1,7 @@
 #include "kurs/students/search/A_OgrenciAraF.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "kurs/components/panels/PaylasilanMenuler.h"
@@ -20,6 +23,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/VeriMetinleri.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
@@ -46,6 +50,10 @@ QString S(const char* text)
 {
     return QString::fromUtf8(text);
 }
+
+// The digits of a citizen ID, and a few pixels besides the cell's margins.
+constexpr int kKimlikHanesi = 11;
+constexpr int kKimlikPayi = 6;
 
 // Grid columns in order: the search columns by their number, then the key.
 constexpr int kSutunSirasi[] = {1, 2, 4, 3, 5, 6, 7};
@@ -75,9 +83,11 @@ QStringList OgrenciAramaSorgusu(const OgrenciAramaSecimi& secim)
                         platform::text::sqlQuoted(desen) + QLatin1Char(')');
     }
     if (ogrenci && secim.islemleriBitenleriGosterme)
-        satirlar << QStringLiteral("AND ISLEMLERIBITTI=") + kSifir;
+        satirlar << QStringLiteral("AND ") + kurs::data::BayrakIfadesi(QStringLiteral("ISLEMLERIBITTI")) +
+                        QLatin1Char('=') + kSifir;
     if (ogrenci && secim.kaydiSilinenleriGosterme)
-        satirlar << QStringLiteral("AND KAYDISILINDI=") + kSifir;
+        satirlar << QStringLiteral("AND ") + kurs::data::BayrakIfadesi(QStringLiteral("KAYDISILINDI")) +
+                        QLatin1Char('=') + kSifir;
     satirlar << QStringLiteral("ORDER BY ") + sutun;
     return satirlar;
 }
@@ -252,6 +262,12 @@ void TA_OgrenciAraF::sutunlariBagla()
     for (int i = 0; i < kAramaKriteriSayisi; ++i)
         sutunlar.Add(AramaAlanlari[std::size_t(kSutunSirasi[i] - 1)], S(basliklar[i]));
     sutunlar.Add(AnahtarAlan, S(basliklar[kAramaKriteriSayisi]));
+    // A citizen ID is 11 digits: its column shows them whole, with the cell's margins.
+    if (kurs::components::TVNRXDBGridColumn* kimlik = sutunlar.ColumnByField(QStringLiteral("VATRAPONO"))) {
+        const int kenar = DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1;
+        const int rakamlar = QFontMetrics(DBGrid1->font()).horizontalAdvance(QString(kKimlikHanesi, u'0'));
+        kimlik->setWidth(std::max(kimlik->Width(), rakamlar + 2 * kenar + kKimlikPayi));
+    }
     sutunlar.EndUpdate();
 }
 

@@ -16,8 +16,8 @@ const QString kTaban = QStringLiteral(
     "LEFT JOIN SINIFKODU ON (SINIFKODU.BLSKKODU=OGRENCIDERS.BLSKKODU) "
     "LEFT JOIN OGRENCI ON (OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE OGRENCIDERS.BLOGRDERSKODU > 0 ");
 const QString kHicbiriIsaretsiz = QStringLiteral(
-    " AND OGRENCI.KAYDISILINDI='0' AND OGRENCI.ISLEMLERIBITTI='0' AND OGRENCI.SERTIFIKA_HAK='0'"
-    " AND OGRENCI.SERTIFIKA_ALDI='0'");
+    " AND COALESCE(OGRENCI.KAYDISILINDI,'0')='0' AND COALESCE(OGRENCI.ISLEMLERIBITTI,'0')='0'"
+    " AND COALESCE(OGRENCI.SERTIFIKA_HAK,'0')='0' AND COALESCE(OGRENCI.SERTIFIKA_ALDI,'0')='0'");
 
 TEST(KontenjanListesi, EachSetFilterAddsItsLineAndTheFlagsUnlessAllAreAsked)
 {
@@ -58,8 +58,8 @@ TEST(KontenjanListesi, EachSetFilterAddsItsLineAndTheFlagsUnlessAllAreAsked)
                                  " AND UPPERTR(DERSLER.DERSADI) LIKE  ('%MAT%')"
                                  " AND OGRENCIDERS.BASLAMASAATI >= '09:00:00'"
                                  " AND OGRENCIDERS.BITISSAATI <= '17:30:00'"
-                                 " AND OGRENCI.KAYDISILINDI='1' AND OGRENCI.ISLEMLERIBITTI='0'"
-                                 " AND OGRENCI.SERTIFIKA_HAK='0' AND OGRENCI.SERTIFIKA_ALDI='1'"
+                                 " AND COALESCE(OGRENCI.KAYDISILINDI,'0')='1' AND COALESCE(OGRENCI.ISLEMLERIBITTI,'0')='0'"
+                                 " AND COALESCE(OGRENCI.SERTIFIKA_HAK,'0')='0' AND COALESCE(OGRENCI.SERTIFIKA_ALDI,'0')='1'"
                                  " ORDER BY OGRENCI.ADI")},
     };
     for (const auto& d : durumlar)
@@ -92,15 +92,16 @@ TEST(KontenjanYazdirma, ClassCodesLessonsAndGroupsPrintNestedWithShortHours)
         if (!m->text.startsWith(QLatin1String("Sayfa")))
             metinler << m->text;
     // A lesson's groups by their stored weekday (Friday 5 before the group
-    // stored as Saturday 6, which shows its date's day); the lesson without
+    // stored as Saturday 6, which shows its date's day), each with its date
+    // when it has one; the lesson without
     // groups has one line with its teacher; a class code without lessons has
     // its line alone.
     EXPECT_EQ(
         metinler.join(QLatin1Char('|')).toStdString(),
         QStringLiteral("Dado Kurs Merkezi|Grup Kontenjan Listesi|01.03.2026|S1|Matematik|Kontenjan/Kalan|"
-                       "G1|Cuma|Ali|20|/|17|09:00|-|10:15|"
-                       "G2|Salı|Can|10|/|0|09:00|-|10:15|"
-                       "Fizik|Kontenjan/Kalan|||Ece||/|||-||"
+                       "G1||Cuma|Ali|20|/|17|09:00|-|10:15|"
+                       "G2|03.03.2026|Salı|Can|10|/|0|09:00|-|10:15|"
+                       "Fizik|Kontenjan/Kalan||||Ece||/|||-||"
                        "S2")
             .toStdString());
 }

@@ -196,5 +196,32 @@ TEST_F(ProgramVeritabani, TheQuotaDataCountsOnlyStudentsNotMarkedDeleted)
               QStringList({"LGS", "LGS/Fizik ", "LGS/Fizik/A 1 0-0", "LGS/Kimya Ece"}));
 }
 
+
+// A group of one name meets once per date: each group line of the quota print
+// carries its date, so the lines of "B" are told apart.
+TEST_F(ProgramVeritabani, TheQuotaPrintDataHoldsEachGroupsDate)
+{
+    platform::db::Transaction tr(scratch->db());
+    platform::db::Statement ek(tr);
+    ek.setSql(QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, GRUPADI, GUNU, DERS_TARIHI, BASLAMASAATI, "
+                             "BITISSAATI, OGRETMEN, BLDERSKODU, DERSADI) VALUES (104, 'B', 2, '10.Mar.2026', "
+                             "'13:00', '14:00', 'Can', 10, 'Matematik')"));
+    ek.execute();
+    KontenjanYazdirmaVerisi veri;
+    veri.doldur(kontenjanVerisiOku(tr));
+    tr.rollback();
+    platform::db::MemoryTable& gruplar = veri.Gruplar;
+    gruplar.setFiltered(false);
+    QStringList satirlar;
+    for (gruplar.first(); !gruplar.eof(); gruplar.next()) {
+        const QString ad = gruplar.fieldValue(QStringLiteral("GRUPADI")).toString();
+        const QDate tarih = gruplar.fieldValue(QStringLiteral("DERS_TARIHI")).toDate();
+        satirlar << (ad.isEmpty() ? QStringLiteral("-") : ad) + QLatin1Char(' ') +
+                        (tarih.isValid() ? tarih.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("-"));
+    }
+    EXPECT_EQ(satirlar, QStringList({"A 02.03.2026", "A 02.03.2026", "B 03.03.2026", "B 10.03.2026",
+                                     "A 02.03.2026", "- -"}));
+}
+
 } // namespace
 } // namespace kurs::courses::program

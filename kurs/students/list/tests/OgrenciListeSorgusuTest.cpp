@@ -17,8 +17,8 @@ QString U(const char* s)
 }
 
 const QString kTemel = QStringLiteral("WHERE BLOGRKODU > 0");
-const QString kBitmedi = QStringLiteral(" AND ISLEMLERIBITTI='0'");
-const QString kSilinmedi = QStringLiteral(" AND KAYDISILINDI='0'");
+const QString kBitmedi = QStringLiteral(" AND COALESCE(ISLEMLERIBITTI,'0')='0'");
+const QString kSilinmedi = QStringLiteral(" AND COALESCE(KAYDISILINDI,'0')='0'");
 
 TEST(OgrenciListeSorgusu, BosFiltreVarsayilanlarlaBitmemisVeSilinmemisleriKoduSirasiylaVerir)
 {
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tablo, TekFiltreler,
     ::testing::Values(
         TekFiltre{"islemBitti", [](OgrenciFiltresi& f) { f.islemDurumu = UcluSecim::Birinci; },
-                  {QStringLiteral(" AND ISLEMLERIBITTI='1'"), kSilinmedi}},
+                  {QStringLiteral(" AND COALESCE(ISLEMLERIBITTI,'0')='1'"), kSilinmedi}},
         TekFiltre{"islemHepsi", [](OgrenciFiltresi& f) { f.islemDurumu = UcluSecim::Hepsi; }, {kSilinmedi}},
         TekFiltre{"calisiyor", [](OgrenciFiltresi& f) { f.isDurumu = UcluSecim::Birinci; },
                   {kBitmedi, QStringLiteral(" AND CALISIYOR='1'"), kSilinmedi}},
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         TekFiltre{"cinsiyet", [](OgrenciFiltresi& f) { f.cinsiyeti = U("Kadın"); },
                   {kBitmedi, U(" AND UPPERTR(CINSIYET) LIKE('%KADIN%')"), kSilinmedi}},
         TekFiltre{"kaydiSilinenler", [](OgrenciFiltresi& f) { f.kaydiSilinenler = true; },
-                  {kBitmedi, QStringLiteral(" AND KAYDISILINDI='1'")}},
+                  {kBitmedi, QStringLiteral(" AND COALESCE(KAYDISILINDI,'0')='1'")}},
         TekFiltre{"sertifikaHak", [](OgrenciFiltresi& f) { f.sertifikaDurumu = UcluSecim::Birinci; },
-                  {kBitmedi, kSilinmedi, QStringLiteral(" AND SERTIFIKA_HAK='1'")}},
+                  {kBitmedi, kSilinmedi, QStringLiteral(" AND COALESCE(SERTIFIKA_HAK,'0')='1'")}},
         TekFiltre{"sertifikaAldi", [](OgrenciFiltresi& f) { f.sertifikaDurumu = UcluSecim::Ikinci; },
-                  {kBitmedi, kSilinmedi, QStringLiteral(" AND SERTIFIKA_ALDI='1'")}},
+                  {kBitmedi, kSilinmedi, QStringLiteral(" AND COALESCE(SERTIFIKA_ALDI,'0')='1'")}},
         TekFiltre{"emailOlanlar", [](OgrenciFiltresi& f) { f.emailDurumu = UcluSecim::Birinci; },
                   {kBitmedi, kSilinmedi, QStringLiteral(" AND COALESCE(EMAIL,'') <> ''")}},
         TekFiltre{"emailOlmayanlar", [](OgrenciFiltresi& f) { f.emailDurumu = UcluSecim::Ikinci; },
@@ -150,7 +150,7 @@ TEST(OgrenciListeSorgusu, BirlikteKurulanFiltrelerTablodakiSiradaGelir)
         OgrenciListeSorgusu(f),
         (QStringList{QStringLiteral("SELECT * FROM OGRENCI"), kTemel, QStringLiteral(" AND BLOGRKODU<=50"),
                      QStringLiteral(" AND UPPERTR(SOYADI) LIKE('%KAYA%')"),
-                     QStringLiteral(" AND KAYDISILINDI='1'"), QStringLiteral(" AND COALESCE(EMAIL,'') <> ''"),
+                     QStringLiteral(" AND COALESCE(KAYDISILINDI,'0')='1'"), QStringLiteral(" AND COALESCE(EMAIL,'') <> ''"),
                      QStringLiteral("ORDER BY SOYADI DESC")}));
 }
 

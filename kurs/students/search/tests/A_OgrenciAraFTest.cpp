@@ -4,11 +4,14 @@
 #include <QTemporaryDir>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
@@ -34,8 +37,8 @@ QString U(const char* s)
 
 const QString kTemel = QStringLiteral("SELECT * FROM OGRENCI");
 const QString kPozitif = QStringLiteral("WHERE (BLOGRKODU>0)");
-const QString kBitmemis = QStringLiteral("AND ISLEMLERIBITTI='0'");
-const QString kSilinmemis = QStringLiteral("AND KAYDISILINDI='0'");
+const QString kBitmemis = QStringLiteral("AND COALESCE(ISLEMLERIBITTI,'0')='0'");
+const QString kSilinmemis = QStringLiteral("AND COALESCE(KAYDISILINDI,'0')='0'");
 
 OgrenciAramaSecimi secimi(int kriter, const char* metin, bool bitenler = true, bool silinenler = true,
                           const char* tablo = "OGRENCI", const char* ekKosul = "")
@@ -186,6 +189,19 @@ TEST_F(OgrenciArama, ShowingListsTheCurrentStudentsAndChoosingNeedsARow)
     form->Sec();
     EXPECT_TRUE(AramaSecildi);
     EXPECT_EQ(form->modalResult(), platform::ui::mrOk);
+}
+
+// A citizen ID of 11 digits shows whole in its column, not cut short.
+TEST_F(OgrenciArama, TheIdColumnShowsElevenDigitsWhole)
+{
+    auto form = std::make_unique<TA_OgrenciAraF>();
+    form->FormShow();
+    kurs::components::TVNRXDBGrid* grid = form->DBGrid1;
+    const auto* sutun = grid->Columns().ColumnByField(QStringLiteral("VATRAPONO"));
+    ASSERT_TRUE(sutun);
+    const int kenarlar = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const QString kimlik = QStringLiteral("10000000146");
+    EXPECT_EQ(QFontMetrics(grid->font()).elidedText(kimlik, Qt::ElideRight, sutun->Width() - kenarlar), kimlik);
 }
 
 TEST_F(OgrenciArama, OgrenciAraGivesTheChosenStudentsKey)
