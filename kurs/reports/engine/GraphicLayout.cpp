@@ -133,6 +133,7 @@ class Pass {
     {
         DisplayPage page;
         page.sizeMm = m_geometry.sizeMm;
+        page.landscape = m_geometry.landscape;
         m_pages.push_back(std::move(page));
         m_at.page = int(m_pages.size());
         m_y = m_geometry.top;
