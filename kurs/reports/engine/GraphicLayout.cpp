@@ -55,6 +55,27 @@ ReportBands findBands(const Component& report)
     return b;
 }
 
+bool isDataText(const Component& item)
+{
+    return item.is(C::QRDBText) || item.is(C::VnQrDBText);
+}
+
+// The masks the report's data texts print their fields with, for the totals of those fields.
+ReportMasks reportMasks(const Component& report, ReportHost* host)
+{
+    ReportMasks masks;
+    if (host)
+        masks.precision = host->precisionMask();
+    for (const Component& band : report.children())
+        for (const Component& item : band.children()) {
+            const QString mask = isDataText(item) ? item.text("Mask") : QString();
+            const QString field = hintValue(item.hint(), hintkey::DataField).toUpper();
+            if (!mask.isEmpty() && !field.isEmpty() && !masks.ofField.contains(field))
+                masks.ofField.insert(field, mask);
+        }
+    return masks;
+}
+
 bool fieldIsTrue(AbstractDataSet* ds, const char* name)
 {
     platform::db::Field* f = ds ? ds->findField(QString::fromLatin1(name)) : nullptr;
@@ -95,7 +116,8 @@ class Pass {
     Pass(const Component& report, const Binding& binding, ReportHost* host, const LayoutOptions& options,
          int knownPageCount)
         : m_report(report), m_binding(binding), m_host(host), m_bands(findBands(report)),
-          m_geometry(pageGeometry(report)), m_reportFont(fontOf(report, DisplayFont{}))
+          m_geometry(pageGeometry(report)), m_reportFont(fontOf(report, DisplayFont{})),
+          m_masks(reportMasks(report, host))
     {
         m_at.now = options.now;
         m_at.pageCount = knownPageCount;
@@ -299,7 +321,7 @@ class Pass {
         } else if (isDataText(item)) {
             text = boundText(item, ds);
         } else if (item.is(C::QRExpr)) {
-            text = m_totals.text(item, ds, m_host ? m_host->precisionMask() : QString());
+            text = m_totals.text(item, ds, m_masks);
             if (item.boolean("ResetAfterPrint"))
                 m_totals.reset(&item);
         } else if (item.is(C::QRSysData)) {
@@ -478,6 +500,7 @@ class Pass {
     ReportBands m_bands;
     PageGeometry m_geometry;
     DisplayFont m_reportFont;
+    ReportMasks m_masks;
     PrintPosition m_at;
     std::optional<InvoicePaging> m_invoice;
     bool m_labelSheet = false;
