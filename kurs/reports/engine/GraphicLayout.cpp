@@ -6,6 +6,7 @@
 
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/engine/Barcode.h"
+#include "kurs/reports/engine/DesignRanges.h"
 #include "kurs/reports/engine/ItemPainter.h"
 #include "kurs/reports/engine/ItemStyle.h"
 #include "kurs/reports/engine/ItemValues.h"
@@ -86,11 +87,6 @@ QString fieldString(AbstractDataSet* ds, const char* name)
 {
     platform::db::Field* f = ds ? ds->findField(QString::fromLatin1(name)) : nullptr;
     return f ? f->asString() : QString();
-}
-
-bool isDataText(const Component& item)
-{
-    return item.is(C::QRDBText) || item.is(C::VnQrDBText);
 }
 
 // Barcodes have no Enabled switch: they always print.
@@ -522,6 +518,7 @@ void Pass::addBarcodeItem(const Component& item, const QRectF& rect, AbstractDat
 {
     const QString source = item.is(C::StDbBarCode) ? fieldText(ds, hintValue(item.hint(), hintkey::DataField))
                                                    : item.text("Code");
+    checkBarcodeLength(item, source.trimmed());
     const std::optional<BarcodeSymbol> symbol =
         barcodeSymbol(item.identifier("BarCodeType"), source.trimmed(), item.identifier("Code128Subset"),
                       item.boolean("AddCheckChar"));
