@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kurs::reports::engine {
 namespace {
@@ -21,8 +22,16 @@ QString nameOf(const Component& c)
 
 [[noreturn]] void refuse(const Component& c, const QString& what)
 {
-    throw DesignRangeError(QStringLiteral("Rapor yazdırılamadı: \"%1\" öğesinin %2 sayfanın sınırları dışında.")
-                               .arg(nameOf(c), what));
+    throw DesignRangeError(
+        QStringLiteral("Rapor yazdırılamadı: \"%1\" öğesinin %2 sayfanın sınırları dışında.")
+            .arg(nameOf(c), what));
+}
+
+[[noreturn]] void refusePage(const Component& page)
+{
+    throw DesignRangeError(
+        QStringLiteral("Rapor yazdırılamadı: \"%1\" sayfasının kağıt boyu ya da kenar boşlukları geçersiz.")
+            .arg(nameOf(page)));
 }
 
 // Also false for NaN.
@@ -71,15 +80,16 @@ void checkGraphicPage(const Component& report)
     const QList<double> v = report.numbers("Page.Values");
     for (double value : v)
         if (!within(value / 10, 0, kMaxPaperMm))
-            refuse(report, kSize);
+            refusePage(report);
     const PageGeometry g = pageGeometry(report);
     const QSizeF page = g.sizeMm;
     if (page.width() <= 0 || page.height() <= 0 || g.left + g.right >= page.width() ||
         g.top + g.bottom >= page.height())
-        refuse(report, kSize);
+        refusePage(report);
     checkFont(report, page);
     checkPens(report, page);
-    if (isInvoicePage(report) && !within(InvoicePaging::fromHint(report.hint()).rowHeightMm, 0, page.height()))
+    if (isInvoicePage(report) &&
+        !within(InvoicePaging::fromHint(report.hint()).rowHeightMm, 0, page.height()))
         refuse(report, kSize);
     for (const Component& band : report.children()) {
         if (!within(bandHeightMm(band), 0, page.height()))
@@ -99,14 +109,16 @@ void checkText(const Component& c, const char* property, int high, const QString
 
 void checkTextPage(const Component& report)
 {
-    checkText(report, "Width", kMaxTextColumns, kSize);
-    checkText(report, "Height", kMaxTextLines, kSize);
+    for (const auto& [property, high] :
+         {std::pair{"Width", kMaxTextColumns}, std::pair{"Height", kMaxTextLines}})
+        if (!within(double(report.integer(property)), 0, high))
+            refusePage(report);
     const int columns = report.integer("Width") > 0 ? int(report.integer("Width")) : kMaxTextColumns;
     const int lines = report.integer("Height") > 0 ? int(report.integer("Height")) : kMaxTextLines;
-    checkText(report, "Margins.Left", columns, kSize);
-    checkText(report, "Margins.Right", columns, kSize);
-    checkText(report, "Margins.Top", lines, kSize);
-    checkText(report, "Margins.Bottom", lines, kSize);
+    const auto margin = [&](const char* property) { return double(report.integer(property)); };
+    if (!within(margin("Margins.Left"), 0, columns) || !within(margin("Margins.Right"), 0, columns) ||
+        !within(margin("Margins.Top"), 0, lines) || !within(margin("Margins.Bottom"), 0, lines))
+        refusePage(report);
     for (const Component& band : report.children()) {
         checkText(band, "Height", lines, kSize);
         for (const Component& item : band.children()) {

@@ -290,7 +290,8 @@ TEST_F(BridgeFixture, AnItemOutsideThePageRefusesTheRunWithItsMessage)
         ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1)
             << outputModeText(output).toStdString();
         EXPECT_EQ(presenter.last().text,
-                  QStringLiteral("Rapor yazdırılamadı: \"UzakEtiket\" öğesinin konumu sayfanın sınırları dışında."));
+                  QStringLiteral(
+                      "Rapor yazdırılamadı: \"UzakEtiket\" öğesinin konumu sayfanın sınırları dışında."));
         EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0);
     }
     EXPECT_TRUE(sink.sent.isEmpty());

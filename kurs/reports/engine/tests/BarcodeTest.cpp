@@ -323,7 +323,8 @@ TEST(Code128, TheCheckOfAVeryLongCodeStaysASymbol)
 // More characters than a page holds readable bars for give no symbol in any kind.
 TEST(BarcodeKinds, ACodeLongerThanAPageHoldsGivesNoBars)
 {
-    for (const char* kind : {"bcCode128", "bcCode39", "bcCode93", "bcCodabar", "bcCode11", "bcInterleaved2of5"}) {
+    for (const char* kind :
+         {"bcCode128", "bcCode39", "bcCode93", "bcCodabar", "bcCode11", "bcInterleaved2of5"}) {
         EXPECT_TRUE(barcodeSymbol(kind, QString(80, QLatin1Char('2')), "csCodeC", true)) << kind;
         EXPECT_FALSE(barcodeSymbol(kind, QString(82, QLatin1Char('2')), "csCodeC", true)) << kind;
     }

@@ -42,7 +42,8 @@ Design textDesign(const std::function<void(Component& page, Component& detail, C
 }
 
 // A graphic design whose one title item takes a change.
-Design graphicDesign(Component item, const std::function<void(Component& page, Component& title, Component& item)>& change)
+Design graphicDesign(Component item,
+                     const std::function<void(Component& page, Component& title, Component& item)>& change)
 {
     Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
     Component title = band("rbTitle", 20);
@@ -87,7 +88,7 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
     struct Case {
         const char* name;
         Design design;
-        QString named; // the item the message names
+        QString named; // the item or page the message names
     };
     const auto none = [](Component&, Component&, Component&) {};
     Component dataCode(ComponentClass::StDbBarCode, QStringLiteral("VeriBarkod"));
@@ -97,29 +98,31 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
     dataCode.setInteger("Width", 380);
     dataCode.setInteger("Height", 60);
     const Case cases[] = {
-        {"text label far down", textDesign([](Component&, Component&, Component& l) { l.setInteger("Top", kFar); }),
-         "Ad"},
-        {"text label far right", textDesign([](Component&, Component&, Component& l) { l.setInteger("Left", kFar); }),
-         "Ad"},
+        {"text label far down",
+         textDesign([](Component&, Component&, Component& l) { l.setInteger("Top", kFar); }), "Ad"},
+        {"text label far right",
+         textDesign([](Component&, Component&, Component& l) { l.setInteger("Left", kFar); }), "Ad"},
         {"text label left of the page",
          textDesign([](Component&, Component&, Component& l) { l.setInteger("Left", -3); }), "Ad"},
-        {"text band too high",
-         textDesign([](Component&, Component& d, Component&) {
+        {"text band too high", textDesign([](Component&, Component& d, Component&) {
              d.setName(QStringLiteral("Detay"));
              d.setInteger("Height", kFar);
          }),
          "Detay"},
         {"text page too long",
-         textDesign([](Component& p, Component&, Component&) { p.setInteger("Height", kFar); }),
-         "Report1"},
-        {"text margin", textDesign([](Component& p, Component&, Component&) { p.setInteger("Margins.Top", kFar); }),
+         textDesign([](Component& p, Component&, Component&) { p.setInteger("Height", kFar); }), "Report1"},
+        {"text margin",
+         textDesign([](Component& p, Component&, Component&) { p.setInteger("Margins.Top", kFar); }),
          "Report1"},
         {"graphic item far down",
-         graphicDesign(namedLabel(), [](Component&, Component&, Component& i) { placeMm(i, 5, 2e8, 40, 4); }), "Ad"},
+         graphicDesign(namedLabel(), [](Component&, Component&, Component& i) { placeMm(i, 5, 2e8, 40, 4); }),
+         "Ad"},
         {"graphic item far right",
-         graphicDesign(namedLabel(), [](Component&, Component&, Component& i) { placeMm(i, 2e8, 0, 40, 4); }), "Ad"},
+         graphicDesign(namedLabel(), [](Component&, Component&, Component& i) { placeMm(i, 2e8, 0, 40, 4); }),
+         "Ad"},
         {"graphic item not a number",
-         graphicDesign(namedLabel(), [](Component&, Component&, Component& i) { placeMm(i, 5, qQNaN(), 40, 4); }),
+         graphicDesign(namedLabel(),
+                       [](Component&, Component&, Component& i) { placeMm(i, 5, qQNaN(), 40, 4); }),
          "Ad"},
         {"graphic item in pixels far right",
          graphicDesign(namedLabel(),
@@ -137,7 +140,9 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
          "Ad"},
         {"graphic band too high",
          graphicDesign(namedLabel(),
-                       [](Component&, Component& b, Component&) { b.setNumbers("Size.Values", {2e10, 1900}); }),
+                       [](Component&, Component& b, Component&) {
+                           b.setNumbers("Size.Values", {2e10, 1900});
+                       }),
          "Baslik"},
         {"graphic paper",
          graphicDesign(namedLabel(),

@@ -151,12 +151,14 @@ TEST(PrintedTimes, ATimePrintsAsHoursMinutesAndSecondsUnlessTheItemHasAMask)
         auto table = lessonTable({}, c.columnFormat);
         FakeHost host;
         host.dataSets.insert(QStringLiteral("T"), table.get());
-        const PreparedReport r = prepareReport(graphicTotalDesign(QStringLiteral("SAAT"), c.itemMask, {}), &host);
+        const PreparedReport r =
+            prepareReport(graphicTotalDesign(QStringLiteral("SAAT"), c.itemMask, {}), &host);
         EXPECT_EQ(pageTexts(r).value(0), c.printed)
             << c.columnFormat.toStdString() << " / " << c.itemMask.toStdString();
 
         const PreparedReport text = prepareReport(textTotalDesign(QStringLiteral("SAAT"), "zopCount"), &host);
         // after ESC @ and ESC C with the page length
-        EXPECT_EQ(text.textBytes.split('\n').value(0).mid(5).trimmed(), "09:05:00") << c.columnFormat.toStdString();
+        EXPECT_EQ(text.textBytes.split('\n').value(0).mid(5).trimmed(), "09:05:00")
+            << c.columnFormat.toStdString();
     }
 }
