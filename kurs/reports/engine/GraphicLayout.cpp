@@ -89,6 +89,25 @@ QString fieldString(AbstractDataSet* ds, const char* name)
     return f ? f->asString() : QString();
 }
 
+// The report's walk over its data set: the controls keep still meanwhile and
+// the user's row is back afterwards, also when a row's value refuses the run.
+class RowWalk {
+  public:
+    explicit RowWalk(AbstractDataSet& ds) : m_ds(ds), m_saved(ds.bookmark()) { m_ds.disableControls(); }
+    ~RowWalk()
+    {
+        if (m_ds.bookmarkValid(m_saved))
+            m_ds.gotoBookmark(m_saved);
+        m_ds.enableControls();
+    }
+    RowWalk(const RowWalk&) = delete;
+    RowWalk& operator=(const RowWalk&) = delete;
+
+  private:
+    AbstractDataSet& m_ds;
+    platform::db::Bookmark m_saved;
+};
+
 // Barcodes have no Enabled switch: they always print.
 bool isEnabled(const Component& item)
 {
@@ -354,14 +373,10 @@ class Pass {
             printDetailRow(nullptr);
             return;
         }
-        const platform::db::Bookmark saved = ds->bookmark();
-        ds->disableControls();
+        const RowWalk walk(*ds);
         m_at.recordCount = ds->recordCount();
         for (ds->first(); !ds->eof(); ds->next())
             printDetailRow(ds);
-        if (ds->bookmarkValid(saved))
-            ds->gotoBookmark(saved);
-        ds->enableControls();
     }
 
     // Row style, row command and skip flag of the row, as the detail band's

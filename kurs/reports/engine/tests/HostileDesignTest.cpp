@@ -171,6 +171,39 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
     }
 }
 
+// A data barcode too long on the second row refuses the run; the data set the
+// report walked is back on the user's row with its controls live again.
+TEST(HostileDesigns, ARowThatRefusesTheRunLeavesItsDataSetAsItWas)
+{
+    platform::ui::testing::guiApplication();
+    platform::db::MemoryTable table;
+    table.addField(QStringLiteral("KOD"), platform::db::FieldType::String, 300);
+    table.open();
+    for (const QString& code : {QStringLiteral("A1"), QString(200, QLatin1Char('A')), QStringLiteral("A3")})
+        table.appendRecord({code});
+    table.setRecNo(3);
+    Component code(ComponentClass::StDbBarCode, QStringLiteral("VeriBarkod"));
+    code.setIdentifier("BarCodeType", "bcCode128");
+    code.setIdentifier("Code128Subset", "csCodeB");
+    code.setHint(hintText({hintkey::DataSet + "=T", hintkey::DataField + "=KOD"}));
+    code.setInteger("Width", 380);
+    code.setInteger("Height", 60);
+    Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
+    Component detail = band("rbDetail", 20);
+    detail.addChild(code);
+    page.addChild(detail);
+    Design design;
+    design.components.push_back(page);
+    FakeHost host;
+    host.dataSets.insert(QStringLiteral("T"), &table);
+
+    const PreparedReport r = prepareReport(design, &host);
+    EXPECT_TRUE(r.refused);
+    EXPECT_TRUE(r.pages.empty());
+    EXPECT_EQ(table.recNo(), 3);
+    EXPECT_FALSE(table.controlsDisabled());
+}
+
 // The shipped samples print; their damaged copies that still read are laid
 // out and written as PDF, or refused, all within a modest memory.
 TEST(HostileDesigns, DamagedFilesGoThroughTheEngineAndThePdfOutput)
