@@ -265,7 +265,8 @@ void EngineBridge::run(TVnRapor& service, const ReportJob& job)
     if (!refusedBeforeLook)
         prepared = engine::prepareReport(*design, &host);
     if (refusedBeforeLook || prepared.refused) {
-        tell(service, engine::kRefusedRunMessage, platform::ui::MessageIcon::Information);
+        tell(service, refusedBeforeLook ? engine::kRefusedRunMessage : prepared.message,
+             platform::ui::MessageIcon::Information);
         return;
     }
     if (prepared.kind == DesignKind::Text)

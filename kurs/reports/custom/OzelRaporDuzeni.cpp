@@ -147,6 +147,7 @@ class Dizici {
             sayfayiBitir();
         DisplayPage sayfa;
         sayfa.sizeMm = sayfaBoyu;
+        sayfa.landscape = d.page.landscape;
         sayfalar.push_back(std::move(sayfa));
         ++sayfaNo;
         y = k.ust;

@@ -170,6 +170,8 @@ std::optional<BarcodeSymbol> symbol(std::optional<std::vector<bool>> modules, co
 std::optional<BarcodeSymbol> barcodeSymbol(const QByteArray& type, const QString& code,
                                            const QByteArray& subset, bool addCheck)
 {
+    if (code.size() > kMaxBarcodeCharacters)
+        return std::nullopt;
     QString shown = code;
     if (type == "bcEAN_13") {
         auto modules = ean13Modules(code, &shown);

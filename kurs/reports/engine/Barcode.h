@@ -23,6 +23,10 @@ std::optional<std::vector<bool>> ean8Modules(const QString& digits, QString* ful
 // none for anything else. fullCode receives all eight digits.
 std::optional<std::vector<bool>> upcEModules(const QString& digits, QString* fullCode = nullptr);
 
+// The most characters a code may have: with more, the narrowest bars of a
+// symbol across an A4 page get thinner than a printer draws and a scanner reads.
+inline constexpr qsizetype kMaxBarcodeCharacters = 80;
+
 struct BarcodeSymbol {
     std::vector<bool> modules;
     QString shownCode; // the text under the bars
@@ -31,7 +35,8 @@ struct BarcodeSymbol {
 // The bars of a barcode item's code by its BarCodeType (bcUPC_A, bcUPC_E,
 // bcEAN_8, bcEAN_13, bcCode128 in its Code128Subset, bcCode93, and with
 // AddCheckChar bcInterleaved2of5, bcCodabar, bcCode11, bcCode39); none for a
-// code the kind cannot hold and for an unknown kind.
+// code the kind cannot hold, one longer than kMaxBarcodeCharacters and an
+// unknown kind.
 std::optional<BarcodeSymbol> barcodeSymbol(const QByteArray& type, const QString& code,
                                            const QByteArray& subset, bool addCheck);
 

@@ -86,10 +86,11 @@ std::optional<std::vector<int>> code128Symbols(const QString& text, Code128Subse
         subset == Code128Subset::C ? digitPairs(text) : characters(text, subset == Code128Subset::A);
     if (!values)
         return std::nullopt;
-    int sum = values->front();
+    // Reduced at each step: a long code's weighted sum would not fit an int.
+    int sum = values->front() % 103;
     for (size_t place = 1; place < values->size(); ++place)
-        sum += int(place) * (*values)[place];
-    values->push_back(sum % 103);
+        sum = int((sum + (place % 103) * size_t((*values)[place])) % 103);
+    values->push_back(sum);
     return values;
 }
 

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace kurs::reports::engine {
@@ -46,10 +47,14 @@ struct DisplayItem {
 };
 
 struct DisplayPage {
-    QSizeF sizeMm{210, 297}; // as the sheet lies: landscape pages are wider than high
+    QSizeF sizeMm{210, 297}; // as the sheet lies
+    // The orientation the design asked for; unset: a sheet wider than high lies
+    // sideways. A portrait sheet may be wider than long (an A4-wide form on short
+    // continuous paper) and still prints upright.
+    std::optional<bool> landscape;
     std::vector<DisplayItem> items;
 
-    bool isLandscape() const { return sizeMm.width() > sizeMm.height(); }
+    bool isLandscape() const { return landscape.value_or(sizeMm.width() > sizeMm.height()); }
     // The text items, in drawing order (for tests and searches).
     std::vector<const DisplayItem*> texts() const;
 };

@@ -6,6 +6,7 @@
 
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/engine/Barcode.h"
+#include "kurs/reports/engine/DesignRanges.h"
 #include "kurs/reports/engine/ItemPainter.h"
 #include "kurs/reports/engine/ItemStyle.h"
 #include "kurs/reports/engine/ItemValues.h"
@@ -55,6 +56,27 @@ ReportBands findBands(const Component& report)
     return b;
 }
 
+bool isDataText(const Component& item)
+{
+    return item.is(C::QRDBText) || item.is(C::VnQrDBText);
+}
+
+// The masks the report's data texts print their fields with, for the totals of those fields.
+ReportMasks reportMasks(const Component& report, ReportHost* host)
+{
+    ReportMasks masks;
+    if (host)
+        masks.precision = host->precisionMask();
+    for (const Component& band : report.children())
+        for (const Component& item : band.children()) {
+            const QString mask = isDataText(item) ? item.text("Mask") : QString();
+            const QString field = hintValue(item.hint(), hintkey::DataField).toUpper();
+            if (!mask.isEmpty() && !field.isEmpty() && !masks.ofField.contains(field))
+                masks.ofField.insert(field, mask);
+        }
+    return masks;
+}
+
 bool fieldIsTrue(AbstractDataSet* ds, const char* name)
 {
     platform::db::Field* f = ds ? ds->findField(QString::fromLatin1(name)) : nullptr;
@@ -67,10 +89,24 @@ QString fieldString(AbstractDataSet* ds, const char* name)
     return f ? f->asString() : QString();
 }
 
-bool isDataText(const Component& item)
-{
-    return item.is(C::QRDBText) || item.is(C::VnQrDBText);
-}
+// The report's walk over its data set: the controls keep still meanwhile and
+// the user's row is back afterwards, also when a row's value refuses the run.
+class RowWalk {
+  public:
+    explicit RowWalk(AbstractDataSet& ds) : m_ds(ds), m_saved(ds.bookmark()) { m_ds.disableControls(); }
+    ~RowWalk()
+    {
+        if (m_ds.bookmarkValid(m_saved))
+            m_ds.gotoBookmark(m_saved);
+        m_ds.enableControls();
+    }
+    RowWalk(const RowWalk&) = delete;
+    RowWalk& operator=(const RowWalk&) = delete;
+
+  private:
+    AbstractDataSet& m_ds;
+    platform::db::Bookmark m_saved;
+};
 
 // Barcodes have no Enabled switch: they always print.
 bool isEnabled(const Component& item)
@@ -95,7 +131,8 @@ class Pass {
     Pass(const Component& report, const Binding& binding, ReportHost* host, const LayoutOptions& options,
          int knownPageCount)
         : m_report(report), m_binding(binding), m_host(host), m_bands(findBands(report)),
-          m_geometry(pageGeometry(report)), m_reportFont(fontOf(report, DisplayFont{}))
+          m_geometry(pageGeometry(report)), m_reportFont(fontOf(report, DisplayFont{})),
+          m_masks(reportMasks(report, host))
     {
         m_at.now = options.now;
         m_at.pageCount = knownPageCount;
@@ -133,6 +170,7 @@ class Pass {
     {
         DisplayPage page;
         page.sizeMm = m_geometry.sizeMm;
+        page.landscape = m_geometry.landscape;
         m_pages.push_back(std::move(page));
         m_at.page = int(m_pages.size());
         m_y = m_geometry.top;
@@ -298,7 +336,7 @@ class Pass {
         } else if (isDataText(item)) {
             text = boundText(item, ds);
         } else if (item.is(C::QRExpr)) {
-            text = m_totals.text(item, ds, m_host ? m_host->precisionMask() : QString());
+            text = m_totals.text(item, ds, m_masks);
             if (item.boolean("ResetAfterPrint"))
                 m_totals.reset(&item);
         } else if (item.is(C::QRSysData)) {
@@ -335,14 +373,10 @@ class Pass {
             printDetailRow(nullptr);
             return;
         }
-        const platform::db::Bookmark saved = ds->bookmark();
-        ds->disableControls();
+        const RowWalk walk(*ds);
         m_at.recordCount = ds->recordCount();
         for (ds->first(); !ds->eof(); ds->next())
             printDetailRow(ds);
-        if (ds->bookmarkValid(saved))
-            ds->gotoBookmark(saved);
-        ds->enableControls();
     }
 
     // Row style, row command and skip flag of the row, as the detail band's
@@ -477,6 +511,7 @@ class Pass {
     ReportBands m_bands;
     PageGeometry m_geometry;
     DisplayFont m_reportFont;
+    ReportMasks m_masks;
     PrintPosition m_at;
     std::optional<InvoicePaging> m_invoice;
     bool m_labelSheet = false;
@@ -498,6 +533,7 @@ void Pass::addBarcodeItem(const Component& item, const QRectF& rect, AbstractDat
 {
     const QString source = item.is(C::StDbBarCode) ? fieldText(ds, hintValue(item.hint(), hintkey::DataField))
                                                    : item.text("Code");
+    checkBarcodeLength(item, source.trimmed());
     const std::optional<BarcodeSymbol> symbol =
         barcodeSymbol(item.identifier("BarCodeType"), source.trimmed(), item.identifier("Code128Subset"),
                       item.boolean("AddCheckChar"));

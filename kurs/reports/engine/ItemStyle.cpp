@@ -37,8 +37,10 @@ PageGeometry pageGeometry(const Component& report)
         g.right = v[4] / 10;
         g.top = v[5] / 10;
     }
-    const bool landscape = report.identifier("Page.Orientation") == "poLandscape";
-    if (landscape != (g.sizeMm.width() > g.sizeMm.height()))
+    // A landscape page turns paper given upright; a portrait page keeps its
+    // paper as given, even wider than long.
+    g.landscape = report.identifier("Page.Orientation") == "poLandscape";
+    if (g.landscape && g.sizeMm.width() < g.sizeMm.height())
         g.sizeMm.transpose();
     g.columns = std::max<int>(1, int(report.integer("Page.Columns")));
     return g;

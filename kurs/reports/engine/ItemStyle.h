@@ -21,6 +21,7 @@ double bandHeightMm(const Component& band);
 // The page's paper as it lies and its margins.
 struct PageGeometry {
     QSizeF sizeMm{210, 297};
+    bool landscape = false;
     double left = 10, top = 10, right = 10, bottom = 10;
     int columns = 1;
 };

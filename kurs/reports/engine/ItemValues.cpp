@@ -22,6 +22,16 @@ QString formatNumber(const QString& mask, double value)
                                   : platform::db::defaultFormatFloat(mask, value);
 }
 
+QString timeText(const QTime& time, const QString& mask)
+{
+    if (mask.isEmpty())
+        return time.toString(QStringLiteral("hh:mm:ss"));
+    const QDateTime at(QDate(1899, 12, 30), time); // the day a time alone falls on
+    const auto& formatters = platform::db::fieldFormatters();
+    return formatters.formatDateTime ? formatters.formatDateTime(mask, at)
+                                     : platform::db::defaultFormatDateTime(mask, at);
+}
+
 QString fieldNameOf(const Component& item)
 {
     return hintValue(item.hint(), hintkey::DataField);
@@ -59,9 +69,17 @@ QString fieldText(platform::db::AbstractDataSet* ds, const QString& fieldName, c
     platform::db::Field* f = ds && !fieldName.isEmpty() ? ds->findField(fieldName) : nullptr;
     if (!f || ds->isEmpty())
         return {};
+    // A time is a time of day whatever format its column carries.
+    if (f->dataType() == FieldType::Time)
+        return f->isNull() ? QString() : timeText(f->asTime(), mask);
     if (!mask.isEmpty() && isNumber(f->dataType()) && !f->isNull())
         return formatNumber(mask, f->asFloat());
     return f->displayText();
+}
+
+QString totalText(double total, const QString& mask)
+{
+    return mask.isEmpty() ? platform::db::fieldValueText(FieldType::Float, total) : formatNumber(mask, total);
 }
 
 QString dataText(const Component& item, platform::db::AbstractDataSet* ds)
@@ -115,21 +133,26 @@ void ExpressionTotals::addRow(const std::vector<const Component*>& expressions, 
 }
 
 QString ExpressionTotals::text(const Component& item, platform::db::AbstractDataSet* ds,
-                               const QString& precisionMask) const
+                               const ReportMasks& masks) const
 {
     const Expr e = parseExpression(item.text("Expression"));
-    QString mask = item.text("Mask");
-    if (mask.isEmpty())
-        mask = precisionMask;
+    const QString own = item.text("Mask");
     switch (e.kind) {
     case ExprKind::Literal:
         return e.operand;
     case ExprKind::Field:
-        return fieldText(ds, bareField(e.operand), mask);
+        return fieldText(ds, bareField(e.operand), own.isEmpty() ? masks.precision : own);
     case ExprKind::Count:
         return QString::number(qint64(m_values.value(&item)));
-    case ExprKind::Sum:
-        return mask.isEmpty() ? QString::number(m_values.value(&item)) : formatNumber(mask, m_values.value(&item));
+    case ExprKind::Sum: {
+        const QString field = bareField(e.operand);
+        QString mask = own.isEmpty() ? masks.ofField.value(field.toUpper()) : own;
+        if (mask.isEmpty()) {
+            platform::db::Field* f = ds ? ds->findField(field) : nullptr;
+            mask = f && !f->displayFormat().isEmpty() ? f->displayFormat() : masks.precision;
+        }
+        return totalText(m_values.value(&item), mask);
+    }
     }
     return {};
 }

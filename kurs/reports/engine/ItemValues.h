@@ -24,8 +24,13 @@ struct PrintPosition {
 };
 
 // The display text of a field on the current row, through the mask when the
-// item has one and the value is a number; empty without the field.
+// item has one and the value is a number; empty without the field. A time
+// prints as hh:mm:ss unless the item has its own mask.
 QString fieldText(platform::db::AbstractDataSet* ds, const QString& fieldName, const QString& mask = {});
+
+// A total through its mask; without one as a number field shows its plain
+// value (decimal comma).
+QString totalText(double total, const QString& mask);
 
 // A data text (TQRDBText, TVnQrDBText): Tag n > 0 the n-th character, Tag -n
 // the field in the n-th record (empty when there are fewer).
@@ -33,12 +38,20 @@ QString dataText(const Component& item, platform::db::AbstractDataSet* ds);
 
 QString systemDataText(const Component& item, const PrintPosition& at);
 
+// The masks an expression may fall back on when it has none of its own.
+struct ReportMasks {
+    QString precision;               // the host's money mask
+    QHash<QString, QString> ofField; // by upper-case field name: the mask of a data text printing it
+};
+
 // Running values of the expressions of one report.
 class ExpressionTotals {
   public:
     // Adds the current row to every SUM and COUNT.
     void addRow(const std::vector<const Component*>& expressions, platform::db::AbstractDataSet* ds);
-    QString text(const Component& item, platform::db::AbstractDataSet* ds, const QString& precisionMask) const;
+    // A SUM prints through its own mask, else the mask its field prints with
+    // (a data text's, else the column's), else the money mask.
+    QString text(const Component& item, platform::db::AbstractDataSet* ds, const ReportMasks& masks) const;
     void reset(const Component* item) { m_values.remove(item); }
 
   private:

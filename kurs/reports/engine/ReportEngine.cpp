@@ -2,6 +2,7 @@
 
 #include "kurs/reports/design/DesignPages.h"
 #include "kurs/reports/engine/Binding.h"
+#include "kurs/reports/engine/DesignRanges.h"
 #include "kurs/reports/engine/TextReport.h"
 
 namespace kurs::reports::engine {
@@ -14,16 +15,27 @@ PreparedReport prepareReport(const Design& design, ReportHost* host, const Layou
     if (binding.refused) {
         prepared.refused = true;
         prepared.refusedKey = binding.refusedKey;
+        prepared.message = kRefusedRunMessage;
         return prepared;
     }
-    const std::vector<const Component*> reports = designPages(design);
-    if (prepared.kind == DesignKind::Text) {
-        prepared.textBytes = textDesignBytes(reports, binding, host, options.now);
-        return prepared;
-    }
-    for (const Component* report : reports) {
-        std::vector<DisplayPage> pages = layOutGraphicReport(*report, binding, host, options);
-        std::move(pages.begin(), pages.end(), std::back_inserter(prepared.pages));
+    try {
+        checkDesignRanges(design);
+        const std::vector<const Component*> reports = designPages(design);
+        if (prepared.kind == DesignKind::Text) {
+            prepared.textBytes = textDesignBytes(reports, binding, host, options.now);
+            return prepared;
+        }
+        for (const Component* report : reports) {
+            std::vector<DisplayPage> pages = layOutGraphicReport(*report, binding, host, options);
+            std::move(pages.begin(), pages.end(), std::back_inserter(prepared.pages));
+        }
+    } catch (const DesignRangeError& error) {
+        // A data barcode's code is known only on its row: nothing laid out so far goes out either.
+        PreparedReport refused;
+        refused.kind = prepared.kind;
+        refused.refused = true;
+        refused.message = error.message();
+        return refused;
     }
     return prepared;
 }

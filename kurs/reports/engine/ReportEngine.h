@@ -19,14 +19,18 @@ inline const QString kRefusedRunMessage = QStringLiteral("Bu raporu yazdirmak ic
 inline const QString kNoMailForTextMessage = QStringLiteral("Dot Matrix raporlar icin email gonderilemez");
 
 struct PreparedReport {
-    bool refused = false;   // a DATASET key had no data set: show kRefusedRunMessage, output nothing
+    // A DATASET key had no data set, or a size or place is out of range:
+    // show the message, output nothing.
+    bool refused = false;
     QString refusedKey;
+    QString message; // kRefusedRunMessage for a key, else what is out of range
     DesignKind kind = DesignKind::Graphic;
     std::vector<DisplayPage> pages; // graphic: every page of every report, in report order
     QByteArray textBytes;           // text: what goes raw to the printer
 };
 
-// Binds and lays out the whole design; a null host binds nothing.
+// Binds, checks the ranges of (DesignRanges.h) and lays out the whole design;
+// a null host binds nothing.
 PreparedReport prepareReport(const Design& design, ReportHost* host, const LayoutOptions& options = {});
 
 } // namespace kurs::reports::engine

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "kurs/reports/design/HintLines.h"
+#include "kurs/reports/engine/ItemValues.h"
 #include "kurs/reports/engine/PrintRules.h"
 #include "platform/db/AbstractDataSet.h"
 
@@ -135,15 +136,19 @@ class TextPass {
                 return QString::number(m_pages.size());
             return m_now.time().toString(QStringLiteral("hh:mm:ss"));
         }
-        if (item.is(C::ZRTotalLabel))
-            return QString::number(m_totals.value(&item));
-        if (m_binding.parameterTexts.contains(&item))
-            return m_binding.parameterTexts.value(&item);
-        if (!hintValue(item.hint(), hintkey::DataSet).isEmpty() && !fieldOf(item).isEmpty()) {
+        if (item.is(C::ZRTotalLabel)) {
+            // A sum prints as its column shows the values it adds up.
+            const double total = m_totals.value(&item);
+            if (item.identifier("Operation") == "zopCount")
+                return QString::number(qint64(total));
             AbstractDataSet* ds = dataSetOf(item);
             platform::db::Field* f = ds ? ds->findField(fieldOf(item)) : nullptr;
-            return f && !ds->isEmpty() ? f->displayText() : QString();
+            return totalText(total, f ? f->displayFormat() : QString());
         }
+        if (m_binding.parameterTexts.contains(&item))
+            return m_binding.parameterTexts.value(&item);
+        if (!hintValue(item.hint(), hintkey::DataSet).isEmpty() && !fieldOf(item).isEmpty())
+            return fieldText(dataSetOf(item), fieldOf(item));
         return item.text("Caption");
     }
 

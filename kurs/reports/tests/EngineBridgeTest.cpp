@@ -274,6 +274,29 @@ TEST_F(BridgeFixture, AKeyTheHostCannotAnswerRefusesTheRunWithNoOutput)
     EXPECT_EQ(launcher.calls, 0);
 }
 
+// A design with an item no page holds is refused with a message naming the
+// item, before anything is shown, printed or sent.
+TEST_F(BridgeFixture, AnItemOutsideThePageRefusesTheRunWithItsMessage)
+{
+    Design design = listDesign();
+    Component far = engine::testing::label(QStringLiteral("Uzak"), 5);
+    far.setName(QStringLiteral("UzakEtiket"));
+    engine::testing::placeMm(far, 5, 2e8, 40, 4);
+    design.components[0].children()[0].addChild(far);
+    const ReportPlace place = placeWith(design);
+    for (ReportOutput output : {ReportOutput::Preview, ReportOutput::Print}) {
+        presenter.clear();
+        ASSERT_TRUE(outputReportPlace(*service, place, output));
+        ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1)
+            << outputModeText(output).toStdString();
+        EXPECT_EQ(presenter.last().text,
+                  QStringLiteral(
+                      "Rapor yazdırılamadı: \"UzakEtiket\" öğesinin konumu sayfanın sınırları dışında."));
+        EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0);
+    }
+    EXPECT_TRUE(sink.sent.isEmpty());
+}
+
 TEST_F(BridgeFixture, DbImageSizeIsThatOfTheFirstDataPicture)
 {
     Design design = listDesign();

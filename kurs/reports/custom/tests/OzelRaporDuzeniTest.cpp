@@ -276,5 +276,23 @@ TEST(OzelRaporDuzeni, ADetailBandShiftsWithTheOffsetsAndALandscapePageIsA4)
     EXPECT_NEAR(x->rect.top(), (38 + 2) * kMmPerPx + 5, 1e-6);
 }
 
+// A portrait layout on paper wider than long prints upright as laid out; a
+// landscape one lies sideways.
+TEST(OzelRaporDuzeni, APageLiesAsItsLayoutSays)
+{
+    struct Case {
+        int width, height; // pixels
+        bool landscape;
+    };
+    for (const Case c : {Case{794, 529, false}, Case{794, 1123, false}, Case{794, 1123, true}}) {
+        BagliRapor r;
+        r.duzen.page.width = c.width;
+        r.duzen.page.height = c.height;
+        r.duzen.page.landscape = c.landscape;
+        const DisplayPage sayfa = raporuDiz(r, {}).at(0);
+        EXPECT_EQ(sayfa.isLandscape(), c.landscape) << c.width << " x " << c.height;
+    }
+}
+
 } // namespace
 } // namespace kurs::reports::custom

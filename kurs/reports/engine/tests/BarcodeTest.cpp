@@ -302,3 +302,30 @@ TEST(BarcodeKinds, EachKindByItsTypeName)
         EXPECT_FALSE(barcodeSymbol(kind, QStringLiteral("x"), {}, true)) << kind;
     EXPECT_FALSE(barcodeSymbol("bcUnknown", QStringLiteral("1"), {}, false));
 }
+
+// The check of a long code is the weighted sum modulo 103 however large the
+// sum grows: 10,000 pairs of "99" weigh 105 + 99 * (1 + ... + 10000), whose
+// remainder is 28; "1234" repeated 5,000 times leaves 5.
+TEST(Code128, TheCheckOfAVeryLongCodeStaysASymbol)
+{
+    struct Case {
+        QString pair;
+        int check;
+    };
+    for (const Case& c : {Case{QStringLiteral("99"), 28}, Case{QStringLiteral("1234"), 5}}) {
+        const QString code = c.pair.repeated(20000 / c.pair.size());
+        const auto symbols = code128Symbols(code, Code128Subset::C);
+        ASSERT_TRUE(symbols) << c.pair.toStdString();
+        EXPECT_EQ(symbols->back(), c.check) << c.pair.toStdString();
+    }
+}
+
+// More characters than a page holds readable bars for give no symbol in any kind.
+TEST(BarcodeKinds, ACodeLongerThanAPageHoldsGivesNoBars)
+{
+    for (const char* kind :
+         {"bcCode128", "bcCode39", "bcCode93", "bcCodabar", "bcCode11", "bcInterleaved2of5"}) {
+        EXPECT_TRUE(barcodeSymbol(kind, QString(80, QLatin1Char('2')), "csCodeC", true)) << kind;
+        EXPECT_FALSE(barcodeSymbol(kind, QString(82, QLatin1Char('2')), "csCodeC", true)) << kind;
+    }
+}

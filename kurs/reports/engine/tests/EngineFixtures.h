@@ -17,9 +17,11 @@ class FakeHost : public ReportHost {
   public:
     QHash<QString, platform::db::AbstractDataSet*> dataSets;
     QHash<QString, QString> parameters;
+    QString moneyMask;
     std::function<void(const Component&, QString&)> onLabel;
 
     platform::db::AbstractDataSet* dataSet(const QString& key) override { return dataSets.value(key); }
+    QString precisionMask() const override { return moneyMask; }
     QString parameter(const Component&, const QString& name) override { return parameters.value(name); }
     void labelPrint(const Component& label, QString& text) override
     {

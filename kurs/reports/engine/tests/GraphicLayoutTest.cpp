@@ -4,9 +4,12 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "kurs/reports/engine/PageRenderer.h"
 #include "kurs/reports/engine/PdfOutput.h"
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
@@ -594,4 +597,77 @@ TEST(Barcodes, Code128BarsAreRunsOfModules)
     EXPECT_NEAR(bars[1].width(), module, 1e-9);
     EXPECT_NEAR(bars[2].left(), 10 + 6 * module, 1e-9);
     EXPECT_NEAR(bars.back().right(), 10 + 57 * module, 1e-9);
+}
+
+namespace {
+
+// A page of the given paper (width and length as stored) and orientation with
+// a black box 10 mm square at 170 mm from the left margin: 180 mm on the page.
+Design paperDesign(double widthMm, double lengthMm, bool landscape)
+{
+    Component page = graphicReport(QStringLiteral("Report1"), QString());
+    page.setNumbers("Page.Values", {100.0, 0.0, lengthMm * 10, 100.0, 100.0, 100.0, widthMm * 10});
+    if (landscape)
+        page.setIdentifier("Page.Orientation", "poLandscape");
+    Component box(ComponentClass::QRShape);
+    box.setIdentifier("Shape", "qrsRectangle");
+    box.setIdentifier("Brush.Color", "clBlack");
+    placeMm(box, 170, 0, 10, 10);
+    Component title = band("rbTitle", 20);
+    title.addChild(box);
+    page.addChild(title);
+    Design design;
+    design.components.push_back(page);
+    return design;
+}
+
+} // namespace
+
+// A portrait design on paper wider than long (an A4-wide form on 140 mm
+// continuous paper) keeps its sheet as designed: nothing right of 140 mm is
+// lost and its PDF page is upright, 210 mm wide and 140 mm long.
+TEST(PaperOrientation, TheSheetLiesAsTheDesignSays)
+{
+    app();
+    struct Case {
+        double width, length;
+        bool landscape;
+        QSizeF sheet;
+    };
+    const Case cases[] = {
+        {210, 140, false, {210, 140}},
+        {210, 297, false, {210, 297}},
+        {210, 297, true, {297, 210}},
+        {297, 210, true, {297, 210}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + " x " + std::to_string(c.length) +
+                                 (c.landscape ? " landscape" : " portrait");
+        const PreparedReport r = prepareReport(paperDesign(c.width, c.length, c.landscape), nullptr);
+        ASSERT_EQ(r.pages.size(), 1u) << name;
+        const DisplayPage& page = r.pages[0];
+        EXPECT_EQ(page.sizeMm, c.sheet) << name;
+        EXPECT_EQ(page.isLandscape(), c.landscape) << name;
+
+        // The box at 180 mm is on the rendered sheet, 4 dots to the millimetre.
+        QImage sheet((page.sizeMm * 4).toSize(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        paintPage(page, painter, 4);
+        painter.end();
+        EXPECT_TRUE(sheet.valid(185 * 4, 15 * 4) && qGray(sheet.pixel(185 * 4, 15 * 4)) < 50) << name;
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kagit.pdf"));
+        ASSERT_TRUE(savePagesAsPdf(r.pages, path)) << name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        const qsizetype box = pdf.indexOf("/MediaBox");
+        ASSERT_GE(box, 0) << name;
+        const QList<QByteArray> corners = pdf.mid(box + 10, 60).split(']').value(0).trimmed().split(' ');
+        ASSERT_GE(corners.size(), 4) << name;
+        EXPECT_NEAR(corners[2].toDouble(), c.sheet.width() * 72 / 25.4, 0.5) << name;
+        EXPECT_NEAR(corners[3].toDouble(), c.sheet.height() * 72 / 25.4, 0.5) << name;
+    }
 }
