@@ -235,6 +235,50 @@ TEST(ParseLookupResult, TakesKeysInAnyOrderAndLeavesMissingOnesEmpty)
               "İlçesi : GÖLBAŞI/ANKARA\r\nCilt No : 7\r\nAile Sıra No : 88\r\nSıra No : 3"_s);
 }
 
+TEST(ParseLookupResult, ReadsEveryPairOfTheLinkWhereverTheLinkEnds)
+{
+    const struct {
+        const char* html;
+        const char* personRowNo;
+        const char* district;
+    } cases[] = {
+        // the last pair closed by "&", as in the registry's answer
+        {R"h(<a onclick="window.open('KisiDetay.aspx?VatrapoNo=10000000146&amp;Ilce=BORNOVA&amp;BireySiraNo=6&amp;','d')">x</a>)h",
+         "6", "BORNOVA"},
+        // the last pair without "&", another link further on
+        {R"h(<a onclick="window.open('KisiDetay.aspx?VatrapoNo=10000000146&amp;Ilce=BORNOVA&amp;BireySiraNo=6','d')">x</a>)h"
+         R"h(<a href="Yardim.aspx?konu=1&amp;'">?</a>)h",
+         "6", "BORNOVA"},
+        // the last pair without "&", no other link
+        {R"h(<td><a onclick="window.open('KisiDetay.aspx?BireySiraNo=6&amp;Ilce=BORNOVA&amp;VatrapoNo=10000000146','d')">x</a></td>)h",
+         "6", "BORNOVA"},
+        // a double-quoted script string, written back as entities
+        {R"h(<a href="javascript:ac(&quot;Detay.aspx?VatrapoNo=10000000146&amp;Ilce=BORNOVA&amp;BireySiraNo=6&quot;)">x</a>)h",
+         "6", "BORNOVA"},
+        // the link's own address in the attribute, closed by its quote
+        {R"h(<a href="Detay.aspx?VatrapoNo=10000000146&amp;BireySiraNo=6&amp;Ilce=BORNOVA">x</a>)h", "6",
+         "BORNOVA"},
+        // percent-encoded and form-encoded values
+        {R"h(<a href='Detay.aspx?VatrapoNo=10000000146&Ilce=G%C3%96LBA%C5%9EI%2FANKARA&BireySiraNo=%36'>x</a>)h",
+         "6", "GÖLBAŞI/ANKARA"},
+        {R"h(<a href='Detay.aspx?VatrapoNo=10000000146&Ilce=ADIYAMAN+MERKEZ&BireySiraNo=6'>x</a>)h", "6",
+         "ADIYAMAN MERKEZ"},
+        // keys in another case; a missing key stays empty
+        {R"h(<a href='Detay.aspx?vatrapono=10000000146&ILCE=BORNOVA'>x</a>)h", "", "BORNOVA"},
+        // a page cut off inside the link
+        {"<a href='Detay.aspx?VatrapoNo=10000000146&Ilce=BORNOVA&BireySiraNo=6", "6", "BORNOVA"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseLookupResult(u(c.html));
+        EXPECT_TRUE(result) << c.html;
+        if (!result)
+            continue;
+        EXPECT_EQ(result->idNumber, u"10000000146"_s) << c.html;
+        EXPECT_EQ(result->personRowNo, u(c.personRowNo)) << c.html;
+        EXPECT_TRUE(result->message.contains(u"\r\nİlçesi : "_s + u(c.district) + u"\r\n"_s)) << c.html;
+    }
+}
+
 TEST(ParseLookupResult, GivesNothingWithoutAnElevenCharacterIdNumber)
 {
     for (const char* name : {"ten-digit.html", "not-found.html"})
