@@ -50,7 +50,12 @@ class FakePage : public LookupPage {
     void readBodyHtml(std::function<void(const QString&)> done) override { done(body); }
     void complete(const char* url = "https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx")
     {
-        documentComplete(QUrl(QLatin1String(url)));
+        documentComplete({QUrl(QLatin1String(url))});
+    }
+    void fail(bool reached, int httpStatus)
+    {
+        documentComplete(
+            {QUrl(u"https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx"_s), reached, httpStatus});
     }
 
     QStringList calls;
@@ -353,6 +358,59 @@ TEST(LookupDriver, AnAnswerWithoutIdNumberStopsAtStepZeroAndAStartBeginsAgain)
     EXPECT_EQ(driver.step(), 1);
 }
 
+TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
+{
+    const QString unreachable = u"Nüfus kayıt sayfasına ulaşılamadı. İnternet bağlantısını ve Vatrapo.ini "
+                                "dosyasındaki adresi denetleyip yeniden sorgulayın."_s;
+    const auto httpError = [](const char* status) {
+        return u"Nüfus kayıt sayfası hata verdi (HTTP "_s + QLatin1String(status) +
+               u"). Sorgu durduruldu; bir süre sonra yeniden sorgulayın."_s;
+    };
+    const struct {
+        int goodLoads; // loads that went well before the bad one
+        bool reached;
+        int httpStatus;
+        QString message; // empty: the query goes on
+    } cases[] = {
+        {0, false, 0, unreachable},
+        {1, true, 500, httpError("500")},
+        {1, false, 0, unreachable},
+        {0, true, 404, httpError("404")},
+        {2, true, 503, httpError("503")},
+        {1, true, 200, {}},
+        {1, true, 302, {}},
+    };
+    for (const auto& c : cases) {
+        FakePage page;
+        LookupDriver driver(page);
+        QStringList failures;
+        bool answered = false;
+        driver.failed = [&](const QString& message) { failures << message; };
+        driver.answered = [&](const LookupResult&) { answered = true; };
+        page.body = fixture("answer.html");
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        for (int i = 0; i < c.goodLoads; ++i)
+            page.complete();
+        const int stepBefore = driver.step();
+        page.calls.clear();
+        page.fail(c.reached, c.httpStatus);
+        const auto where = testing::Message() << c.goodLoads << " good loads, HTTP " << c.httpStatus;
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(failures.isEmpty()) << where;
+            EXPECT_EQ(driver.step(), stepBefore + 1) << where;
+            continue;
+        }
+        EXPECT_EQ(failures, QStringList{c.message}) << where;
+        EXPECT_EQ(driver.step(), 0) << where;
+        EXPECT_TRUE(page.calls.isEmpty()) << where;
+        // The page that follows an error is no longer driven.
+        page.complete();
+        page.complete();
+        EXPECT_TRUE(page.calls.isEmpty()) << where;
+        EXPECT_FALSE(answered) << where;
+    }
+}
+
 // ------------------------------------------------------------------ the dialog
 
 class LookupForm : public ::testing::Test {
@@ -504,6 +562,23 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
     EXPECT_EQ(form->ResultFamilyRowNo, u"345"_s);
     EXPECT_EQ(form->ResultPersonRowNo, u"6"_s);
     EXPECT_TRUE(form->ResultMessage.startsWith(u"T.C. Kimlik No : 10000000146\r\nAdı : AHMET\r\n"_s));
+}
+
+TEST_F(LookupForm, AnErrorPageIsToldAndTheFormStaysForAnotherQuery)
+{
+    form->setRegistryAddress(u"https://kayit.test"_s);
+    prefill("izmir", "bornova");
+    form->show();
+    form->Button1Click();
+    page->complete();
+    page->fail(true, 500);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(u"HTTP 500"_s));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->step(), 0);
+
+    form->Button1Click();
+    EXPECT_EQ(form->step(), 1);
 }
 
 TEST_F(LookupForm, EscBeforeAnAnswerClosesWithEmptyResults)
