@@ -62,6 +62,7 @@ TK_VatrapoF::TK_VatrapoF(std::unique_ptr<LookupPage> page, const ProvinceTable& 
         QMessageBox::information(window(), QStringLiteral("Bilgi"), text, QMessageBox::Ok);
     };
     m_driver.answered = [this](const LookupResult& result) { takeResult(result); };
+    m_driver.failed = [this](const QString& message) { ShowInfoBox(message); };
     buildControls();
     fillProvinces();
 }

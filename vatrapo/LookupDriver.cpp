@@ -24,9 +24,21 @@ std::optional<QString> firstInputError(const LookupQuery& query)
     return std::nullopt;
 }
 
+std::optional<QString> loadError(const PageLoad& load)
+{
+    if (!load.reached)
+        return QStringLiteral("Nüfus kayıt sayfasına ulaşılamadı. İnternet bağlantısını ve Vatrapo.ini "
+                              "dosyasındaki adresi denetleyip yeniden sorgulayın.");
+    if (load.httpStatus >= 400)
+        return QStringLiteral("Nüfus kayıt sayfası hata verdi (HTTP %1). Sorgu durduruldu; bir süre sonra "
+                              "yeniden sorgulayın.")
+            .arg(load.httpStatus);
+    return std::nullopt;
+}
+
 LookupDriver::LookupDriver(LookupPage& page) : m_page(page)
 {
-    m_page.documentComplete = [this](const QUrl& url) { onDocumentComplete(url); };
+    m_page.documentComplete = [this](const PageLoad& load) { onDocumentComplete(load); };
 }
 
 void LookupDriver::start(const QUrl& queryPage, const LookupQuery& query)
@@ -36,10 +48,17 @@ void LookupDriver::start(const QUrl& queryPage, const LookupQuery& query)
     m_page.load(queryPage);
 }
 
-void LookupDriver::onDocumentComplete(const QUrl& url)
+void LookupDriver::onDocumentComplete(const PageLoad& load)
 {
-    if (url == QUrl(QStringLiteral("about:blank")))
+    if (load.url == QUrl(QStringLiteral("about:blank")) || m_step == 0)
         return;
+    // An error page is no step's page: the query stops there.
+    if (const auto error = loadError(load)) {
+        m_step = 0;
+        if (failed)
+            failed(*error);
+        return;
+    }
     switch (m_step) {
     case 1:
         m_step = 2;

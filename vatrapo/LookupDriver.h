@@ -41,8 +41,18 @@ inline const QString gender = QStringLiteral("ctl00$searchCriteriaContent$cmbCin
 inline const QString queryButton = QStringLiteral("ctlQueryFromPersonalInfo");
 } // namespace field
 
-// The page the query runs in. It reports every completed document through
-// `documentComplete`, on the thread of the form.
+// How the load of one document ended.
+struct PageLoad {
+    QUrl url;
+    bool reached = true; // false: no answer came from the server
+    int httpStatus = 0;  // the status of the server's answer; 0 when not known
+};
+
+// What stops the query after that load; none for a page the query goes on with.
+std::optional<QString> loadError(const PageLoad& load);
+
+// The page the query runs in. It reports every finished load, good or bad,
+// through `documentComplete`, on the thread of the form.
 class LookupPage {
   public:
     virtual ~LookupPage() = default;
@@ -56,7 +66,7 @@ class LookupPage {
     // What the form shows of the page; none for a page without a view.
     virtual QWidget* view() { return nullptr; }
 
-    std::function<void(const QUrl&)> documentComplete;
+    std::function<void(const PageLoad&)> documentComplete;
 };
 
 class LookupDriver {
@@ -66,10 +76,12 @@ class LookupDriver {
     int step() const { return m_step; }
     // Starts over at step 1 with the query page.
     void start(const QUrl& queryPage, const LookupQuery& query);
-    void onDocumentComplete(const QUrl& url);
+    void onDocumentComplete(const PageLoad& load);
 
     // Called with an answer that carries an ID number.
     std::function<void(const LookupResult&)> answered;
+    // Called with the message of a load that stopped the query.
+    std::function<void(const QString&)> failed;
 
   private:
     LookupPage& m_page;

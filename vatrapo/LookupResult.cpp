@@ -1,30 +1,41 @@
 #include "vatrapo/LookupResult.h"
 
 #include <QStringList>
+#include <QUrlQuery>
 
 namespace vatrapo {
 
 namespace {
 
-// The link's text after "px?" up to its closing "&'"; to the end when it is not closed.
-QString linkParameters(const QString& html)
+// The link's query after "px?": it ends where the attribute or the script
+// string that holds the link ends, whether or not its last pair has a "&".
+QUrlQuery linkQuery(const QString& html)
 {
-    const qsizetype start = html.indexOf(QLatin1String("px?"));
+    // A browser hands the page back with the attribute's quotes and "&" as entities.
+    QString page = html;
+    page.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    page.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    page.replace(QLatin1String("&amp;"), QLatin1String("&"));
+
+    const qsizetype start = page.indexOf(QLatin1String("px?"));
     if (start < 0)
         return {};
     const qsizetype from = start + 3;
-    const qsizetype end = html.indexOf(QLatin1String("&'"), from);
-    return end < 0 ? html.mid(from) : html.mid(from, end - from);
+    qsizetype end = from;
+    while (end < page.size() && !QStringLiteral("'\"<>").contains(page.at(end)))
+        ++end;
+    // A form-encoded value writes its spaces as "+".
+    QString query = page.mid(from, end - from);
+    query.replace(QLatin1Char('+'), QLatin1Char(' '));
+    return QUrlQuery(query);
 }
 
-// The value of the first "key=value" line whose key matches regardless of case.
-QString valueOf(const QStringList& lines, const QString& key)
+// The value of the first pair whose key matches regardless of case.
+QString valueOf(const QUrlQuery& query, const QString& key)
 {
-    for (const QString& line : lines) {
-        const qsizetype at = line.indexOf(QLatin1Char('='));
-        if (at >= 0 && line.left(at).compare(key, Qt::CaseInsensitive) == 0)
-            return line.mid(at + 1);
-    }
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded))
+        if (name.compare(key, Qt::CaseInsensitive) == 0)
+            return value;
     return {};
 }
 
@@ -32,11 +43,8 @@ QString valueOf(const QStringList& lines, const QString& key)
 
 std::optional<LookupResult> ParseLookupResult(const QString& html)
 {
-    // A browser writes the "&" of an attribute as "&amp;" when it hands the page back.
-    QString page = html;
-    page.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    const QStringList lines = linkParameters(page).split(QLatin1Char('&'));
-    const auto value = [&lines](const char* key) { return valueOf(lines, QLatin1String(key)); };
+    const QUrlQuery query = linkQuery(html);
+    const auto value = [&query](const char* key) { return valueOf(query, QLatin1String(key)); };
 
     const QString idNumber = value("VatrapoNo");
     if (idNumber.size() != 11)

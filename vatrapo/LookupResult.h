@@ -1,6 +1,6 @@
 #pragma once
-// Reading the registry's answer page: the person's data sits in the address
-// of a link, after "px?", as key=value pairs joined by "&" and closed by "&'".
+// Reading the registry's answer page: the person's data sits in the query of
+// a link, after "px?", as key=value pairs joined by "&".
 #include <optional>
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -22,7 +23,8 @@ const char* const kSetField = R"((function (name, value) {
     for (const element of document.getElementsByTagName(kind)) {
       if (element.name !== name) continue;
       element.value = value;
-      if (kind === 'select' && name === 'ctlCity') element.dispatchEvent(new Event('change', {bubbles: true}));
+      // As a user's choice does: a page may post back on any field's change.
+      element.dispatchEvent(new Event('change', {bubbles: true}));
     }
   }
 })(%1);)";
@@ -36,15 +38,25 @@ const char* const kSubmit = R"((function (name) {
 
 WebLookupPage::WebLookupPage() : m_view(new QWebEngineView)
 {
-    m_loadFinished = QObject::connect(m_view->page(), &QWebEnginePage::loadFinished, m_view, [this](bool) {
-        if (documentComplete)
-            documentComplete(m_view->url());
-    });
+    m_loadingChanged = QObject::connect(
+        m_view->page(), &QWebEnginePage::loadingChanged, m_view, [this](const QWebEngineLoadingInfo& info) {
+            // A start says nothing yet, and a stopped load gives way to the one that stopped it.
+            if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
+                info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
+                return;
+            // An answer of the server carries its HTTP status as the code, a good one too.
+            const bool answered = info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain;
+            const PageLoad load{info.url(),
+                                answered || info.status() == QWebEngineLoadingInfo::LoadSucceededStatus,
+                                answered ? info.errorCode() : 0};
+            if (documentComplete)
+                documentComplete(load);
+        });
 }
 
 WebLookupPage::~WebLookupPage()
 {
-    QObject::disconnect(m_loadFinished);
+    QObject::disconnect(m_loadingChanged);
     // A view that no form took is still ours.
     if (m_view && !m_view->parent())
         delete m_view;

@@ -22,7 +22,7 @@ class WebLookupPage : public LookupPage {
   private:
     // The form that shows the view owns it.
     QPointer<QWebEngineView> m_view;
-    QMetaObject::Connection m_loadFinished;
+    QMetaObject::Connection m_loadingChanged;
 };
 
 } // namespace vatrapo

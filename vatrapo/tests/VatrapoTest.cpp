@@ -50,7 +50,12 @@ class FakePage : public LookupPage {
     void readBodyHtml(std::function<void(const QString&)> done) override { done(body); }
     void complete(const char* url = "https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx")
     {
-        documentComplete(QUrl(QLatin1String(url)));
+        documentComplete({QUrl(QLatin1String(url))});
+    }
+    void fail(bool reached, int httpStatus)
+    {
+        documentComplete(
+            {QUrl(u"https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx"_s), reached, httpStatus});
     }
 
     QStringList calls;
@@ -235,6 +240,50 @@ TEST(ParseLookupResult, TakesKeysInAnyOrderAndLeavesMissingOnesEmpty)
               "İlçesi : GÖLBAŞI/ANKARA\r\nCilt No : 7\r\nAile Sıra No : 88\r\nSıra No : 3"_s);
 }
 
+TEST(ParseLookupResult, ReadsEveryPairOfTheLinkWhereverTheLinkEnds)
+{
+    const struct {
+        const char* html;
+        const char* personRowNo;
+        const char* district;
+    } cases[] = {
+        // the last pair closed by "&", as in the registry's answer
+        {R"h(<a onclick="window.open('KisiDetay.aspx?VatrapoNo=10000000146&amp;Ilce=BORNOVA&amp;BireySiraNo=6&amp;','d')">x</a>)h",
+         "6", "BORNOVA"},
+        // the last pair without "&", another link further on
+        {R"h(<a onclick="window.open('KisiDetay.aspx?VatrapoNo=10000000146&amp;Ilce=BORNOVA&amp;BireySiraNo=6','d')">x</a>)h"
+         R"h(<a href="Yardim.aspx?konu=1&amp;'">?</a>)h",
+         "6", "BORNOVA"},
+        // the last pair without "&", no other link
+        {R"h(<td><a onclick="window.open('KisiDetay.aspx?BireySiraNo=6&amp;Ilce=BORNOVA&amp;VatrapoNo=10000000146','d')">x</a></td>)h",
+         "6", "BORNOVA"},
+        // a double-quoted script string, written back as entities
+        {R"h(<a href="javascript:ac(&quot;Detay.aspx?VatrapoNo=10000000146&amp;Ilce=BORNOVA&amp;BireySiraNo=6&quot;)">x</a>)h",
+         "6", "BORNOVA"},
+        // the link's own address in the attribute, closed by its quote
+        {R"h(<a href="Detay.aspx?VatrapoNo=10000000146&amp;BireySiraNo=6&amp;Ilce=BORNOVA">x</a>)h", "6",
+         "BORNOVA"},
+        // percent-encoded and form-encoded values
+        {R"h(<a href='Detay.aspx?VatrapoNo=10000000146&Ilce=G%C3%96LBA%C5%9EI%2FANKARA&BireySiraNo=%36'>x</a>)h",
+         "6", "GÖLBAŞI/ANKARA"},
+        {R"h(<a href='Detay.aspx?VatrapoNo=10000000146&Ilce=ADIYAMAN+MERKEZ&BireySiraNo=6'>x</a>)h", "6",
+         "ADIYAMAN MERKEZ"},
+        // keys in another case; a missing key stays empty
+        {R"h(<a href='Detay.aspx?vatrapono=10000000146&ILCE=BORNOVA'>x</a>)h", "", "BORNOVA"},
+        // a page cut off inside the link
+        {"<a href='Detay.aspx?VatrapoNo=10000000146&Ilce=BORNOVA&BireySiraNo=6", "6", "BORNOVA"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseLookupResult(u(c.html));
+        EXPECT_TRUE(result) << c.html;
+        if (!result)
+            continue;
+        EXPECT_EQ(result->idNumber, u"10000000146"_s) << c.html;
+        EXPECT_EQ(result->personRowNo, u(c.personRowNo)) << c.html;
+        EXPECT_TRUE(result->message.contains(u"\r\nİlçesi : "_s + u(c.district) + u"\r\n"_s)) << c.html;
+    }
+}
+
 TEST(ParseLookupResult, GivesNothingWithoutAnElevenCharacterIdNumber)
 {
     for (const char* name : {"ten-digit.html", "not-found.html"})
@@ -307,6 +356,59 @@ TEST(LookupDriver, AnAnswerWithoutIdNumberStopsAtStepZeroAndAStartBeginsAgain)
     page.complete();
     driver.start(QUrl(u"https://kayit.test/a"_s), query);
     EXPECT_EQ(driver.step(), 1);
+}
+
+TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
+{
+    const QString unreachable = u"Nüfus kayıt sayfasına ulaşılamadı. İnternet bağlantısını ve Vatrapo.ini "
+                                "dosyasındaki adresi denetleyip yeniden sorgulayın."_s;
+    const auto httpError = [](const char* status) {
+        return u"Nüfus kayıt sayfası hata verdi (HTTP "_s + QLatin1String(status) +
+               u"). Sorgu durduruldu; bir süre sonra yeniden sorgulayın."_s;
+    };
+    const struct {
+        int goodLoads; // loads that went well before the bad one
+        bool reached;
+        int httpStatus;
+        QString message; // empty: the query goes on
+    } cases[] = {
+        {0, false, 0, unreachable},
+        {1, true, 500, httpError("500")},
+        {1, false, 0, unreachable},
+        {0, true, 404, httpError("404")},
+        {2, true, 503, httpError("503")},
+        {1, true, 200, {}},
+        {1, true, 302, {}},
+    };
+    for (const auto& c : cases) {
+        FakePage page;
+        LookupDriver driver(page);
+        QStringList failures;
+        bool answered = false;
+        driver.failed = [&](const QString& message) { failures << message; };
+        driver.answered = [&](const LookupResult&) { answered = true; };
+        page.body = fixture("answer.html");
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        for (int i = 0; i < c.goodLoads; ++i)
+            page.complete();
+        const int stepBefore = driver.step();
+        page.calls.clear();
+        page.fail(c.reached, c.httpStatus);
+        const auto where = testing::Message() << c.goodLoads << " good loads, HTTP " << c.httpStatus;
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(failures.isEmpty()) << where;
+            EXPECT_EQ(driver.step(), stepBefore + 1) << where;
+            continue;
+        }
+        EXPECT_EQ(failures, QStringList{c.message}) << where;
+        EXPECT_EQ(driver.step(), 0) << where;
+        EXPECT_TRUE(page.calls.isEmpty()) << where;
+        // The page that follows an error is no longer driven.
+        page.complete();
+        page.complete();
+        EXPECT_TRUE(page.calls.isEmpty()) << where;
+        EXPECT_FALSE(answered) << where;
+    }
 }
 
 // ------------------------------------------------------------------ the dialog
@@ -460,6 +562,23 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
     EXPECT_EQ(form->ResultFamilyRowNo, u"345"_s);
     EXPECT_EQ(form->ResultPersonRowNo, u"6"_s);
     EXPECT_TRUE(form->ResultMessage.startsWith(u"T.C. Kimlik No : 10000000146\r\nAdı : AHMET\r\n"_s));
+}
+
+TEST_F(LookupForm, AnErrorPageIsToldAndTheFormStaysForAnotherQuery)
+{
+    form->setRegistryAddress(u"https://kayit.test"_s);
+    prefill("izmir", "bornova");
+    form->show();
+    form->Button1Click();
+    page->complete();
+    page->fail(true, 500);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(u"HTTP 500"_s));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->step(), 0);
+
+    form->Button1Click();
+    EXPECT_EQ(form->step(), 1);
 }
 
 TEST_F(LookupForm, EscBeforeAnAnswerClosesWithEmptyResults)

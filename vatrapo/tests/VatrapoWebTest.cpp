@@ -1,24 +1,50 @@
 // The real library and its web engine against a registry page served on the
-// loopback: Execute2 is called as Dado calls it, "Sorgula" is pressed, and the
-// answer page closes the dialog.
+// loopback: the library is loaded and Execute2 called as Dado does, and the
+// dialog is worked as a user works it.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#include <functional>
+#include <memory>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/text/testing/QtPrinters.h"
 #include "vatrapo/Vatrapo.h"
 
 namespace {
+
+// The web engine starts once in a process, so every test shares one application.
+class WebEngineApplication : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+  private:
+    static inline int argc = 1;
+    static inline char name[] = "vatrapo_web_tests";
+    static inline char* argv[] = {name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new WebEngineApplication);
 
 QByteArray fixture(const char* name)
 {
@@ -43,11 +69,15 @@ FormFields formFields(const QByteArray& query)
     return fields;
 }
 
-// The registry's query page as seen by a browser: the form, the same form
-// again once the province is posted back, and the answer after the query
-// button. It writes down the fields of every request.
+const QString kPrefix = QStringLiteral("ctl00$searchCriteriaContent$");
+
+// The registry's query page as seen by a browser: the form, what the province's
+// post-back brings, and the answer after the query button. It writes down the
+// fields of every request.
 class RegistryServer : public QObject {
   public:
+    enum class PostBack { Form, ServerError, NoAnswer };
+
     RegistryServer()
     {
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
@@ -57,6 +87,8 @@ class RegistryServer : public QObject {
         });
     }
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+    PostBack provincePostBack = PostBack::Form;
     QList<FormFields> requests;
 
   private:
@@ -67,16 +99,24 @@ class RegistryServer : public QObject {
             return;
         const QByteArray target = head.mid(4, head.indexOf(' ', 4) - 4);
         const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
+        QByteArray status = "404 Not Found";
         QByteArray body;
         if (path == "/VatrapoNo/NufusaKayitYeriSorguModul.aspx") {
             const FormFields fields = formFields(target.mid(path.size() + 1));
             requests << fields;
-            body =
-                fields.contains(QStringLiteral("ctlQueryFromPersonalInfo"))
-                    ? fixture("answer.html")
-                    : fixture("registry-form.html").replace("POSTBACK", fields.isEmpty() ? "true" : "false");
+            status = "200 OK";
+            if (fields.isEmpty())
+                body = fixture("registry-form.html");
+            else if (fields.contains(QStringLiteral("ctlQueryFromPersonalInfo")))
+                body = fixture("answer.html");
+            else if (provincePostBack == PostBack::NoAnswer)
+                return;
+            else if (provincePostBack == PostBack::ServerError)
+                status = "500 Internal Server Error",
+                body = "<html><body><h1>Sunucu hatası</h1></body></html>";
+            else
+                body = fixture("registry-form.html");
         }
-        const QByteArray status = body.isEmpty() ? "404 Not Found" : "200 OK";
         socket->write("HTTP/1.1 " + status +
                       "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
@@ -86,61 +126,90 @@ class RegistryServer : public QObject {
     QTcpServer m_server;
 };
 
-TEST(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
-{
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    static int argc = 1;
-    static char name[] = "vatrapo_web_tests";
-    static char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+class VatrapoWeb : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(m_installation.filePath(QStringLiteral("Data/Ini"))));
+        QFile ini(m_installation.filePath(QStringLiteral("Data/Ini/Vatrapo.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Vatrapo]\r\nAdres=" + registry.address().toLatin1() + "\r\n");
+        ini.close();
+        qputenv("DADO_ROOT", m_installation.path().toLocal8Bit());
+
+        // As Dado loads it: by absolute path, kept mapped once loaded.
+        m_library.setLoadHints(QLibrary::PreventUnloadHint);
+        ASSERT_TRUE(m_library.load()) << m_library.errorString().toStdString();
+        m_execute2 = reinterpret_cast<VatrapoExecute2>(m_library.resolve("Execute2"));
+        ASSERT_NE(m_execute2, nullptr);
+    }
+
+    struct Call {
+        QStringList texts; // message, ID number, volume, family row, person row
+        bool hung = false;
+    };
+
+    // Calls Execute2 as Dado does; `act` is called every tenth of a second
+    // with the window on top while the call runs. A call still running after
+    // thirty seconds is ended by closing its windows and counts as hung.
+    Call lookUp(const std::function<void(QWidget* top)>& act, const char* fatherName = "Mehmet")
+    {
+        Call call;
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (++ticks > 300) {
+                call.hung = true;
+                if (auto* dialog = qobject_cast<QDialog*>(top))
+                    dialog->reject();
+            } else if (top) {
+                act(top);
+            }
+        });
+        timer.start(100);
+        char* out[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        m_execute2("izmir", "bornova", "Ahmet", "Yılmaz", fatherName, "Ayşe", 2, 1985, &out[0], &out[1],
+                   &out[2], &out[3], &out[4]);
+        for (char* text : out) {
+            call.texts << QString::fromUtf8(text);
+            VatrapoMetinBirak(text);
+        }
+        return call;
+    }
+
+    // Presses "Sorgula" once.
+    static void query(QWidget* dialog, bool& pressed)
+    {
+        if (!std::exchange(pressed, true))
+            dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    }
 
     RegistryServer registry;
-    QTemporaryDir installation;
-    ASSERT_TRUE(QDir().mkpath(installation.filePath(QStringLiteral("Data/Ini"))));
-    QFile ini(installation.filePath(QStringLiteral("Data/Ini/Vatrapo.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Vatrapo]\r\nAdres=" + registry.address().toLatin1() + "\r\n");
-    ini.close();
-    qputenv("DADO_ROOT", installation.path().toLocal8Bit());
 
-    void* library = dlopen(VATRAPO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    const auto execute2 = reinterpret_cast<VatrapoExecute2>(dlsym(library, "Execute2"));
-    ASSERT_NE(execute2, nullptr);
+  private:
+    QTemporaryDir m_installation;
+    QLibrary m_library{QStringLiteral(VATRAPO_LIBRARY)};
+    VatrapoExecute2 m_execute2 = nullptr;
+};
 
-    // Presses "Sorgula" once the dialog is up; gives up on a dialog that never answers.
-    int waited = 0;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout, [&] {
-        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (waited++ == 0)
-            dialog->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-        else if (waited > 300)
-            dialog->reject();
-    });
-    press.start(100);
-
-    char* out[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+TEST_F(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
+{
+    bool pressed = false;
     // Quotes and a backslash in a name reach the page as typed and change no script.
-    execute2("izmir", "bornova", "Ahmet", "Yılmaz", "Meh'met \"\\n", "Ayşe", 2, 1985, &out[0], &out[1],
-             &out[2], &out[3], &out[4]);
-    press.stop();
+    const Call call = lookUp([&](QWidget* top) { query(top, pressed); }, "Meh'met \"\\n");
 
-    EXPECT_STREQ(out[1], "10000000146");
-    EXPECT_STREQ(out[2], "12");
-    EXPECT_STREQ(out[3], "345");
-    EXPECT_STREQ(out[4], "6");
-    EXPECT_TRUE(QString::fromUtf8(out[0]).startsWith(QStringLiteral("T.C. Kimlik No : 10000000146\r\n")));
-    for (char* text : out)
-        VatrapoMetinBirak(text);
+    EXPECT_FALSE(call.hung);
+    ASSERT_EQ(call.texts.size(), 5);
+    EXPECT_EQ(call.texts.mid(1), (QStringList{QStringLiteral("10000000146"), QStringLiteral("12"),
+                                              QStringLiteral("345"), QStringLiteral("6")}));
+    EXPECT_TRUE(call.texts[0].startsWith(QStringLiteral("T.C. Kimlik No : 10000000146\r\n")));
 
+    // The page posted back on the province's change, and saw the change of every field set after it.
     ASSERT_EQ(registry.requests.size(), 3);
-    const QString prefix = QStringLiteral("ctl00$searchCriteriaContent$");
     EXPECT_TRUE(registry.requests[0].isEmpty());
-    EXPECT_EQ(registry.requests[1].value(prefix + QStringLiteral("cmbIl")), QStringLiteral("İZMİR"));
+    EXPECT_EQ(registry.requests[1].value(kPrefix + QStringLiteral("cmbIl")), QStringLiteral("İZMİR"));
+    EXPECT_EQ(registry.requests[1].value(QStringLiteral("changed")), kPrefix + QStringLiteral("cmbIl "));
     const FormFields asked = registry.requests[2];
     const struct {
         const char* field;
@@ -149,8 +218,54 @@ TEST(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
                   {"txtSoyad", QStringLiteral("Yılmaz")}, {"txtBabaAd", QStringLiteral("Meh'met \"\\n")},
                   {"txtAnneAd", QStringLiteral("Ayşe")},  {"txtDogumYil", QStringLiteral("1985")},
                   {"cmbCinsiyet", QStringLiteral("K")}};
-    for (const auto& f : fields)
-        EXPECT_EQ(asked.value(prefix + QLatin1String(f.field)), f.value) << f.field;
+    QString changed;
+    for (const auto& f : fields) {
+        EXPECT_EQ(asked.value(kPrefix + QLatin1String(f.field)), f.value) << f.field;
+        changed += kPrefix + QLatin1String(f.field) + QLatin1Char(' ');
+    }
+    EXPECT_EQ(asked.value(QStringLiteral("changed")), changed);
+}
+
+TEST_F(VatrapoWeb, AnErrorPageOnTheProvincePostBackStopsWithAMessage)
+{
+    registry.provincePostBack = RegistryServer::PostBack::ServerError;
+    bool pressed = false;
+    QStringList told;
+    const Call call = lookUp([&](QWidget* top) {
+        if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            told << box->text();
+            box->accept();
+        } else if (!told.isEmpty()) {
+            qobject_cast<QDialog*>(top)->reject();
+        } else {
+            query(top, pressed);
+        }
+    });
+
+    EXPECT_FALSE(call.hung);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Nüfus kayıt sayfası hata verdi (HTTP 500). Sorgu durduruldu; "
+                                               "bir süre sonra yeniden sorgulayın.")});
+    EXPECT_EQ(call.texts, QStringList(5));
+    EXPECT_EQ(registry.requests.size(), 2);
+}
+
+TEST_F(VatrapoWeb, EscClosesTheDialogWhileThePageWaitsAndNothingIsFound)
+{
+    registry.provincePostBack = RegistryServer::PostBack::NoAnswer;
+    bool pressed = false;
+    int escapes = 0;
+    const Call call = lookUp([&](QWidget* top) {
+        query(top, pressed);
+        // The user has clicked into the page and gives up while it waits for the registry.
+        if (registry.requests.size() == 2 && escapes++ == 0) {
+            top->findChild<QWidget*>(QStringLiteral("WebBrowser1"))->setFocus();
+            QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
+        }
+    });
+
+    EXPECT_FALSE(call.hung);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(call.texts, QStringList(5));
 }
 
 } // namespace
