@@ -171,8 +171,8 @@ TEST(MailProgramTest, TheDesktopsMailProgramGetsTheSubjectAndAttachmentOrItsAbse
 {
     platform::ui::testing::testApplication();
     QStandardPaths::setTestModeEnabled(true);
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty())
-        GTEST_SKIP() << "xdg-email (xdg-utils) is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty())
+        << "xdg-email is missing: scripts/install-deps.sh installs xdg-utils";
     struct Case {
         bool mailer;
         const char* subject;
