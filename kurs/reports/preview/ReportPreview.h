@@ -23,8 +23,8 @@ struct PreviewJob {
     int copies = 1;
     // A text report's printer bytes: printing sends them raw, as the direct
     // print does, through this spool file; the pages only show them.
-    QByteArray rawBytes;
-    QString spoolFile;
+    QByteArray rawBytes = {};
+    QString spoolFile = {};
 };
 
 // One page drawn at the preview's scale on a sheet with a shadow.
