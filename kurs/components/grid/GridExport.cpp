@@ -321,7 +321,8 @@ QByteArray gridHtmlFileBytes(const GridExportTable& table, bool azeri)
     return azeri ? text.toUtf8() : platform::text::toCp1254(text);
 }
 
-bool openInSpreadsheet(const QString& path, const QString& programFolder, const ProgramFinder& findProgram)
+bool openInSpreadsheet(const QString& path, const QString& programFolder, const ProgramFinder& findProgram,
+                       std::function<void()> failed)
 {
     const ProgramFinder find = findProgram ? findProgram : ProgramFinder(defaultFind);
     const QString native = QDir::toNativeSeparators(path);
@@ -333,7 +334,8 @@ bool openInSpreadsheet(const QString& path, const QString& programFolder, const 
         if (const QString program = find(office); !program.isEmpty())
             return platform::ui::fileOpener().open(program, {QStringLiteral("--calc"), native});
     }
-    return platform::ui::fileOpener().open(path);
+    platform::ui::fileOpener().openDocument(path, std::move(failed));
+    return true;
 }
 
 GridExportTable gridExportTable(TVNRXDBGrid& grid, const std::function<void()>& afterRecord)
@@ -386,8 +388,9 @@ QString ExportGridToExcel(TVNRXDBGrid& grid, const QString& tempFolder, int mode
         tell(error.message());
         return {};
     }
-    if (!openInSpreadsheet(path, mode == 3 ? programFolder : QString()))
-        tell(notOpenedText(path));
+    const auto notOpened = [path] { tell(notOpenedText(path)); };
+    if (!openInSpreadsheet(path, mode == 3 ? programFolder : QString(), {}, notOpened))
+        notOpened();
     return path;
 }
 

@@ -61,9 +61,10 @@ QByteArray gridHtmlFileBytes(const GridExportTable& table, bool azeri);
 using ProgramFinder = std::function<QString(const QString& name)>;
 // Opens the file in LibreOffice Calc when installed (first the "scalc" of
 // `programFolder` when given), else with the desktop's opener; always as an
-// argument list through platform::ui::fileOpener().
+// argument list through platform::ui::fileOpener(). False when the program
+// could not be started; `failed` runs when the desktop's opener fails, also later.
 bool openInSpreadsheet(const QString& path, const QString& programFolder = {},
-                       const ProgramFinder& findProgram = {});
+                       const ProgramFinder& findProgram = {}, std::function<void()> failed = {});
 
 // The grid's visible columns and every record's display texts and values,
 // first to last, with the data set's after-scroll event detached and its

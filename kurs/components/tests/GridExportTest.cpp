@@ -152,6 +152,14 @@ TEST(GridExport, SpreadsheetOpenedThroughAnArgumentList)
         EXPECT_EQ(request.path, c.program.isEmpty() ? file : c.program) << c.found.toStdString();
         EXPECT_EQ(request.arguments, c.arguments) << c.found.toStdString();
     }
+
+    // Without a spreadsheet program the desktop's opener's failure is handed on.
+    OpenerScope scope;
+    scope.recorder.result = false;
+    int failures = 0;
+    openInSpreadsheet(
+        file, {}, [](const QString&) { return QString(); }, [&failures] { ++failures; });
+    EXPECT_EQ(failures, 1);
 }
 
 TEST(GridExport, SpreadsheetOfTheGivenFolderComesFirst)
