@@ -12,6 +12,7 @@ PACKAGES=(
   libfreexl-dev libminizip-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  xdg-utils python3-openpyxl
 )
 
 missing=()

@@ -19,7 +19,9 @@
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/preview/TextPreview.h"
+#include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/VnRapor.h"
+#include "platform/files/PrivateFolder.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports {
@@ -124,16 +126,31 @@ bool handedToHelper(TVnRapor& service, int mode, const std::vector<DisplayPage>&
     return output::handToPrintHelper(service.printHelper(), service.printerForJob(), mode, pages);
 }
 
-void printPages(TVnRapor& service, const QString& title, const std::vector<DisplayPage>& pages)
+// The printer of a print job; told and nothing when the computer has none,
+// in the words the preview uses.
+std::optional<JobPrinter> jobPrinter(TVnRapor& service)
 {
     const JobPrinter printer = service.printerForJob();
+    if (printer.name.isEmpty() && printerCatalogue().printerNames().isEmpty()) {
+        tell(service, output::kNoPrinterMessage, platform::ui::MessageIcon::Information);
+        return std::nullopt;
+    }
+    return printer;
+}
+
+void printPages(TVnRapor& service, const QString& title, const std::vector<DisplayPage>& pages)
+{
+    const std::optional<JobPrinter> found = jobPrinter(service);
+    if (!found)
+        return;
+    const JobPrinter& printer = *found;
     output::PrintJob job;
     job.printerName = printer.name;
     job.copies = printer.copies;
     job.title = title;
     job.pages = &pages;
-    if (!output::printSink().print(job))
-        tell(service, output::kPrintProblemMessage, platform::ui::MessageIcon::Information);
+    if (const output::PrintResult result = output::printSink().print(job); !result)
+        tell(service, result.problemText(), platform::ui::MessageIcon::Information);
 }
 
 void mailPages(TVnRapor& service, const ReportJob& job, const std::vector<DisplayPage>& pages)
@@ -142,9 +159,12 @@ void mailPages(TVnRapor& service, const ReportJob& job, const std::vector<Displa
     request.runAddress = job.mailAddress;
     service.GetMailAdress(request.hostAddress);
     request.title = reportTitle(job);
-    // In the output's private folder, which stays until the next output: the
-    // mail program reads the attachment after this call has returned.
-    service.OutputFile = service.temporaryFile(output::kMailAttachmentName);
+    // Named after the report, in the program's private folder, which stays
+    // until the program ends: a mail program may read the attachment only
+    // when the message is sent, long after this output and the next ones.
+    const QString temp = service.host().installRoot().path(platform::files::InstallRoot::Folder::Temp);
+    service.OutputFile = platform::files::reserveNewFile(platform::files::privateFolder(temp), request.title,
+                                                         QStringLiteral(".pdf"));
     request.attachment = service.OutputFile;
     output::sendReportMail(pages, request, dialogParent());
 }
@@ -177,21 +197,26 @@ void outputText(TVnRapor& service, const ReportJob& job, const QByteArray& bytes
 {
     switch (job.output) {
     case ReportOutput::Print: {
-        const JobPrinter printer = service.printerForJob();
+        const std::optional<JobPrinter> found = jobPrinter(service);
+        if (!found)
+            return;
+        const JobPrinter& printer = *found;
         output::RawPrintJob raw;
         raw.printerName = printer.name;
         raw.copies = printer.copies;
         raw.title = reportTitle(job);
         raw.bytes = bytes;
         raw.spoolFile = service.temporaryFile(kTextSpoolFile);
-        if (!output::printSink().printRaw(raw))
-            tell(service, output::kPrintProblemMessage, platform::ui::MessageIcon::Information);
+        if (const output::PrintResult result = output::printSink().printRaw(raw); !result)
+            tell(service, result.problemText(), platform::ui::MessageIcon::Information);
         return;
     }
     case ReportOutput::Preview: {
         const JobPrinter printer = service.printerForJob();
-        preview::showPreview(preview::textPreviewPages(bytes),
-                             {reportTitle(job), printer.name, printer.copies}, dialogParent());
+        preview::PreviewJob shown{reportTitle(job), printer.name, printer.copies};
+        shown.rawBytes = bytes;
+        shown.spoolFile = service.temporaryFile(kTextSpoolFile);
+        preview::showPreview(preview::textPreviewPages(bytes), shown, dialogParent());
         return;
     }
     case ReportOutput::EMail:

@@ -84,7 +84,7 @@ TIzgaraMenusu::TIzgaraMenusu(QWidget* parent) : QMenu(parent)
     yetkiVar = [](const QString& yetki) { return kurs::data::YetkiVarMi(yetki); };
     gelistiriciIsaretDosyasi = [] { return QString(); };
     iniDizini = [] { return kurs::data::IniDizini(); };
-    aktarimDosyasi = [] { return kurs::data::TempDizini() + QStringLiteral("Temp"); };
+    aktarimKlasoru = [] { return kurs::data::TempDizini(); };
 }
 
 QAction* TIzgaraMenusu::ekle(const QString& baslik, void (TIzgaraMenusu::*islem)())
@@ -152,13 +152,13 @@ void TIzgaraMenusu::OrjinalTabloYerlesiminiYukleClick()
 void TIzgaraMenusu::ExceleAktarClick()
 {
     if (TVNRXDBGrid* g = grid())
-        kurs::components::ExportGridToExcel(*g, aktarimDosyasi(), 1);
+        kurs::components::ExportGridToExcel(*g, aktarimKlasoru(), 1);
 }
 
 void TIzgaraMenusu::HTMLyeAktarClick()
 {
     if (TVNRXDBGrid* g = grid())
-        kurs::components::ExportGridToHtml(*g, aktarimDosyasi());
+        kurs::components::ExportGridToHtml(*g, aktarimKlasoru());
 }
 
 void TIzgaraMenusu::OzellestirClick()

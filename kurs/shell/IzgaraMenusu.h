@@ -52,8 +52,8 @@ class TIzgaraMenusu : public QMenu {
     // The developer field export on the popup's grid.
     std::function<void(kurs::components::TVNRXDBGrid& grid)> OnAlanAktar;
     std::function<QString()> iniDizini;
-    // The export file base: the program folder's "TEMP/Temp".
-    std::function<QString()> aktarimDosyasi;
+    // The folder the exports' private folder is made in: the installation's Temp.
+    std::function<QString()> aktarimKlasoru;
 
     // The control the popup was last opened on.
     QWidget* PopupComponent() const { return m_kontrol; }

@@ -8,31 +8,26 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStringEncoder>
 
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/VNProgress.h"
 #include "kurs/components/services/MessageRoutines.h"
 #include "platform/db/AbstractDataSet.h"
+#include "platform/db/DataSetError.h"
 #include "platform/db/Field.h"
+#include "platform/files/PrivateFolder.h"
+#include "platform/sheet/NumberFormats.h"
+#include "platform/sheet/SheetFile.h"
 #include "platform/text/Cp1254.h"
 #include "platform/uicore/FileOpener.h"
 
 namespace kurs::components {
 namespace {
 
-const QChar kTab = QLatin1Char('\t');
 const QString kLineEnd = QStringLiteral("\r\n");
-
-// A line break (CR LF, or a lone CR or LF) becomes one blank so that the
-// record stays on one line.
-QString textCell(const QString& text)
-{
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    out.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return out.replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
+const QString kExportName = QStringLiteral("Liste");
+// The day the time-of-day values count from in the spreadsheet.
+const QDate kDayNought(1899, 12, 30);
 
 QString withoutQuotes(QString line)
 {
@@ -77,16 +72,24 @@ GridAlignment exportAlignment(const TVNRXDBGridColumn& column)
 }
 
 // Reads the records as the grid's user would not see them move: controls
-// off and the after-scroll event detached; both come back even on an error.
+// off and the after-scroll event detached; the row the user was on, the
+// controls and the event come back even on an error.
 class QuietScroll {
   public:
-    explicit QuietScroll(platform::db::AbstractDataSet& ds) : m_ds(ds), m_afterScroll(ds.afterScroll)
+    explicit QuietScroll(platform::db::AbstractDataSet& ds)
+        : m_ds(ds), m_afterScroll(ds.afterScroll), m_row(ds.bookmark())
     {
         m_ds.afterScroll = nullptr;
         m_ds.disableControls();
     }
     ~QuietScroll()
     {
+        try {
+            if (m_ds.bookmarkValid(m_row))
+                m_ds.gotoBookmark(m_row);
+        } catch (const platform::db::DataSetError&) {
+            // The row cannot be gone back to; the grid stays where the reading ended.
+        }
         m_ds.enableControls();
         m_ds.afterScroll = m_afterScroll;
         if (m_afterScroll)
@@ -98,6 +101,7 @@ class QuietScroll {
   private:
     platform::db::AbstractDataSet& m_ds;
     platform::db::AbstractDataSet::Event m_afterScroll;
+    platform::db::Bookmark m_row;
 };
 
 // The progress bar on the grid's status bar (none without one). Its Max is
@@ -154,9 +158,32 @@ GridExportTable readWithProgress(TVNRXDBGrid& grid, const QString& statement)
     return gridExportTable(grid, [&progress] { progress.step(); });
 }
 
-void makeFolderOf(const QString& basePath)
+void tell(const QString& text)
 {
-    QDir().mkpath(QFileInfo(basePath).absolutePath());
+    ShowInfoMessage(text, {}, {});
+}
+
+// A new file of the export in the program's private folder; told and empty
+// when none can be made.
+QString newExportFile(const QString& tempFolder, const QString& extension)
+{
+    const QString folder = platform::files::privateFolder(tempFolder);
+    const QString path = platform::files::reserveNewFile(folder, kExportName, extension);
+    if (path.isEmpty())
+        tell(QStringLiteral("Dosya yazılamadı: \"%1\" klasörüne yazılamıyor.")
+                 .arg(QDir::toNativeSeparators(folder.isEmpty() ? tempFolder : folder)));
+    return path;
+}
+
+QString notOpenedText(const QString& path)
+{
+    return QStringLiteral("Dosyayı açacak bir program bulunamadı. Dosya şuraya kaydedildi:\n%1")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool isTextShownByItsOwnRule(const platform::db::Field& field)
+{
+    return field.onGetText || (field.dataType() == platform::db::FieldType::Boolean);
 }
 
 QString defaultFind(const QString& name)
@@ -178,19 +205,87 @@ QString programInFolder(const QString& folder)
 
 } // namespace
 
-QStringList gridTextLines(const GridExportTable& table)
+platform::sheet::Cell exportCell(const platform::db::Field& field)
 {
-    QStringList titles;
-    for (const GridExportColumn& column : table.columns)
-        titles.append(column.title);
-    QStringList lines{titles.join(kTab)};
-    for (const QStringList& row : table.rows) {
-        QStringList cells;
-        for (const QString& text : row)
-            cells.append(textCell(text));
-        lines.append(withoutQuotes(cells.join(kTab)));
+    using platform::db::FieldType;
+    using platform::sheet::Cell;
+    if (isTextShownByItsOwnRule(field)) {
+        const QString text = field.displayText();
+        return text.isEmpty() ? Cell{} : Cell::fromText(text);
     }
-    return lines;
+    if (field.isNull())
+        return {};
+    switch (field.dataType()) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc:
+    case FieldType::Float:
+        return Cell::fromNumber(field.asFloat());
+    case FieldType::Date:
+        return Cell::fromDate(QDateTime(field.asDate(), QTime(0, 0)));
+    case FieldType::Time:
+        return Cell::fromDate(QDateTime(kDayNought, field.asTime()));
+    case FieldType::DateTime:
+        return Cell::fromDate(field.asDateTime());
+    case FieldType::Blob:
+        return Cell::fromText(field.displayText());
+    default:
+        return Cell::fromText(field.asString());
+    }
+}
+
+QString exportFormatCode(const platform::db::Field& field)
+{
+    using platform::db::FieldType;
+    if (isTextShownByItsOwnRule(field))
+        return {};
+    switch (field.dataType()) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc:
+    case FieldType::Float:
+        return platform::sheet::numberFormatCode(field.displayFormat());
+    case FieldType::Time:
+        return field.displayFormat().isEmpty() ? QStringLiteral("hh:mm:ss")
+                                               : platform::sheet::dateFormatCode(field.displayFormat());
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return platform::sheet::dateFormatCode(field.displayFormat());
+    default:
+        return {};
+    }
+}
+
+platform::sheet::Workbook gridWorkbook(const GridExportTable& table, bool azeri)
+{
+    using platform::sheet::Cell;
+    using platform::sheet::CellKind;
+    const auto letters = [azeri](const QString& text) { return azeri ? MarkersToAzeriLetters(text) : text; };
+    platform::sheet::Sheet sheet(kExportName);
+    for (int c = 0; c < int(table.columns.size()); ++c) {
+        sheet.setCell(1, c + 1, Cell::fromText(letters(table.columns.at(c).title)));
+        sheet.styleForChange(1, c + 1).bold = true;
+        sheet.setColumnAutoWidth(c + 1);
+    }
+    for (int r = 0; r < int(table.values.size()); ++r) {
+        const QList<Cell>& row = table.values.at(r);
+        for (int c = 0; c < int(row.size()) && c < int(table.columns.size()); ++c) {
+            Cell cell = row.at(c);
+            if (cell.kind == CellKind::Empty)
+                continue;
+            if (cell.kind == CellKind::Text)
+                cell.text = letters(cell.text);
+            sheet.setCell(r + 2, c + 1, cell);
+            const QString& format = table.columns.at(c).formatCode;
+            if (!format.isEmpty() && cell.kind != CellKind::Text)
+                sheet.styleForChange(r + 2, c + 1).numberFormat = format;
+        }
+    }
+    platform::sheet::Workbook book;
+    book.sheets.push_back(sheet);
+    return book;
 }
 
 QStringList gridHtmlLines(const GridExportTable& table, bool unicode)
@@ -220,39 +315,14 @@ QStringList gridHtmlLines(const GridExportTable& table, bool unicode)
     return lines;
 }
 
-QByteArray gridTextFileBytes(const GridExportTable& table, bool azeri)
-{
-    const QString text = joinedLines(gridTextLines(table), azeri);
-    return azeri
-               ? QByteArray(
-                     QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(text))
-               : platform::text::toCp1254(text);
-}
-
 QByteArray gridHtmlFileBytes(const GridExportTable& table, bool azeri)
 {
     const QString text = joinedLines(gridHtmlLines(table, azeri), azeri);
     return azeri ? text.toUtf8() : platform::text::toCp1254(text);
 }
 
-QString writeNumberedFile(const QString& base, const QString& extension, const QByteArray& bytes)
-{
-    // A bound keeps an unwritable folder from looping for ever.
-    for (int n = 1; n <= 10000; ++n) {
-        const QString path = base + QString::number(n) + extension;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            continue;
-        const bool written = file.write(bytes) == bytes.size();
-        file.close();
-        if (written)
-            return path;
-        file.remove();
-    }
-    return {};
-}
-
-bool openInSpreadsheet(const QString& path, const QString& programFolder, const ProgramFinder& findProgram)
+bool openInSpreadsheet(const QString& path, const QString& programFolder, const ProgramFinder& findProgram,
+                       std::function<void()> failed)
 {
     const ProgramFinder find = findProgram ? findProgram : ProgramFinder(defaultFind);
     const QString native = QDir::toNativeSeparators(path);
@@ -264,7 +334,8 @@ bool openInSpreadsheet(const QString& path, const QString& programFolder, const 
         if (const QString program = find(office); !program.isEmpty())
             return platform::ui::fileOpener().open(program, {QStringLiteral("--calc"), native});
     }
-    return platform::ui::fileOpener().open(path);
+    platform::ui::fileOpener().openDocument(path, std::move(failed));
+    return true;
 }
 
 GridExportTable gridExportTable(TVNRXDBGrid& grid, const std::function<void()>& afterRecord)
@@ -277,7 +348,9 @@ GridExportTable gridExportTable(TVNRXDBGrid& grid, const std::function<void()>& 
         if (!column->Visible())
             continue;
         visible.append(column);
-        table.columns.append({titles.value(i), exportAlignment(*column)});
+        const platform::db::Field* field = column->Field();
+        table.columns.append(
+            {titles.value(i), exportAlignment(*column), field ? exportFormatCode(*field) : QString()});
     }
     platform::db::AbstractDataSet* ds = grid.dataSet();
     if (!ds || !ds->isActive())
@@ -285,44 +358,58 @@ GridExportTable gridExportTable(TVNRXDBGrid& grid, const std::function<void()>& 
     QuietScroll quiet(*ds);
     for (ds->first(); !ds->eof(); ds->next()) {
         QStringList row;
+        QList<platform::sheet::Cell> values;
         for (const TVNRXDBGridColumn* column : visible) {
             const platform::db::Field* field = column->Field();
             row.append(field ? field->displayText() : QString());
+            values.append(field ? exportCell(*field) : platform::sheet::Cell{});
         }
         table.rows.append(row);
+        table.values.append(values);
         if (afterRecord)
             afterRecord();
     }
     return table;
 }
 
-QString ExportGridToExcel(TVNRXDBGrid& grid, const QString& basePath, int mode, const QString& programFolder)
+QString ExportGridToExcel(TVNRXDBGrid& grid, const QString& tempFolder, int mode,
+                          const QString& programFolder)
 {
     if (!canExport(grid))
         return {};
-    makeFolderOf(basePath);
     const GridExportTable table = readWithProgress(grid, QStringLiteral("Excel e Aktarılıyor... "));
-    const QString path =
-        writeNumberedFile(basePath, QStringLiteral(".txt"), gridTextFileBytes(table, grid.Azerice()));
-    if (!path.isEmpty())
-        openInSpreadsheet(path, mode == 3 ? programFolder : QString());
+    const QString path = newExportFile(tempFolder, QStringLiteral(".xlsx"));
+    if (path.isEmpty())
+        return {};
+    try {
+        platform::sheet::writeXlsx(gridWorkbook(table, grid.Azerice()), path);
+    } catch (const platform::sheet::SheetError& error) {
+        QFile::remove(path);
+        tell(error.message());
+        return {};
+    }
+    const auto notOpened = [path] { tell(notOpenedText(path)); };
+    if (!openInSpreadsheet(path, mode == 3 ? programFolder : QString(), {}, notOpened))
+        notOpened();
     return path;
 }
 
-QString ExportGridToHtml(TVNRXDBGrid& grid, const QString& basePath)
+QString ExportGridToHtml(TVNRXDBGrid& grid, const QString& tempFolder)
 {
     if (!canExport(grid))
         return {};
-    makeFolderOf(basePath);
     const GridExportTable table = readWithProgress(grid, QStringLiteral("HTML e Aktarılıyor... "));
-    const QString path = basePath + QStringLiteral(".html");
+    const QString path = newExportFile(tempFolder, QStringLiteral(".html"));
+    if (path.isEmpty())
+        return {};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QByteArray bytes = gridHtmlFileBytes(table, grid.Azerice());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        QFile::remove(path);
+        tell(QStringLiteral("Dosya yazılamadı: %1").arg(QDir::toNativeSeparators(path)));
         return {};
-    file.write(gridHtmlFileBytes(table, grid.Azerice()));
-    if (!file.commit())
-        return {};
-    platform::ui::fileOpener().open(path);
+    }
+    platform::ui::fileOpener().openDocument(path, [path] { tell(notOpenedText(path)); });
     return path;
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,7 +16,10 @@
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/VNProgress.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/files/PrivateFolder.h"
+#include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/FileOpener.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::components;
 using platform::db::FieldType;
@@ -46,15 +52,6 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-TEST(GridExport, TextFileOfTinyTableByteForByte)
-{
-    // 0xFD is the dotless i of code page 1254.
-    const QByteArray expected = "Ad\xFD Soyad\xFD\tNot\tTutar\r\n"
-                                "Ali Can\tsat\xFDr1 sat\xFDr2\t1.234,50\r\n"
-                                "<&>\t\t-5,00\r\n";
-    EXPECT_EQ(gridTextFileBytes(tinyTable(), false), expected);
-}
-
 TEST(GridExport, HtmlFileOfTinyTableByteForByteDeclaresItsCodePage)
 {
     const QByteArray expected =
@@ -75,7 +72,6 @@ TEST(GridExport, HtmlFileOfTinyTableByteForByteDeclaresItsCodePage)
 struct CellCase {
     const char* text;
     GridAlignment alignment;
-    const char* textCell;
     const char* htmlCell;
 };
 
@@ -86,22 +82,20 @@ QString htmlRecordLine(const GridExportTable& t)
     return lines.value(lines.size() - 2);
 }
 
-TEST(GridExport, CellsOfBothExports)
+TEST(GridExport, CellsOfTheHtmlExport)
 {
     const CellCase cases[] = {
-        {"", GridAlignment::Right, "", "<TD>&nbsp</TD>"},
-        {" ", GridAlignment::Center, " ", "<TD>&nbsp</TD>"},
-        {"a b", GridAlignment::Center, "a b", "<TD class=ALIGNCENTER>a&nbspb</TD>"},
-        {"\"x\"", GridAlignment::Left, "x", "<TD>x</TD>"},
-        {"a\rb\nc", GridAlignment::Left, "a b c", "<TD>a\rb\nc</TD>"},
-        {"1 < 2 & 3", GridAlignment::Right, "1 < 2 & 3",
-         "<TD class=ALIGNRIGHT>1&nbsp&lt;&nbsp2&nbsp&amp;&nbsp3</TD>"},
+        {"", GridAlignment::Right, "<TD>&nbsp</TD>"},
+        {" ", GridAlignment::Center, "<TD>&nbsp</TD>"},
+        {"a b", GridAlignment::Center, "<TD class=ALIGNCENTER>a&nbspb</TD>"},
+        {"\"x\"", GridAlignment::Left, "<TD>x</TD>"},
+        {"a\rb\nc", GridAlignment::Left, "<TD>a\rb\nc</TD>"},
+        {"1 < 2 & 3", GridAlignment::Right, "<TD class=ALIGNRIGHT>1&nbsp&lt;&nbsp2&nbsp&amp;&nbsp3</TD>"},
     };
     for (const CellCase& c : cases) {
         GridExportTable t;
         t.columns = {{QStringLiteral("T"), c.alignment}};
         t.rows = {{QString::fromUtf8(c.text)}};
-        EXPECT_EQ(gridTextLines(t).value(1), QString::fromUtf8(c.textCell)) << c.text;
         EXPECT_EQ(htmlRecordLine(t),
                   QStringLiteral("<TR>") + QString::fromUtf8(c.htmlCell) + QStringLiteral("</TR>"))
             << c.text;
@@ -112,27 +106,13 @@ TEST(GridExport, AzeriExportsAreUnicodeWithTheirCharset)
 {
     GridExportTable t;
     t.columns = {{QStringLiteral("~!"), GridAlignment::Left}};
-    // BOM, then U+018F U+0259 CR LF as UTF-16LE.
-    EXPECT_EQ(gridTextFileBytes(t, true), QByteArray("\xFF\xFE\x8F\x01\x59\x02\r\0\n\0", 10));
+    t.values = {{platform::sheet::Cell::fromText(QStringLiteral("a~"))}};
+    const platform::sheet::Sheet& sheet = gridWorkbook(t, true).sheets.at(0);
+    EXPECT_EQ(sheet.cell(1, 1).text, QString::fromUtf8("\u018F\u0259"));
+    EXPECT_EQ(sheet.cell(2, 1).text, QString::fromUtf8("a\u018F"));
     const QByteArray html = gridHtmlFileBytes(t, true);
     EXPECT_TRUE(html.startsWith("<HTML>\r\n<meta charset=\"utf-8\">\r\n")) << html.left(40).toStdString();
     EXPECT_TRUE(html.contains("<strong>\xC6\x8F\xC9\x99</strong>"));
-}
-
-TEST(GridExport, NumberedFileNeverRewritesAnExistingOne)
-{
-    QTemporaryDir dir;
-    const QString base = dir.filePath(QStringLiteral("Temp"));
-    {
-        QFile open1(base + QStringLiteral("1.txt"));
-        ASSERT_TRUE(open1.open(QIODevice::WriteOnly));
-        open1.write("still open");
-        open1.flush();
-        EXPECT_EQ(writeNumberedFile(base, QStringLiteral(".txt"), "new"), base + QStringLiteral("2.txt"));
-    }
-    EXPECT_EQ(readAll(base + QStringLiteral("1.txt")), QByteArray("still open"));
-    EXPECT_EQ(readAll(base + QStringLiteral("2.txt")), QByteArray("new"));
-    EXPECT_EQ(writeNumberedFile(base, QStringLiteral(".txt"), "third"), base + QStringLiteral("3.txt"));
 }
 
 // Installs a recording opener for one test.
@@ -172,6 +152,14 @@ TEST(GridExport, SpreadsheetOpenedThroughAnArgumentList)
         EXPECT_EQ(request.path, c.program.isEmpty() ? file : c.program) << c.found.toStdString();
         EXPECT_EQ(request.arguments, c.arguments) << c.found.toStdString();
     }
+
+    // Without a spreadsheet program the desktop's opener's failure is handed on.
+    OpenerScope scope;
+    scope.recorder.result = false;
+    int failures = 0;
+    openInSpreadsheet(
+        file, {}, [](const QString&) { return QString(); }, [&failures] { ++failures; });
+    EXPECT_EQ(failures, 1);
 }
 
 TEST(GridExport, SpreadsheetOfTheGivenFolderComesFirst)
@@ -191,7 +179,8 @@ TEST(GridExport, SpreadsheetOfTheGivenFolderComesFirst)
     EXPECT_EQ(scope.recorder.requests.first().arguments, QStringList{QStringLiteral("/tmp/Temp1.txt")});
 }
 
-// A grid over a memory table with a hidden column between two shown ones.
+// A grid over a memory table with a hidden column between two shown ones;
+// the columns after them are hidden until a test shows them.
 class GridExportGridTest : public ::testing::Test {
   protected:
     void SetUp() override
@@ -199,9 +188,20 @@ class GridExportGridTest : public ::testing::Test {
         table.addField(QStringLiteral("ADI"), FieldType::String, 30);
         table.addField(QStringLiteral("GIZLI"), FieldType::String, 10);
         table.addField(QStringLiteral("TUTAR"), FieldType::Float)->setDisplayFormat(QStringLiteral(",0.00"));
+        table.addField(QStringLiteral("TELEFON"), FieldType::String, 15);
+        table.addField(QStringLiteral("ADET"), FieldType::Integer);
+        table.addField(QStringLiteral("TARIH"), FieldType::Date)
+            ->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+        table.addField(QStringLiteral("NOTU"), FieldType::String, 40);
         table.open();
-        table.appendRecord({QStringLiteral("Ayşe <A&B>"), QStringLiteral("gizli"), 1234.5});
-        table.appendRecord({QStringLiteral("Veli"), QStringLiteral("x"), QVariant()});
+        table.appendRecord({QStringLiteral("Ayşe <A&B>"), QStringLiteral("gizli"), 1234.5,
+                            QStringLiteral("05321234567"), 3, QDate(2026, 3, 5),
+                            QStringLiteral("ön\tkayıt")});
+        table.appendRecord({QStringLiteral("Veli"), QStringLiteral("x"), QVariant(),
+                            QStringLiteral("0212 555 00 11"), QVariant(), QVariant(),
+                            QStringLiteral("\"VIP\"")});
+        table.appendRecord({QStringLiteral("Şule"), QStringLiteral("y"), -5.0, QString(), 0,
+                            QDate(1999, 12, 31), QVariant()});
         table.first();
         form.resize(400, 300);
         grid = new TVNRXDBGrid(&form);
@@ -210,6 +210,8 @@ class GridExportGridTest : public ::testing::Test {
         grid->Columns().Add(QStringLiteral("ADI"), QStringLiteral("Adı"));
         grid->Columns().Add(QStringLiteral("GIZLI"), QStringLiteral("Gizli"))->setVisible(false);
         grid->Columns().Add(QStringLiteral("TUTAR"), QStringLiteral("Tutar"));
+        for (const char* name : {"TELEFON", "ADET", "TARIH", "NOTU"})
+            grid->Columns().Add(QString::fromLatin1(name), QString::fromLatin1(name))->setVisible(false);
         bar = new QStatusBar(&form);
         bar->setGeometry(0, 270, 400, 22);
         bar->addWidget(new QLabel(QStringLiteral("Kayıt"), bar));
@@ -226,20 +228,59 @@ class GridExportGridTest : public ::testing::Test {
     QTemporaryDir dir;
 };
 
-TEST_F(GridExportGridTest, TextExportHasVisibleColumnsOnlyAndOpensTheFile)
+// The cells of the first sheet as another program reads them (openpyxl):
+// one line per row, cells joined by " | ", each "type:value" and, for a
+// formatted cell, "{format}"; empty cells are "".
+QStringList readBack(const QString& path)
+{
+    static const char* const script = R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+for row in sheet.iter_rows():
+    cells = []
+    for cell in row:
+        if cell.value is None:
+            cells.append("")
+            continue
+        text = type(cell.value).__name__ + ":" + str(cell.value)
+        if cell.number_format != "General":
+            text += "{" + cell.number_format + "}"
+        cells.append(text)
+    print(" | ".join(cells).replace("\t", "<tab>"))
+)";
+    // Debian's own Python, which the python3-openpyxl package serves.
+    const QString debianPython = QStringLiteral("/usr/bin/python3");
+    QProcess python;
+    python.start(QFileInfo::exists(debianPython) ? debianPython : QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {QStringLiteral("python3 with openpyxl failed: ") +
+                QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST_F(GridExportGridTest, SpreadsheetExportIsReadBackWithItsTextsNumbersAndDates)
 {
     OpenerScope scope;
+    for (const char* name : {"TELEFON", "ADET", "TARIH", "NOTU"})
+        grid->Columns().ColumnByField(QString::fromLatin1(name))->setVisible(true);
     int afterScrolls = 0;
     table.afterScroll = [&afterScrolls](platform::db::AbstractDataSet&) { ++afterScrolls; };
-    const QString base = dir.filePath(QStringLiteral("TEMP/Temp"));
+    table.next(); // the user is on Veli's row
+    afterScrolls = 0;
 
-    const QString path = ExportGridToExcel(*grid, base, 1);
+    const QString path = ExportGridToExcel(*grid, dir.filePath(QStringLiteral("Temp")), 1);
 
-    EXPECT_EQ(path, base + QStringLiteral("1.txt"));
-    EXPECT_EQ(readAll(path), QByteArray("Ad\xFD\tTutar\r\n"
-                                        "Ay\xFE"
-                                        "e <A&B>\t1.234,50\r\n"
-                                        "Veli\t\r\n"));
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(readBack(path),
+              QStringList({
+                  "str:Adı | str:Tutar | str:TELEFON | str:ADET | str:TARIH | str:NOTU",
+                  "str:Ayşe <A&B> | float:1234.5{#,##0.00} | str:05321234567 | int:3 | "
+                  "datetime:2026-03-05 00:00:00{dd.mm.yyyy} | str:ön<tab>kayıt",
+                  "str:Veli |  | str:0212 555 00 11 |  |  | str:\"VIP\"",
+                  "str:Şule | int:-5{#,##0.00} |  | int:0 | datetime:1999-12-31 00:00:00{dd.mm.yyyy} | ",
+              }));
+    EXPECT_EQ(table.recNo(), 2); // the grid stays on the user's row
     ASSERT_EQ(scope.recorder.requests.size(), 1);
     EXPECT_TRUE(scope.recorder.requests.first().arguments.isEmpty() ||
                 scope.recorder.requests.first().arguments.last() == QDir::toNativeSeparators(path));
@@ -247,14 +288,89 @@ TEST_F(GridExportGridTest, TextExportHasVisibleColumnsOnlyAndOpensTheFile)
     EXPECT_TRUE(bar->findChildren<TVNProgress*>().isEmpty());
 }
 
+TEST_F(GridExportGridTest, ExportsGoToAPrivateFolderAndNeverRewriteAnOpenFile)
+{
+    OpenerScope scope;
+    const QString temp = dir.filePath(QStringLiteral("Temp"));
+    const QString first = ExportGridToExcel(*grid, temp, 1);
+    const QString second = ExportGridToExcel(*grid, temp, 1);
+    const QString html = ExportGridToHtml(*grid, temp);
+
+    const QFileInfo folder(QFileInfo(first).absolutePath());
+    EXPECT_EQ(folder.absolutePath(), QDir(temp).absolutePath());
+    EXPECT_EQ(folder.permissions() & 0x0777,
+              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    EXPECT_EQ(QDir(temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{folder.fileName()});
+    EXPECT_EQ(QFileInfo(first).fileName(), QStringLiteral("Liste.xlsx"));
+    EXPECT_EQ(second, folder.filePath() + QStringLiteral("/Liste (2).xlsx"));
+    EXPECT_EQ(html, folder.filePath() + QStringLiteral("/Liste.html"));
+    EXPECT_EQ(readBack(first), readBack(second));
+    platform::files::removePrivateFolders(); // as at the program's end
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath()));
+}
+
+TEST_F(GridExportGridTest, AnExportThatCannotBeWrittenIsTold)
+{
+    OpenerScope scope;
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
+    QFile notAFolder(dir.filePath(QStringLiteral("Temp")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+
+    EXPECT_TRUE(ExportGridToExcel(*grid, notAFolder.fileName(), 1).isEmpty());
+    ASSERT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_TRUE(presenter.last().text.startsWith(QStringLiteral("Dosya yazılamadı: ")))
+        << presenter.last().text.toStdString();
+    EXPECT_TRUE(scope.recorder.requests.isEmpty());
+}
+
+// No program for the page: the opener refuses at once, or the desktop's
+// opener (a script standing for xdg-open) ends with "nothing can open it".
+TEST_F(GridExportGridTest, AnHtmlExportNoProgramOpensTellsWhereTheFileIs)
+{
+    QTemporaryDir programs;
+    QFile opener(programs.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    const QString asked = programs.filePath(QStringLiteral("asked.txt"));
+    opener.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + QFile::encodeName(asked) +
+                 "'\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(programs.path()) + ':' + path);
+    const auto pathBack = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    for (const bool desktop : {false, true}) {
+        platform::ui::ScriptedDialogPresenter presenter;
+        platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
+        platform::ui::RecordingFileOpener refusing;
+        refusing.result = false;
+        platform::ui::FileOpener* previous = platform::ui::setFileOpener(desktop ? nullptr : &refusing);
+        const auto openerBack = qScopeGuard([previous] { platform::ui::setFileOpener(previous); });
+
+        const QString file = ExportGridToHtml(*grid, dir.filePath(QStringLiteral("Temp")));
+        // The desktop's opener answers when it ends; the guard only keeps a broken run from hanging.
+        QDeadlineTimer guard(60000);
+        while (presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Message) == 0 &&
+               !guard.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+        ASSERT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Message), 1) << desktop;
+        EXPECT_EQ(presenter.last().text,
+                  QStringLiteral("Dosyayı açacak bir program bulunamadı. Dosya şuraya kaydedildi:\n") + file);
+        if (desktop) {
+            EXPECT_EQ(readAll(asked), QFile::encodeName(file)); // the desktop's opener was asked
+        }
+    }
+}
+
 TEST_F(GridExportGridTest, HtmlExportRightAlignsTheAmountAndOpensTheBrowser)
 {
     OpenerScope scope;
-    const QString base = dir.filePath(QStringLiteral("Temp"));
+    const QString path = ExportGridToHtml(*grid, dir.filePath(QStringLiteral("Temp")));
 
-    const QString path = ExportGridToHtml(*grid, base);
-
-    EXPECT_EQ(path, base + QStringLiteral(".html"));
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Liste.html"));
     const QByteArray html = readAll(path);
     EXPECT_TRUE(html.contains("<TD><strong>Ad\xFD</strong></TD><TD><strong>Tutar</strong></TD></TR>\r\n"
                               "<TR><TD>Ay\xFE"

@@ -289,8 +289,8 @@ void TOzelRaporF::Yazdir()
     is.printerName = printerCatalogue().currentName(); // the default printer
     is.title = kRaporBasligi;
     is.pages = &sayfalar;
-    if (!output::printSink().print(is))
-        kurs::data::BilgiMesaji(output::kPrintProblemMessage);
+    if (const output::PrintResult sonuc = output::printSink().print(is); !sonuc)
+        kurs::data::BilgiMesaji(sonuc.problemText());
 }
 
 bool TOzelRaporF::PdfKaydet(const QString& dosya)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QSettings>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -45,15 +46,32 @@ std::unique_ptr<QSettings> userSettings()
     return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Dado"), QStringLiteral("Dado"));
 }
 
-void tellNotStarted(QWidget* parent)
+const QString kNotStartedText =
+    QStringLiteral("E-posta programı başlatılamadı. Bilgisayarda bir e-posta programı "
+                   "kurulu ve ayarlı olmalıdır.");
+
+void tellNotSent(QWidget* parent, const QString& text)
 {
     platform::ui::MessageRequest message;
     message.caption = QStringLiteral("Bilgi");
-    message.text = QStringLiteral("E-posta programı başlatılamadı. Bilgisayarda bir e-posta programı "
-                                  "kurulu ve ayarlı olmalıdır.");
+    message.text = text;
     message.icon = platform::ui::MessageIcon::Information;
     message.parent = parent;
     platform::ui::dialogPresenter().message(message);
+}
+
+// The mail program ended: a failure is told with the PDF's place, so the
+// user can send it by hand.
+ProcessLauncher::Ended tellWhenFailed(QPointer<QWidget> parent, const QString& attachment)
+{
+    return [parent, attachment](int exitCode) {
+        if (exitCode == 0)
+            return;
+        QString text = kNotStartedText;
+        if (!attachment.isEmpty())
+            text += QStringLiteral("\nRapor şu dosyaya kaydedildi: %1").arg(attachment);
+        tellNotSent(parent.data(), text);
+    };
 }
 
 } // namespace
@@ -104,9 +122,12 @@ void TMailSorF::saveStoredState() const
     userSettings()->setValue(kStoredGroup + '/' + kStoredCheckBox, CheckBoxOotlook2010->isChecked());
 }
 
-QStringList mailProgramArguments(const QString& address, bool blindCopy, const QString& attachment)
+QStringList mailProgramArguments(const QString& address, bool blindCopy, const QString& subject,
+                                 const QString& attachment)
 {
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), QString()};
+    const QString title = subject.trimmed();
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"),
+                          title.isEmpty() ? QStringLiteral("Rapor") : title};
     if (!attachment.isEmpty())
         arguments << QStringLiteral("--attach") << attachment;
     if (blindCopy) {
@@ -132,11 +153,12 @@ MailOutcome sendReportMail(const std::vector<engine::DisplayPage>& pages, const 
             attachment = request.attachment;
     }
     // Without a PDF the message still goes to the mail program, without an attachment.
-    const QStringList arguments = mailProgramArguments(recipient.address, recipient.blindCopy, attachment);
-    if (!processLauncher().start(kMailProgram, arguments, {})) {
+    const QStringList arguments =
+        mailProgramArguments(recipient.address, recipient.blindCopy, request.title, attachment);
+    if (!processLauncher().start(kMailProgram, arguments, tellWhenFailed(parent, attachment))) {
         if (!attachment.isEmpty())
             QFile::remove(attachment);
-        tellNotStarted(parent);
+        tellNotSent(parent, kNotStartedText);
         return MailOutcome::NotStarted;
     }
     return MailOutcome::Handed;

@@ -20,20 +20,46 @@ QSizeF portraitOf(const engine::DisplayPage& page)
     return page.isLandscape() ? page.sizeMm.transposed() : page.sizeMm;
 }
 
+// "lpstat -a" tells whether a queue accepts jobs: "<name> not accepting
+// requests since ..." when it does not. Without lpstat nothing is known, and
+// the job goes on.
+bool queueRefusesJobs(const QString& printerName)
+{
+    QByteArray answer;
+    // The name joined to the option, so that it can never read as another option.
+    if (processLauncher().run(QStringLiteral("lpstat"), {QStringLiteral("-a") + printerName}, &answer) != 0)
+        return false;
+    const QByteArray name = printerName.toUtf8();
+    for (const QByteArray& line : answer.split('\n'))
+        if (line.startsWith(name + " not accepting"))
+            return true;
+    return false;
+}
+
 } // namespace
 
-bool QtPrintSink::print(const PrintJob& job)
+QString queueRefusesMessage(const QString& printerName)
+{
+    return QStringLiteral("\"%1\" yazıcısı şu anda iş kabul etmiyor. Yazıcının kuyruğunu denetleyiniz.")
+        .arg(printerName);
+}
+
+PrintResult QtPrintSink::print(const PrintJob& job)
 {
     if (!job.pages || job.pages->empty())
-        return false;
+        return {};
+    if (job.printerName.isEmpty())
+        return {false, kNoPrinterMessage};
+    if (queueRefusesJobs(job.printerName))
+        return {false, queueRefusesMessage(job.printerName)};
     const QPrinterInfo info = QPrinterInfo::printerInfo(job.printerName);
     if (info.isNull())
-        return false;
+        return {};
     // A printer object of its own for this job, so copies and paper stay with the job.
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(job.title);
     printer.setCopyCount(std::max(1, job.copies));
-    return printPages(printer, *job.pages);
+    return {printPages(printer, *job.pages), {}};
 }
 
 QStringList rawPrintArguments(const RawPrintJob& job)
@@ -45,16 +71,22 @@ QStringList rawPrintArguments(const RawPrintJob& job)
             QStringLiteral("--"), job.spoolFile};
 }
 
-bool QtPrintSink::printRaw(const RawPrintJob& job)
+PrintResult QtPrintSink::printRaw(const RawPrintJob& job)
 {
-    if (job.printerName.isEmpty() || job.spoolFile.isEmpty())
-        return false;
+    if (job.printerName.isEmpty())
+        return {false, kNoPrinterMessage};
+    if (job.spoolFile.isEmpty())
+        return {};
     QFile spool(job.spoolFile);
     if (!spool.open(QIODevice::WriteOnly) || spool.write(job.bytes) != job.bytes.size())
-        return false;
+        return {};
     spool.close();
-    // lp copies the file into the queue; the file stays with the caller's temporary folder.
-    return processLauncher().start(QStringLiteral("lp"), rawPrintArguments(job), [] {});
+    // lp copies the file into the queue and says by its exit status whether the
+    // queue took it; the file stays with the caller's temporary folder.
+    if (processLauncher().run(QStringLiteral("lp"), rawPrintArguments(job)) != 0)
+        return {false, QStringLiteral("\"%1\" yazıcısı işi kabul etmedi. Yazıcının kuyruğunu denetleyiniz.")
+                           .arg(job.printerName)};
+    return {true, {}};
 }
 
 PrintSink& printSink()

@@ -17,6 +17,19 @@ class QPrinter;
 namespace kurs::reports::output {
 
 inline const QString kPrintProblemMessage = QStringLiteral("Yazdirma esnasında problem oluştu");
+// Said alike by every print path when the computer has no printer.
+inline const QString kNoPrinterMessage = QStringLiteral("Bu bilgisayarda yüklü bir yazıcı bulunamadı.");
+
+// What became of a job: sent, or refused with the text to tell the user
+// (empty: the general print problem).
+struct PrintResult {
+    bool sent = false;
+    QString message;
+
+    explicit operator bool() const { return sent; }
+    // The text for the user of a job that was not sent.
+    QString problemText() const { return message.isEmpty() ? kPrintProblemMessage : message; }
+};
 
 struct PrintJob {
     QString printerName;
@@ -37,18 +50,24 @@ struct RawPrintJob {
 class PrintSink {
   public:
     virtual ~PrintSink() = default;
-    // False when the printer is unknown or the job could not be sent.
-    virtual bool print(const PrintJob& job) = 0;
-    virtual bool printRaw(const RawPrintJob& job) = 0;
+    // Not sent when the printer is unknown, its queue refuses jobs or the job
+    // could not be sent.
+    virtual PrintResult print(const PrintJob& job) = 0;
+    virtual PrintResult printRaw(const RawPrintJob& job) = 0;
 };
 
-// The print system (CUPS): pages through Qt Print Support, raw bytes through
-// "lp -o raw" started by the process launcher.
+// The print system (CUPS): pages through Qt Print Support once "lpstat" has
+// not said that the queue refuses jobs (Qt would drop such a job without a
+// word), raw bytes through "lp -o raw"; both programs started by the process
+// launcher, their exit status read.
 class QtPrintSink : public PrintSink {
   public:
-    bool print(const PrintJob& job) override;
-    bool printRaw(const RawPrintJob& job) override;
+    PrintResult print(const PrintJob& job) override;
+    PrintResult printRaw(const RawPrintJob& job) override;
 };
+
+// The text for a printer whose queue does not take jobs now.
+QString queueRefusesMessage(const QString& printerName);
 
 // The arguments of lp for a raw job on the spool file.
 QStringList rawPrintArguments(const RawPrintJob& job);

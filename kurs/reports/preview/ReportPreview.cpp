@@ -321,20 +321,32 @@ void TRaporOnizlemeF::printReport()
     const PrinterCatalogue& catalogue = printerCatalogue();
     const QStringList printers = catalogue.printerNames();
     if (printers.isEmpty()) {
-        inform(this, QStringLiteral("Bu bilgisayarda yüklü bir yazıcı bulunamadı."));
+        inform(this, output::kNoPrinterMessage);
         return;
     }
     const QString printer = m_job.printerName.isEmpty() ? catalogue.currentName() : m_job.printerName;
     TYaziciSecF dialog(printers, printer, m_job.copies, this);
     if (dialog.showModal() != platform::ui::mrOk)
         return;
-    output::PrintJob job;
-    job.printerName = dialog.printerName();
-    job.copies = dialog.copies();
-    job.title = m_job.title;
-    job.pages = &m_pages;
-    if (!output::printSink().print(job))
-        inform(this, output::kPrintProblemMessage);
+    output::PrintResult result;
+    if (!m_job.rawBytes.isEmpty()) {
+        output::RawPrintJob raw;
+        raw.printerName = dialog.printerName();
+        raw.copies = dialog.copies();
+        raw.title = m_job.title;
+        raw.bytes = m_job.rawBytes;
+        raw.spoolFile = m_job.spoolFile;
+        result = output::printSink().printRaw(raw);
+    } else {
+        output::PrintJob job;
+        job.printerName = dialog.printerName();
+        job.copies = dialog.copies();
+        job.title = m_job.title;
+        job.pages = &m_pages;
+        result = output::printSink().print(job);
+    }
+    if (!result)
+        inform(this, result.problemText());
 }
 
 void TRaporOnizlemeF::savePdf()

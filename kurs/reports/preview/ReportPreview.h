@@ -2,6 +2,7 @@
 // The on-screen preview of a laid-out report: a modal, maximised window that
 // pages through the report, zooms, prints on a chosen printer and saves the
 // report as PDF. It paints the same display lists as the printer and the PDF.
+#include <QByteArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -20,6 +21,10 @@ struct PreviewJob {
     QString title;       // the report's name: print job and PDF title
     QString printerName; // empty: the system's default printer
     int copies = 1;
+    // A text report's printer bytes: printing sends them raw, as the direct
+    // print does, through this spool file; the pages only show them.
+    QByteArray rawBytes = {};
+    QString spoolFile = {};
 };
 
 // One page drawn at the preview's scale on a sheet with a shadow.

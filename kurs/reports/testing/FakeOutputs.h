@@ -1,11 +1,17 @@
 #pragma once
 // Fakes of what leaves the program: the print sink and the process launcher.
 // Each records what it was given; nothing reaches a printer or a program.
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/output/ProcessLauncher.h"
@@ -34,7 +40,7 @@ class FakePrintSink : public output::PrintSink {
     QList<Sent> sent;
     QList<output::RawPrintJob> sentRaw;
 
-    bool print(const output::PrintJob& job) override
+    output::PrintResult print(const output::PrintJob& job) override
     {
         Sent s{job.printerName, job.copies, job.title, {}};
         for (const engine::DisplayPage& page : *job.pages) {
@@ -42,12 +48,12 @@ class FakePrintSink : public output::PrintSink {
             s.firstTexts.append(texts.empty() ? QString() : texts.front()->text);
         }
         sent.append(s);
-        return result;
+        return {result, {}};
     }
-    bool printRaw(const output::RawPrintJob& job) override
+    output::PrintResult printRaw(const output::RawPrintJob& job) override
     {
         sentRaw.append(job);
-        return result;
+        return {result, {}};
     }
 };
 
@@ -71,6 +77,8 @@ class FakeLauncher : public output::ProcessLauncher {
     QByteArray attachmentWhileRunning; // what the mail program would read
     Ended ended;
     int calls = 0;
+    int exitCode = 0;  // what a program run to its end answers
+    QByteArray output; // and what it prints
 
     bool start(const QString& p, const QStringList& a, Ended e) override
     {
@@ -87,6 +95,15 @@ class FakeLauncher : public output::ProcessLauncher {
             ended = std::move(e);
         return result;
     }
+    int run(const QString& p, const QStringList& a, QByteArray* out) override
+    {
+        ++calls;
+        program = p;
+        arguments = a;
+        if (out)
+            *out = output;
+        return result ? exitCode : -1;
+    }
     QString attachment() const { return arguments.value(arguments.indexOf(QStringLiteral("--attach")) + 1); }
 };
 
@@ -102,6 +119,55 @@ class ScopedLauncher {
 
   private:
     output::ProcessLauncher* m_previous;
+};
+
+// Sets environment variables for a scope (nothing: unset) and puts the old values back.
+class ScopedEnvironment {
+  public:
+    void set(const char* name, std::optional<QByteArray> value)
+    {
+        m_old.emplace_back(name,
+                           qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        apply(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_old.rbegin(); it != m_old.rend(); ++it)
+            apply(it->first, it->second);
+    }
+
+  private:
+    static void apply(const char* name, const std::optional<QByteArray>& value)
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_old;
+};
+
+// Outside programs replaced by shell scripts in a folder put first on the
+// search path for the scope.
+class StubPrograms {
+  public:
+    StubPrograms() { m_env.set("PATH", QFile::encodeName(m_folder.path()) + ':' + qgetenv("PATH")); }
+    // The script's body after "#!/bin/sh"; returns its path.
+    QString add(const QString& name, const QByteArray& body)
+    {
+        const QString path = m_folder.filePath(name);
+        QFile script(path);
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\n" + body + "\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        return path;
+    }
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+  private:
+    QTemporaryDir m_folder;
+    ScopedEnvironment m_env;
 };
 
 } // namespace kurs::reports::testing

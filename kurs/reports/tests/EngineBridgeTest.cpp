@@ -20,8 +20,9 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/testing/FakeOutputs.h"
 #include "kurs/reports/VnRapor.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
+#include "platform/files/PrivateFolder.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::reports;
 using kurs::reports::testing::FakeLauncher;
@@ -181,25 +182,38 @@ TEST_F(BridgeFixture, PdfHasThePagesOfTheLayout)
     EXPECT_EQ(pdfPageCount(pdf), 3);
 }
 
-TEST_F(BridgeFixture, EMailStartsTheMailProgramWithThePdfKeptUntilTheNextOutput)
+TEST_F(BridgeFixture, EMailStartsTheMailProgramWithThePdfKeptUntilTheProgramEnds)
 {
     const ReportPlace place = placeWith(listDesign());
-    presenter.answerModal([](QDialog& dialog) {
-        static_cast<output::TMailSorF&>(dialog).EditEmail->setText(QStringLiteral("veli@ornek.com"));
-        return int(platform::ui::mrOk);
-    });
+    const auto answerAddress = [this] {
+        presenter.answerModal([](QDialog& dialog) {
+            static_cast<output::TMailSorF&>(dialog).EditEmail->setText(QStringLiteral("veli@ornek.com"));
+            return int(platform::ui::mrOk);
+        });
+    };
+    answerAddress();
     ASSERT_TRUE(outputReportPlace(*service, place, ReportOutput::EMail));
     EXPECT_EQ(launcher.program, QStringLiteral("xdg-email"));
     const QString attachment = launcher.attachment();
-    EXPECT_EQ(QFileInfo(attachment).fileName(), QStringLiteral("ekdosya.pdf"));
-    EXPECT_TRUE(QFileInfo(attachment).absolutePath().startsWith(root.path(InstallRoot::Folder::Temp)));
+    EXPECT_EQ(launcher.arguments.mid(0, 3),
+              QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Liste")}));
+    EXPECT_EQ(QFileInfo(attachment).fileName(), QStringLiteral("Liste.pdf"));
+    const QFileInfo folder(QFileInfo(attachment).absolutePath());
+    EXPECT_EQ(folder.absolutePath(), QDir(root.path(InstallRoot::Folder::Temp)).absolutePath());
+    EXPECT_EQ(folder.permissions() & 0x0777,
+              QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     EXPECT_EQ(pdfPageCount(attachment), 3); // still there for the mail program after the output returned
     EXPECT_TRUE(service->OutputFile.isEmpty());
 
-    // The next output removes it; a PDF asks for its file again.
+    // The next outputs keep it: a mail program may read it only when the message is sent.
     presenter.answerFiles({});
     outputReportPlace(*service, place, ReportOutput::Pdf);
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Files), 1);
+    answerAddress();
+    outputReportPlace(*service, place, ReportOutput::EMail);
+    EXPECT_EQ(QFileInfo(launcher.attachment()).fileName(), QStringLiteral("Liste (2).pdf"));
+    EXPECT_EQ(pdfPageCount(attachment), 3);
+    platform::files::removePrivateFolders(); // as at the program's end
     EXPECT_FALSE(QFileInfo::exists(attachment));
 }
 
@@ -229,6 +243,59 @@ TEST_F(BridgeFixture, ATextDesignSendsItsBytesRawToThePlacesPrinter)
     outputReportPlace(*service, placeWith(textListDesign()), ReportOutput::EMail);
     EXPECT_EQ(presenter.last().text, QStringLiteral("Dot Matrix raporlar icin email gonderilemez"));
     EXPECT_EQ(launcher.calls, 0);
+}
+
+TEST_F(BridgeFixture, PrintingATextReportsPreviewSendsItsBytesRawAsTheDirectPrintDoes)
+{
+    students = engine::testing::studentTable(2);
+    dataSets[QStringLiteral("LISTE")] = students.get();
+    ASSERT_TRUE(outputReportPlace(*service, placeWith(textListDesign()), ReportOutput::Print));
+    ASSERT_EQ(sink.sentRaw.size(), 1);
+    const QByteArray direct = sink.sentRaw[0].bytes;
+
+    presenter.answerModal([](QDialog& dialog) {
+        static_cast<preview::TRaporOnizlemeF&>(dialog).printReport();
+        return 0;
+    });
+    presenter.answerModal([](QDialog&) { return int(platform::ui::mrOk); }); // the printer choice
+    outputReportPlace(*service, placeWith(textListDesign()), ReportOutput::Preview);
+    EXPECT_TRUE(sink.sent.isEmpty()); // nothing printed as a picture
+    ASSERT_EQ(sink.sentRaw.size(), 2);
+    EXPECT_EQ(sink.sentRaw[1].bytes, direct);
+    EXPECT_EQ(sink.sentRaw[1].printerName, QStringLiteral("Epson LX-300"));
+    EXPECT_EQ(sink.sentRaw[1].copies, 2);
+    EXPECT_FALSE(sink.sentRaw[1].spoolFile.isEmpty());
+}
+
+TEST_F(BridgeFixture, EveryPrintPathSaysAlikeThatTheComputerHasNoPrinter)
+{
+    printers.names.clear();
+    printers.current = -1;
+    students = engine::testing::studentTable(2);
+    dataSets[QStringLiteral("LISTE")] = students.get();
+    struct Case {
+        const char* what;
+        Design design;
+        ReportOutput output;
+    };
+    const Case cases[] = {
+        {"graphic print", listDesign(), ReportOutput::Print},
+        {"text print", textListDesign(), ReportOutput::Print},
+        {"graphic preview", listDesign(), ReportOutput::Preview},
+        {"text preview", textListDesign(), ReportOutput::Preview},
+    };
+    for (const Case& c : cases) {
+        presenter.clear();
+        presenter.answerModal([](QDialog& dialog) {
+            static_cast<preview::TRaporOnizlemeF&>(dialog).printReport();
+            return 0;
+        });
+        outputReportPlace(*service, placeWith(c.design), c.output);
+        EXPECT_EQ(presenter.last().text, QStringLiteral("Bu bilgisayarda yüklü bir yazıcı bulunamadı."))
+            << c.what;
+    }
+    EXPECT_TRUE(sink.sent.isEmpty());
+    EXPECT_TRUE(sink.sentRaw.isEmpty());
 }
 
 TEST(TextPreviewTest, PrinterBytesBecomeFixedPitchLinesOnePagePerFormFeed)

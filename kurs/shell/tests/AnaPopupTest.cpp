@@ -40,6 +40,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
+#include "platform/sheet/SheetFile.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -357,11 +358,20 @@ TEST_F(AnaFormVerisi, GridPopupExportsTheVisibleColumnsOfTheGridsRows)
     ASSERT_EQ(ana->PopupGRID->PopupComponent(), grid);
     ana->PopupGRID->ExceleAktar1->trigger();
 
-    const QString dosya = kurs::data::TempDizini() + QStringLiteral("Temp1.txt");
-    QFile f(dosya);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << dosya.toStdString();
-    EXPECT_EQ(f.readAll(), QByteArray("Ad\tSoyad\r\nALI\tKAYA\r\nVELI\tDEMIR\r\n"));
     ASSERT_EQ(acici.kayit.requests.size(), 1);
+    const auto& istek = acici.kayit.requests.first();
+    const QString dosya = istek.arguments.isEmpty() ? istek.path : istek.arguments.last();
+    EXPECT_EQ(QFileInfo(dosya).fileName(), QStringLiteral("Liste.xlsx"));
+    // In the run's private folder under the installation's Temp.
+    EXPECT_EQ(QFileInfo(QFileInfo(dosya).absolutePath()).absolutePath(),
+              QDir(kurs::data::TempDizini()).absolutePath());
+    const platform::sheet::Sheet sayfa = platform::sheet::readWorkbook(dosya).sheets.at(0);
+    QStringList satirlar;
+    for (int satir = 1; satir <= 3; ++satir)
+        satirlar << sayfa.cell(satir, 1).text + QLatin1Char('|') + sayfa.cell(satir, 2).text;
+    EXPECT_EQ(satirlar, QStringList({QStringLiteral("Ad|Soyad"), QStringLiteral("ALI|KAYA"),
+                                     QStringLiteral("VELI|DEMIR")}));
+    EXPECT_TRUE(sayfa.cell(1, 3).isEmpty()); // the hidden column is not exported
 }
 
 TEST_F(AnaFormVerisi, MoneySymbolComesFromTheSettingsRowAndTheBackgroundPictureIsCleared)

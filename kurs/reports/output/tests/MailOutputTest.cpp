@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -66,14 +68,15 @@ TEST_F(MailFixture, AGivenAddressIsABlindCopyAndTheCallersPdfIsAttached)
 {
     MailRequest request;
     request.runAddress = QStringLiteral("  veli@ornek.com ");
-    request.attachment = folder.filePath(kMailAttachmentName);
+    request.title = QStringLiteral("Öğrenci Listesi");
+    request.attachment = folder.filePath(QStringLiteral("Öğrenci Listesi.pdf"));
     EXPECT_EQ(sendReportMail(kTwoPages, request), MailOutcome::Handed);
 
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0); // no dialog
     EXPECT_EQ(launcher.program, QStringLiteral("xdg-email"));
     const QString pdf = launcher.attachment();
     EXPECT_EQ(launcher.arguments, QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"),
-                                               QString(), QStringLiteral("--attach"), pdf,
+                                               request.title, QStringLiteral("--attach"), pdf,
                                                QStringLiteral("--bcc"), QStringLiteral("veli@ornek.com")}));
     EXPECT_EQ(pdf, request.attachment);
     EXPECT_TRUE(launcher.attachmentWhileRunning.startsWith("%PDF"));
@@ -125,7 +128,7 @@ TEST_F(MailFixture, WithoutAnAddressNothingIsSent)
 
 TEST_F(MailFixture, AnAddressCanNeitherBeAnOptionNorAddHeaderFields)
 {
-    EXPECT_EQ(mailProgramArguments(QStringLiteral("--attach=/etc/passwd?cc=x@y"), false, {}).last(),
+    EXPECT_EQ(mailProgramArguments(QStringLiteral("--attach=/etc/passwd?cc=x@y"), false, {}, {}).last(),
               QStringLiteral("mailto:--attach%3D%2Fetc%2Fpasswd%3Fcc%3Dx@y"));
 }
 
@@ -134,10 +137,98 @@ TEST_F(MailFixture, AMailProgramThatCannotStartIsReportedAndLeavesNoFile)
     launcher.result = false;
     MailRequest request;
     request.runAddress = QStringLiteral("veli@ornek.com");
-    request.attachment = folder.filePath(kMailAttachmentName);
+    request.attachment = folder.filePath(QStringLiteral("Liste.pdf"));
     EXPECT_EQ(sendReportMail(kTwoPages, request), MailOutcome::NotStarted);
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
     EXPECT_FALSE(QFileInfo::exists(request.attachment));
+}
+
+// The desktop's real xdg-email, with a stub mail program (MAILER) that writes
+// down what it was handed, and with no mail program at all.
+namespace {
+
+// The system's launcher, telling the test when the program has ended.
+struct WatchedLauncher : ProcessLauncher {
+    QtProcessLauncher system;
+    bool ended = false;
+    bool start(const QString& program, const QStringList& arguments, Ended then) override
+    {
+        return system.start(program, arguments, [this, then](int exitCode) {
+            if (then)
+                then(exitCode);
+            ended = true;
+        });
+    }
+    int run(const QString& program, const QStringList& arguments, QByteArray* output) override
+    {
+        return system.run(program, arguments, output);
+    }
+};
+
+} // namespace
+
+TEST(MailProgramTest, TheDesktopsMailProgramGetsTheSubjectAndAttachmentOrItsAbsenceIsTold)
+{
+    platform::ui::testing::testApplication();
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty())
+        << "xdg-email is missing: scripts/install-deps.sh installs xdg-utils";
+    struct Case {
+        bool mailer;
+        const char* subject;
+        const char* handed; // what the mail program got; "" when none
+    };
+    const Case cases[] = {
+        {true, "Öğrenci Listesi",
+         "mailto:?subject=%C3%96%C4%9Frenci%20Listesi&attach=<folder>/%C3%96%C4%9Frenci%20Listesi.pdf&bcc="
+         "veli@ornek.com"},
+        {true, "",
+         "mailto:?subject=Rapor&attach=<folder>/%C3%96%C4%9Frenci%20Listesi.pdf&bcc=veli@ornek.com"},
+        {false, "Öğrenci Listesi", ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogPresenter presenter;
+        platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
+        WatchedLauncher launcher;
+        kurs::reports::testing::ScopedLauncher scopedLauncher(launcher);
+        kurs::reports::testing::StubPrograms programs;
+        const QString record = programs.filePath(QStringLiteral("handed.txt"));
+        const QString mailer =
+            programs.add(QStringLiteral("posta"), "printf '%s' \"$1\" > '" + QFile::encodeName(record) + "'");
+        kurs::reports::testing::ScopedEnvironment desktop;
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                                 "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
+            desktop.set(name, std::nullopt);
+        desktop.set("BROWSER", QFile::encodeName(programs.filePath(QStringLiteral("tarayici-yok"))));
+        desktop.set("MAILER", c.mailer ? std::optional(QFile::encodeName(mailer)) : std::nullopt);
+        // A folder name that the mail address needs not encode.
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/posta-XXXXXX"));
+
+        MailRequest request;
+        request.runAddress = QStringLiteral("veli@ornek.com");
+        request.title = QString::fromUtf8(c.subject);
+        request.attachment = folder.filePath(QStringLiteral("Öğrenci Listesi.pdf"));
+        ASSERT_EQ(sendReportMail(kTwoPages, request), MailOutcome::Handed) << c.subject;
+        while (!launcher.ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+        QFile handed(record);
+        const QString got =
+            handed.open(QIODevice::ReadOnly) ? QString::fromUtf8(handed.readAll()) : QString();
+        EXPECT_EQ(got, QString::fromUtf8(c.handed).replace(QStringLiteral("<folder>"),
+                                                           QFileInfo(folder.path()).canonicalFilePath()))
+            << c.subject;
+        if (c.mailer) {
+            EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0) << c.subject;
+        } else {
+            ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+            EXPECT_EQ(presenter.last().text,
+                      QStringLiteral("E-posta programı başlatılamadı. Bilgisayarda bir "
+                                     "e-posta programı kurulu ve ayarlı olmalıdır.\n"
+                                     "Rapor şu dosyaya kaydedildi: ") +
+                          request.attachment);
+        }
+    }
 }
 
 TEST(PrintHelperTest, PagesAreJoinedPdfPagesAndNothingIsHandedWithoutAHelper)

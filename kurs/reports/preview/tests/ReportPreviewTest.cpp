@@ -201,6 +201,20 @@ TEST_F(PreviewFixture, PrintCancelledOrWithoutPrintersSendsNothing)
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
 }
 
+TEST_F(PreviewFixture, AQueueThatRefusesJobsIsToldByThePreview)
+{
+    kurs::reports::testing::StubPrograms programs;
+    programs.add(QStringLiteral("lpstat"), "echo \"Ofis not accepting requests since Thu 17 Dec 2026 -\"");
+    output::QtPrintSink system;
+    kurs::reports::testing::ScopedPrintSink systemSink(system);
+    TRaporOnizlemeF preview(threePages(), {QStringLiteral("Liste"), QStringLiteral("Ofis"), 1});
+    presenter.answerModal([](QDialog&) { return int(platform::ui::mrOk); });
+    preview.printReport();
+    EXPECT_EQ(
+        presenter.last().text,
+        QStringLiteral("\"Ofis\" yazıcısı şu anda iş kabul etmiyor. Yazıcının kuyruğunu denetleyiniz."));
+}
+
 TEST_F(PreviewFixture, AFailedPrintIsReported)
 {
     TRaporOnizlemeF preview(threePages(), {});
@@ -291,6 +305,53 @@ TEST(PrintSinkTest, RawBytesGoToLpAsAnArgumentListWithTheSpoolFile)
 
     launcher.result = false;
     EXPECT_FALSE(sink.printRaw(job));
+}
+
+// The print system's own programs, replaced by scripts: lp and lpstat answer
+// as CUPS does for a queue that takes jobs and for one that refuses them.
+TEST(PrintSinkTest, AJobTheQueueRefusesIsToldNotTakenForSent)
+{
+    platform::ui::testing::testApplication();
+    struct Case {
+        const char* lp;     // the script's body
+        const char* lpstat; // the script's body
+        bool sent;
+        const char* told; // to the user, when not sent
+    };
+    const Case cases[] = {
+        {"exit 0", "echo \"Ofis accepting requests since Thu 17 Dec 2026\"", true, ""},
+        {"echo 'lp: Destination \"Ofis\" is not accepting jobs.' >&2; exit 1",
+         "echo \"Ofis not accepting requests since Thu 17 Dec 2026 -\"; echo '\treason unknown'", false,
+         "\"Ofis\" yazıcısı şu anda iş kabul etmiyor. Yazıcının kuyruğunu denetleyiniz."},
+    };
+    for (const Case& c : cases) {
+        kurs::reports::testing::StubPrograms programs;
+        programs.add(QStringLiteral("lp"), c.lp);
+        programs.add(QStringLiteral("lpstat"), c.lpstat);
+        QTemporaryDir dir;
+        output::QtPrintSink sink;
+
+        output::RawPrintJob raw;
+        raw.printerName = QStringLiteral("Ofis");
+        raw.bytes = "\x1B@  Ali\r\n\x0C";
+        raw.spoolFile = dir.filePath(QStringLiteral("rapor.prn"));
+        const output::PrintResult rawResult = sink.printRaw(raw);
+        EXPECT_EQ(rawResult.sent, c.sent) << c.lp;
+        if (!c.sent) {
+            EXPECT_EQ(
+                rawResult.problemText(),
+                QStringLiteral("\"Ofis\" yazıcısı işi kabul etmedi. Yazıcının kuyruğunu denetleyiniz."));
+        }
+
+        // A graphic job asks the queue first: Qt would drop a refused job without a word.
+        if (!c.sent) {
+            const std::vector<DisplayPage> pages = threePages();
+            output::PrintJob job;
+            job.printerName = QStringLiteral("Ofis");
+            job.pages = &pages;
+            EXPECT_EQ(sink.print(job).problemText(), QString::fromUtf8(c.told));
+        }
+    }
 }
 
 TEST_F(PreviewFixture, PictureOfAListReport)
