@@ -38,28 +38,39 @@ QFont itemFont(const reportlayout::ItemRecord& r)
     return font;
 }
 
-QRect itemTextRect(const QRect& itemRect)
+// Wrapped text starts at the top. One line stands in the middle of the item,
+// raised when what a font sets below the baseline (the underscore lies below
+// the font's own descent) would pass the item's bottom edge: then only the
+// empty room above the capitals is cut, never an underscore or the tail of a
+// g, ş or ç. The painter clips to `clip`, so the line box may be higher than
+// the item.
+CaptionPlace captionPlace(const reportlayout::ItemRecord& r, const QRect& itemRect)
 {
-    return itemRect.adjusted(kTextInset, 0, -kTextInset, 0);
-}
-
-// Wrapped text starts at the top. One line stands in the middle of the item;
-// a line higher than the item stands on its bottom edge instead, so what lies
-// below the baseline (underscores, the tails of g, ş and ç) still shows and
-// only the empty room above the capitals is cut.
-int itemTextFlags(const reportlayout::ItemRecord& r)
-{
-    if (r.wordWrap)
-        return horizontalAlignment(r.alignment) | Qt::AlignTop | Qt::TextWordWrap;
-    const bool tooHigh = QFontMetrics(itemFont(r)).height() > r.height;
-    return horizontalAlignment(r.alignment) | (tooHigh ? Qt::AlignBottom : Qt::AlignVCenter);
+    CaptionPlace place;
+    place.clip = itemRect.adjusted(kTextInset, 0, -kTextInset, 0);
+    const int horizontal = horizontalAlignment(r.alignment);
+    if (r.wordWrap) {
+        place.box = place.clip;
+        place.flags = horizontal | Qt::AlignTop | Qt::TextWordWrap;
+        return place;
+    }
+    const QFontMetrics metrics(itemFont(r));
+    const int below = std::max(metrics.descent(), metrics.boundingRect(QLatin1Char('_')).bottom() + 1);
+    const int centred = itemRect.top() + (itemRect.height() - metrics.height()) / 2 + metrics.ascent();
+    const int baseline = std::min(centred, itemRect.bottom() + 1 - below);
+    place.box = QRect(place.clip.left(), baseline - metrics.ascent(), place.clip.width(), metrics.height());
+    place.flags = horizontal | Qt::AlignTop | Qt::TextDontClip;
+    return place;
 }
 
 bool captionFits(const reportlayout::ItemRecord& r)
 {
-    const QRect area = itemTextRect(QRect(0, 0, r.width, r.height));
-    const QRect needed = QFontMetrics(itemFont(r)).boundingRect(area, itemTextFlags(r), r.caption);
-    return needed.width() <= area.width() && (!r.wordWrap || needed.height() <= area.height());
+    const CaptionPlace place = captionPlace(r, QRect(0, 0, r.width, r.height));
+    const QFontMetrics metrics(itemFont(r));
+    if (!r.wordWrap)
+        return metrics.horizontalAdvance(r.caption) <= place.clip.width();
+    const QRect needed = metrics.boundingRect(place.clip, place.flags, r.caption);
+    return needed.width() <= place.clip.width() && needed.height() <= place.clip.height();
 }
 
 } // namespace plandeks

@@ -11,10 +11,14 @@ namespace plandeks {
 
 // Points at 96 dots per inch, whatever the screen, as the page is measured.
 QFont itemFont(const reportlayout::ItemRecord& record);
-// The part of the item the caption is drawn in.
-QRect itemTextRect(const QRect& itemRect);
-// The flags for QPainter::drawText in itemTextRect.
-int itemTextFlags(const reportlayout::ItemRecord& record);
+
+struct CaptionPlace {
+    QRect clip; // what of the caption shows: the item less a small inset left and right
+    QRect box;  // the rectangle for QPainter::drawText
+    int flags = 0;
+};
+// Where the caption of an item drawn in `itemRect` stands.
+CaptionPlace captionPlace(const reportlayout::ItemRecord& record, const QRect& itemRect);
 // Whether the whole caption shows in the item.
 bool captionFits(const reportlayout::ItemRecord& record);
 

@@ -672,9 +672,8 @@ void LayoutDocument::paste()
         m_currentItem = created.id;
         pasted = true;
     }
-    if (pasted) {
-            selectItemsOfKinds();
-    }
+    if (pasted)
+        selectItemsOfKinds();
 }
 
 // ---------------------------------------------------------------- gestures

@@ -147,7 +147,8 @@ QString MainWindow::folder(const QString& name) const
 // dialog given a folder that does not exist takes its name for the file's.
 QString MainWindow::reportFolder() const
 {
-    const QString reports = platform::files::InstallRoot(m_root).path(platform::files::InstallRoot::Folder::Reports);
+    const QString reports =
+        platform::files::InstallRoot(m_root).path(platform::files::InstallRoot::Folder::Reports);
     if (QDir().mkpath(reports))
         return reports;
     return QDir(m_root).exists() ? m_root : QDir::homePath();
@@ -184,7 +185,8 @@ void MainWindow::startUp()
     if (!m_startFileOpened && !m_startFile.isEmpty() && QFileInfo(m_startFile).isFile()) {
         doc.resetKeepingSettings();
         QString refusal;
-        if (std::optional<LayoutDocument> opened = openDocument(doc, m_startFile, folder("Formlar"), &refusal)) {
+        if (std::optional<LayoutDocument> opened =
+                openDocument(doc, m_startFile, folder("Formlar"), &refusal)) {
             m_session.replace(std::move(*opened));
             m_currentFile = m_startFile;
             m_startFileOpened = true;
@@ -290,7 +292,8 @@ void MainWindow::openReport()
     const QString path = chosen.first();
     m_surface->showProgress(int(QFileInfo(path).size() / reportlayout::kRecordSize));
     QString refusal;
-    std::optional<LayoutDocument> opened = openDocument(m_session.document(), path, folder("Formlar"), &refusal);
+    std::optional<LayoutDocument> opened =
+        openDocument(m_session.document(), path, folder("Formlar"), &refusal);
     m_surface->hideProgress();
     if (!opened) {
         showMessage(refusal.isEmpty() ? kOpenFailed : refusal);

@@ -77,7 +77,8 @@ void MergeDialog::browse(int number)
     request.kind = platform::ui::FileRequest::Kind::Open;
     request.fileName = slot(number)->text();
     // The slots name report layouts; merged lists are offered as well.
-    request.filter = reportlayout::layoutDialogFilter() + QStringLiteral(";;") + reportlayout::mergedListDialogFilter();
+    request.filter =
+        reportlayout::layoutDialogFilter() + QStringLiteral(";;") + reportlayout::mergedListDialogFilter();
     request.parent = this;
     const QStringList chosen = platform::ui::dialogPresenter().chooseFiles(request);
     if (!chosen.isEmpty())

@@ -29,9 +29,8 @@ bool sizesFit(const reportlayout::ReportLayout& layout)
     return fits(layout.page.width) && fits(layout.page.height) &&
            std::all_of(layout.bands.begin(), layout.bands.end(),
                        [&](const reportlayout::BandRecord& b) { return fits(b.height); }) &&
-           std::all_of(layout.items.begin(), layout.items.end(), [&](const reportlayout::ItemRecord& i) {
-               return fits(i.width) && fits(i.height);
-           });
+           std::all_of(layout.items.begin(), layout.items.end(),
+                       [&](const reportlayout::ItemRecord& i) { return fits(i.width) && fits(i.height); });
 }
 
 } // namespace plandeks

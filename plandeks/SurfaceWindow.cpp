@@ -148,8 +148,8 @@ void SurfaceCanvas::paintRulers(QPainter& painter, const QRect& exposed)
     const int vLength = doc.page().height;
     painter.fillRect(QRect(0, top, h - 1, vLength), palette().base());
     painter.drawLine(h - 1, top, h - 1, top + vLength);
-    for (const RulerMark& mark :
-         rulerMarks(scale, 0, vLength, exposed.top() - top - kLabelRoom, exposed.bottom() - top + kLabelRoom)) {
+    for (const RulerMark& mark : rulerMarks(scale, 0, vLength, exposed.top() - top - kLabelRoom,
+                                            exposed.bottom() - top + kLabelRoom)) {
         painter.drawLine(h - mark.length, top + mark.position, h - 1, top + mark.position);
         if (mark.label >= 0)
             painter.drawText(h - 15 - 6, top + mark.labelPosition + 8, QString::number(mark.label));
@@ -204,7 +204,9 @@ void SurfaceCanvas::paintItem(QPainter& painter, const Item& item, const QRect& 
                item.record.lineColour);
     painter.setFont(itemFont(item.record));
     painter.setPen(colourFromStored(item.record.fontColour));
-    painter.drawText(itemTextRect(r), itemTextFlags(item.record), item.record.caption);
+    const CaptionPlace caption = captionPlace(item.record, r);
+    painter.setClipRect(caption.clip, Qt::IntersectClip);
+    painter.drawText(caption.box, caption.flags, item.record.caption);
     painter.restore();
 }
 
@@ -250,7 +252,9 @@ bool SurfaceCanvas::event(QEvent* event)
                                         : LayoutDocument::Hit{};
     const Item* item = hit.kind == LayoutDocument::Hit::Kind::Item ? doc.item(hit.item) : nullptr;
     if (item && !captionFits(item->record)) {
-        QToolTip::showText(help->globalPos(), item->record.caption, this, doc.itemRect(item->id).translated(kPageOrigin));
+        event->accept();
+        QToolTip::showText(help->globalPos(), item->record.caption, this,
+                           doc.itemRect(item->id).translated(kPageOrigin));
     } else {
         QToolTip::hideText();
         event->ignore();
