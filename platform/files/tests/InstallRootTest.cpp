@@ -36,3 +36,19 @@ TEST(InstallRoot, CreatesEveryFolderAndFindsFilesWithoutRegardToCase)
     EXPECT_EQ(root.findFile(Folder::DefaultDesigns, QStringLiteral("Yok.arp")),
               root.filePath(Folder::DefaultDesigns, QStringLiteral("Yok.arp")));
 }
+
+TEST(InstallRoot, TheRootOptionIsNoneOfTheProgramsArguments)
+{
+    const struct {
+        QStringList arguments;
+        QStringList expected;
+    } cases[] = {
+        {{"--root", "/tmp/kok", "/tmp/rapor.rap"}, {"/tmp/rapor.rap"}},
+        {{"/tmp/iki", "kelime.rap", "--root", "/tmp/kok"}, {"/tmp/iki", "kelime.rap"}},
+        {{"-sp"}, {"-sp"}},
+        {{"--root"}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InstallRoot::withoutRootOption(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
+}
