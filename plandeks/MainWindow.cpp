@@ -17,6 +17,7 @@
 #include "plandeks/SizeLimits.h"
 #include "plandeks/SurfaceWindow.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/files/RootOption.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 #include "reportlayout/LayoutUnits.h"
@@ -49,7 +50,7 @@ QRect screenArea()
 MainWindow::MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
       m_root(platform::files::InstallRoot::fromArguments(arguments, programFolder).root()),
-      m_arguments(platform::files::InstallRoot::withoutRootOption(arguments))
+      m_arguments(platform::files::withoutRootOption(arguments))
 {
     setObjectName("TRaporDizaynF");
     setWindowTitle(kWindowCaption);
@@ -143,15 +144,20 @@ QString MainWindow::folder(const QString& name) const
     return QDir(m_root).filePath(name);
 }
 
-// The file dialogs start in the report folder, made when it is missing: a
-// dialog given a folder that does not exist takes its name for the file's.
+// A save dialog starts in a folder that exists, made when it is missing: a
+// dialog given a missing folder takes its name for the file's, and Enter
+// would write that file beside it.
+QString MainWindow::dialogFolder(const QString& path) const
+{
+    if (QDir().mkpath(path))
+        return path;
+    return QDir(m_root).exists() ? m_root : QDir::homePath();
+}
+
 QString MainWindow::reportFolder() const
 {
-    const QString reports =
-        platform::files::InstallRoot(m_root).path(platform::files::InstallRoot::Folder::Reports);
-    if (QDir().mkpath(reports))
-        return reports;
-    return QDir(m_root).exists() ? m_root : QDir::homePath();
+    return dialogFolder(
+        platform::files::InstallRoot(m_root).path(platform::files::InstallRoot::Folder::Reports));
 }
 
 void MainWindow::placeWindows()
@@ -366,7 +372,7 @@ void MainWindow::removeBackgroundPicture()
 
 void MainWindow::mergeReports()
 {
-    MergeDialog dialog(folder("Design"), windowTitle(), this);
+    MergeDialog dialog(dialogFolder(folder("Design")), windowTitle(), this);
     dialog.showModal();
 }
 

@@ -56,6 +56,7 @@ class MainWindow : public QMainWindow {
     void buildToolBar();
     void syncTools();
     QString folder(const QString& name) const;
+    QString dialogFolder(const QString& path) const;
     QString reportFolder() const;
     QString askFileToSave();
     bool writeTo(const QString& path);

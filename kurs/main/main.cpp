@@ -17,6 +17,7 @@
 #include "kurs/shell/StopSignals.h"
 #include "kurs/shell/Version.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/files/RootOption.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/TurkishLanguage.h"
 
@@ -61,7 +62,7 @@ int main(int argc, char* argv[])
     // The designer program started from here works in the same installation.
     qputenv("DADO_ROOT", QFile::encodeName(root.root()));
     kurs::shell::kurulumDosyalariniKur(root); // the shipped report files a new installation lacks
-    const QStringList args = InstallRoot::withoutRootOption(app.arguments().mid(1));
+    const QStringList args = platform::files::withoutRootOption(app.arguments().mid(1));
 
     auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);
     if (args.isEmpty() || args.first().toLower() != QLatin1String("-sp")) {

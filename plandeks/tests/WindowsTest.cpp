@@ -34,6 +34,17 @@ using Kind = ScriptedDialogPresenter::Kind;
 
 const QString kOpenFailed = QStringLiteral("Dosya açılırken hata meydana geldi\r\nUyumsuz dosya olabililir");
 
+// Also keeps the folder each file dialog starts in.
+class FolderKeepingPresenter : public ScriptedDialogPresenter {
+  public:
+    QStringList chooseFiles(const platform::ui::FileRequest& request) override
+    {
+        folders.append(request.directory);
+        return ScriptedDialogPresenter::chooseFiles(request);
+    }
+    QStringList folders;
+};
+
 class PlandeksWindows : public ::testing::Test {
   protected:
     PlandeksWindows() : m_scope(m_presenter) { platform::ui::testing::testApplication(); }
@@ -68,7 +79,7 @@ class PlandeksWindows : public ::testing::Test {
     static QPoint onCanvas(QPoint onPage) { return onPage + SurfaceCanvas::kPageOrigin; }
 
     QTemporaryDir m_dir;
-    ScriptedDialogPresenter m_presenter;
+    FolderKeepingPresenter m_presenter;
     platform::ui::ScopedDialogPresenter m_scope;
 };
 
@@ -531,9 +542,20 @@ TEST_F(PlandeksWindows, TheReportFolderIsTheInstallationsAsTheMainProgramFindsIt
         EXPECT_EQ(window->currentFile(), c.startFile);
         m_presenter.answerFiles({});
         window->saveReportAs();
-        EXPECT_EQ(m_presenter.last().directory, c.reports);
+        EXPECT_EQ(m_presenter.folders.last(), c.reports);
         EXPECT_TRUE(QFileInfo(c.reports).isDir()) << "a missing folder would be taken for the file's name";
         QDir(c.reports).removeRecursively();
+
+        // The merged list is saved beside the reports, in "Design".
+        m_presenter.answerModal([](QDialog& d) {
+            static_cast<MergeDialog&>(d).saveButton()->click();
+            return d.result();
+        });
+        window->mergeReports();
+        const QString design = QFileInfo(c.reports).path() + "/Design";
+        EXPECT_EQ(m_presenter.folders.last(), design);
+        EXPECT_TRUE(QFileInfo(design).isDir());
+        QDir(design).removeRecursively();
     }
 }
 

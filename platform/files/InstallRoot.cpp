@@ -41,19 +41,6 @@ InstallRoot InstallRoot::fromArguments(const QStringList& arguments, const QStri
     return InstallRoot(programDir);
 }
 
-QStringList InstallRoot::withoutRootOption(const QStringList& arguments)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--root")) {
-            ++i;
-            continue;
-        }
-        out << arguments[i];
-    }
-    return out;
-}
-
 QString InstallRoot::path(Folder folder) const
 {
     const QString rel = relativePath(folder);

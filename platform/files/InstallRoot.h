@@ -15,9 +15,6 @@ public:
 
     // "--root PATH" among the arguments wins, then DADO_ROOT, then the program folder.
     static InstallRoot fromArguments(const QStringList& arguments, const QString& programDir);
-    // The arguments without "--root PATH": that pair names the installation,
-    // it is none of the program's own arguments.
-    static QStringList withoutRootOption(const QStringList& arguments);
 
     const QString& root() const { return m_root; }
     QString path(Folder folder) const;

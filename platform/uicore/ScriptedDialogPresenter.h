@@ -22,7 +22,6 @@ class ScriptedDialogPresenter : public DialogPresenter {
         QList<int> buttons; // boxes
         int defaultButton = 0;
         QString inputText;   // input: the initial value
-        QString directory;   // file dialogs: the folder they start in
         QString objectName;  // balloon: the control's; modal: the dialog's
         QString className;   // modal: the dialog's class
         int result = mrNone; // what was answered (boxes and modal dialogs)

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/InstallRoot.h"
+#include "platform/files/RootOption.h"
 
 using platform::files::InstallRoot;
 using Folder = InstallRoot::Folder;
@@ -50,5 +51,5 @@ TEST(InstallRoot, TheRootOptionIsNoneOfTheProgramsArguments)
         {{}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(InstallRoot::withoutRootOption(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(platform::files::withoutRootOption(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
 }
