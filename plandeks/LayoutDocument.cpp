@@ -639,8 +639,7 @@ void LayoutDocument::deleteSelection()
     const QList<ItemId> selected = selectedItems();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         removeItem(*it);
-    if (!selected.isEmpty())
-        selectPage();
+    selectPage();
 }
 
 void LayoutDocument::copySelection()
