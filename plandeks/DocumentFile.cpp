@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "plandeks/SizeLimits.h"
+
 namespace plandeks {
 
 namespace {
@@ -36,12 +38,17 @@ std::optional<QImage> loadBackgroundPicture(const QString& path, const QString& 
 }
 
 std::optional<LayoutDocument> openDocument(const LayoutDocument& current, const QString& path,
-                                           const QString& formsFolder)
+                                           const QString& formsFolder, QString* refusal)
 {
     reportlayout::ReportLayout layout;
     try {
         layout = reportlayout::readLayout(path);
     } catch (const platform::files::RecordFileError&) {
+        return std::nullopt;
+    }
+    if (!sizesFit(layout)) {
+        if (refusal)
+            *refusal = QStringLiteral("Dosyadaki ölçüler çok büyük.\r\n") + sizeLimitText();
         return std::nullopt;
     }
     const std::optional<QImage> picture = loadBackgroundPicture(layout.page.backgroundPicture, formsFolder);

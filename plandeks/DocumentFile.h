@@ -16,8 +16,10 @@ std::optional<QImage> loadBackgroundPicture(const QString& path, const QString& 
 // The report of a file, read into a copy of the current document (which keeps
 // the settings a file does not hold); nothing when the file cannot be read or
 // its picture cannot be loaded, so a failed open leaves the current report whole.
+// A file whose sizes pass the designer's limit is refused as well, and then
+// `refusal` (when given) gets the text that tells the user why.
 std::optional<LayoutDocument> openDocument(const LayoutDocument& current, const QString& path,
-                                           const QString& formsFolder);
+                                           const QString& formsFolder, QString* refusal = nullptr);
 
 // Clears the item selection, so every item is written with its own colour, and
 // writes the file in one step; false, with the old file whole, on failure.

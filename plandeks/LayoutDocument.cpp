@@ -92,6 +92,15 @@ LayoutDocument::LayoutDocument()
 {
     m_bands.fill(newBand());
     setMargins(defaultMargin(), defaultMargin(), defaultMargin(), defaultMargin());
+    setChanged(false);
+}
+
+void LayoutDocument::setChanged(bool changed)
+{
+    if (changed)
+        m_saved.reset();
+    else
+        m_saved = toLayout();
 }
 
 // ---------------------------------------------------------------- the stored report
@@ -543,7 +552,6 @@ void LayoutDocument::placeNewItem(qint32 parent, QPoint inParent)
 void LayoutDocument::pageClick(QPoint onPage)
 {
     clearSelection();
-    m_changed = true;
     if (m_tool != Tool::Select)
         placeNewItem(kPageParent, onPage);
     else
@@ -555,7 +563,6 @@ void LayoutDocument::bandClick(int number, QPoint inBand)
     if (allBandsOff())
         return;
     clearSelection();
-    m_changed = true;
     if (m_tool != Tool::Select)
         placeNewItem(number + 1, inBand);
     else
@@ -583,7 +590,6 @@ void LayoutDocument::pressItem(ItemId id, bool shift)
     Item* pressed = item(id);
     if (!pressed)
         return;
-    m_changed = true;
     if (!shift && (selectedCount() <= 1 || !pressed->selected))
         clearSelection();
     m_itemListChoice = id;
@@ -626,7 +632,6 @@ void LayoutDocument::nudgeSelection(ArrowKey key, bool shift, bool ctrl)
             setItemGeometry(id, r.left + dx, r.top + dy, r.width, r.height);
     }
     m_currentItem = selected.last();
-    m_changed = true;
 }
 
 void LayoutDocument::deleteSelection()
@@ -634,8 +639,6 @@ void LayoutDocument::deleteSelection()
     const QList<ItemId> selected = selectedItems();
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         removeItem(*it);
-    if (!selected.isEmpty())
-        m_changed = true;
     selectPage();
 }
 
@@ -668,10 +671,8 @@ void LayoutDocument::paste()
         m_currentItem = created.id;
         pasted = true;
     }
-    if (pasted) {
-        m_changed = true;
+    if (pasted)
         selectItemsOfKinds();
-    }
 }
 
 // ---------------------------------------------------------------- gestures
@@ -781,7 +782,6 @@ void LayoutDocument::bandMouseRelease()
 
 void LayoutDocument::marginMousePress(MarginLine line)
 {
-    m_changed = true;
     selectPage();
     m_draggedLine = line;
 }

@@ -177,9 +177,12 @@ class LayoutDocument {
     void marginMouseRelease();
     bool gestureRunning() const;
 
-    // --- the changed flag of the report and the dialogs' starting values
-    bool changed() const { return m_changed; }
-    void setChanged(bool changed) { m_changed = changed; }
+    // --- whether the report differs from the one last opened or saved, and
+    // the dialogs' starting values. Clicks, selections and edits that put the
+    // same values back change nothing, so they never bring the save question.
+    bool changed() const { return !m_saved || *m_saved != toLayout(); }
+    // false: what is on screen is what the file holds; true: it is not, whatever it shows.
+    void setChanged(bool changed);
     const QFont& dialogFont() const { return m_dialogFont; }
     void setDialogFont(const QFont& font) { m_dialogFont = font; }
     qint32 dialogColour() const { return m_dialogColour; }
@@ -209,7 +212,7 @@ class LayoutDocument {
     RowSet m_rowSet = RowSet::Page;
     int m_selectedBand = 0;
     Tool m_tool = Tool::Select;
-    bool m_changed = false;
+    std::optional<reportlayout::ReportLayout> m_saved; // none: changed whatever it shows
     QFont m_dialogFont;
     qint32 m_dialogColour = kWhite;
     qint32 m_dialogLineColour = 0;

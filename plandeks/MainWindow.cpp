@@ -14,7 +14,10 @@
 #include "plandeks/DocumentFile.h"
 #include "plandeks/MergeDialog.h"
 #include "plandeks/PropertyPanelWindow.h"
+#include "plandeks/SizeLimits.h"
 #include "plandeks/SurfaceWindow.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/files/RootOption.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 #include "reportlayout/LayoutUnits.h"
@@ -45,12 +48,14 @@ QRect screenArea()
 } // namespace
 
 MainWindow::MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), m_programFolder(programFolder), m_arguments(arguments)
+    : QMainWindow(parent),
+      m_root(platform::files::InstallRoot::fromArguments(arguments, programFolder).root()),
+      m_arguments(platform::files::withoutRootOption(arguments))
 {
     setObjectName("TRaporDizaynF");
     setWindowTitle(kWindowCaption);
     setMaximumHeight(kMaximumHeight);
-    m_startFile = reportlayout::joinCommandLine(arguments);
+    m_startFile = reportlayout::joinCommandLine(m_arguments);
 
     m_propertyPanel = new PropertyPanelWindow(m_session, this);
     m_surface = new SurfaceWindow(m_session, this);
@@ -136,7 +141,23 @@ void MainWindow::syncTools()
 
 QString MainWindow::folder(const QString& name) const
 {
-    return QDir(m_programFolder).filePath(name);
+    return QDir(m_root).filePath(name);
+}
+
+// A save dialog starts in a folder that exists, made when it is missing: a
+// dialog given a missing folder takes its name for the file's, and Enter
+// would write that file beside it.
+QString MainWindow::dialogFolder(const QString& path) const
+{
+    if (QDir().mkpath(path))
+        return path;
+    return QDir(m_root).exists() ? m_root : QDir::homePath();
+}
+
+QString MainWindow::reportFolder() const
+{
+    return dialogFolder(
+        platform::files::InstallRoot(m_root).path(platform::files::InstallRoot::Folder::Reports));
 }
 
 void MainWindow::placeWindows()
@@ -169,13 +190,15 @@ void MainWindow::startUp()
     doc.selectPage();
     if (!m_startFileOpened && !m_startFile.isEmpty() && QFileInfo(m_startFile).isFile()) {
         doc.resetKeepingSettings();
-        if (std::optional<LayoutDocument> opened = openDocument(doc, m_startFile, folder("Formlar"))) {
+        QString refusal;
+        if (std::optional<LayoutDocument> opened =
+                openDocument(doc, m_startFile, folder("Formlar"), &refusal)) {
             m_session.replace(std::move(*opened));
             m_currentFile = m_startFile;
             m_startFileOpened = true;
             setCaptionFor(m_currentFile);
         } else {
-            showMessage(kStartOpenFailed);
+            showMessage(refusal.isEmpty() ? kStartOpenFailed : refusal);
         }
     }
     m_session.document().setChanged(false);
@@ -203,7 +226,7 @@ QString MainWindow::askFileToSave()
 {
     platform::ui::FileRequest request;
     request.kind = platform::ui::FileRequest::Kind::Save;
-    request.directory = folder("Raporlar");
+    request.directory = reportFolder();
     request.filter = kReportFilter;
     request.defaultSuffix = QStringLiteral("rap");
     request.parent = this;
@@ -266,7 +289,7 @@ void MainWindow::openReport()
         return;
     platform::ui::FileRequest request;
     request.kind = platform::ui::FileRequest::Kind::Open;
-    request.directory = folder("Raporlar");
+    request.directory = reportFolder();
     request.filter = kReportFilter;
     request.parent = this;
     const QStringList chosen = dialogPresenter().chooseFiles(request);
@@ -274,10 +297,12 @@ void MainWindow::openReport()
         return;
     const QString path = chosen.first();
     m_surface->showProgress(int(QFileInfo(path).size() / reportlayout::kRecordSize));
-    std::optional<LayoutDocument> opened = openDocument(m_session.document(), path, folder("Formlar"));
+    QString refusal;
+    std::optional<LayoutDocument> opened =
+        openDocument(m_session.document(), path, folder("Formlar"), &refusal);
     m_surface->hideProgress();
     if (!opened) {
-        showMessage(kOpenFailed);
+        showMessage(refusal.isEmpty() ? kOpenFailed : refusal);
         return;
     }
     m_session.replace(std::move(*opened));
@@ -330,6 +355,10 @@ void MainWindow::chooseBackgroundPicture()
         showMessage(kPictureLoadFailed.arg(QDir::toNativeSeparators(chosen.first())));
         return;
     }
+    if (std::max(picture.width(), picture.height()) > maxLengthPixels()) { // the page takes its size
+        showMessage(QStringLiteral("Resim çok büyük.\r\n") + sizeLimitText());
+        return;
+    }
     m_session.document().useBackgroundPicture(chosen.first(), picture);
     m_session.touch();
 }
@@ -343,7 +372,7 @@ void MainWindow::removeBackgroundPicture()
 
 void MainWindow::mergeReports()
 {
-    MergeDialog dialog(folder("Design"), windowTitle(), this);
+    MergeDialog dialog(dialogFolder(folder("Design")), windowTitle(), this);
     dialog.showModal();
 }
 

@@ -22,8 +22,10 @@ inline const QString kWindowCaption = QStringLiteral("VORTELAN - Rapor Dizayn");
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // `programFolder` holds the "Raporlar", "Formlar" and "Design" folders;
-    // `arguments` the command line without the program name.
+    // `arguments` is the command line without the program name. The
+    // installation root is found as the main program finds it ("--root PATH",
+    // then DADO_ROOT, then `programFolder`); it holds the "Raporlar",
+    // "Formlar" and "Design" folders.
     MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -54,6 +56,8 @@ class MainWindow : public QMainWindow {
     void buildToolBar();
     void syncTools();
     QString folder(const QString& name) const;
+    QString dialogFolder(const QString& path) const;
+    QString reportFolder() const;
     QString askFileToSave();
     bool writeTo(const QString& path);
     void showMessage(const QString& text);
@@ -61,7 +65,7 @@ class MainWindow : public QMainWindow {
     void placeWindows();
 
     DesignSession m_session;
-    QString m_programFolder;
+    QString m_root;
     QStringList m_arguments;
     QString m_startFile;
     bool m_startFileOpened = false;

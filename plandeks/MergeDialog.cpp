@@ -76,8 +76,9 @@ void MergeDialog::browse(int number)
     platform::ui::FileRequest request;
     request.kind = platform::ui::FileRequest::Kind::Open;
     request.fileName = slot(number)->text();
-    request.filter = kListFilter;
-    request.defaultSuffix = kListSuffix;
+    // The slots name report layouts; merged lists are offered as well.
+    request.filter =
+        reportlayout::layoutDialogFilter() + QStringLiteral(";;") + reportlayout::mergedListDialogFilter();
     request.parent = this;
     const QStringList chosen = platform::ui::dialogPresenter().chooseFiles(request);
     if (!chosen.isEmpty())

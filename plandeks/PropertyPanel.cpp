@@ -3,6 +3,7 @@
 #include <set>
 
 #include "plandeks/Catalogue.h"
+#include "plandeks/SizeLimits.h"
 #include "platform/text/FloatFormat.h"
 #include "reportlayout/LayoutColours.h"
 #include "reportlayout/LayoutUnits.h"
@@ -101,6 +102,12 @@ bool* lineFlag(reportlayout::FrameLines& lines, int row)
     default:
         return nullptr;
     }
+}
+
+// Rows typed in millimetres: margins, positions and sizes.
+bool isLengthRow(int row)
+{
+    return row >= rows::kLeft && row <= rows::kHeight;
 }
 
 bool isLineRow(int row)
@@ -301,6 +308,18 @@ QStringList PropertyPanel::choices(int row) const
 
 // ---------------------------------------------------------------- editing
 
+QString PropertyPanel::refusalOf(int row, const QString& text) const
+{
+    if (row == rows::kText)
+        return {};
+    const std::optional<double> number = parseNumber(text);
+    if (!number)
+        return QStringLiteral("Hatalı değer girdiniz.");
+    if (isLengthRow(row) && !lengthFits(*number))
+        return sizeLimitText();
+    return {};
+}
+
 template <typename Change> void PropertyPanel::forSelectedItems(Change change)
 {
     for (ItemId id : m_document.selectedItems())
@@ -309,16 +328,14 @@ template <typename Change> void PropertyPanel::forSelectedItems(Change change)
 
 bool PropertyPanel::applyText(int row, const QString& text)
 {
-    m_document.setChanged(true);
+    if (!refusalOf(row, text).isEmpty())
+        return false;
     if (row == rows::kText) {
         if (itemsSelected())
             forSelectedItems([&](ItemId id, ItemRecord&) { m_document.renameItem(id, text); });
         return true;
     }
-    const std::optional<double> number = parseNumber(text);
-    if (!number)
-        return false;
-    const double v = *number;
+    const double v = *parseNumber(text);
     if (itemsSelected()) {
         forSelectedItems([&](ItemId id, ItemRecord& r) {
             switch (row) {
@@ -403,7 +420,6 @@ void PropertyPanel::applyChoice(int row, const QString& choice)
     default:
         return;
     }
-    m_document.setChanged(true);
 }
 
 void PropertyPanel::applyYesNo(int row, bool yes)
@@ -455,7 +471,6 @@ void PropertyPanel::applyField(const QString& entry)
 void PropertyPanel::applyColour(int row, const QColor& colour)
 {
     const qint32 stored = reportlayout::storedFromColour(colour);
-    m_document.setChanged(true);
     switch (m_document.selectionKind()) {
     case SelectionKind::Page:
         if (row == rows::kLineColour)
@@ -480,7 +495,6 @@ void PropertyPanel::applyColour(int row, const QColor& colour)
 
 void PropertyPanel::applyFont(const QFont& font)
 {
-    m_document.setChanged(true);
     if (!itemsSelected())
         return;
     quint8 style = 0;

@@ -79,8 +79,11 @@ class PropertyPanel {
     // The choices of the row's drop-down editor.
     QStringList choices(int row) const;
 
-    // The text box applied with Enter: false when a number was needed and the
-    // text is none ("Hatalı değer girdiniz."), and then nothing changes.
+    // Why the text box's text cannot be applied to the row: "Hatalı değer
+    // girdiniz." when a number was needed and the text is none, the size limit
+    // for a length beyond it; empty when it can.
+    QString refusalOf(int row, const QString& text) const;
+    // The text box applied with Enter: false, and nothing changes, when refused.
     bool applyText(int row, const QString& text);
     // A choice of a drop-down editor (yes/no, table, field, alignment, orientation).
     void applyChoice(int row, const QString& choice);

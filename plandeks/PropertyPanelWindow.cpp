@@ -39,7 +39,9 @@ bool isEnter(int key)
 } // namespace
 
 PropertyPanelWindow::PropertyPanelWindow(DesignSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session)
+    // A tool window of the main window: above the designer's own windows,
+    // never above other programs'.
+    : QWidget(parent, Qt::Tool), m_session(session)
 {
     setObjectName("TPropertyPanelF");
     setWindowTitle(QStringLiteral("Nesneler"));
@@ -95,10 +97,8 @@ void PropertyPanelWindow::buildEditors()
     m_edit = new QLineEdit(this);
     m_edit->setObjectName("Edit");
     m_edit->hide();
-    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        valueLabel(m_openedRow)->setText(text);
-        m_session.document().setChanged(true);
-    });
+    connect(m_edit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { valueLabel(m_openedRow)->setText(text); });
     m_combo = makeList(this, "Combo", {kYes, kNo});
     QStringList tables = m_session.propertyPanel().choices(rows::kTable);
     m_comboTable = makeList(this, "ComboTable", tables, true);
@@ -249,15 +249,16 @@ void PropertyPanelWindow::resizeEvent(QResizeEvent* event)
 void PropertyPanelWindow::applyTextBox()
 {
     PropertyPanel propertyPanel = m_session.propertyPanel();
-    if (!propertyPanel.applyText(m_openedRow, m_edit->text())) {
+    if (const QString refusal = propertyPanel.refusalOf(m_openedRow, m_edit->text()); !refusal.isEmpty()) {
         platform::ui::MessageRequest box;
         box.caption = QStringLiteral("Bilgi");
-        box.text = QStringLiteral("Hatalı değer girdiniz.");
+        box.text = refusal;
         box.icon = platform::ui::MessageIcon::Information;
         box.parent = this;
         platform::ui::dialogPresenter().message(box);
         return;
     }
+    propertyPanel.applyText(m_openedRow, m_edit->text());
     m_session.touch();
     m_edit->selectAll();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The marks of a millimetre ruler: a tick every 5 mm, a longer tick and the
 // centimetre number every 10 mm, from the zero mark to the ruler's end.
+#include <limits>
 #include <QList>
 
 namespace plandeks {
@@ -13,7 +14,10 @@ struct RulerMark {
 };
 
 // `pixelsPerMillimetre` the scale, `zeroMark` the zero mark's offset from the
-// ruler's start, `rulerLength` its length in pixels.
-QList<RulerMark> rulerMarks(double pixelsPerMillimetre, int zeroMark, int rulerLength);
+// ruler's start, `rulerLength` its length in pixels. Only the marks whose
+// position lies from `visibleFrom` to `visibleTo` are made, so a window asks
+// for what it shows and a long page costs no more than a short one.
+QList<RulerMark> rulerMarks(double pixelsPerMillimetre, int zeroMark, int rulerLength, int visibleFrom = 0,
+                            int visibleTo = std::numeric_limits<int>::max());
 
 } // namespace plandeks

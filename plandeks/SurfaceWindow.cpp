@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+#include "plandeks/ItemText.h"
 #include "plandeks/Ruler.h"
 #include "reportlayout/LayoutColours.h"
 #include "reportlayout/LayoutUnits.h"
@@ -19,6 +22,8 @@ using reportlayout::colourFromStored;
 namespace {
 
 constexpr int kBandCaptionHeight = 13;
+// A ruler's number may stand this far from its tick.
+constexpr int kLabelRoom = 20;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QPoint toPage(QPoint onCanvas)
@@ -57,34 +62,6 @@ std::optional<ArrowKey> arrowOf(int key)
     }
 }
 
-// Points at 96 dots per inch, whatever the screen, as the page is measured.
-QFont itemFont(const reportlayout::ItemRecord& r)
-{
-    QFont font(r.fontName);
-    font.setPixelSize(std::max(1, reportlayout::millimetresToPixels(r.fontSize * 25.4 / 72.0)));
-    font.setBold(r.fontStyle & reportlayout::Bold);
-    font.setItalic(r.fontStyle & reportlayout::Italic);
-    font.setUnderline(r.fontStyle & reportlayout::Underline);
-    font.setStrikeOut(r.fontStyle & reportlayout::StrikeOut);
-    return font;
-}
-
-// One line stands in the middle of the item, so a font as high as the item
-// still shows whole; wrapped text starts at the top.
-Qt::Alignment textAlignment(quint8 alignment, bool wordWrap)
-{
-    const Qt::Alignment vertical = wordWrap ? Qt::AlignTop : Qt::AlignVCenter;
-    switch (static_cast<reportlayout::Alignment>(alignment)) {
-    case reportlayout::Alignment::Right:
-        return Qt::AlignRight | vertical;
-    case reportlayout::Alignment::Centre:
-        return Qt::AlignHCenter | vertical;
-    case reportlayout::Alignment::Left:
-        break;
-    }
-    return Qt::AlignLeft | vertical;
-}
-
 void paintLines(QPainter& painter, const QRect& r, const reportlayout::FrameLines& lines, int width,
                 qint32 colour)
 {
@@ -116,12 +93,12 @@ void SurfaceCanvas::syncSize()
     setFixedSize(m_session.document().scrollAreaSize());
 }
 
-void SurfaceCanvas::paintEvent(QPaintEvent*)
+void SurfaceCanvas::paintEvent(QPaintEvent* event)
 {
     const LayoutDocument& doc = m_session.document();
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    paintRulers(painter);
+    painter.fillRect(event->rect(), palette().window());
+    paintRulers(painter, event->rect());
 
     painter.save();
     painter.translate(kPageOrigin);
@@ -149,7 +126,9 @@ void SurfaceCanvas::paintEvent(QPaintEvent*)
     painter.restore();
 }
 
-void SurfaceCanvas::paintRulers(QPainter& painter)
+// Only the marks in the part being painted are made: a page of several
+// metres has tens of thousands of them.
+void SurfaceCanvas::paintRulers(QPainter& painter, const QRect& exposed)
 {
     const LayoutDocument& doc = m_session.document();
     const double scale = reportlayout::kPixelsPerMillimetre;
@@ -159,7 +138,8 @@ void SurfaceCanvas::paintRulers(QPainter& painter)
     const int hLength = kPageOrigin.x() + doc.page().width;
     painter.fillRect(QRect(h, 0, hLength - h, h - 1), palette().base());
     painter.drawLine(h, h - 1, hLength, h - 1);
-    for (const RulerMark& mark : rulerMarks(scale, h, hLength)) {
+    for (const RulerMark& mark :
+         rulerMarks(scale, h, hLength, exposed.left() - kLabelRoom, exposed.right() + kLabelRoom)) {
         painter.drawLine(mark.position, h - mark.length, mark.position, h - 1);
         if (mark.label >= 0)
             painter.drawText(mark.labelPosition, h - 15 + 8, QString::number(mark.label));
@@ -168,7 +148,8 @@ void SurfaceCanvas::paintRulers(QPainter& painter)
     const int vLength = doc.page().height;
     painter.fillRect(QRect(0, top, h - 1, vLength), palette().base());
     painter.drawLine(h - 1, top, h - 1, top + vLength);
-    for (const RulerMark& mark : rulerMarks(scale, 0, vLength)) {
+    for (const RulerMark& mark : rulerMarks(scale, 0, vLength, exposed.top() - top - kLabelRoom,
+                                            exposed.bottom() - top + kLabelRoom)) {
         painter.drawLine(h - mark.length, top + mark.position, h - 1, top + mark.position);
         if (mark.label >= 0)
             painter.drawText(h - 15 - 6, top + mark.labelPosition + 8, QString::number(mark.label));
@@ -223,9 +204,9 @@ void SurfaceCanvas::paintItem(QPainter& painter, const Item& item, const QRect& 
                item.record.lineColour);
     painter.setFont(itemFont(item.record));
     painter.setPen(colourFromStored(item.record.fontColour));
-    const Qt::Alignment flags = textAlignment(item.record.alignment, item.record.wordWrap);
-    const int wrap = item.record.wordWrap ? int(Qt::TextWordWrap) : 0;
-    painter.drawText(r.adjusted(2, 0, -2, 0), int(flags) | wrap, item.record.caption);
+    const CaptionPlace caption = captionPlace(item.record, r);
+    painter.setClipRect(caption.clip, Qt::IntersectClip);
+    painter.drawText(caption.box, caption.flags, item.record.caption);
     painter.restore();
 }
 
@@ -256,6 +237,29 @@ void SurfaceCanvas::updateCursor(QPoint onPage)
         break;
     }
     setCursor(Qt::ArrowCursor);
+}
+
+// A caption the item cannot show whole is given whole under the pointer.
+bool SurfaceCanvas::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const LayoutDocument& doc = m_session.document();
+    const QPoint onPage = toPage(help->pos());
+    const LayoutDocument::Hit hit = QRect(0, 0, doc.page().width, doc.page().height).contains(onPage)
+                                        ? doc.hitAt(onPage)
+                                        : LayoutDocument::Hit{};
+    const Item* item = hit.kind == LayoutDocument::Hit::Kind::Item ? doc.item(hit.item) : nullptr;
+    if (item && !captionFits(item->record)) {
+        event->accept();
+        QToolTip::showText(help->globalPos(), item->record.caption, this,
+                           doc.itemRect(item->id).translated(kPageOrigin));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void SurfaceCanvas::mousePressEvent(QMouseEvent* event)

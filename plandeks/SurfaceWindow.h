@@ -23,6 +23,7 @@ class SurfaceCanvas : public QWidget {
     void syncSize();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -32,7 +33,7 @@ class SurfaceCanvas : public QWidget {
   private:
     enum class Grab { None, Page, Item, Band, MarginLine };
     void updateCursor(QPoint onPage);
-    void paintRulers(QPainter& painter);
+    void paintRulers(QPainter& painter, const QRect& exposed);
     void paintBands(QPainter& painter);
     void paintItem(QPainter& painter, const Item& item, const QRect& clip);
 

@@ -3,6 +3,7 @@
 // the main form closes. The installation root comes from "--root PATH" or
 // DADO_ROOT, else it is the program's folder.
 #include <memory>
+#include <QFile>
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QTimer>
@@ -16,26 +17,13 @@
 #include "kurs/shell/StopSignals.h"
 #include "kurs/shell/Version.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/files/RootOption.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/TurkishLanguage.h"
 
 using platform::files::InstallRoot;
 
 namespace {
-
-// The program's own arguments: "--root PATH" belongs to the installation, not to them.
-QStringList programArguments(const QStringList& all)
-{
-    QStringList out;
-    for (qsizetype i = 1; i < all.size(); ++i) {
-        if (all[i] == QLatin1String("--root")) {
-            ++i;
-            continue;
-        }
-        out << all[i];
-    }
-    return out;
-}
 
 // Ends the program as the main form does it; a stop that comes while the
 // form is being made waits for it.
@@ -71,8 +59,10 @@ int main(int argc, char* argv[])
 
     const InstallRoot root = InstallRoot::fromArguments(app.arguments(), QApplication::applicationDirPath());
     root.ensureFolders();
+    // The designer program started from here works in the same installation.
+    qputenv("DADO_ROOT", QFile::encodeName(root.root()));
     kurs::shell::kurulumDosyalariniKur(root); // the shipped report files a new installation lacks
-    const QStringList args = programArguments(app.arguments());
+    const QStringList args = platform::files::withoutRootOption(app.arguments().mid(1));
 
     auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);
     if (args.isEmpty() || args.first().toLower() != QLatin1String("-sp")) {

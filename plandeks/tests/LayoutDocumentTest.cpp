@@ -425,3 +425,37 @@ TEST(Ruler, TicksEveryFiveMillimetresAndCentimetreNumbers)
         }
     }
 }
+
+TEST(Ruler, OnlyTheVisibleStretchOfARulerIsMarked)
+{
+    struct Mark {
+        int position, length, label;
+    };
+    const struct {
+        int zeroMark, rulerLength, visibleFrom, visibleTo;
+        QList<Mark> expected;
+    } cases[] = {
+        {0,
+         2'000'000'000,
+         1000,
+         1100,
+         {{1002, 5, -1}, {1020, 10, 27}, {1039, 5, -1}, {1058, 10, 28}, {1077, 5, -1}, {1096, 10, 29}}},
+        // Five kilometres down a page of two billion pixels: one tick in view.
+        {0, 2'000'000'000, 1'889'749'990, 1'889'750'010, {{1'889'750'000, 10, 50'000'000}}},
+        {30, 2'000'000'000, 0, 40, {{30, 10, 0}}},
+        {30, 100, 130, 200, {}}, // beyond the ruler's end
+    };
+    for (const auto& c : cases) {
+        const QList<RulerMark> marks =
+            rulerMarks(3.7795, c.zeroMark, c.rulerLength, c.visibleFrom, c.visibleTo);
+        QList<Mark> got;
+        for (const RulerMark& m : marks)
+            got.append({m.position, m.length, m.label});
+        ASSERT_EQ(got.size(), c.expected.size()) << c.visibleFrom;
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].position, c.expected[i].position) << c.visibleFrom << " " << i;
+            EXPECT_EQ(got[i].length, c.expected[i].length) << c.visibleFrom << " " << i;
+            EXPECT_EQ(got[i].label, c.expected[i].label) << c.visibleFrom << " " << i;
+        }
+    }
+}

@@ -150,6 +150,50 @@ TEST(PropertyPanel, AWordIsRefusedExceptInTheTextRow)
     EXPECT_EQ(doc.itemListCaptions(), QStringList({"Toplam Tutar"}));
 }
 
+// A page or item of 1e8 mm froze the designer; five metres is the most.
+TEST(PropertyPanel, LengthsBeyondFiveMetresAreRefused)
+{
+    enum class Selected { Page, Item, Band };
+    const struct {
+        Selected selected;
+        int row;
+        QString text;
+        bool accepted;
+    } cases[] = {
+        {Selected::Page, rows::kWidth, "1e8", false},
+        {Selected::Page, rows::kHeight, "5000,1", false},
+        {Selected::Page, rows::kHeight, "5000", true},
+        {Selected::Page, rows::kLeft, "-6000", false},
+        {Selected::Page, rows::kBottomMargin, "inf", false},
+        {Selected::Item, rows::kWidth, "1e8", false},
+        {Selected::Item, rows::kHeight, "nan", false},
+        {Selected::Item, rows::kTop, "20000", false},
+        {Selected::Item, rows::kWidth, "4999.9", true},
+        {Selected::Band, rows::kHeight, "1e8", false},
+        {Selected::Band, rows::kHeight, "300", true},
+        {Selected::Item, rows::kText, "1e8", true}, // a caption, not a length
+    };
+    for (const auto& c : cases) {
+        LayoutDocument doc;
+        doc.switchBand(4, true);
+        if (c.selected == Selected::Item)
+            doc.createItem(kPage, ItemKind::FixedText, {10, 10});
+        else if (c.selected == Selected::Band)
+            doc.bandClick(4, {0, 0});
+        const reportlayout::ReportLayout before = doc.toLayout();
+        PropertyPanel propertyPanel(doc);
+        EXPECT_EQ(propertyPanel.applyText(c.row, c.text), c.accepted) << c.row << " " << c.text.toStdString();
+        EXPECT_EQ(propertyPanel.refusalOf(c.row, c.text).isEmpty(), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(propertyPanel.refusalOf(c.row, c.text),
+                      "Sayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");
+            EXPECT_EQ(doc.toLayout(), before) << c.row << " " << c.text.toStdString();
+        } else {
+            EXPECT_NE(doc.toLayout(), before) << c.row << " " << c.text.toStdString();
+        }
+    }
+}
+
 TEST(PropertyPanel, BandRowsSetTheSelectedBand)
 {
     LayoutDocument doc;

@@ -1,12 +1,17 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 #include "plandeks/DocumentFile.h"
@@ -15,8 +20,8 @@
 #include "plandeks/PropertyPanelWindow.h"
 #include "plandeks/SurfaceWindow.h"
 #include "platform/text/testing/QtPrinters.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 
 using namespace plandeks;
@@ -28,6 +33,17 @@ namespace {
 using Kind = ScriptedDialogPresenter::Kind;
 
 const QString kOpenFailed = QStringLiteral("Dosya açılırken hata meydana geldi\r\nUyumsuz dosya olabililir");
+
+// Also keeps the folder each file dialog starts in.
+class FolderKeepingPresenter : public ScriptedDialogPresenter {
+  public:
+    QStringList chooseFiles(const platform::ui::FileRequest& request) override
+    {
+        folders.append(request.directory);
+        return ScriptedDialogPresenter::chooseFiles(request);
+    }
+    QStringList folders;
+};
 
 class PlandeksWindows : public ::testing::Test {
   protected:
@@ -63,7 +79,7 @@ class PlandeksWindows : public ::testing::Test {
     static QPoint onCanvas(QPoint onPage) { return onPage + SurfaceCanvas::kPageOrigin; }
 
     QTemporaryDir m_dir;
-    ScriptedDialogPresenter m_presenter;
+    FolderKeepingPresenter m_presenter;
     platform::ui::ScopedDialogPresenter m_scope;
 };
 
@@ -146,6 +162,7 @@ TEST_F(PlandeksWindows, OpeningAReportShowsItsPathAndClearsTheChangedFlag)
     const QString path = saveSample("rapor.rap");
     auto window = start();
     window->session().document().page().dataTable = "Cari Kartlar";
+    window->session().document().setChanged(false); // as saved: opening asks nothing
     m_presenter.answerFiles({path});
     window->openReport();
     EXPECT_EQ(window->currentFile(), path);
@@ -386,4 +403,297 @@ TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
     EXPECT_EQ(pixel({field.left() + 1, field.center().y()}), QColor(Qt::white)) << "own colour";
     EXPECT_EQ(pixel(doc.bandRect(4).center() + QPoint(150, 0)), QColor(0xD0, 0xE0, 0xF0));
     EXPECT_EQ(pixel({600, 900}), QColor(Qt::white));
+}
+
+namespace {
+
+const QString kSizeLimit = QStringLiteral("Sayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");
+const QString kSaveQuestion = QStringLiteral("Yapılan değişiklikler kaydedilsin mi?");
+
+// Restores DADO_ROOT as it was when the object goes.
+class ScopedRootVariable {
+  public:
+    explicit ScopedRootVariable(const QString& value)
+        : m_old(qgetenv("DADO_ROOT")), m_had(qEnvironmentVariableIsSet("DADO_ROOT"))
+    {
+        if (value.isEmpty())
+            qunsetenv("DADO_ROOT");
+        else
+            qputenv("DADO_ROOT", QFile::encodeName(value));
+    }
+    ~ScopedRootVariable()
+    {
+        if (m_had)
+            qputenv("DADO_ROOT", m_old);
+        else
+            qunsetenv("DADO_ROOT");
+    }
+
+  private:
+    QByteArray m_old;
+    bool m_had;
+};
+
+} // namespace
+
+TEST_F(PlandeksWindows, SizesBeyondFiveMetresAreRefusedInFilesAndInTheInspector)
+{
+    constexpr int kHuge = 2'000'000'000;
+    const struct {
+        const char* name;
+        std::function<void(LayoutDocument&)> damage;
+    } files[] = {
+        {"sayfa-genislik", [](LayoutDocument& d) { d.page().width = kHuge; }},
+        {"sayfa-yukseklik", [](LayoutDocument& d) { d.page().height = kHuge; }},
+        {"bant", [](LayoutDocument& d) { d.band(4).height = kHuge; }},
+        {"nesne-genislik", [](LayoutDocument& d) { d.item(d.items()[0].id)->record.width = kHuge; }},
+        {"nesne-yukseklik", [](LayoutDocument& d) { d.item(d.items()[0].id)->record.height = kHuge; }},
+    };
+    auto window = start();
+    window->session().document().createItem(1, ItemKind::FixedText, {5, 5});
+    window->session().document().setChanged(false);
+    const reportlayout::ReportLayout before = window->session().document().toLayout();
+    for (const auto& f : files) {
+        LayoutDocument damaged;
+        damaged.switchBand(4, true);
+        damaged.createItem(1, ItemKind::DataField, {10, 10});
+        f.damage(damaged);
+        const QString path = m_dir.filePath(QString::fromLatin1(f.name) + ".rap");
+        ASSERT_TRUE(saveDocument(damaged, path));
+        m_presenter.answerFiles({path});
+        window->openReport();
+        EXPECT_EQ(m_presenter.last().text, "Dosyadaki ölçüler çok büyük.\r\n" + kSizeLimit) << f.name;
+        EXPECT_EQ(window->session().document().toLayout(), before) << f.name;
+        EXPECT_TRUE(window->currentFile().isEmpty()) << f.name;
+    }
+
+    // Typed in the inspector, for the page and for an item.
+    PropertyPanelWindow* inspector = window->propertyPanelWindow();
+    auto* edit = inspector->findChild<QLineEdit*>("Edit");
+    ASSERT_TRUE(edit);
+    for (bool item : {false, true}) {
+        LayoutDocument& doc = window->session().document();
+        if (item)
+            doc.pressItem(doc.items()[0].id, false);
+        else
+            doc.selectPage();
+        window->session().touch();
+        inspector->openRow(rows::kWidth);
+        edit->setText("1e8");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(m_presenter.last().text, kSizeLimit);
+        EXPECT_EQ(m_presenter.last().caption, "Bilgi");
+        EXPECT_EQ(doc.toLayout(), before);
+    }
+
+    // A picture the page would take the size of.
+    const QString tall = m_dir.filePath("uzun.png");
+    ASSERT_TRUE(QImage(10, 19'000, QImage::Format_RGB32).save(tall));
+    m_presenter.answerFiles({tall});
+    window->chooseBackgroundPicture();
+    EXPECT_EQ(m_presenter.last().text, "Resim çok büyük.\r\n" + kSizeLimit);
+    EXPECT_EQ(window->session().document().toLayout(), before);
+}
+
+TEST_F(PlandeksWindows, TheInspectorStaysAboveTheDesignersOwnWindowsOnly)
+{
+    auto window = start();
+    PropertyPanelWindow* inspector = window->propertyPanelWindow();
+    EXPECT_EQ(inspector->windowType(), Qt::Tool);
+    EXPECT_FALSE(inspector->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(inspector->parentWidget(), window.get());
+}
+
+TEST_F(PlandeksWindows, TheMergeDialogsBrowseButtonsOfferLayouts)
+{
+    const QString layout = saveSample("aylik.rap");
+    MergeDialog dialog(m_dir.path(), "VORTELAN - Rapor Dizayn");
+    const QList<QToolButton*> buttons = dialog.findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    for (int number = 1; number <= 4; ++number) {
+        m_presenter.answerFiles({layout});
+        buttons[number - 1]->click();
+        const QString filter = m_presenter.last().text;
+        EXPECT_TRUE(filter.startsWith("Rapor Dosyası (*.rap)")) << filter.toStdString();
+        EXPECT_TRUE(filter.contains("*.brp") && filter.contains("*.orb")) << filter.toStdString();
+        EXPECT_EQ(dialog.slot(number)->text(), layout);
+    }
+}
+
+TEST_F(PlandeksWindows, TheReportFolderIsTheInstallationsAsTheMainProgramFindsIt)
+{
+    const QString fromOption = m_dir.filePath("secenek");
+    const QString fromVariable = m_dir.filePath("degisken");
+    const QString sample = saveSample("ornek.rap");
+    const struct {
+        QStringList arguments;
+        QString variable;
+        QString reports;
+        QString startFile;
+    } cases[] = {
+        {{"--root", fromOption}, fromVariable, fromOption + "/Raporlar", {}},
+        {{"--root", fromOption, sample}, {}, fromOption + "/Raporlar", sample},
+        {{}, fromVariable, fromVariable + "/Raporlar", {}},
+        {{}, {}, m_dir.path() + "/Raporlar", {}}, // the program's folder
+    };
+    for (const auto& c : cases) {
+        ScopedRootVariable variable(c.variable);
+        auto window = start(c.arguments);
+        EXPECT_EQ(window->currentFile(), c.startFile);
+        m_presenter.answerFiles({});
+        window->saveReportAs();
+        EXPECT_EQ(m_presenter.folders.last(), c.reports);
+        EXPECT_TRUE(QFileInfo(c.reports).isDir()) << "a missing folder would be taken for the file's name";
+        QDir(c.reports).removeRecursively();
+
+        // The merged list is saved beside the reports, in "Design".
+        m_presenter.answerModal([](QDialog& d) {
+            static_cast<MergeDialog&>(d).saveButton()->click();
+            return d.result();
+        });
+        window->mergeReports();
+        const QString design = QFileInfo(c.reports).path() + "/Design";
+        EXPECT_EQ(m_presenter.folders.last(), design);
+        EXPECT_TRUE(QFileInfo(design).isDir());
+        QDir(design).removeRecursively();
+    }
+}
+
+TEST_F(PlandeksWindows, UnderscoresShowInLowItems)
+{
+    auto window = start();
+    LayoutDocument& doc = window->session().document();
+    SurfaceWindow* surface = window->surfaceWindow();
+    surface->resize(900, 500);
+    for (int points : {8, 10, 12, 14, 16}) {
+        doc.resetKeepingSettings();
+        const ItemId id = doc.createItem(1, ItemKind::FixedText, {20, 20});
+        doc.renameItem(id, "____");
+        doc.item(id)->record.fontSize = points;
+        doc.clearSelection();
+        window->session().touch();
+        ASSERT_EQ(doc.itemRect(id).height(), 17);
+        const QImage shot = surface->canvas()->grab().toImage();
+        // Inside the item's border, anything not white is the caption.
+        const QRect inside = doc.itemRect(id).adjusted(1, 1, -1, -1).translated(SurfaceCanvas::kPageOrigin);
+        int inked = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                inked += shot.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_GT(inked, 0) << points << " pt";
+    }
+}
+
+TEST_F(PlandeksWindows, ACaptionTooLongForItsItemIsGivenWholeUnderThePointer)
+{
+    auto window = start();
+    LayoutDocument& doc = window->session().document();
+    SurfaceCanvas* canvas = window->surfaceWindow()->canvas();
+    window->surfaceWindow()->resize(900, 500);
+    window->surfaceWindow()->show();
+    const QString longCaption = "Öğrencinin velisinin cep telefonu numarası";
+    const struct {
+        QString caption;
+        bool wrap;
+        QString hint;
+    } cases[] = {
+        {"Metin_1", false, {}},
+        {longCaption, false, longCaption},
+        {longCaption, true, longCaption}, // two lines do not hold it in 17 pixels either
+    };
+    for (const auto& c : cases) {
+        doc.resetKeepingSettings();
+        const ItemId id = doc.createItem(1, ItemKind::FixedText, {20, 20});
+        doc.renameItem(id, c.caption);
+        doc.item(id)->record.wordWrap = c.wrap;
+        window->session().touch();
+        const QPoint at = onCanvas(doc.itemRect(id).center());
+        QHelpEvent hover(QEvent::ToolTip, at, canvas->mapToGlobal(at));
+        QApplication::sendEvent(canvas, &hover);
+        // A widget that gives no hint leaves the event ignored.
+        EXPECT_EQ(hover.isAccepted(), !c.hint.isEmpty()) << c.caption.toStdString();
+        if (!c.hint.isEmpty()) {
+            EXPECT_EQ(QToolTip::text(), c.hint);
+        }
+    }
+    // Off the items there is no hint.
+    const QPoint off = onCanvas({600, 900});
+    QHelpEvent hover(QEvent::ToolTip, off, canvas->mapToGlobal(off));
+    QApplication::sendEvent(canvas, &hover);
+    EXPECT_FALSE(hover.isAccepted());
+    QToolTip::hideText();
+}
+
+TEST_F(PlandeksWindows, OnlyAModifiedLayoutAsksToBeSaved)
+{
+    const QString path = saveSample("degismeyen.rap");
+    using Action = std::function<void(MainWindow&)>;
+    auto click = [](MainWindow& w, QPoint onPage) {
+        QTest::mouseClick(w.surfaceWindow()->canvas(), Qt::LeftButton, {}, onCanvas(onPage));
+    };
+    auto typeInInspector = [](MainWindow& w, int row, const QString& text, bool enter) {
+        w.propertyPanelWindow()->openRow(row);
+        auto* edit = w.propertyPanelWindow()->findChild<QLineEdit*>("Edit");
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        if (enter)
+            QTest::keyClick(edit, Qt::Key_Return);
+    };
+    const struct {
+        const char* what;
+        Action action;
+        bool asks;
+    } cases[] = {
+        {"nothing", [](MainWindow&) {}, false},
+        {"a click on the page",
+         [&](MainWindow& w) {
+             click(w, {600, 900});
+         },
+         false},
+        {"a click on an item",
+         [&](MainWindow& w) {
+             click(w, {110, 305});
+         },
+         false},
+        {"a click on a band",
+         [&](MainWindow& w) { click(w, w.session().document().bandRect(2).topLeft() + QPoint(300, 20)); },
+         false},
+        {"a margin line pressed and let go",
+         [&](MainWindow& w) {
+             click(w, {400, w.session().document().marginLineRect(MarginLine::Bottom).top() + 1});
+         },
+         false},
+        {"an item chosen in the inspector's list",
+         [](MainWindow& w) {
+             auto* list = w.propertyPanelWindow()->findChild<QComboBox*>("ComboBox1");
+             w.session().document().pressItem(w.session().document().items()[0].id, false);
+             w.session().touch();
+             list->activated(1);
+         },
+         false},
+        {"a value typed but not applied",
+         [&](MainWindow& w) { typeInInspector(w, rows::kLeft, "25", false); }, false},
+        {"the same value applied", [&](MainWindow& w) { typeInInspector(w, rows::kLeft, "10,1", true); },
+         false},
+        {"a new value applied", [&](MainWindow& w) { typeInInspector(w, rows::kLeft, "25", true); }, true},
+        {"an item moved",
+         [&](MainWindow& w) {
+             click(w, {110, 305});
+             QTest::keyClick(w.surfaceWindow()->canvas(), Qt::Key_Right);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        auto window = start({path});
+        ASSERT_EQ(window->session().document().items().size(), 2);
+        m_presenter.clear();
+        c.action(*window);
+        m_presenter.answerMessage(platform::ui::mrNo);
+        EXPECT_TRUE(closes(*window)) << c.what;
+        const QList<ScriptedDialogPresenter::Shown> boxes = m_presenter.shown(Kind::Message);
+        const bool asked =
+            std::any_of(boxes.begin(), boxes.end(), [](const auto& b) { return b.text == kSaveQuestion; });
+        EXPECT_EQ(asked, c.asks) << c.what;
+        m_presenter.clear();
+    }
 }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/InstallRoot.h"
+#include "platform/files/RootOption.h"
 
 using platform::files::InstallRoot;
 using Folder = InstallRoot::Folder;
@@ -35,4 +36,20 @@ TEST(InstallRoot, CreatesEveryFolderAndFindsFilesWithoutRegardToCase)
     EXPECT_EQ(root.findFile(Folder::DefaultDesigns, QStringLiteral("Ogrenci.arp")), shipped.fileName());
     EXPECT_EQ(root.findFile(Folder::DefaultDesigns, QStringLiteral("Yok.arp")),
               root.filePath(Folder::DefaultDesigns, QStringLiteral("Yok.arp")));
+}
+
+TEST(InstallRoot, TheRootOptionIsNoneOfTheProgramsArguments)
+{
+    const struct {
+        QStringList arguments;
+        QStringList expected;
+    } cases[] = {
+        {{"--root", "/tmp/kok", "/tmp/rapor.rap"}, {"/tmp/rapor.rap"}},
+        {{"/tmp/iki", "kelime.rap", "--root", "/tmp/kok"}, {"/tmp/iki", "kelime.rap"}},
+        {{"-sp"}, {"-sp"}},
+        {{"--root"}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::files::withoutRootOption(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
 }
