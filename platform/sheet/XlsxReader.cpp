@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include "platform/sheet/NumberFormats.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/sheet/XmlPart.h"
 #include "platform/sheet/ZipArchive.h"
@@ -16,6 +17,8 @@ namespace {
 
 using detail::attribute;
 using detail::checkXml;
+using detail::isBuiltInDateFormat;
+using detail::isDateFormatCode;
 
 const QString kWorkbookPart = QStringLiteral("xl/workbook.xml");
 const QString kRelationsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
@@ -132,22 +135,6 @@ QStringList readSharedStrings(const ZipArchive& zip)
     }
     checkXml(xml, kSharedStringsPart);
     return strings;
-}
-
-// A number format shows a date or time when, outside quoted text, escaped
-// characters and bracketed parts (colours, locales), it has a date or time letter.
-bool isDateFormatCode(const QString& code)
-{
-    static const QRegularExpression noise(QStringLiteral("\"[^\"]*\"|\\\\.|\\[[^\\]]*\\]|_.|\\*."));
-    QString bare = code;
-    bare.remove(noise);
-    static const QRegularExpression letters(QStringLiteral("[dmyhsDMYHS]"));
-    return bare.contains(letters);
-}
-
-bool isBuiltInDateFormat(int id)
-{
-    return (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
 }
 
 // Which cell styles (by index) show dates.
