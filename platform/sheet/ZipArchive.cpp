@@ -81,7 +81,7 @@ bool ZipArchive::contains(const QString& part) const
     return unzLocateFile(m_zip, part.toUtf8().constData(), 1) == UNZ_OK;
 }
 
-QByteArray ZipArchive::read(const QString& part) const
+void ZipArchive::readPart(const QString& part, const std::function<void(QIODevice&)>& reader) const
 {
     if (!contains(part))
         throw SheetError(QStringLiteral("Dosya eksik: \"%1\" bölümü bulunamadı.").arg(part));
@@ -90,30 +90,6 @@ QByteArray ZipArchive::read(const QString& part) const
         damaged(part);
     if (info.uncompressed_size > quint64(kMaxPartSize))
         tooLarge(part);
-    if (unzOpenCurrentFile(m_zip) != UNZ_OK)
-        damaged(part);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<quint64>(info.uncompressed_size, 1 << 24))); // the size may lie
-    char buffer[65536];
-    int got = 0;
-    while ((got = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) {
-        // The size in the directory may lie; the cap holds for what is unpacked.
-        if (bytes.size() + got > kMaxPartSize) {
-            unzCloseCurrentFile(m_zip);
-            tooLarge(part);
-        }
-        bytes.append(buffer, got);
-    }
-    // Closing checks the checksum of what was read.
-    if (unzCloseCurrentFile(m_zip) != UNZ_OK || got < 0)
-        damaged(part);
-    return bytes;
-}
-
-void ZipArchive::readPart(const QString& part, const std::function<void(QIODevice&)>& reader) const
-{
-    if (!contains(part))
-        throw SheetError(QStringLiteral("Dosya eksik: \"%1\" bölümü bulunamadı.").arg(part));
     if (unzOpenCurrentFile(m_zip) != UNZ_OK)
         damaged(part);
     PartDevice device(m_zip);
@@ -138,6 +114,13 @@ void ZipArchive::readPart(const QString& part, const std::function<void(QIODevic
     reason();
     if (closed != UNZ_OK)
         damaged(part);
+}
+
+QByteArray ZipArchive::read(const QString& part) const
+{
+    QByteArray bytes;
+    readPart(part, [&](QIODevice& device) { bytes = device.readAll(); });
+    return bytes;
 }
 
 } // namespace platform::sheet
