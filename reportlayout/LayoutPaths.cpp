@@ -51,6 +51,12 @@ QString mergedListDialogFilter()
     return QStringLiteral("Birleştirilmiş Rapor Dosyası (*.brp *.orb)");
 }
 
+QString printableDialogFilter()
+{
+    return QStringLiteral("Rapor Dosyaları (*.rap *.brp *.orb);;") + layoutDialogFilter() +
+           QStringLiteral(";;") + mergedListDialogFilter();
+}
+
 QStringList readMergedList(const QString& path)
 {
     QFile f(path);

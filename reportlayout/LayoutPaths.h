@@ -21,6 +21,8 @@ QString resolveLayoutPath(const QString& name, const QString& reportFolder, cons
 bool isMergedList(const QString& path);
 QString layoutDialogFilter();
 QString mergedListDialogFilter();
+// A file to print: a layout or a merged list, both shown when the dialog opens.
+QString printableDialogFilter();
 
 // The four entries of a merged list (code page 1254 lines); a missing line is an
 // empty slot. A missing file is a LayoutFileError NotFound.

@@ -9,10 +9,10 @@ PACKAGES=(
   libgl-dev qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libjpeg-dev libcurl4-openssl-dev
-  libfreexl-dev libminizip-dev libxlsxwriter-dev
+  libfreexl-dev libminizip-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  xdg-utils python3-openpyxl
+  xdg-utils
 )
 
 missing=()

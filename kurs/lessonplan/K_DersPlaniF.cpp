@@ -15,6 +15,7 @@
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/buttons/VnWinButton.h"
@@ -193,6 +194,7 @@ QWidget* TK_DersPlaniF::planPaneli()
     VNRXDBGrid3->setObjectName(QStringLiteral("VNRXDBGrid3"));
     VNRXDBGrid3->setDataSource(&DersPlani_S);
     VNRXDBGrid3->setReadOnly(true);
+    kurs::components::IzgaraMenusuBagla(VNRXDBGrid3);
     struct Sutun {
         const char* alan;
         const char* baslik;

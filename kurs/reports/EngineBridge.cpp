@@ -300,10 +300,17 @@ void EngineBridge::run(TVnRapor& service, const ReportJob& job)
         outputPages(service, job, std::move(prepared.pages), int(designPages(*design).size()));
 }
 
-QSize EngineBridge::dbImageSize(TVnRapor& service, const QString& designFile)
+// Asked just before the run of the same design: a design that cannot be read
+// has no size, and the run that follows tells the user once.
+QSize EngineBridge::dbImageSize(TVnRapor&, const QString& designFile)
 {
-    const std::optional<Design> design = loadRunDesign(service, designFile);
-    const Component* picture = design ? firstDataPicture(*design) : nullptr;
+    Design design;
+    try {
+        loadDesign(design, designFile, engineReadOptions());
+    } catch (const DesignFileError&) {
+        return {};
+    }
+    const Component* picture = firstDataPicture(design);
     if (!picture)
         return {};
     return QSize(int(picture->integer("Width")), int(picture->integer("Height")));

@@ -29,7 +29,8 @@ class ReportEngine {
     // Runs one output of the job's design.
     virtual void run(TVnRapor& service, const ReportJob& job) = 0;
     // Loads the design without running it: the size in screen pixels of its
-    // first data-bound picture item; an empty size when it has none.
+    // first data-bound picture item; an empty size when it has none or cannot
+    // be read (that is the run's to tell, not this look's).
     virtual QSize dbImageSize(TVnRapor& service, const QString& designFile) = 0;
     // The built-in designer, modal, on the design (an empty name: a new design).
     virtual void design(TVnRapor& service, const QString& designFile) = 0;

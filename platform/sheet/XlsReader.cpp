@@ -1,8 +1,12 @@
 // The .xls reader over FreeXL, which hands dates and times over as texts.
+// FreeXL leaves formula cells empty and takes truth values for numbers; the
+// results stored in the file are read from its records and put in their place.
 #include <freexl.h>
 #include <QFile>
 
+#include "platform/sheet/CompoundFile.h"
 #include "platform/sheet/SheetFile.h"
+#include "platform/sheet/XlsStoredResults.h"
 
 namespace platform::sheet {
 
@@ -101,6 +105,43 @@ Sheet readSheet(const FreeXlHandle& file, unsigned short index)
     return sheet;
 }
 
+// The stored results of the file's worksheets; none when the file holds no
+// BIFF8 workbook stream (older files keep their formulas unread).
+std::vector<detail::StoredSheet> storedResults(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SheetError(QStringLiteral("Dosya açılamadı."));
+    const std::optional<QByteArray> stream =
+        detail::compoundFileStream(file.readAll(), QStringLiteral("Workbook"));
+    return stream ? detail::readStoredResults(*stream) : std::vector<detail::StoredSheet>{};
+}
+
+// Puts the stored results into the sheets of the same name. A result that
+// cannot be read would import as an empty cell, so the file is refused
+// naming those cells.
+void applyStoredResults(Workbook& workbook, const std::vector<detail::StoredSheet>& stored)
+{
+    QStringList unreadable;
+    for (const detail::StoredSheet& results : stored) {
+        const int index = workbook.sheetIndex(results.name);
+        if (index < 0)
+            continue;
+        Sheet& sheet = workbook.sheets[std::size_t(index)];
+        for (const detail::StoredCell& cell : results.cells)
+            sheet.setCell(cell.row, cell.column, cell.value);
+        for (const QString& name : results.unreadable)
+            unreadable << sheet.name() + QLatin1Char('!') + name;
+    }
+    if (unreadable.isEmpty())
+        return;
+    constexpr int kNamed = 10;
+    QString names = QStringList(unreadable.mid(0, kNamed)).join(QStringLiteral(", "));
+    if (unreadable.size() > kNamed)
+        names += QStringLiteral(" ve %1 hücre daha").arg(unreadable.size() - kNamed);
+    throw SheetError(QStringLiteral("Şu hücrelerin formül sonucu okunamadı: %1.").arg(names));
+}
+
 } // namespace
 
 Workbook readXls(const QString& path)
@@ -114,6 +155,7 @@ Workbook readXls(const QString& path)
     Workbook workbook;
     for (unsigned int i = 0; i < count && i < 0xFFFF; ++i)
         workbook.sheets.push_back(readSheet(file, static_cast<unsigned short>(i)));
+    applyStoredResults(workbook, storedResults(path));
     return workbook;
 }
 

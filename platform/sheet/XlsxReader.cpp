@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include "platform/sheet/DateFormatCodes.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/sheet/XmlPart.h"
 #include "platform/sheet/ZipArchive.h"
@@ -16,6 +17,8 @@ namespace {
 
 using detail::attribute;
 using detail::checkXml;
+using detail::isBuiltInDateFormat;
+using detail::isDateFormatCode;
 
 const QString kWorkbookPart = QStringLiteral("xl/workbook.xml");
 const QString kRelationsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
@@ -38,26 +41,36 @@ bool isTrue(QStringView value)
     return value == u"1" || value == u"true";
 }
 
+// Runs `reader` over the XML of the part as it is unpacked.
+template <class Reader> void readXmlPart(const ZipArchive& zip, const QString& part, Reader&& reader)
+{
+    zip.readPart(part, [&](QIODevice& device) {
+        QXmlStreamReader xml(&device);
+        reader(xml);
+        checkXml(xml, part);
+    });
+}
+
 WorkbookPart readWorkbookPart(const ZipArchive& zip)
 {
-    QXmlStreamReader xml(zip.read(kWorkbookPart));
     WorkbookPart result;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"sheet") {
-            QString relation;
-            for (const QXmlStreamAttribute& a : xml.attributes())
-                if (a.name() == u"id" && a.namespaceUri().endsWith(u"relationships"))
-                    relation = a.value().toString();
-            result.sheets.append({attribute(xml, u"name").toString(), relation});
-        } else if (xml.name() == u"workbookView") {
-            result.activeTab = attribute(xml, u"activeTab").toInt();
-        } else if (xml.name() == u"workbookPr") {
-            result.date1904 = isTrue(attribute(xml, u"date1904"));
+    readXmlPart(zip, kWorkbookPart, [&](QXmlStreamReader& xml) {
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"sheet") {
+                QString relation;
+                for (const QXmlStreamAttribute& a : xml.attributes())
+                    if (a.name() == u"id" && a.namespaceUri().endsWith(u"relationships"))
+                        relation = a.value().toString();
+                result.sheets.append({attribute(xml, u"name").toString(), relation});
+            } else if (xml.name() == u"workbookView") {
+                result.activeTab = attribute(xml, u"activeTab").toInt();
+            } else if (xml.name() == u"workbookPr") {
+                result.date1904 = isTrue(attribute(xml, u"date1904"));
+            }
         }
-    }
-    checkXml(xml, kWorkbookPart);
+    });
     return result;
 }
 
@@ -70,14 +83,14 @@ QString partOfTarget(const QString& target)
 
 QHash<QString, QString> readRelations(const ZipArchive& zip)
 {
-    QXmlStreamReader xml(zip.read(kRelationsPart));
     QHash<QString, QString> parts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship")
-            parts.insert(attribute(xml, u"Id").toString(),
-                         partOfTarget(attribute(xml, u"Target").toString()));
-    }
-    checkXml(xml, kRelationsPart);
+    readXmlPart(zip, kRelationsPart, [&](QXmlStreamReader& xml) {
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship")
+                parts.insert(attribute(xml, u"Id").toString(),
+                             partOfTarget(attribute(xml, u"Target").toString()));
+        }
+    });
     return parts;
 }
 
@@ -125,29 +138,13 @@ QStringList readSharedStrings(const ZipArchive& zip)
     QStringList strings;
     if (!zip.contains(kSharedStringsPart))
         return strings;
-    QXmlStreamReader xml(zip.read(kSharedStringsPart));
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
-            strings.append(readStringItem(xml, kSharedStringsPart));
-    }
-    checkXml(xml, kSharedStringsPart);
+    readXmlPart(zip, kSharedStringsPart, [&](QXmlStreamReader& xml) {
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+                strings.append(readStringItem(xml, kSharedStringsPart));
+        }
+    });
     return strings;
-}
-
-// A number format shows a date or time when, outside quoted text, escaped
-// characters and bracketed parts (colours, locales), it has a date or time letter.
-bool isDateFormatCode(const QString& code)
-{
-    static const QRegularExpression noise(QStringLiteral("\"[^\"]*\"|\\\\.|\\[[^\\]]*\\]|_.|\\*."));
-    QString bare = code;
-    bare.remove(noise);
-    static const QRegularExpression letters(QStringLiteral("[dmyhsDMYHS]"));
-    return bare.contains(letters);
-}
-
-bool isBuiltInDateFormat(int id)
-{
-    return (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
 }
 
 // Which cell styles (by index) show dates.
@@ -156,26 +153,26 @@ QList<bool> readDateStyles(const ZipArchive& zip)
     QList<bool> dateStyles;
     if (!zip.contains(kStylesPart))
         return dateStyles;
-    QXmlStreamReader xml(zip.read(kStylesPart));
     QSet<int> customDates;
     bool inCellXfs = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"cellXfs")
-            inCellXfs = false;
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"numFmt") {
-            if (isDateFormatCode(attribute(xml, u"formatCode").toString()))
-                customDates.insert(attribute(xml, u"numFmtId").toInt());
-        } else if (xml.name() == u"cellXfs") {
-            inCellXfs = true;
-        } else if (inCellXfs && xml.name() == u"xf") {
-            const int id = attribute(xml, u"numFmtId").toInt();
-            dateStyles.append(isBuiltInDateFormat(id) || customDates.contains(id));
+    readXmlPart(zip, kStylesPart, [&](QXmlStreamReader& xml) {
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == u"cellXfs")
+                inCellXfs = false;
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"numFmt") {
+                if (isDateFormatCode(attribute(xml, u"formatCode").toString()))
+                    customDates.insert(attribute(xml, u"numFmtId").toInt());
+            } else if (xml.name() == u"cellXfs") {
+                inCellXfs = true;
+            } else if (inCellXfs && xml.name() == u"xf") {
+                const int id = attribute(xml, u"numFmtId").toInt();
+                dateStyles.append(isBuiltInDateFormat(id) || customDates.contains(id));
+            }
         }
-    }
-    checkXml(xml, kStylesPart);
+    });
     return dateStyles;
 }
 
@@ -244,9 +241,8 @@ Cell readCellElement(QXmlStreamReader& xml, const SheetContext& context)
     return cellOfValue(type, value, style, context);
 }
 
-void readSheetPart(const QByteArray& bytes, Sheet& sheet, const SheetContext& context)
+void readSheetPart(QXmlStreamReader& xml, Sheet& sheet, const SheetContext& context)
 {
-    QXmlStreamReader xml(bytes);
     int row = 0;
     int column = 0;
     while (!xml.atEnd()) {
@@ -273,7 +269,6 @@ void readSheetPart(const QByteArray& bytes, Sheet& sheet, const SheetContext& co
                 sheet.setCell(row, column, value);
         }
     }
-    checkXml(xml, context.part);
 }
 
 } // namespace
@@ -295,7 +290,8 @@ Workbook readXlsx(const QString& path)
         if (part.isEmpty())
             throw SheetError(
                 QStringLiteral("Dosya eksik: \"%1\" sayfasının bölümü bulunamadı.").arg(entry.name));
-        readSheetPart(zip.read(part), sheet, SheetContext{sharedStrings, dateStyles, book.date1904, part});
+        const SheetContext context{sharedStrings, dateStyles, book.date1904, part};
+        readXmlPart(zip, part, [&](QXmlStreamReader& xml) { readSheetPart(xml, sheet, context); });
         workbook.sheets.push_back(std::move(sheet));
     }
     workbook.activeSheet = qBound(0, book.activeTab, int(workbook.sheets.size()) - 1);

@@ -205,12 +205,11 @@ void TVnExcel::checkOpen() const
         throw TVnExcelError(kNotOpen);
 }
 
-// The first program reads through its application object, which sees the
-// sheet shown in its window; the second reads the sheet chosen at opening.
+// Both read the cells of the sheet chosen at opening (or by SayfaSec for the
+// second), the sheet whose used area tells how many rows there are to read.
 const sheet::Sheet& TVnExcel::readSheet() const
 {
-    const int index = isCalc() ? m_currentSheet : m_workbook->activeSheet;
-    return m_workbook->sheets.at(std::size_t(index));
+    return m_workbook->sheets.at(std::size_t(m_currentSheet));
 }
 
 // The second program asks for sheet SayfaNo as it is now; the first counts

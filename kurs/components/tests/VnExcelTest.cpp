@@ -136,8 +136,8 @@ TEST_F(VnExcelFiles, TextsOfCellsAsEachProgramGivesThem)
         EXPECT_EQ(opened(file, c.turu)->GetStrValue(c.column, c.row), QString::fromUtf8(c.text)) << c.text;
 }
 
-// The second sheet: read by the second program; the first reads the sheet its
-// window shows but counts the used area of the sheet chosen.
+// The second sheet: both programs read its cells, and count its used area
+// (the second from the top, the first from its first used row).
 TEST_F(VnExcelFiles, SecondSheetAndItsUsedArea)
 {
     const QString file = twoSheetBook();
@@ -147,7 +147,9 @@ TEST_F(VnExcelFiles, SecondSheetAndItsUsedArea)
     EXPECT_EQ(calc->UsedColums(), 3);
 
     const auto excel = opened(file, MSExcel, 2);
-    EXPECT_EQ(excel->GetStrValue(1, 3), "Ayşe");
+    EXPECT_EQ(excel->GetStrValue(2, 5), "ikinci");
+    EXPECT_EQ(excel->GetIntValue(3, 10), 7);
+    EXPECT_EQ(excel->GetStrValue(1, 3), "");
     EXPECT_EQ(excel->UsedRows(), 6);
     EXPECT_EQ(excel->UsedColums(), 2);
 }

@@ -13,6 +13,7 @@
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/testing/IzgaraMenuleri.h"
 #include "kurs/lessonplan/K_DersPlaniF.h"
 #include "kurs/lessonplan/tests/PlanVeritabani.h"
 #include "platform/db/SilentAbort.h"
@@ -83,6 +84,13 @@ TEST_F(DersPlaniFormu, OpensWithItsDefaultsAndTheTeachers)
         gunler << form->ListGunler->item(i)->text();
     EXPECT_EQ(gunler, (QStringList{U("Pazartesi"), U("Salı"), U("Çarşamba"), U("Perşembe"), U("Cuma"),
                                    U("Cumartesi"), U("Pazar")}));
+}
+
+TEST_F(DersPlaniFormu, EveryGridGetsTheSharedGridPopup)
+{
+    kurs::components::testing::IzgaraMenuleri menuler;
+    form = std::make_unique<TK_DersPlaniF>();
+    EXPECT_EQ(menuler.menusuzler(*form).join(u' ').toStdString(), "");
 }
 
 TEST_F(DersPlaniFormu, RefusedInputsStopWithTheirBalloonAndMakeNoRow)

@@ -171,7 +171,7 @@ void TK_OzelRaporAyarF::secClick(int tag)
 {
     platform::ui::FileRequest istek;
     istek.kind = platform::ui::FileRequest::Kind::Open;
-    istek.filter = QStringLiteral("Rapor Dosyaları (*.rap);;Birleşik Raporlar (*.orb)");
+    istek.filter = reportlayout::printableDialogFilter();
     istek.defaultSuffix = QStringLiteral("rap");
     istek.parent = this;
     const QStringList secilen = platform::ui::dialogPresenter().chooseFiles(istek);

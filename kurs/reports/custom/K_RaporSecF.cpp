@@ -175,7 +175,7 @@ void TK_RaporSecF::BitBtn1Click()
     istek.kind = platform::ui::FileRequest::Kind::OpenMany;
     istek.directory = kurs::data::RaporDizini();
     istek.defaultSuffix = QStringLiteral("rap");
-    istek.filter = reportlayout::layoutDialogFilter();
+    istek.filter = reportlayout::printableDialogFilter();
     istek.parent = this;
     for (const QString& dosya : platform::ui::dialogPresenter().chooseFiles(istek)) {
         if (!QFileInfo::exists(dosya) || listede(dosya))

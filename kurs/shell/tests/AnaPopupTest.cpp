@@ -168,6 +168,32 @@ TEST_F(AnaFormMenuleri, PrintPopupActsOnThePlaceOfTheButtonThatDroppedItDown)
     }
 }
 
+// With the student list open the print asks the design's picture size before
+// the run: a design that cannot be read is still told once, by the run.
+TEST_F(AnaFormMenuleri, ADesignThatCannotBeReadIsToldOnceWithTheStudentListOpen)
+{
+    QToolButton* yazdir = dugme(liste, QStringLiteral("ToolButtonYazdir"));
+    kurs::components::YazdirMenusuBagla(yazdir);
+    liste->show();
+    ac(yazdir, ana->PopupOzelRapor);
+    const kurs::reports::ReportPlace yer = kurs::reports::reportPlace(*root, ana->etkinRaporYeri());
+    QFile tasarim(yer.defaultDesign);
+    ASSERT_TRUE(tasarim.open(QIODevice::WriteOnly)) << yer.defaultDesign.toStdString();
+    tasarim.write("bozuk tasarım");
+    tasarim.close();
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter kapsam{presenter};
+
+    for (QAction* cikis : {ana->OnIzleme1, ana->Yazdir1}) {
+        presenter.clear();
+        cikis->trigger();
+        const auto kutular = presenter.shown(platform::ui::ScriptedDialogPresenter::Kind::Message);
+        ASSERT_EQ(kutular.size(), 1) << cikis->objectName().toStdString();
+        EXPECT_TRUE(kutular.front().text.startsWith(yer.defaultDesign + QStringLiteral(" can not be read")))
+            << kutular.front().text.toStdString();
+    }
+}
+
 TEST_F(AnaFormMenuleri, WithTheInvoiceFormOpenOverTheInvoiceListItsPrintButtonIsThePlace)
 {
     QWidget* faturaListesi = formAc(QStringLiteral("F_FaturaF"));

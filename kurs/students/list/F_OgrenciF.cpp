@@ -188,6 +188,7 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
     sinavIzgarasi->setReadOnly(true);
     if (D_Genel)
         sinavIzgarasi->setDataSource(D_Genel->dataSource(QStringLiteral("SinavBil_Q_S")));
+    kurs::components::IzgaraMenusuBagla(sinavIzgarasi);
     (new QVBoxLayout(PanelSinav))->addWidget(sinavIzgarasi);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

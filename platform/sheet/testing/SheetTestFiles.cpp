@@ -2,9 +2,38 @@
 
 #include <minizip/zip.h>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <stdexcept>
 
 namespace platform::sheet::testing {
+
+namespace {
+
+// Debian's python3-openpyxl is installed for the system's interpreter, which
+// a python3 earlier on the PATH may not see.
+QString python()
+{
+    const QString system = QStringLiteral("/usr/bin/python3");
+    return QFile::exists(system) ? system : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+} // namespace
+
+void writeWithOpenpyxl(const QString& path, const QString& script)
+{
+    const QString program = QStringLiteral("import datetime, sys, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n") +
+                            script + QStringLiteral("\nwb.save(sys.argv[1])\n");
+    QProcess process;
+    process.start(python(), {QStringLiteral("-c"), program, path});
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        throw std::runtime_error("openpyxl could not write " + path.toStdString() + ": " +
+                                 process.readAllStandardError().toStdString() +
+                                 process.errorString().toStdString());
+}
 
 void writeZip(const QString& path, const QList<ZipPart>& parts, bool storeFirst)
 {

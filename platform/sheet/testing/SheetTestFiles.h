@@ -19,6 +19,12 @@ void writeZip(const QString& path, const QList<ZipPart>& parts, bool storeFirst 
 QList<ZipPart> odsParts(const QString& tablesXml);
 void writeOds(const QString& path, const QString& tablesXml);
 
+// An .xlsx made by python3-openpyxl: `script` is Python run after
+// `import datetime, openpyxl` with `wb` a new workbook and `ws` its sheet;
+// the workbook is saved to the path afterwards. Raises std::runtime_error
+// with Python's complaint when it fails.
+void writeWithOpenpyxl(const QString& path, const QString& script);
+
 // The bytes of a file.
 QByteArray fileBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);

@@ -247,6 +247,49 @@ TEST_F(SheetFiles, XlsReadCellByCellOnBothSheets)
                 {{3, 2, Cell::fromText(QStringLiteral("İkinci sayfa"))}, {10, 3, Cell::fromNumber(7)}});
 }
 
+// Formula cells give the result stored with them; truth values and errors
+// keep their kind (the file is made by tests/data/formul_xls.py).
+TEST_F(SheetFiles, XlsFormulaResultsAndTruthValues)
+{
+    const Workbook read = readWorkbook(QStringLiteral(SHEET_TEST_DATA "/formul.xls"));
+
+    ASSERT_EQ(read.sheets.size(), 2u);
+    EXPECT_EQ(read.sheets[0].usedRange(), (CellRange{1, 1, 6, 3}));
+    expectCells(read.sheets[0], {{1, 2, Cell::fromText("Tutar")},
+                                 {2, 1, Cell::fromText(QStringLiteral("Ayşe"))},
+                                 {2, 2, Cell::fromNumber(1200.5)},
+                                 {2, 3, Cell::fromBoolean(true)},
+                                 {3, 2, Cell::fromNumber(2401)},
+                                 {3, 3, Cell::fromBoolean(false)},
+                                 {4, 1, Cell::fromText(QStringLiteral("Ayşe Çelik"))},
+                                 {4, 2, Cell::fromBoolean(true)},
+                                 {4, 3, Cell::fromText("#DIV/0!")},
+                                 {5, 1, Cell{}},
+                                 {5, 2, Cell::fromDate(at(2026, 12, 16))},
+                                 {5, 3, Cell::fromText("#N/A")},
+                                 {6, 1, Cell::fromText(QStringLiteral("Toplam satırı"))},
+                                 {6, 2, Cell::fromNumber(-12.25)},
+                                 {6, 3, Cell::fromBoolean(false)}});
+    EXPECT_EQ(read.sheets[1].usedRange(), (CellRange{1, 1, 252, 2}));
+    expectCells(read.sheets[1], {{1, 1, Cell::fromText(QStringLiteral("İkinci"))},
+                                 {2, 2, Cell::fromNumber(7)},
+                                 {252, 1, Cell::fromNumber(252)}});
+}
+
+// A formula whose text result is missing would import as an empty cell: the
+// file is refused naming the cell.
+TEST_F(SheetFiles, XlsFormulaWithoutItsResultIsNamed)
+{
+    try {
+        readWorkbook(QStringLiteral(SHEET_TEST_DATA "/formul_eksik.xls"));
+        ADD_FAILURE() << "read";
+    } catch (const SheetError& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral(
+                      "\"formul_eksik.xls\" okunamadı. Şu hücrelerin formül sonucu okunamadı: Hesap!B2."));
+    }
+}
+
 TEST_F(SheetFiles, UnreadableFilesGiveTheReasonInTurkish)
 {
     writeBytes(path("metin.xlsx"), "merhaba dünya");

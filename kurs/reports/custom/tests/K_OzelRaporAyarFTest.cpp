@@ -69,6 +69,16 @@ TEST_F(K_OzelRaporAyarFTest, AFailedSaveSaysSoAndKeepsTheDialogOpen)
     EXPECT_TRUE(sunucu.last().text.contains(yol)) << sunucu.last().text.toStdString();
 }
 
+TEST_F(K_OzelRaporAyarFTest, ChooseShowsLayoutsAndMergedLists)
+{
+    TK_OzelRaporAyarF f(ayarlar, dosya());
+    f.secButonlari[0]->click(); // left without a choice
+    const QString filtre = sunucu.last().text;
+    for (const char* ad : {"SOZLESME.rap", "liste.brp", "liste.orb"})
+        EXPECT_TRUE(testing::ilkFiltredeGorunur(filtre, QLatin1String(ad)))
+            << ad << " " << filtre.toStdString();
+}
+
 TEST_F(K_OzelRaporAyarFTest, CancelWritesNothing)
 {
     TK_OzelRaporAyarF f(ayarlar, dosya());

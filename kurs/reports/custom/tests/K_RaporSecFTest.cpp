@@ -101,6 +101,17 @@ TEST_F(K_RaporSecFTest, AddingAMergedListAddsItsReportsOnce)
     EXPECT_EQ(liste(f).size(), 4);
 }
 
+TEST_F(K_RaporSecFTest, AddShowsLayoutsAndMergedLists)
+{
+    TK_RaporSecF f;
+    f.BitBtn1->click(); // left without a choice
+    const QString filtre = sunucu.last().text;
+    for (const char* ad : {"A.rap", "L.brp", "L.orb"})
+        EXPECT_TRUE(testing::ilkFiltredeGorunur(filtre, QLatin1String(ad)))
+            << ad << " " << filtre.toStdString();
+    EXPECT_EQ(f.ListBox1->count(), 0);
+}
+
 TEST_F(K_RaporSecFTest, RemoveActsOnTheSelectionOnly)
 {
     TK_RaporSecF f;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "kurs/data/routines/GenelBicimler.h"
@@ -92,5 +93,17 @@ class OzelRaporTest : public ::testing::Test {
     VeriKumesiBulucu oncekiBulucu;
     ProgramBaslatici oncekiBaslatici;
 };
+
+// Whether a file dialog opened with this filter shows the file at once: its
+// first entry (the one the dialog starts with) has a pattern for the name.
+inline bool ilkFiltredeGorunur(const QString& filtre, const QString& ad)
+{
+    const QString ilk = filtre.section(QStringLiteral(";;"), 0, 0);
+    const QString desenler = ilk.section(u'(', 1).section(u')', 0, 0);
+    for (const QString& desen : desenler.split(u' ', Qt::SkipEmptyParts))
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(desen)).match(ad).hasMatch())
+            return true;
+    return false;
+}
 
 } // namespace kurs::reports::custom::testing

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "kurs/components/testing/IzgaraMenuleri.h"
 #include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/customfields/VNOzelAlan.h"
@@ -651,6 +652,13 @@ TEST_F(OgrenciListesiVT, HerYazdirDugmesiVarsayilanDizayniOlanBirYeriBasar)
             EXPECT_FALSE(kurs::reports::raporAyariDosyasi(yer).isEmpty()) << yer.toStdString();
         form.reset();
     }
+}
+
+TEST_F(OgrenciListesiVT, HerIzgaraOrtakIzgaraMenusunuAlir)
+{
+    kurs::components::testing::IzgaraMenuleri menuler;
+    formuAc();
+    EXPECT_EQ(menuler.menusuzler(*form).join(u' ').toStdString(), "");
 }
 
 TEST_F(OgrenciListesiVT, BosListedeYazdirmaUyarir)
