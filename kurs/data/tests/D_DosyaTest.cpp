@@ -227,13 +227,7 @@ class DosyaModulu : public ::testing::Test {
     // A value as another connection reads it (so only committed rows count).
     QVariant deger(const QString& sql)
     {
-        Database db;
-        db.attach(scratch.params());
-        Transaction tr(db, TransactionParams::forReading());
-        Statement q(tr);
-        q.setSql(sql);
-        q.execute();
-        return q.fetch() ? q.value(0) : QVariant();
+        return platform::db::testing::valueSeen(scratch.params(), sql);
     }
     QByteArray saklananBlob(qint64 kod)
     {

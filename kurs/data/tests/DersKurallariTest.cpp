@@ -66,26 +66,12 @@ class DersKurallari : public ::testing::Test {
 
     void calistir(const QStringList& statements)
     {
-        Database db;
-        db.attach(scratch.params());
-        Transaction tr(db);
-        for (const QString& sql : statements) {
-            Statement q(tr);
-            q.setSql(sql);
-            q.execute();
-        }
-        tr.commit();
+        platform::db::testing::runCommitted(scratch.params(), statements);
     }
 
     QVariant deger(const QString& sql)
     {
-        Database db;
-        db.attach(scratch.params());
-        Transaction tr(db, TransactionParams::forReading());
-        Statement q(tr);
-        q.setSql(sql);
-        q.execute();
-        return q.fetch() ? q.value(0) : QVariant();
+        return platform::db::testing::valueSeen(scratch.params(), sql);
     }
 
     int sayi(const QString& sql) { return deger(sql).toInt(); }

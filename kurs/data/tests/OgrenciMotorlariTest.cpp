@@ -68,15 +68,7 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
     // Runs statements on a connection of their own and commits them.
     void calistir(const QStringList& statements)
     {
-        Database db;
-        db.attach(scratch.params());
-        Transaction tr(db);
-        for (const QString& sql : statements) {
-            Statement q(tr);
-            q.setSql(sql);
-            q.execute();
-        }
-        tr.commit();
+        platform::db::testing::runCommitted(scratch.params(), statements);
     }
 
     // The first row of a select, read on a connection of its own.

@@ -286,15 +286,7 @@ class ListeModulu : public ::testing::Test {
     // Runs statements on a connection of their own and commits them.
     void calistir(const QStringList& statements)
     {
-        Database db;
-        db.attach(scratch.params());
-        Transaction tr(db);
-        for (const QString& sql : statements) {
-            Statement q(tr);
-            q.setSql(sql);
-            q.execute();
-        }
-        tr.commit();
+        platform::db::testing::runCommitted(scratch.params(), statements);
     }
 
     ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};

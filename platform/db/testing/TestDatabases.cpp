@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QUuid>
 
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
 namespace platform::db::testing {
 
 QString TestServer::databaseName(const QString& fileName) const
@@ -70,6 +73,30 @@ Database& ScratchDatabase::create()
     if (!m_db.isAttached())
         m_db.create(params());
     return m_db;
+}
+
+void runCommitted(const ConnectionParams& params, const QStringList& statements)
+{
+    Database db;
+    db.attach(params);
+    Transaction tr(db);
+    for (const QString& sql : statements) {
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+    }
+    tr.commit();
+}
+
+QVariant valueSeen(const ConnectionParams& params, const QString& sql)
+{
+    Database db;
+    db.attach(params);
+    Transaction tr(db, TransactionParams::forReading());
+    Statement q(tr);
+    q.setSql(sql);
+    q.execute();
+    return q.fetch() ? q.value(0) : QVariant();
 }
 
 } // namespace platform::db::testing

@@ -3,7 +3,9 @@
 // folder, or through the Firebird server that the test command starts
 // (its address, password and folder arrive in KURS_TEST_FB_* variables).
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
 #include <ostream>
 
@@ -53,6 +55,13 @@ private:
     QString m_filePath;
     Database m_db;
 };
+
+// The statements on a connection of their own, committed together: what
+// another program (or desk) does to the database meanwhile.
+void runCommitted(const ConnectionParams& params, const QStringList& statements);
+// The first value of the query's first row as another connection sees it; a
+// null value when there is no row.
+QVariant valueSeen(const ConnectionParams& params, const QString& sql);
 
 } // namespace platform::db::testing
 
