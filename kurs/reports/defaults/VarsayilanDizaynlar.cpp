@@ -174,8 +174,9 @@ Design listeDizayni(const DizaynTanimi& t, const TarihKutulari& kutular = {})
         x += s.genislikMm;
     }
     for (int i = 1; i <= kutular.sayi; ++i) {
+        // Small enough for a whole date over a box even where Arial is replaced by a wider face.
         ust.addChild(veri(kutular.anahtar, kutular.onEk + QString::number(i), x + 0.5, 1, kutular.genislikMm - 1,
-                          8, true));
+                          7, true));
         detay.addChild(kutu(x + 0.5, 0.5, kutular.genislikMm - 1, 6));
         x += kutular.genislikMm;
     }

@@ -319,6 +319,14 @@ TEST_F(YeniKurulum, TheRollCallPrintsThePickedGroupsStudentsUnderItsDates)
     for (const auto& [metin, kac] : {std::pair{"CAN", 1}, {"ECE", 1}, {"NUR", 0}, {"02.03.2026", 1},
                                      {"09.03.2026", 1}, {"04.03.2026", 0}})
         EXPECT_EQ(metinler.count(QLatin1String(metin)), kac) << metin;
+    // Eight boxes on each of the two lines, all on the sheet.
+    const kurs::reports::engine::DisplayPage& sayfa = sayfalar.front();
+    int kutular = 0;
+    for (const kurs::reports::engine::DisplayItem& k : sayfa.items) {
+        kutular += k.kind == kurs::reports::engine::DisplayKind::Rect;
+        EXPECT_LE(k.rect.right(), sayfa.sizeMm.width()) << k.text.toStdString();
+    }
+    EXPECT_EQ(kutular, 16);
 }
 
 } // namespace
