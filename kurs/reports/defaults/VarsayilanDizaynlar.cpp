@@ -132,7 +132,27 @@ Component sayfaAltBandi(double genislik)
     return b;
 }
 
-Design listeDizayni(const DizaynTanimi& t)
+// An empty box to tick or sign in.
+Component kutu(double sol, double ust, double genislik, double yukseklik)
+{
+    Component c(C::QRShape);
+    c.setIdentifier("Shape", "qrsRectangle");
+    c.setInteger("Pen.Width", 1);
+    c.setIdentifier("Brush.Style", "bsClear");
+    yerlestir(c, sol, ust, genislik, yukseklik);
+    return c;
+}
+
+// Boxes after a list's columns, one per date, headed by the dates in the
+// fields onEk1, onEk2, ... of the one-row data set `anahtar`; a heading
+// stays blank where the row has no date.
+struct TarihKutulari {
+    QString anahtar, onEk;
+    int sayi = 0;
+    double genislikMm = 0;
+};
+
+Design listeDizayni(const DizaynTanimi& t, const TarihKutulari& kutular = {})
 {
     const double genislik = yaziGenisligi(t.yatay);
     Component p = sayfa(t.anahtar, t.yatay);
@@ -143,12 +163,22 @@ Design listeDizayni(const DizaynTanimi& t)
     p.addChild(baslikBandi(t.baslik, genislik));
 
     Component ust = bant(QStringLiteral("SutunBasliklari"), "rbColumnHeader", 6, genislik);
-    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 5, genislik);
+    // A line with boxes is taller, for a tick or a signature to fit.
+    const bool kutulu = kutular.sayi > 0;
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", kutulu ? 7 : 5, genislik);
+    const double yaziUst = kutulu ? 1.5 : 0.5;
     double x = 0;
     for (const Sutun& s : t.sutunlar) {
         ust.addChild(etiket(s.baslik, x, 0.5, s.genislikMm - 1, 9, true));
-        detay.addChild(veri(t.anahtar, s.alan, x, 0.5, s.genislikMm - 1));
+        detay.addChild(veri(t.anahtar, s.alan, x, yaziUst, s.genislikMm - 1));
         x += s.genislikMm;
+    }
+    for (int i = 1; i <= kutular.sayi; ++i) {
+        // Small enough for a whole date over a box even where Arial is replaced by a wider face.
+        ust.addChild(veri(kutular.anahtar, kutular.onEk + QString::number(i), x + 0.5, 1, kutular.genislikMm - 1,
+                          7, true));
+        detay.addChild(kutu(x + 0.5, 0.5, kutular.genislikMm - 1, 6));
+        x += kutular.genislikMm;
     }
     ust.addChild(cizgi(5.5, genislik));
     p.addChild(ust);
@@ -420,10 +450,14 @@ Design sinavGiris()
 }
 Design yoklama()
 {
-    return liste(u"Yoklama Listesi", QStringLiteral("DERSLISTESI"),
-                 {s("NUMARA", u"No", 18), s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30),
-                  s("DERSADI", u"Ders", 30), s("GRUPADI", u"Grup", 22), s("OGRETMEN", u"Öğretmen", 30),
-                  s("DERSLIK", u"Derslik", 20), s("BASLAMASAATI", u"Saat", 10)});
+    // The picked group's dates come from the roll-call row ("YOKLAMA"); its
+    // teacher, room and hour are the same on every line, so they make room
+    // for the eight date boxes on a landscape page.
+    return listeDizayni({QStringLiteral("Yoklama Listesi"), QStringLiteral("DERSLISTESI"), Bicim::Liste,
+                         {s("NUMARA", u"No", 14), s("ADI", u"Adı", 32), s("SOYADI", u"Soyadı", 32),
+                          s("DERSADI", u"Ders", 30), s("GRUPADI", u"Grup", 20)},
+                         true},
+                        {QStringLiteral("YOKLAMA"), QStringLiteral("YOKLAMATARIH"), 8, 18});
 }
 Design ogrenciDersleri()
 {

@@ -52,6 +52,7 @@ class TRaporOnizlemeF : public platform::ui::BaseDialog {
     TRaporOnizlemeF(std::vector<engine::DisplayPage> pages, PreviewJob job, QWidget* parent = nullptr);
 
     int pageCount() const { return int(m_pages.size()); }
+    const std::vector<engine::DisplayPage>& pages() const { return m_pages; }
     int pageIndex() const { return m_page; } // 0-based
     // 1.0 shows the page at its real size on the screen.
     double zoom() const { return m_zoom; }

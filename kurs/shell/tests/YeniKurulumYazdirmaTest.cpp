@@ -70,14 +70,17 @@ class YeniKurulum : public ::testing::Test {
         ana->VnKPassword1->EndLogin();
         // Each preview is counted with its pages and closed.
         presenter.setDefaultModalHandler([this](QDialog& d) {
-            if (auto* p = qobject_cast<kurs::reports::preview::TRaporOnizlemeF*>(&d))
+            if (auto* p = qobject_cast<kurs::reports::preview::TRaporOnizlemeF*>(&d)) {
                 onizlemeler << p->pageCount();
+                sayfalar = p->pages();
+            }
             return int(platform::ui::mrCancel);
         });
     }
     void TearDown() override
     {
         kurs::students::OgrenciListeBasligi.clear();
+        kurs::enrolments::ogrenciDersListesiHizmetleri() = {};
         if (ana)
             ana->disconnectDatabases(true, true);
         ana.reset();
@@ -168,6 +171,7 @@ class YeniKurulum : public ::testing::Test {
     std::unique_ptr<kurs::data::TD_Dosya> dosya;
     std::unique_ptr<TAnaF> ana;
     QList<int> onizlemeler;
+    std::vector<kurs::reports::engine::DisplayPage> sayfalar; // of the last preview
 };
 
 TEST_F(YeniKurulum, PrintsWithTheShippedDesignsAndEveryLayoutIsWhereItsPrintReadsIt)
@@ -262,6 +266,67 @@ TEST_F(YeniKurulum, EveryPrintButtonOfTheStudentLessonListAndTheGroupFormPreview
     EXPECT_FALSE(dugmeler.isEmpty());
     for (QToolButton* d : dugmeler)
         rapor(d, "K_GrupF");
+}
+
+// The roll call with the shipped design: the group "G1" of "Geometri" meets
+// on two dates with two students; "G2" of the same lesson has another.
+TEST_F(YeniKurulum, TheRollCallPrintsThePickedGroupsStudentsUnderItsDates)
+{
+    calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (50, '12-D')"),
+              QStringLiteral("INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU) VALUES (500, 'Geometri', 50)")});
+    const struct {
+        int kod;
+        const char *ad, *tarih;
+    } gruplar[] = {{501, "G1", "2026-03-02"}, {502, "G1", "2026-03-09"}, {503, "G2", "2026-03-04"}};
+    for (const auto& g : gruplar)
+        calistir({QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, BLDERSKODU, GRUPADI, DERSADI, SINIFADI, "
+                                 "DERS_TARIHI) VALUES (%1, 500, '%2', 'Geometri', '12-D', '%3')")
+                      .arg(g.kod)
+                      .arg(QLatin1String(g.ad), QLatin1String(g.tarih))});
+    const struct {
+        int kod;
+        const char *ad, *soyad;
+        int grup;
+    } ogrenciler[] = {{41, "CAN", "AK", 501}, {42, "ECE", "SU", 501}, {43, "NUR", "AY", 503}};
+    for (const auto& o : ogrenciler)
+        calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) "
+                                 "VALUES (%1, '%2', '%3', '0', '0')")
+                      .arg(o.kod)
+                      .arg(QLatin1String(o.ad), QLatin1String(o.soyad)),
+                  QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU, BLDERSKODU, "
+                                 "SINIFKODU, DERSADI, GRUPADI, DERS_TARIHI) SELECT %1, %1, BLGRUPKODU, "
+                                 "BLDERSKODU, SINIFADI, DERSADI, GRUPADI, DERS_TARIHI FROM GRUP "
+                                 "WHERE BLGRUPKODU = %2")
+                      .arg(o.kod)
+                      .arg(o.grup)});
+    kurs::enrolments::ogrenciDersListesiHizmetleri().grupSec = [] {
+        using namespace kurs::courses;
+        SecilenGrupKodu = 501;
+        SecilenGrupSinifKodu = QStringLiteral("12-D");
+        SecilenGrupDersAdi = QStringLiteral("Geometri");
+        SecilenGrupAdi = QStringLiteral("G1");
+    };
+    kurs::data::appContext().ListeTuru = QStringLiteral("YOKLAMA");
+    auto liste = std::make_unique<kurs::enrolments::TF_OgrenciDersF>();
+    liste->show();
+    QCoreApplication::processEvents();
+    presenter.answerMessage(platform::ui::mrYes); // "Ders Grubu seçmek istermisiniz ?"
+    bas(liste->ToolButtonYazdir);
+    ASSERT_EQ(onizlemeler, QList<int>{1});
+    QStringList metinler;
+    for (const kurs::reports::engine::DisplayItem* m : sayfalar.front().texts())
+        metinler << m->text;
+    for (const auto& [metin, kac] : {std::pair{"CAN", 1}, {"ECE", 1}, {"NUR", 0}, {"02.03.2026", 1},
+                                     {"09.03.2026", 1}, {"04.03.2026", 0}})
+        EXPECT_EQ(metinler.count(QLatin1String(metin)), kac) << metin;
+    // Eight boxes on each of the two lines, all on the sheet.
+    const kurs::reports::engine::DisplayPage& sayfa = sayfalar.front();
+    int kutular = 0;
+    for (const kurs::reports::engine::DisplayItem& k : sayfa.items) {
+        kutular += k.kind == kurs::reports::engine::DisplayKind::Rect;
+        EXPECT_LE(k.rect.right(), sayfa.sizeMm.width()) << k.text.toStdString();
+    }
+    EXPECT_EQ(kutular, 16);
 }
 
 } // namespace

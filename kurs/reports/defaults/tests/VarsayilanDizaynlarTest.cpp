@@ -60,6 +60,10 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
     } else if (form == QLatin1String("F_OgrenciDersF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar(kOgrenciDers));
         v.insert(QStringLiteral("DERSLISTESI"), alanlar(kOgrenci) + alanlar(kOgrenciDers));
+        v.insert(QStringLiteral("YOKLAMA"), alanlar("BASLAMASAATI BITISSAATI OGRETMEN YOKLAMASINIF YOKLAMADERS "
+                                                    "YOKLAMAGRUP YOKLAMATARIH1 YOKLAMATARIH2 YOKLAMATARIH3 "
+                                                    "YOKLAMATARIH4 YOKLAMATARIH5 YOKLAMATARIH6 YOKLAMATARIH7 "
+                                                    "YOKLAMATARIH8"));
     } else if (form == QLatin1String("K_DevamsizlikF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
     } else if (form == QLatin1String("K_GrupF")) {
