@@ -2,7 +2,7 @@
 // layout file to open at start (a path with blanks may arrive split).
 #include <QApplication>
 
-#include "plandeks/MainWindow.h"
+#include "plandeks/RaporDizaynF.h"
 #include "platform/ui/QtDialogPresenter.h"
 #include "platform/ui/TurkishLanguage.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     platform::ui::installTurkishLanguage(app); // Qt's own dialogs in Turkish
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    plandeks::MainWindow window(QApplication::applicationDirPath(), arguments);
+    plandeks::TRaporDizaynF window(QApplication::applicationDirPath(), arguments);
     window.show();
     return QApplication::exec();
 }

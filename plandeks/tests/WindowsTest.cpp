@@ -15,10 +15,10 @@
 #include <QtTest/QTest>
 
 #include "plandeks/DocumentFile.h"
-#include "plandeks/MainWindow.h"
+#include "plandeks/RaporDizaynF.h"
 #include "plandeks/MergeDialog.h"
-#include "plandeks/PropertyPanelWindow.h"
-#include "plandeks/SurfaceWindow.h"
+#include "plandeks/InspectorF.h"
+#include "plandeks/RaporF.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -50,9 +50,9 @@ class PlandeksWindows : public ::testing::Test {
     PlandeksWindows() : m_scope(m_presenter) { platform::ui::testing::testApplication(); }
 
     // A program started with these arguments, past its start-up step.
-    std::unique_ptr<MainWindow> start(const QStringList& arguments = {})
+    std::unique_ptr<TRaporDizaynF> start(const QStringList& arguments = {})
     {
-        auto window = std::make_unique<MainWindow>(m_dir.path(), arguments);
+        auto window = std::make_unique<TRaporDizaynF>(m_dir.path(), arguments);
         window->startUp();
         return window;
     }
@@ -69,7 +69,7 @@ class PlandeksWindows : public ::testing::Test {
     }
 
     // Whether closing the window was allowed.
-    static bool closes(MainWindow& window)
+    static bool closes(TRaporDizaynF& window)
     {
         QCloseEvent event;
         QApplication::sendEvent(&window, &event);
@@ -295,7 +295,7 @@ TEST_F(PlandeksWindows, TheMouseAndArrowKeysOnTheSurface)
 TEST_F(PlandeksWindows, ThePropertyPanelEditsWhatIsSelected)
 {
     auto window = start();
-    PropertyPanelWindow* propertyPanel = window->propertyPanelWindow();
+    TInspectorF* propertyPanel = window->propertyPanelWindow();
     LayoutDocument& doc = window->session().document();
 
     propertyPanel->openRow(rows::kLeft);
@@ -376,7 +376,7 @@ TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
     doc.pressItem(title, false);
     window->session().touch();
 
-    SurfaceWindow* surface = window->surfaceWindow();
+    TRaporF* surface = window->surfaceWindow();
     surface->resize(900, 500);
     const QImage shot = surface->canvas()->grab().toImage();
     if (const QByteArray dir = qgetenv("PLANDEKS_SHOTS"); !dir.isEmpty()) {
@@ -468,7 +468,7 @@ TEST_F(PlandeksWindows, SizesBeyondFiveMetresAreRefusedInFilesAndInTheInspector)
     }
 
     // Typed in the inspector, for the page and for an item.
-    PropertyPanelWindow* inspector = window->propertyPanelWindow();
+    TInspectorF* inspector = window->propertyPanelWindow();
     auto* edit = inspector->findChild<QLineEdit*>("Edit");
     ASSERT_TRUE(edit);
     for (bool item : {false, true}) {
@@ -498,7 +498,7 @@ TEST_F(PlandeksWindows, SizesBeyondFiveMetresAreRefusedInFilesAndInTheInspector)
 TEST_F(PlandeksWindows, TheInspectorStaysAboveTheDesignersOwnWindowsOnly)
 {
     auto window = start();
-    PropertyPanelWindow* inspector = window->propertyPanelWindow();
+    TInspectorF* inspector = window->propertyPanelWindow();
     EXPECT_EQ(inspector->windowType(), Qt::Tool);
     EXPECT_FALSE(inspector->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(inspector->parentWidget(), window.get());
@@ -563,7 +563,7 @@ TEST_F(PlandeksWindows, UnderscoresShowInLowItems)
 {
     auto window = start();
     LayoutDocument& doc = window->session().document();
-    SurfaceWindow* surface = window->surfaceWindow();
+    TRaporF* surface = window->surfaceWindow();
     surface->resize(900, 500);
     for (int points : {8, 10, 12, 14, 16}) {
         doc.resetKeepingSettings();
@@ -627,11 +627,11 @@ TEST_F(PlandeksWindows, ACaptionTooLongForItsItemIsGivenWholeUnderThePointer)
 TEST_F(PlandeksWindows, OnlyAModifiedLayoutAsksToBeSaved)
 {
     const QString path = saveSample("degismeyen.rap");
-    using Action = std::function<void(MainWindow&)>;
-    auto click = [](MainWindow& w, QPoint onPage) {
+    using Action = std::function<void(TRaporDizaynF&)>;
+    auto click = [](TRaporDizaynF& w, QPoint onPage) {
         QTest::mouseClick(w.surfaceWindow()->canvas(), Qt::LeftButton, {}, onCanvas(onPage));
     };
-    auto typeInInspector = [](MainWindow& w, int row, const QString& text, bool enter) {
+    auto typeInInspector = [](TRaporDizaynF& w, int row, const QString& text, bool enter) {
         w.propertyPanelWindow()->openRow(row);
         auto* edit = w.propertyPanelWindow()->findChild<QLineEdit*>("Edit");
         edit->selectAll();
@@ -644,27 +644,27 @@ TEST_F(PlandeksWindows, OnlyAModifiedLayoutAsksToBeSaved)
         Action action;
         bool asks;
     } cases[] = {
-        {"nothing", [](MainWindow&) {}, false},
+        {"nothing", [](TRaporDizaynF&) {}, false},
         {"a click on the page",
-         [&](MainWindow& w) {
+         [&](TRaporDizaynF& w) {
              click(w, {600, 900});
          },
          false},
         {"a click on an item",
-         [&](MainWindow& w) {
+         [&](TRaporDizaynF& w) {
              click(w, {110, 305});
          },
          false},
         {"a click on a band",
-         [&](MainWindow& w) { click(w, w.session().document().bandRect(2).topLeft() + QPoint(300, 20)); },
+         [&](TRaporDizaynF& w) { click(w, w.session().document().bandRect(2).topLeft() + QPoint(300, 20)); },
          false},
         {"a margin line pressed and let go",
-         [&](MainWindow& w) {
+         [&](TRaporDizaynF& w) {
              click(w, {400, w.session().document().marginLineRect(MarginLine::Bottom).top() + 1});
          },
          false},
         {"an item chosen in the inspector's list",
-         [](MainWindow& w) {
+         [](TRaporDizaynF& w) {
              auto* list = w.propertyPanelWindow()->findChild<QComboBox*>("ComboBox1");
              w.session().document().pressItem(w.session().document().items()[0].id, false);
              w.session().touch();
@@ -672,12 +672,12 @@ TEST_F(PlandeksWindows, OnlyAModifiedLayoutAsksToBeSaved)
          },
          false},
         {"a value typed but not applied",
-         [&](MainWindow& w) { typeInInspector(w, rows::kLeft, "25", false); }, false},
-        {"the same value applied", [&](MainWindow& w) { typeInInspector(w, rows::kLeft, "10,1", true); },
+         [&](TRaporDizaynF& w) { typeInInspector(w, rows::kLeft, "25", false); }, false},
+        {"the same value applied", [&](TRaporDizaynF& w) { typeInInspector(w, rows::kLeft, "10,1", true); },
          false},
-        {"a new value applied", [&](MainWindow& w) { typeInInspector(w, rows::kLeft, "25", true); }, true},
+        {"a new value applied", [&](TRaporDizaynF& w) { typeInInspector(w, rows::kLeft, "25", true); }, true},
         {"an item moved",
-         [&](MainWindow& w) {
+         [&](TRaporDizaynF& w) {
              click(w, {110, 305});
              QTest::keyClick(w.surfaceWindow()->canvas(), Qt::Key_Right);
          },

@@ -1,4 +1,4 @@
-#include "plandeks/MainWindow.h"
+#include "plandeks/RaporDizaynF.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -13,9 +13,9 @@
 
 #include "plandeks/DocumentFile.h"
 #include "plandeks/MergeDialog.h"
-#include "plandeks/PropertyPanelWindow.h"
+#include "plandeks/InspectorF.h"
 #include "plandeks/SizeLimits.h"
-#include "plandeks/SurfaceWindow.h"
+#include "plandeks/RaporF.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/files/RootOption.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -47,7 +47,7 @@ QRect screenArea()
 
 } // namespace
 
-MainWindow::MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent)
+TRaporDizaynF::TRaporDizaynF(const QString& programFolder, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
       m_root(platform::files::InstallRoot::fromArguments(arguments, programFolder).root()),
       m_arguments(platform::files::withoutRootOption(arguments))
@@ -57,36 +57,36 @@ MainWindow::MainWindow(const QString& programFolder, const QStringList& argument
     setMaximumHeight(kMaximumHeight);
     m_startFile = reportlayout::joinCommandLine(m_arguments);
 
-    m_propertyPanel = new PropertyPanelWindow(m_session, this);
-    m_surface = new SurfaceWindow(m_session, this);
+    m_propertyPanel = new TInspectorF(m_session, this);
+    m_surface = new TRaporF(m_session, this);
     buildMenus();
     buildToolBar();
-    connect(&m_session, &DesignSession::updated, this, &MainWindow::syncTools);
-    connect(m_surface, &SurfaceWindow::propertyPanelRequested, this, [this] {
+    connect(&m_session, &DesignSession::updated, this, &TRaporDizaynF::syncTools);
+    connect(m_surface, &TRaporF::propertyPanelRequested, this, [this] {
         m_propertyPanel->activateWindow();
         m_propertyPanel->openedEditor()->setFocus();
     });
-    QTimer::singleShot(kStartUpDelayMs, this, &MainWindow::startUp);
+    QTimer::singleShot(kStartUpDelayMs, this, &TRaporDizaynF::startUp);
 }
 
-MainWindow::~MainWindow() = default;
+TRaporDizaynF::~TRaporDizaynF() = default;
 
-void MainWindow::buildMenus()
+void TRaporDizaynF::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Dosya"));
-    file->addAction(QStringLiteral("Yeni Rapor"), this, &MainWindow::newReport);
+    file->addAction(QStringLiteral("Yeni Rapor"), this, &TRaporDizaynF::newReport);
     file->addAction(QStringLiteral("Fatura Düzenle"));
-    file->addAction(QStringLiteral("Rapor Birleştir"), this, &MainWindow::mergeReports);
-    file->addAction(QStringLiteral("Rapor Aç"), this, &MainWindow::openReport);
-    file->addAction(QStringLiteral("Kaydet"), this, &MainWindow::saveReport);
-    file->addAction(QStringLiteral("Farklı Kaydet"), this, &MainWindow::saveReportAs);
+    file->addAction(QStringLiteral("Rapor Birleştir"), this, &TRaporDizaynF::mergeReports);
+    file->addAction(QStringLiteral("Rapor Aç"), this, &TRaporDizaynF::openReport);
+    file->addAction(QStringLiteral("Kaydet"), this, &TRaporDizaynF::saveReport);
+    file->addAction(QStringLiteral("Farklı Kaydet"), this, &TRaporDizaynF::saveReportAs);
     file->addAction(QStringLiteral("Kapat"), this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Düzen"));
-    edit->addAction(QStringLiteral("Arka Plan Resmi Seç"), this, &MainWindow::chooseBackgroundPicture);
-    edit->addAction(QStringLiteral("Arka Plan Resmini Kaldır"), this, &MainWindow::removeBackgroundPicture);
+    edit->addAction(QStringLiteral("Arka Plan Resmi Seç"), this, &TRaporDizaynF::chooseBackgroundPicture);
+    edit->addAction(QStringLiteral("Arka Plan Resmini Kaldır"), this, &TRaporDizaynF::removeBackgroundPicture);
 }
 
-void MainWindow::buildToolBar()
+void TRaporDizaynF::buildToolBar()
 {
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
     bar->setObjectName("ToolBar1");
@@ -100,11 +100,11 @@ void MainWindow::buildToolBar()
         return action;
     };
     connect(add("ToolButton6", QStringLiteral("Yeni Şablon"), QStyle::SP_FileIcon), &QAction::triggered, this,
-            &MainWindow::newReport);
+            &TRaporDizaynF::newReport);
     connect(add("ToolButton5", QStringLiteral("Şablonu Aç"), QStyle::SP_DialogOpenButton),
-            &QAction::triggered, this, &MainWindow::openReport);
+            &QAction::triggered, this, &TRaporDizaynF::openReport);
     connect(add("ToolButton4", QStringLiteral(" Kaydet"), QStyle::SP_DialogSaveButton), &QAction::triggered,
-            this, &MainWindow::saveReport);
+            this, &TRaporDizaynF::saveReport);
     bar->addSeparator();
     m_tools = new QActionGroup(this);
     m_selectTool = add("ToolButton1", QStringLiteral("Seç"), QStyle::SP_ArrowUp);
@@ -124,7 +124,7 @@ void MainWindow::buildToolBar()
             this, &QWidget::close);
 }
 
-void MainWindow::syncTools()
+void TRaporDizaynF::syncTools()
 {
     switch (m_session.document().tool()) {
     case Tool::Select:
@@ -139,7 +139,7 @@ void MainWindow::syncTools()
     }
 }
 
-QString MainWindow::folder(const QString& name) const
+QString TRaporDizaynF::folder(const QString& name) const
 {
     return QDir(m_root).filePath(name);
 }
@@ -147,20 +147,20 @@ QString MainWindow::folder(const QString& name) const
 // A save dialog starts in a folder that exists, made when it is missing: a
 // dialog given a missing folder takes its name for the file's, and Enter
 // would write that file beside it.
-QString MainWindow::dialogFolder(const QString& path) const
+QString TRaporDizaynF::dialogFolder(const QString& path) const
 {
     if (QDir().mkpath(path))
         return path;
     return QDir(m_root).exists() ? m_root : QDir::homePath();
 }
 
-QString MainWindow::reportFolder() const
+QString TRaporDizaynF::reportFolder() const
 {
     return dialogFolder(
         platform::files::InstallRoot(m_root).path(platform::files::InstallRoot::Folder::Reports));
 }
 
-void MainWindow::placeWindows()
+void TRaporDizaynF::placeWindows()
 {
     const QRect screen = screenArea();
     setGeometry(screen.left() + 5, screen.top() + 1, screen.width() - 10, kMaximumHeight);
@@ -174,7 +174,7 @@ void MainWindow::placeWindows()
 
 // ---------------------------------------------------------------- start
 
-void MainWindow::startUp()
+void TRaporDizaynF::startUp()
 {
     static constexpr const char* kDone = "startedUp";
     if (property(kDone).toBool())
@@ -207,7 +207,7 @@ void MainWindow::startUp()
 
 // ---------------------------------------------------------------- asking and writing
 
-void MainWindow::showMessage(const QString& text)
+void TRaporDizaynF::showMessage(const QString& text)
 {
     platform::ui::MessageRequest box;
     box.caption = QStringLiteral("Dikkat");
@@ -217,12 +217,12 @@ void MainWindow::showMessage(const QString& text)
     dialogPresenter().message(box);
 }
 
-void MainWindow::setCaptionFor(const QString& path)
+void TRaporDizaynF::setCaptionFor(const QString& path)
 {
     setWindowTitle(path.isEmpty() ? kWindowCaption : kWindowCaption + QStringLiteral(" - ") + path);
 }
 
-QString MainWindow::askFileToSave()
+QString TRaporDizaynF::askFileToSave()
 {
     platform::ui::FileRequest request;
     request.kind = platform::ui::FileRequest::Kind::Save;
@@ -234,7 +234,7 @@ QString MainWindow::askFileToSave()
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-bool MainWindow::writeTo(const QString& path)
+bool TRaporDizaynF::writeTo(const QString& path)
 {
     m_surface->showProgress(reportlayout::kLeadingRecords + int(m_session.document().items().size()));
     const bool written = saveDocument(m_session.document(), path);
@@ -243,7 +243,7 @@ bool MainWindow::writeTo(const QString& path)
     return written;
 }
 
-bool MainWindow::askToSave()
+bool TRaporDizaynF::askToSave()
 {
     if (!m_session.document().changed())
         return true;
@@ -270,7 +270,7 @@ bool MainWindow::askToSave()
 
 // ---------------------------------------------------------------- file commands
 
-void MainWindow::newReport()
+void TRaporDizaynF::newReport()
 {
     if (!askToSave())
         return;
@@ -283,7 +283,7 @@ void MainWindow::newReport()
 
 // The file is read into a new document first: a file that cannot be read
 // leaves the report on screen as it was.
-void MainWindow::openReport()
+void TRaporDizaynF::openReport()
 {
     if (!askToSave())
         return;
@@ -310,7 +310,7 @@ void MainWindow::openReport()
     setCaptionFor(m_currentFile);
 }
 
-void MainWindow::saveReport()
+void TRaporDizaynF::saveReport()
 {
     const QString path = m_currentFile.isEmpty() ? askFileToSave() : m_currentFile;
     if (path.isEmpty())
@@ -326,7 +326,7 @@ void MainWindow::saveReport()
     m_session.touch();
 }
 
-void MainWindow::saveReportAs()
+void TRaporDizaynF::saveReportAs()
 {
     const QString path = askFileToSave();
     if (path.isEmpty())
@@ -340,7 +340,7 @@ void MainWindow::saveReportAs()
     m_session.document().setChanged(false);
 }
 
-void MainWindow::chooseBackgroundPicture()
+void TRaporDizaynF::chooseBackgroundPicture()
 {
     platform::ui::FileRequest request;
     request.kind = platform::ui::FileRequest::Kind::Open;
@@ -364,19 +364,19 @@ void MainWindow::chooseBackgroundPicture()
 }
 
 // The stored path stays: the picture comes back when the file is next opened.
-void MainWindow::removeBackgroundPicture()
+void TRaporDizaynF::removeBackgroundPicture()
 {
     m_session.document().setBackgroundImage(QImage());
     m_session.touch();
 }
 
-void MainWindow::mergeReports()
+void TRaporDizaynF::mergeReports()
 {
     MergeDialog dialog(dialogFolder(folder("Design")), windowTitle(), this);
     dialog.showModal();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
+void TRaporDizaynF::closeEvent(QCloseEvent* event)
 {
     if (!askToSave()) {
         event->ignore();

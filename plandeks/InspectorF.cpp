@@ -1,4 +1,4 @@
-#include "plandeks/PropertyPanelWindow.h"
+#include "plandeks/InspectorF.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,7 +38,7 @@ bool isEnter(int key)
 
 } // namespace
 
-PropertyPanelWindow::PropertyPanelWindow(DesignSession& session, QWidget* parent)
+TInspectorF::TInspectorF(DesignSession& session, QWidget* parent)
     // A tool window of the main window: above the designer's own windows,
     // never above other programs'.
     : QWidget(parent, Qt::Tool), m_session(session)
@@ -57,19 +57,19 @@ PropertyPanelWindow::PropertyPanelWindow(DesignSession& session, QWidget* parent
     m_itemList = new QComboBox(this);
     m_itemList->setObjectName("ComboBox1");
     layout->addWidget(m_itemList);
-    connect(m_itemList, &QComboBox::activated, this, &PropertyPanelWindow::chooseInItemList);
+    connect(m_itemList, &QComboBox::activated, this, &TInspectorF::chooseInItemList);
     buildRows();
     for (QFrame* frame : m_rows)
         layout->addWidget(frame);
     layout->addStretch(1);
     buildEditors();
 
-    connect(&session, &DesignSession::updated, this, &PropertyPanelWindow::refresh);
+    connect(&session, &DesignSession::updated, this, &TInspectorF::refresh);
     refresh();
     openRow(1);
 }
 
-void PropertyPanelWindow::buildRows()
+void TInspectorF::buildRows()
 {
     QFont bold = font();
     bold.setBold(true);
@@ -92,7 +92,7 @@ void PropertyPanelWindow::buildRows()
     }
 }
 
-void PropertyPanelWindow::buildEditors()
+void TInspectorF::buildEditors()
 {
     m_edit = new QLineEdit(this);
     m_edit->setObjectName("Edit");
@@ -116,13 +116,13 @@ void PropertyPanelWindow::buildEditors()
     m_editFont->setReadOnly(true);
     m_butonFont = new QPushButton(QStringLiteral("..."), this);
     m_butonFont->setObjectName("ButonFont");
-    connect(m_butonFont, &QPushButton::clicked, this, &PropertyPanelWindow::chooseFont);
+    connect(m_butonFont, &QPushButton::clicked, this, &TInspectorF::chooseFont);
     m_editRenk = new QLineEdit(QStringLiteral("Renk Seçiniz"), this);
     m_editRenk->setObjectName("EditRenk");
     m_editRenk->setReadOnly(true);
     m_butonRenk = new QPushButton(QStringLiteral("..."), this);
     m_butonRenk->setObjectName("ButonRenk");
-    connect(m_butonRenk, &QPushButton::clicked, this, &PropertyPanelWindow::chooseColour);
+    connect(m_butonRenk, &QPushButton::clicked, this, &TInspectorF::chooseColour);
     for (QLineEdit* box : {m_editFont, m_editRenk}) {
         box->installEventFilter(this);
         box->hide();
@@ -133,7 +133,7 @@ void PropertyPanelWindow::buildEditors()
 
 // ---------------------------------------------------------------- showing
 
-void PropertyPanelWindow::refresh()
+void TInspectorF::refresh()
 {
     PropertyPanel propertyPanel = m_session.propertyPanel();
     const LayoutDocument& doc = m_session.document();
@@ -157,7 +157,7 @@ void PropertyPanelWindow::refresh()
 }
 
 // The editors show what their row's value label shows.
-void PropertyPanelWindow::syncEditors()
+void TInspectorF::syncEditors()
 {
     const QString value = valueLabel(m_openedRow)->text();
     m_syncing = true;
@@ -168,7 +168,7 @@ void PropertyPanelWindow::syncEditors()
     m_syncing = false;
 }
 
-void PropertyPanelWindow::hideEditors()
+void TInspectorF::hideEditors()
 {
     for (QWidget* editor :
          std::initializer_list<QWidget*>{m_edit, m_combo, m_comboTable, m_comboVeri, m_comboHizalama,
@@ -176,7 +176,7 @@ void PropertyPanelWindow::hideEditors()
         editor->hide();
 }
 
-QWidget* PropertyPanelWindow::openedEditor() const
+QWidget* TInspectorF::openedEditor() const
 {
     switch (propertyPanelRow(m_openedRow).editor) {
     case RowEditor::Text:
@@ -199,7 +199,7 @@ QWidget* PropertyPanelWindow::openedEditor() const
     return m_edit;
 }
 
-void PropertyPanelWindow::openRow(int number)
+void TInspectorF::openRow(int number)
 {
     for (QFrame* frame : m_rows)
         frame->setFrameShadow(QFrame::Raised);
@@ -223,7 +223,7 @@ void PropertyPanelWindow::openRow(int number)
 }
 
 // Editors fill the row from the value column; buttons keep to the right edge.
-void PropertyPanelWindow::placeEditors()
+void TInspectorF::placeEditors()
 {
     const int w = width();
     const int h = kRowHeight - 2;
@@ -238,7 +238,7 @@ void PropertyPanelWindow::placeEditors()
     m_itemList->setFixedWidth(std::max(20, w - 6));
 }
 
-void PropertyPanelWindow::resizeEvent(QResizeEvent* event)
+void TInspectorF::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeEditors();
@@ -246,7 +246,7 @@ void PropertyPanelWindow::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- editing
 
-void PropertyPanelWindow::applyTextBox()
+void TInspectorF::applyTextBox()
 {
     PropertyPanel propertyPanel = m_session.propertyPanel();
     if (const QString refusal = propertyPanel.refusalOf(m_openedRow, m_edit->text()); !refusal.isEmpty()) {
@@ -263,7 +263,7 @@ void PropertyPanelWindow::applyTextBox()
     m_edit->selectAll();
 }
 
-void PropertyPanelWindow::applyChoice(QComboBox* editor)
+void TInspectorF::applyChoice(QComboBox* editor)
 {
     if (m_syncing)
         return;
@@ -273,7 +273,7 @@ void PropertyPanelWindow::applyChoice(QComboBox* editor)
         editor->lineEdit()->selectAll();
 }
 
-void PropertyPanelWindow::chooseFont()
+void TInspectorF::chooseFont()
 {
     platform::ui::FontRequest request;
     request.initial = m_session.document().dialogFont();
@@ -284,7 +284,7 @@ void PropertyPanelWindow::chooseFont()
     }
 }
 
-void PropertyPanelWindow::chooseColour()
+void TInspectorF::chooseColour()
 {
     platform::ui::ColorRequest request;
     request.initial = m_session.propertyPanel().colourDialogStart(m_openedRow);
@@ -295,7 +295,7 @@ void PropertyPanelWindow::chooseColour()
     }
 }
 
-void PropertyPanelWindow::chooseInItemList(int index)
+void TInspectorF::chooseInItemList(int index)
 {
     if (m_syncing || index < 0)
         return;
@@ -303,7 +303,7 @@ void PropertyPanelWindow::chooseInItemList(int index)
     m_session.touch();
 }
 
-bool PropertyPanelWindow::editorKey(QWidget* editor, int key)
+bool TInspectorF::editorKey(QWidget* editor, int key)
 {
     PropertyPanel propertyPanel = m_session.propertyPanel();
     if (key == Qt::Key_Up) {
@@ -323,7 +323,7 @@ bool PropertyPanelWindow::editorKey(QWidget* editor, int key)
     return true;
 }
 
-bool PropertyPanelWindow::eventFilter(QObject* watched, QEvent* event)
+bool TInspectorF::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched != m_itemList) {
         if (auto* editor = qobject_cast<QWidget*>(watched); editor && !qobject_cast<QFrame*>(editor))
@@ -341,7 +341,7 @@ bool PropertyPanelWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void PropertyPanelWindow::closeEvent(QCloseEvent* event)
+void TInspectorF::closeEvent(QCloseEvent* event)
 {
     if (m_mayClose)
         event->accept();

@@ -1,4 +1,4 @@
-#include "plandeks/SurfaceWindow.h"
+#include "plandeks/RaporF.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -361,7 +361,7 @@ void SurfaceCanvas::keyPressEvent(QKeyEvent* event)
 
 // ---------------------------------------------------------------- window
 
-SurfaceWindow::SurfaceWindow(DesignSession& session, QWidget* parent)
+TRaporF::TRaporF(DesignSession& session, QWidget* parent)
     : QWidget(parent, Qt::Window), m_session(session)
 {
     setObjectName("TRaporF");
@@ -413,20 +413,20 @@ SurfaceWindow::SurfaceWindow(DesignSession& session, QWidget* parent)
     });
 }
 
-void SurfaceWindow::showProgress(int maximum)
+void TRaporF::showProgress(int maximum)
 {
     m_gauge->setRange(0, maximum);
     m_gauge->setValue(0);
     m_gaugePanel->show();
 }
 
-void SurfaceWindow::hideProgress()
+void TRaporF::hideProgress()
 {
     m_gauge->setValue(m_gauge->maximum());
     m_gaugePanel->hide();
 }
 
-void SurfaceWindow::closeEvent(QCloseEvent* event)
+void TRaporF::closeEvent(QCloseEvent* event)
 {
     if (m_mayClose)
         event->accept();

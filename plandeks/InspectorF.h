@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace plandeks {
 
-class PropertyPanelWindow : public QWidget {
+class TInspectorF : public QWidget {
     Q_OBJECT
   public:
-    explicit PropertyPanelWindow(DesignSession& session, QWidget* parent = nullptr);
+    explicit TInspectorF(DesignSession& session, QWidget* parent = nullptr);
 
     // Opens a row (1 to 28) and puts its editor into it.
     void openRow(int row);

@@ -43,10 +43,10 @@ class SurfaceCanvas : public QWidget {
     int m_grabbedBand = 0;
 };
 
-class SurfaceWindow : public QWidget {
+class TRaporF : public QWidget {
     Q_OBJECT
   public:
-    explicit SurfaceWindow(DesignSession& session, QWidget* parent = nullptr);
+    explicit TRaporF(DesignSession& session, QWidget* parent = nullptr);
 
     SurfaceCanvas* canvas() const { return m_canvas; }
     // The progress bar under the surface, shown while a file is written or read.

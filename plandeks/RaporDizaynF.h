@@ -13,25 +13,25 @@ class QToolButton;
 
 namespace plandeks {
 
-class PropertyPanelWindow;
-class SurfaceWindow;
+class TInspectorF;
+class TRaporF;
 
 inline const QString kProgramTitle = QStringLiteral("VORTELAN Rapor Dizayn");
 inline const QString kWindowCaption = QStringLiteral("VORTELAN - Rapor Dizayn");
 
-class MainWindow : public QMainWindow {
+class TRaporDizaynF : public QMainWindow {
     Q_OBJECT
   public:
     // `arguments` is the command line without the program name. The
     // installation root is found as the main program finds it ("--root PATH",
     // then DADO_ROOT, then `programFolder`); it holds the "Raporlar",
     // "Formlar" and "Design" folders.
-    MainWindow(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
-    ~MainWindow() override;
+    TRaporDizaynF(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
+    ~TRaporDizaynF() override;
 
     DesignSession& session() { return m_session; }
-    PropertyPanelWindow* propertyPanelWindow() const { return m_propertyPanel; }
-    SurfaceWindow* surfaceWindow() const { return m_surface; }
+    TInspectorF* propertyPanelWindow() const { return m_propertyPanel; }
+    TRaporF* surfaceWindow() const { return m_surface; }
     const QString& currentFile() const { return m_currentFile; }
     QString startFile() const { return m_startFile; }
 
@@ -70,8 +70,8 @@ class MainWindow : public QMainWindow {
     QString m_startFile;
     bool m_startFileOpened = false;
     QString m_currentFile;
-    PropertyPanelWindow* m_propertyPanel = nullptr;
-    SurfaceWindow* m_surface = nullptr;
+    TInspectorF* m_propertyPanel = nullptr;
+    TRaporF* m_surface = nullptr;
     QActionGroup* m_tools = nullptr;
     QAction* m_selectTool = nullptr;
     QAction* m_textTool = nullptr;
