@@ -1,5 +1,7 @@
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,15 +82,16 @@ Component etiket(const QString& metin, double sol, double ust, double genislik, 
     return c;
 }
 
+// A value of the data set; a long one wraps onto up to `satir` lines.
 Component veri(const QString& anahtar, const QString& alan, double sol, double ust, double genislik,
-               int punto = 9, bool kalin = false)
+               int punto = 9, bool kalin = false, int satir = 1)
 {
     Component c(C::QRDBText);
     c.setHint(hintText(
         {hintkey::DataSet + QLatin1Char('=') + anahtar, hintkey::DataField + QLatin1Char('=') + alan}));
     c.setText("DataField", anahtar + QLatin1Char('.') + alan);
     yaziTipi(c, punto, kalin);
-    yerlestir(c, sol, ust, genislik, punto * 0.5);
+    yerlestir(c, sol, ust, genislik, punto * 0.5 * satir);
     return c;
 }
 
@@ -163,14 +166,18 @@ Design listeDizayni(const DizaynTanimi& t, const TarihKutulari& kutular = {})
     p.addChild(baslikBandi(t.baslik, genislik));
 
     Component ust = bant(QStringLiteral("SutunBasliklari"), "rbColumnHeader", 6, genislik);
+    int satir = 1;
+    for (const Sutun& s : t.sutunlar)
+        satir = std::max(satir, s.satir);
     // A line with boxes is taller, for a tick or a signature to fit.
     const bool kutulu = kutular.sayi > 0;
-    Component detay = bant(QStringLiteral("Detay"), "rbDetail", kutulu ? 7 : 5, genislik);
+    const double yukseklik = 4.5 * satir + 0.5;
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", kutulu ? std::max(7.0, yukseklik) : yukseklik, genislik);
     const double yaziUst = kutulu ? 1.5 : 0.5;
     double x = 0;
     for (const Sutun& s : t.sutunlar) {
         ust.addChild(etiket(s.baslik, x, 0.5, s.genislikMm - 1, 9, true));
-        detay.addChild(veri(t.anahtar, s.alan, x, yaziUst, s.genislikMm - 1));
+        detay.addChild(veri(t.anahtar, s.alan, x, yaziUst, s.genislikMm - 1, 9, false, s.satir));
         x += s.genislikMm;
     }
     for (int i = 1; i <= kutular.sayi; ++i) {
@@ -208,13 +215,15 @@ Design kartDizayni(const DizaynTanimi& t)
     p.setBoolean("Bands.HasTitle", true);
     p.setBoolean("Bands.HasPageFooter", true);
     p.addChild(baslikBandi(t.baslik, genislik));
-    const double yukseklik = kSatir * double(t.sutunlar.size()) + 6;
+    double yukseklik = 6;
+    for (const Sutun& s : t.sutunlar)
+        yukseklik += kSatir * s.satir;
     Component detay = bant(QStringLiteral("Detay"), "rbDetail", yukseklik, genislik);
     double y = 2;
     for (const Sutun& s : t.sutunlar) {
         detay.addChild(etiket(s.baslik + QStringLiteral(" :"), 0, y, 49, 10, true));
-        detay.addChild(veri(t.anahtar, s.alan, 50, y, s.genislikMm, 10));
-        y += kSatir;
+        detay.addChild(veri(t.anahtar, s.alan, 50, y, s.genislikMm, 10, false, s.satir));
+        y += kSatir * s.satir;
     }
     detay.addChild(cizgi(yukseklik - 1, genislik));
     p.addChild(detay);
@@ -321,9 +330,9 @@ Design kontenjanDizayni()
 
 namespace {
 
-Sutun s(const char* alan, const char16_t* baslik, double genislik)
+Sutun s(const char* alan, const char16_t* baslik, double genislik, int satir = 1)
 {
-    return {QLatin1String(alan), QString::fromUtf16(baslik), genislik};
+    return {QLatin1String(alan), QString::fromUtf16(baslik), genislik, satir};
 }
 
 const QString kOgrenci = QStringLiteral("OGRENCILISTE");
@@ -359,8 +368,52 @@ std::vector<Sutun> ile(std::vector<Sutun> a, const std::vector<Sutun>& b)
     return a;
 }
 
-const std::vector<Sutun> kIletisim{s("EVADRESI", u"Ev Adresi", 130), s("EVTEL", u"Ev Telefonu", 40),
-                                   s("CEPTEL", u"Cep Telefonu", 40), s("EMAIL", u"E-Mail", 80)};
+const std::vector<Sutun> kIletisim{s("EVADRESI", u"Ev Adresi", 140, 2), s("EVTEL", u"Ev Telefonu", 40),
+                                   s("CEPTEL", u"Cep Telefonu", 40), s("EMAIL", u"E-Mail", 140)};
+
+Component ortali(Component c)
+{
+    c.setIdentifier("Alignment", "taCenter");
+    return c;
+}
+
+// A document of one student a page: the school's name and address from the
+// settings, the title, the student's lines, the text the school words for
+// itself in the designer, and the places to sign.
+Design belgeDizayni(const char16_t* baslik, const std::vector<Sutun>& satirlar, const char16_t* metin,
+                    const QStringList& imzalar)
+{
+    const double genislik = yaziGenisligi(false);
+    const QString ayar = QStringLiteral("AYAR");
+    constexpr double kSatir = 6, kImza = 245;
+    Component p = sayfa(kOgrenci, false);
+    // The whole document is the row's band, each row starting a page.
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 270, genislik);
+    detay.setBoolean("ForceNewPage", true);
+    detay.addChild(ortali(veri(ayar, QStringLiteral("KURSADIUZUN"), 0, 0, genislik, 14, true)));
+    detay.addChild(ortali(veri(ayar, QStringLiteral("ADRES"), 0, 8, genislik, 9, false, 2)));
+    detay.addChild(cizgi(18, genislik));
+    detay.addChild(ortali(etiket(QString::fromUtf16(baslik), 0, 24, genislik, 16, true)));
+    double y = 40;
+    for (const Sutun& s : satirlar) {
+        detay.addChild(etiket(s.baslik + QStringLiteral(" :"), 0, y, 49, 10, true));
+        detay.addChild(veri(kOgrenci, s.alan, 50, y, s.genislikMm, 10, false, s.satir));
+        y += kSatir * s.satir;
+    }
+    if (metin) {
+        Component yazi = etiket(QString::fromUtf16(metin), 0, y + 6, genislik, 11);
+        yazi.setBoolean("WordWrap", true);
+        yerlestir(yazi, 0, y + 6, genislik, std::min(50.0, kImza - y - 12));
+        detay.addChild(yazi);
+    }
+    const double imzaGenisligi = genislik / std::max<qsizetype>(1, imzalar.size());
+    for (qsizetype i = 0; i < imzalar.size(); ++i)
+        detay.addChild(ortali(etiket(imzalar[i], double(i) * imzaGenisligi, kImza, imzaGenisligi, 10, true)));
+    p.addChild(detay);
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
 
 Design odemeListesi()
 {
@@ -371,7 +424,13 @@ Design odemeListesi()
 }
 Design sozlesme()
 {
-    return kart(u"Kayıt Sözleşmesi", kOgrenci, ile(ogrenciKimlikSatirlari(), kIletisim));
+    return belgeDizayni(u"Kayıt Sözleşmesi", ile(ogrenciKimlikSatirlari(), kIletisim),
+                        u"Yukarıda bilgileri yazılı kursiyer (reşit değilse velisi), kursun eğitim "
+                        u"programına kaydını yaptırmıştır. Kurs, programdaki dersleri ilan ettiği gün ve "
+                        u"saatlerde vermeyi; kursiyer, derslere düzenli devam etmeyi, kursun kurallarına "
+                        u"uymayı ve ödeme planındaki taksitleri vadesinde ödemeyi kabul eder. Bu sözleşme "
+                        u"iki nüsha olarak düzenlenmiş ve taraflarca imzalanmıştır.",
+                        {QStringLiteral("Kursiyer / Veli"), QStringLiteral("Kurs Müdürü")});
 }
 Design ogrenciKarti()
 {
@@ -382,18 +441,23 @@ Design ogrenciKarti()
 }
 Design sertifika()
 {
-    return kart(u"Sertifika", kOgrenci,
-                {s("ADI", u"Adı", 60), s("SOYADI", u"Soyadı", 60), s("BABAADI", u"Baba Adı", 60),
-                 s("DOGUMYERI", u"Doğum Yeri", 60), s("DOGUMTARIHI", u"Doğum Tarihi", 30),
-                 s("KURSTURU", u"Kurs Türü", 60), s("BASLAMA", u"Başlama Tarihi", 30),
-                 s("BITIS", u"Bitiş Tarihi", 30)});
+    return belgeDizayni(u"Sertifika",
+                        {s("ADI", u"Adı", 60), s("SOYADI", u"Soyadı", 60), s("BABAADI", u"Baba Adı", 60),
+                         s("DOGUMYERI", u"Doğum Yeri", 60), s("DOGUMTARIHI", u"Doğum Tarihi", 30),
+                         s("KURSTURU", u"Kurs Türü", 60), s("BASLAMA", u"Başlama Tarihi", 30),
+                         s("BITIS", u"Bitiş Tarihi", 30)},
+                        u"Yukarıda kimlik bilgileri yazılı kursiyer, kursumuzun eğitim programına belirtilen "
+                        u"tarihler arasında devam ederek programı başarıyla tamamlamış ve bu sertifikayı "
+                        u"almaya hak kazanmıştır.",
+                        {QStringLiteral("Kurs Müdürü")});
 }
 Design kayitFormu()
 {
-    return kart(u"Öğrenci Kayıt Formu", kOgrenci,
-                ile(ile(ogrenciKimlikSatirlari(), kIletisim),
-                    {s("MEZUNOLOKUL", u"Mezun Olduğu Okul", 80), s("BOLUMU", u"Bölümü", 60),
-                     s("KAYDEDEN", u"Kaydeden", 40)}));
+    return belgeDizayni(u"Öğrenci Kayıt Formu",
+                        ile(ile(ogrenciKimlikSatirlari(), kIletisim),
+                            {s("MEZUNOLOKUL", u"Mezun Olduğu Okul", 80), s("BOLUMU", u"Bölümü", 60),
+                             s("KAYDEDEN", u"Kaydeden", 40)}),
+                        nullptr, {QStringLiteral("Kursiyer / Veli"), QStringLiteral("Kaydeden")});
 }
 Design makbuz()
 {
@@ -419,15 +483,16 @@ Design kursiyer()
 }
 Design telefon()
 {
+    // Landscape: an e-mail address does not wrap, so it gets the width of one.
     return liste(u"Telefon Listesi", kOgrenci,
-                 {s("ADI", u"Adı", 35), s("SOYADI", u"Soyadı", 35), s("EVTEL", u"Ev Telefonu", 30),
-                  s("CEPTEL", u"Cep Telefonu", 30), s("ISTEL", u"İş Telefonu", 30),
-                  s("EMAIL", u"E-Mail", 30)});
+                 {s("ADI", u"Adı", 40), s("SOYADI", u"Soyadı", 40), s("EVTEL", u"Ev Telefonu", 32),
+                  s("CEPTEL", u"Cep Telefonu", 32), s("ISTEL", u"İş Telefonu", 32), s("EMAIL", u"E-Mail", 101)},
+                 true);
 }
 Design adres()
 {
     return liste(u"Adres Listesi", kOgrenci,
-                 {s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30), s("EVADRESI", u"Ev Adresi", 100),
+                 {s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30), s("EVADRESI", u"Ev Adresi", 100, 3),
                   s("CEPTEL", u"Cep Telefonu", 30)});
 }
 Design dogumYeri()
@@ -462,9 +527,10 @@ Design yoklama()
 Design ogrenciDersleri()
 {
     return liste(u"Öğrenci Ders Listesi", QStringLiteral("DERSLISTESI"),
-                 {s("NUMARA", u"No", 18), s("ADI", u"Adı", 28), s("SOYADI", u"Soyadı", 28),
-                  s("SINIFKODU", u"Sınıf Kodu", 22), s("DERSADI", u"Ders", 28), s("GRUPADI", u"Grup", 20),
-                  s("OGRETMEN", u"Öğretmen", 26), s("BASLAMATARIHI", u"Başlama", 20)});
+                 {s("NUMARA", u"No", 18), s("ADI", u"Adı", 32), s("SOYADI", u"Soyadı", 32),
+                  s("SINIFKODU", u"Sınıf Kodu", 22), s("DERSADI", u"Ders", 45), s("GRUPADI", u"Grup", 24),
+                  s("OGRETMEN", u"Öğretmen", 80, 2), s("BASLAMATARIHI", u"Başlama", 22)},
+                 true);
 }
 Design sinavSonuclari()
 {
@@ -477,18 +543,20 @@ Design sinavSonuclari()
 Design dersGruplari()
 {
     return liste(u"Ders Grupları", QStringLiteral("KONTENJAN"),
-                 {s("GRUPADI", u"Grup", 25), s("DERSADI", u"Ders", 30), s("GUNSTR", u"Gün", 20),
+                 {s("GRUPADI", u"Grup", 30), s("DERSADI", u"Ders", 45), s("GUNSTR", u"Gün", 22),
                   s("BASLAMASAATI", u"Başlama", 17), s("BITISSAATI", u"Bitiş", 17),
-                  s("DERSLIK", u"Derslik", 20), s("OGRETMEN", u"Öğretmen", 35),
-                  s("KONTENJAN", u"Kontenjan", 13), s("KALAN", u"Kalan", 13)});
+                  s("DERSLIK", u"Derslik", 25), s("OGRETMEN", u"Öğretmen", 80, 2),
+                  s("KONTENJAN", u"Kontenjan", 20), s("KALAN", u"Kalan", 15)},
+                 true);
 }
 Design ogrenciKontenjanListesi()
 {
     return liste(u"Öğrenci Kontenjan Listesi", QStringLiteral("KONTENJAN"),
-                 {s("ADISOYADI", u"Öğrencinin Adı Soyadı", 45), s("SKODU", u"Sınıf Kodu", 20),
-                  s("DERSADI", u"Ders Adı", 30), s("GRUPADI", u"Grup Adı", 20), s("GunSTR", u"Günü", 18),
+                 {s("ADISOYADI", u"Öğrencinin Adı Soyadı", 55), s("SKODU", u"Sınıf Kodu", 22),
+                  s("DERSADI", u"Ders Adı", 40), s("GRUPADI", u"Grup Adı", 24), s("GunSTR", u"Günü", 20),
                   s("BASLAMASAATI", u"Başlama", 16), s("BITISSAATI", u"Bitiş", 16),
-                  s("OGRETMEN", u"Öğretmen", 25)});
+                  s("OGRETMEN", u"Öğretmen", 80, 2)},
+                 true);
 }
 Design devamListesi()
 {

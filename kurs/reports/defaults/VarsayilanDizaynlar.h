@@ -15,11 +15,12 @@
 namespace kurs::reports::defaults {
 
 // One column of a list, or one line of a card: the field of the data set,
-// its caption and its width in millimetres.
+// its caption, its width in millimetres and the lines a long value wraps to.
 struct Sutun {
     QString alan;
     QString baslik;
     double genislikMm = 30;
+    int satir = 1;
 };
 
 enum class Bicim { Liste, Kart };

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <stdexcept>
 
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/reports/design/DesignFile.h"
@@ -50,7 +53,7 @@ QStringList programAlanlari()
 // key, with their fields.
 QHash<QString, QStringList> yerinVerileri(const QString& yer)
 {
-    QHash<QString, QStringList> v{{QStringLiteral("AYAR"), alanlar("KURSADI KURSADIUZUN")}};
+    QHash<QString, QStringList> v{{QStringLiteral("AYAR"), alanlar("KURSADIKISA KURSADIUZUN ADRES")}};
     const QString form = yer.section(QLatin1Char('_'), 0, 1);
     if (form == QLatin1String("K_OgrenciF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
@@ -79,15 +82,75 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
     return v;
 }
 
-std::unique_ptr<platform::db::MemoryTable> sahteTablo(const QStringList& alanAdlari)
+using Satir = QHash<QString, QString>;
+
+// One row per entry: the named fields as given, the first field "x" when the row names it not.
+std::unique_ptr<platform::db::MemoryTable> sahteTablo(const QStringList& alanAdlari,
+                                                      const QList<Satir>& satirlar = {Satir()})
 {
     auto t = std::make_unique<platform::db::MemoryTable>();
     for (const QString& a : alanAdlari)
-        t->addField(a, platform::db::FieldType::String, 30);
+        t->addField(a, platform::db::FieldType::String, 200);
     t->open();
-    t->appendRecord({QStringLiteral("x")});
+    for (const Satir& satir : satirlar) {
+        QVariantList degerler;
+        for (const QString& a : alanAdlari)
+            degerler << satir.value(a, degerler.isEmpty() ? QStringLiteral("x") : QString());
+        t->appendRecord(degerler);
+    }
     t->first();
     return t;
+}
+
+const VarsayilanDizayn& dizayn(const char* dosyaAdi)
+{
+    for (const VarsayilanDizayn& v : varsayilanDizaynlar())
+        if (v.dosyaAdi == QString::fromUtf8(dosyaAdi))
+            return v;
+    throw std::runtime_error(dosyaAdi);
+}
+
+// The shipped design printed at its first place, the data set of `anahtar`
+// holding the rows given, every other data set one row.
+engine::PreparedReport yazdir(const VarsayilanDizayn& v, const QString& anahtar, const QList<Satir>& satirlar,
+                              const Satir& ayar = {})
+{
+    const QHash<QString, QStringList> veriler = yerinVerileri(v.yerler.first());
+    engine::testing::FakeHost host;
+    std::vector<std::unique_ptr<platform::db::MemoryTable>> tablolar;
+    for (auto it = veriler.begin(); it != veriler.end(); ++it) {
+        const bool ayarMi = it.key() == QLatin1String("AYAR");
+        tablolar.push_back(sahteTablo(it.value(), it.key() == anahtar ? satirlar
+                                                  : ayarMi              ? QList<Satir>{ayar}
+                                                                        : QList<Satir>{Satir()}));
+        host.dataSets.insert(it.key(), tablolar.back().get());
+    }
+    return engine::prepareReport(v.yap(), &host);
+}
+
+QStringList metinleri(const engine::DisplayPage& sayfa)
+{
+    QStringList l;
+    for (const engine::DisplayItem* m : sayfa.texts())
+        l << m->text;
+    return l;
+}
+
+// Whether the text shows whole in its box as the page painter writes it (at 300 dpi).
+bool tamGorunur(const engine::DisplayItem& m)
+{
+    QImage aygit(1, 1, QImage::Format_RGB32);
+    aygit.setDotsPerMeterX(11811);
+    aygit.setDotsPerMeterY(11811);
+    QFont yazi(m.font.family);
+    yazi.setPointSizeF(m.font.pointSize);
+    yazi.setBold(m.font.bold);
+    const QFontMetricsF olcu(yazi, &aygit);
+    const double noktaMm = 300 / 25.4;
+    const QRectF kutu(0, 0, m.rect.width() * noktaMm, m.rect.height() * noktaMm);
+    const QRectF yazilan = olcu.boundingRect(QRectF(kutu.topLeft(), QSizeF(kutu.width(), 1e6)),
+                                             int(m.alignment) | (m.wordWrap ? Qt::TextWordWrap : 0), m.text);
+    return yazilan.width() <= kutu.width() + 0.5 && yazilan.height() <= kutu.height() + 0.5;
 }
 
 void bagliAlanlar(const Component& c, QList<std::pair<QString, QString>>& sonuc)
@@ -175,6 +238,63 @@ TEST(VarsayilanDizaynlar, ListsShowTheirTitleCaptionsAndRowsAndCardsACaptionPerL
             if (!m->text.startsWith(QLatin1String("Sayfa")) && !m->text.contains(QLatin1Char('.')))
                 metinler << m->text;
         EXPECT_EQ(metinler, d.metinler);
+    }
+}
+
+TEST(VarsayilanDizaynlar, StudentDocumentsPrintAPagePerStudentWithTheSchoolsNameAndAddress)
+{
+    uygulama();
+    const QString okul = QStringLiteral("Başarı Eğitim Kursu");
+    const QString adres = QStringLiteral("Kızılay Mah. Atatürk Bulvarı No: 12 Çankaya ANKARA");
+    const QList<Satir> ogrenciler{{{"ADI", "Ayşe"}, {"SOYADI", "Yılmaz"}},
+                                  {{"ADI", "Can"}, {"SOYADI", "Demir"}},
+                                  {{"ADI", "Elif"}, {"SOYADI", "Kaya"}}};
+    for (const char* dosya : {"A_Sertifika.arp", "A_Sozlesme.arp", "A_OgrenciKayitFormu.arp"}) {
+        const engine::PreparedReport r = yazdir(dizayn(dosya), QStringLiteral("OGRENCILISTE"), ogrenciler,
+                                                {{"KURSADIUZUN", okul}, {"ADRES", adres}});
+        ASSERT_EQ(r.pages.size(), std::size_t(ogrenciler.size())) << dosya;
+        for (std::size_t i = 0; i < r.pages.size(); ++i) {
+            const QStringList metinler = metinleri(r.pages[i]);
+            EXPECT_TRUE(metinler.contains(okul)) << dosya << " " << i;
+            EXPECT_TRUE(metinler.contains(adres)) << dosya << " " << i;
+            EXPECT_TRUE(metinler.contains(ogrenciler[qsizetype(i)].value("ADI"))) << dosya << " " << i;
+            for (const Satir& baska : ogrenciler) {
+                if (baska != ogrenciler[qsizetype(i)]) {
+                    EXPECT_FALSE(metinler.contains(baska.value("SOYADI"))) << dosya << " " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(VarsayilanDizaynlar, LongAddressesEmailsAndTeacherNamesShowWholeInTheLists)
+{
+    uygulama();
+    const struct {
+        const char* dosya;
+        const char* anahtar;
+        const char* alan;
+        const char16_t* deger;
+    } durumlar[] = {
+        {"A_Adres.arp", "OGRENCILISTE", "EVADRESI",
+         u"Cumhuriyet Mahallesi Gazi Mustafa Kemal Bulvarı Gül Apartmanı No: 125 Daire: 14 Yenimahalle ANKARA"},
+        {"A_Telefon.arp", "OGRENCILISTE", "EMAIL", u"ayse.yilmaz.kursiyer@ornekegitimkurumlari.com.tr"},
+        {"A_OgrDers.arp", "DERSLISTESI", "OGRETMEN", u"Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım"},
+        {"A_DersGrubu.arp", "KONTENJAN", "OGRETMEN", u"Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım"},
+        {"OgrencıKontenjanListesi.arp", "KONTENJAN", "OGRETMEN",
+         u"Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım"},
+    };
+    for (const auto& d : durumlar) {
+        const QString deger = QString::fromUtf16(d.deger);
+        const engine::PreparedReport r =
+            yazdir(dizayn(d.dosya), QLatin1String(d.anahtar), {{{QLatin1String(d.alan), deger}}});
+        ASSERT_FALSE(r.pages.empty()) << d.dosya;
+        const engine::DisplayItem* bulunan = nullptr;
+        for (const engine::DisplayItem* m : r.pages[0].texts())
+            if (m->text == deger)
+                bulunan = m;
+        ASSERT_NE(bulunan, nullptr) << d.dosya;
+        EXPECT_TRUE(tamGorunur(*bulunan)) << d.dosya;
     }
 }
 
