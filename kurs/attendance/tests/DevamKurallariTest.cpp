@@ -105,16 +105,7 @@ TEST(DevamOgrenciSorgusu, NameFiltersFindTurkishNamesTypedInAnyCase)
     platform::db::testing::ScratchDatabase scratch;
     createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
-    const QStringList kelimeler = turkceKelimeler();
-    for (int i = 0; i < kelimeler.size(); ++i) {
-        platform::db::Statement ins(tr);
-        ins.setSql(QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BABAADI, ISLEMLERIBITTI, "
-                                  "KAYDISILINDI) VALUES (?, ?, ?, ?, '0', '0')"));
-        ins.setParam(0, i + 1);
-        for (int k = 1; k <= 3; ++k)
-            ins.setParam(k, kelimeler[i]);
-        ins.execute();
-    }
+    turkceOgrencilerEkle(tr);
     const struct {
         const char* ad;
         std::function<void(OgrenciFiltresi&, const QString&)> yaz;

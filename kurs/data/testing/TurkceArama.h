@@ -17,6 +17,22 @@ inline QStringList turkceKelimeler()
     return {QStringLiteral("Lise"), QStringLiteral("İlkay"), QStringLiteral("Işık"), QStringLiteral("kâtip")};
 }
 
+// One student a word, keys 1 to 4, each word as the name, the surname and
+// the father's name, with the flags a listed student has.
+inline void turkceOgrencilerEkle(platform::db::Transaction& tr)
+{
+    const QStringList kelimeler = turkceKelimeler();
+    for (int i = 0; i < kelimeler.size(); ++i) {
+        platform::db::Statement ins(tr);
+        ins.setSql(QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BABAADI, ISLEMLERIBITTI, "
+                                  "KAYDISILINDI) VALUES (?, ?, ?, ?, '0', '0')"));
+        ins.setParam(0, i + 1);
+        for (int k = 1; k <= 3; ++k)
+            ins.setParam(k, kelimeler[i]);
+        ins.execute();
+    }
+}
+
 struct TurkceArama {
     const char* yazilan;
     QList<int> bulunan; // the keys of the rows found

@@ -239,15 +239,8 @@ TEST(OgrenciDersSorgusu, NameFiltersFindTurkishNamesTypedInAnyCase)
     platform::db::testing::ScratchDatabase scratch;
     createTestMainDatabase(scratch);
     platform::db::Transaction tr(scratch.db());
-    const QStringList kelimeler = turkceKelimeler();
-    for (int i = 0; i < kelimeler.size(); ++i) {
-        platform::db::Statement ins(tr);
-        ins.setSql(QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BABAADI, ISLEMLERIBITTI, "
-                                  "KAYDISILINDI) VALUES (?, ?, ?, ?, '0', '0')"));
-        ins.setParam(0, i + 1);
-        for (int k = 1; k <= 3; ++k)
-            ins.setParam(k, kelimeler[i]);
-        ins.execute();
+    turkceOgrencilerEkle(tr);
+    for (int i = 0; i < turkceKelimeler().size(); ++i) {
         platform::db::Statement ders(tr);
         ders.setSql(QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU) VALUES (?, ?)"));
         ders.setParam(0, i + 1);
