@@ -310,11 +310,12 @@ Design kontenjanDizayni()
     dersler.addChild(etiket(QStringLiteral("Kontenjan/Kalan"), 120, 1, 30, 8, true));
     p.addChild(dersler);
 
-    Component gruplar = altDetay(QStringLiteral("Gruplar"), grup, QStringLiteral("Dersler"), 5, genislik);
+    // Two lines for the teacher: a long name wraps instead of being cut.
+    Component gruplar = altDetay(QStringLiteral("Gruplar"), grup, QStringLiteral("Dersler"), 9.5, genislik);
     gruplar.addChild(veri(grup, QStringLiteral("GRUPADI"), 10, 0.5, 24));
     gruplar.addChild(veri(grup, QStringLiteral("DERS_TARIHI"), 35, 0.5, 18));
     gruplar.addChild(veri(grup, QStringLiteral("GUNSTR"), 54, 0.5, 18));
-    gruplar.addChild(veri(grup, QStringLiteral("OGRETMEN"), 73, 0.5, 46));
+    gruplar.addChild(veri(grup, QStringLiteral("OGRETMEN"), 73, 0.5, 46, 9, false, 2));
     gruplar.addChild(veri(grup, QStringLiteral("KONTENJAN"), 120, 0.5, 10));
     gruplar.addChild(etiket(QStringLiteral("/"), 130, 0.5, 3));
     gruplar.addChild(veri(grup, QStringLiteral("KALAN"), 133, 0.5, 10));

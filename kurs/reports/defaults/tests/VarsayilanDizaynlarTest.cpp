@@ -283,6 +283,7 @@ TEST(VarsayilanDizaynlar, LongAddressesEmailsAndTeacherNamesShowWholeInTheLists)
         {"A_DersGrubu.arp", "KONTENJAN", "OGRETMEN", u"Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım"},
         {"OgrencıKontenjanListesi.arp", "KONTENJAN", "OGRETMEN",
          u"Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım"},
+        {"A_Kontenjan.arp", "KONTENJAN", "OGRETMEN", u"Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım"},
     };
     for (const auto& d : durumlar) {
         const QString deger = QString::fromUtf16(d.deger);
