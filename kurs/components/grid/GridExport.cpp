@@ -177,7 +177,9 @@ QString newExportFile(const QString& tempFolder, const QString& extension)
 
 QString notOpenedText(const QString& path)
 {
-    return QStringLiteral("Dosyayı açacak bir program bulunamadı. Dosya şuraya kaydedildi:\n%1")
+    // The private folder goes with the program, so the user is told to keep a copy.
+    return QStringLiteral("Dosyayı açacak bir program bulunamadı. Dosya şuraya kaydedildi:\n%1\n"
+                          "Program kapanınca bu klasör silinir; dosyayı saklamak için başka bir yere kopyalayınız.")
         .arg(QDir::toNativeSeparators(path));
 }
 

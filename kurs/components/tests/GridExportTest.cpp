@@ -358,7 +358,9 @@ TEST_F(GridExportGridTest, AnHtmlExportNoProgramOpensTellsWhereTheFileIs)
 
         ASSERT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Message), 1) << desktop;
         EXPECT_EQ(presenter.last().text,
-                  QStringLiteral("Dosyayı açacak bir program bulunamadı. Dosya şuraya kaydedildi:\n") + file);
+                  QStringLiteral("Dosyayı açacak bir program bulunamadı. Dosya şuraya kaydedildi:\n") + file +
+                      QStringLiteral("\nProgram kapanınca bu klasör silinir; dosyayı saklamak için başka bir yere "
+                                     "kopyalayınız."));
         if (desktop) {
             EXPECT_EQ(readAll(asked), QFile::encodeName(file)); // the desktop's opener was asked
         }

@@ -60,6 +60,10 @@ void tellNotSent(QWidget* parent, const QString& text)
     platform::ui::dialogPresenter().message(message);
 }
 
+// The attachment's folder goes with the program, so the user is told to keep a copy.
+const QString kKopyalaUyarisi =
+    QStringLiteral("\nProgram kapanınca bu klasör silinir; dosyayı saklamak için başka bir yere kopyalayınız.");
+
 // The mail program ended: a failure is told with the PDF's place, so the
 // user can send it by hand.
 ProcessLauncher::Ended tellWhenFailed(QPointer<QWidget> parent, const QString& attachment)
@@ -69,7 +73,7 @@ ProcessLauncher::Ended tellWhenFailed(QPointer<QWidget> parent, const QString& a
             return;
         QString text = kNotStartedText;
         if (!attachment.isEmpty())
-            text += QStringLiteral("\nRapor şu dosyaya kaydedildi: %1").arg(attachment);
+            text += QStringLiteral("\nRapor şu dosyaya kaydedildi: %1").arg(attachment) + kKopyalaUyarisi;
         tellNotSent(parent.data(), text);
     };
 }

@@ -226,7 +226,9 @@ TEST(MailProgramTest, TheDesktopsMailProgramGetsTheSubjectAndAttachmentOrItsAbse
                       QStringLiteral("E-posta programı başlatılamadı. Bilgisayarda bir "
                                      "e-posta programı kurulu ve ayarlı olmalıdır.\n"
                                      "Rapor şu dosyaya kaydedildi: ") +
-                          request.attachment);
+                          request.attachment +
+                          QStringLiteral("\nProgram kapanınca bu klasör silinir; dosyayı saklamak için başka bir "
+                                         "yere kopyalayınız."));
         }
     }
 }
