@@ -13,7 +13,7 @@
 
 #include "plandeks/DocumentFile.h"
 #include "plandeks/MergeDialog.h"
-#include "plandeks/InspectorF.h"
+#include "plandeks/NesnelerPenceresi.h"
 #include "plandeks/SizeLimits.h"
 #include "plandeks/RaporF.h"
 #include "platform/files/InstallRoot.h"

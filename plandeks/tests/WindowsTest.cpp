@@ -17,7 +17,7 @@
 #include "plandeks/DocumentFile.h"
 #include "plandeks/RaporDizaynF.h"
 #include "plandeks/MergeDialog.h"
-#include "plandeks/InspectorF.h"
+#include "plandeks/NesnelerPenceresi.h"
 #include "plandeks/RaporF.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"

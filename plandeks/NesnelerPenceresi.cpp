@@ -1,4 +1,4 @@
-#include "plandeks/InspectorF.h"
+#include "plandeks/NesnelerPenceresi.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
