@@ -20,6 +20,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
+#include "platform/db/DataSetError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/text/FloatFormat.h"
@@ -278,6 +279,9 @@ void basligiSatirlardanTopla(TD_Genel& m)
         q.setParam(i++, toplam.second);
     q.setParam(i, faturaKodu(m));
     q.execute();
+    // The row is locked while it is edited; a header gone all the same is told, not passed over.
+    if (q.rowsAffected() == 0)
+        throw platform::db::DataSetError::rowGone();
     basligaYaz(m, t);
 }
 
