@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <typeinfo>
 
+#include "kurs/accounting/MuhasebeFormlari.h"
+#include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/paint/Glyphs.h"
 #include "kurs/components/panels/VNFormHeader.h"
@@ -299,6 +301,12 @@ void TAnaF::installFormHooks()
     kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = [this](const kurs::data::KullaniciBasliklari& b) {
         storeCaptions(b);
     };
+    kurs::students::TK_OgrenciF::MuhasebeFormuGoster = [this](const QString& formAdi) {
+        kurs::accounting::MuhasebeFormuGoster(formAdi, this);
+    };
+    kurs::accounting::KasaTanimiGoster = [](QWidget* parent) {
+        kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), parent);
+    };
     m_oncekiSiyahBeyaz = kurs::reports::custom::setSiyahBeyazSorgusu([this] { return YaziciRenk(); });
     installListHooks();
 }
@@ -308,6 +316,8 @@ void TAnaF::removeFormHooks()
     if (AnaF != this)
         return;
     kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = nullptr;
+    kurs::students::TK_OgrenciF::MuhasebeFormuGoster = nullptr;
+    kurs::accounting::KasaTanimiGoster = nullptr;
     kurs::reports::custom::setSiyahBeyazSorgusu(std::move(m_oncekiSiyahBeyaz));
     removeListHooks();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <QString>
 
+#include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/openforms/OgrenciKarti.h"
 #include "kurs/data/openforms/ResimliKart.h"
 #include "kurs/data/routines/KimlikNoSorgula.h"
@@ -56,14 +57,11 @@ inline bool YeniOgrenciModu = false;
 inline const QString kKayitTamamlaMesaji = QStringLiteral("Öncelikle öğrencinin kaydını tamamlayınız");
 inline const QString kOgrenciYokMesaji = QStringLiteral("Öncelikle öğrenci kaydı yapmanız gerekmektedir.");
 inline const QString kKayitYokMesaji = QStringLiteral("Oncelikle kayit girisi yapmalisiniz.");
-// The balance figures of the last BakiyeHesapla, read by the balance window
-// and the card's prints.
-inline kurs::data::BakiyeRakamlari BakiyeDegerleri;
-// The movement form opens on a new row while this is 1.
-inline short YeniHareketModu = 0;
-// The amount the bulk payment form starts from, and what is left of it.
-inline double TopluOdemeTutari = 0;
-inline double TopluOdemeKalan = 0;
+// The balance figures of the last BakiyeHesapla (the balance window and the
+// card's prints read them) and the hand-over values of the money forms.
+using kurs::data::BakiyeOzeti;
+using kurs::data::KalanTaksitToplami;
+using kurs::data::YeniHareket;
 
 inline const QString kBaslikIpucu =
     QStringLiteral("Not : Başlıkları değiştirmek için, \nüzerine Ctrl tuşuna basarken tıklatın...");
@@ -117,8 +115,10 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
 
     // --- money pages
     // The ten balance figures over the movements and invoices the card holds,
-    // into BakiyeDegerleri and the print values row D_Genel.Rx_T.
+    // into BakiyeOzeti and the print values row D_Genel.Rx_T.
     Q_INVOKABLE void BakiyeHesapla() override;
+    void MakbuzHazirla() override;
+    void OzryazClick() override;
     // The open instalments and the down payment into D_Genel.Rx_T.
     Q_INVOKABLE void KalanTaksitler();
     // The movement grid's row colours; the instalment payment form shares it.

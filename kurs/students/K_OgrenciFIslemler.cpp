@@ -172,7 +172,7 @@ QList<HareketOzeti> TK_OgrenciF::hareketler()
 
 void TK_OgrenciF::BakiyeHesapla()
 {
-    BakiyeDegerleri = {};
+    BakiyeOzeti = {};
     DataSet& odeme = D_Genel->Odeme_Ds;
     DataSet& fatura = D_Genel->Fatura_Ds;
     if (!odeme.isActive() || !fatura.isActive())
@@ -181,14 +181,14 @@ void TK_OgrenciF::BakiyeHesapla()
     herSatir(fatura, QStringLiteral("BLFATURAKODU"), [&faturalar](AbstractDataSet& ds) {
         faturalar << ds.fieldValue(QStringLiteral("TOPLAMTUTAR")).toDouble();
     });
-    BakiyeDegerleri = kurs::data::BakiyeHesapla(hareketler(), faturalar, kurs::data::ParaOndalik());
+    BakiyeOzeti = kurs::data::BakiyeHesapla(hareketler(), faturalar, kurs::data::ParaOndalik());
 
     platform::db::MemoryTable& rx = D_Genel->Rx_T;
     if (!rx.isActive())
         rx.open();
     rx.emptyTable();
     rx.append();
-    const kurs::data::BakiyeRakamlari& b = BakiyeDegerleri;
+    const kurs::data::BakiyeRakamlari& b = BakiyeOzeti;
     const std::pair<const char*, QVariant> degerler[] = {
         {"TAKSITBORC", b.taksitBorc},
         {"TAKSITALACAK", b.taksitAlacak},
@@ -204,6 +204,10 @@ void TK_OgrenciF::BakiyeHesapla()
         rx.setFieldValue(QLatin1String(alan), deger);
     rx.post();
 }
+
+void TK_OgrenciF::MakbuzHazirla() {}
+
+void TK_OgrenciF::OzryazClick() {}
 
 void TK_OgrenciF::KalanTaksitler()
 {
@@ -249,8 +253,8 @@ void TK_OgrenciF::HareketEkleClick()
 {
     if (!kayitTamamMi() || !D_Genel->Odeme_Ds.isActive())
         return;
-    YeniHareketModu = 1;
-    const auto bitir = qScopeGuard([] { YeniHareketModu = 0; });
+    YeniHareket = true;
+    const auto bitir = qScopeGuard([] { YeniHareket = false; });
     muhasebeFormu(QStringLiteral("TK_OdemeF"));
 }
 
@@ -303,8 +307,7 @@ void TK_OgrenciF::TopluOdemeClick()
         !kayitTamamMi())
         return;
     const QList<HareketOzeti> liste = hareketler();
-    TopluOdemeTutari = kurs::data::TopluOdemeTutari(liste, kurs::data::ParaOndalik());
-    TopluOdemeKalan = TopluOdemeTutari;
+    KalanTaksitToplami = kurs::data::TopluOdemeTutari(liste, kurs::data::ParaOndalik());
     if (D_Genel->Odeme_Ds.isActive())
         D_Genel->Odeme_Ds.first();
     const QString soru = topluOdemeSorusu(liste);

@@ -24,6 +24,10 @@ class OgrenciKarti {
     virtual OgrenciDersSuzgeci dersSuzgeci() const = 0;
     // Works out the balance figures the card shows.
     virtual void BakiyeHesapla() = 0;
+    // Prepares the receipt values of the current movement (none for a debit).
+    virtual void MakbuzHazirla() = 0;
+    // Prints the student's receipt report (after a down payment).
+    virtual void OzryazClick() = 0;
 };
 
 } // namespace kurs::data

@@ -95,10 +95,14 @@ class SahteForm : public QObject,
     QObject* gezginKontrolu = nullptr;
     OgrenciDersSuzgeci suzgec;
     int bakiyeHesaplamalari = 0;
+    int makbuzHazirlamalari = 0;
+    int makbuzYazdirmalari = 0;
     bool kaydiSilindiIsaretli() const override { return kaydiSilindi; }
     QObject* gezgin() override { return gezginKontrolu; }
     OgrenciDersSuzgeci dersSuzgeci() const override { return suzgec; }
     void BakiyeHesapla() override { ++bakiyeHesaplamalari; }
+    void MakbuzHazirla() override { ++makbuzHazirlamalari; }
+    void OzryazClick() override { ++makbuzYazdirmalari; }
 
     // --- the student list
     QSize listeFotografBoyutu;

@@ -260,7 +260,7 @@ class OgrenciKartiIslemleri : public OgrenciKarti {
         OgrenciKarti::SetUp();
         kurs::data::appContext().KullaniciYetkileri = kTumYetkiler + kIslemYetkileri;
         TK_OgrenciF::MuhasebeFormuGoster = [this](const QString& ad) {
-            acilan << ad + (YeniHareketModu ? QStringLiteral("+yeni") : QString());
+            acilan << ad + (YeniHareket ? QStringLiteral("+yeni") : QString());
         };
         TK_OgrenciF::DersFormuGoster = [this] { acilan << QStringLiteral("TK_GrupF"); };
     }
@@ -871,7 +871,7 @@ TEST_F(OgrenciKartiIslemleri, TheBalanceFiguresComeFromTheStudentsMovementsAndIn
     D_Genel->Odeme_Ds.locate(QStringLiteral("BLODEMEKODU"), 4);
     // Reached by name, as the invoice rules and the prints call it.
     ASSERT_TRUE(QMetaObject::invokeMethod(form.get(), "BakiyeHesapla"));
-    const kurs::data::BakiyeRakamlari& b = BakiyeDegerleri;
+    const kurs::data::BakiyeRakamlari& b = BakiyeOzeti;
     EXPECT_DOUBLE_EQ(b.taksitBorc, 600);
     EXPECT_DOUBLE_EQ(b.taksitAlacak, 250);
     EXPECT_DOUBLE_EQ(b.taksitBakiye, 350);
@@ -908,9 +908,9 @@ TEST_F(OgrenciKartiIslemleri, BalanceWindowOpensOnInvoicesAloneAndNotOnNothing)
     ac(2);
     form->BtnBakiyeGoster->click();
     EXPECT_EQ(acilan, QStringList{QStringLiteral("TK_BakiyeGosterF")});
-    EXPECT_DOUBLE_EQ(BakiyeDegerleri.faturaEdilenBorc, 70);
-    EXPECT_DOUBLE_EQ(BakiyeDegerleri.genelBorc, 0);
-    EXPECT_EQ(BakiyeDegerleri.genelBakiyeTuru, U("SIFIR"));
+    EXPECT_DOUBLE_EQ(BakiyeOzeti.faturaEdilenBorc, 70);
+    EXPECT_DOUBLE_EQ(BakiyeOzeti.genelBorc, 0);
+    EXPECT_EQ(BakiyeOzeti.genelBakiyeTuru, U("SIFIR"));
 }
 
 TEST_F(OgrenciKartiIslemleri, TheMovementGridPaintsEachRowByItsKind)
@@ -1048,8 +1048,7 @@ TEST_F(OgrenciKartiIslemleri, BulkPaymentHandsTheOpenDebitInstalmentsOrAsks)
     ode(0);
     EXPECT_TRUE(mesajlar().isEmpty());
     EXPECT_EQ(acilan, QStringList{QStringLiteral("TK_TopluOdemeF")});
-    EXPECT_DOUBLE_EQ(TopluOdemeTutari, 450.25);
-    EXPECT_DOUBLE_EQ(TopluOdemeKalan, 450.25);
+    EXPECT_DOUBLE_EQ(KalanTaksitToplami, 450.25);
 
     // All paid: asked; "Hayır" opens nothing, "Evet" opens with nothing to pay.
     calistir({"UPDATE ODEME SET ODEDI='1' WHERE TUTARTURU='1'"});
@@ -1061,7 +1060,7 @@ TEST_F(OgrenciKartiIslemleri, BulkPaymentHandsTheOpenDebitInstalmentsOrAsks)
     EXPECT_TRUE(acilan.isEmpty());
     ode(mrYes);
     EXPECT_EQ(acilan, QStringList{QStringLiteral("TK_TopluOdemeF")});
-    EXPECT_DOUBLE_EQ(TopluOdemeTutari, 0);
+    EXPECT_DOUBLE_EQ(KalanTaksitToplami, 0);
 
     calistir({"DELETE FROM ODEME WHERE OZELKODU='Taksit'"});
     ac(1);
