@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/TekCommit.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/GrupKurallari.h"
@@ -139,39 +140,6 @@ void yazilanlariSakla(TD_Genel& m)
         // A broken connection keeps nothing either way; the first error is the one to show.
     }
 }
-
-// The rows of a transfer and its key draws commit once, at its end, rather
-// than a commit for every posted row and every key: whatever stops the
-// transfer in the middle commits the rows written before it first.
-class TekCommit {
-  public:
-    explicit TekCommit(TD_Genel& m) : m_modul(m), m_anahtarTr(!m.NewKodu_Tr.isActive())
-    {
-        // A key draw leaves open a transaction it did not start itself.
-        if (m_anahtarTr)
-            m.NewKodu_Tr.start();
-        m.KayitCommitiErtele = true;
-    }
-    ~TekCommit()
-    {
-        m_modul.KayitCommitiErtele = false;
-        if (m_anahtarTr && m_modul.NewKodu_Tr.isActive()) {
-            try {
-                m_modul.NewKodu_Tr.commit();
-            } catch (const std::exception&) {
-                // Drawn keys stay drawn whatever becomes of their transaction.
-            }
-        }
-    }
-    TekCommit(const TekCommit&) = delete;
-    TekCommit& operator=(const TekCommit&) = delete;
-
-    void kaydet() { m_modul.OgrenciDers_Ds.transaction()->commitRetaining(); }
-
-  private:
-    TD_Genel& m_modul;
-    bool m_anahtarTr;
-};
 
 void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
 {
@@ -536,7 +504,7 @@ void TDersAktarimi::Aktar(AktarimTuru tur, const QList<int>& seciliSatirlar)
     m_kontroller = std::make_unique<KayitKontrolleri>(kayitIslemi(m_modul), GrupKilidiBeklemesi);
     const auto bitir = qScopeGuard([this] { m_kontroller.reset(); });
     {
-        TekCommit tekCommit(m_modul);
+        kurs::data::TekCommit tekCommit(m_modul);
         // A refusal of the data-set rules ends the transfer; rows posted before it stay.
         try {
             for (const AktarimAdimi& adim : adimlar)
@@ -545,7 +513,7 @@ void TDersAktarimi::Aktar(AktarimTuru tur, const QList<int>& seciliSatirlar)
             yazilanlariSakla(m_modul);
             throw;
         }
-        tekCommit.kaydet();
+        m_modul.OgrenciDers_Ds.transaction()->commitRetaining();
     }
     AlinanDersleriAc();
 }

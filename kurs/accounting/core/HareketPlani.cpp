@@ -1,8 +1,10 @@
 #include "kurs/accounting/core/HareketPlani.h"
 
 #include <cmath>
+#include <utility>
 
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/TekCommit.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/rules/OdemeKurallari.h"
@@ -87,34 +89,6 @@ void alanlariYaz(DataSet& ds, const HareketDegisikligi& d)
     }
 }
 
-// The rows of a plan and its key draws commit once, at its end.
-class TekCommit {
-  public:
-    explicit TekCommit(kurs::data::TD_Genel& m) : m_modul(m), m_anahtarTr(!m.NewKodu_Tr.isActive())
-    {
-        if (m_anahtarTr)
-            m.NewKodu_Tr.start();
-        m.KayitCommitiErtele = true;
-    }
-    ~TekCommit()
-    {
-        m_modul.KayitCommitiErtele = false;
-        if (m_anahtarTr && m_modul.NewKodu_Tr.isActive()) {
-            try {
-                m_modul.NewKodu_Tr.commit();
-            } catch (const std::exception&) {
-                // Drawn keys stay drawn whatever becomes of their transaction.
-            }
-        }
-    }
-    TekCommit(const TekCommit&) = delete;
-    TekCommit& operator=(const TekCommit&) = delete;
-
-  private:
-    kurs::data::TD_Genel& m_modul;
-    bool m_anahtarTr;
-};
-
 void geriAl(DataSet& ds)
 {
     try {
@@ -140,12 +114,16 @@ QList<qint64> HareketPlaniniUygula(kurs::data::TD_Genel& m, const HareketPlani& 
     planiDenetle(ds, plan, kurs::data::ParaOndalik());
     QList<qint64> eklenenler;
     {
-        TekCommit tek(m);
+        kurs::data::TekCommit tek(m);
         try {
             for (const HareketDegisikligi& d : plan) {
                 if (d.tur == HareketDegisikligi::Tur::Duzenle) {
                     satiraGit(ds, d.anahtar);
+                    m.OdemeYenidenOkundu = false;
                     ds.edit();
+                    // The plan was made on the copy another user has changed since.
+                    if (std::exchange(m.OdemeYenidenOkundu, false))
+                        throw PlanHatasi{kurs::data::kHareketDegistirilmisMesaji};
                 } else {
                     ds.append();
                 }

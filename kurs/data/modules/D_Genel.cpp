@@ -610,8 +610,16 @@ void TD_Genel::unlockRow(TableRules& r)
 
 void TD_Genel::lockRow(DataSet& ds, TableRules& r)
 {
-    if (!r.lockColumn.isEmpty() && r.lockStatement)
-        KaydiKilitle(r.table, r.lockColumn, r.keyColumn, *r.lockStatement, ds);
+    if (r.lockColumn.isEmpty() || !r.lockStatement)
+        return;
+    // In a batch the lock is taken in the batch's own transaction, so the row
+    // stays held until the batch commits or rolls back as a whole.
+    if (KayitCommitiErtele && ds.transaction()) {
+        Statement kilit(*ds.transaction());
+        KaydiKilitle(r.table, r.lockColumn, r.keyColumn, kilit, ds);
+        return;
+    }
+    KaydiKilitle(r.table, r.lockColumn, r.keyColumn, *r.lockStatement, ds);
 }
 
 void TD_Genel::lockRowAgain(DataSet& ds, TableRules& r)

@@ -243,6 +243,9 @@ class TD_Genel : public QObject {
     // Set when an invoice's edit started on lines another user had changed
     // and they were read again.
     bool FaturaSatirlariYenidenOkundu = false;
+    // Set when a movement's edit started on a copy another user had changed
+    // and the row was read again.
+    bool OdemeYenidenOkundu = false;
 
     // --- what the main form supplies (each may stay empty)
     TVnKPassword* VnKPassword1 = nullptr;             // the login component: collation, upgrade items

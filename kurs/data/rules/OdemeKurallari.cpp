@@ -159,6 +159,23 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         ds.setFieldValue(QStringLiteral("TUTAR"), tutar);
 }
 
+// Right after the edit-time lock the row is held: what is read now stays as
+// stored until the post. A copy older than another user's change is replaced
+// by the stored row, and the module remembers that it was.
+void odemeyiYenidenOku(TD_Genel& m, AbstractDataSet& ds)
+{
+    const auto saklananlar = [&ds] {
+        QVariantList degerler;
+        for (int i = 0; i < ds.fieldCount(); ++i)
+            if (!ds.fieldAt(i)->isCalculated())
+                degerler << ds.fieldAt(i)->value();
+        return degerler;
+    };
+    const QVariantList once = saklananlar();
+    ds.refreshRecord();
+    m.OdemeYenidenOkundu = saklananlar() != once;
+}
+
 void odemeVarsayilanlari(AbstractDataSet& ds)
 {
     const QDate bugun = QDate::currentDate();
@@ -226,6 +243,7 @@ void OdemeKurallariniKur(TD_Genel& m)
     r.checkRight = [&m](int tur) { return odemeYetkisi(m, tur); };
     r.afterInsert = [](AbstractDataSet& ds) { odemeVarsayilanlari(ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { odemeKaydetmedenOnce(m, ds); };
+    r.afterLock = [&m](AbstractDataSet& ds) { odemeyiYenidenOku(m, ds); };
     r.afterCancel = [](AbstractDataSet& ds) {
         if (ds.isActive())
             KonumluYenile(ds);

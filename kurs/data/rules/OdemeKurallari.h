@@ -45,6 +45,9 @@ bool OdenmisTaksitMi(const platform::db::AbstractDataSet& odeme);
 void OdemeKurallariniKur(TD_Genel& m);
 
 inline const QString kTutarYokMesaji = QStringLiteral("İşlem tutarını girmediniz");
+inline const QString kHareketDegistirilmisMesaji =
+    QStringLiteral("Hareket bu arada başka bir kullanıcı tarafından değiştirilmiş; son hali yüklendi.\r\n"
+                   "Lütfen işleminizi yeniden yapınız.");
 inline const QString kOdemeSilmeOnayi = QStringLiteral("Aktif \"Ödeme kaydı\" silinecektir !");
 
 } // namespace kurs::data
