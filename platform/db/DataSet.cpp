@@ -83,7 +83,7 @@ struct DataSet::Impl {
     std::unique_ptr<Statement> select;
     // Write statements kept prepared between posts while the text stays the
     // same; dropped on close and with the transaction.
-    std::unique_ptr<Statement> inserter, modifier, deleter;
+    std::unique_ptr<Statement> inserter, modifier, deleter, refresher;
     // Columns of the table that the server no longer has (dropped by another
     // installation since the fields were made): never written or read back
     // until the next open. Upper-case names.
@@ -96,6 +96,7 @@ struct DataSet::Impl {
         inserter.reset();
         modifier.reset();
         deleter.reset();
+        refresher.reset();
     }
 };
 
@@ -719,7 +720,8 @@ void DataSet::refreshRecord()
         b.fields.append(key->index());
         b.oldValue.append(false);
     }
-    Statement st(*m->tr);
+    Statement& st = writer(m->refresher, *m->tr, b.named);
+    st.close();
     runStatement(
         b, [this](int i, bool) { return fieldAt(i)->value(); }, *this, st);
     if (!st.fetch())

@@ -147,6 +147,7 @@ void TD_Genel::makeStatements()
     Genel_SQL = std::make_unique<Statement>(Kurs_Tr);
     GenelSQL = std::make_unique<Statement>(Kurs_Tr);
     UpdateSQL = std::make_unique<Statement>(Kurs_Tr);
+    m_topluKilit.reset();
     // Rules that lock rows point at the new statements.
     for (auto& [ds, r] : m_rules) {
         if (r.lockStatement)
@@ -615,8 +616,9 @@ void TD_Genel::lockRow(DataSet& ds, TableRules& r)
     // In a batch the lock is taken in the batch's own transaction, so the row
     // stays held until the batch commits or rolls back as a whole.
     if (KayitCommitiErtele && ds.transaction()) {
-        Statement kilit(*ds.transaction());
-        KaydiKilitle(r.table, r.lockColumn, r.keyColumn, kilit, ds);
+        if (!m_topluKilit || &m_topluKilit->transaction() != ds.transaction())
+            m_topluKilit = std::make_unique<Statement>(*ds.transaction());
+        KaydiKilitle(r.table, r.lockColumn, r.keyColumn, *m_topluKilit, ds);
         return;
     }
     KaydiKilitle(r.table, r.lockColumn, r.keyColumn, *r.lockStatement, ds);

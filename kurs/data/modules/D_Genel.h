@@ -329,6 +329,8 @@ class TD_Genel : public QObject {
     std::map<platform::db::DataSet*, TableRules> m_rules;
     QList<platform::db::DataSet*> m_ruled;
     QHash<QString, platform::db::DataSource*> m_sources;
+    // The row lock of a batch, in the batch's own transaction, kept prepared.
+    std::unique_ptr<platform::db::Statement> m_topluKilit;
 };
 
 // The one instance, made at start-up; null before and after.
