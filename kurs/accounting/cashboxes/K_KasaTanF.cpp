@@ -82,7 +82,8 @@ TK_KasaTanF::TK_KasaTanF(QWidget* parent)
 {
     platform::db::DataSource* kaynak = VeriKaynagi();
     // The navigator's own moves stand for the card's previous and next
-    // buttons; typing starts an edit and a list is refreshed by reopening.
+    // buttons, and typing starts an edit: first to last, insert, delete,
+    // post and cancel are what the cards need.
     BtnOncekiKayit->hide();
     BtnSonrakiKayit->hide();
     KayitBul->hide();
@@ -114,6 +115,7 @@ TK_KasaTanF::TK_KasaTanF(QWidget* parent)
     ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
     ToolButton3->setText(QStringLiteral("Tüm Hareketleri Aktar"));
     ToolButton3->setFixedHeight(30);
+    ToolButton3->setMinimumWidth(ToolButton3->fontMetrics().horizontalAdvance(ToolButton3->text()) + 24);
     connect(ToolButton3, &QAbstractButton::clicked, this, [this] { ToolButton3Click(); });
     AltCubuk->insertWidget(AltCubuk->indexOf(BtnKapat), ToolButton3);
 

@@ -7,6 +7,7 @@
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/cashboxes/tests/KasaOrtami.h"
 #include "kurs/components/buttons/VnSpeedButton.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/routines/GenelMesajlar.h"
@@ -232,6 +233,30 @@ TEST_F(KasaKartlari, TheListTakesEnterAndADoubleClickOnToTheEdits)
     EXPECT_TRUE(form->DBDateEditKAYIT_TARIHI->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == form->DBDateEditKAYIT_TARIHI);
     form->hide();
+}
+
+TEST_F(KasaKartlari, ClosingAsksAboutABoxBeingTyped)
+{
+    const struct {
+        int cevap;
+        bool acik;   // the cards stay open
+        int kasalar; // boxes stored afterwards
+    } durumlar[] = {
+        {platform::ui::mrCancel, true, 2}, {platform::ui::mrNo, false, 2}, {platform::ui::mrYes, false, 3}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.cevap);
+        form->show();
+        kasa().append();
+        kasa().setFieldValue(QStringLiteral("KASA_ADI"), U("Şube Kasası"));
+        presenter.answerMessage(d.cevap);
+        form->BtnKapat->click();
+        EXPECT_EQ(presenter.last().text, U("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"));
+        EXPECT_EQ(form->isVisible(), d.acik);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KASA")), d.kasalar);
+        if (kasa().isEditing())
+            kasa().cancel();
+        form->hide();
+    }
 }
 
 } // namespace
