@@ -3,6 +3,7 @@
 #include <functional>
 #include <QHash>
 
+#include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 
 namespace kurs::accounting {
@@ -15,6 +16,7 @@ using Gosterici = std::function<void(QWidget*)>;
 const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
+        {QStringLiteral("TK_KasaTanF"), [](QWidget* p) { KasaTanimAc(p); }},
     };
     return tablo;
 }

@@ -12,7 +12,6 @@
 namespace kurs::data {
 
 using platform::db::AbstractDataSet;
-using platform::db::DataSetState;
 using platform::db::SilentAbort;
 using platform::db::Statement;
 using namespace kural;
@@ -80,11 +79,9 @@ void ayniAdliKasa(TD_Genel& m, const AbstractDataSet& ds)
 
 void kasaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
-    // An edit needs the edit right, a new box the add right.
-    if (ds.state() == DataSetState::Insert)
-        kasaYetkisi(YetkiEkle);
-    else
-        kasaYetkisi(YetkiDuzenle);
+    // Saving a box is adding one to the list, whether new or edited: the edit
+    // right only lets the edit start.
+    kasaYetkisi(YetkiEkle);
     if (!kasaFormu())
         return;
     UyarVeDur(metin(ds, "KASA_ADI").trimmed().isEmpty(), kKasaAdiYokMesaji, MesajModu, adKontrolu());

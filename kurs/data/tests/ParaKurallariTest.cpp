@@ -490,11 +490,21 @@ TEST_F(KasaKurallariTest, EditingNeedsTheEditRightAndAddingTheAddRight)
     yetkiler.reddedilen = {QStringLiteral("KASATANIM_EKLE")};
     DataSet& ds = modul->KasaTan_Ds;
     ds.last();
+    // The edit right starts the edit; saving a box, edited or new, needs the add right.
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("YETKILI"), QStringLiteral("MEHMET"));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, U("Kullanıcı :   Kasa Ekleme Yetkiniz Yok !"));
+    EXPECT_TRUE(deger(QStringLiteral("SELECT YETKILI FROM KASA WHERE BLKODU=2")).isNull());
+    ds.cancel();
+    yetkiler.reddedilen.clear();
     ds.edit();
     ds.setFieldValue(QStringLiteral("YETKILI"), QStringLiteral("MEHMET"));
     ds.post();
     EXPECT_EQ(deger(QStringLiteral("SELECT YETKILI FROM KASA WHERE BLKODU=2")).toString(),
               QStringLiteral("MEHMET"));
+
+    yetkiler.reddedilen = {QStringLiteral("KASATANIM_EKLE")};
     EXPECT_THROW(ds.append(), SilentAbort);
     EXPECT_EQ(presenter.last().text, U("Kullanıcı :   Kasa Ekleme Yetkiniz Yok !"));
 
