@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plandeks/LayoutDocument.h"
-#include "plandeks/Ruler.h"
+#include "plandeks/VORTRuler.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace plandeks;
@@ -406,14 +406,14 @@ TEST(LayoutDocument, ANewReportKeepsTheSettingsOfTheOneBefore)
     EXPECT_TRUE(doc.itemList().isEmpty());
 }
 
-TEST(Ruler, TicksEveryFiveMillimetresAndCentimetreNumbers)
+TEST(TVORTRuler, TicksEveryFiveMillimetresAndCentimetreNumbers)
 {
     struct Mark {
         int position, length, label, labelPosition;
     };
     const Mark expected[] = {{30, 10, 0, 32}, {49, 5, -1, 0},    {68, 10, 1, 70},
                              {87, 5, -1, 0},  {106, 10, 2, 108}, {124, 5, -1, 0}};
-    const QList<RulerMark> marks = rulerMarks(3.7795, 30, 100);
+    const QList<RulerMark> marks = TVORTRuler(TVORTRulerOrientation::Horizontal, 3.7795, 30, 100).marks();
     ASSERT_EQ(marks.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Mark& e = expected[i];
@@ -426,7 +426,7 @@ TEST(Ruler, TicksEveryFiveMillimetresAndCentimetreNumbers)
     }
 }
 
-TEST(Ruler, OnlyTheVisibleStretchOfARulerIsMarked)
+TEST(TVORTRuler, OnlyTheVisibleStretchOfARulerIsMarked)
 {
     struct Mark {
         int position, length, label;
@@ -446,8 +446,8 @@ TEST(Ruler, OnlyTheVisibleStretchOfARulerIsMarked)
         {30, 100, 130, 200, {}}, // beyond the ruler's end
     };
     for (const auto& c : cases) {
-        const QList<RulerMark> marks =
-            rulerMarks(3.7795, c.zeroMark, c.rulerLength, c.visibleFrom, c.visibleTo);
+        const QList<RulerMark> marks = TVORTRuler(TVORTRulerOrientation::Vertical, 3.7795, c.zeroMark, c.rulerLength)
+                                           .marks(c.visibleFrom, c.visibleTo);
         QList<Mark> got;
         for (const RulerMark& m : marks)
             got.append({m.position, m.length, m.label});
