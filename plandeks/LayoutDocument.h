@@ -83,12 +83,13 @@ class LayoutDocument {
     // Keeps an on band at least 7 pixels high.
     void setBandHeight(int number, int height);
     bool allBandsOff() const;
-    // The height a band takes on the surface.
+    // The height a band takes on the surface: its own while on, none while off.
     int bandRoom(int number) const;
     bool stripVisible() const;
     // The sum of the bands' rooms.
     int stripHeight() const;
-    // Page coordinates of the strip and of each band in it.
+    // Page coordinates of the strip and of each band in it: the strip's top
+    // left corner is the page's top and left margin, where the bands print.
     QRect stripRect() const;
     QRect bandRect(int number) const;
 

@@ -141,6 +141,8 @@ void SurfaceCanvas::paintBands(QPainter& painter)
     captionFont.setPixelSize(11);
     for (int number = 1; number <= reportlayout::kBandCount; ++number) {
         const QRect band = doc.bandRect(number);
+        if (band.isEmpty())
+            continue; // a band that is off shows nothing, as it prints nothing
         const reportlayout::BandRecord& record = doc.band(number);
         painter.fillRect(band, colourFromStored(record.colour));
         if (band.height() > 1) {

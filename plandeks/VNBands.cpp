@@ -81,11 +81,6 @@ bool TVNBands::allOff() const
     return std::none_of(m_bands.begin(), m_bands.end(), [](const TBandPanel& b) { return b.on(); });
 }
 
-bool TVNBands::visible() const
-{
-    return std::any_of(m_bands.begin(), m_bands.end(), [](const TBandPanel& b) { return b.height() > 1; });
-}
-
 int TVNBands::height() const
 {
     int sum = 0;
@@ -96,7 +91,7 @@ int TVNBands::height() const
 
 QRect TVNBands::rect(const reportlayout::PageRecord& page) const
 {
-    return QRect(page.leftMargin + 1, page.topMargin + 2, page.width - page.leftMargin - page.rightMargin, height());
+    return QRect(page.leftMargin, page.topMargin, page.width - page.leftMargin - page.rightMargin, height());
 }
 
 QRect TVNBands::bandRect(const reportlayout::PageRecord& page, int number) const

@@ -32,8 +32,9 @@ class TBandPanel {
     int height() const { return m_record.height; }
     // Keeps a band that is on at least 7 pixels high.
     void setHeight(int height);
-    // The height the band takes on the surface.
-    int room() const { return m_record.height; }
+    // The height the band takes on the surface: its own while on, none while
+    // off, since a band that is off prints nothing.
+    int room() const { return m_on ? m_record.height : 0; }
     // The bottom three rows of a band higher than one pixel resize it.
     bool resizeZoneAt(int y) const;
 
@@ -61,10 +62,11 @@ class TVNBands {
     int Tag() const { return m_tag; }
 
     bool allOff() const;
-    bool visible() const;
+    bool visible() const { return height() > 0; }
     // The sum of the bands' rooms.
     int height() const;
-    // Page coordinates of the strip and of each band in it.
+    // Page coordinates of the strip and of each band in it: the strip's top
+    // left corner is the page's top and left margin, where the bands print.
     QRect rect(const reportlayout::PageRecord& page) const;
     QRect bandRect(const reportlayout::PageRecord& page, int number) const;
 

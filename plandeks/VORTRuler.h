@@ -68,7 +68,8 @@ inline constexpr QPoint kPageOrigin{31, 31};
 inline constexpr int kRulerThickness = 30;
 
 // A ruler of the design surface for this page, at the fixed scale of the
-// layout files: it starts at the surface's edge.
+// layout files: it starts at the surface's edge and its zero mark stands on
+// the page's edge, so it reads what prints.
 TVORTRuler surfaceRuler(TVORTRulerOrientation orientation, const reportlayout::PageRecord& page);
 
 } // namespace plandeks

@@ -259,7 +259,7 @@ TEST(LayoutDocument, BandsSwitchOnAtFiftyPixelsAndKeepSevenWhileOn)
     doc.bandMouseRelease();
     doc.bandMouseMove({10, 10});
     EXPECT_EQ(doc.band(2).height, 72);
-    EXPECT_EQ(doc.stripHeight(), 72 + 6);
+    EXPECT_EQ(doc.stripHeight(), 72) << "the six bands that are off take no room";
 
     doc.bandClick(5, {0, 0});
     EXPECT_EQ(doc.rowSet(), RowSet::AltDetayBand);
@@ -270,11 +270,14 @@ TEST(LayoutDocument, BandsStackInsideTheMargins)
     LayoutDocument doc;
     doc.switchBand(1, true);
     doc.switchBand(4, true);
+    // The strip stands on the 10 mm margins; a band that is off takes no room.
     const QRect strip = doc.stripRect();
-    EXPECT_EQ(strip, QRect(39, 40, 794 - 76, 50 + 1 + 1 + 50 + 1 + 1 + 1));
-    EXPECT_EQ(doc.bandRect(1).top(), 40);
-    EXPECT_EQ(doc.bandRect(4).top(), 40 + 50 + 1 + 1);
+    EXPECT_EQ(strip, QRect(38, 38, 794 - 76, 50 + 50));
+    EXPECT_EQ(doc.bandRect(1).top(), 38);
+    EXPECT_EQ(doc.bandRect(4).top(), 38 + 50);
     EXPECT_EQ(doc.bandRect(4).height(), 50);
+    EXPECT_EQ(doc.band(2).height, 1) << "the stored height of a band that is off stays";
+    EXPECT_EQ(doc.bandRect(2).height(), 0);
 }
 
 TEST(LayoutDocument, MarginLinesFollowTheirMarginsAndTheMarginsFollowTheLines)
