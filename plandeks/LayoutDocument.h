@@ -200,9 +200,9 @@ class LayoutDocument {
     reportlayout::PageRecord m_page; // its band flags follow the strip's
     TVNBands m_strip;
     // The four margin lines: top, left, bottom, right.
-    std::array<TShapeSizeable, 4> m_marginLines{TShapeSizeable(MarginLine::Top), TShapeSizeable(MarginLine::Left),
-                                                TShapeSizeable(MarginLine::Bottom),
-                                                TShapeSizeable(MarginLine::Right)};
+    std::array<TShapeSizeable, 4> m_marginLines{
+        TShapeSizeable(MarginLine::Top), TShapeSizeable(MarginLine::Left), TShapeSizeable(MarginLine::Bottom),
+        TShapeSizeable(MarginLine::Right)};
     QImage m_background;
     QList<Item> m_items;
     QList<ItemId> m_zOrder;

@@ -128,7 +128,8 @@ void SurfaceCanvas::paintEvent(QPaintEvent* event)
 void SurfaceCanvas::paintRulers(QPainter& painter, const QRect& exposed)
 {
     const LayoutDocument& doc = m_session.document();
-    for (TVORTRulerOrientation orientation : {TVORTRulerOrientation::Horizontal, TVORTRulerOrientation::Vertical})
+    for (TVORTRulerOrientation orientation :
+         {TVORTRulerOrientation::Horizontal, TVORTRulerOrientation::Vertical})
         surfaceRuler(orientation, doc.page()).paint(painter, exposed, kRulerThickness, palette().base());
 }
 
@@ -205,7 +206,7 @@ void SurfaceCanvas::updateCursor(QPoint onPage)
     }
     case LayoutDocument::Hit::Kind::Band:
         setCursor(doc.strip().band(hit.band).resizeZoneAt(hit.local.y()) ? Qt::SizeVerCursor
-                                                                          : Qt::ArrowCursor);
+                                                                         : Qt::ArrowCursor);
         return;
     case LayoutDocument::Hit::Kind::MarginLine:
         setCursor(hit.line == MarginLine::Top || hit.line == MarginLine::Bottom ? Qt::SizeVerCursor

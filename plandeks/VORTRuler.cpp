@@ -83,8 +83,8 @@ void TVORTRuler::paint(QPainter& painter, const QRect& exposed, int thickness, c
 TVORTRuler surfaceRuler(TVORTRulerOrientation orientation, const reportlayout::PageRecord& page)
 {
     const bool across = orientation == TVORTRulerOrientation::Horizontal;
-    return TVORTRuler(orientation, reportlayout::kPixelsPerMillimetre, across ? kPageOrigin.x() : kPageOrigin.y(),
-                      across ? page.width : page.height);
+    return TVORTRuler(orientation, reportlayout::kPixelsPerMillimetre,
+                      across ? kPageOrigin.x() : kPageOrigin.y(), across ? page.width : page.height);
 }
 
 } // namespace plandeks

@@ -449,8 +449,9 @@ TEST(TVORTRuler, OnlyTheVisibleStretchOfARulerIsMarked)
         {30, 100, 130, 200, {}}, // beyond the ruler's end
     };
     for (const auto& c : cases) {
-        const QList<RulerMark> marks = TVORTRuler(TVORTRulerOrientation::Vertical, 3.7795, c.zeroMark, c.rulerLength)
-                                           .marks(c.visibleFrom, c.visibleTo);
+        const QList<RulerMark> marks =
+            TVORTRuler(TVORTRulerOrientation::Vertical, 3.7795, c.zeroMark, c.rulerLength)
+                .marks(c.visibleFrom, c.visibleTo);
         QList<Mark> got;
         for (const RulerMark& m : marks)
             got.append({m.position, m.length, m.label});

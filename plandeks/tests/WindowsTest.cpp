@@ -421,7 +421,8 @@ TEST_F(PlandeksWindows, TheRulersMeasureFromThePagesEdges)
     for (const auto& t : ticks) {
         const QPoint across = onCanvas({t.pixels, 0});
         EXPECT_EQ(shot.pixelColor(across.x(), tickRow), QColor(Qt::black)) << t.millimetres << " mm across";
-        EXPECT_NE(shot.pixelColor(across.x() - 1, tickRow), QColor(Qt::black)) << t.millimetres << " mm across";
+        EXPECT_NE(shot.pixelColor(across.x() - 1, tickRow), QColor(Qt::black))
+            << t.millimetres << " mm across";
         const QPoint down = onCanvas({0, t.pixels});
         EXPECT_EQ(shot.pixelColor(tickRow, down.y()), QColor(Qt::black)) << t.millimetres << " mm down";
         EXPECT_NE(shot.pixelColor(tickRow, down.y() - 1), QColor(Qt::black)) << t.millimetres << " mm down";

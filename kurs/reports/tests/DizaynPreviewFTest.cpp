@@ -10,9 +10,9 @@
 
 #include "kurs/reports/design/DesignFile.h"
 #include "kurs/reports/design/Prototypes.h"
+#include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
-#include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/output/MailOutput.h"
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/preview/TextPreview.h"

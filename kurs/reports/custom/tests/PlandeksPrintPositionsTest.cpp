@@ -25,8 +25,10 @@ using reportlayout::ItemKind;
 // What the designer's rulers read at the edges of a rectangle of the page.
 QRectF designerMillimetres(const LayoutDocument& doc, const QRect& onPage)
 {
-    const plandeks::TVORTRuler across = plandeks::surfaceRuler(plandeks::TVORTRulerOrientation::Horizontal, doc.page());
-    const plandeks::TVORTRuler down = plandeks::surfaceRuler(plandeks::TVORTRulerOrientation::Vertical, doc.page());
+    const plandeks::TVORTRuler across =
+        plandeks::surfaceRuler(plandeks::TVORTRulerOrientation::Horizontal, doc.page());
+    const plandeks::TVORTRuler down =
+        plandeks::surfaceRuler(plandeks::TVORTRulerOrientation::Vertical, doc.page());
     const QRect onSurface = onPage.translated(plandeks::kPageOrigin);
     const QPointF topLeft(across.millimetresAt(onSurface.left()), down.millimetresAt(onSurface.top()));
     const QPointF bottomRight(across.millimetresAt(onSurface.left() + onSurface.width()),
@@ -58,8 +60,9 @@ class PlandeksPrintPositions : public testing::OzelRaporTest {
         plandeks::Item* item = doc.item(id);
         item->record.dataTable = testing::kOgrenci;
         (kind == ItemKind::DataField ? item->record.info : item->record.caption) = text;
-        doc.setItemGeometry(id, reportlayout::millimetresToPixels(leftMm), reportlayout::millimetresToPixels(topMm),
-                            reportlayout::millimetresToPixels(30), reportlayout::millimetresToPixels(6));
+        doc.setItemGeometry(id, reportlayout::millimetresToPixels(leftMm),
+                            reportlayout::millimetresToPixels(topMm), reportlayout::millimetresToPixels(30),
+                            reportlayout::millimetresToPixels(6));
         return id;
     }
 
@@ -99,7 +102,8 @@ TEST_F(PlandeksPrintPositions, ItemsAndBandsPrintWhereTheDesignerShowsThem)
         doc = LayoutDocument();
         doc.page().dataTable = testing::kOgrenci;
         doc.setMargins(reportlayout::millimetresToPixels(m.left), reportlayout::millimetresToPixels(m.top),
-                       reportlayout::millimetresToPixels(m.right), reportlayout::millimetresToPixels(m.bottom));
+                       reportlayout::millimetresToPixels(m.right),
+                       reportlayout::millimetresToPixels(m.bottom));
         doc.switchBand(1, true); // page header
         doc.setBandHeight(1, reportlayout::millimetresToPixels(20));
         doc.switchBand(4, true); // details
@@ -134,7 +138,8 @@ TEST_F(PlandeksPrintPositions, ItemsAndBandsPrintWhereTheDesignerShowsThem)
             if (item.kind == DisplayKind::Rect)
                 bands.push_back(item.rect);
         ASSERT_GE(bands.size(), 2u);
-        expectSamePlace(bands[0], designerMillimetres(doc, doc.bandRect(1)), QStringLiteral("page header band"));
+        expectSamePlace(bands[0], designerMillimetres(doc, doc.bandRect(1)),
+                        QStringLiteral("page header band"));
         expectSamePlace(bands[1], designerMillimetres(doc, doc.bandRect(4)), QStringLiteral("detail band"));
     }
 }
