@@ -20,11 +20,6 @@ namespace {
 constexpr int kMoveThreshold = 5;
 constexpr int kNudgeStep = 1;
 constexpr int kBigNudgeStep = 5;
-// A margin line is 3 pixels thick and stands 2 pixels before its margin.
-constexpr int kLineThickness = 3;
-constexpr int kLineLead = 2;
-// The pointer dragging a margin line is held this far inside the page.
-constexpr int kLineHold = 5;
 constexpr int kPageWidth = 794; // A4 at 96 dots per inch
 constexpr int kPageHeight = 1123;
 constexpr int kCaptionLength = 250;
@@ -37,15 +32,6 @@ bool isFixedText(const ItemRecord& record)
 int defaultMargin()
 {
     return reportlayout::millimetresToPixels(kDefaultMarginMillimetres);
-}
-
-BandRecord newBand()
-{
-    BandRecord band;
-    band.height = kBandOffHeight;
-    band.lineWidth = 1;
-    band.colour = kWhite;
-    return band;
 }
 
 ItemRecord newItemRecord(qint32 parent, ItemKind kind, QPoint inParent)
@@ -76,21 +62,8 @@ ItemZone itemZoneAt(QSize size, QPoint local)
     return ItemZone::Hand;
 }
 
-QString bandCaption(int number)
-{
-    static const char* const captions[] = {"Sayfa Başı", "Başlık",      "Detay Basligi", "Detaylar",
-                                           "Alt Detay",  "Detay Özeti", "Sayfa Altı"};
-    return number >= 1 && number <= kBandCount ? QString::fromUtf8(captions[number - 1]) : QString();
-}
-
-bool bandResizeZoneAt(int bandHeight, int y)
-{
-    return bandHeight > 1 && bandHeight - 4 < y && y < bandHeight;
-}
-
 LayoutDocument::LayoutDocument()
 {
-    m_bands.fill(newBand());
     setMargins(defaultMargin(), defaultMargin(), defaultMargin(), defaultMargin());
     setChanged(false);
 }
@@ -109,7 +82,8 @@ reportlayout::ReportLayout LayoutDocument::toLayout() const
 {
     reportlayout::ReportLayout layout;
     layout.page = m_page;
-    layout.bands = m_bands;
+    layout.page.bandPresent = m_strip.flags();
+    layout.bands = m_strip.records();
     for (const Item& item : m_items)
         layout.items.append(item.record);
     return layout;
@@ -197,61 +171,58 @@ void LayoutDocument::useBackgroundPicture(const QString& path, const QImage& ima
 
 BandRecord& LayoutDocument::band(int number)
 {
-    return m_bands[std::size_t(number - 1)];
+    return m_strip.band(number).record();
 }
 
 const BandRecord& LayoutDocument::band(int number) const
 {
-    return m_bands[std::size_t(number - 1)];
+    return m_strip.band(number).record();
 }
 
 bool LayoutDocument::bandOn(int number) const
 {
-    return m_page.bandPresent[std::size_t(number - 1)];
+    return m_strip.band(number).on();
 }
 
 void LayoutDocument::switchBand(int number, bool on)
 {
-    m_page.bandPresent[std::size_t(number - 1)] = on;
-    band(number).height = on ? kBandOnHeight : kBandOffHeight;
+    m_strip.band(number).switchOn(on);
+    m_page.bandPresent = m_strip.flags();
 }
 
 void LayoutDocument::setBandHeight(int number, int height)
 {
-    band(number).height = bandOn(number) ? std::max(kBandMinHeight, height) : std::max(0, height);
+    m_strip.band(number).setHeight(height);
 }
 
 bool LayoutDocument::allBandsOff() const
 {
-    return std::none_of(m_page.bandPresent.begin(), m_page.bandPresent.end(), [](bool on) { return on; });
+    return m_strip.allOff();
+}
+
+int LayoutDocument::bandRoom(int number) const
+{
+    return m_strip.band(number).room();
 }
 
 bool LayoutDocument::stripVisible() const
 {
-    return std::any_of(m_bands.begin(), m_bands.end(), [](const BandRecord& b) { return b.height > 1; });
+    return m_strip.visible();
 }
 
 int LayoutDocument::stripHeight() const
 {
-    int sum = 0;
-    for (const BandRecord& b : m_bands)
-        sum += b.height;
-    return sum;
+    return m_strip.height();
 }
 
 QRect LayoutDocument::stripRect() const
 {
-    return QRect(m_page.leftMargin + 1, m_page.topMargin + 2,
-                 m_page.width - m_page.leftMargin - m_page.rightMargin, stripHeight());
+    return m_strip.rect(m_page);
 }
 
 QRect LayoutDocument::bandRect(int number) const
 {
-    const QRect strip = stripRect();
-    int top = strip.top();
-    for (int before = 1; before < number; ++before)
-        top += band(before).height;
-    return QRect(strip.left(), top, strip.width(), band(number).height);
+    return m_strip.bandRect(m_page, number);
 }
 
 // ---------------------------------------------------------------- margins
@@ -264,41 +235,19 @@ void LayoutDocument::setMargins(int left, int top, int right, int bottom)
     m_page.bottomMargin = bottom;
 }
 
+const TShapeSizeable& LayoutDocument::marginLine(MarginLine line) const
+{
+    return m_marginLines[std::size_t(line)];
+}
+
 QRect LayoutDocument::marginLineRect(MarginLine line) const
 {
-    const int w = m_page.width;
-    const int h = m_page.height;
-    switch (line) {
-    case MarginLine::Top:
-        return QRect(0, m_page.topMargin - kLineLead, w, kLineThickness);
-    case MarginLine::Bottom:
-        return QRect(0, h - m_page.bottomMargin - kLineLead, w, kLineThickness);
-    case MarginLine::Left:
-        return QRect(m_page.leftMargin - kLineLead, 0, kLineThickness, h);
-    case MarginLine::Right:
-        return QRect(w - m_page.rightMargin - kLineLead, 0, kLineThickness, h);
-    }
-    return {};
+    return marginLine(line).rect(m_page);
 }
 
 void LayoutDocument::dragMarginLine(MarginLine line, QPoint pointerOnPage)
 {
-    const int y = std::clamp(pointerOnPage.y(), 0, std::max(0, m_page.height - kLineHold));
-    const int x = std::clamp(pointerOnPage.x(), 0, std::max(0, m_page.width - kLineHold));
-    switch (line) {
-    case MarginLine::Top:
-        m_page.topMargin = y + kLineLead;
-        break;
-    case MarginLine::Bottom:
-        m_page.bottomMargin = m_page.height - y - kLineLead;
-        break;
-    case MarginLine::Left:
-        m_page.leftMargin = x + kLineLead;
-        break;
-    case MarginLine::Right:
-        m_page.rightMargin = m_page.width - x - kLineLead;
-        break;
-    }
+    marginLine(line).moveTo(m_page, pointerOnPage);
 }
 
 QSize LayoutDocument::scrollAreaSize() const
@@ -760,47 +709,45 @@ void LayoutDocument::itemMouseRelease()
 
 void LayoutDocument::bandMousePress(int number, QPoint local, bool leftButton)
 {
-    m_bandGesture = {};
-    m_bandGesture.band = number;
-    if (leftButton && bandResizeZoneAt(band(number).height, local.y())) {
-        m_bandGesture.resizing = true;
-        m_bandGesture.grab = band(number).height - local.y();
-    }
+    m_strip.mousePress(number, local, leftButton);
     bandClick(number, local);
 }
 
 void LayoutDocument::bandMouseMove(QPoint local)
 {
-    if (m_bandGesture.resizing)
-        setBandHeight(m_bandGesture.band, local.y() + m_bandGesture.grab);
+    m_strip.mouseMove(local);
 }
 
 void LayoutDocument::bandMouseRelease()
 {
-    m_bandGesture.resizing = false;
+    m_strip.mouseRelease();
 }
 
 void LayoutDocument::marginMousePress(MarginLine line)
 {
     selectPage();
-    m_draggedLine = line;
+    marginMouseRelease();
+    m_marginLines[std::size_t(line)].press();
 }
 
 void LayoutDocument::marginMouseMove(QPoint onPage)
 {
-    if (m_draggedLine)
-        dragMarginLine(*m_draggedLine, onPage);
+    for (const TShapeSizeable& line : m_marginLines)
+        if (line.dragging())
+            line.moveTo(m_page, onPage);
 }
 
 void LayoutDocument::marginMouseRelease()
 {
-    m_draggedLine.reset();
+    for (TShapeSizeable& line : m_marginLines)
+        line.release();
 }
 
 bool LayoutDocument::gestureRunning() const
 {
-    return m_itemGesture.mode != ItemGesture::Mode::None || m_bandGesture.resizing ||
-           m_draggedLine.has_value();
+    return m_itemGesture.mode != ItemGesture::Mode::None || m_strip.resizing() ||
+           std::any_of(m_marginLines.begin(), m_marginLines.end(),
+                       [](const TShapeSizeable& line) { return line.dragging(); });
 }
 
 } // namespace plandeks

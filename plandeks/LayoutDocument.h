@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+#include "plandeks/ShapeSizeable.h"
+#include "plandeks/VNBands.h"
 #include "reportlayout/LayoutFile.h"
 
 namespace plandeks {
@@ -24,9 +26,6 @@ inline constexpr ItemId kNoItem = -1;
 // Selected items are painted lime; an item never takes lime as its own colour.
 inline constexpr qint32 kSelectionColour = 0x0000FF00;
 inline constexpr qint32 kWhite = 0x00FFFFFF;
-inline constexpr int kBandOnHeight = 50;
-inline constexpr int kBandOffHeight = 1;
-inline constexpr int kBandMinHeight = 7;
 inline constexpr int kItemMinSize = 5;
 // The scroll area is this much wider and higher than the page.
 inline constexpr int kPageSurround = 100;
@@ -38,7 +37,6 @@ inline constexpr int kAltDetayBand = 5;
 enum class SelectionKind { Page, Band, TextItems, DataItems };
 // Which property panel rows a selection shows; Common when both item kinds are selected.
 enum class RowSet { Page, Band, AltDetayBand, Text, Data, Common };
-enum class MarginLine { Top, Left, Bottom, Right };
 enum class ItemZone { Hand, ResizeHeight, ResizeWidth, ResizeBoth };
 enum class ArrowKey { Up, Down, Left, Right };
 
@@ -53,11 +51,6 @@ struct Item {
 // Where the cursor stands over an item of this size: the bottom three rows
 // resize the height, the right three columns the width, their corner both.
 ItemZone itemZoneAt(QSize size, QPoint local);
-// The caption a band shows at its bottom edge.
-QString bandCaption(int number);
-
-// The bottom three rows of a band higher than one pixel resize it.
-bool bandResizeZoneAt(int bandHeight, int y);
 
 class LayoutDocument {
   public:
@@ -81,6 +74,7 @@ class LayoutDocument {
     void useBackgroundPicture(const QString& path, const QImage& image);
 
     // --- bands, numbered 1 to 7
+    const TVNBands& strip() const { return m_strip; }
     reportlayout::BandRecord& band(int number);
     const reportlayout::BandRecord& band(int number) const;
     bool bandOn(int number) const;
@@ -89,14 +83,19 @@ class LayoutDocument {
     // Keeps an on band at least 7 pixels high.
     void setBandHeight(int number, int height);
     bool allBandsOff() const;
+    // The height a band takes on the surface: its own while on, none while off.
+    int bandRoom(int number) const;
     bool stripVisible() const;
+    // The sum of the bands' rooms.
     int stripHeight() const;
-    // Page coordinates of the strip and of each band in it.
+    // Page coordinates of the strip and of each band in it: the strip's top
+    // left corner is the page's top and left margin, where the bands print.
     QRect stripRect() const;
     QRect bandRect(int number) const;
 
     // --- margins and their lines
     void setMargins(int left, int top, int right, int bottom);
+    const TShapeSizeable& marginLine(MarginLine line) const;
     QRect marginLineRect(MarginLine line) const;
     // The line's top (top and bottom lines) or left (left and right lines)
     // follows the pointer, held inside the page, and the margin follows the line.
@@ -198,8 +197,12 @@ class LayoutDocument {
     QRect parentRect(qint32 parent) const;
     void dragSelectionWith(ItemId dragged);
 
-    reportlayout::PageRecord m_page;
-    std::array<reportlayout::BandRecord, reportlayout::kBandCount> m_bands{};
+    reportlayout::PageRecord m_page; // its band flags follow the strip's
+    TVNBands m_strip;
+    // The four margin lines: top, left, bottom, right.
+    std::array<TShapeSizeable, 4> m_marginLines{
+        TShapeSizeable(MarginLine::Top), TShapeSizeable(MarginLine::Left), TShapeSizeable(MarginLine::Bottom),
+        TShapeSizeable(MarginLine::Right)};
     QImage m_background;
     QList<Item> m_items;
     QList<ItemId> m_zOrder;
@@ -223,12 +226,6 @@ class LayoutDocument {
         QPoint press;
         int grab = 0;
     } m_itemGesture;
-    struct BandGesture {
-        int band = 0;
-        bool resizing = false;
-        int grab = 0;
-    } m_bandGesture;
-    std::optional<MarginLine> m_draggedLine;
 };
 
 } // namespace plandeks

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "plandeks/ItemText.h"
-#include "plandeks/Ruler.h"
 #include "reportlayout/LayoutColours.h"
 #include "reportlayout/LayoutUnits.h"
 
@@ -22,8 +21,6 @@ using reportlayout::colourFromStored;
 namespace {
 
 constexpr int kBandCaptionHeight = 13;
-// A ruler's number may stand this far from its tick.
-constexpr int kLabelRoom = 20;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QPoint toPage(QPoint onCanvas)
@@ -131,29 +128,9 @@ void SurfaceCanvas::paintEvent(QPaintEvent* event)
 void SurfaceCanvas::paintRulers(QPainter& painter, const QRect& exposed)
 {
     const LayoutDocument& doc = m_session.document();
-    const double scale = reportlayout::kPixelsPerMillimetre;
-    painter.setPen(Qt::black);
-    painter.setFont(QFont(QStringLiteral("Arial"), 7));
-    const int h = kRulerThickness;
-    const int hLength = kPageOrigin.x() + doc.page().width;
-    painter.fillRect(QRect(h, 0, hLength - h, h - 1), palette().base());
-    painter.drawLine(h, h - 1, hLength, h - 1);
-    for (const RulerMark& mark :
-         rulerMarks(scale, h, hLength, exposed.left() - kLabelRoom, exposed.right() + kLabelRoom)) {
-        painter.drawLine(mark.position, h - mark.length, mark.position, h - 1);
-        if (mark.label >= 0)
-            painter.drawText(mark.labelPosition, h - 15 + 8, QString::number(mark.label));
-    }
-    const int top = kPageOrigin.y();
-    const int vLength = doc.page().height;
-    painter.fillRect(QRect(0, top, h - 1, vLength), palette().base());
-    painter.drawLine(h - 1, top, h - 1, top + vLength);
-    for (const RulerMark& mark : rulerMarks(scale, 0, vLength, exposed.top() - top - kLabelRoom,
-                                            exposed.bottom() - top + kLabelRoom)) {
-        painter.drawLine(h - mark.length, top + mark.position, h - 1, top + mark.position);
-        if (mark.label >= 0)
-            painter.drawText(h - 15 - 6, top + mark.labelPosition + 8, QString::number(mark.label));
-    }
+    for (TVORTRulerOrientation orientation :
+         {TVORTRulerOrientation::Horizontal, TVORTRulerOrientation::Vertical})
+        surfaceRuler(orientation, doc.page()).paint(painter, exposed, kRulerThickness, palette().base());
 }
 
 void SurfaceCanvas::paintBands(QPainter& painter)
@@ -165,6 +142,8 @@ void SurfaceCanvas::paintBands(QPainter& painter)
     captionFont.setPixelSize(11);
     for (int number = 1; number <= reportlayout::kBandCount; ++number) {
         const QRect band = doc.bandRect(number);
+        if (band.isEmpty())
+            continue; // a band that is off shows nothing, as it prints nothing
         const reportlayout::BandRecord& record = doc.band(number);
         painter.fillRect(band, colourFromStored(record.colour));
         if (band.height() > 1) {
@@ -178,7 +157,7 @@ void SurfaceCanvas::paintBands(QPainter& painter)
             painter.setPen(kSilver);
             const QRect caption(band.left() + 2, band.bottom() - kBandCaptionHeight, band.width() - 4,
                                 kBandCaptionHeight);
-            painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, bandCaption(number));
+            painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, doc.strip().band(number).caption());
         }
         paintLines(painter, band, record.lines, record.lineWidth, record.lineColour);
         for (ItemId id : doc.zOrder()) {
@@ -226,8 +205,8 @@ void SurfaceCanvas::updateCursor(QPoint onPage)
         return;
     }
     case LayoutDocument::Hit::Kind::Band:
-        setCursor(bandResizeZoneAt(doc.band(hit.band).height, hit.local.y()) ? Qt::SizeVerCursor
-                                                                             : Qt::ArrowCursor);
+        setCursor(doc.strip().band(hit.band).resizeZoneAt(hit.local.y()) ? Qt::SizeVerCursor
+                                                                         : Qt::ArrowCursor);
         return;
     case LayoutDocument::Hit::Kind::MarginLine:
         setCursor(hit.line == MarginLine::Top || hit.line == MarginLine::Bottom ? Qt::SizeVerCursor

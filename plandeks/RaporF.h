@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "plandeks/DesignSession.h"
+#include "plandeks/VORTRuler.h"
 
 class QProgressBar;
 class QScrollArea;
@@ -16,8 +17,8 @@ class SurfaceCanvas : public QWidget {
     Q_OBJECT
   public:
     // The page's top-left corner inside the canvas.
-    static constexpr QPoint kPageOrigin{31, 31};
-    static constexpr int kRulerThickness = 30;
+    static constexpr QPoint kPageOrigin = ::plandeks::kPageOrigin;
+    static constexpr int kRulerThickness = ::plandeks::kRulerThickness;
 
     explicit SurfaceCanvas(DesignSession& session, QWidget* parent = nullptr);
     void syncSize();

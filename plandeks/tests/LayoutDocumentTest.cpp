@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plandeks/LayoutDocument.h"
-#include "plandeks/Ruler.h"
+#include "plandeks/VORTRuler.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace plandeks;
@@ -259,7 +259,7 @@ TEST(LayoutDocument, BandsSwitchOnAtFiftyPixelsAndKeepSevenWhileOn)
     doc.bandMouseRelease();
     doc.bandMouseMove({10, 10});
     EXPECT_EQ(doc.band(2).height, 72);
-    EXPECT_EQ(doc.stripHeight(), 72 + 6);
+    EXPECT_EQ(doc.stripHeight(), 72) << "the six bands that are off take no room";
 
     doc.bandClick(5, {0, 0});
     EXPECT_EQ(doc.rowSet(), RowSet::AltDetayBand);
@@ -270,11 +270,14 @@ TEST(LayoutDocument, BandsStackInsideTheMargins)
     LayoutDocument doc;
     doc.switchBand(1, true);
     doc.switchBand(4, true);
+    // The strip stands on the 10 mm margins; a band that is off takes no room.
     const QRect strip = doc.stripRect();
-    EXPECT_EQ(strip, QRect(39, 40, 794 - 76, 50 + 1 + 1 + 50 + 1 + 1 + 1));
-    EXPECT_EQ(doc.bandRect(1).top(), 40);
-    EXPECT_EQ(doc.bandRect(4).top(), 40 + 50 + 1 + 1);
+    EXPECT_EQ(strip, QRect(38, 38, 794 - 76, 50 + 50));
+    EXPECT_EQ(doc.bandRect(1).top(), 38);
+    EXPECT_EQ(doc.bandRect(4).top(), 38 + 50);
     EXPECT_EQ(doc.bandRect(4).height(), 50);
+    EXPECT_EQ(doc.band(2).height, 1) << "the stored height of a band that is off stays";
+    EXPECT_EQ(doc.bandRect(2).height(), 0);
 }
 
 TEST(LayoutDocument, MarginLinesFollowTheirMarginsAndTheMarginsFollowTheLines)
@@ -406,14 +409,14 @@ TEST(LayoutDocument, ANewReportKeepsTheSettingsOfTheOneBefore)
     EXPECT_TRUE(doc.itemList().isEmpty());
 }
 
-TEST(Ruler, TicksEveryFiveMillimetresAndCentimetreNumbers)
+TEST(TVORTRuler, TicksEveryFiveMillimetresAndCentimetreNumbers)
 {
     struct Mark {
         int position, length, label, labelPosition;
     };
     const Mark expected[] = {{30, 10, 0, 32}, {49, 5, -1, 0},    {68, 10, 1, 70},
                              {87, 5, -1, 0},  {106, 10, 2, 108}, {124, 5, -1, 0}};
-    const QList<RulerMark> marks = rulerMarks(3.7795, 30, 100);
+    const QList<RulerMark> marks = TVORTRuler(TVORTRulerOrientation::Horizontal, 3.7795, 30, 100).marks();
     ASSERT_EQ(marks.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Mark& e = expected[i];
@@ -426,7 +429,7 @@ TEST(Ruler, TicksEveryFiveMillimetresAndCentimetreNumbers)
     }
 }
 
-TEST(Ruler, OnlyTheVisibleStretchOfARulerIsMarked)
+TEST(TVORTRuler, OnlyTheVisibleStretchOfARulerIsMarked)
 {
     struct Mark {
         int position, length, label;
@@ -447,7 +450,8 @@ TEST(Ruler, OnlyTheVisibleStretchOfARulerIsMarked)
     };
     for (const auto& c : cases) {
         const QList<RulerMark> marks =
-            rulerMarks(3.7795, c.zeroMark, c.rulerLength, c.visibleFrom, c.visibleTo);
+            TVORTRuler(TVORTRulerOrientation::Vertical, 3.7795, c.zeroMark, c.rulerLength)
+                .marks(c.visibleFrom, c.visibleTo);
         QList<Mark> got;
         for (const RulerMark& m : marks)
             got.append({m.position, m.length, m.label});

@@ -405,6 +405,30 @@ TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
     EXPECT_EQ(pixel({600, 900}), QColor(Qt::white));
 }
 
+// The rulers count millimetres from the page's left and top edges at 96 dots
+// per inch: a centimetre tick n mm from the edge stands n * 96 / 25.4 pixels in.
+TEST_F(PlandeksWindows, TheRulersMeasureFromThePagesEdges)
+{
+    auto window = start();
+    TRaporF* surface = window->surfaceWindow();
+    surface->resize(900, 600);
+    const QImage shot = surface->canvas()->grab().toImage();
+    const int tickRow = SurfaceCanvas::kRulerThickness - 3; // inside a long tick, below its number
+    const struct {
+        int millimetres;
+        int pixels; // from the page's edge
+    } ticks[] = {{0, 0}, {10, 38}, {50, 189}, {100, 378}};
+    for (const auto& t : ticks) {
+        const QPoint across = onCanvas({t.pixels, 0});
+        EXPECT_EQ(shot.pixelColor(across.x(), tickRow), QColor(Qt::black)) << t.millimetres << " mm across";
+        EXPECT_NE(shot.pixelColor(across.x() - 1, tickRow), QColor(Qt::black))
+            << t.millimetres << " mm across";
+        const QPoint down = onCanvas({0, t.pixels});
+        EXPECT_EQ(shot.pixelColor(tickRow, down.y()), QColor(Qt::black)) << t.millimetres << " mm down";
+        EXPECT_NE(shot.pixelColor(tickRow, down.y() - 1), QColor(Qt::black)) << t.millimetres << " mm down";
+    }
+}
+
 namespace {
 
 const QString kSizeLimit = QStringLiteral("Sayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");

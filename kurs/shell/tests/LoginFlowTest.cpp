@@ -34,7 +34,7 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
-#include "kurs/reports/EngineBridge.h"
+#include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -765,7 +765,7 @@ TEST_P(MainForm, ReportServiceAsksTheMainForm)
     EXPECT_EQ(form->VnRapor->host().Caption(), form->windowTitle());
     EXPECT_EQ(form->VnRapor->host().installRoot().root(), root->root());
     // Its designs go out through the program's own engine.
-    EXPECT_NE(dynamic_cast<EngineBridge*>(&reportEngine()), nullptr);
+    EXPECT_NE(dynamic_cast<TDizaynPreviewF*>(&reportEngine()), nullptr);
 
     // The current place file decides the printer and the copies of an output.
     FakePrinterCatalogue printers;

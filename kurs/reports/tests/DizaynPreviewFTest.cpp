@@ -10,9 +10,9 @@
 
 #include "kurs/reports/design/DesignFile.h"
 #include "kurs/reports/design/Prototypes.h"
+#include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
-#include "kurs/reports/EngineBridge.h"
 #include "kurs/reports/output/MailOutput.h"
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/preview/TextPreview.h"
@@ -48,7 +48,7 @@ Design textListDesign()
     return design;
 }
 
-struct BridgeFixture : ::testing::Test {
+struct DizaynPreviewFTest : ::testing::Test {
     QTemporaryDir dir;
     InstallRoot root{dir.path()};
     PlainReportHost host{root, QStringLiteral("Dado Kurs Otomasyonu")};
@@ -60,8 +60,8 @@ struct BridgeFixture : ::testing::Test {
     kurs::reports::testing::ScopedLauncher scopedLauncher{launcher};
     FakePrinterCatalogue printers;
     PrinterCatalogue* previousPrinters = nullptr;
-    EngineBridge bridge;
-    ScopedReportEngine scopedEngine{bridge};
+    TDizaynPreviewF previewForm;
+    ScopedReportEngine scopedEngine{previewForm};
     std::unique_ptr<platform::db::MemoryTable> students = engine::testing::studentTable(120); // 3 pages
     QHash<QString, platform::db::AbstractDataSet*> dataSets{{QStringLiteral("LISTE"), students.get()}};
     std::unique_ptr<TVnRapor> service;
@@ -116,7 +116,7 @@ struct BridgeFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(BridgeFixture, PreviewShowsEveryPageWithThePlacesPrinter)
+TEST_F(DizaynPreviewFTest, PreviewShowsEveryPageWithThePlacesPrinter)
 {
     int pages = 0;
     presenter.answerModal([&](QDialog& dialog) {
@@ -130,7 +130,7 @@ TEST_F(BridgeFixture, PreviewShowsEveryPageWithThePlacesPrinter)
     EXPECT_TRUE(sink.sent.isEmpty());
 }
 
-TEST_F(BridgeFixture, PrintSendsEveryPageToThePlacesPrinterWithItsCopies)
+TEST_F(DizaynPreviewFTest, PrintSendsEveryPageToThePlacesPrinterWithItsCopies)
 {
     ASSERT_TRUE(outputReportPlace(*service, placeWith(listDesign()), ReportOutput::Print));
     ASSERT_EQ(sink.sent.size(), 1);
@@ -146,7 +146,7 @@ TEST_F(BridgeFixture, PrintSendsEveryPageToThePlacesPrinterWithItsCopies)
     EXPECT_EQ(sink.sent[1].copies, 1);
 }
 
-TEST_F(BridgeFixture, TheLastLookAtTheReportShowsOnItsPages)
+TEST_F(DizaynPreviewFTest, TheLastLookAtTheReportShowsOnItsPages)
 {
     // One report: the handler gets the report itself.
     service->OnBeforeReportPrint = [](QObject*, Component* report) {
@@ -174,7 +174,7 @@ TEST_F(BridgeFixture, TheLastLookAtTheReportShowsOnItsPages)
     EXPECT_EQ(sink.sent[1].firstTexts[3], QStringLiteral("Yoklama Listesi"));
 }
 
-TEST_F(BridgeFixture, PdfHasThePagesOfTheLayout)
+TEST_F(DizaynPreviewFTest, PdfHasThePagesOfTheLayout)
 {
     const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
     presenter.answerFiles({pdf});
@@ -182,7 +182,7 @@ TEST_F(BridgeFixture, PdfHasThePagesOfTheLayout)
     EXPECT_EQ(pdfPageCount(pdf), 3);
 }
 
-TEST_F(BridgeFixture, EMailStartsTheMailProgramWithThePdfKeptUntilTheProgramEnds)
+TEST_F(DizaynPreviewFTest, EMailStartsTheMailProgramWithThePdfKeptUntilTheProgramEnds)
 {
     const ReportPlace place = placeWith(listDesign());
     const auto answerAddress = [this] {
@@ -217,7 +217,7 @@ TEST_F(BridgeFixture, EMailStartsTheMailProgramWithThePdfKeptUntilTheProgramEnds
     EXPECT_FALSE(QFileInfo::exists(attachment));
 }
 
-TEST_F(BridgeFixture, ATextDesignSendsItsBytesRawToThePlacesPrinter)
+TEST_F(DizaynPreviewFTest, ATextDesignSendsItsBytesRawToThePlacesPrinter)
 {
     students = engine::testing::studentTable(2);
     dataSets[QStringLiteral("LISTE")] = students.get();
@@ -245,7 +245,7 @@ TEST_F(BridgeFixture, ATextDesignSendsItsBytesRawToThePlacesPrinter)
     EXPECT_EQ(launcher.calls, 0);
 }
 
-TEST_F(BridgeFixture, PrintingATextReportsPreviewSendsItsBytesRawAsTheDirectPrintDoes)
+TEST_F(DizaynPreviewFTest, PrintingATextReportsPreviewSendsItsBytesRawAsTheDirectPrintDoes)
 {
     students = engine::testing::studentTable(2);
     dataSets[QStringLiteral("LISTE")] = students.get();
@@ -267,7 +267,7 @@ TEST_F(BridgeFixture, PrintingATextReportsPreviewSendsItsBytesRawAsTheDirectPrin
     EXPECT_FALSE(sink.sentRaw[1].spoolFile.isEmpty());
 }
 
-TEST_F(BridgeFixture, EveryPrintPathSaysAlikeThatTheComputerHasNoPrinter)
+TEST_F(DizaynPreviewFTest, EveryPrintPathSaysAlikeThatTheComputerHasNoPrinter)
 {
     printers.names.clear();
     printers.current = -1;
@@ -319,7 +319,7 @@ TEST(TextPreviewTest, PrinterBytesBecomeFixedPitchLinesOnePagePerFormFeed)
     EXPECT_EQ(pages[0].texts()[0]->font.family, QStringLiteral("Courier New"));
 }
 
-TEST_F(BridgeFixture, AKeyTheHostCannotAnswerRefusesTheRunWithNoOutput)
+TEST_F(DizaynPreviewFTest, AKeyTheHostCannotAnswerRefusesTheRunWithNoOutput)
 {
     Design design = listDesign();
     Component& detail = design.components[0].children()[2];
@@ -343,7 +343,7 @@ TEST_F(BridgeFixture, AKeyTheHostCannotAnswerRefusesTheRunWithNoOutput)
 
 // A design with an item no page holds is refused with a message naming the
 // item, before anything is shown, printed or sent.
-TEST_F(BridgeFixture, AnItemOutsideThePageRefusesTheRunWithItsMessage)
+TEST_F(DizaynPreviewFTest, AnItemOutsideThePageRefusesTheRunWithItsMessage)
 {
     Design design = listDesign();
     Component far = engine::testing::label(QStringLiteral("Uzak"), 5);
@@ -364,7 +364,7 @@ TEST_F(BridgeFixture, AnItemOutsideThePageRefusesTheRunWithItsMessage)
     EXPECT_TRUE(sink.sent.isEmpty());
 }
 
-TEST_F(BridgeFixture, DbImageSizeIsThatOfTheFirstDataPicture)
+TEST_F(DizaynPreviewFTest, DbImageSizeIsThatOfTheFirstDataPicture)
 {
     Design design = listDesign();
     Component photo(ComponentClass::QRDBImage, QStringLiteral("Foto"));

@@ -1,4 +1,4 @@
-#include "kurs/reports/EngineBridge.h"
+#include "kurs/reports/DizaynPreviewF.h"
 
 #include "kurs/reports/engine/Binding.h"
 
@@ -275,7 +275,7 @@ DesignReadOptions engineReadOptions()
     return options;
 }
 
-void EngineBridge::run(TVnRapor& service, const ReportJob& job)
+void TDizaynPreviewF::run(TVnRapor& service, const ReportJob& job)
 {
     std::optional<Design> design = loadRunDesign(service, job.designFile);
     if (!design)
@@ -302,7 +302,7 @@ void EngineBridge::run(TVnRapor& service, const ReportJob& job)
 
 // Asked just before the run of the same design: a design that cannot be read
 // has no size, and the run that follows tells the user once.
-QSize EngineBridge::dbImageSize(TVnRapor&, const QString& designFile)
+QSize TDizaynPreviewF::dbImageSize(TVnRapor&, const QString& designFile)
 {
     Design design;
     try {
@@ -316,13 +316,13 @@ QSize EngineBridge::dbImageSize(TVnRapor&, const QString& designFile)
     return QSize(int(picture->integer("Width")), int(picture->integer("Height")));
 }
 
-void EngineBridge::design(TVnRapor&, const QString&) {}
+void TDizaynPreviewF::design(TVnRapor&, const QString&) {}
 
 TVnRapor* newReportService(QObject* parent)
 {
-    static EngineBridge bridge;
+    static TDizaynPreviewF previewForm;
     if (!isReportEngineInstalled())
-        setReportEngine(&bridge);
+        setReportEngine(&previewForm);
     return new TVnRapor(parent);
 }
 

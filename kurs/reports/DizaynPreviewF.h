@@ -19,7 +19,9 @@ struct DesignReadOptions;
 const QStringList& engineHandlerNames();
 DesignReadOptions engineReadOptions();
 
-class EngineBridge : public ReportEngine {
+// The invisible output form: runs one built-in design to a preview, a
+// printout, a PDF file or an e-mail for the report service.
+class TDizaynPreviewF : public ReportEngine {
   public:
     void run(TVnRapor& service, const ReportJob& job) override;
     QSize dbImageSize(TVnRapor& service, const QString& designFile) override;

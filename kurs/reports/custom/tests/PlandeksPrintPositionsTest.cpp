@@ -1,0 +1,148 @@
+// A layout drawn in the designer prints where the designer shows it: built in
+// the designer's own model, saved by its file writer, run by the custom report
+// runner to display lists, and measured in millimetres on both sides.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <QRectF>
+
+#include "kurs/reports/custom/OzelRaporF.h"
+#include "kurs/reports/custom/tests/OzelRaporTestKit.h"
+#include "plandeks/DocumentFile.h"
+#include "plandeks/LayoutDocument.h"
+#include "plandeks/VORTRuler.h"
+#include "reportlayout/LayoutUnits.h"
+
+namespace kurs::reports::custom {
+namespace {
+
+using engine::DisplayItem;
+using engine::DisplayKind;
+using plandeks::ItemId;
+using plandeks::LayoutDocument;
+using reportlayout::ItemKind;
+
+// What the designer's rulers read at the edges of a rectangle of the page.
+QRectF designerMillimetres(const LayoutDocument& doc, const QRect& onPage)
+{
+    const plandeks::TVORTRuler across =
+        plandeks::surfaceRuler(plandeks::TVORTRulerOrientation::Horizontal, doc.page());
+    const plandeks::TVORTRuler down =
+        plandeks::surfaceRuler(plandeks::TVORTRulerOrientation::Vertical, doc.page());
+    const QRect onSurface = onPage.translated(plandeks::kPageOrigin);
+    const QPointF topLeft(across.millimetresAt(onSurface.left()), down.millimetresAt(onSurface.top()));
+    const QPointF bottomRight(across.millimetresAt(onSurface.left() + onSurface.width()),
+                              down.millimetresAt(onSurface.top() + onSurface.height()));
+    return QRectF(topLeft, bottomRight);
+}
+
+constexpr double kTolerance = 0.2; // mm
+
+void expectSamePlace(const QRectF& printed, const QRectF& designed, const QString& what)
+{
+    EXPECT_NEAR(printed.left(), designed.left(), kTolerance) << qPrintable(what) << ": left";
+    EXPECT_NEAR(printed.top(), designed.top(), kTolerance) << qPrintable(what) << ": top";
+    EXPECT_NEAR(printed.width(), designed.width(), kTolerance) << qPrintable(what) << ": width";
+    EXPECT_NEAR(printed.height(), designed.height(), kTolerance) << qPrintable(what) << ": height";
+}
+
+class PlandeksPrintPositions : public testing::OzelRaporTest {
+  protected:
+    void SetUp() override
+    {
+        OzelRaporTest::SetUp();
+        tablolar.insert(testing::kOgrenci, rows.get());
+    }
+
+    ItemId place(qint32 parent, ItemKind kind, double leftMm, double topMm, const QString& text)
+    {
+        const ItemId id = doc.createItem(parent, kind, {0, 0});
+        plandeks::Item* item = doc.item(id);
+        item->record.dataTable = testing::kOgrenci;
+        (kind == ItemKind::DataField ? item->record.info : item->record.caption) = text;
+        doc.setItemGeometry(id, reportlayout::millimetresToPixels(leftMm),
+                            reportlayout::millimetresToPixels(topMm), reportlayout::millimetresToPixels(30),
+                            reportlayout::millimetresToPixels(6));
+        return id;
+    }
+
+    // The first page of the layout as the runner lays it out.
+    engine::DisplayPage printFirstPage()
+    {
+        const QString path = QDir(kurs::data::RaporDizini()).filePath(QStringLiteral("KONUM.RAP"));
+        EXPECT_TRUE(plandeks::saveDocument(doc, path));
+        TOzelRaporF runner;
+        EXPECT_TRUE(runner.RaporYukle(path));
+        const std::vector<engine::DisplayPage> pages = runner.Sayfalar();
+        return pages.empty() ? engine::DisplayPage{} : pages.front();
+    }
+
+    std::unique_ptr<platform::db::MemoryTable> rows = testing::ogrenciler(2);
+    LayoutDocument doc;
+};
+
+const DisplayItem* textOf(const engine::DisplayPage& page, const QString& text)
+{
+    for (const DisplayItem* item : page.texts())
+        if (item->text == text)
+            return item;
+    return nullptr;
+}
+
+// The page header band, then the detail band with the title and column
+// header bands off between them (they print nothing and so take no room),
+// and items at whole and odd millimetres on the bands and on the page itself.
+TEST_F(PlandeksPrintPositions, ItemsAndBandsPrintWhereTheDesignerShowsThem)
+{
+    const struct {
+        int left, top, right, bottom; // margins, mm
+    } marginCases[] = {{10, 10, 10, 10}, {15, 20, 5, 12}};
+    for (const auto& m : marginCases) {
+        SCOPED_TRACE(QStringLiteral("margins %1 %2").arg(m.left).arg(m.top).toStdString());
+        doc = LayoutDocument();
+        doc.page().dataTable = testing::kOgrenci;
+        doc.setMargins(reportlayout::millimetresToPixels(m.left), reportlayout::millimetresToPixels(m.top),
+                       reportlayout::millimetresToPixels(m.right),
+                       reportlayout::millimetresToPixels(m.bottom));
+        doc.switchBand(1, true); // page header
+        doc.setBandHeight(1, reportlayout::millimetresToPixels(20));
+        doc.switchBand(4, true); // details
+        doc.setBandHeight(4, reportlayout::millimetresToPixels(12));
+
+        const struct {
+            qint32 parent; // 1 the page, 2 the page header band, 5 the detail band
+            ItemKind kind;
+            double left, top; // mm inside the parent
+            QString text, printed;
+        } items[] = {
+            {2, ItemKind::FixedText, 10, 2, "Öğrenci Listesi", "Öğrenci Listesi"},
+            {2, ItemKind::FixedText, 100, 10, "Sayfa", "Sayfa"},
+            {5, ItemKind::DataField, 10, 1, "ADI-Adı", "AD1"},
+            {5, ItemKind::DataField, 25.4, 3, "SOYADI-Soyadı", "SOYAD1"},
+            {5, ItemKind::FixedText, 100, 5, "Sabit", "Sabit"},
+            {1, ItemKind::FixedText, 25.4, 250, "Alt yazı", "Alt yazı"},
+        };
+        QList<ItemId> ids;
+        for (const auto& i : items)
+            ids.append(place(i.parent, i.kind, i.left, i.top, i.text));
+
+        const engine::DisplayPage page = printFirstPage();
+        for (qsizetype n = 0; n < ids.size(); ++n) {
+            const DisplayItem* printed = textOf(page, items[n].printed);
+            ASSERT_NE(printed, nullptr) << qPrintable(items[n].printed);
+            expectSamePlace(printed->rect, designerMillimetres(doc, doc.itemRect(ids[n])), items[n].printed);
+        }
+        // The band backgrounds: the page header's, then the first detail row's.
+        std::vector<QRectF> bands;
+        for (const DisplayItem& item : page.items)
+            if (item.kind == DisplayKind::Rect)
+                bands.push_back(item.rect);
+        ASSERT_GE(bands.size(), 2u);
+        expectSamePlace(bands[0], designerMillimetres(doc, doc.bandRect(1)),
+                        QStringLiteral("page header band"));
+        expectSamePlace(bands[1], designerMillimetres(doc, doc.bandRect(4)), QStringLiteral("detail band"));
+    }
+}
+
+} // namespace
+} // namespace kurs::reports::custom
