@@ -4,6 +4,8 @@
 #include <QHash>
 
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/notes/TK_SeriSenetF.h"
+#include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
 
@@ -15,6 +17,7 @@ using Gosterici = std::function<void(QWidget*)>;
 const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
+        {QStringLiteral("TK_SeriSenetF"), [](QWidget* p) { notes::TK_SeriSenetF f(p); kurs::ui::FormuHazirla(&f); f.showModal(); }},
     };
     return tablo;
 }
