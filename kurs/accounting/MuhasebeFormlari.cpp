@@ -17,7 +17,12 @@ using Gosterici = std::function<void(QWidget*)>;
 const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
-        {QStringLiteral("TK_SeriSenetF"), [](QWidget* p) { notes::TK_SeriSenetF f(p); kurs::ui::FormuHazirla(&f); f.showModal(); }},
+        {QStringLiteral("TK_SeriSenetF"),
+         [](QWidget* p) {
+             notes::TK_SeriSenetF f(p);
+             kurs::ui::FormuHazirla(&f);
+             f.showModal();
+         }},
     };
     return tablo;
 }

@@ -18,9 +18,9 @@ struct Metin {
 };
 
 const Metin kMetinler[] = {
-    {"ComboSNTIPI.Text", &SenetSecimleri::senetTuru},  {"EditALACAKLI.Text", &SenetSecimleri::alacakli},
-    {"ComboEMRU.Text", &SenetSecimleri::emruHavale},   {"ComboODEME.Text", &SenetSecimleri::odemeTipi},
-    {"ComboBEDEL.Text", &SenetSecimleri::bedelTuru},   {"EditMAHKEME.Text", &SenetSecimleri::mahkeme},
+    {"ComboSNTIPI.Text", &SenetSecimleri::senetTuru}, {"EditALACAKLI.Text", &SenetSecimleri::alacakli},
+    {"ComboEMRU.Text", &SenetSecimleri::emruHavale},  {"ComboODEME.Text", &SenetSecimleri::odemeTipi},
+    {"ComboBEDEL.Text", &SenetSecimleri::bedelTuru},  {"EditMAHKEME.Text", &SenetSecimleri::mahkeme},
 };
 
 const QString kYazici = QStringLiteral("ComboBoxYazici.Text");

@@ -13,8 +13,8 @@ inline const QString kSenetAyarDosyasi = QStringLiteral("SenetAyar.ini");
 
 struct SenetAyarlari {
     SenetSecimleri secimler;
-    QString yazici;               // the printer box's text
-    std::optional<int> yaziciNo;  // "PRN_INDEX", when one is stored
+    QString yazici;              // the printer box's text
+    std::optional<int> yaziciNo; // "PRN_INDEX", when one is stored
     bool operator==(const SenetAyarlari&) const = default;
 };
 

@@ -11,9 +11,8 @@ using platform::db::FieldType;
 
 QString VadeYazisi(const QDate& vade)
 {
-    static const char16_t* const kAylar[] = {u"Ocak",    u"Şubat",   u"Mart",  u"Nisan",
-                                              u"Mayıs",   u"Haziran", u"Temmuz", u"Ağustos",
-                                              u"Eylül",   u"Ekim",    u"Kasım", u"Aralık"};
+    static const char16_t* const kAylar[] = {u"Ocak",   u"Şubat",   u"Mart",  u"Nisan", u"Mayıs", u"Haziran",
+                                             u"Temmuz", u"Ağustos", u"Eylül", u"Ekim",  u"Kasım", u"Aralık"};
     if (!vade.isValid())
         return {};
     return QString::number(vade.day()) + QLatin1Char(' ') + QString::fromUtf16(kAylar[vade.month() - 1]) +
@@ -24,7 +23,8 @@ SenetTutari SenetTutariYaz(const SenetParasi& para, double miktar, bool ondalikG
 {
     const int basamak = para.oran + 1;
     const double tutar = ondalikGoster ? miktar : ParaYuvarla(miktar, 0);
-    const QString rakam = platform::text::formatFloat(ondalikGoster ? para.bicim : QStringLiteral(",0."), tutar);
+    const QString rakam =
+        platform::text::formatFloat(ondalikGoster ? para.bicim : QStringLiteral(",0."), tutar);
     return {QLatin1Char('#') + rakam + para.simge + QLatin1Char('#'),
             kurs::data::TutarYaziyla(para.simge, para.kucukSimge, basamak, tutar)};
 }
@@ -49,17 +49,17 @@ struct Alan {
 
 // The print table's fields in the order SenetSatiri gives their values.
 constexpr Alan kSenetAlanlari[] = {
-    {"CARIKODU", FieldType::String, 30},    {"ADI", FieldType::String, 25},
-    {"SOYADI", FieldType::String, 25},      {"ADI_SOYADI", FieldType::String, 51},
-    {"TELEFON", FieldType::String, 20},     {"VERGI_DR", FieldType::String, 50},
-    {"PARA_BIRIMI", FieldType::String, 5},  {"ADRESI", FieldType::String, 200},
-    {"KEFIL", FieldType::String, 50},       {"ACIKLAMA", FieldType::String, 100},
-    {"NO", FieldType::Integer, 0},          {"VADESI", FieldType::Date, 0},
-    {"VADE_YAZI", FieldType::String, 35},   {"TUTARI", FieldType::String, 30},
-    {"YAZI_ILE", FieldType::String, 200},   {"YAZI_ILE2", FieldType::String, 30},
-    {"KURUS", FieldType::String, 20},       {"SENET_TURU", FieldType::String, 10},
-    {"ALACAKLI", FieldType::String, 60},    {"EMRUHAVALE", FieldType::String, 10},
-    {"ODEME_TIPI", FieldType::String, 4},   {"BEDEL_TURU", FieldType::String, 20},
+    {"CARIKODU", FieldType::String, 30},   {"ADI", FieldType::String, 25},
+    {"SOYADI", FieldType::String, 25},     {"ADI_SOYADI", FieldType::String, 51},
+    {"TELEFON", FieldType::String, 20},    {"VERGI_DR", FieldType::String, 50},
+    {"PARA_BIRIMI", FieldType::String, 5}, {"ADRESI", FieldType::String, 200},
+    {"KEFIL", FieldType::String, 50},      {"ACIKLAMA", FieldType::String, 100},
+    {"NO", FieldType::Integer, 0},         {"VADESI", FieldType::Date, 0},
+    {"VADE_YAZI", FieldType::String, 35},  {"TUTARI", FieldType::String, 30},
+    {"YAZI_ILE", FieldType::String, 200},  {"YAZI_ILE2", FieldType::String, 30},
+    {"KURUS", FieldType::String, 20},      {"SENET_TURU", FieldType::String, 10},
+    {"ALACAKLI", FieldType::String, 60},   {"EMRUHAVALE", FieldType::String, 10},
+    {"ODEME_TIPI", FieldType::String, 4},  {"BEDEL_TURU", FieldType::String, 20},
     {"MAHKEME", FieldType::String, 50},
 };
 

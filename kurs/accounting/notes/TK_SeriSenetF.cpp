@@ -16,8 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/core/HareketPlani.h"
+#include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/notes/SenetAyarDosyasi.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/buttons/VnWinButton.h"
@@ -102,7 +102,8 @@ QString alanMetni(const AbstractDataSet& ds, const char* alan)
 
 // The rows of a data set as the grid shows them, read without moving its cursor.
 template <typename Satir>
-QList<Satir> satirlar(AbstractDataSet& ds, const std::function<Satir(const std::function<QVariant(const char*)>&)>& oku)
+QList<Satir> satirlar(AbstractDataSet& ds,
+                      const std::function<Satir(const std::function<QVariant(const char*)>&)>& oku)
 {
     QList<Satir> sonuc;
     if (!ds.isActive())
@@ -148,8 +149,8 @@ TK_SeriSenetF::TK_SeriSenetF(QWidget* parent)
         ds.setFieldValue(QStringLiteral("KayitNo"), ds.recordCount() + 1);
     };
     RxMData->beforePost = [this](AbstractDataSet&) { notuYuvarla(); };
-    for (AbstractDataSet::Event* olay : {&RxMData->afterPost, &RxMData->afterDelete, &RxMData->afterOpen,
-                                         &RxMData->afterScroll})
+    for (AbstractDataSet::Event* olay :
+         {&RxMData->afterPost, &RxMData->afterDelete, &RxMData->afterOpen, &RxMData->afterScroll})
         *olay = [this](AbstractDataSet&) { kayitSayisiniGoster(); };
     Senet_T->setObjectName(QStringLiteral("Senet_T"));
     SenetTablosunuKur(*Senet_T);
@@ -265,11 +266,10 @@ QWidget* TK_SeriSenetF::sayfaBilgiler()
     DBNavigator1->setDataSource(m_kaynak);
     for (int b = 0; b < kurs::components::kNavigatorButtonCount; ++b) {
         const auto dugme = kurs::components::TNavigateBtn(b);
-        DBNavigator1->setButtonVisible(dugme, dugme == kurs::components::nbPrior ||
-                                                  dugme == kurs::components::nbNext ||
-                                                  dugme == kurs::components::nbInsert ||
-                                                  dugme == kurs::components::nbDelete ||
-                                                  dugme == kurs::components::nbPost);
+        DBNavigator1->setButtonVisible(
+            dugme, dugme == kurs::components::nbPrior || dugme == kurs::components::nbNext ||
+                       dugme == kurs::components::nbInsert || dugme == kurs::components::nbDelete ||
+                       dugme == kurs::components::nbPost);
     }
     LabelNot = new QLabel(kSenetNotu, sayfa);
     LabelNot->setObjectName(QStringLiteral("LabelNot"));
@@ -326,9 +326,11 @@ QWidget* TK_SeriSenetF::sayfaAyarlar()
     l->addLayout(satir({yazi(sayfa, "İş bu emre muharrer senedim"), ComboSNTIPI, yazi(sayfa, "mukabilinde"),
                         yazi(sayfa, "..../..../........"), yazi(sayfa, "tarihinde"), yazi(sayfa, "Bay"),
                         EditALACAKLI}));
-    l->addLayout(satir({yazi(sayfa, "veyahut emrühavale"), ComboEMRU, yazi(sayfa, "yukarıda yazılı yalnız"), yazi(sayfa, "..........................."),
-                        yazi(sayfa, "ödeyeceği"), ComboODEME, yazi(sayfa, ".")}));
-    l->addLayout(satir({yazi(sayfa, "Bedeli"), ComboBEDEL, yazi(sayfa, "ahzolunmuştur.İş bu bono vadesinde ödenmediği"),
+    l->addLayout(satir({yazi(sayfa, "veyahut emrühavale"), ComboEMRU, yazi(sayfa, "yukarıda yazılı yalnız"),
+                        yazi(sayfa, "..........................."), yazi(sayfa, "ödeyeceği"), ComboODEME,
+                        yazi(sayfa, ".")}));
+    l->addLayout(satir({yazi(sayfa, "Bedeli"), ComboBEDEL,
+                        yazi(sayfa, "ahzolunmuştur.İş bu bono vadesinde ödenmediği"),
                         yazi(sayfa, "takdirde müteakip bonoların da muacceliyet kesbedeceğini,")}));
     l->addLayout(satir({yazi(sayfa, "ihtilaf vukuunda"), EditMAHKEME,
                         yazi(sayfa, "mahkemelerinin selahiyetini şimdiden kabul eylerim.")}));
@@ -415,7 +417,7 @@ void TK_SeriSenetF::showEvent(QShowEvent* event)
 
 void TK_SeriSenetF::FormShow()
 {
-    setWindowTitle(kurs::data::ProgramBasligi());
+    setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(kurs::data::ProgramBasligi()));
     PageControl1->setCurrentIndex(0);
     platform::db::Field* miktar = RxMData->field(kMiktar);
     miktar->setDisplayFormat(kurs::data::ParaGosterimBicimi());
@@ -434,11 +436,10 @@ void TK_SeriSenetF::karttanDoldur()
     if (!g || !platform::ui::OpenFormRegistry::isOpen(kurs::data::kOgrenciKarti))
         return;
     using Okuyucu = std::function<QVariant(const char*)>;
-    const QList<TaksitHareketi> hareketler =
-        satirlar<TaksitHareketi>(g->Odeme_Ds, [](const Okuyucu& oku) {
-            return TaksitHareketi{oku("TUTARTURU").toString(), oku("OZELKODU").toString(),
-                                  oku("ODEDI").toString(), oku("VADE").toDate(), oku("TUTAR").toDouble()};
-        });
+    const QList<TaksitHareketi> hareketler = satirlar<TaksitHareketi>(g->Odeme_Ds, [](const Okuyucu& oku) {
+        return TaksitHareketi{oku("TUTARTURU").toString(), oku("OZELKODU").toString(),
+                              oku("ODEDI").toString(), oku("VADE").toDate(), oku("TUTAR").toDouble()};
+    });
     RxMData->disableControls();
     for (const Senet& s : AcikTaksitSenetleri(hareketler)) {
         RxMData->append();
@@ -512,7 +513,7 @@ SenetSecimleri TK_SeriSenetF::secimler() const
 
 SenetBorclusu TK_SeriSenetF::borclu() const
 {
-    return {EditCRKODU->text(), EditADI->text(),  EditSoyadi->text(),       EditTelefon->text(),
+    return {EditCRKODU->text(), EditADI->text(),      EditSoyadi->text(), EditTelefon->text(),
             EditVDN->text(),    Memo1->toPlainText(), EditKEFIL->text()};
 }
 

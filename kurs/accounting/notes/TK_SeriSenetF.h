@@ -60,10 +60,10 @@ class TK_SeriSenetF : public platform::ui::BaseDialog, public kurs::data::SenetF
     kurs::components::TVNFormHeader* VNFormHeader1;
     QToolButton* ToolButtonYazdir; // "Yazdır (F4)"
     QMenu* PopupYazdir;
-    QAction* Yazdir1;       // "Yazdır"
-    QAction* Onizleme1;     // "Önizleme Yap"
-    QAction* ListedenSec1;  // "Listeden Seç"
-    QAction* Ayarlar1;      // "Ayarlar"
+    QAction* Yazdir1;             // "Yazdır"
+    QAction* Onizleme1;           // "Önizleme Yap"
+    QAction* ListedenSec1;        // "Listeden Seç"
+    QAction* Ayarlar1;            // "Ayarlar"
     QToolButton* ToolButton1;     // "Taksit Ekle (F8)"
     QToolButton* ToolButtonKapat; // "Kapat (Esc)"
     QTabWidget* PageControl1;

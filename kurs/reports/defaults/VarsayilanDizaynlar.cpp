@@ -641,13 +641,15 @@ Design senet()
         const char* alan;
         double sol;
         int satir;
-    } borclu[] = {{u"Borçlu", "ADI_SOYADI", 3, 1}, {u"Borçlu Kodu", "CARIKODU", 3, 1}, {u"Adresi", "ADRESI", 3, 2},
-                  {u"Telefon", "TELEFON", 3, 1},    {u"V.D. / No", "VERGI_DR", 100, 1}, {u"Kefil", "KEFIL", 100, 1},
+    } borclu[] = {{u"Borçlu", "ADI_SOYADI", 3, 1},    {u"Borçlu Kodu", "CARIKODU", 3, 1},
+                  {u"Adresi", "ADRESI", 3, 2},        {u"Telefon", "TELEFON", 3, 1},
+                  {u"V.D. / No", "VERGI_DR", 100, 1}, {u"Kefil", "KEFIL", 100, 1},
                   {u"Açıklama", "ACIKLAMA", 100, 2}};
     double solY = y, sagY = y;
     for (const auto& b : borclu) {
         double& satirY = b.sol < 50 ? solY : sagY;
-        detay.addChild(etiket(QString::fromUtf16(b.baslik) + QStringLiteral(" :"), b.sol, satirY, 24, 8, true));
+        detay.addChild(
+            etiket(QString::fromUtf16(b.baslik) + QStringLiteral(" :"), b.sol, satirY, 24, 8, true));
         detay.addChild(veri(k, QLatin1String(b.alan), b.sol + 25, satirY, 68, 9, false, b.satir));
         satirY += 4.5 * b.satir;
     }

@@ -27,12 +27,18 @@ TEST(SenetYazimi, TheDueDateReadsDayMonthNameAndYear)
         QDate vade;
         const char* beklenen;
     } durumlar[] = {
-        {{2009, 3, 5}, "5 Mart 2009"},      {{2010, 1, 1}, "1 Ocak 2010"},
-        {{2024, 2, 29}, "29 Şubat 2024"},    {{2026, 4, 10}, "10 Nisan 2026"},
-        {{2026, 5, 19}, "19 Mayıs 2026"},    {{2026, 6, 7}, "7 Haziran 2026"},
-        {{2026, 7, 15}, "15 Temmuz 2026"},   {{2026, 8, 30}, "30 Ağustos 2026"},
-        {{2026, 9, 9}, "9 Eylül 2026"},      {{2026, 10, 29}, "29 Ekim 2026"},
-        {{2026, 11, 3}, "3 Kasım 2026"},     {{2025, 12, 31}, "31 Aralık 2025"},
+        {{2009, 3, 5}, "5 Mart 2009"},
+        {{2010, 1, 1}, "1 Ocak 2010"},
+        {{2024, 2, 29}, "29 Şubat 2024"},
+        {{2026, 4, 10}, "10 Nisan 2026"},
+        {{2026, 5, 19}, "19 Mayıs 2026"},
+        {{2026, 6, 7}, "7 Haziran 2026"},
+        {{2026, 7, 15}, "15 Temmuz 2026"},
+        {{2026, 8, 30}, "30 Ağustos 2026"},
+        {{2026, 9, 9}, "9 Eylül 2026"},
+        {{2026, 10, 29}, "29 Ekim 2026"},
+        {{2026, 11, 3}, "3 Kasım 2026"},
+        {{2025, 12, 31}, "31 Aralık 2025"},
         {QDate(), ""},
     };
     for (const auto& d : durumlar)
@@ -72,7 +78,8 @@ TEST(SenetYazimi, TheSubunitAmountPrintsAsTextOrDashesAndInWordsWithTheSubunitNa
         double kurus;
         const char* metin;
         const char* yaziyla;
-    } durumlar[] = {{0, "-----", ""}, {50, "50", "Elli . Kr "}, {5, "5", "Beş . Kr "}, {-5, "-----", "Eksi Beş . Kr "}};
+    } durumlar[] = {
+        {0, "-----", ""}, {50, "50", "Elli . Kr "}, {5, "5", "Beş . Kr "}, {-5, "-----", "Eksi Beş . Kr "}};
     for (const auto& d : durumlar) {
         EXPECT_EQ(KurusYazisi(d.kurus), U(d.metin)) << d.kurus;
         EXPECT_EQ(KurusYaziyla(tl(), d.kurus), U(d.yaziyla)) << d.kurus;
@@ -87,22 +94,28 @@ TEST(SenetYazimi, ThePrintRowFillsEveryFieldOfThePrintTableCutToItsWidth)
     const struct {
         const char* alan;
         int genislik;
-    } genislikler[] = {{"CARIKODU", 30},    {"ADI", 25},        {"SOYADI", 25},     {"ADI_SOYADI", 51},
-                       {"TELEFON", 20},     {"VERGI_DR", 50},   {"PARA_BIRIMI", 5}, {"ADRESI", 200},
-                       {"KEFIL", 50},       {"ACIKLAMA", 100},  {"VADE_YAZI", 35},  {"TUTARI", 30},
-                       {"YAZI_ILE", 200},   {"YAZI_ILE2", 30},  {"KURUS", 20},      {"SENET_TURU", 10},
-                       {"ALACAKLI", 60},    {"EMRUHAVALE", 10}, {"ODEME_TIPI", 4},  {"BEDEL_TURU", 20},
+    } genislikler[] = {{"CARIKODU", 30},  {"ADI", 25},        {"SOYADI", 25},     {"ADI_SOYADI", 51},
+                       {"TELEFON", 20},   {"VERGI_DR", 50},   {"PARA_BIRIMI", 5}, {"ADRESI", 200},
+                       {"KEFIL", 50},     {"ACIKLAMA", 100},  {"VADE_YAZI", 35},  {"TUTARI", 30},
+                       {"YAZI_ILE", 200}, {"YAZI_ILE2", 30},  {"KURUS", 20},      {"SENET_TURU", 10},
+                       {"ALACAKLI", 60},  {"EMRUHAVALE", 10}, {"ODEME_TIPI", 4},  {"BEDEL_TURU", 20},
                        {"MAHKEME", 50}};
     ASSERT_EQ(t.fieldCount(), int(std::size(genislikler)) + 2); // and NO, VADESI
     for (const auto& g : genislikler)
         EXPECT_EQ(t.field(QLatin1String(g.alan))->size(), g.genislik) << g.alan;
 
-    const SenetBorclusu borclu{QStringLiteral("17"), U("Ayşe"),        U("Yılmaz"), QStringLiteral("0312 444 55 66"),
-                               U("Çankaya 1234567890"), QString(260, QLatin1Char('a')), U("Mehmet Öz")};
-    const SenetSecimleri secim{QStringLiteral("izin"), U("Başarı Kursu"), QStringLiteral("miz"), QStringLiteral(" "),
-                               QStringLiteral("Malen"), QStringLiteral("Ankara")};
+    const SenetBorclusu borclu{QStringLiteral("17"),
+                               U("Ayşe"),
+                               U("Yılmaz"),
+                               QStringLiteral("0312 444 55 66"),
+                               U("Çankaya 1234567890"),
+                               QString(260, QLatin1Char('a')),
+                               U("Mehmet Öz")};
+    const SenetSecimleri secim{QStringLiteral("izin"), U("Başarı Kursu"),       QStringLiteral("miz"),
+                               QStringLiteral(" "),    QStringLiteral("Malen"), QStringLiteral("Ankara")};
     t.open();
-    t.appendRecord(SenetSatiri(borclu, secim, tl(), {2, QDate(2009, 3, 5), 1250.60, 0, U("2. taksit")}, false));
+    t.appendRecord(
+        SenetSatiri(borclu, secim, tl(), {2, QDate(2009, 3, 5), 1250.60, 0, U("2. taksit")}, false));
     const struct {
         const char* alan;
         QVariant deger;
@@ -148,13 +161,13 @@ TEST(SenetYazimi, OnlyOpenDebitInstalmentsBecomeNotesInTheListsOrder)
 {
     const QDate ocak(2026, 1, 15), subat(2026, 2, 15), mart(2026, 3, 15), nisan(2026, 4, 15);
     const QList<TaksitHareketi> hareketler{
-        {"1", "Taksit", "1", ocak, 100},     // paid
-        {"1", "Taksit", "0", subat, 200},    // open
-        {"0", "Taksit", "0", subat, 50},     // a credit
-        {"1", "Nakit", "0", subat, 70},      // not an instalment
-        {"1", "Taksit", "0", mart, 300.25},  // open
-        {"1", "Taksit", "", mart, 80},       // no paid mark at all
-        {"1", "Taksit", "0", nisan, 400},    // open
+        {"1", "Taksit", "1", ocak, 100},    // paid
+        {"1", "Taksit", "0", subat, 200},   // open
+        {"0", "Taksit", "0", subat, 50},    // a credit
+        {"1", "Nakit", "0", subat, 70},     // not an instalment
+        {"1", "Taksit", "0", mart, 300.25}, // open
+        {"1", "Taksit", "", mart, 80},      // no paid mark at all
+        {"1", "Taksit", "0", nisan, 400},   // open
     };
     const QList<Senet> senetler = AcikTaksitSenetleri(hareketler);
     ASSERT_EQ(senetler.size(), 3);
@@ -177,9 +190,12 @@ TEST(SenetAyarDosyasi, TheChoicesCreditorCourtAndPrinterComeBackAsStored)
     const QString dosya = dizin.filePath(QStringLiteral("Ini/SenetAyar.ini"));
     // Nothing stored: the defaults and no printer index.
     EXPECT_EQ(SenetAyarlariniOku(dosya), SenetAyarlari{});
-    EXPECT_EQ(SenetAyarlari{}.secimler,
-              (SenetSecimleri{QStringLiteral("in"), {}, QStringLiteral("m"), QStringLiteral("m"),
-                              QStringLiteral("Nakten"), {}}));
+    EXPECT_EQ(SenetAyarlari{}.secimler, (SenetSecimleri{QStringLiteral("in"),
+                                                        {},
+                                                        QStringLiteral("m"),
+                                                        QStringLiteral("m"),
+                                                        QStringLiteral("Nakten"),
+                                                        {}}));
     const SenetAyarlari ayarlar{{QStringLiteral(" "), U("Işık Eğitim Kurumları"), QStringLiteral("miz"),
                                  QStringLiteral(" "), QStringLiteral("Malen"), U("İzmir")},
                                 QStringLiteral("Ofis Yazıcısı"),

@@ -23,13 +23,13 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/SahteForm.h"
 #include "kurs/data/testing/TestMainDatabase.h"
-#include "kurs/reports/EngineBridge.h"
-#include "kurs/reports/PrinterCatalogue.h"
-#include "kurs/reports/VnRapor.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/reports/engine/DisplayList.h"
+#include "kurs/reports/EngineBridge.h"
 #include "kurs/reports/output/PrintSink.h"
+#include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
+#include "kurs/reports/VnRapor.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
@@ -55,7 +55,8 @@ QString U(const char* s)
 // Student 7 has five instalments, three of them open, and a payment; student
 // 8 is the one the search finds.
 const char* const kSatirlar[] = {
-    "INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARASIMGE, PARAKUCUKSIMGE, PARAORAN) VALUES (1, 2, 'TL', 'Kr', 1)",
+    "INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARASIMGE, PARAKUCUKSIMGE, PARAORAN) VALUES (1, 2, 'TL', "
+    "'Kr', 1)",
     "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, EVTEL, EVADRESI, ISLEMLERIBITTI, KAYDISILINDI) VALUES "
     "(7, 'Ayşe', 'Yılmaz', '0312 444 55 66', 'Kızılay Mah. Gül Sok. No: 5 Ankara', '0', '0')",
     "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, EVTEL, EVADRESI, ISLEMLERIBITTI, KAYDISILINDI) VALUES "
@@ -76,7 +77,8 @@ const char* const kSatirlar[] = {
 
 // Every movement row as another connection sees it, in key order.
 const QString kHareketler = QStringLiteral(
-    "SELECT LIST(S, ';') FROM (SELECT BLODEMEKODU || '/' || BLCARIKODU || '/' || OZELKODU || '/' || TUTARTURU "
+    "SELECT LIST(S, ';') FROM (SELECT BLODEMEKODU || '/' || BLCARIKODU || '/' || OZELKODU || '/' || "
+    "TUTARTURU "
     "|| '/' || ODEDI || '/' || TUTAR || '/' || VADE || '/' || COALESCE(ACIKLAMA, '') AS S FROM ODEME "
     "ORDER BY BLODEMEKODU)");
 
@@ -102,8 +104,9 @@ class SeriSenetFormu : public ::testing::Test {
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();
-        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
-                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         D_Genel = modul.get();
         modul->Varsayilan();
         kurs::data::TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU=7"));
@@ -126,7 +129,10 @@ class SeriSenetFormu : public ::testing::Test {
         return form;
     }
 
-    QString hareketler() { return platform::db::testing::valueSeen(scratch.params(), kHareketler).toString(); }
+    QString hareketler()
+    {
+        return platform::db::testing::valueSeen(scratch.params(), kHareketler).toString();
+    }
 
     QTemporaryDir dizin;
     InstallRoot kok{dizin.path()};
@@ -149,7 +155,8 @@ QList<Not> notlar(platform::db::MemoryTable& t)
 {
     QList<Not> l;
     for (t.first(); !t.eof(); t.next())
-        l << Not{t.fieldValue(QStringLiteral("KayitNo")).toInt(), t.fieldValue(QStringLiteral("Tarih")).toDate(),
+        l << Not{t.fieldValue(QStringLiteral("KayitNo")).toInt(),
+                 t.fieldValue(QStringLiteral("Tarih")).toDate(),
                  t.fieldValue(QStringLiteral("Miktar")).toDouble()};
     return l;
 }
@@ -157,7 +164,11 @@ QList<Not> notlar(platform::db::MemoryTable& t)
 TEST_F(SeriSenetFormu, FromTheCardItStartsWithANotePerOpenInstalmentAndTheStudentAsDebtor)
 {
     const int cardRow = modul->Odeme_Ds.recNo();
+    QWidget anaPencere;
+    anaPencere.setWindowTitle(QStringLiteral("Kurs Merkezi - ahmet"));
+    platform::ui::OpenFormRegistry::addMainForm(&anaPencere);
     auto form = ac();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kurs Merkezi - ahmet"));
     const QList<Not> n = notlar(*form->RxMData);
     ASSERT_EQ(n.size(), 3);
     const Not beklenen[] = {{1, {2009, 3, 5}, 1250.60}, {2, {2009, 4, 5}, 800}, {3, {2009, 5, 5}, 950.40}};
@@ -174,7 +185,8 @@ TEST_F(SeriSenetFormu, FromTheCardItStartsWithANotePerOpenInstalmentAndTheStuden
     EXPECT_EQ(form->StatusKayitSayisi->text(), QStringLiteral("3"));
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
     EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->ToolButtonYazdir->toolTip(), kok.filePath(InstallRoot::Folder::DefaultDesigns, kSenetDizayni));
+    EXPECT_EQ(form->ToolButtonYazdir->toolTip(),
+              kok.filePath(InstallRoot::Folder::DefaultDesigns, kSenetDizayni));
     EXPECT_EQ(form->ComboBoxYazici->count(), 3);
     // The card's movement list stays on its row.
     EXPECT_EQ(modul->Odeme_Ds.recNo(), cardRow);
@@ -228,7 +240,8 @@ TEST_F(SeriSenetFormu, SenetAyarlaBuildsAPrintRowPerNoteFromTheNotesAndTheContro
     n.setFieldValue(QStringLiteral("Aciklama"), QStringLiteral("Nisan taksiti"));
     // Left being edited: printing posts it.
 
-    form->SenetAyarla();
+    // As the main form asks before a custom print.
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.get(), "SenetAyarla"));
     platform::db::MemoryTable& t = *form->Senet_T;
     ASSERT_EQ(t.recordCount(), 3);
     const struct {
@@ -343,8 +356,8 @@ TEST_F(SeriSenetFormu, TheWordingChoicesCreditorCourtAndPrinterAreKeptForTheNext
     }
     EXPECT_TRUE(QFile::exists(kok.filePath(InstallRoot::Folder::Ini, kSenetAyarDosyasi)));
     auto form = ac();
-    const SenetSecimleri saklanan{QStringLiteral(" "), U("Işık Kurs"), QStringLiteral("miz"), QStringLiteral("miz"),
-                                  QStringLiteral("Malen"), U("İzmir")};
+    const SenetSecimleri saklanan{QStringLiteral(" "),   U("Işık Kurs"),          QStringLiteral("miz"),
+                                  QStringLiteral("miz"), QStringLiteral("Malen"), U("İzmir")};
     EXPECT_EQ(form->secimler(), saklanan);
     EXPECT_EQ(form->ComboBoxYazici->currentIndex(), 1);
     // "Varsayılan Ayarlar" puts the four choices back and leaves the texts.
@@ -414,8 +427,9 @@ TEST_F(SeriSenetFormu, ANewInstallationPrintsTheNotesWithTheirAmountsInFiguresAn
     form->RxMData->setFieldValue(QStringLiteral("Miktar"), 2500);
     form->RxMData->post();
     // Each note's own texts, from the requirement's wording and the note's values.
-    const QStringList herNotta{U("İş bu emre muharrer senedim"), U("mahkemelerinin selahiyetini şimdiden kabul eylerim."),
-                               U("Ayşe Yılmaz"), QStringLiteral("-----")};
+    const QStringList herNotta{U("İş bu emre muharrer senedim"),
+                               U("mahkemelerinin selahiyetini şimdiden kabul eylerim."), U("Ayşe Yılmaz"),
+                               QStringLiteral("-----")};
     const QList<QStringList> notlar{
         {QStringLiteral("#1.251TL#"), U("Bin ikiyüzellibir . TL"), QStringLiteral("5 Mart 2009")},
         {QStringLiteral("#800TL#"), U("Sekizyüz . TL"), QStringLiteral("5 Nisan 2009")},
@@ -436,7 +450,8 @@ TEST_F(SeriSenetFormu, ANewInstallationPrintsTheNotesWithTheirAmountsInFiguresAn
     // The due date stands in the note's head and in its wording.
     for (const QStringList& not_ : notlar)
         for (const QString& parca : not_)
-            EXPECT_EQ(metinler.count(parca), parca.contains(QStringLiteral("2009")) ? 2 : 1) << parca.toStdString();
+            EXPECT_EQ(metinler.count(parca), parca.contains(QStringLiteral("2009")) ? 2 : 1)
+                << parca.toStdString();
     for (const QString& parca : herNotta)
         EXPECT_EQ(metinler.count(parca), 4) << parca.toStdString();
     EXPECT_TRUE(yazici.sayfalar[0].contains(QStringLiteral("#950TL#")));
@@ -460,7 +475,8 @@ TEST_F(SeriSenetFormu, ANewInstallationPrintsTheNotesWithTheirAmountsInFiguresAn
 // description is no part of its file name.
 TEST_F(SeriSenetFormu, ThePlaceFilesDefaultDesignIsTakenWithoutItsDescription)
 {
-    EXPECT_EQ(TK_SeriSenetF::senetDizayni(), kok.filePath(InstallRoot::Folder::DefaultDesigns, kSenetDizayni));
+    EXPECT_EQ(TK_SeriSenetF::senetDizayni(),
+              kok.filePath(InstallRoot::Folder::DefaultDesigns, kSenetDizayni));
     const QString secilen = kok.filePath(InstallRoot::Folder::Reports, QStringLiteral("Benim Senedim.arp"));
     QFile yer(kok.filePath(InstallRoot::Folder::Ini, kSenetYeri));
     ASSERT_TRUE(yer.open(QIODevice::WriteOnly));

@@ -76,10 +76,11 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
     } else if (yer == QLatin1String("senet")) {
         // The note form's print table.
-        v.insert(QStringLiteral("SENET"),
-                 alanlar("CARIKODU ADI SOYADI ADI_SOYADI TELEFON VERGI_DR PARA_BIRIMI ADRESI KEFIL ACIKLAMA NO "
-                         "VADESI VADE_YAZI TUTARI YAZI_ILE YAZI_ILE2 KURUS SENET_TURU ALACAKLI EMRUHAVALE "
-                         "ODEME_TIPI BEDEL_TURU MAHKEME"));
+        v.insert(
+            QStringLiteral("SENET"),
+            alanlar("CARIKODU ADI SOYADI ADI_SOYADI TELEFON VERGI_DR PARA_BIRIMI ADRESI KEFIL ACIKLAMA NO "
+                    "VADESI VADE_YAZI TUTARI YAZI_ILE YAZI_ILE2 KURUS SENET_TURU ALACAKLI EMRUHAVALE "
+                    "ODEME_TIPI BEDEL_TURU MAHKEME"));
     } else if (form == QLatin1String("K_GrupF")) {
         v.insert(QStringLiteral("KONTENJANSINIF"), alanlar("BLSKKODU SKODU ACIKLAMA"));
         v.insert(QStringLiteral("KONTENJANDERS"), alanlar("BLDERSKODU DERSADI ACIKLAMA BLSKKODU OGRETMEN"));
@@ -337,10 +338,10 @@ TEST(VarsayilanDizaynlar, TheNoteSeriesPrintsThreeNotesAPageWithItsWordingAndLon
     };
     EXPECT_EQ(numaralar(r.pages[0]), QStringList({"1", "2", "3"}));
     EXPECT_EQ(numaralar(r.pages[1]), QStringList({"4"}));
-    for (const char* metin : {"İş bu emre muharrer senedim", "mukabilinde", "tarihinde", "Bay", "veyahut emrühavale",
-                              "yukarıda yazılı yalnız", "ödeyeceği", "Bedeli",
-                              "ahzolunmuştur.İş bu bono vadesinde ödenmediği",
-                              "mahkemelerinin selahiyetini şimdiden kabul eylerim."})
+    for (const char* metin :
+         {"İş bu emre muharrer senedim", "mukabilinde", "tarihinde", "Bay", "veyahut emrühavale",
+          "yukarıda yazılı yalnız", "ödeyeceği", "Bedeli", "ahzolunmuştur.İş bu bono vadesinde ödenmediği",
+          "mahkemelerinin selahiyetini şimdiden kabul eylerim."})
         EXPECT_EQ(metinleri(r.pages[0]).count(U(metin)), 3) << metin;
     for (const engine::DisplayItem* m : r.pages[0].texts())
         EXPECT_TRUE(tamGorunur(*m)) << m->text.toStdString();
