@@ -1,5 +1,6 @@
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
 
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

@@ -134,6 +134,8 @@ class SeriSenetFormu : public ::testing::Test {
         return platform::db::testing::valueSeen(scratch.params(), kHareketler).toString();
     }
 
+    // The application comes before the card that the fixture holds open.
+    QApplication& uygulama = platform::ui::testing::testApplication();
     QTemporaryDir dizin;
     InstallRoot kok{dizin.path()};
     platform::db::testing::ScratchDatabase scratch;
