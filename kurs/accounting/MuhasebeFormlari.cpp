@@ -5,6 +5,8 @@
 
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/notes/TK_SeriSenetF.h"
+#include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
 
@@ -17,6 +19,12 @@ const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
         {QStringLiteral("TK_KasaTanF"), [](QWidget* p) { KasaTanimAc(p); }},
+        {QStringLiteral("TK_SeriSenetF"),
+         [](QWidget* p) {
+             notes::TK_SeriSenetF f(p);
+             kurs::ui::FormuHazirla(&f);
+             f.showModal();
+         }},
     };
     return tablo;
 }

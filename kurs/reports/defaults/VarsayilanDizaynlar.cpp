@@ -566,6 +566,101 @@ Design devamListesi()
                   s("DEVAM_DURUMU", u"Devam Durumu", 90)});
 }
 
+// A note series: each note is its own region of a page, three to a page,
+// with its number, due date and amount in the head, the legal wording with
+// the wording choices, the creditor and the court in their places, the
+// amount in words, and the debtor, the guarantor and the places to sign.
+Design senet()
+{
+    const QString k = QStringLiteral("SENET");
+    const double genislik = yaziGenisligi(false);
+    constexpr double kYukseklik = 92, kSatir = 5;
+    Component p = sayfa(k, false);
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", kYukseklik, genislik);
+    detay.addChild(kutu(0, 1, genislik, kYukseklik - 3));
+
+    // The head: a caption over each value.
+    const struct {
+        const char16_t* baslik;
+        const char* alan;
+        double sol, genislik;
+    } bas[] = {{u"Senet No", "NO", 3, 20},
+               {u"Ödeme Günü", "VADE_YAZI", 25, 50},
+               {u"Tutarı", "TUTARI", 80, 60},
+               {u"Kuruş", "KURUS", 145, 40}};
+    for (const auto& b : bas) {
+        detay.addChild(etiket(QString::fromUtf16(b.baslik), b.sol, 3, b.genislik, 8, true));
+        detay.addChild(veri(k, QLatin1String(b.alan), b.sol, 7.5, b.genislik, 11, true));
+    }
+    detay.addChild(veri(k, QStringLiteral("YAZI_ILE2"), 145, 13, 40, 7));
+    detay.addChild(cizgi(19, genislik));
+
+    // The wording, line by line: fixed texts and the note's values side by side.
+    struct Parca {
+        const char16_t* metin; // a fixed text, or
+        const char* alan;      // a value of the note
+        double genislik;
+        int satir = 1;
+    };
+    // Widths leave room for a face wider than Arial where Arial is missing.
+    const std::vector<std::vector<Parca>> satirlar{
+        {{u"İş bu emre muharrer senedim", nullptr, 56},
+         {nullptr, "SENET_TURU", 11},
+         {u"mukabilinde", nullptr, 25},
+         {nullptr, "VADE_YAZI", 40},
+         {u"tarihinde", nullptr, 20},
+         {u"Bay", nullptr, 10}},
+        {{nullptr, "ALACAKLI", 120}, {u"veyahut emrühavale", nullptr, 40}, {nullptr, "EMRUHAVALE", 11}},
+        {{u"yukarıda yazılı yalnız", nullptr, 50}, {nullptr, "YAZI_ILE", 135, 2}},
+        {},
+        {{u"ödeyeceği", nullptr, 21},
+         {nullptr, "ODEME_TIPI", 10},
+         {u"Bedeli", nullptr, 15},
+         {nullptr, "BEDEL_TURU", 20},
+         {u"ahzolunmuştur.İş bu bono vadesinde ödenmediği", nullptr, 100}},
+        {{u"takdirde müteakip bonoların da muacceliyet kesbedeceğini, ihtilaf vukuunda", nullptr, 160}},
+        {{nullptr, "MAHKEME", 75}, {u"mahkemelerinin selahiyetini şimdiden kabul eylerim.", nullptr, 110}},
+    };
+    double y = 21;
+    for (const std::vector<Parca>& parcalar : satirlar) {
+        double x = 3;
+        for (const Parca& pr : parcalar) {
+            detay.addChild(pr.alan ? veri(k, QLatin1String(pr.alan), x, y, pr.genislik - 1, 9, true, pr.satir)
+                                   : etiket(QString::fromUtf16(pr.metin), x, y, pr.genislik - 1));
+            x += pr.genislik;
+        }
+        y += kSatir;
+    }
+
+    // The debtor on the left, the guarantor and the note's description on
+    // the right, the places to sign under them.
+    detay.addChild(cizgi(y + 1, genislik));
+    y += 3;
+    const struct {
+        const char16_t* baslik;
+        const char* alan;
+        double sol;
+        int satir;
+    } borclu[] = {{u"Borçlu", "ADI_SOYADI", 3, 1},    {u"Borçlu Kodu", "CARIKODU", 3, 1},
+                  {u"Adresi", "ADRESI", 3, 2},        {u"Telefon", "TELEFON", 3, 1},
+                  {u"V.D. / No", "VERGI_DR", 100, 1}, {u"Kefil", "KEFIL", 100, 1},
+                  {u"Açıklama", "ACIKLAMA", 100, 2}};
+    double solY = y, sagY = y;
+    for (const auto& b : borclu) {
+        double& satirY = b.sol < 50 ? solY : sagY;
+        detay.addChild(
+            etiket(QString::fromUtf16(b.baslik) + QStringLiteral(" :"), b.sol, satirY, 24, 8, true));
+        detay.addChild(veri(k, QLatin1String(b.alan), b.sol + 25, satirY, 68, 9, false, b.satir));
+        satirY += 4.5 * b.satir;
+    }
+    detay.addChild(ortali(etiket(QStringLiteral("Borçlu İmza"), 110, kYukseklik - 12, 35, 9, true)));
+    detay.addChild(ortali(etiket(QStringLiteral("Kefil İmza"), 150, kYukseklik - 12, 35, 9, true)));
+    p.addChild(detay);
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
+
 QStringList yer(std::initializer_list<const char*> adlar)
 {
     QStringList l;
@@ -603,6 +698,8 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("OgrencıKontenjanListesi.arp"), yer({"K_GrupF_ToolButton3"}),
          &ogrenciKontenjanListesi},
         {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
+        // The note form's place file is "senet.ini", its place name "senet".
+        {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
     };
     return dizaynlar;
 }

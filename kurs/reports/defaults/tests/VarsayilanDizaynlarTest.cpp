@@ -21,6 +21,11 @@
 namespace kurs::reports::defaults {
 namespace {
 
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
 QGuiApplication& uygulama() { return platform::ui::testing::guiApplication(); }
 
 QStringList alanlar(const char* metin)
@@ -69,6 +74,13 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
                                                     "YOKLAMATARIH8"));
     } else if (form == QLatin1String("K_DevamsizlikF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
+    } else if (yer == QLatin1String("senet")) {
+        // The note form's print table.
+        v.insert(
+            QStringLiteral("SENET"),
+            alanlar("CARIKODU ADI SOYADI ADI_SOYADI TELEFON VERGI_DR PARA_BIRIMI ADRESI KEFIL ACIKLAMA NO "
+                    "VADESI VADE_YAZI TUTARI YAZI_ILE YAZI_ILE2 KURUS SENET_TURU ALACAKLI EMRUHAVALE "
+                    "ODEME_TIPI BEDEL_TURU MAHKEME"));
     } else if (form == QLatin1String("K_GrupF")) {
         v.insert(QStringLiteral("KONTENJANSINIF"), alanlar("BLSKKODU SKODU ACIKLAMA"));
         v.insert(QStringLiteral("KONTENJANDERS"), alanlar("BLDERSKODU DERSADI ACIKLAMA BLSKKODU OGRETMEN"));
@@ -297,6 +309,42 @@ TEST(VarsayilanDizaynlar, LongAddressesEmailsAndTeacherNamesShowWholeInTheLists)
         ASSERT_NE(bulunan, nullptr) << d.dosya;
         EXPECT_TRUE(tamGorunur(*bulunan)) << d.dosya;
     }
+}
+
+TEST(VarsayilanDizaynlar, TheNoteSeriesPrintsThreeNotesAPageWithItsWordingAndLongValuesWhole)
+{
+    uygulama();
+    const Satir uzun{{"NO", "1"},
+                     {"VADE_YAZI", U("30 Ağustos 2026")},
+                     {"TUTARI", QStringLiteral("#1.234.567,89TL#")},
+                     {"YAZI_ILE", U("Birmilyon ikiyüzotuzdörtbin beşyüzaltmışyedi . TL Seksendokuz . Kr")},
+                     {"ALACAKLI", U("Başarı Eğitim Kurumları Özel Öğretim Kursu Ltd. Şti.")},
+                     {"MAHKEME", U("Ankara Batı (Sincan)")},
+                     {"SENET_TURU", QStringLiteral("izin")},
+                     {"BEDEL_TURU", QStringLiteral("Nakten")},
+                     {"ADI_SOYADI", U("Abdurrahman Karaosmanoğlu")},
+                     {"KEFIL", U("Mehmet Ali Yıldırımoğlu")}};
+    QList<Satir> senetler{uzun, uzun, uzun, uzun};
+    for (qsizetype i = 0; i < senetler.size(); ++i)
+        senetler[i].insert(QStringLiteral("NO"), QString::number(i + 1));
+    const engine::PreparedReport r = yazdir(dizayn("senet.arp"), QStringLiteral("SENET"), senetler);
+    ASSERT_EQ(r.pages.size(), 2u);
+    const auto numaralar = [](const engine::DisplayPage& sayfa) {
+        QStringList l;
+        for (const QString& m : metinleri(sayfa))
+            if (m.size() == 1 && m.at(0).isDigit())
+                l << m;
+        return l;
+    };
+    EXPECT_EQ(numaralar(r.pages[0]), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(numaralar(r.pages[1]), QStringList({"4"}));
+    for (const char* metin :
+         {"İş bu emre muharrer senedim", "mukabilinde", "tarihinde", "Bay", "veyahut emrühavale",
+          "yukarıda yazılı yalnız", "ödeyeceği", "Bedeli", "ahzolunmuştur.İş bu bono vadesinde ödenmediği",
+          "mahkemelerinin selahiyetini şimdiden kabul eylerim."})
+        EXPECT_EQ(metinleri(r.pages[0]).count(U(metin)), 3) << metin;
+    for (const engine::DisplayItem* m : r.pages[0].texts())
+        EXPECT_TRUE(tamGorunur(*m)) << m->text.toStdString();
 }
 
 TEST(VarsayilanDizaynlar, AFreshInstallationGetsEveryShippedDesign)
