@@ -12,7 +12,7 @@ PACKAGES=(
   libfreexl-dev libminizip-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  xdg-utils
+  xdg-utils poppler-utils
 )
 
 missing=()
