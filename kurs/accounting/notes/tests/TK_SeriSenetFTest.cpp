@@ -25,7 +25,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/reports/engine/DisplayList.h"
-#include "kurs/reports/EngineBridge.h"
+#include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
