@@ -4,6 +4,10 @@
 #include <QHash>
 
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/movements/TK_BakiyeGosterF.h"
+#include "kurs/accounting/movements/TK_KasaF.h"
+#include "kurs/accounting/movements/TK_OdemeF.h"
+#include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
 
@@ -15,6 +19,9 @@ using Gosterici = std::function<void(QWidget*)>;
 const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
+        {QStringLiteral("TK_OdemeF"), [](QWidget* p) { TK_OdemeF* f = nullptr; kurs::ui::FormuModalGoster(f, p); }},
+        {QStringLiteral("TK_KasaF"), [](QWidget* p) { TK_KasaF* f = nullptr; kurs::ui::FormuModalGoster(f, p); }},
+        {QStringLiteral("TK_BakiyeGosterF"), [](QWidget* p) { TK_BakiyeGosterF* f = nullptr; kurs::ui::FormuModalGoster(f, p); }},
     };
     return tablo;
 }
