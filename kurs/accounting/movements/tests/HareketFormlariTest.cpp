@@ -13,8 +13,10 @@
 #include "kurs/accounting/movements/TK_KasaF.h"
 #include "kurs/accounting/movements/TK_OdemeF.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/DBListComboBox.h"
+#include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
@@ -78,7 +80,10 @@ class HareketFormlari : public ::testing::Test {
     {
         kart.reset();
         kurs::data::YeniHareket = false;
+        kurs::data::MaasHareketi = false;
+        kurs::data::AvansHareketi = false;
         kurs::data::KasaIslemTuru.clear();
+        kurs::data::setRightsChecker(oncekiYetkiler);
         KasaTanimiGoster = nullptr;
         D_Genel = nullptr;
         modul.reset();
@@ -155,6 +160,14 @@ class HareketFormlari : public ::testing::Test {
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     std::unique_ptr<kurs::data::TD_Genel> modul;
     std::unique_ptr<kurs::data::testing::SahteForm> kart;
+    kurs::data::RightsChecker* oncekiYetkiler = kurs::data::setRightsChecker(nullptr);
+};
+
+// The data layer's rights, refusing the keys listed.
+struct Yetkiler : kurs::data::RightsChecker {
+    QStringList reddedilen;
+    bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
+    bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
 };
 
 TEST_F(HareketFormlari, NewMovementOfTheCardBecomesTheStudentsRow)
@@ -175,6 +188,75 @@ TEST_F(HareketFormlari, NewMovementOfTheCardBecomesTheStudentsRow)
                   .toString(),
               U("KURSIYER/5/ALİ/1/Evrak/Kitap/AHMET"));
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME")).toDouble(), 250);
+}
+
+// The movement date is open only to a user with its right.
+TEST_F(HareketFormlari, MovementDateNeedsItsRight)
+{
+    Yetkiler yetkiler;
+    kurs::data::setRightsChecker(&yetkiler);
+    ogrenciKartiAc();
+    for (const bool yetkili : {true, false}) {
+        yetkiler.reddedilen = yetkili ? QStringList{} : QStringList{QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")};
+        kurs::data::YeniHareket = true;
+        formla<TK_OdemeF>(QStringLiteral("TK_OdemeF"), [&](TK_OdemeF& f) {
+            EXPECT_EQ(f.DBDateEdit1->isEnabled(), yetkili);
+            EXPECT_TRUE(f.DBDateEdit2->isEnabled());
+        });
+    }
+}
+
+// "Maaş Ekle" and "Avans Ekle" of the account card: a new row of the
+// account with the mode's side, type and code.
+TEST_F(HareketFormlari, SalaryAndAdvanceBecomeRowsOfTheAccount)
+{
+    calistir({"INSERT INTO CARI (BLCRKODU, ADI, SOYADI, UNVANI) VALUES (9, 'VELİ', 'ER', 'Öğretmen')"});
+    kart = std::make_unique<kurs::data::testing::SahteForm>(QStringLiteral("K_CariF"));
+    kurs::data::TabloAc(modul->Cari_Ds, QStringLiteral("CARI"), QStringLiteral("BLCRKODU=9"));
+    kurs::data::TabloAc(modul->Odeme_Ds, QStringLiteral("ODEME"),
+                        QStringLiteral("BLCARIKODU=9 AND KARTTIPI='CARI'"), QStringLiteral("BLODEMEKODU"));
+    const struct {
+        bool* mod;
+        const char* satir;
+    } cases[] = {{&kurs::data::MaasHareketi, "CARI/9/VELİ/0/Evrak/Maaş"},
+                 {&kurs::data::AvansHareketi, "CARI/9/VELİ/1/Nakit/Avans"}};
+    int kod = 100;
+    for (const auto& c : cases) {
+        *c.mod = true;
+        formla<TK_OdemeF>(QStringLiteral("TK_OdemeF"), [&](TK_OdemeF& f) {
+            EXPECT_EQ(D_Genel->Odeme_Ds.state(), DataSetState::Insert);
+            yaz(f.RxDBCalcEdit1, QStringLiteral("1000"));
+            kaydet(f);
+        });
+        *c.mod = false;
+        ++kod;
+        EXPECT_EQ(deger(QStringLiteral("SELECT KARTTIPI || '/' || CAST(BLCARIKODU AS INTEGER) || '/' || ADI || '/' "
+                                       "|| TUTARTURU || '/' || ISLEMTURU || '/' || OZELKODU FROM ODEME "
+                                       "WHERE BLODEMEKODU=%1")
+                              .arg(kod))
+                      .toString(),
+                  U(c.satir));
+    }
+}
+
+// Closing with the row being typed asks whether to save it: "Vazgeç" keeps
+// the form open on the row, "Evet" saves it and closes.
+TEST_F(HareketFormlari, ClosingAsksToSaveTheRowBeingTyped)
+{
+    ogrenciKartiAc();
+    kurs::data::YeniHareket = true;
+    formla<TK_OdemeF>(QStringLiteral("TK_OdemeF"), [&](TK_OdemeF& f) {
+        yaz(f.RxDBCalcEdit1, QStringLiteral("80"));
+        presenter.answerMessage(platform::ui::mrCancel);
+        f.BtnKapat->click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(D_Genel->Odeme_Ds.state(), DataSetState::Insert);
+        presenter.answerMessage(platform::ui::mrYes);
+        f.BtnKapat->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 2);
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME")).toDouble(), 80);
 }
 
 TEST_F(HareketFormlari, EditChangesTheCardsCurrentRow)
