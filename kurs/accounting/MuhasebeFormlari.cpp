@@ -15,13 +15,20 @@ namespace {
 
 using Gosterici = std::function<void(QWidget*)>;
 
+// Shows a form of the class modally over the parent.
+template <class F> void modal(QWidget* parent)
+{
+    F* form = nullptr;
+    kurs::ui::FormuModalGoster(form, parent);
+}
+
 // One line per form: its class name and how it is shown.
 const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
-        {QStringLiteral("TK_OdemeF"), [](QWidget* p) { TK_OdemeF* f = nullptr; kurs::ui::FormuModalGoster(f, p); }},
-        {QStringLiteral("TK_KasaF"), [](QWidget* p) { TK_KasaF* f = nullptr; kurs::ui::FormuModalGoster(f, p); }},
-        {QStringLiteral("TK_BakiyeGosterF"), [](QWidget* p) { TK_BakiyeGosterF* f = nullptr; kurs::ui::FormuModalGoster(f, p); }},
+        {QStringLiteral("TK_OdemeF"), modal<TK_OdemeF>},
+        {QStringLiteral("TK_KasaF"), modal<TK_KasaF>},
+        {QStringLiteral("TK_BakiyeGosterF"), modal<TK_BakiyeGosterF>},
     };
     return tablo;
 }

@@ -177,9 +177,8 @@ QList<AnaMenuOgesi> tablo()
                [](TAnaF& a) { kasaGirisiAc(&a, QString::fromUtf8("GELİR")); })
       << komut("Kasa1", "GiderGirii1", "Gider Girişi", {"KASAKAYITGORME"},
                [](TAnaF& a) { kasaGirisiAc(&a, QString::fromUtf8("GİDER")); })
-      << komut("Kasa1", "KasaTanm1", "Kasa Tanımı", {"KASAKAYITGORME"}, [](TAnaF& a) {
-             kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), &a);
-         });
+      << komut("Kasa1", "KasaTanm1", "Kasa Tanımı", {"KASAKAYITGORME"},
+               [](TAnaF& a) { kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), &a); });
 
     AnaMenuOgesi genelAyarlar = komut("ifreAyarlar1", "GenelAyarlar1", "Genel Ayarlar", {"GENEL_AYARLAR"},
                                       [](TAnaF& a) { a.GenelAyarlar1Click(); });

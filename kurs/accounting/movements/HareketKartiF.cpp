@@ -151,8 +151,8 @@ THareketKartiF::THareketKartiF(const HareketKartiTuru& tur, QWidget* parent)
     govde->addStretch(1);
 
     auto* kayitBilgisi = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelKaydeden, DBTextKaydeden, LabelDuzenleyen,
-                                                      DBTextDuzenleyen})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelKaydeden, DBTextKaydeden, LabelDuzenleyen, DBTextDuzenleyen})
         kayitBilgisi->addWidget(w);
     kayitBilgisi->addStretch(1);
     UstAlan->addLayout(kayitBilgisi);

@@ -29,11 +29,11 @@ namespace kurs::accounting {
 
 // How the two forms differ in their controls.
 struct HareketKartiTuru {
-    QString formAdi;                 // "K_OdemeF", "K_KasaF"
-    QString baslik;                  // the title band
-    QStringList tutarTurleri;        // "Tutar Türü" for "1" and "0"
-    QStringList ozelKodlar;          // offered by "Özel Kod"
-    bool islemTuruSecilir = true;    // the type box; the cash form shows "Nakit"
+    QString formAdi;              // "K_OdemeF", "K_KasaF"
+    QString baslik;               // the title band
+    QStringList tutarTurleri;     // "Tutar Türü" for "1" and "0"
+    QStringList ozelKodlar;       // offered by "Özel Kod"
+    bool islemTuruSecilir = true; // the type box; the cash form shows "Nakit"
 };
 
 class THareketKartiF : public kurs::forms::TKayitKartiF, public kurs::data::HareketFormu {

@@ -40,8 +40,8 @@ TK_KasaF::TK_KasaF(QWidget* parent)
     setObjectName(QStringLiteral("K_KasaF"));
     BiDiDBNavigator1->setButtonVisible(kurs::components::nbRefresh, false);
     const bool yonetici = YoneticiGirisi(kurs::data::appContext().GirisKullaniciAdi);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelKaydeden, DBTextKaydeden, LabelDuzenleyen,
-                                                      DBTextDuzenleyen})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelKaydeden, DBTextKaydeden, LabelDuzenleyen, DBTextDuzenleyen})
         w->setVisible(yonetici);
     if (QObject* ana = platform::ui::OpenFormRegistry::mainForm())
         if (auto* menu = ana->findChild<QAction*>(QStringLiteral("Kasa1")))

@@ -6,8 +6,8 @@
 #include "kurs/data/rules/BakiyeHesap.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;
@@ -82,7 +82,8 @@ class BakiyeSorgusu : public ::testing::Test {
         platform::db::Statement q(tr);
         q.setSql(QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, OZELKODU, "
                                 "ODEDI, TUTAR) VALUES (?, ?, ?, ?, ?, '0', ?)"));
-        const QVariantList degerler{kod, sahip, QLatin1String(kartTipi), QLatin1String(tur), U(ozelKod), tutar};
+        const QVariantList degerler{kod,        sahip, QLatin1String(kartTipi), QLatin1String(tur),
+                                    U(ozelKod), tutar};
         for (int i = 0; i < degerler.size(); ++i)
             q.setParam(i, degerler[i]);
         q.execute();

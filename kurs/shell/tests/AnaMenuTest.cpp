@@ -209,9 +209,10 @@ TEST_F(AnaMenu, EachListAndGroupItemIsShownByItsOwnRight)
 // three items go together with the cash-entry right.
 TEST_F(AnaMenu, CashMenuTakesItsPlaceAndItsItemsGoWithTheCashEntryRight)
 {
-    const QStringList sira{"Kayt1",      "lmeDeerlendirme1", "statitikler1", "DersProgrami1", "Sabitler1",
-                           "Musasebe1",  "Kasa1",            "WEBSayfalari1", "SMS1",         "ifreAyarlar1",
-                           "MenuAraclar", "Notlar1",         "Yardm1"};
+    const QStringList sira{"Kayt1",     "lmeDeerlendirme1", "statitikler1", "DersProgrami1",
+                           "Sabitler1", "Musasebe1",        "Kasa1",        "WEBSayfalari1",
+                           "SMS1",      "ifreAyarlar1",     "MenuAraclar",  "Notlar1",
+                           "Yardm1"};
     QStringList ustler;
     for (QAction* a : ana->MainMenu1->actions())
         if (sira.contains(a->objectName()))

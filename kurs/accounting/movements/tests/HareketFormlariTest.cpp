@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
+#include <set>
 
-#include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
 #include "kurs/accounting/movements/TK_OdemeF.h"
+#include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
@@ -64,8 +64,9 @@ class HareketFormlari : public ::testing::Test {
                   "SET GENERATOR ODEME_GEN TO 100"});
         modul = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();
-        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
-                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         D_Genel = modul.get();
         modul->Varsayilan();
         // Money at two decimals.
@@ -112,7 +113,8 @@ class HareketFormlari : public ::testing::Test {
         kart = std::make_unique<kurs::data::testing::SahteForm>(QStringLiteral("K_OgrenciF"));
         kurs::data::TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU=5"));
         kurs::data::TabloAc(modul->Odeme_Ds, QStringLiteral("ODEME"),
-                            QStringLiteral("BLCARIKODU=5 AND KARTTIPI='KURSIYER'"), QStringLiteral("BLODEMEKODU"));
+                            QStringLiteral("BLCARIKODU=5 AND KARTTIPI='KURSIYER'"),
+                            QStringLiteral("BLODEMEKODU"));
     }
 
     // Shows the form as the card or the menu opens it and runs `islem` on it
@@ -183,8 +185,9 @@ TEST_F(HareketFormlari, NewMovementOfTheCardBecomesTheStudentsRow)
         EXPECT_EQ(D_Genel->Odeme_Ds.state(), DataSetState::Browse);
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ODEME")).toInt(), 1);
-    EXPECT_EQ(deger(QStringLiteral("SELECT KARTTIPI || '/' || CAST(BLCARIKODU AS INTEGER) || '/' || ADI || '/' || "
-                                   "TUTARTURU || '/' || ISLEMTURU || '/' || ACIKLAMA || '/' || KAYDEDEN FROM ODEME"))
+    EXPECT_EQ(deger(QStringLiteral(
+                        "SELECT KARTTIPI || '/' || CAST(BLCARIKODU AS INTEGER) || '/' || ADI || '/' || "
+                        "TUTARTURU || '/' || ISLEMTURU || '/' || ACIKLAMA || '/' || KAYDEDEN FROM ODEME"))
                   .toString(),
               U("KURSIYER/5/ALİ/1/Evrak/Kitap/AHMET"));
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME")).toDouble(), 250);
@@ -197,7 +200,8 @@ TEST_F(HareketFormlari, MovementDateNeedsItsRight)
     kurs::data::setRightsChecker(&yetkiler);
     ogrenciKartiAc();
     for (const bool yetkili : {true, false}) {
-        yetkiler.reddedilen = yetkili ? QStringList{} : QStringList{QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")};
+        yetkiler.reddedilen =
+            yetkili ? QStringList{} : QStringList{QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")};
         kurs::data::YeniHareket = true;
         formla<TK_OdemeF>(QStringLiteral("TK_OdemeF"), [&](TK_OdemeF& f) {
             EXPECT_EQ(f.DBDateEdit1->isEnabled(), yetkili);
@@ -230,12 +234,13 @@ TEST_F(HareketFormlari, SalaryAndAdvanceBecomeRowsOfTheAccount)
         });
         *c.mod = false;
         ++kod;
-        EXPECT_EQ(deger(QStringLiteral("SELECT KARTTIPI || '/' || CAST(BLCARIKODU AS INTEGER) || '/' || ADI || '/' "
-                                       "|| TUTARTURU || '/' || ISLEMTURU || '/' || OZELKODU FROM ODEME "
-                                       "WHERE BLODEMEKODU=%1")
-                              .arg(kod))
-                      .toString(),
-                  U(c.satir));
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT KARTTIPI || '/' || CAST(BLCARIKODU AS INTEGER) || '/' || ADI || '/' "
+                                 "|| TUTARTURU || '/' || ISLEMTURU || '/' || OZELKODU FROM ODEME "
+                                 "WHERE BLODEMEKODU=%1")
+                      .arg(kod))
+                .toString(),
+            U(c.satir));
     }
 }
 
@@ -276,7 +281,8 @@ TEST_F(HareketFormlari, EditChangesTheCardsCurrentRow)
         kaydet(f);
     });
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ODEME")).toInt(), 2);
-    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA || '/' || DUZENLEYEN FROM ODEME WHERE BLODEMEKODU=7")).toString(),
+    EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA || '/' || DUZENLEYEN FROM ODEME WHERE BLODEMEKODU=7"))
+                  .toString(),
               QStringLiteral("yeni/AHMET"));
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=7")).toDouble(), 120);
     EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM ODEME WHERE BLODEMEKODU=8")).toString(), U("diğer"));
@@ -293,7 +299,7 @@ TEST_F(HareketFormlari, TypeRuleShowsTheBoxGroupAndKeepsTheStoredBox)
         const struct {
             const char* tur;
             bool kasali;
-        } cases[] = {{"Nakit", true},   {"Çek", false},  {"Kredi Kartı", true}, {"Evrak", false},
+        } cases[] = {{"Nakit", true},   {"Çek", false},   {"Kredi Kartı", true}, {"Evrak", false},
                      {"Fatura", false}, {"Senet", false}, {"Dekont", false}};
         EXPECT_TRUE(f.GroupKASA->isVisibleTo(&f));
         EXPECT_EQ(f.GroupKASA->title(), U("Nakit İşlem Kasasını Seçiniz"));
@@ -308,7 +314,8 @@ TEST_F(HareketFormlari, TypeRuleShowsTheBoxGroupAndKeepsTheStoredBox)
         sec(f.DBComboBox1, U("Çek"));
         kaydet(f);
     });
-    EXPECT_EQ(deger(QStringLiteral("SELECT ISLEMTURU || '/' || KASA_ADI FROM ODEME WHERE BLODEMEKODU=7")).toString(),
+    EXPECT_EQ(deger(QStringLiteral("SELECT ISLEMTURU || '/' || KASA_ADI FROM ODEME WHERE BLODEMEKODU=7"))
+                  .toString(),
               U("Çek/Merkez"));
 }
 
@@ -359,15 +366,17 @@ TEST_F(HareketFormlari, CashIncomeAndExpenseBecomeCashBoxRows)
             kaydet(f);
         });
         ++kod;
-        EXPECT_EQ(deger(QStringLiteral("SELECT KARTTIPI || '/' || CAST(BLCARIKODU AS INTEGER) || '/' || ADI || '/' "
-                                       "|| ISLEMTURU || '/' || TUTARTURU || '/' || KASA_ADI FROM ODEME "
-                                       "WHERE BLODEMEKODU=%1")
-                              .arg(kod))
-                      .toString(),
-                  U("KASA/-1/KASA/Nakit/") + QLatin1String(c.tutarTuru) + QLatin1Char('/') + U(c.kasa))
+        EXPECT_EQ(
+            deger(QStringLiteral("SELECT KARTTIPI || '/' || CAST(BLCARIKODU AS INTEGER) || '/' || ADI || '/' "
+                                 "|| ISLEMTURU || '/' || TUTARTURU || '/' || KASA_ADI FROM ODEME "
+                                 "WHERE BLODEMEKODU=%1")
+                      .arg(kod))
+                .toString(),
+            U("KASA/-1/KASA/Nakit/") + QLatin1String(c.tutarTuru) + QLatin1Char('/') + U(c.kasa))
             << c.mod;
-        EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=%1").arg(kod)).toDouble(),
-                         c.tutar)
+        EXPECT_DOUBLE_EQ(
+            deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=%1").arg(kod)).toDouble(),
+            c.tutar)
             << c.mod;
     }
 }
@@ -408,9 +417,11 @@ TEST_F(HareketFormlari, CashRowsOfTheUserAndWhoSeesTheirAuthors)
                 gorulen.insert(ds.fieldValue(QStringLiteral("BLODEMEKODU")).toInt());
             EXPECT_EQ(gorulen, c.gorulen) << c.kullanici;
             EXPECT_EQ(ds.state(), DataSetState::Browse) << c.kullanici;
-            for (QWidget* w : {static_cast<QWidget*>(f.LabelKaydeden), static_cast<QWidget*>(f.DBTextKaydeden),
-                               static_cast<QWidget*>(f.LabelDuzenleyen), static_cast<QWidget*>(f.DBTextDuzenleyen)})
-                EXPECT_EQ(w->isVisibleTo(&f), c.yazanlar) << c.kullanici << " " << w->objectName().toStdString();
+            for (QWidget* w :
+                 {static_cast<QWidget*>(f.LabelKaydeden), static_cast<QWidget*>(f.DBTextKaydeden),
+                  static_cast<QWidget*>(f.LabelDuzenleyen), static_cast<QWidget*>(f.DBTextDuzenleyen)})
+                EXPECT_EQ(w->isVisibleTo(&f), c.yazanlar)
+                    << c.kullanici << " " << w->objectName().toStdString();
         });
     }
 }
@@ -453,13 +464,17 @@ TEST_F(HareketFormlari, BalanceWindowShowsTheCardsSummary)
         if (ogrenciKarti)
             ogrenciKartiAc();
         formla<TK_BakiyeGosterF>(QStringLiteral("TK_BakiyeGosterF"), [&](TK_BakiyeGosterF& f) {
-            const std::pair<QLabel*, const char*> beklenen[] = {
-                {f.LabelTaksitBorc, "1.500,00"},         {f.LabelTaksitAlacak, "250,50"},
-                {f.LabelTaksitBakiye, "1.249,50"},       {f.LabelTaksitBTR, "BORÇ"},
-                {f.LabelGenelBorc, "2.000,00"},          {f.LabelGenelAlacak, "2.000,00"},
-                {f.LabelGenelBakiye, "0,00"},            {f.LabelGenelBTR, "SIFIR"},
-                {f.LabelFaturayaTabiBorc, "2.000,00"},   {f.LabelFaturasiKesilen, "1.200,25"},
-                {f.LabelFaturaKesilmesiGereken, "799,75"}};
+            const std::pair<QLabel*, const char*> beklenen[] = {{f.LabelTaksitBorc, "1.500,00"},
+                                                                {f.LabelTaksitAlacak, "250,50"},
+                                                                {f.LabelTaksitBakiye, "1.249,50"},
+                                                                {f.LabelTaksitBTR, "BORÇ"},
+                                                                {f.LabelGenelBorc, "2.000,00"},
+                                                                {f.LabelGenelAlacak, "2.000,00"},
+                                                                {f.LabelGenelBakiye, "0,00"},
+                                                                {f.LabelGenelBTR, "SIFIR"},
+                                                                {f.LabelFaturayaTabiBorc, "2.000,00"},
+                                                                {f.LabelFaturasiKesilen, "1.200,25"},
+                                                                {f.LabelFaturaKesilmesiGereken, "799,75"}};
             for (const auto& [etiket, metin] : beklenen)
                 EXPECT_EQ(etiket->text(), U(metin)) << etiket->objectName().toStdString();
             auto* simge = f.findChild<QLabel*>(QStringLiteral("LabelFaturaKesilmesiGerekenSimge"));

@@ -57,8 +57,9 @@ TEST(HareketModlari, CashRowsOfAUserWhoMayNotSeeEveryone)
     } cases[] = {{"ahmet", "'AHMET'"}, {"ismail", "'İSMAİL'"}, {"o'neil", "'O''NEİL'"}, {"ışık", "'IŞIK'"}};
     for (const auto& c : cases) {
         const QString l = U(c.literal);
-        EXPECT_EQ(KasaHareketleriSorgusu(false, U(c.kullanici)),
-                  ortak + QStringList{" AND ((UPPERTR(KAYDEDEN) =" + l + ") OR (UPPERTR(DUZENLEYEN) =" + l + "))"})
+        EXPECT_EQ(
+            KasaHareketleriSorgusu(false, U(c.kullanici)),
+            ortak + QStringList{" AND ((UPPERTR(KAYDEDEN) =" + l + ") OR (UPPERTR(DUZENLEYEN) =" + l + "))"})
             << c.kullanici;
     }
 }
