@@ -6,6 +6,9 @@
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
+#include "kurs/accounting/movements/TK_BakiyeGosterF.h"
+#include "kurs/accounting/movements/TK_KasaF.h"
+#include "kurs/accounting/movements/TK_OdemeF.h"
 #include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
@@ -13,6 +16,13 @@ namespace kurs::accounting {
 namespace {
 
 using Gosterici = std::function<void(QWidget*)>;
+
+// Shows a form of the class modally over the parent.
+template <class F> void modal(QWidget* parent)
+{
+    F* form = nullptr;
+    kurs::ui::FormuModalGoster(form, parent);
+}
 
 // One line per form: its class name and how it is shown.
 const QHash<QString, Gosterici>& formlar()
@@ -25,6 +35,9 @@ const QHash<QString, Gosterici>& formlar()
              kurs::ui::FormuHazirla(&f);
              f.showModal();
          }},
+        {QStringLiteral("TK_OdemeF"), modal<TK_OdemeF>},
+        {QStringLiteral("TK_KasaF"), modal<TK_KasaF>},
+        {QStringLiteral("TK_BakiyeGosterF"), modal<TK_BakiyeGosterF>},
     };
     return tablo;
 }

@@ -8,11 +8,13 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 
+#include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
@@ -170,6 +172,14 @@ QList<AnaMenuOgesi> tablo()
                    "SINIF_DERS_GRUP_GORME", GrupFormuSayfasi::Kayitlar)
       << sabit("DonemKayit1", "Dönem Kayıtları", "SABITLER_DONEM_GORME", "T");
 
+    t << ustMenu("Kasa1", "Kasa", {"KASA"})
+      << komut("Kasa1", "GelirGirii1", "Gelir Girişi", {"KASAKAYITGORME"},
+               [](TAnaF& a) { kasaGirisiAc(&a, QString::fromUtf8("GELİR")); })
+      << komut("Kasa1", "GiderGirii1", "Gider Girişi", {"KASAKAYITGORME"},
+               [](TAnaF& a) { kasaGirisiAc(&a, QString::fromUtf8("GİDER")); })
+      << komut("Kasa1", "KasaTanm1", "Kasa Tanımı", {"KASAKAYITGORME"},
+               [](TAnaF& a) { kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), &a); });
+
     AnaMenuOgesi genelAyarlar = komut("ifreAyarlar1", "GenelAyarlar1", "Genel Ayarlar", {"GENEL_AYARLAR"},
                                       [](TAnaF& a) { a.GenelAyarlar1Click(); });
     genelAyarlar.yonetici = Y::Gosterir;
@@ -321,6 +331,13 @@ void grupFormuAc(QWidget* sahip, GrupFormuSayfasi sayfa)
     kurs::ui::FormuHazirla(form);
     form->PageControl1->setCurrentWidget(form->TabDersProgrami);
     platform::ui::dialogPresenter().execModal(*form);
+}
+
+void kasaGirisiAc(QWidget* sahip, const QString& islemTuru)
+{
+    kurs::data::KasaIslemTuru = islemTuru;
+    const auto temizle = qScopeGuard([] { kurs::data::KasaIslemTuru.clear(); });
+    kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaF"), sahip);
 }
 
 void devamsizlikTakibiAc(QWidget* sahip)

@@ -73,5 +73,8 @@ void ogrenciDersListesiAc(QWidget* sahip, const QString& tur, int resimIndeksi =
 enum class GrupFormuSayfasi { Kayitlar, Kontenjan, DersProgrami };
 void grupFormuAc(QWidget* sahip, GrupFormuSayfasi sayfa);
 void devamsizlikTakibiAc(QWidget* sahip);
+// The cash entry form on a new income ("GELİR") or expense ("GİDER"); the
+// mode is set for the show and cleared after it.
+void kasaGirisiAc(QWidget* sahip, const QString& islemTuru);
 
 } // namespace kurs::shell

@@ -33,9 +33,25 @@ bool alacakMi(const HareketOzeti& h)
     return h.tutarTuru == QStringLiteral("0");
 }
 
+// An instalment row as the payments and the grid colours know it: the code
+// the plans write.
 bool taksitMi(const HareketOzeti& h)
 {
     return h.ozelKodu == QStringLiteral("Taksit");
+}
+
+QString taksitKelimesi()
+{
+    return TurkceBuyukHarf(QStringLiteral("Taksit"));
+}
+
+// The sum of the amounts of one side (and a further condition), 0 without rows.
+QString taraf(const char* tutarTuru, const QString& kosul = {})
+{
+    QString kosullar = QStringLiteral("TUTARTURU=") + sqlQuoted(QLatin1String(tutarTuru));
+    if (!kosul.isEmpty())
+        kosullar += QStringLiteral(" AND ") + kosul;
+    return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN COALESCE(TUTAR,0) END),0)").arg(kosullar);
 }
 
 // Rounds to the nearest at the decimals on either side of zero.
@@ -158,13 +174,14 @@ BakiyeRakamlari BakiyeHesapla(const QList<HareketOzeti>& hareketler, const QList
 {
     BakiyeRakamlari b;
     for (const HareketOzeti& h : hareketler) {
+        const bool taksit = TaksitBakiyesindeMi(h.ozelKodu);
         if (borcMu(h)) {
             b.genelBorc += h.tutar;
-            if (taksitMi(h))
+            if (taksit)
                 b.taksitBorc += h.tutar;
         } else if (alacakMi(h)) {
             b.genelAlacak += h.tutar;
-            if (taksitMi(h))
+            if (taksit)
                 b.taksitAlacak += h.tutar;
         }
     }
@@ -176,6 +193,26 @@ BakiyeRakamlari BakiyeHesapla(const QList<HareketOzeti>& hareketler, const QList
     b.genelBakiyeTuru = BakiyeYonu(b.genelBorc, b.genelAlacak, ondalik);
     b.faturaYaTabiBorc = b.genelBorc;
     return b;
+}
+
+bool TaksitBakiyesindeMi(const QString& ozelKodu)
+{
+    return TurkceBuyukHarf(ozelKodu) == taksitKelimesi();
+}
+
+QString TaksitKosulu()
+{
+    return QStringLiteral("UPPERTR(OZELKODU) = ") + sqlQuoted(taksitKelimesi());
+}
+
+QStringList OgrenciBakiyeSorgusu(qint64 ogrenciKodu)
+{
+    return QStringList{QStringLiteral("SELECT ") + taraf("1") + QStringLiteral(" AS GENELBORC,"),
+                       taraf("0") + QStringLiteral(" AS GENELALACAK,"),
+                       taraf("1", TaksitKosulu()) + QStringLiteral(" AS TAKSITBORC,"),
+                       taraf("0", TaksitKosulu()) + QStringLiteral(" AS TAKSITALACAK"),
+                       QStringLiteral("FROM ODEME")}
+           << ogrenciHareketleriSorgusu(QString::number(ogrenciKodu)).mid(1);
 }
 
 double TopluOdemeTutari(const QList<HareketOzeti>& hareketler, int ondalik)

@@ -40,8 +40,27 @@ struct BakiyeRakamlari {
 // rounded to the money decimals, so binary residue of the sums counts as zero.
 QString BakiyeYonu(double borc, double alacak, int ondalik);
 
+// The balance figures: debit and credit over TUTARTURU "1" and "0" (another
+// side counts as neither), the instalment ones over the rows whose OZELKODU
+// is "Taksit" in any letter case by the Turkish rules ("TAKSIT" with a plain
+// I is not), the invoice ones from the general debit and the invoice totals.
 BakiyeRakamlari BakiyeHesapla(const QList<HareketOzeti>& hareketler, const QList<double>& faturaToplamlari,
                               int ondalik);
+
+// Whether a row counts in the instalment balance: its special code, Turkish
+// upper-cased, is "TAKSİT" (the same test as TaksitKosulu on the server).
+bool TaksitBakiyesindeMi(const QString& ozelKodu);
+
+// The instalment condition of the lists and reports, for a WHERE or a CASE:
+// "UPPERTR(OZELKODU) = 'TAKSİT'" (the column folded on the server as the
+// client folds the word).
+QString TaksitKosulu();
+
+// One row with a student's totals as the card works them out: GENELBORC,
+// GENELALACAK, TAKSITBORC and TAKSITALACAK over the student's own rows
+// (KARTTIPI "KURSIYER"; rows of accounts and cash boxes stay out), missing
+// amounts counting as 0.
+QStringList OgrenciBakiyeSorgusu(qint64 ogrenciKodu);
 
 // The sum of the unpaid debit instalments, rounded to the money decimals.
 double TopluOdemeTutari(const QList<HareketOzeti>& hareketler, int ondalik);

@@ -16,6 +16,7 @@
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
@@ -201,6 +202,51 @@ TEST_F(AnaMenu, EachListAndGroupItemIsShownByItsOwnRight)
         EXPECT_TRUE(gorunur(QStringLiteral("GrubaGoreHaftalikDersProgrami"))) << kullanici;
         EXPECT_TRUE(gorunur(QStringLiteral("SnavSonuListesi1"))) << kullanici;
         EXPECT_FALSE(gorunur(QStringLiteral("SnavBaarListesi1"))) << kullanici;
+    }
+}
+
+// "Kasa" comes after "Sabitler" and "Muhasebe" among the top-level menus; its
+// three items go together with the cash-entry right.
+TEST_F(AnaMenu, CashMenuTakesItsPlaceAndItsItemsGoWithTheCashEntryRight)
+{
+    const QStringList sira{"Kayt1",     "lmeDeerlendirme1", "statitikler1", "DersProgrami1",
+                           "Sabitler1", "Musasebe1",        "Kasa1",        "WEBSayfalari1",
+                           "SMS1",      "ifreAyarlar1",     "MenuAraclar",  "Notlar1",
+                           "Yardm1"};
+    QStringList ustler;
+    for (QAction* a : ana->MainMenu1->actions())
+        if (sira.contains(a->objectName()))
+            ustler << a->objectName();
+    QStringList beklenen;
+    for (const QString& ad : sira)
+        if (ustler.contains(ad))
+            beklenen << ad;
+    EXPECT_TRUE(ustler.contains(QStringLiteral("Kasa1")));
+    EXPECT_EQ(ustler, beklenen);
+    QAction* kasa = anaMenuOgesi(ana->MainMenu1, QStringLiteral("Kasa1"));
+    ASSERT_NE(kasa, nullptr);
+    EXPECT_EQ(kasa->text(), QStringLiteral("Kasa"));
+    EXPECT_EQ(kasa->property("Tag").toInt(), kAgacMenusuTag);
+
+    const QStringList ogeler{"GelirGirii1", "GiderGirii1", "KasaTanm1"};
+    const QStringList basliklar{U("Gelir Girişi"), U("Gider Girişi"), U("Kasa Tanımı")};
+    for (int i = 0; i < ogeler.size(); ++i)
+        EXPECT_EQ(anaMenuOgesi(ana->MainMenu1, ogeler[i])->text(), basliklar[i]);
+    const struct {
+        QStringList yetkiler;
+        bool menu, ogeler;
+    } durumlar[] = {
+        {{}, false, false},
+        {{"KASA"}, true, false},
+        {{"KASAKAYITGORME"}, false, true},
+        {{"KASA", "kasakayitgorme"}, true, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yetkiler.join(QLatin1Char(',')).toStdString());
+        girisYap(QStringLiteral("AHMET"), d.yetkiler);
+        EXPECT_EQ(gorunur(QStringLiteral("Kasa1")), d.menu);
+        for (const QString& oge : ogeler)
+            EXPECT_EQ(gorunur(oge), d.ogeler) << oge.toStdString();
     }
 }
 
@@ -480,6 +526,25 @@ TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemA
         EXPECT_EQ(kurs::students::F_OgrenciF, nullptr);
         EXPECT_EQ(kurs::enrolments::F_OgrenciDersF, nullptr);
         EXPECT_EQ(kurs::courses::K_GrupF, nullptr);
+    }
+}
+
+TEST_F(AnaMenuVerisi, CashIncomeAndExpenseOpenTheCashFormInTheirModeAndClearItAfter)
+{
+    const struct {
+        const char* oge;
+        const char* mod;
+    } durumlar[] = {{"GelirGirii1", "GELİR"}, {"GiderGirii1", "GİDER"}};
+    for (const auto& d : durumlar) {
+        QString mod;
+        presenter.answerModal([&mod](QDialog&) {
+            mod = kurs::data::KasaIslemTuru;
+            return platform::ui::mrCancel;
+        });
+        anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(d.oge))->trigger();
+        EXPECT_EQ(presenter.last().className, QStringLiteral("kurs::accounting::TK_KasaF")) << d.oge;
+        EXPECT_EQ(mod, U(d.mod)) << d.oge;
+        EXPECT_TRUE(kurs::data::KasaIslemTuru.isEmpty()) << d.oge;
     }
 }
 
