@@ -4,6 +4,8 @@
 #include <QHash>
 
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/plan/TK_TaksitF.h"
+#include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
 
@@ -15,6 +17,7 @@ using Gosterici = std::function<void(QWidget*)>;
 const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
+        {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
     };
     return tablo;
 }
