@@ -32,8 +32,8 @@
 
 namespace kurs::accounting::plan {
 
-using kurs::components::TVNFormHeader;
 using kurs::components::TVnDateEdit;
+using kurs::components::TVNFormHeader;
 using kurs::components::TVnWinButton;
 using platform::ui::OpenFormRegistry;
 
@@ -111,14 +111,15 @@ void TK_TaksitF::kontrolleriKur()
     Label3 = etiket(this, "Label3", "Taksit Adedi : ");
     ComboBox1 = secimKutusu(this, "ComboBox1", adetler, 2, true);
     Label4 = etiket(this, "Label4", "Ay Aralığı : ");
-    ComboBox2 = secimKutusu(this, "ComboBox2", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0,
-                            false);
+    ComboBox2 = secimKutusu(this, "ComboBox2",
+                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0, false);
     Label5 = etiket(this, "Label5", "Minimum Küsur : ");
     CurrencyEdit2 = new TParaKutusu(this);
     CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setAzamiUzunluk(10);
     Label6 = etiket(this, "Label6", "Küsüratı  : ");
-    ComboBox3 = secimKutusu(this, "ComboBox3", {QStringLiteral("İlk aya"), QStringLiteral("Son aya")}, 0, false);
+    ComboBox3 =
+        secimKutusu(this, "ComboBox3", {QStringLiteral("İlk aya"), QStringLiteral("Son aya")}, 0, false);
     Label7 = etiket(this, "Label7", "ekle");
     Label10 = etiket(this, "Label10", "Açıklama : ");
     Edit1 = new QLineEdit(this);
@@ -131,7 +132,8 @@ void TK_TaksitF::kontrolleriKur()
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setText(QStringLiteral("Taksitlendir"));
     BitBtn1->setToolTip(QStringLiteral("Taksitlendirme Yap"));
-    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { m_senetModu ? Taksitlendir3() : BitBtn1Click(); });
+    connect(BitBtn1, &QAbstractButton::clicked, this,
+            [this] { m_senetModu ? Taksitlendir3() : BitBtn1Click(); });
     BitBtn2 = new TVnWinButton(this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setText(QStringLiteral("İptal"));
@@ -152,8 +154,9 @@ void TK_TaksitF::kontrolleriKur()
     Label10->setBuddy(Edit1);
 
     // Enter walks these fields as Tab does.
-    for (QWidget* w : std::initializer_list<QWidget*>{CurrencyEdit1, CurrencyEdit3, ComboKasa, DateEdit1, ComboBox1,
-                                                      ComboBox1->lineEdit(), ComboBox2, CurrencyEdit2, ComboBox3})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CurrencyEdit1, CurrencyEdit3, ComboKasa, DateEdit1, ComboBox1,
+                                         ComboBox1->lineEdit(), ComboBox2, CurrencyEdit2, ComboBox3})
         w->installEventFilter(this);
     connect(CurrencyEdit3, &QDoubleSpinBox::valueChanged, this, [this] { kasaDurumunuAyarla(); });
 }
@@ -208,9 +211,12 @@ QString TK_TaksitF::IniDosyasi()
 void TK_TaksitF::degerleriYukle()
 {
     const platform::files::IniFile ini(IniDosyasi());
-    CurrencyEdit2->setValue(ini.readFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->value()));
-    ComboBox1->setCurrentText(ini.readString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText()));
-    CurrencyEdit1->setValue(ini.readFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->value()));
+    CurrencyEdit2->setValue(
+        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->value()));
+    ComboBox1->setCurrentText(
+        ini.readString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText()));
+    CurrencyEdit1->setValue(
+        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->value()));
     const int yer = ini.readInteger(kBolum, QStringLiteral("ComboBox3.ItemIndex"), ComboBox3->currentIndex());
     if (yer >= 0 && yer < ComboBox3->count())
         ComboBox3->setCurrentIndex(yer);

@@ -25,7 +25,8 @@ namespace kurs::accounting::plan {
 
 class TParaKutusu;
 
-inline const QString kMakbuzSorusu = QStringLiteral("Peşin ödenen tutar için makbuz yazdırmak istiyor musunuz?");
+inline const QString kMakbuzSorusu =
+    QStringLiteral("Peşin ödenen tutar için makbuz yazdırmak istiyor musunuz?");
 
 class TK_TaksitF : public platform::ui::BaseDialog {
     Q_OBJECT
@@ -50,7 +51,7 @@ class TK_TaksitF : public platform::ui::BaseDialog {
     TParaKutusu* CurrencyEdit2;
     QLabel* Label6; // "Küsüratı  : "
     QComboBox* ComboBox3;
-    QLabel* Label7; // "ekle"
+    QLabel* Label7;  // "ekle"
     QLabel* Label10; // "Açıklama : "
     QLineEdit* Edit1;
     QCheckBox* CheckBoxSonGun;

@@ -55,12 +55,14 @@ using kurs::accounting::HareketDegisikligi;
 
 HareketDegisikligi pesinatSatiri(const TaksitGirdisi& g, double pesinat, bool alacak)
 {
-    QList<AlanDegeri> alanlar{{QStringLiteral("OZELKODU"), QStringLiteral("Peşinat")},
-                              {QStringLiteral("TUTARTURU"), alacak ? QStringLiteral("0") : QStringLiteral("1")}};
+    QList<AlanDegeri> alanlar{
+        {QStringLiteral("OZELKODU"), QStringLiteral("Peşinat")},
+        {QStringLiteral("TUTARTURU"), alacak ? QStringLiteral("0") : QStringLiteral("1")}};
     if (alacak)
         alanlar << AlanDegeri{QStringLiteral("ISLEMTURU"), QStringLiteral("Nakit")};
     alanlar << AlanDegeri{QStringLiteral("TARIH"), g.bugun} << AlanDegeri{QStringLiteral("VADE"), g.bugun}
-            << AlanDegeri{QStringLiteral("TUTAR"), pesinat} << AlanDegeri{QStringLiteral("ODEDI"), QStringLiteral("0")}
+            << AlanDegeri{QStringLiteral("TUTAR"), pesinat}
+            << AlanDegeri{QStringLiteral("ODEDI"), QStringLiteral("0")}
             << AlanDegeri{QStringLiteral("KASA_ADI"), g.kasa};
     return HareketDegisikligi::ekle(alanlar);
 }
@@ -159,7 +161,8 @@ SenetPlaniSonucu SenetPlaniHazirla(const TaksitGirdisi& g)
         return {{}, bolum.red};
     SenetPlaniSonucu sonuc;
     for (int i = 0; i < bolum.tutarlar.size(); ++i)
-        sonuc.senetler << SenetSatiri{i + 1, TaksitVadesi(g.ilkVade, i, g.ayAraligi, g.vade), bolum.tutarlar[i]};
+        sonuc.senetler << SenetSatiri{i + 1, TaksitVadesi(g.ilkVade, i, g.ayAraligi, g.vade),
+                                      bolum.tutarlar[i]};
     return sonuc;
 }
 

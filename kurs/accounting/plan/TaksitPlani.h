@@ -68,9 +68,12 @@ struct PlanReddi {
 inline const QString kKusuratYokMesaji = QStringLiteral("Küsürat miktarını girmediniz");
 inline const QString kSenetKusuratYokMesaji = QStringLiteral("Küsurat miktarını girmediniz.");
 inline const QString kAdetHataMesaji = QStringLiteral("Taksit adedi 1 ile 12 arasında olmalıdır.");
-inline const QString kKusuratBuyukMesaji = QStringLiteral("Küsurat miktarı bir taksit tutarından büyük olamaz.");
-inline const QString kPesinatMesaji = QStringLiteral("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!");
-inline const QString kOgrenciKartiYokMesaji = QStringLiteral("Taksitlendirme için öğrenci kartı açık olmalıdır.");
+inline const QString kKusuratBuyukMesaji =
+    QStringLiteral("Küsurat miktarı bir taksit tutarından büyük olamaz.");
+inline const QString kPesinatMesaji =
+    QStringLiteral("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!");
+inline const QString kOgrenciKartiYokMesaji =
+    QStringLiteral("Taksitlendirme için öğrenci kartı açık olmalıdır.");
 
 struct TaksitPlaniSonucu {
     kurs::accounting::HareketPlani plan; // empty when refused

@@ -32,6 +32,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/BaseDialog.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -175,8 +176,8 @@ TEST_F(TaksitFormuPenceresi, EnterMovesTheFocusOn)
     TK_TaksitF f;
     f.show();
     QApplication::setActiveWindow(&f);
-    const QList<QWidget*> sira{f.CurrencyEdit1, f.CurrencyEdit3, f.ComboKasa, f.DateEdit1, f.ComboBox1,
-                               f.ComboBox2,     f.CurrencyEdit2, f.ComboBox3};
+    const QList<QWidget*> sira{f.CurrencyEdit1, f.CurrencyEdit3, f.ComboKasa,     f.DateEdit1,
+                               f.ComboBox1,     f.ComboBox2,     f.CurrencyEdit2, f.ComboBox3};
     f.CurrencyEdit3->setValue(10); // the box takes the focus only while enabled
     for (int i = 0; i + 1 < sira.size(); ++i) {
         sira[i]->setFocus();
@@ -204,8 +205,9 @@ TEST_F(TaksitFormuPenceresi, NoteModeFillsTheNoteTableAndHidesTheDownPayment)
     f.DateEdit1->setTarih(QDate(2026, 1, 31));
     f.BitBtn1->click();
     // Step 25 works as 20: 240 each, the last 280; 31 Jan and 28 Feb 2026 are Saturdays.
-    EXPECT_EQ(senet.satirlar(), (QStringList{QStringLiteral("1/2026-02-02/240"), QStringLiteral("2/2026-03-02/240"),
-                                             QStringLiteral("3/2026-03-31/240"), QStringLiteral("4/2026-04-30/280")}));
+    EXPECT_EQ(senet.satirlar(),
+              (QStringList{QStringLiteral("1/2026-02-02/240"), QStringLiteral("2/2026-03-02/240"),
+                           QStringLiteral("3/2026-03-31/240"), QStringLiteral("4/2026-04-30/280")}));
     EXPECT_EQ(f.modalResult(), platform::ui::mrOk);
 }
 
@@ -262,8 +264,9 @@ class TaksitFormu : public ::testing::Test {
                   U("INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (2, 'Merkez')")});
         modul = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();
-        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
-                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         D_Genel = modul.get();
         modul->Varsayilan();
         kurs::data::TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 7"));
@@ -285,7 +288,10 @@ class TaksitFormu : public ::testing::Test {
         kurs::data::FaturaTaksitModu = false;
     }
 
-    void calistir(const QStringList& komutlar) { platform::db::testing::runCommitted(scratch.params(), komutlar); }
+    void calistir(const QStringList& komutlar)
+    {
+        platform::db::testing::runCommitted(scratch.params(), komutlar);
+    }
     QVariant deger(const QString& sql) { return platform::db::testing::valueSeen(scratch.params(), sql); }
 
     // The student's movements as another desk sees them, in key order:
@@ -293,20 +299,22 @@ class TaksitFormu : public ::testing::Test {
     QStringList hareketler(qint64 ogrenci = kOgrenci)
     {
         QStringList satirlar;
-        const int adet = deger(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE BLCARIKODU = %1 AND KARTTIPI = "
-                                              "'KURSIYER' AND ADI = 'Ayşe'")
-                                   .arg(ogrenci))
-                             .toInt();
+        const int adet =
+            deger(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE BLCARIKODU = %1 AND KARTTIPI = "
+                                 "'KURSIYER' AND ADI = 'Ayşe'")
+                      .arg(ogrenci))
+                .toInt();
         for (int i = 0; i < adet; ++i)
-            satirlar << deger(QStringLiteral("SELECT OZELKODU || '/' || TUTARTURU || '/' || COALESCE(ISLEMTURU, '') "
-                                             "|| '/' || VADE || '/' || CAST(TUTAR AS NUMERIC(18,2)) || '/' || ODEDI "
-                                             "|| '/' || COALESCE(KASA_ADI, '') || '/' || COALESCE(ACIKLAMA, '') "
-                                             "|| '/' || IIF(TARIH = CURRENT_DATE, 'bugün', 'başka') "
-                                             "FROM ODEME WHERE BLCARIKODU = %1 AND KARTTIPI = 'KURSIYER' "
-                                             "ORDER BY BLODEMEKODU ROWS %2 TO %2")
+            satirlar << deger(QStringLiteral(
+                                  "SELECT OZELKODU || '/' || TUTARTURU || '/' || COALESCE(ISLEMTURU, '') "
+                                  "|| '/' || VADE || '/' || CAST(TUTAR AS NUMERIC(18,2)) || '/' || ODEDI "
+                                  "|| '/' || COALESCE(KASA_ADI, '') || '/' || COALESCE(ACIKLAMA, '') "
+                                  "|| '/' || IIF(TARIH = CURRENT_DATE, 'bugün', 'başka') "
+                                  "FROM ODEME WHERE BLCARIKODU = %1 AND KARTTIPI = 'KURSIYER' "
+                                  "ORDER BY BLODEMEKODU ROWS %2 TO %2")
                                   .arg(ogrenci)
                                   .arg(i + 1))
-                             .toString();
+                            .toString();
         return satirlar;
     }
     int odemeSayisi() { return deger(QStringLiteral("SELECT COUNT(*) FROM ODEME")).toInt(); }
@@ -337,7 +345,11 @@ class TaksitFormu : public ::testing::Test {
 
 TEST_F(TaksitFormu, PlanWritesTheDownPaymentPairAndTheInstalmentsOfTheCardsStudent)
 {
+    // Opened from the invoice form, which closes with the plan.
     kurs::data::FaturaTaksitModu = true;
+    platform::ui::BaseDialog fatura;
+    fatura.setObjectName(QStringLiteral("K_FaturaF"));
+    fatura.show();
     planla(3000.5, 500, "6", 1);
     EXPECT_TRUE(form->ComboKasa->isEnabled());
     form->ComboKasa->setCurrentText(QStringLiteral("Merkez"));
@@ -345,18 +357,20 @@ TEST_F(TaksitFormu, PlanWritesTheDownPaymentPairAndTheInstalmentsOfTheCardsStude
     form->BitBtn1->click();
 
     const QString b = U("/bugün");
-    EXPECT_EQ(hareketler(),
-              (QStringList{U("Peşinat/1/Evrak/") + QDate::currentDate().toString(Qt::ISODate) + U("/500.00/0/Merkez/") + b,
-                           U("Peşinat/0/Nakit/") + QDate::currentDate().toString(Qt::ISODate) + U("/500.00/0/Merkez/") + b,
-                           U("Taksit/1/Evrak/2026-03-10/420.50/0//Kurs ücreti") + b,
-                           U("Taksit/1/Evrak/2026-04-10/416.00/0//Kurs ücreti") + b,
-                           U("Taksit/1/Evrak/2026-05-10/416.00/0//Kurs ücreti") + b,
-                           U("Taksit/1/Evrak/2026-06-10/416.00/0//Kurs ücreti") + b,
-                           U("Taksit/1/Evrak/2026-07-10/416.00/0//Kurs ücreti") + b,
-                           U("Taksit/1/Evrak/2026-08-10/416.00/0//Kurs ücreti") + b}));
-    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT SUM(TUTAR) FROM ODEME WHERE BLCARIKODU = 7 AND OZELKODU = 'Taksit'"))
-                         .toDouble(),
-                     2500.5);
+    EXPECT_EQ(hareketler(), (QStringList{U("Peşinat/1/Evrak/") + QDate::currentDate().toString(Qt::ISODate) +
+                                             U("/500.00/0/Merkez/") + b,
+                                         U("Peşinat/0/Nakit/") + QDate::currentDate().toString(Qt::ISODate) +
+                                             U("/500.00/0/Merkez/") + b,
+                                         U("Taksit/1/Evrak/2026-03-10/420.50/0//Kurs ücreti") + b,
+                                         U("Taksit/1/Evrak/2026-04-10/416.00/0//Kurs ücreti") + b,
+                                         U("Taksit/1/Evrak/2026-05-10/416.00/0//Kurs ücreti") + b,
+                                         U("Taksit/1/Evrak/2026-06-10/416.00/0//Kurs ücreti") + b,
+                                         U("Taksit/1/Evrak/2026-07-10/416.00/0//Kurs ücreti") + b,
+                                         U("Taksit/1/Evrak/2026-08-10/416.00/0//Kurs ücreti") + b}));
+    EXPECT_DOUBLE_EQ(
+        deger(QStringLiteral("SELECT SUM(TUTAR) FROM ODEME WHERE BLCARIKODU = 7 AND OZELKODU = 'Taksit'"))
+            .toDouble(),
+        2500.5);
     // The other student's row is untouched; no row without an owner.
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE BLCARIKODU = 8")).toInt(), 1);
     EXPECT_EQ(odemeSayisi(), 9);
@@ -368,6 +382,7 @@ TEST_F(TaksitFormu, PlanWritesTheDownPaymentPairAndTheInstalmentsOfTheCardsStude
     EXPECT_EQ(modul->Odeme_Ds.fieldValue(QStringLiteral("OZELKODU")).toString(), U("Peşinat"));
     EXPECT_EQ(modul->Odeme_Ds.fieldValue(QStringLiteral("TUTARTURU")).toString(), QStringLiteral("0"));
     EXPECT_FALSE(kurs::data::FaturaTaksitModu);
+    EXPECT_FALSE(fatura.isVisible());
     EXPECT_EQ(form->modalResult(), platform::ui::mrOk);
 }
 
@@ -414,12 +429,14 @@ TEST_F(TaksitFormu, RefusedPlansWriteNothing)
         {"no step", 1000, 0, "3", 0, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
         {"step below 1", 1000, 0, "3", 0.5, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
         {"count 0", 1000, 0, "0", 10, true, "Taksit adedi 1 ile 12 arasında olmalıdır.", "ComboBox1"},
-        {"count typed as text", 1000, 0, "iki", 10, true, "Taksit adedi 1 ile 12 arasında olmalıdır.", "ComboBox1"},
+        {"count typed as text", 1000, 0, "iki", 10, true, "Taksit adedi 1 ile 12 arasında olmalıdır.",
+         "ComboBox1"},
         {"down payment as large as the amount", 900, 900, "3", 10, true,
          "Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!", "CurrencyEdit3"},
         {"step larger than an instalment", 900, 0, "3", 1000, true,
          "Küsurat miktarı bir taksit tutarından büyük olamaz.", "CurrencyEdit2"},
-        {"no student card", 1000, 100, "3", 10, false, "Taksitlendirme için öğrenci kartı açık olmalıdır.", "CurrencyEdit1"},
+        {"no student card", 1000, 100, "3", 10, false, "Taksitlendirme için öğrenci kartı açık olmalıdır.",
+         "CurrencyEdit1"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);

@@ -17,8 +17,8 @@ TEST(KusuratAdimi, StepIsCutToItsLeadingDigit)
 {
     const struct {
         double yazilan, adim;
-    } durumlar[] = {{7, 7},     {10, 10},   {25, 20},   {250, 200},  {999, 900}, {1500, 1000},
-                    {1000, 1000}, {9.5, 9}, {0.5, 0},   {0, 0},      {-5, 0}};
+    } durumlar[] = {{7, 7},       {10, 10}, {25, 20}, {250, 200}, {999, 900}, {1500, 1000},
+                    {1000, 1000}, {9.5, 9}, {0.5, 0}, {0, 0},     {-5, 0}};
     for (const auto& d : durumlar)
         EXPECT_DOUBLE_EQ(KusuratAdimi(d.yazilan), d.adim) << d.yazilan;
 }
@@ -28,8 +28,14 @@ TEST(TaksitAdedi, OnlyAWholeNumberFromOneToTwelveIsACount)
     const struct {
         const char* metin;
         std::optional<int> adet;
-    } durumlar[] = {{"1", 1}, {"3", 3},           {" 12 ", 12},         {"0", std::nullopt},
-                    {"13", std::nullopt}, {"-2", std::nullopt}, {"2,5", std::nullopt}, {"", std::nullopt},
+    } durumlar[] = {{"1", 1},
+                    {"3", 3},
+                    {" 12 ", 12},
+                    {"0", std::nullopt},
+                    {"13", std::nullopt},
+                    {"-2", std::nullopt},
+                    {"2,5", std::nullopt},
+                    {"", std::nullopt},
                     {"üç", std::nullopt}};
     for (const auto& d : durumlar)
         EXPECT_EQ(TaksitAdedi(U(d.metin)), d.adet) << d.metin;
@@ -185,16 +191,54 @@ TEST(TaksitPlani, RefusalsComeBeforeAnyRow)
         bool kartAcik;
         PlanReddi red;
     } durumlar[] = {
-        {"no student card", [](TaksitGirdisi&) {}, false, {U("Taksitlendirme için öğrenci kartı açık olmalıdır."), RedAlani::Yok}},
-        {"no step", [](TaksitGirdisi& g) { g.kusurat = 0; }, true, {U("Küsürat miktarını girmediniz"), RedAlani::Kusurat}},
-        {"step below 1", [](TaksitGirdisi& g) { g.kusurat = 0.5; }, true, {U("Küsürat miktarını girmediniz"), RedAlani::Kusurat}},
-        {"count 0", [](TaksitGirdisi& g) { g.adet = QStringLiteral("0"); }, true, {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
-        {"count 13", [](TaksitGirdisi& g) { g.adet = QStringLiteral("13"); }, true, {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
-        {"count not a number", [](TaksitGirdisi& g) { g.adet = QStringLiteral("x"); }, true, {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
-        {"down payment equal to the amount", [](TaksitGirdisi& g) { g.pesinat = 3000; }, true, {U("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!"), RedAlani::Pesinat}},
-        {"down payment above the amount", [](TaksitGirdisi& g) { g.pesinat = 3000.01; }, true, {U("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!"), RedAlani::Pesinat}},
-        {"no amount", [](TaksitGirdisi& g) { g.tutar = 0; g.pesinat = 0; }, true, {U("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!"), RedAlani::Pesinat}},
-        {"step larger than an instalment", [](TaksitGirdisi& g) { g.tutar = 900; g.pesinat = 0; g.adet = QStringLiteral("3"); g.kusurat = 1000; }, true, {U("Küsurat miktarı bir taksit tutarından büyük olamaz."), RedAlani::Kusurat}},
+        {"no student card",
+         [](TaksitGirdisi&) {},
+         false,
+         {U("Taksitlendirme için öğrenci kartı açık olmalıdır."), RedAlani::Yok}},
+        {"no step",
+         [](TaksitGirdisi& g) { g.kusurat = 0; },
+         true,
+         {U("Küsürat miktarını girmediniz"), RedAlani::Kusurat}},
+        {"step below 1",
+         [](TaksitGirdisi& g) { g.kusurat = 0.5; },
+         true,
+         {U("Küsürat miktarını girmediniz"), RedAlani::Kusurat}},
+        {"count 0",
+         [](TaksitGirdisi& g) { g.adet = QStringLiteral("0"); },
+         true,
+         {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
+        {"count 13",
+         [](TaksitGirdisi& g) { g.adet = QStringLiteral("13"); },
+         true,
+         {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
+        {"count not a number",
+         [](TaksitGirdisi& g) { g.adet = QStringLiteral("x"); },
+         true,
+         {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
+        {"down payment equal to the amount",
+         [](TaksitGirdisi& g) { g.pesinat = 3000; },
+         true,
+         {U("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!"), RedAlani::Pesinat}},
+        {"down payment above the amount",
+         [](TaksitGirdisi& g) { g.pesinat = 3000.01; },
+         true,
+         {U("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!"), RedAlani::Pesinat}},
+        {"no amount",
+         [](TaksitGirdisi& g) {
+             g.tutar = 0;
+             g.pesinat = 0;
+         },
+         true,
+         {U("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!"), RedAlani::Pesinat}},
+        {"step larger than an instalment",
+         [](TaksitGirdisi& g) {
+             g.tutar = 900;
+             g.pesinat = 0;
+             g.adet = QStringLiteral("3");
+             g.kusurat = 1000;
+         },
+         true,
+         {U("Küsurat miktarı bir taksit tutarından büyük olamaz."), RedAlani::Kusurat}},
     };
     for (const auto& d : durumlar) {
         TaksitGirdisi g = girdi();
@@ -221,10 +265,8 @@ TEST(SenetPlani, NotesSplitTheWholeAmountAndFollowTheDueDates)
     const SenetPlaniSonucu s = SenetPlaniHazirla(g);
     ASSERT_FALSE(s.red);
     // 31 Jan 2026 is a Saturday; 28 Feb 2026 a Saturday; 31 Mar a Tuesday; 30 Apr a Thursday.
-    const QList<SenetSatiri> beklenen{{1, {2026, 2, 2}, 240},
-                                      {2, {2026, 3, 2}, 240},
-                                      {3, {2026, 3, 31}, 240},
-                                      {4, {2026, 4, 30}, 280}};
+    const QList<SenetSatiri> beklenen{
+        {1, {2026, 2, 2}, 240}, {2, {2026, 3, 2}, 240}, {3, {2026, 3, 31}, 240}, {4, {2026, 4, 30}, 280}};
     EXPECT_EQ(s.senetler, beklenen);
 }
 
@@ -239,7 +281,11 @@ TEST(SenetPlani, NotesRefuseTheStepAndCountAsThePlanDoes)
     } durumlar[] = {
         {"no step", 0, "3", 1000, {U("Küsurat miktarını girmediniz."), RedAlani::Kusurat}},
         {"count 0", 10, "0", 1000, {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
-        {"step larger than a note", 1000, "3", 900, {U("Küsurat miktarı bir taksit tutarından büyük olamaz."), RedAlani::Kusurat}},
+        {"step larger than a note",
+         1000,
+         "3",
+         900,
+         {U("Küsurat miktarı bir taksit tutarından büyük olamaz."), RedAlani::Kusurat}},
     };
     for (const auto& d : durumlar) {
         TaksitGirdisi g = girdi();
