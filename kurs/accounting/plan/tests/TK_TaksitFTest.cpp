@@ -163,12 +163,18 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
     EXPECT_DOUBLE_EQ(f.CurrencyEdit3->value(), 0);
 }
 
-TEST_F(TaksitFormuPenceresi, HandedOverAmountIsTakenOnShow)
+TEST_F(TaksitFormuPenceresi, ShowTakesTheMainCaptionAndTheHandedOverAmount)
 {
+    QWidget ana;
+    ana.setWindowTitle(QStringLiteral("Dado - Merkez Kurs"));
+    platform::ui::OpenFormRegistry::addMainForm(&ana);
     kurs::data::TaksitlendirmeTutari = 4750.25;
     TK_TaksitF f;
     f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Dado - Merkez Kurs"));
     EXPECT_DOUBLE_EQ(f.CurrencyEdit1->value(), 4750.25);
+    EXPECT_FALSE(f.senetModu());
+    EXPECT_FALSE(f.CurrencyEdit3->isHidden());
 }
 
 TEST_F(TaksitFormuPenceresi, EnterMovesTheFocusOn)
@@ -378,6 +384,7 @@ TEST_F(TaksitFormu, PlanWritesTheDownPaymentPairAndTheInstalmentsOfTheCardsStude
     ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
     EXPECT_EQ(presenter.last().text, kMakbuzSorusu);
     EXPECT_EQ(presenter.last().defaultButton, platform::ui::mrYes);
+    EXPECT_EQ(kurs::data::appContext().SonCevap, platform::ui::mrYes);
     EXPECT_EQ(kart->makbuzYazdirmalari, 1);
     EXPECT_EQ(modul->Odeme_Ds.fieldValue(QStringLiteral("OZELKODU")).toString(), U("Peşinat"));
     EXPECT_EQ(modul->Odeme_Ds.fieldValue(QStringLiteral("TUTARTURU")).toString(), QStringLiteral("0"));
