@@ -323,6 +323,9 @@ void TK_TaksitF::reddet(const PlanReddi& red)
     case RedAlani::Pesinat:
         CurrencyEdit3->setFocus();
         break;
+    case RedAlani::IlkVade:
+        DateEdit1->setFocus();
+        break;
     case RedAlani::Yok:
         break;
     }

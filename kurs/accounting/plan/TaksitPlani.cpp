@@ -24,13 +24,15 @@ qint64 adimliTaksit(qint64 toplam, int adet, double adim, int ondalik)
     return toplam / (adimKurus * adet) * adimKurus;
 }
 
-// The step and the count, which both kinds of plan check first.
+// The step, the count and the first due date, which both kinds of plan check first.
 std::optional<PlanReddi> adimVeAdetReddi(const TaksitGirdisi& g, const QString& kusuratMesaji)
 {
     if (!(KusuratAdimi(g.kusurat) >= 1))
         return PlanReddi{kusuratMesaji, RedAlani::Kusurat};
     if (!TaksitAdedi(g.adet))
         return PlanReddi{kAdetHataMesaji, RedAlani::Adet};
+    if (!g.ilkVade.isValid())
+        return PlanReddi{kIlkVadeYokMesaji, RedAlani::IlkVade};
     return std::nullopt;
 }
 
@@ -130,8 +132,8 @@ TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool ogrenciKartiAc
 {
     if (!ogrenciKartiAcik)
         return {{}, PlanReddi{kOgrenciKartiYokMesaji}};
-    // The step first, as the form always did; then the count, which the
-    // split divides by; then what is left for the instalments.
+    // The step first, then the count, which the split divides by, and the
+    // first due date; then what is left for the instalments.
     if (auto red = adimVeAdetReddi(g, kKusuratYokMesaji))
         return {{}, red};
     const qint64 pesinatKurus = kurus(g.pesinat, g.ondalik);

@@ -57,7 +57,7 @@ struct TaksitGirdisi {
 };
 
 // The control a refusal points at.
-enum class RedAlani { Yok, Kusurat, Adet, Pesinat };
+enum class RedAlani { Yok, Kusurat, Adet, Pesinat, IlkVade };
 
 struct PlanReddi {
     QString mesaj;
@@ -67,6 +67,7 @@ struct PlanReddi {
 
 inline const QString kKusuratYokMesaji = QStringLiteral("Küsürat miktarını girmediniz");
 inline const QString kSenetKusuratYokMesaji = QStringLiteral("Küsurat miktarını girmediniz.");
+inline const QString kIlkVadeYokMesaji = QStringLiteral("İlk taksit tarihini girmediniz.");
 inline const QString kAdetHataMesaji = QStringLiteral("Taksit adedi 1 ile 12 arasında olmalıdır.");
 inline const QString kKusuratBuyukMesaji =
     QStringLiteral("Küsurat miktarı bir taksit tutarından büyük olamaz.");
@@ -83,8 +84,8 @@ struct TaksitPlaniSonucu {
 // The movement rows of the plan: the down payment's debit and credit first
 // when there is a down payment, then one open instalment per month. Refused
 // without an open student card (the rows would have no owner), for a step
-// below 1, a count that is not 1 to 12, a down payment not below the amount,
-// or a step so large that an instalment would be 0.
+// below 1, a count that is not 1 to 12, no first due date, a down payment not
+// below the amount, or a step so large that an instalment would be 0.
 TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool ogrenciKartiAcik);
 
 struct SenetSatiri {

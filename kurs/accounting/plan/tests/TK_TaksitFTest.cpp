@@ -424,26 +424,29 @@ TEST_F(TaksitFormu, CashBoxListIsOfferedWhileThereIsADownPayment)
 
 TEST_F(TaksitFormu, RefusedPlansWriteNothing)
 {
+    const QDate ilk(2026, 3, 10);
     const struct {
         const char* ad;
         double tutar, pesinat;
         const char* adet;
         double kusurat;
+        QDate ilkVade;
         bool kartAcik;
         const char* mesaj;
         const char* odak; // the control the message sends the user to
     } durumlar[] = {
-        {"no step", 1000, 0, "3", 0, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
-        {"step below 1", 1000, 0, "3", 0.5, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
-        {"count 0", 1000, 0, "0", 10, true, "Taksit adedi 1 ile 12 arasında olmalıdır.", "ComboBox1"},
-        {"count typed as text", 1000, 0, "iki", 10, true, "Taksit adedi 1 ile 12 arasında olmalıdır.",
+        {"no step", 1000, 0, "3", 0, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
+        {"step below 1", 1000, 0, "3", 0.5, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
+        {"count 0", 1000, 0, "0", 10, ilk, true, "Taksit adedi 1 ile 12 arasında olmalıdır.", "ComboBox1"},
+        {"count typed as text", 1000, 0, "iki", 10, ilk, true, "Taksit adedi 1 ile 12 arasında olmalıdır.",
          "ComboBox1"},
-        {"down payment as large as the amount", 900, 900, "3", 10, true,
+        {"no first due date", 1000, 0, "3", 10, {}, true, "İlk taksit tarihini girmediniz.", "DateEdit1"},
+        {"down payment as large as the amount", 900, 900, "3", 10, ilk, true,
          "Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!", "CurrencyEdit3"},
-        {"step larger than an instalment", 900, 0, "3", 1000, true,
+        {"step larger than an instalment", 900, 0, "3", 1000, ilk, true,
          "Küsurat miktarı bir taksit tutarından büyük olamaz.", "CurrencyEdit2"},
-        {"no student card", 1000, 100, "3", 10, false, "Taksitlendirme için öğrenci kartı açık olmalıdır.",
-         "CurrencyEdit1"},
+        {"no student card", 1000, 100, "3", 10, ilk, false,
+         "Taksitlendirme için öğrenci kartı açık olmalıdır.", "CurrencyEdit1"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -451,6 +454,7 @@ TEST_F(TaksitFormu, RefusedPlansWriteNothing)
             kart.reset();
         presenter.clear();
         planla(d.tutar, d.pesinat, d.adet, d.kusurat);
+        form->DateEdit1->setTarih(d.ilkVade);
         form->CurrencyEdit1->setFocus();
         form->BitBtn1->click();
         ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);

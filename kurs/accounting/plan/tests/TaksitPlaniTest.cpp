@@ -230,6 +230,10 @@ TEST(TaksitPlani, RefusalsComeBeforeAnyRow)
          },
          true,
          {U("Peşinat tutarı taksit tutarından yüksek veya aynı olamaz!"), RedAlani::Pesinat}},
+        {"no first due date",
+         [](TaksitGirdisi& g) { g.ilkVade = QDate(); },
+         true,
+         {U("İlk taksit tarihini girmediniz."), RedAlani::IlkVade}},
         {"step larger than an instalment",
          [](TaksitGirdisi& g) {
              g.tutar = 900;
@@ -270,21 +274,25 @@ TEST(SenetPlani, NotesSplitTheWholeAmountAndFollowTheDueDates)
     EXPECT_EQ(s.senetler, beklenen);
 }
 
-TEST(SenetPlani, NotesRefuseTheStepAndCountAsThePlanDoes)
+TEST(SenetPlani, NotesRefuseTheStepCountAndDateAsThePlanDoes)
 {
+    const QDate ilk(2026, 3, 10);
     const struct {
         const char* ad;
         double kusurat;
         const char* adet;
         double tutar;
+        QDate ilkVade;
         PlanReddi red;
     } durumlar[] = {
-        {"no step", 0, "3", 1000, {U("Küsurat miktarını girmediniz."), RedAlani::Kusurat}},
-        {"count 0", 10, "0", 1000, {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
+        {"no step", 0, "3", 1000, ilk, {U("Küsurat miktarını girmediniz."), RedAlani::Kusurat}},
+        {"count 0", 10, "0", 1000, ilk, {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
+        {"no first due date", 10, "3", 1000, {}, {U("İlk taksit tarihini girmediniz."), RedAlani::IlkVade}},
         {"step larger than a note",
          1000,
          "3",
          900,
+         ilk,
          {U("Küsurat miktarı bir taksit tutarından büyük olamaz."), RedAlani::Kusurat}},
     };
     for (const auto& d : durumlar) {
@@ -292,6 +300,7 @@ TEST(SenetPlani, NotesRefuseTheStepAndCountAsThePlanDoes)
         g.kusurat = d.kusurat;
         g.adet = QLatin1String(d.adet);
         g.tutar = d.tutar;
+        g.ilkVade = d.ilkVade;
         const SenetPlaniSonucu s = SenetPlaniHazirla(g);
         ASSERT_TRUE(s.red) << d.ad;
         EXPECT_EQ(*s.red, d.red) << d.ad;
