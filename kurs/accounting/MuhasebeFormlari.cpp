@@ -9,6 +9,7 @@
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
 #include "kurs/accounting/movements/TK_OdemeF.h"
+#include "kurs/accounting/plan/TK_TaksitF.h"
 #include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
@@ -38,6 +39,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_OdemeF"), modal<TK_OdemeF>},
         {QStringLiteral("TK_KasaF"), modal<TK_KasaF>},
         {QStringLiteral("TK_BakiyeGosterF"), modal<TK_BakiyeGosterF>},
+        {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
     };
     return tablo;
 }
