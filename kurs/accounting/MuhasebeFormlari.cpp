@@ -4,6 +4,9 @@
 #include <QHash>
 
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/payments/TK_TaksitOdemeF.h"
+#include "kurs/accounting/payments/TK_TopluOdemeF.h"
+#include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
 
@@ -15,6 +18,8 @@ using Gosterici = std::function<void(QWidget*)>;
 const QHash<QString, Gosterici>& formlar()
 {
     static const QHash<QString, Gosterici> tablo = {
+        {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
+        {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
     };
     return tablo;
 }

@@ -115,6 +115,14 @@ OdemePlaniYaniti TaksitOdemePlani(const TaksitOdemesi& o)
     return y;
 }
 
+QStringList FazlaOdemeSorgusu()
+{
+    return {QStringLiteral("SELECT * FROM ODEME"),
+            QStringLiteral(" WHERE OZELKODU = 'Taksit' AND TUTARTURU = 1 AND ODEDI = 0 "
+                           " AND BLCARIKODU=:BLCARIKODU AND KARTTIPI='KURSIYER'"
+                           " AND BLODEMEKODU<>:BLODEMEKODU AND TUTAR>=:FAZLA")};
+}
+
 OdemePlaniYaniti TopluOdemePlani(const TopluOdeme& o)
 {
     using Odak = OdemePlaniYaniti::Odak;
@@ -137,7 +145,7 @@ OdemePlaniYaniti TopluOdemePlani(const TopluOdeme& o)
 
     // Walk the open instalments in list order until the amount is spent; the
     // one it runs out in is lowered to what is left of it.
-    QList<AcikTaksitSatiri> odenenler;
+    QList<AcikTaksitSatiri>& odenenler = y.odenenler;
     double kalanPara = A0;
     double kalan = 0;
     for (const AcikTaksitSatiri& t : o.taksitler) {

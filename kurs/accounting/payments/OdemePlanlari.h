@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "kurs/accounting/core/HareketPlani.h"
 
@@ -52,9 +53,16 @@ struct TaksitOdemesi {
 // The excess of a payment over its instalment (0 when there is none), rounded.
 double FazlaTutar(double taksit, double odenen, int ondalik);
 
+struct AcikTaksitSatiri {
+    qint64 anahtar = 0;
+    double tutar = 0;
+};
+
 // A plan, or the refusal that stops the action (nothing written).
 struct OdemePlaniYaniti {
     HareketPlani plan;
+    // Bulk payment: each instalment paid with the amount paid on it, in order.
+    QList<AcikTaksitSatiri> odenenler;
     QString ret;
     // Bulk payment: the control the refusal points at.
     enum class Odak { Yok, Vade, Tur, Tutar } odak = Odak::Yok;
@@ -65,10 +73,10 @@ struct OdemePlaniYaniti {
 // receipt is for).
 OdemePlaniYaniti TaksitOdemePlani(const TaksitOdemesi& o);
 
-struct AcikTaksitSatiri {
-    qint64 anahtar = 0;
-    double tutar = 0;
-};
+// The student's other open instalments that can take an excess, with the
+// student's key, the paid row's key and the excess bound as :BLCARIKODU,
+// :BLODEMEKODU and :FAZLA.
+QStringList FazlaOdemeSorgusu();
 
 struct TopluOdeme {
     // The open instalments in the card's list order.
