@@ -148,12 +148,13 @@ OdemePlaniYaniti TopluOdemePlani(const TopluOdeme& o)
     QList<AcikTaksitSatiri>& odenenler = y.odenenler;
     double kalanPara = A0;
     double kalan = 0;
+    qint64 dusurulen = 0; // the instalment lowered to what was left of the amount
     for (const AcikTaksitSatiri& t : o.taksitler) {
         if (!pozitif(kalanPara, d))
             break;
         const double tutar = ParaYuvarla(t.tutar, d);
         if (tutar > kalanPara && !ParaEsit(tutar, kalanPara, d)) {
-            y.plan << HareketDegisikligi::duzenle(t.anahtar, {A("TUTAR", kalanPara)});
+            dusurulen = t.anahtar;
             odenenler << AcikTaksitSatiri{t.anahtar, kalanPara};
             kalan = ParaYuvarla(tutar - kalanPara, d);
             break;
@@ -173,8 +174,15 @@ OdemePlaniYaniti TopluOdemePlani(const TopluOdeme& o)
                                             A("ISLEMTURU", QStringLiteral("Evrak")),
                                             A("TUTARTURU", QStringLiteral("1")), A("ODEDI", QStringLiteral("0")),
                                             A("TUTAR", kalan)});
-    for (const AcikTaksitSatiri& t : odenenler)
-        y.plan << HareketDegisikligi::duzenle(t.anahtar, {A("ODEDI", QStringLiteral("1"))});
+    // Each instalment is changed once: the lowered one takes its new amount
+    // with the paid mark (a second change of a row in the same unit of work
+    // would wait on the first).
+    for (const AcikTaksitSatiri& t : odenenler) {
+        QList<AlanDegeri> alanlar{A("ODEDI", QStringLiteral("1"))};
+        if (t.anahtar == dusurulen)
+            alanlar << A("TUTAR", t.tutar);
+        y.plan << HareketDegisikligi::duzenle(t.anahtar, alanlar);
+    }
     return y;
 }
 

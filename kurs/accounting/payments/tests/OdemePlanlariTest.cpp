@@ -229,10 +229,10 @@ TEST(TopluOdemePlani, TheAmountPaysTheOpenInstalmentsInListOrder)
     const Durum durumlar[] = {
         {"700 over three of 300",
          toplu(700),
-         {QStringLiteral("edit 13: TUTAR=100.00"), kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"),
-          kTopluOdeme.arg("100.00"),
+         {kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"), kTopluOdeme.arg("100.00"),
           U("add: ISLEMTURU=Evrak ODEDI=0 OZELKODU=Taksit TARIH=10.05 TUTAR=200.00 TUTARTURU=1 VADE=01.06"),
-          QStringLiteral("edit 11: ODEDI=1"), QStringLiteral("edit 12: ODEDI=1"), QStringLiteral("edit 13: ODEDI=1")}},
+          QStringLiteral("edit 11: ODEDI=1"), QStringLiteral("edit 12: ODEDI=1"),
+          QStringLiteral("edit 13: ODEDI=1 TUTAR=100.00")}},
         {"the open total",
          toplu(900),
          {kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"),
