@@ -131,6 +131,8 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
     Rx_OgrTop = new platform::db::MemoryTable(this);
     Rx_OgrTop->setObjectName(QStringLiteral("Rx_OgrTop"));
     OgrTopAlanlariniKur(*Rx_OgrTop);
+    // Open from the start: with no row prepared a receipt prints nothing.
+    Rx_OgrTop->open();
 
     eylemleriBagla();
     yapilmayanDugmeleriKapat();
