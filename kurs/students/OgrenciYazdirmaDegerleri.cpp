@@ -9,9 +9,9 @@ using platform::db::FieldType;
 
 namespace {
 
-const char* const kTutarlar[] = {"MAKBUZTUTAR", "TAKSITBORC",  "TAKSITALACAK",     "TAKSITBAKIYE",
-                                 "GENELBORC",   "GENELALACAK", "GENELBAKIYE",      "FATURAYATABIBORC",
-                                 "FATURAEDILEN"};
+const char* const kTutarlar[] = {"MAKBUZTUTAR",  "TAKSITBORC",       "TAKSITALACAK",
+                                 "TAKSITBAKIYE", "GENELBORC",        "GENELALACAK",
+                                 "GENELBAKIYE",  "FATURAYATABIBORC", "FATURAEDILEN"};
 
 } // namespace
 
@@ -39,13 +39,17 @@ void OgrTopYaz(platform::db::MemoryTable& t, const YazdirmaDegerleri& d)
         t.setFieldValue(QStringLiteral("MAKBUZTUTAR"), d.makbuzTutari);
     }
     const kurs::data::BakiyeRakamlari& b = d.bakiye;
-    const std::pair<const char*, QVariant> degerler[] = {
-        {"TAKSITBORC", b.taksitBorc},         {"TAKSITALACAK", b.taksitAlacak},
-        {"TAKSITBAKIYE", b.taksitBakiye},     {"TAKSITBTR", b.taksitBakiyeTuru},
-        {"GENELBORC", b.genelBorc},           {"GENELALACAK", b.genelAlacak},
-        {"GENELBAKIYE", b.genelBakiye},       {"GENELBTR", b.genelBakiyeTuru},
-        {"FATURAYATABIBORC", b.faturaYaTabiBorc}, {"FATURAEDILEN", b.faturaEdilenBorc},
-        {"TUTARYAZI", d.tutarYazisi}};
+    const std::pair<const char*, QVariant> degerler[] = {{"TAKSITBORC", b.taksitBorc},
+                                                         {"TAKSITALACAK", b.taksitAlacak},
+                                                         {"TAKSITBAKIYE", b.taksitBakiye},
+                                                         {"TAKSITBTR", b.taksitBakiyeTuru},
+                                                         {"GENELBORC", b.genelBorc},
+                                                         {"GENELALACAK", b.genelAlacak},
+                                                         {"GENELBAKIYE", b.genelBakiye},
+                                                         {"GENELBTR", b.genelBakiyeTuru},
+                                                         {"FATURAYATABIBORC", b.faturaYaTabiBorc},
+                                                         {"FATURAEDILEN", b.faturaEdilenBorc},
+                                                         {"TUTARYAZI", d.tutarYazisi}};
     for (const auto& [alan, deger] : degerler)
         t.setFieldValue(QLatin1String(alan), deger);
     t.post();

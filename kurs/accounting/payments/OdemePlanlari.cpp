@@ -56,7 +56,7 @@ OdemePlaniYaniti TaksitOdemePlani(const TaksitOdemesi& o)
     const double T = ParaYuvarla(o.tutar, d);
     const double P = ParaYuvarla(o.odenen, d);
     const double R = pozitif(T - P, d) ? ParaYuvarla(T - P, d) : 0; // the rest still owed
-    const double E = FazlaTutar(T, P, d);                            // the excess
+    const double E = FazlaTutar(T, P, d);                           // the excess
     if (R > 0 && !o.kalanVadesi.isValid()) {
         y.ret = kKalanVadesiYokMesaji;
         return y;
@@ -90,27 +90,31 @@ OdemePlaniYaniti TaksitOdemePlani(const TaksitOdemesi& o)
                                         A("ODEDI", QStringLiteral("1")), A("TUTAR", odeme)});
 
     if (R > 0) {
-        y.plan << HareketDegisikligi::ekle({A("OZELKODU", kTaksit), A("TARIH", o.odemeTarihi),
-                                            A("VADE", tarih(o.kalanVadesi)), A("ISLEMTURU", QStringLiteral("Evrak")),
-                                            A("TUTAR", R), A("TUTARTURU", QStringLiteral("1")),
-                                            A("ACIKLAMA", kKalanAciklamasi), A("ODEDI", QStringLiteral("0"))});
+        y.plan << HareketDegisikligi::ekle(
+            {A("OZELKODU", kTaksit), A("TARIH", o.odemeTarihi), A("VADE", tarih(o.kalanVadesi)),
+             A("ISLEMTURU", QStringLiteral("Evrak")), A("TUTAR", R), A("TUTARTURU", QStringLiteral("1")),
+             A("ACIKLAMA", kKalanAciklamasi), A("ODEDI", QStringLiteral("0"))});
     } else if (alacak) {
         y.plan << HareketDegisikligi::ekle(
-            {A("OZELKODU", kTaksit), A("TARIH", o.odemeTarihi), A("VADE", o.bugun), A("ISLEMTURU", o.islemTuru),
-             A("KASA_ADI", kasa), A("TUTAR", E), A("TUTARTURU", QStringLiteral("0")),
+            {A("OZELKODU", kTaksit), A("TARIH", o.odemeTarihi), A("VADE", o.bugun),
+             A("ISLEMTURU", o.islemTuru), A("KASA_ADI", kasa), A("TUTAR", E),
+             A("TUTARTURU", QStringLiteral("0")),
              A("ACIKLAMA", TarihliNot(o.bugun, QStringLiteral(" Tarihli Fazla ödeme)"))),
              A("ODEDI", QStringLiteral("1"))});
     }
 
     if (dus && !secilenKapanir) {
-        y.plan << HareketDegisikligi::duzenle(o.secilenAnahtar, {A("TUTAR", ParaYuvarla(Tc - E, d))},
-                                              TarihliNot(o.bugun, QStringLiteral(" Tarihli Fazla ödeme düşüldü)")));
+        y.plan << HareketDegisikligi::duzenle(
+            o.secilenAnahtar, {A("TUTAR", ParaYuvarla(Tc - E, d))},
+            TarihliNot(o.bugun, QStringLiteral(" Tarihli Fazla ödeme düşüldü)")));
     } else if (secilenKapanir) {
-        y.plan << HareketDegisikligi::duzenle(o.secilenAnahtar, {A("ODEDI", QStringLiteral("1"))},
-                                              TarihliNot(o.bugun, QStringLiteral(" Tarihli Fazla ödeme ile ödendi)")));
+        y.plan << HareketDegisikligi::duzenle(
+            o.secilenAnahtar, {A("ODEDI", QStringLiteral("1"))},
+            TarihliNot(o.bugun, QStringLiteral(" Tarihli Fazla ödeme ile ödendi)")));
         y.plan << HareketDegisikligi::ekle({A("OZELKODU", kTaksit), A("TARIH", o.odemeTarihi),
                                             A("ISLEMTURU", o.islemTuru), A("KASA_ADI", kasa), A("TUTAR", E),
-                                            A("TUTARTURU", QStringLiteral("0")), A("ODEDI", QStringLiteral("1"))});
+                                            A("TUTARTURU", QStringLiteral("0")),
+                                            A("ODEDI", QStringLiteral("1"))});
     }
     return y;
 }
@@ -165,15 +169,15 @@ OdemePlaniYaniti TopluOdemePlani(const TopluOdeme& o)
     const QString kasa = satirKasasi(o.islemTuru, o.kasaAdi);
     for (const AcikTaksitSatiri& t : odenenler)
         if (pozitif(t.tutar, d))
-            y.plan << HareketDegisikligi::ekle({A("OZELKODU", kTaksit), A("TARIH", o.bugun), A("VADE", o.bugun),
-                                                A("KASA_ADI", kasa), A("ISLEMTURU", o.islemTuru),
-                                                A("TUTARTURU", QStringLiteral("0")), A("ODEDI", QStringLiteral("1")),
-                                                A("TUTAR", t.tutar)});
+            y.plan << HareketDegisikligi::ekle(
+                {A("OZELKODU", kTaksit), A("TARIH", o.bugun), A("VADE", o.bugun), A("KASA_ADI", kasa),
+                 A("ISLEMTURU", o.islemTuru), A("TUTARTURU", QStringLiteral("0")),
+                 A("ODEDI", QStringLiteral("1")), A("TUTAR", t.tutar)});
     if (pozitif(kalan, d))
-        y.plan << HareketDegisikligi::ekle({A("OZELKODU", kTaksit), A("TARIH", o.bugun), A("VADE", tarih(o.kalanVadesi)),
-                                            A("ISLEMTURU", QStringLiteral("Evrak")),
-                                            A("TUTARTURU", QStringLiteral("1")), A("ODEDI", QStringLiteral("0")),
-                                            A("TUTAR", kalan)});
+        y.plan << HareketDegisikligi::ekle(
+            {A("OZELKODU", kTaksit), A("TARIH", o.bugun), A("VADE", tarih(o.kalanVadesi)),
+             A("ISLEMTURU", QStringLiteral("Evrak")), A("TUTARTURU", QStringLiteral("1")),
+             A("ODEDI", QStringLiteral("0")), A("TUTAR", kalan)});
     // Each instalment is changed once: the lowered one takes its new amount
     // with the paid mark (a second change of a row in the same unit of work
     // would wait on the first).

@@ -81,8 +81,8 @@ QStringList FazlaOdemeSorgusu();
 struct TopluOdeme {
     // The open instalments in the card's list order.
     QList<AcikTaksitSatiri> taksitler;
-    double tutar = 0;   // A
-    QDate kalanVadesi;  // "Vadesi" (null: none)
+    double tutar = 0;  // A
+    QDate kalanVadesi; // "Vadesi" (null: none)
     QString islemTuru;
     QString kasaAdi;
     QDate bugun;

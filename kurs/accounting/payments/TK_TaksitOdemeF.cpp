@@ -118,7 +118,8 @@ TK_TaksitOdemeF::TK_TaksitOdemeF(QWidget* parent) : BaseDialog(parent)
     const int ondalik = kurs::data::ParaOndalik();
     const DataSet* odeme = D_Genel ? &D_Genel->Odeme_Ds : nullptr;
     const bool satirVar = odeme && odeme->isActive() && !odeme->isEmpty();
-    m_taksitTutari = satirVar ? ParaYuvarla(odeme->fieldValue(QStringLiteral("TUTAR")).toDouble(), ondalik) : 0;
+    m_taksitTutari =
+        satirVar ? ParaYuvarla(odeme->fieldValue(QStringLiteral("TUTAR")).toDouble(), ondalik) : 0;
     CalcEditOdemeTutari->setDeger(m_taksitTutari);
     CalcEditOdemeTutari->setReadOnly(!kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEDUZENLE")));
     DateIslemTarihi->setTarih(QDate::currentDate());
@@ -149,9 +150,9 @@ QWidget* TK_TaksitOdemeF::fazlaOdemePaneli()
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     const std::pair<const char*, const char*> sutunlar[] = {
-        {"OZELKODU", "Özel Kod"},   {"TARIH", "İşlem Tarihi"},  {"VADE", "Vade"},
+        {"OZELKODU", "Özel Kod"},    {"TARIH", "İşlem Tarihi"}, {"VADE", "Vade"},
         {"ISLEMTURU", "İşlem Türü"}, {"TUTAR", "İşlem Tutarı"}, {"TUTARTURU", "B/A"},
-        {"ODEDI", "Taksit Ödendi"}, {"EVRAKNO", "Evrak No"},    {"ACIKLAMA", "Açıklama"}};
+        {"ODEDI", "Taksit Ödendi"},  {"EVRAKNO", "Evrak No"},   {"ACIKLAMA", "Açıklama"}};
     for (const auto& [alan, baslik] : sutunlar)
         VNRXDBGrid1->Columns().Add(QLatin1String(alan), QString::fromUtf8(baslik), 90);
     VNRXDBGrid1->setDataSource(m_taksitlerKaynagi);
@@ -161,7 +162,8 @@ QWidget* TK_TaksitOdemeF::fazlaOdemePaneli()
                            QStringLiteral("Fazla Ödemeyi Seçilen Taksitten Düş\n"
                                           "Aktif Taksit Tutarını Ödenen tutar ile eşitle"),
                            panel);
-    VnSpeedButton2 = dugme("VnSpeedButton2", QStringLiteral("Fazla Ödeneni Alacak hareketi olarak kaydet"), panel);
+    VnSpeedButton2 =
+        dugme("VnSpeedButton2", QStringLiteral("Fazla Ödeneni Alacak hareketi olarak kaydet"), panel);
     const auto kapat = [panel] {
         if (QWidget* pencere = panel->window(); pencere != panel)
             pencere->close();
@@ -281,7 +283,8 @@ void TK_TaksitOdemeF::makbuzSor(qint64 odemeKodu)
     DataSet& odeme = D_Genel->Odeme_Ds;
     kurs::data::KonumluYenile(odeme);
     odeme.locate(kAnahtar, double(odemeKodu));
-    if (auto* kart = platform::ui::OpenFormRegistry::find<kurs::data::OgrenciKarti>(kurs::data::kOgrenciKarti)) {
+    if (auto* kart =
+            platform::ui::OpenFormRegistry::find<kurs::data::OgrenciKarti>(kurs::data::kOgrenciKarti)) {
         kart->MakbuzHazirla();
         odeme.locate(kAnahtar, double(odemeKodu));
     }

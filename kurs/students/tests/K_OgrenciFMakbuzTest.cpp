@@ -38,7 +38,10 @@ QString U(const char* s)
 // 2 and 3); the card open on the student, the print popup's routine recorded.
 class OgrenciMakbuzu : public ::testing::Test {
   protected:
-    OgrenciMakbuzu() : scratch{Engine::Server, QStringLiteral("KURS")} { platform::ui::testing::testApplication(); }
+    OgrenciMakbuzu() : scratch{Engine::Server, QStringLiteral("KURS")}
+    {
+        platform::ui::testing::testApplication();
+    }
 
     void SetUp() override
     {
@@ -50,24 +53,29 @@ class OgrenciMakbuzu : public ::testing::Test {
         scratch.db().detach();
         platform::db::testing::runCommitted(
             scratch.params(),
-            {QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARASIMGE, PARAKUCUKSIMGE, KURSADIUZUN) "
-                            "VALUES (1, 2, 'TL', 'Kr', 'Başarı Kursu')"),
+            {QStringLiteral(
+                 "INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARASIMGE, PARAKUCUKSIMGE, KURSADIUZUN) "
+                 "VALUES (1, 2, 'TL', 'Kr', 'Başarı Kursu')"),
              U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'AYŞE', 'YILMAZ')"),
              U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'CAN', 'DEMİR')"),
-             QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
-                            "TARIH, VADE, ODEDI) VALUES (1, 1, 'KURSIYER', 'Taksit', '1', 500, '2026-05-01', "
-                            "'2026-05-01', '1')"),
-             QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
-                            "TARIH, VADE, ODEDI) VALUES (2, 1, 'KURSIYER', 'Taksit', '0', 250.5, '2026-05-10', "
-                            "'2026-05-10', '1')"),
-             QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
-                            "TARIH, VADE, ODEDI) VALUES (3, 1, 'KURSIYER', 'Taksit', '0', 100, '2026-05-20', "
-                            "'2026-05-20', '1')")});
+             QStringLiteral(
+                 "INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
+                 "TARIH, VADE, ODEDI) VALUES (1, 1, 'KURSIYER', 'Taksit', '1', 500, '2026-05-01', "
+                 "'2026-05-01', '1')"),
+             QStringLiteral(
+                 "INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
+                 "TARIH, VADE, ODEDI) VALUES (2, 1, 'KURSIYER', 'Taksit', '0', 250.5, '2026-05-10', "
+                 "'2026-05-10', '1')"),
+             QStringLiteral(
+                 "INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
+                 "TARIH, VADE, ODEDI) VALUES (3, 1, 'KURSIYER', 'Taksit', '0', 100, '2026-05-20', "
+                 "'2026-05-20', '1')")});
         kurs::data::OndalikBicimAyarla(2);
         modul = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();
-        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
-                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         D_Genel = modul.get();
         modul->Varsayilan();
         oncekiMenu = kurs::components::setMenuBaglamaRutini(
@@ -102,9 +110,10 @@ class OgrenciMakbuzu : public ::testing::Test {
         kurs::reports::engine::testing::FakeHost host;
         host.dataSets.insert(QStringLiteral("AYAR"), &D_Genel->Ayar_Ds);
         host.dataSets.insert(QStringLiteral("OGRENCILISTE"), &D_Genel->Ogrenci_Ds);
-        host.dataSets.insert(QStringLiteral("OGRENCITOPLAM"), form->findChild<platform::db::MemoryTable*>(
-                                                                  QStringLiteral("Rx_OgrTop")));
-        for (const kurs::reports::defaults::VarsayilanDizayn& v : kurs::reports::defaults::varsayilanDizaynlar())
+        host.dataSets.insert(QStringLiteral("OGRENCITOPLAM"),
+                             form->findChild<platform::db::MemoryTable*>(QStringLiteral("Rx_OgrTop")));
+        for (const kurs::reports::defaults::VarsayilanDizayn& v :
+             kurs::reports::defaults::varsayilanDizaynlar())
             if (v.dosyaAdi == QLatin1String("Makbuz.arp"))
                 return kurs::reports::engine::prepareReport(v.yap(), &host);
         ADD_FAILURE() << "no shipped receipt";
@@ -155,7 +164,8 @@ TEST_F(OgrenciMakbuzu, TheReceiptButtonPrintsOneSlipForTheChosenPayment)
     EXPECT_FALSE(yazilar.contains(QStringLiteral("100,00")));
     EXPECT_FALSE(yazilar.contains(QStringLiteral("500,00")));
     // The amount in words with the settings' currency names.
-    EXPECT_TRUE(yazilar.contains(kurs::data::TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), 2, 250.5)))
+    EXPECT_TRUE(
+        yazilar.contains(kurs::data::TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), 2, 250.5)))
         << yazilar.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(yazilar.contains(U("AYŞE")));
     EXPECT_TRUE(yazilar.contains(QStringLiteral("10.05.2026")));

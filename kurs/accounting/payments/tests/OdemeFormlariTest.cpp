@@ -43,7 +43,10 @@ QString U(const char* s)
 // the card holds it when a payment form is opened; a cash box "MERKEZ".
 class OdemeFormlari : public ::testing::Test {
   protected:
-    OdemeFormlari() : scratch{Engine::Server, QStringLiteral("KURS")} { platform::ui::testing::testApplication(); }
+    OdemeFormlari() : scratch{Engine::Server, QStringLiteral("KURS")}
+    {
+        platform::ui::testing::testApplication();
+    }
 
     void SetUp() override
     {
@@ -53,11 +56,11 @@ class OdemeFormlari : public ::testing::Test {
         kurs::data::appContext().KullaniciYetkileri = {QStringLiteral("OGR_KAYIT_ODEMEDUZENLE")};
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        calistir({"INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARASIMGE, PARAKUCUKSIMGE) VALUES (1, 2, 'TL', 'Kr')",
-                  "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'AYŞE', 'YILMAZ')",
-                  "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'MEHMET', 'KAYA')",
-                  "INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (1, 'MERKEZ')",
-                  "SET GENERATOR ODEME_GEN TO 100"});
+        calistir(
+            {"INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARASIMGE, PARAKUCUKSIMGE) VALUES (1, 2, 'TL', 'Kr')",
+             "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'AYŞE', 'YILMAZ')",
+             "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'MEHMET', 'KAYA')",
+             "INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (1, 'MERKEZ')", "SET GENERATOR ODEME_GEN TO 100"});
         kurs::data::OndalikBicimAyarla(2);
         TahsilatMakbuzuYazdir = [this] { ++makbuzlar; };
     }
@@ -84,9 +87,10 @@ class OdemeFormlari : public ::testing::Test {
     {
         platform::db::testing::runCommitted(
             scratch.params(),
-            {QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
-                            "TARIH, VADE, ODEDI, ISLEMTURU, ACIKLAMA) VALUES (%1, %2, 'KURSIYER', 'Taksit', '1', "
-                            "%3, '%4', '%4', '%5', 'Evrak', '%6')")
+            {QStringLiteral(
+                 "INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, "
+                 "TARIH, VADE, ODEDI, ISLEMTURU, ACIKLAMA) VALUES (%1, %2, 'KURSIYER', 'Taksit', '1', "
+                 "%3, '%4', '%4', '%5', 'Evrak', '%6')")
                  .arg(anahtar)
                  .arg(ogrenci)
                  .arg(tutar, 0, 'f', 2)
@@ -98,8 +102,9 @@ class OdemeFormlari : public ::testing::Test {
     {
         modul = std::make_unique<kurs::data::TD_Genel>();
         const platform::db::ConnectionParams p = scratch.params();
-        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
-                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(
+            modul->Kurs_DB, p.database, true,
+            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         kurs::data::D_Genel = modul.get();
         kurs::data::TabloAc(modul->Ayar_Ds, QStringLiteral("AYAR"));
         kurs::data::TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 1"));
@@ -135,8 +140,9 @@ class OdemeFormlari : public ::testing::Test {
     // The debit minus the credit the stored rows of student 1 come to.
     double saklananBakiye()
     {
-        return deger(QStringLiteral("SELECT SUM(CASE WHEN TUTARTURU = '1' THEN TUTAR ELSE -TUTAR END) FROM ODEME "
-                                    "WHERE BLCARIKODU = 1 AND KARTTIPI = 'KURSIYER'"))
+        return deger(QStringLiteral(
+                         "SELECT SUM(CASE WHEN TUTARTURU = '1' THEN TUTAR ELSE -TUTAR END) FROM ODEME "
+                         "WHERE BLCARIKODU = 1 AND KARTTIPI = 'KURSIYER'"))
             .toDouble();
     }
 
@@ -196,9 +202,8 @@ TEST_F(OdemeFormlari, APartPaymentLeavesTheRestAsANewInstalmentAndOffersTheRecei
     kartiAc(1);
     taksitOde(300, kHaziran);
 
-    EXPECT_EQ(hareketler(),
-              (QStringList{"1:1:300.00:1::KURSIYER", "2:1:400.00:0::KURSIYER", "101:0:300.00:1:MERKEZ:KURSIYER",
-                           "102:1:200.00:0::KURSIYER"}));
+    EXPECT_EQ(hareketler(), (QStringList{"1:1:300.00:1::KURSIYER", "2:1:400.00:0::KURSIYER",
+                                         "101:0:300.00:1:MERKEZ:KURSIYER", "102:1:200.00:0::KURSIYER"}));
     EXPECT_EQ(deger(QStringLiteral("SELECT VADE FROM ODEME WHERE BLODEMEKODU = 102")).toDate(), kHaziran);
     EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM ODEME WHERE BLODEMEKODU = 102")).toString(),
               U("Eksik ödenen taksitten kalan miktar"));
@@ -219,18 +224,26 @@ TEST_F(OdemeFormlari, AnExcessGoesWhereTheDialogSays)
         QStringList beklenen;
     };
     const Durum durumlar[] = {
-        {"off the chosen", 600, "VnSpeedButton1",
+        {"off the chosen",
+         600,
+         "VnSpeedButton1",
          {"1:1:600.00:1::KURSIYER", "2:1:300.00:0::KURSIYER", "3:1:50.00:0::KURSIYER",
           "101:0:600.00:1:MERKEZ:KURSIYER"}},
-        {"as a credit", 600, "VnSpeedButton2",
+        {"as a credit",
+         600,
+         "VnSpeedButton2",
          {"1:1:500.00:1::KURSIYER", "2:1:400.00:0::KURSIYER", "3:1:50.00:0::KURSIYER",
           "101:0:500.00:1:MERKEZ:KURSIYER", "102:0:100.00:1:MERKEZ:KURSIYER"}},
         // The excess settles the chosen instalment whole: each is paid by a
         // row of its own amount, and together they are what was paid.
-        {"settling the chosen", 900, "VnSpeedButton1",
+        {"settling the chosen",
+         900,
+         "VnSpeedButton1",
          {"1:1:500.00:1::KURSIYER", "2:1:400.00:1::KURSIYER", "3:1:50.00:0::KURSIYER",
           "101:0:500.00:1:MERKEZ:KURSIYER", "102:0:400.00:1:MERKEZ:KURSIYER"}},
-        {"closed without a choice", 600, nullptr,
+        {"closed without a choice",
+         600,
+         nullptr,
          {"1:1:500.00:1::KURSIYER", "2:1:400.00:0::KURSIYER", "3:1:50.00:0::KURSIYER",
           "101:0:600.00:1:MERKEZ:KURSIYER"}},
     };
@@ -244,10 +257,12 @@ TEST_F(OdemeFormlari, AnExcessGoesWhereTheDialogSays)
         presenter.clear();
         taksitOde(d.odenen, kHaziran, 2, d.dugme);
         EXPECT_EQ(hareketler(), d.beklenen) << d.ad;
-        const QList<ScriptedDialogPresenter::Shown> dialoglar = presenter.shown(ScriptedDialogPresenter::Kind::Modal);
+        const QList<ScriptedDialogPresenter::Shown> dialoglar =
+            presenter.shown(ScriptedDialogPresenter::Kind::Modal);
         ASSERT_EQ(dialoglar.size(), 1) << d.ad;
         const QString fazla = d.odenen == 900 ? QStringLiteral("400,00") : QStringLiteral("100,00");
-        EXPECT_EQ(dialoglar[0].caption, QLatin1Char('"') + fazla + U(" TL\" Fazla Ödeme İçin Taksit Seçimi")) << d.ad;
+        EXPECT_EQ(dialoglar[0].caption, QLatin1Char('"') + fazla + U(" TL\" Fazla Ödeme İçin Taksit Seçimi"))
+            << d.ad;
         EXPECT_DOUBLE_EQ(saklananBakiye(), kartBakiyesi()) << d.ad;
         modul.reset();
     }
@@ -272,7 +287,8 @@ TEST_F(OdemeFormlari, NotesAppendedToALongDescriptionAreCutAtTheColumn)
     taksit(2, 400, kVade.addMonths(1), QStringLiteral("ikinci"));
     kartiAc(1);
     taksitOde(600, kHaziran, 2, "VnSpeedButton1");
-    const QString tarih = QStringLiteral(" (\"") + kBugun.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('"');
+    const QString tarih =
+        QStringLiteral(" (\"") + kBugun.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('"');
     EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM ODEME WHERE BLODEMEKODU = 1")).toString(),
               (uzun + tarih).left(50));
     EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM ODEME WHERE BLODEMEKODU = 2")).toString(),

@@ -36,7 +36,7 @@ QString satir(const HareketDegisikligi& d)
         alanlar << a.alan + QLatin1Char('=') + deger(a.deger);
     std::sort(alanlar.begin(), alanlar.end());
     QString s = d.tur == HareketDegisikligi::Tur::Duzenle ? QStringLiteral("edit %1:").arg(d.anahtar)
-                                                         : QStringLiteral("add:");
+                                                          : QStringLiteral("add:");
     s += QLatin1Char(' ') + alanlar.join(QLatin1Char(' '));
     if (!d.aciklamaEki.isEmpty())
         s += QStringLiteral(" +") + d.aciklamaEki;
@@ -56,7 +56,8 @@ double odemeToplami(const HareketPlani& plan)
 {
     double toplam = 0;
     for (const HareketDegisikligi& d : plan)
-        if (d.tur == HareketDegisikligi::Tur::Ekle && d.deger(QStringLiteral("TUTARTURU")) == QStringLiteral("0"))
+        if (d.tur == HareketDegisikligi::Tur::Ekle &&
+            d.deger(QStringLiteral("TUTARTURU")) == QStringLiteral("0"))
             toplam += d.deger(QStringLiteral("TUTAR"))->toDouble();
     return toplam;
 }
@@ -123,11 +124,15 @@ TEST(TaksitOdemePlani, PaymentsTurnIntoTheRowsTheRequirementLists)
         {"excess as credit",
          alacak,
          {QStringLiteral("edit 7: ODEDI=1"), kOdeme.arg("500.00", "15.05"),
-          QStringLiteral("add: ACIKLAMA=") + kTarih + U(" Tarihli Fazla ödeme) ISLEMTURU=Nakit KASA_ADI=MERKEZ "
-                                                        "ODEDI=1 OZELKODU=Taksit TARIH=10.05 TUTAR=100.00 "
-                                                        "TUTARTURU=0 VADE=10.05")},
+          QStringLiteral("add: ACIKLAMA=") + kTarih +
+              U(" Tarihli Fazla ödeme) ISLEMTURU=Nakit KASA_ADI=MERKEZ "
+                "ODEDI=1 OZELKODU=Taksit TARIH=10.05 TUTAR=100.00 "
+                "TUTARTURU=0 VADE=10.05")},
          600},
-        {"excess without a candidate", aday, {QStringLiteral("edit 7: ODEDI=1"), kOdeme.arg("600.00", "15.05")}, 600},
+        {"excess without a candidate",
+         aday,
+         {QStringLiteral("edit 7: ODEDI=1"), kOdeme.arg("600.00", "15.05")},
+         600},
         // The excess settles the chosen instalment whole: each instalment is
         // paid by a row of its own amount, together what was paid.
         {"excess equal to the chosen",
@@ -135,7 +140,8 @@ TEST(TaksitOdemePlani, PaymentsTurnIntoTheRowsTheRequirementLists)
          {QStringLiteral("edit 7: ODEDI=1 +") + kTarih + U(" Tarihli Fazla ödeme eklendi)"),
           kOdeme.arg("500.00", "15.05"),
           QStringLiteral("edit 9: ODEDI=1 +") + kTarih + U(" Tarihli Fazla ödeme ile ödendi)"),
-          U("add: ISLEMTURU=Nakit KASA_ADI=MERKEZ ODEDI=1 OZELKODU=Taksit TARIH=10.05 TUTAR=400.00 TUTARTURU=0")},
+          U("add: ISLEMTURU=Nakit KASA_ADI=MERKEZ ODEDI=1 OZELKODU=Taksit TARIH=10.05 TUTAR=400.00 "
+            "TUTARTURU=0")},
          900},
         // A type without a cash box keeps no box text and asks for none.
         {"cheque",
@@ -192,7 +198,8 @@ TEST(TaksitOdemePlani, RefusalsStopBeforeAnyRow)
         {"cash without a box", kasasiz, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?")},
         {"card without a box", kartKasasiz, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?")},
         {"rest without a due date", vadesiz,
-         U("Eksik ödeme yapıldı. Kalan tutarın vadesini giriniz ya da \ntaksit hareketini tekrar düzenleyiniz")},
+         U("Eksik ödeme yapıldı. Kalan tutarın vadesini giriniz ya da \ntaksit hareketini tekrar "
+           "düzenleyiniz")},
     };
     for (const Durum& d : durumlar) {
         const OdemePlaniYaniti y = TaksitOdemePlani(d.o);
@@ -216,8 +223,9 @@ TopluOdeme toplu(double tutar)
     return o;
 }
 
-const QString kTopluOdeme = U("add: ISLEMTURU=Nakit KASA_ADI=MERKEZ ODEDI=1 OZELKODU=Taksit TARIH=10.05 TUTAR=%1 "
-                              "TUTARTURU=0 VADE=10.05");
+const QString kTopluOdeme =
+    U("add: ISLEMTURU=Nakit KASA_ADI=MERKEZ ODEDI=1 OZELKODU=Taksit TARIH=10.05 TUTAR=%1 "
+      "TUTARTURU=0 VADE=10.05");
 
 TEST(TopluOdemePlani, TheAmountPaysTheOpenInstalmentsInListOrder)
 {
@@ -236,14 +244,14 @@ TEST(TopluOdemePlani, TheAmountPaysTheOpenInstalmentsInListOrder)
         {"the open total",
          toplu(900),
          {kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"),
-          QStringLiteral("edit 11: ODEDI=1"), QStringLiteral("edit 12: ODEDI=1"), QStringLiteral("edit 13: ODEDI=1")}},
+          QStringLiteral("edit 11: ODEDI=1"), QStringLiteral("edit 12: ODEDI=1"),
+          QStringLiteral("edit 13: ODEDI=1")}},
         {"a residue below the decimals is the open total",
          toplu(900.004),
          {kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"), kTopluOdeme.arg("300.00"),
-          QStringLiteral("edit 11: ODEDI=1"), QStringLiteral("edit 12: ODEDI=1"), QStringLiteral("edit 13: ODEDI=1")}},
-        {"exactly the first",
-         toplu(300),
-         {kTopluOdeme.arg("300.00"), QStringLiteral("edit 11: ODEDI=1")}},
+          QStringLiteral("edit 11: ODEDI=1"), QStringLiteral("edit 12: ODEDI=1"),
+          QStringLiteral("edit 13: ODEDI=1")}},
+        {"exactly the first", toplu(300), {kTopluOdeme.arg("300.00"), QStringLiteral("edit 11: ODEDI=1")}},
     };
     for (const Durum& d : durumlar) {
         const OdemePlaniYaniti y = TopluOdemePlani(d.o);
@@ -277,7 +285,8 @@ TEST(TopluOdemePlani, RefusalsComeInTheirOrderWithTheirField)
     const Durum durumlar[] = {
         {"no due date", vadesiz, U("Eksik ödeme için lütfen vadeyi girin"), Odak::Vade},
         {"no type", tursuz, U("Lütfen işlem türünü girin"), Odak::Tur},
-        {"over the open total", toplu(900.01), U("Ödenmemiş taksit tutarından fazla giriş yaptınız"), Odak::Tutar},
+        {"over the open total", toplu(900.01), U("Ödenmemiş taksit tutarından fazla giriş yaptınız"),
+         Odak::Tutar},
         {"no amount", sifir, U("İşleme devam etmek için lütfen tutarı girin"), Odak::Tutar},
     };
     for (const Durum& d : durumlar) {
