@@ -10,6 +10,8 @@
 #include "kurs/accounting/movements/TK_KasaF.h"
 #include "kurs/accounting/movements/TK_OdemeF.h"
 #include "kurs/accounting/plan/TK_TaksitF.h"
+#include "kurs/accounting/payments/TK_TaksitOdemeF.h"
+#include "kurs/accounting/payments/TK_TopluOdemeF.h"
 #include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::accounting {
@@ -40,6 +42,8 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_KasaF"), modal<TK_KasaF>},
         {QStringLiteral("TK_BakiyeGosterF"), modal<TK_BakiyeGosterF>},
         {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
+        {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
+        {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
     };
     return tablo;
 }

@@ -22,6 +22,7 @@
 
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/payments/MakbuzYazdirma.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/paint/Glyphs.h"
 #include "kurs/components/panels/VNFormHeader.h"
@@ -307,6 +308,18 @@ void TAnaF::installFormHooks()
     kurs::accounting::KasaTanimiGoster = [](QWidget* parent) {
         kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), parent);
     };
+    // The receipt after a payment: the receipt place's design on the receipt printer.
+    kurs::accounting::TahsilatMakbuzuYazdir = [this] {
+        const platform::files::InstallRoot& kok = kurs::data::kurulumKoku();
+        const kurs::reports::ReportPlace yer = kurs::reports::reportPlace(kok, kurs::accounting::kMakbuzYeri);
+        QString rapor;
+        VnRapor->ResolveReport(yer.placeFile, yer.defaultDesign, rapor, false);
+        if (rapor.isEmpty())
+            return;
+        raporYeriyleCalis(kok.findFile(platform::files::InstallRoot::Folder::Ini, kurs::accounting::kMakbuzYaziciAyari),
+                          [&] { VnRapor->PrintReport(rapor); });
+    };
+    kurs::students::TK_OgrenciF::OzelRaporYazdir = [this](const QString& liste) { RaporSec(liste, true, false); };
     m_oncekiSiyahBeyaz = kurs::reports::custom::setSiyahBeyazSorgusu([this] { return YaziciRenk(); });
     installListHooks();
 }
@@ -318,6 +331,8 @@ void TAnaF::removeFormHooks()
     kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = nullptr;
     kurs::students::TK_OgrenciF::MuhasebeFormuGoster = nullptr;
     kurs::accounting::KasaTanimiGoster = nullptr;
+    kurs::accounting::TahsilatMakbuzuYazdir = nullptr;
+    kurs::students::TK_OgrenciF::OzelRaporYazdir = nullptr;
     kurs::reports::custom::setSiyahBeyazSorgusu(std::move(m_oncekiSiyahBeyaz));
     removeListHooks();
 }

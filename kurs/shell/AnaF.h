@@ -149,8 +149,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // Attaches a shared popup to a form's control (the forms' routine).
     void PaylasilanMenuyuBagla(kurs::components::PaylasilanMenu menu, QWidget* kontrol);
     // The button that dropped the custom report popup or the print popup down.
-    QToolButton* OzelRaporDugmesi() const { return m_ozelRaporDugmesi; }
-    QToolButton* YazdirDugmesi() const { return m_yazdirDugmesi; }
+    QAbstractButton* OzelRaporDugmesi() const { return m_ozelRaporDugmesi; }
+    QAbstractButton* YazdirDugmesi() const { return m_yazdirDugmesi; }
     void PopupONIZLEClick(QAction* item);
     // The print popup's output items: print, preview, mail or PDF by the item.
     void Yazdir1Click(QAction* item);
@@ -201,7 +201,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void buildReportService();
     void buildPopups();
     void PopupGRIDiBagla(QWidget* kontrol);
-    void dugmeMenusuBagla(QToolButton* dugme, QMenu* menu, QPointer<QToolButton>& acanDugme);
+    void dugmeMenusuBagla(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme);
+    static void menuyuAc(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme);
     // The group form's quota query reopened under its wait panel, for the place that needs it.
     void grupFormunuHazirla(const QString& ayarDosyasi);
     // Sets the place's settings file while the work runs, and clears it after.
@@ -228,8 +229,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::data::InstallationSettings m_kurulum;
     bool m_activationQueued = false;
     QString m_yaziciAyarDosyasi;
-    QPointer<QToolButton> m_ozelRaporDugmesi;
-    QPointer<QToolButton> m_yazdirDugmesi;
+    QPointer<QAbstractButton> m_ozelRaporDugmesi;
+    QPointer<QAbstractButton> m_yazdirDugmesi;
     kurs::components::MenuBaglamaRutini m_oncekiMenuBaglama;
     // The right checker that was installed before this form's; back at its end.
     kurs::data::RightsChecker* m_oncekiYetkiKontrolu = nullptr;

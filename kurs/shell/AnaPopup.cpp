@@ -45,7 +45,7 @@ QAction* menuyeEkle(QMenu* menu, const QString& baslik, const char* ad)
 
 // The report place a print button stands for: the place it carries, else its
 // form's name, "_" and its own name.
-QString dugmeninRaporYeri(const QToolButton* dugme)
+QString dugmeninRaporYeri(const QAbstractButton* dugme)
 {
     if (!dugme)
         return {};
@@ -115,6 +115,10 @@ void TAnaF::PaylasilanMenuyuBagla(PaylasilanMenu menu, QWidget* kontrol)
         if (auto* dugme = qobject_cast<QToolButton*>(kontrol))
             dugmeMenusuBagla(dugme, PopupOzelRapor, m_yazdirDugmesi);
         break;
+    case PaylasilanMenu::YazdirAc:
+        if (auto* dugme = qobject_cast<QAbstractButton*>(kontrol))
+            menuyuAc(dugme, PopupOzelRapor, m_yazdirDugmesi);
+        break;
     }
 }
 
@@ -131,12 +135,15 @@ void TAnaF::PopupGRIDiBagla(QWidget* kontrol)
 
 // The button, not the popup's place on the screen, tells which place the
 // popup acts on: it is remembered when the button drops the popup down.
-void TAnaF::dugmeMenusuBagla(QToolButton* dugme, QMenu* menu, QPointer<QToolButton>& acanDugme)
+void TAnaF::dugmeMenusuBagla(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme)
 {
-    connect(dugme, &QToolButton::clicked, menu, [&acanDugme, dugme, menu] {
-        acanDugme = dugme;
-        menu->popup(dugme->mapToGlobal(dugme->rect().bottomLeft()));
-    });
+    connect(dugme, &QAbstractButton::clicked, menu, [&acanDugme, dugme, menu] { menuyuAc(dugme, menu, acanDugme); });
+}
+
+void TAnaF::menuyuAc(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme)
+{
+    acanDugme = dugme;
+    menu->popup(dugme->mapToGlobal(dugme->rect().bottomLeft()));
 }
 
 // --- the custom report popup

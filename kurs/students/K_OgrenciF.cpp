@@ -17,6 +17,7 @@
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/DBListComboBox.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/buttons/VnWinButton.h"
@@ -29,10 +30,12 @@
 #include "kurs/forms/KartKontrolleri.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/OgrenciKartKurallari.h"
+#include "kurs/students/OgrenciYazdirmaDegerleri.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "kurs/ui/KayitFormuKontrolleri.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "kurs/ui/ModalFormlar.h"
+#include "platform/db/MemoryTable.h"
 
 namespace kurs::students {
 
@@ -125,6 +128,12 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
                                   [](auto& q) { return q.fieldValue(QStringLiteral("GRUP")).toString(); }));
     };
 
+    Rx_OgrTop = new platform::db::MemoryTable(this);
+    Rx_OgrTop->setObjectName(QStringLiteral("Rx_OgrTop"));
+    OgrTopAlanlariniKur(*Rx_OgrTop);
+    // Open from the start: with no row prepared a receipt prints nothing.
+    Rx_OgrTop->open();
+
     eylemleriBagla();
     yapilmayanDugmeleriKapat();
     FormCreate();
@@ -137,11 +146,13 @@ void TK_OgrenciF::yapilmayanDugmeleriKapat()
 {
     static const char* const yapilmayanlar[] = {
         "ToolButtonYaz",  "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT", "ToolButtonSMS",
-        "ToolButtonMakbuz", "ToolButton19",       "BtnResimEkle",    "BtnResimGoster",  "BtnResimKaldir",
-        "BtnFotoCek",     "BtnDosyaEkle",         "BtnDosyaAc",      "BtnDosyaYazdir",  "BtnDosyaDuzenle"};
+        "ToolButton19",   "BtnResimEkle",         "BtnResimGoster",  "BtnResimKaldir",  "BtnFotoCek",
+        "BtnDosyaEkle",   "BtnDosyaAc",           "BtnDosyaYazdir",  "BtnDosyaDuzenle"};
     for (const char* ad : yapilmayanlar)
         if (auto* dugme = findChild<QAbstractButton*>(QLatin1String(ad)))
             dugme->setEnabled(false);
+    // The receipt prints through the main form's print popup.
+    ToolButtonMakbuz->setEnabled(bool(kurs::components::menuBaglamaRutini()));
     const bool muhasebe = bool(MuhasebeFormuGoster);
     for (TVnWinButton* dugme : {BtnHareketEkle, BtnHareketDuzenle, BtnTaksitlendir, BtnTaksitOdeme, BtnTopluOdeme,
                                 BtnBakiyeGoster, ToolButtonSenet, BtnFaturaBilgileri})

@@ -26,7 +26,8 @@ class QPlainTextEdit;
 
 namespace platform::db {
 class AbstractDataSet;
-}
+class MemoryTable;
+} // namespace platform::db
 
 namespace kurs::components {
 class TBiDiDBNavigator;
@@ -93,6 +94,9 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     // modally on the card's student. Installed by the accounting side; until
     // then the card checks and hands over, and nothing opens.
     static std::function<void(const QString& formAdi)> MuhasebeFormuGoster;
+    // Runs the custom report list file and prints its default report without
+    // asking (the main form's RaporSec); installed by the main form.
+    static std::function<void(const QString& listeDosyasi)> OzelRaporYazdir;
     // Shows the enrolment form modally; the group form by default.
     static std::function<void()> DersFormuGoster;
     // The citizen-ID lookup; the lookup library of the program's folder by default.
@@ -117,8 +121,14 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     // The ten balance figures over the movements and invoices the card holds,
     // into BakiyeOzeti and the print values row D_Genel.Rx_T.
     Q_INVOKABLE void BakiyeHesapla() override;
+    // The receipt values of the current movement into Rx_OgrTop; nothing for a debit.
     void MakbuzHazirla() override;
+    // Prints the default report of the receipt list file "MakbuzOZR.ini".
     void OzryazClick() override;
+    // The card's photo into Rx_OgrTop.RESIM (emptied first).
+    void Resim_Guncelle();
+    // "Makbuz": the receipt of the current credit movement through the print popup.
+    void MakbuzClick();
     // The open instalments and the down payment into D_Genel.Rx_T.
     Q_INVOKABLE void KalanTaksitler();
     // The movement grid's row colours; the instalment payment form shares it.
@@ -220,6 +230,8 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     kurs::components::TVnWinButton* ToolButtonMakbuz;
     kurs::components::TVnWinButton* ToolButton19; // "Yazdır"
     kurs::components::TVnWinButton* BtnBakiyeGoster;
+    // The print values report designs read as OGRENCITOPLAM.
+    platform::db::MemoryTable* Rx_OgrTop;
 
     // --- page "Ek Tanımlamalar"
     QWidget* TabSheet6;
@@ -286,6 +298,9 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     void muhasebeFormu(const QString& formAdi);
     bool hareketVar() const;
     QList<kurs::data::HareketOzeti> hareketler();
+    // The print values of the current movement (the receipt's date and amount
+    // only for a receipt) into Rx_OgrTop.
+    void yazdirmaDegerleriniHazirla(bool makbuz);
 
     bool m_ilkAktif = true;        // the first-activation work is still due
     bool m_yenilemeBekler = false; // a renewed row waits for its save

@@ -2,17 +2,21 @@
 // hand-over to the accounting forms), the lessons page, the renewal and the
 // citizen-ID lookup.
 #include <QAction>
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QScopeGuard>
 
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/paint/DelphiColor.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
@@ -21,6 +25,7 @@
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/OgrenciKartKurallari.h"
+#include "kurs/students/OgrenciYazdirmaDegerleri.h"
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/text/FloatFormat.h"
@@ -36,6 +41,7 @@ using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 
 std::function<void(const QString&)> TK_OgrenciF::MuhasebeFormuGoster;
+std::function<void(const QString&)> TK_OgrenciF::OzelRaporYazdir;
 std::function<void()> TK_OgrenciF::DersFormuGoster = [] {
     kurs::ui::FormuModalGoster(kurs::courses::K_GrupF);
 };
@@ -45,6 +51,9 @@ std::function<void(const kurs::data::KimlikSorgusu&)> TK_OgrenciF::KimlikSorguRu
     };
 
 namespace {
+
+// The receipt's report place: the card's name, "_" and the button's.
+const QString kMakbuzYeri = QStringLiteral("K_OgrenciF_ToolButtonMakbuz");
 
 QString s(const char* metin)
 {
@@ -132,6 +141,7 @@ void TK_OgrenciF::eylemleriBagla()
     bagla(BtnDersSil, &TK_OgrenciF::DersSilClick);
     bagla(BtnKopyala, &TK_OgrenciF::KopyalaClick);
     bagla(BtnKimlikNo, &TK_OgrenciF::KimlikNoSorgulaClick);
+    bagla(ToolButtonMakbuz, &TK_OgrenciF::MakbuzClick);
     connect(TaksidiOdenmediYap, &QAction::triggered, this, &TK_OgrenciF::TaksidiOdenmediYapClick);
     connect(OdemeGrid, &QAbstractItemView::doubleClicked, this, &TK_OgrenciF::HareketDuzenleClick);
     for (QComboBox* combo : {ComboSINIF, ComboGRUP, ComboDERS})
@@ -205,9 +215,81 @@ void TK_OgrenciF::BakiyeHesapla()
     rx.post();
 }
 
-void TK_OgrenciF::MakbuzHazirla() {}
+void TK_OgrenciF::Resim_Guncelle()
+{
+    if (!Rx_OgrTop->isActive())
+        Rx_OgrTop->open();
+    Rx_OgrTop->emptyTable();
+    const kurs::data::TD_Dosya* dosya = kurs::data::D_Dosya;
+    if (!dosya || !doluMu(dosya->Dosya2_Ds))
+        return;
+    QByteArray resim;
+    const QPixmap foto = Image1->pixmap();
+    if (!foto.isNull()) {
+        QBuffer tampon(&resim);
+        tampon.open(QIODevice::WriteOnly);
+        foto.save(&tampon, "PNG");
+    }
+    Rx_OgrTop->append();
+    Rx_OgrTop->setFieldValue(QStringLiteral("RESIM"), resim);
+    Rx_OgrTop->post();
+}
 
-void TK_OgrenciF::OzryazClick() {}
+void TK_OgrenciF::yazdirmaDegerleriniHazirla(bool makbuz)
+{
+    // A value being typed reaches its field first.
+    if (QWidget* odak = QApplication::focusWidget(); odak && isAncestorOf(odak)) {
+        odak->clearFocus();
+        odak->setFocus();
+    }
+    Resim_Guncelle();
+    DataSet& odeme = D_Genel->Odeme_Ds;
+    YazdirmaDegerleri d;
+    d.makbuz = makbuz;
+    d.makbuzTarihi = odeme.fieldValue(QStringLiteral("TARIH")).toDate();
+    d.makbuzTutari = odeme.fieldValue(QStringLiteral("TUTAR")).toDouble();
+    if (hareketVar() || doluMu(D_Genel->Fatura_Ds))
+        BakiyeHesapla();
+    d.bakiye = BakiyeOzeti;
+    const DataSet& ayar = D_Genel->Ayar_Ds;
+    const bool ayarVar = doluMu(ayar);
+    d.tutarYazisi = kurs::data::TutarYaziyla(ayarVar ? alanMetni(ayar, "PARASIMGE") : QString(),
+                                             ayarVar ? alanMetni(ayar, "PARAKUCUKSIMGE") : QString(),
+                                             kurs::data::ParaOndalik(), d.makbuzTutari);
+    OgrTopYaz(*Rx_OgrTop, d);
+}
+
+void TK_OgrenciF::MakbuzHazirla()
+{
+    const DataSet& odeme = D_Genel->Odeme_Ds;
+    // A debit row has no receipt.
+    if (!doluMu(odeme) || alanMetni(odeme, "TUTARTURU") == QLatin1String("1"))
+        return;
+    yazdirmaDegerleriniHazirla(true);
+}
+
+void TK_OgrenciF::MakbuzClick()
+{
+    const DataSet& odeme = D_Genel->Odeme_Ds;
+    if (!doluMu(odeme) || !(odeme.fieldValue(QStringLiteral("BLODEMEKODU")).toDouble() > 0)) {
+        kurs::data::BilgiMesaji(s(" Yazdırılacak veri bulunamadı."));
+        return;
+    }
+    if (alanMetni(odeme, "TUTARTURU") == QLatin1String("1")) {
+        kurs::data::BilgiMesaji(s(" Borç Kayıtları için bu işlemi yapamazsınız."));
+        return;
+    }
+    MakbuzHazirla();
+    kurs::components::YazdirMenusunuAc(ToolButtonMakbuz, kMakbuzYeri);
+}
+
+void TK_OgrenciF::OzryazClick()
+{
+    BakiyeHesapla();
+    KalanTaksitler();
+    if (OzelRaporYazdir)
+        OzelRaporYazdir(kurs::data::IniDizini() + QStringLiteral("MakbuzOZR.ini"));
+}
 
 void TK_OgrenciF::KalanTaksitler()
 {

@@ -18,7 +18,9 @@ class TVNRXDBGrid;
 // dropped it down.
 inline constexpr const char* kRaporYeriOzelligi = "RaporYeri";
 
-enum class PaylasilanMenu { Izgara, OzelRapor, Yazdir };
+// YazdirAc drops the print popup at once under its button (one that checks
+// and prepares on its own click before the popup opens).
+enum class PaylasilanMenu { Izgara, OzelRapor, Yazdir, YazdirAc };
 
 using MenuBaglamaRutini = std::function<void(PaylasilanMenu menu, QWidget* kontrol)>;
 
@@ -59,6 +61,14 @@ inline void YazdirMenusuBagla(QToolButton* dugme, const QString& raporYeri = {})
     if (dugme && !raporYeri.isEmpty())
         dugme->setProperty(kRaporYeriOzelligi, raporYeri);
     menuBagla(PaylasilanMenu::Yazdir, dugme);
+}
+
+// Drops the print popup now under the button, for the report place.
+inline void YazdirMenusunuAc(QAbstractButton* dugme, const QString& raporYeri)
+{
+    if (dugme && !raporYeri.isEmpty())
+        dugme->setProperty(kRaporYeriOzelligi, raporYeri);
+    menuBagla(PaylasilanMenu::YazdirAc, dugme);
 }
 
 } // namespace kurs::components

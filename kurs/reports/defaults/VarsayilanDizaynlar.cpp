@@ -460,12 +460,38 @@ Design kayitFormu()
                              s("KAYDEDEN", u"Kaydeden", 40)}),
                         nullptr, {QStringLiteral("Kursiyer / Veli"), QStringLiteral("Kaydeden")});
 }
+// One receipt for the payment the card prepared: its one row of print values
+// gives the date, the amount and the amount in words, the student's row the
+// name; an A5 sheet across, a third of A4 tall, holds it.
 Design makbuz()
 {
-    return kart(u"Tahsilat Makbuzu", QStringLiteral("ODEME"),
-                {s("TARIH", u"Tarih", 30), s("EVRAKNO", u"Makbuz No", 30), s("ADI", u"Adı", 60),
-                 s("ISLEMTURU", u"İşlem Türü", 50), s("TUTAR", u"Tutar", 30),
-                 s("ACIKLAMA", u"Açıklama", 100)});
+    const QString toplam = QStringLiteral("OGRENCITOPLAM"), ogrenci = QStringLiteral("OGRENCILISTE");
+    constexpr double kGenislik = 210, kYukseklik = 99, kYazi = kGenislik - 2 * kSolKenar;
+    Component p = sayfa(toplam, false);
+    p.setNumbers("Page.Values", {50.0, 0.0, kYukseklik * 10, kSolKenar * 10, kSolKenar * 10, 50.0, kGenislik * 10});
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 85, kYazi);
+    detay.addChild(veri(QStringLiteral("AYAR"), QStringLiteral("KURSADIUZUN"), 0, 0, kYazi, 11, true));
+    detay.addChild(etiket(QStringLiteral("TAHSİLAT MAKBUZU"), 0, 8, kYazi - 45, 14, true));
+    detay.addChild(etiket(QStringLiteral("Tarih :"), kYazi - 45, 9, 14, 10, true));
+    detay.addChild(veri(toplam, QStringLiteral("MAKBUZTARIH"), kYazi - 30, 9, 30, 10));
+    detay.addChild(cizgi(16, kYazi));
+    const struct {
+        const char16_t* baslik;
+        double ust;
+    } basliklar[] = {{u"Sayın :", 22}, {u"Tutar :", 32}, {u"Yalnız :", 42}};
+    for (const auto& b : basliklar)
+        detay.addChild(etiket(QString::fromUtf16(b.baslik), 0, b.ust, 24, 10, true));
+    detay.addChild(veri(ogrenci, QStringLiteral("ADI"), 25, 22, 60, 10));
+    detay.addChild(veri(ogrenci, QStringLiteral("SOYADI"), 86, 22, 60, 10));
+    detay.addChild(veri(toplam, QStringLiteral("MAKBUZTUTAR"), 25, 32, 50, 12, true));
+    detay.addChild(veri(toplam, QStringLiteral("TUTARYAZI"), 25, 42, kYazi - 25, 10, false, 3));
+    detay.addChild(etiket(QStringLiteral("Yukarıda yazılı tutar tahsil edilmiştir."), 0, 60, kYazi, 9));
+    detay.addChild(etiket(QStringLiteral("Teslim Alan"), kYazi - 50, 68, 50, 10, true));
+    detay.addChild(kutu(kYazi - 50, 74, 50, 10));
+    p.addChild(detay);
+    Design d;
+    d.components.push_back(p);
+    return d;
 }
 Design kutuk()
 {

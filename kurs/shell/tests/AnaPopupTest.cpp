@@ -10,11 +10,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "kurs/accounting/payments/MakbuzYazdirma.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
@@ -30,13 +33,17 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/reports/design/Design.h"
 #include "kurs/reports/engine/ItemPainter.h"
+#include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/RaporYerleri.h"
+#include "kurs/reports/testing/FakeOutputs.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/IzgaraMenusu.h"
+#include "kurs/shell/KurulumDosyalari.h"
 #include "kurs/ui/BeklemePaneli.h"
 #include "kurs/ui/FiltreToplama.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
@@ -166,6 +173,21 @@ TEST_F(AnaFormMenuleri, PrintPopupActsOnThePlaceOfTheButtonThatDroppedItDown)
         EXPECT_EQ(ana->YazdirDugmesi(), d);
         EXPECT_EQ(ana->etkinRaporYeri(), QLatin1String(yer));
     }
+}
+
+// A button that checks before its popup (the card's receipt) drops the print
+// popup itself, for the place it names.
+TEST_F(AnaFormMenuleri, AButtonThatChecksFirstDropsThePrintPopupForItsPlace)
+{
+    QWidget* kart = formAc(QStringLiteral("K_OgrenciF"));
+    auto* makbuz = new QPushButton(kart);
+    makbuz->setObjectName(QStringLiteral("ToolButtonMakbuz"));
+    kart->show();
+    kurs::components::YazdirMenusunuAc(makbuz, QStringLiteral("K_OgrenciF_ToolButtonMakbuz"));
+    EXPECT_TRUE(ana->PopupOzelRapor->isVisible());
+    ana->PopupOzelRapor->close();
+    EXPECT_EQ(ana->YazdirDugmesi(), makbuz);
+    EXPECT_EQ(ana->etkinRaporYeri(), QStringLiteral("K_OgrenciF_ToolButtonMakbuz"));
 }
 
 // With the student list open the print asks the design's picture size before
@@ -415,6 +437,39 @@ TEST_F(AnaFormVerisi, MoneySymbolComesFromTheSettingsRowAndTheBackgroundPictureI
     item = &resim;
     ana->VnRapor->GetParam(item, QStringLiteral("ARKAPLANRESMI"), deger);
     EXPECT_EQ(resim.stored("Picture.Data"), nullptr);
+}
+
+// The receipt after a payment: the receipt place's design, printed on the
+// printer of the receipt printer's place file, which is the current place
+// file only while it prints.
+TEST_F(AnaFormVerisi, TheReceiptAfterAPaymentGoesToTheReceiptPrinter)
+{
+    ASSERT_TRUE(kurulumDosyalariniKur(*root));
+    kurs::reports::FakePrinterCatalogue yazicilar;
+    yazicilar.names = {QStringLiteral("Ofis"), QString::fromUtf8("Makbuz Yazıcısı")};
+    yazicilar.current = 0;
+    kurs::reports::PrinterCatalogue* onceki = kurs::reports::setPrinterCatalogue(&yazicilar);
+    const auto geriKoy = qScopeGuard([onceki] { kurs::reports::setPrinterCatalogue(onceki); });
+    kurs::reports::testing::FakePrintSink yazilan;
+    kurs::reports::testing::ScopedPrintSink kapsam{yazilan};
+    kurs::reports::PlaceSettings makbuzYazicisi;
+    makbuzYazicisi.printer = QString::fromUtf8("Makbuz Yazıcısı");
+    ASSERT_TRUE(kurs::reports::writePlaceFile(
+        root->filePath(InstallRoot::Folder::Ini, QStringLiteral("K_PrgAyarF_ToolButton3.ini")), makbuzYazicisi));
+    // The card open with its print values of one payment.
+    QWidget* kart = formAc(QStringLiteral("K_OgrenciF"));
+    auto* degerler = new platform::db::MemoryTable(kart);
+    degerler->setObjectName(QStringLiteral("Rx_OgrTop"));
+    for (const char* alan : {"MAKBUZTARIH", "MAKBUZTUTAR", "TUTARYAZI"})
+        degerler->addField(QLatin1String(alan), platform::db::FieldType::String, 50);
+    degerler->open();
+    degerler->appendRecord({QStringLiteral("10.05.2026"), QStringLiteral("250,50"), QStringLiteral("yazıyla")});
+
+    ASSERT_TRUE(kurs::accounting::TahsilatMakbuzuYazdir);
+    kurs::accounting::TahsilatMakbuzuYazdir();
+    ASSERT_EQ(yazilan.sent.size(), 1);
+    EXPECT_EQ(yazilan.sent[0].printer, QString::fromUtf8("Makbuz Yazıcısı"));
+    EXPECT_EQ(ana->YaziciAyarDosyasi(), QString());
 }
 
 TEST_F(AnaFormVerisi, RollCallPrintAsksForAGroupAndTheListWritesTheSheetsRow)

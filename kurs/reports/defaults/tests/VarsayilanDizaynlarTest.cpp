@@ -39,6 +39,9 @@ const char* const kOgrenci =
     "EVADRESI ISTEL EVTEL CEPTEL EMAIL REFERANS REFTEL BABAADI DOGUMYERI DOGUMTARIHI ISLEMLERIBITTI "
     "KAYDISILINDI SEBEP BASLAMA BITIS MEZUNOLOKUL KAZANDIGIOKUL KAZANDIGIBOLUM DANISMAN KAYDEDEN ACIKLAMA";
 const char* const kOdeme = "BLODEMEKODU BLCARIKODU TUTAR TARIH VADE ODEDI ISLEMTURU EVRAKNO ACIKLAMA ADI";
+// The student card's print values (Rx_OgrTop).
+const char* const kOgrenciToplam = "RESIM MAKBUZTARIH MAKBUZTUTAR TAKSITBORC TAKSITALACAK TAKSITBAKIYE GENELBORC "
+                                   "GENELALACAK GENELBAKIYE FATURAYATABIBORC FATURAEDILEN TAKSITBTR GENELBTR TUTARYAZI";
 const char* const kGrup = "BLGRUPKODU GRUPADI GUNU BASLAMASAATI BITISSAATI DERSLIK KONTENJAN OGRETMEN "
                           "BASLAMATARIHI BLDERSKODU DERSADI DERS_TARIHI BITISTARIHI";
 const char* const kOgrenciDers =
@@ -63,6 +66,7 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
     if (form == QLatin1String("K_OgrenciF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
         v.insert(QStringLiteral("ODEME"), alanlar(kOdeme));
+        v.insert(QStringLiteral("OGRENCITOPLAM"), alanlar(kOgrenciToplam));
     } else if (form == QLatin1String("F_OgrenciF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
     } else if (form == QLatin1String("F_OgrenciDersF")) {
@@ -277,6 +281,33 @@ TEST(VarsayilanDizaynlar, StudentDocumentsPrintAPagePerStudentWithTheSchoolsName
             }
         }
     }
+}
+
+// The receipt is one slip for the one payment the card prepared (its one
+// row of print values), on a sheet the size of a slip; no prepared payment
+// prints no slip.
+TEST(VarsayilanDizaynlar, TheReceiptIsOneSlipForThePreparedPaymentOnly)
+{
+    uygulama();
+    const VarsayilanDizayn& v = dizayn("Makbuz.arp");
+    const QString sozler = QStringLiteral("BinİkiYüzElli TL Elli Kr");
+    engine::PreparedReport r = yazdir(v, QStringLiteral("OGRENCITOPLAM"),
+                                      {{{"MAKBUZTARIH", "10.05.2026"}, {"MAKBUZTUTAR", "1.250,50"},
+                                        {"TUTARYAZI", sozler}}},
+                                      {{"KURSADIUZUN", "Başarı Eğitim Kursu"}});
+    ASSERT_FALSE(r.refused);
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_LE(r.pages[0].sizeMm.height(), 148);
+    const QStringList metinler = metinleri(r.pages[0]);
+    for (const QString& beklenen : {QStringLiteral("10.05.2026"), QStringLiteral("1.250,50"), sozler,
+                                    QStringLiteral("Başarı Eğitim Kursu")})
+        EXPECT_TRUE(metinler.contains(beklenen)) << beklenen.toStdString();
+    EXPECT_EQ(metinler.count(QStringLiteral("1.250,50")), 1);
+
+    r = yazdir(v, QStringLiteral("OGRENCITOPLAM"), {});
+    ASSERT_FALSE(r.refused);
+    for (const engine::DisplayPage& sayfa : r.pages)
+        EXPECT_FALSE(metinleri(sayfa).contains(QStringLiteral("TAHSİLAT MAKBUZU")));
 }
 
 TEST(VarsayilanDizaynlar, LongAddressesEmailsAndTeacherNamesShowWholeInTheLists)

@@ -1,0 +1,76 @@
+#pragma once
+// What the instalment payment and the bulk payment forms share: the amount
+// edit, the transaction type with its cash-box group, the movement colours of
+// their grids and the plain message box.
+#include <functional>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QString>
+
+namespace kurs::components {
+class TVnWinButton;
+class TVNRXDBGrid;
+struct TGridCellParams;
+} // namespace kurs::components
+
+namespace kurs::accounting {
+
+// An amount: the money display format while it rests, the bare value while
+// it is typed; its value is rounded at the money decimals.
+class TParaEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit TParaEdit(QWidget* parent = nullptr);
+    double deger() const;
+    void setDeger(double deger);
+
+  signals:
+    void degerDegisti();
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    void goster();
+    double m_deger = 0;
+};
+
+// The box list, filled again each time it drops down or takes the focus.
+class TKasaComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit TKasaComboBox(QWidget* parent = nullptr);
+    // Fills the list from the cash boxes (KasaAdlari), keeping the chosen box.
+    void doldur();
+    void showPopup() override;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// "İşlem Türü" with its box group "Kasa Adı" beside it.
+struct IslemTuruKasasi {
+    QComboBox* ComboBox1 = nullptr;
+    QGroupBox* GroupKASA = nullptr;
+    TKasaComboBox* ComboKASA = nullptr;
+    kurs::components::TVnWinButton* BtnKasa = nullptr; // "..."
+
+    // Builds the controls into the parent; the type starts "Nakit".
+    explicit IslemTuruKasasi(QWidget* parent);
+    QString islemTuru() const;
+    // The chosen box's own text; empty when none is chosen.
+    QString kasaAdi() const;
+    // A new type empties the box, shows the group only for the box types and
+    // names the type in its caption.
+    void turDegisti();
+};
+
+// The student card's movement colours for a grid over movement rows.
+void HareketRenkleri(kurs::components::TVNRXDBGrid& grid, kurs::components::TGridCellParams& hucre);
+
+// A plain message box with the program's title.
+void DuzMesaj(const QString& metin);
+
+} // namespace kurs::accounting
