@@ -129,6 +129,17 @@ TEST_F(HareketPlaniVT, APlanLandsWholeWithTheCardsStudentAsOwner)
     EXPECT_EQ(deger(QStringLiteral("SELECT ACIKLAMA FROM ODEME WHERE BLODEMEKODU=2")), QStringLiteral(" (not)"));
 }
 
+// A bulk payment lowers the instalment the money runs out in and later marks
+// it paid: the second edit meets the plan's own lock, not another desk's.
+TEST_F(HareketPlaniVT, APlanMayEditOneRowTwice)
+{
+    const HareketPlani plan{HareketDegisikligi::duzenle(2, {{QStringLiteral("TUTAR"), 100.0}}),
+                            HareketDegisikligi::duzenle(2, {{QStringLiteral("ODEDI"), QStringLiteral("1")}})};
+    HareketPlaniniUygula(*modul, plan);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=2")), 100);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ODEDI FROM ODEME WHERE BLODEMEKODU=2")), QStringLiteral("1"));
+}
+
 // Whatever refuses the third row, nothing of the plan stays and the card's
 // list shows what is stored.
 TEST_F(HareketPlaniVT, APlanWhoseThirdRowIsRefusedLeavesNoRowOfIt)
