@@ -146,6 +146,9 @@ OdemePlaniYaniti TopluOdemePlani(const TopluOdeme& o)
         return ret(kTopluFazlaMesaji, Odak::Tutar);
     if (!pozitif(A0, d))
         return ret(kTopluTutarYokMesaji, Odak::Tutar);
+    // Money taken in cash or by card goes into a box, or the cash reports miss it.
+    if (KasaliIslemTuru(o.islemTuru) && o.kasaAdi.trimmed().isEmpty())
+        return ret(kKasaBosMesaji, Odak::Kasa);
 
     // Walk the open instalments in list order until the amount is spent; the
     // one it runs out in is lowered to what is left of it.

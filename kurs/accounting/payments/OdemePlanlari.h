@@ -65,7 +65,7 @@ struct OdemePlaniYaniti {
     QList<AcikTaksitSatiri> odenenler;
     QString ret;
     // Bulk payment: the control the refusal points at.
-    enum class Odak { Yok, Vade, Tur, Tutar } odak = Odak::Yok;
+    enum class Odak { Yok, Vade, Tur, Tutar, Kasa } odak = Odak::Yok;
     bool reddedildi() const { return !ret.isEmpty(); }
 };
 

@@ -154,6 +154,8 @@ void TK_TopluOdemeF::Button1Click()
         kurs::data::BilgiMesaji(y.ret);
         using Odak = OdemePlaniYaniti::Odak;
         QWidget* odak = y.odak == Odak::Vade ? static_cast<QWidget*>(DateEditTARIH1) : ComboBox1;
+        if (y.odak == Odak::Kasa)
+            odak = ComboKASA;
         if (y.odak == Odak::Tutar && !CalcEditOdemeTutari->isReadOnly())
             odak = CalcEditOdemeTutari;
         odak->setFocus();

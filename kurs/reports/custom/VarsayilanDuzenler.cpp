@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "kurs/reports/RaporYerleri.h"
 #include "platform/files/AtomicFile.h"
 
 namespace kurs::reports::custom {
@@ -25,6 +26,8 @@ const QString kOgrenci = QStringLiteral("Öğrenci Bilgileri");
 const QString kOgrenciDers = QStringLiteral("Öğrenci ve Ders Bilgileri");
 const QString kAlinanDersler = QStringLiteral("Alınan Dersler");
 const QString kKurs = QStringLiteral("Dado Bilgileri");
+const QString kHareketler = QStringLiteral("Cari Hareketler");
+const QString kOzelDegerler = QStringLiteral("Özel Değerler");
 
 void bantAc(ReportLayout& duzen, Band bant, qint32 yukseklik)
 {
@@ -299,6 +302,50 @@ ReportLayout ogrenciKartiDuzeni()
                        0);
 }
 
+ReportLayout makbuzDuzeni()
+{
+    ReportLayout d;
+    bantAc(d, Band::Baslik, 380);
+    ItemRecord kurs = alan(Band::Baslik, kKurs, QStringLiteral("KURSADIUZUN-Kursun Adı"), 0, 4, kDikeyGenislik);
+    kurs.fontStyle = reportlayout::Bold;
+    kurs.fontSize = 12;
+    kurs.height = 20;
+    kurs.alignment = quint8(reportlayout::Alignment::Centre);
+    ItemRecord ad = etiket(Band::Baslik, QStringLiteral("TAHSİLAT MAKBUZU"), 0, 34, kDikeyGenislik);
+    ad.alignment = quint8(reportlayout::Alignment::Centre);
+    d.items = {kurs, ad};
+    const struct {
+        const char* baslik;
+        QString tablo;
+        const char* bilgi;
+        qint32 genislik;
+    } satirlar[] = {
+        {"Tarih :", kHareketler, "TARIH-İşlem Tarihi", 120},
+        {"Adı :", kOgrenci, "ADI-Adı", 230},
+        {"Soyadı :", kOgrenci, "SOYADI-Soyadı", 230},
+        {"Tutar :", kHareketler, "TUTAR-İşlem Tutarı", 150},
+        {"İşlem Türü :", kHareketler, "ISLEMTURU-İşlem Türü", 150},
+        {"Açıklama :", kHareketler, "ACIKLAMA-Açıklama", 450},
+        {"Peşinat :", kOzelDegerler, "PESINAT-Peşinat", 150},
+        {"Kalan Taksitler :", kOzelDegerler, "TAKSITLER-Taksitler", 560},
+    };
+    qint32 ust = 80;
+    for (const auto& s : satirlar) {
+        d.items << yazi(Band::Baslik, QString::fromUtf8(s.baslik), 0, ust, 150, true)
+                << alan(Band::Baslik, s.tablo, QString::fromUtf8(s.bilgi), 155, ust, s.genislik);
+        ust += 24;
+    }
+    // The open instalments run to several lines.
+    d.items.last().wordWrap = true;
+    d.items.last().height = 40;
+    ust += 20;
+    d.items << yazi(Band::Baslik, QStringLiteral("Genel Bakiye :"), 0, ust, 150, true)
+            << alan(Band::Baslik, kOzelDegerler, QStringLiteral("GENELBAKIYE-Genel Bakiye"), 155, ust, 150)
+            << alan(Band::Baslik, kOzelDegerler, QStringLiteral("GENELBTR-Genel Bakiye Türü"), 310, ust, 100)
+            << yazi(Band::Baslik, QStringLiteral("Teslim Alan"), kDikeyGenislik - 200, ust + 40, 200, true);
+    return d;
+}
+
 const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
 {
     // The card's and the list's fixed prints read the default designs; the
@@ -312,6 +359,8 @@ const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
             {QStringLiteral("SOZLESME.RAP"), &sozlesmeDuzeni, ikisi},
             {QStringLiteral("OGRENCIKARTI.RAP"), &ogrenciKartiDuzeni, ikisi},
             {QStringLiteral("OGRDERS.RAP"), &ogrenciDersListesiDuzeni, dizayn},
+            // The receipt list's shipped default, named without a folder.
+            {QStringLiteral("MAKBUZ.RAP"), &makbuzDuzeni, {Folder::Reports}},
         };
         for (const char* tur : {"TELEFON", "ADRES", "DOGUM", "CINSIYET", "SINAV", "REFERANS"})
             l.push_back({QLatin1String(tur) + QStringLiteral(".RAP"),
@@ -334,7 +383,12 @@ bool varsayilanDuzenleriYaz(const QString& klasor)
 
 bool varsayilanDuzenleriKur(const platform::files::InstallRoot& kok)
 {
-    bool hepsi = true;
+    // The card's receipt list (printed after a down payment) names its default.
+    const QString makbuzListesi = kok.findFile(Folder::Ini, QStringLiteral("MakbuzOZR.ini"));
+    bool hepsi = QFileInfo::exists(makbuzListesi) ||
+                 (QDir().mkpath(kok.path(Folder::Ini)) &&
+                  platform::files::writeFileAtomically(
+                      makbuzListesi, kurs::reports::placeFileBytes({QStringLiteral("*MAKBUZ.RAP")})));
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
         for (const Folder klasor : v.klasorler) {
             const QString hedef = kok.findFile(klasor, v.dosyaAdi);

@@ -43,10 +43,16 @@ reportlayout::ReportLayout listeTuruDuzeni(const QString& tur);
 reportlayout::ReportLayout sozlesmeDuzeni();
 reportlayout::ReportLayout ogrenciKartiDuzeni();
 
+// The receipt of the card's current payment after a down payment: the
+// school, the student, the movement's date, amount and description, the down
+// payment, the open instalments and the general balance; one page.
+reportlayout::ReportLayout makbuzDuzeni();
+
 // Writes every shipped layout into the folder; false when one cannot be written.
 bool varsayilanDuzenleriYaz(const QString& klasor);
 
-// Puts each shipped layout (the built-in copy) into each of its folders of
+// Puts the receipt list "MakbuzOZR.ini" (its default "MAKBUZ.RAP") into the
+// ini folder when it is missing, and each shipped layout (the built-in copy) into each of its folders of
 // the installation when no file of its name is there, whatever the case of the name; a
 // file that is there is the user's and stays as it is. False when one could
 // not be written.

@@ -36,16 +36,19 @@ class FakePrintSink : public output::PrintSink {
         int copies = 0;
         QString title;
         QStringList firstTexts; // the first text of each page
+        QStringList texts;      // every text of every page, in order
     };
     QList<Sent> sent;
     QList<output::RawPrintJob> sentRaw;
 
     output::PrintResult print(const output::PrintJob& job) override
     {
-        Sent s{job.printerName, job.copies, job.title, {}};
+        Sent s{job.printerName, job.copies, job.title, {}, {}};
         for (const engine::DisplayPage& page : *job.pages) {
             const auto texts = page.texts();
             s.firstTexts.append(texts.empty() ? QString() : texts.front()->text);
+            for (const auto* t : texts)
+                s.texts.append(t->text);
         }
         sent.append(s);
         return {result, {}};

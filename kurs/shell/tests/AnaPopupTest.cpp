@@ -26,6 +26,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/students/K_OgrenciF.h"
 #include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/data/routines/KosulMetinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
@@ -470,6 +471,44 @@ TEST_F(AnaFormVerisi, TheReceiptAfterAPaymentGoesToTheReceiptPrinter)
     ASSERT_EQ(yazilan.sent.size(), 1);
     EXPECT_EQ(yazilan.sent[0].printer, QString::fromUtf8("Makbuz Yazıcısı"));
     EXPECT_EQ(ana->YaziciAyarDosyasi(), QString());
+}
+
+// After a down payment the card prints its receipt list's default without
+// asking; a new installation has that list and its layout, so the receipt of
+// the current payment is printed rather than "no default" told.
+TEST_F(AnaFormVerisi, ANewInstallationPrintsTheDownPaymentReceipt)
+{
+    ASSERT_TRUE(kurulumDosyalariniKur(*root));
+    kurs::reports::FakePrinterCatalogue yazicilar;
+    yazicilar.names = {QStringLiteral("Ofis")};
+    yazicilar.current = 0;
+    kurs::reports::PrinterCatalogue* onceki = kurs::reports::setPrinterCatalogue(&yazicilar);
+    const auto geriKoy = qScopeGuard([onceki] { kurs::reports::setPrinterCatalogue(onceki); });
+    kurs::reports::testing::FakePrintSink yazilan;
+    kurs::reports::testing::ScopedPrintSink kapsam{yazilan};
+    calistir({QString::fromUtf8("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (7, 'AYŞE', 'YILMAZ')"),
+              QString::fromUtf8("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, "
+                                "ISLEMTURU, TUTAR, TARIH) VALUES (1, 7, 'KURSIYER', 'Peşinat', '1', 'Evrak', "
+                                "500, '2026-12-17')"),
+              QString::fromUtf8("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, "
+                                "ISLEMTURU, TUTAR, TARIH) VALUES (2, 7, 'KURSIYER', 'Peşinat', '0', 'Nakit', "
+                                "500, '2026-12-17')")});
+    kurs::data::TabloAc(genel->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 7"));
+    kurs::data::TabloAc(genel->Odeme_Ds, QStringLiteral("ODEME"), QStringLiteral("BLCARIKODU = 7"),
+                        QStringLiteral("BLODEMEKODU"));
+    genel->Odeme_Ds.last(); // the plan leaves the card on the down payment's credit
+    formAc(QStringLiteral("K_OgrenciF"));
+    ana->ozelRaporSecimi = [this] { return programinOzelRaporSecimi(ana.get()); };
+
+    ASSERT_TRUE(kurs::students::TK_OgrenciF::OzelRaporYazdir);
+    kurs::students::TK_OgrenciF::OzelRaporYazdir(kurs::data::IniDizini() + QStringLiteral("MakbuzOZR.ini"));
+    for (const auto& m : presenter.shown(platform::ui::ScriptedDialogPresenter::Kind::Message))
+        ADD_FAILURE() << m.text.toStdString();
+    ASSERT_EQ(yazilan.sent.size(), 1);
+    const QStringList& metinler = yazilan.sent[0].texts;
+    EXPECT_TRUE(metinler.contains(QString::fromUtf8("TAHSİLAT MAKBUZU"))) << metinler.join(u'|').toStdString();
+    EXPECT_TRUE(metinler.contains(QString::fromUtf8("AYŞE"))) << metinler.join(u'|').toStdString();
+    EXPECT_TRUE(metinler.contains(QStringLiteral("Nakit"))) << metinler.join(u'|').toStdString();
 }
 
 TEST_F(AnaFormVerisi, RollCallPrintAsksForAGroupAndTheListWritesTheSheetsRow)

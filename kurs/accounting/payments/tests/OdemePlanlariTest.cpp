@@ -282,12 +282,17 @@ TEST(TopluOdemePlani, RefusalsComeInTheirOrderWithTheirField)
     TopluOdeme tursuz = toplu(1000);
     tursuz.islemTuru = QStringLiteral("  ");
     TopluOdeme sifir = toplu(0.004);
+    sifir.kasaAdi.clear();
+    TopluOdeme kasasiz = toplu(700);
+    kasasiz.islemTuru = QString::fromUtf8("Kredi Kartı");
+    kasasiz.kasaAdi = QStringLiteral(" ");
     const Durum durumlar[] = {
         {"no due date", vadesiz, U("Eksik ödeme için lütfen vadeyi girin"), Odak::Vade},
         {"no type", tursuz, U("Lütfen işlem türünü girin"), Odak::Tur},
         {"over the open total", toplu(900.01), U("Ödenmemiş taksit tutarından fazla giriş yaptınız"),
          Odak::Tutar},
         {"no amount", sifir, U("İşleme devam etmek için lütfen tutarı girin"), Odak::Tutar},
+        {"no box for a card payment", kasasiz, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"), Odak::Kasa},
     };
     for (const Durum& d : durumlar) {
         const OdemePlaniYaniti y = TopluOdemePlani(d.o);

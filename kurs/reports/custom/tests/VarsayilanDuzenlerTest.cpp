@@ -20,10 +20,11 @@ TEST_F(VarsayilanDuzenlerTest, TheShippedFilesAreWhatTheCodeWritesAndEachLoads)
     }
     auto veri = testing::ogrenciler(2);
     // Every table the shipped layouts name: the students, the listed
-    // enrolments, the card's lessons and the school's settings.
-    for (const char* tablo :
-         {"Öğrenci Bilgileri", "Öğrenci ve Ders Bilgileri", "Alınan Dersler", "Dado Bilgileri"})
+    // enrolments, the card's lessons, movements and print values, and the school's settings.
+    for (const char* tablo : {"Öğrenci Bilgileri", "Öğrenci ve Ders Bilgileri", "Alınan Dersler", "Dado Bilgileri",
+                              "Cari Hareketler", "Özel Değerler"})
         tablolar.insert(QString::fromUtf8(tablo), veri.get());
+    tablolar.insert(QString(), veri.get()); // a layout without a page table reads one row of print values
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
         const QString yol = QDir(klasor).filePath(v.dosyaAdi);
         QFile f(yol);
@@ -60,7 +61,8 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"DOGUM.RAP", {Folder::DefaultDesigns}},
         {"CINSIYET.RAP", {Folder::DefaultDesigns}},
         {"SINAV.RAP", {Folder::DefaultDesigns}},
-        {"REFERANS.RAP", {Folder::DefaultDesigns}}};
+        {"REFERANS.RAP", {Folder::DefaultDesigns}},
+        {"MAKBUZ.RAP", {Folder::Reports}}};
     for (const auto& [ad, klasorler] : beklenen) {
         const auto v =
             std::find_if(varsayilanDuzenler().begin(), varsayilanDuzenler().end(),
