@@ -1,3 +1,4 @@
+#include "kurs/ui/KontrolRutinleri.h"
 #include "kurs/settings/OtoNoF.h"
 
 #include <QHBoxLayout>
@@ -53,20 +54,7 @@ TK_OtoNoF::TK_OtoNoF(const QString& anaFormBasligi, QWidget* parent)
     satir->setSpacing(10);
     satir->addWidget(Label1);
     satir->addWidget(Edit1, 1);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BtnUygula);
-    dugmeler->addWidget(BtnIptal);
-    auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(10, 10, 10, 10);
-    govde->addLayout(satir);
-    govde->addStretch(1);
-    govde->addLayout(dugmeler);
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->setSpacing(0);
-    ana->addWidget(VNFormHeader1);
-    ana->addLayout(govde);
+    kurs::ui::BaslikliDuzenKur(this, VNFormHeader1, satir, {BtnUygula, BtnIptal});
     resize(420, 130);
 }
 

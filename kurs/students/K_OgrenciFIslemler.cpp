@@ -198,20 +198,9 @@ void TK_OgrenciF::BakiyeHesapla()
         rx.open();
     rx.emptyTable();
     rx.append();
-    const kurs::data::BakiyeRakamlari& b = BakiyeOzeti;
-    const std::pair<const char*, QVariant> degerler[] = {
-        {"TAKSITBORC", b.taksitBorc},
-        {"TAKSITALACAK", b.taksitAlacak},
-        {"TAKSITBAKIYE", b.taksitBakiye},
-        {"TAKSITBTR", b.taksitBakiyeTuru},
-        {"GENELBORC", b.genelBorc},
-        {"GENELALACAK", b.genelAlacak},
-        {"GENELBAKIYE", b.genelBakiye},
-        {"GENELBTR", b.genelBakiyeTuru},
-        {"ODEMETUTARI", odeme.fieldValue(QStringLiteral("TUTAR"))},
-        {"ODEMETARIHI", odeme.fieldValue(QStringLiteral("TARIH"))}};
-    for (const auto& [alan, deger] : degerler)
-        rx.setFieldValue(QLatin1String(alan), deger);
+    kurs::data::BakiyeRakamlariniYaz(rx, BakiyeOzeti);
+    rx.setFieldValue(QStringLiteral("ODEMETUTARI"), odeme.fieldValue(QStringLiteral("TUTAR")));
+    rx.setFieldValue(QStringLiteral("ODEMETARIHI"), odeme.fieldValue(QStringLiteral("TARIH")));
     rx.post();
 }
 

@@ -38,20 +38,8 @@ void OgrTopYaz(platform::db::MemoryTable& t, const YazdirmaDegerleri& d)
         t.setFieldValue(QStringLiteral("MAKBUZTARIH"), d.makbuzTarihi);
         t.setFieldValue(QStringLiteral("MAKBUZTUTAR"), d.makbuzTutari);
     }
-    const kurs::data::BakiyeRakamlari& b = d.bakiye;
-    const std::pair<const char*, QVariant> degerler[] = {{"TAKSITBORC", b.taksitBorc},
-                                                         {"TAKSITALACAK", b.taksitAlacak},
-                                                         {"TAKSITBAKIYE", b.taksitBakiye},
-                                                         {"TAKSITBTR", b.taksitBakiyeTuru},
-                                                         {"GENELBORC", b.genelBorc},
-                                                         {"GENELALACAK", b.genelAlacak},
-                                                         {"GENELBAKIYE", b.genelBakiye},
-                                                         {"GENELBTR", b.genelBakiyeTuru},
-                                                         {"FATURAYATABIBORC", b.faturaYaTabiBorc},
-                                                         {"FATURAEDILEN", b.faturaEdilenBorc},
-                                                         {"TUTARYAZI", d.tutarYazisi}};
-    for (const auto& [alan, deger] : degerler)
-        t.setFieldValue(QLatin1String(alan), deger);
+    kurs::data::BakiyeRakamlariniYaz(t, d.bakiye);
+    t.setFieldValue(QStringLiteral("TUTARYAZI"), d.tutarYazisi);
     t.post();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QToolButton>
@@ -49,6 +50,24 @@ void ToolButtonAc(QToolButton* dugme)
     // Queued, as the drop-down notification is: the caller returns first.
     if (dugme)
         QMetaObject::invokeMethod(dugme, &QToolButton::showMenu, Qt::QueuedConnection);
+}
+
+void BaslikliDuzenKur(QWidget* form, QWidget* baslik, QLayout* govde, const QList<QWidget*>& dugmeler)
+{
+    auto* dugmeSatiri = new QHBoxLayout;
+    dugmeSatiri->addStretch(1);
+    for (QWidget* d : dugmeler)
+        dugmeSatiri->addWidget(d);
+    auto* icerik = new QVBoxLayout;
+    icerik->setContentsMargins(10, 10, 10, 10);
+    icerik->addLayout(govde);
+    icerik->addStretch(1);
+    icerik->addLayout(dugmeSatiri);
+    auto* ana = new QVBoxLayout(form);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->setSpacing(0);
+    ana->addWidget(baslik);
+    ana->addLayout(icerik);
 }
 
 } // namespace kurs::ui

@@ -2,6 +2,9 @@
 // Small routines on a form's controls: the page of a control comes forward,
 // Enter moves on as Tab would, the menu tree of the main menu, a tool
 // button's drop-down.
+#include <QList>
+
+class QLayout;
 class QMenuBar;
 class QToolButton;
 class QTreeWidget;
@@ -18,5 +21,8 @@ void TabGonder(QWidget* form);
 // index 10 in Qt::UserRole + 1.
 void MenuAgaciDoldur(QMenuBar* menu, QTreeWidget* agac);
 void ToolButtonAc(QToolButton* dugme);
+// The small dialogs' layout: the title band across the top, the body with a
+// margin, the buttons at its bottom right.
+void BaslikliDuzenKur(QWidget* form, QWidget* baslik, QLayout* govde, const QList<QWidget*>& dugmeler);
 
 } // namespace kurs::ui

@@ -1,3 +1,4 @@
+#include "kurs/ui/KontrolRutinleri.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 
 #include <cmath>
@@ -108,21 +109,11 @@ TK_BakiyeGosterF::TK_BakiyeGosterF(QWidget* parent) : BaseDialog(parent)
     setButtonResult(BitBtn1, platform::ui::mrOk);
     setCancelButton(BitBtn1);
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtn1);
     auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(10, 10, 10, 10);
     govde->addWidget(GroupTaksit);
     govde->addWidget(GroupGenel);
     govde->addWidget(GroupFatura);
-    govde->addStretch(1);
-    govde->addLayout(dugmeler);
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->setSpacing(0);
-    ana->addWidget(VNFormHeader1);
-    ana->addLayout(govde);
+    kurs::ui::BaslikliDuzenKur(this, VNFormHeader1, govde, {BitBtn1});
     resize(360, 420);
 }
 

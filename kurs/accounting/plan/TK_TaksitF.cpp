@@ -1,3 +1,4 @@
+#include "kurs/ui/KontrolRutinleri.h"
 #include "kurs/accounting/plan/TK_TaksitF.h"
 
 #include <QCheckBox>
@@ -186,20 +187,7 @@ void TK_TaksitF::yerlesimiKur()
     for (QCheckBox* c : {CheckBoxSonGun, CheckBoxCumartesi, CheckBoxPazar})
         alanlar->addWidget(c, satir++, 1, 1, 2);
 
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch(1);
-    dugmeler->addWidget(BitBtn1);
-    dugmeler->addWidget(BitBtn2);
-    auto* govde = new QVBoxLayout;
-    govde->setContentsMargins(10, 10, 10, 10);
-    govde->addLayout(alanlar);
-    govde->addStretch(1);
-    govde->addLayout(dugmeler);
-    auto* ana = new QVBoxLayout(this);
-    ana->setContentsMargins(0, 0, 0, 0);
-    ana->setSpacing(0);
-    ana->addWidget(VNFormHeader1);
-    ana->addLayout(govde);
+    kurs::ui::BaslikliDuzenKur(this, VNFormHeader1, alanlar, {BitBtn1, BitBtn2});
     resize(360, 420);
 }
 

@@ -159,6 +159,23 @@ void odemeBilgisi(MemoryTable& t)
 
 } // namespace
 
+void BakiyeRakamlariniYaz(AbstractDataSet& satir, const BakiyeRakamlari& b)
+{
+    const std::pair<const char*, QVariant> degerler[] = {{"TAKSITBORC", b.taksitBorc},
+                                                         {"TAKSITALACAK", b.taksitAlacak},
+                                                         {"TAKSITBAKIYE", b.taksitBakiye},
+                                                         {"TAKSITBTR", b.taksitBakiyeTuru},
+                                                         {"GENELBORC", b.genelBorc},
+                                                         {"GENELALACAK", b.genelAlacak},
+                                                         {"GENELBAKIYE", b.genelBakiye},
+                                                         {"GENELBTR", b.genelBakiyeTuru},
+                                                         {"FATURAYATABIBORC", b.faturaYaTabiBorc},
+                                                         {"FATURAEDILEN", b.faturaEdilenBorc}};
+    for (const auto& [alan, deger] : degerler)
+        if (satir.findField(QLatin1String(alan)))
+            satir.setFieldValue(QLatin1String(alan), deger);
+}
+
 QString BakiyeYonu(double borc, double alacak, int ondalik)
 {
     const double fark = yuvarla(borc - alacak, ondalik);

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform::db {
+class AbstractDataSet;
+}
+
 namespace kurs::data {
 
 class TD_Genel;
@@ -61,6 +65,11 @@ QString TaksitKosulu();
 // (KARTTIPI "KURSIYER"; rows of accounts and cash boxes stay out), missing
 // amounts counting as 0.
 QStringList OgrenciBakiyeSorgusu(qint64 ogrenciKodu);
+
+// Writes the figures into the print row's fields of the same names
+// (TAKSITBORC .. GENELBTR, FATURAYATABIBORC, FATURAEDILEN) that the row has;
+// the row is being edited or inserted.
+void BakiyeRakamlariniYaz(platform::db::AbstractDataSet& satir, const BakiyeRakamlari& b);
 
 // The sum of the unpaid debit instalments, rounded to the money decimals.
 double TopluOdemeTutari(const QList<HareketOzeti>& hareketler, int ondalik);
