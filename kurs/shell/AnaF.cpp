@@ -305,6 +305,9 @@ void TAnaF::installFormHooks()
     kurs::students::TK_OgrenciF::MuhasebeFormuGoster = [this](const QString& formAdi) {
         kurs::accounting::MuhasebeFormuGoster(formAdi, this);
     };
+    kurs::students::TK_OgrenciF::MuhasebeFormuVar = [](const QString& formAdi) {
+        return kurs::accounting::MuhasebeFormuVar(formAdi);
+    };
     kurs::accounting::KasaTanimiGoster = [](QWidget* parent) {
         kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), parent);
     };
@@ -330,6 +333,7 @@ void TAnaF::removeFormHooks()
         return;
     kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = nullptr;
     kurs::students::TK_OgrenciF::MuhasebeFormuGoster = nullptr;
+    kurs::students::TK_OgrenciF::MuhasebeFormuVar = nullptr;
     kurs::accounting::KasaTanimiGoster = nullptr;
     kurs::accounting::TahsilatMakbuzuYazdir = nullptr;
     kurs::students::TK_OgrenciF::OzelRaporYazdir = nullptr;

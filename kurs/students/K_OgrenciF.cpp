@@ -153,10 +153,13 @@ void TK_OgrenciF::yapilmayanDugmeleriKapat()
             dugme->setEnabled(false);
     // The receipt prints through the main form's print popup.
     ToolButtonMakbuz->setEnabled(bool(kurs::components::menuBaglamaRutini()));
-    const bool muhasebe = bool(MuhasebeFormuGoster);
-    for (TVnWinButton* dugme : {BtnHareketEkle, BtnHareketDuzenle, BtnTaksitlendir, BtnTaksitOdeme, BtnTopluOdeme,
-                                BtnBakiyeGoster, ToolButtonSenet, BtnFaturaBilgileri})
-        dugme->setEnabled(muhasebe);
+    const std::pair<TVnWinButton*, const char*> muhasebeDugmeleri[] = {
+        {BtnHareketEkle, "TK_OdemeF"},        {BtnHareketDuzenle, "TK_OdemeF"}, {BtnTaksitlendir, "TK_TaksitF"},
+        {BtnTaksitOdeme, "TK_TaksitOdemeF"},  {BtnTopluOdeme, "TK_TopluOdemeF"},
+        {BtnBakiyeGoster, "TK_BakiyeGosterF"}, {ToolButtonSenet, "TK_SeriSenetF"},
+        {BtnFaturaBilgileri, "TK_FaturaF"}};
+    for (const auto& [dugme, form] : muhasebeDugmeleri)
+        dugme->setEnabled(MuhasebeFormuGoster && (!MuhasebeFormuVar || MuhasebeFormuVar(QLatin1String(form))));
 }
 
 TK_OgrenciF::~TK_OgrenciF()

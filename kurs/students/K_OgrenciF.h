@@ -94,6 +94,9 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     // modally on the card's student. Installed by the accounting side; until
     // then the card checks and hands over, and nothing opens.
     static std::function<void(const QString& formAdi)> MuhasebeFormuGoster;
+    // Whether the accounting side can show the form; a button whose form it
+    // cannot show stays disabled (empty: every form counts as there).
+    static std::function<bool(const QString& formAdi)> MuhasebeFormuVar;
     // Runs the custom report list file and prints its default report without
     // asking (the main form's RaporSec); installed by the main form.
     static std::function<void(const QString& listeDosyasi)> OzelRaporYazdir;

@@ -41,6 +41,7 @@ using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 
 std::function<void(const QString&)> TK_OgrenciF::MuhasebeFormuGoster;
+std::function<bool(const QString&)> TK_OgrenciF::MuhasebeFormuVar;
 std::function<void(const QString&)> TK_OgrenciF::OzelRaporYazdir;
 std::function<void()> TK_OgrenciF::DersFormuGoster = [] {
     kurs::ui::FormuModalGoster(kurs::courses::K_GrupF);

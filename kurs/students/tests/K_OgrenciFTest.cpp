@@ -388,6 +388,14 @@ TEST_F(OgrenciKarti, ButtonsWithNothingBehindThemAreDisabled)
             EXPECT_EQ(bul<QAbstractButton>(QLatin1String(ad))->isEnabled(), muhasebeVar) << ad;
         form.reset();
     }
+    // Only the invoice form is not there yet: its button alone stays disabled.
+    TK_OgrenciF::MuhasebeFormuVar = [](const QString& ad) { return ad != QStringLiteral("TK_FaturaF"); };
+    ac(1);
+    for (const char* ad : muhasebe)
+        EXPECT_EQ(bul<QAbstractButton>(QLatin1String(ad))->isEnabled(), QLatin1String(ad) != "BtnFaturaBilgileri")
+            << ad;
+    form.reset();
+    TK_OgrenciF::MuhasebeFormuVar = nullptr;
     TK_OgrenciF::MuhasebeFormuGoster = nullptr;
 }
 
