@@ -1,0 +1,105 @@
+#include "kurs/components/edits/ParaEdit.h"
+
+#include <cmath>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QValidator>
+
+#include "kurs/components/edits/DBKontroller.h"
+#include "platform/text/FloatFormat.h"
+
+namespace kurs::components {
+
+namespace {
+
+// Digits, points and commas, up to the length limit.
+class TutarDenetimi : public QValidator {
+  public:
+    using QValidator::QValidator;
+    int azami = 0;
+
+    State validate(QString& metin, int&) const override
+    {
+        static const QRegularExpression kIzinli(QStringLiteral("^[0-9.,]*$"));
+        if (!kIzinli.match(metin).hasMatch() || (azami > 0 && metin.size() > azami))
+            return Invalid;
+        return Acceptable;
+    }
+};
+
+QString sifirlar(int ondalik)
+{
+    return ondalik > 0 ? QStringLiteral(".") + QString(ondalik, u'0') : QString();
+}
+
+} // namespace
+
+TParaEdit::TParaEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new TutarDenetimi(this));
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& metin) {
+        m_deger = yuvarla(TDBCalcEdit::parseNumber(metin));
+        emit degerDegisti();
+    });
+    goster();
+}
+
+void TParaEdit::setDeger(double deger)
+{
+    m_deger = yuvarla(deger);
+    goster();
+    emit degerDegisti();
+}
+
+void TParaEdit::setOndalik(int ondalik)
+{
+    m_ondalik = qBound(0, ondalik, 5);
+    setDeger(m_deger);
+}
+
+void TParaEdit::setAzamiUzunluk(int uzunluk)
+{
+    static_cast<TutarDenetimi*>(const_cast<QValidator*>(validator()))->azami = uzunluk;
+}
+
+double TParaEdit::yuvarla(double deger) const
+{
+    const double olcek = std::pow(10.0, m_ondalik);
+    return std::round(deger * olcek) / olcek;
+}
+
+void TParaEdit::focusInEvent(QFocusEvent* event)
+{
+    goster();
+    QLineEdit::focusInEvent(event);
+    // The amount is typed over, however the edit was reached.
+    selectAll();
+    m_tiklaSecer = event->reason() == Qt::MouseFocusReason;
+}
+
+void TParaEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    m_tiklaSecer = false;
+    goster();
+}
+
+void TParaEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_tiklaSecer) {
+        m_tiklaSecer = false;
+        selectAll();
+    }
+}
+
+void TParaEdit::goster()
+{
+    // At rest grouped ("1.250,50"), while typed bare ("1250,50").
+    const QString bicim = (hasFocus() ? QStringLiteral("0") : QStringLiteral(",0")) + sifirlar(m_ondalik);
+    setText(platform::text::formatFloat(bicim, m_deger));
+}
+
+} // namespace kurs::components
