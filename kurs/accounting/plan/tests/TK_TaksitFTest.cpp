@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "kurs/accounting/plan/TK_TaksitF.h"
 #include "kurs/accounting/core/KasaComboBox.h"
@@ -421,6 +423,36 @@ TEST_F(TaksitFormu, CashBoxListIsOfferedWhileThereIsADownPayment)
     EXPECT_FALSE(form->ComboKasa->isEnabled());
     form->CurrencyEdit3->setDeger(20);
     EXPECT_EQ(form->ComboKasa->currentText(), U("Şube")); // a chosen box stays chosen
+}
+
+TEST_F(TaksitFormu, BoxListIsReadAgainWhenItDropsDownKeepingTheChosenBox)
+{
+    form->CurrencyEdit3->setDeger(50);
+    form->ComboKasa->setCurrentIndex(1);
+    calistir({U("INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (3, 'Ana Kasa')")});
+    form->ComboKasa->showPopup();
+    form->ComboKasa->hidePopup();
+    EXPECT_EQ(form->ComboKasa->count(), 3);
+    EXPECT_EQ(form->ComboKasa->itemText(0), QStringLiteral("Ana Kasa"));
+    EXPECT_EQ(form->ComboKasa->currentText(), U("Şube"));
+}
+
+TEST_F(TaksitFormu, TypedAmountsAreReadAsTheStaffTypeThem)
+{
+    QApplication::setActiveWindow(form.get());
+    const auto yaz = [](kurs::components::TParaEdit* edit, const QString& metin) {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, metin);
+    };
+    yaz(form->CurrencyEdit1, QStringLiteral("1.250,50"));
+    EXPECT_DOUBLE_EQ(form->CurrencyEdit1->deger(), 1250.5);
+    yaz(form->CurrencyEdit3, QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(form->CurrencyEdit3->deger(), 250);
+    EXPECT_TRUE(form->ComboKasa->isEnabled()); // a typed down payment offers the boxes
+    EXPECT_EQ(form->ComboKasa->currentText(), QStringLiteral("Merkez"));
+    // The step takes at most ten characters.
+    yaz(form->CurrencyEdit2, QStringLiteral("123456789012"));
+    EXPECT_EQ(form->CurrencyEdit2->text(), QStringLiteral("1234567890"));
 }
 
 TEST_F(TaksitFormu, RefusedPlansWriteNothing)
