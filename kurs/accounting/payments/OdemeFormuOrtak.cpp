@@ -2,17 +2,13 @@
 
 #include <QHBoxLayout>
 
-#include "kurs/accounting/core/HareketPlani.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/components/buttons/VnWinButton.h"
-#include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/DelphiColor.h"
-#include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/BakiyeHesap.h"
-#include "platform/text/FloatFormat.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::accounting {

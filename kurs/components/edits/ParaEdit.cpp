@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QValidator>
+#include <QRegularExpressionValidator>
 
 #include "kurs/components/edits/DBKontroller.h"
 #include "platform/text/FloatFormat.h"
@@ -13,20 +13,12 @@ namespace kurs::components {
 
 namespace {
 
-// Digits, points and commas, up to the length limit.
-class TutarDenetimi : public QValidator {
-  public:
-    using QValidator::QValidator;
-    int azami = 0;
-
-    State validate(QString& metin, int&) const override
-    {
-        static const QRegularExpression kIzinli(QStringLiteral("^[0-9.,]*$"));
-        if (!kIzinli.match(metin).hasMatch() || (azami > 0 && metin.size() > azami))
-            return Invalid;
-        return Acceptable;
-    }
-};
+// Digits, points and commas, up to the length limit (0: none).
+QRegularExpression yaziKurali(int azami)
+{
+    return QRegularExpression(azami > 0 ? QStringLiteral("^[0-9.,]{0,%1}$").arg(azami)
+                                        : QStringLiteral("^[0-9.,]*$"));
+}
 
 QString sifirlar(int ondalik)
 {
@@ -38,7 +30,8 @@ QString sifirlar(int ondalik)
 TParaEdit::TParaEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new TutarDenetimi(this));
+    m_yaziDenetimi = new QRegularExpressionValidator(yaziKurali(0), this);
+    setValidator(m_yaziDenetimi);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& metin) {
         m_deger = yuvarla(TDBCalcEdit::parseNumber(metin));
         emit degerDegisti();
@@ -61,7 +54,8 @@ void TParaEdit::setOndalik(int ondalik)
 
 void TParaEdit::setAzamiUzunluk(int uzunluk)
 {
-    static_cast<TutarDenetimi*>(const_cast<QValidator*>(validator()))->azami = uzunluk;
+    // The validator checks typing only, so the amount shown at rest is never cut.
+    m_yaziDenetimi->setRegularExpression(yaziKurali(uzunluk));
 }
 
 double TParaEdit::yuvarla(double deger) const

@@ -5,6 +5,8 @@
 // a text that is no amount (a date such as "12.05.2024") is worth 0.
 #include <QLineEdit>
 
+class QRegularExpressionValidator;
+
 namespace kurs::components {
 
 class TParaEdit : public QLineEdit {
@@ -36,6 +38,7 @@ class TParaEdit : public QLineEdit {
     void goster();
     double yuvarla(double deger) const;
 
+    QRegularExpressionValidator* m_yaziDenetimi = nullptr;
     double m_deger = 0;
     int m_ondalik = 2;
     // The click that brought the focus keeps the whole text selected.
