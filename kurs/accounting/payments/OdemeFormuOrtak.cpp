@@ -2,91 +2,18 @@
 
 #include <QHBoxLayout>
 
-#include "kurs/accounting/core/HareketPlani.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/components/buttons/VnWinButton.h"
-#include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/DelphiColor.h"
-#include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/BakiyeHesap.h"
-#include "platform/text/FloatFormat.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::accounting {
 
-// ------------------------------------------------------------------ amount
-
-TParaEdit::TParaEdit(QWidget* parent) : QLineEdit(parent)
-{
-    setAlignment(Qt::AlignRight);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), this));
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& metin) {
-        m_deger = ParaYuvarla(kurs::components::TDBCalcEdit::parseNumber(metin), kurs::data::ParaOndalik());
-        emit degerDegisti();
-    });
-    goster();
-}
-
-double TParaEdit::deger() const
-{
-    return m_deger;
-}
-
-void TParaEdit::setDeger(double deger)
-{
-    m_deger = ParaYuvarla(deger, kurs::data::ParaOndalik());
-    goster();
-    emit degerDegisti();
-}
-
-void TParaEdit::focusInEvent(QFocusEvent* event)
-{
-    goster();
-    QLineEdit::focusInEvent(event);
-}
-
-void TParaEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    goster();
-}
-
-void TParaEdit::goster()
-{
-    const int ondalik = kurs::data::ParaOndalik();
-    const QString duz = ondalik > 0 ? QStringLiteral("0.") + QString(ondalik, u'0') : QStringLiteral("0");
-    setText(platform::text::formatFloat(hasFocus() ? duz : kurs::data::ParaBicimi(), m_deger));
-}
-
 // ------------------------------------------------------------------ boxes
-
-TKasaComboBox::TKasaComboBox(QWidget* parent) : QComboBox(parent) {}
-
-void TKasaComboBox::doldur()
-{
-    if (!kurs::data::D_Genel)
-        return;
-    const QString secili = currentText();
-    const QSignalBlocker sessiz(this);
-    clear();
-    addItems(KasaAdlari(*kurs::data::D_Genel));
-    setCurrentIndex(secili.isEmpty() ? -1 : findText(secili));
-}
-
-void TKasaComboBox::showPopup()
-{
-    doldur();
-    QComboBox::showPopup();
-}
-
-void TKasaComboBox::focusInEvent(QFocusEvent* event)
-{
-    doldur();
-    QComboBox::focusInEvent(event);
-}
 
 IslemTuruKasasi::IslemTuruKasasi(QWidget* parent)
 {

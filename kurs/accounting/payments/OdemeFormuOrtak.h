@@ -1,12 +1,13 @@
 #pragma once
-// What the instalment payment and the bulk payment forms share: the amount
-// edit, the transaction type with its cash-box group, the movement colours of
-// their grids and the plain message box.
+// What the instalment payment and the bulk payment forms share: the
+// transaction type with its cash-box group, the movement colours of their
+// grids and the plain message box.
 #include <functional>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QString>
+
+#include "kurs/accounting/core/KasaComboBox.h"
 
 namespace kurs::components {
 class TVnWinButton;
@@ -15,40 +16,6 @@ struct TGridCellParams;
 } // namespace kurs::components
 
 namespace kurs::accounting {
-
-// An amount: the money display format while it rests, the bare value while
-// it is typed; its value is rounded at the money decimals.
-class TParaEdit : public QLineEdit {
-    Q_OBJECT
-  public:
-    explicit TParaEdit(QWidget* parent = nullptr);
-    double deger() const;
-    void setDeger(double deger);
-
-  signals:
-    void degerDegisti();
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-  private:
-    void goster();
-    double m_deger = 0;
-};
-
-// The box list, filled again each time it drops down or takes the focus.
-class TKasaComboBox : public QComboBox {
-    Q_OBJECT
-  public:
-    explicit TKasaComboBox(QWidget* parent = nullptr);
-    // Fills the list from the cash boxes (KasaAdlari), keeping the chosen box.
-    void doldur();
-    void showPopup() override;
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override;
-};
 
 // "İşlem Türü" with its box group "Kasa Adı" beside it.
 struct IslemTuruKasasi {

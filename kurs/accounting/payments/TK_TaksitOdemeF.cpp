@@ -10,6 +10,7 @@
 #include "kurs/accounting/payments/OdemeFormuOrtak.h"
 #include "kurs/accounting/payments/OdemePlanlari.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/login/Yetki.h"
@@ -29,6 +30,7 @@
 
 namespace kurs::accounting {
 
+using kurs::components::TParaEdit;
 using kurs::components::TVnDateEdit;
 using kurs::components::TVnWinButton;
 using kurs::data::D_Genel;
@@ -65,6 +67,7 @@ TK_TaksitOdemeF::TK_TaksitOdemeF(QWidget* parent) : BaseDialog(parent)
 
     CalcEditOdemeTutari = new TParaEdit(this);
     CalcEditOdemeTutari->setObjectName(QStringLiteral("CalcEditOdemeTutari"));
+    CalcEditOdemeTutari->setOndalik(kurs::data::ParaOndalik());
     m_tur = std::make_unique<IslemTuruKasasi>(this);
     ComboBox1 = m_tur->ComboBox1;
     GroupKASA = m_tur->GroupKASA;
@@ -76,6 +79,7 @@ TK_TaksitOdemeF::TK_TaksitOdemeF(QWidget* parent) : BaseDialog(parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     RxCalcEdit2 = new TParaEdit(GroupBox1);
     RxCalcEdit2->setObjectName(QStringLiteral("RxCalcEdit2"));
+    RxCalcEdit2->setOndalik(kurs::data::ParaOndalik());
     RxCalcEdit2->setReadOnly(true);
     RxCalcEdit2->setFocusPolicy(Qt::NoFocus);
     DateEditTARIH1 = new TVnDateEdit(GroupBox1);

@@ -16,6 +16,7 @@ class DataSource;
 } // namespace platform::db
 
 namespace kurs::components {
+class TParaEdit;
 class TVnDateEdit;
 class TVnWinButton;
 class TVNRXDBGrid;
@@ -23,7 +24,6 @@ class TVNRXDBGrid;
 
 namespace kurs::accounting {
 
-class TParaEdit;
 class TKasaComboBox;
 struct IslemTuruKasasi;
 
@@ -36,13 +36,13 @@ class TK_TaksitOdemeF : public platform::ui::BaseDialog {
     // "Öde": the payment of the current row of D_Genel.Odeme_Ds.
     void RxSpeedButton1Click();
 
-    TParaEdit* CalcEditOdemeTutari;
+    kurs::components::TParaEdit* CalcEditOdemeTutari;
     QComboBox* ComboBox1;
     QGroupBox* GroupKASA;
     TKasaComboBox* ComboKASA;
     kurs::components::TVnDateEdit* DateIslemTarihi;
     QGroupBox* GroupBox1;
-    TParaEdit* RxCalcEdit2;
+    kurs::components::TParaEdit* RxCalcEdit2;
     kurs::components::TVnDateEdit* DateEditTARIH1;
     kurs::components::TVnWinButton* Button1;
     kurs::components::TVnWinButton* Button2;

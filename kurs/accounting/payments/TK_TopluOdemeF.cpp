@@ -9,6 +9,7 @@
 #include "kurs/accounting/payments/OdemeFormuOrtak.h"
 #include "kurs/accounting/payments/OdemePlanlari.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -23,6 +24,7 @@
 
 namespace kurs::accounting {
 
+using kurs::components::TParaEdit;
 using kurs::components::TVnDateEdit;
 using kurs::components::TVnWinButton;
 using kurs::data::D_Genel;
@@ -72,6 +74,7 @@ TK_TopluOdemeF::TK_TopluOdemeF(QWidget* parent) : BaseDialog(parent)
 
     CalcEditOdemeTutari = new TParaEdit(this);
     CalcEditOdemeTutari->setObjectName(QStringLiteral("CalcEditOdemeTutari"));
+    CalcEditOdemeTutari->setOndalik(kurs::data::ParaOndalik());
     m_tur = std::make_unique<IslemTuruKasasi>(this);
     ComboBox1 = m_tur->ComboBox1;
     GroupKASA = m_tur->GroupKASA;

@@ -13,13 +13,13 @@ class MemoryTable;
 }
 
 namespace kurs::components {
+class TParaEdit;
 class TVnDateEdit;
 class TVnWinButton;
 } // namespace kurs::components
 
 namespace kurs::accounting {
 
-class TParaEdit;
 class TKasaComboBox;
 struct IslemTuruKasasi;
 
@@ -32,7 +32,7 @@ class TK_TopluOdemeF : public platform::ui::BaseDialog {
     // "Öde".
     void Button1Click();
 
-    TParaEdit* CalcEditOdemeTutari;
+    kurs::components::TParaEdit* CalcEditOdemeTutari;
     QComboBox* ComboBox1;
     QGroupBox* GroupKASA;
     TKasaComboBox* ComboKASA;

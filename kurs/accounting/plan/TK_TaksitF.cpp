@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "kurs/accounting/core/KasaFormu.h"
-#include "kurs/accounting/plan/ParaKutusu.h"
+#include "kurs/accounting/core/KasaComboBox.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/D_Dosya.h"
@@ -33,6 +33,7 @@
 
 namespace kurs::accounting::plan {
 
+using kurs::components::TParaEdit;
 using kurs::components::TVnDateEdit;
 using kurs::components::TVNFormHeader;
 using kurs::components::TVnWinButton;
@@ -96,13 +97,14 @@ void TK_TaksitF::kontrolleriKur()
     VNFormHeader1->SetTitle(QStringLiteral(" Taksitlendirme"));
 
     Label1 = etiket(this, "Label1", "Tutar : ");
-    CurrencyEdit1 = new TParaKutusu(this);
+    CurrencyEdit1 = new TParaEdit(this);
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
     Label8 = etiket(this, "Label8", "Peşinat : ");
-    CurrencyEdit3 = new TParaKutusu(this);
+    CurrencyEdit3 = new TParaEdit(this);
     CurrencyEdit3->setObjectName(QStringLiteral("CurrencyEdit3"));
     Label9 = etiket(this, "Label9", "Kasa Adı : ");
-    ComboKasa = secimKutusu(this, "ComboKasa", {}, -1, false);
+    ComboKasa = new TKasaComboBox(this);
+    ComboKasa->setObjectName(QStringLiteral("ComboKasa"));
     Label2 = etiket(this, "Label2", "İlk Taksit : ");
     DateEdit1 = new TVnDateEdit(this);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
@@ -115,7 +117,7 @@ void TK_TaksitF::kontrolleriKur()
     ComboBox2 = secimKutusu(this, "ComboBox2",
                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0, false);
     Label5 = etiket(this, "Label5", "Minimum Küsur : ");
-    CurrencyEdit2 = new TParaKutusu(this);
+    CurrencyEdit2 = new TParaEdit(this);
     CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
     CurrencyEdit2->setAzamiUzunluk(10);
     Label6 = etiket(this, "Label6", "Küsüratı  : ");
@@ -159,7 +161,7 @@ void TK_TaksitF::kontrolleriKur()
          std::initializer_list<QWidget*>{CurrencyEdit1, CurrencyEdit3, ComboKasa, DateEdit1, ComboBox1,
                                          ComboBox1->lineEdit(), ComboBox2, CurrencyEdit2, ComboBox3})
         w->installEventFilter(this);
-    connect(CurrencyEdit3, &QDoubleSpinBox::valueChanged, this, [this] { kasaDurumunuAyarla(); });
+    connect(CurrencyEdit3, &TParaEdit::degerDegisti, this, [this] { kasaDurumunuAyarla(); });
 }
 
 void TK_TaksitF::yerlesimiKur()
@@ -199,12 +201,12 @@ QString TK_TaksitF::IniDosyasi()
 void TK_TaksitF::degerleriYukle()
 {
     const platform::files::IniFile ini(IniDosyasi());
-    CurrencyEdit2->setValue(
-        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->value()));
+    CurrencyEdit2->setDeger(
+        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->deger()));
     ComboBox1->setCurrentText(
         ini.readString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText()));
-    CurrencyEdit1->setValue(
-        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->value()));
+    CurrencyEdit1->setDeger(
+        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->deger()));
     const int yer = ini.readInteger(kBolum, QStringLiteral("ComboBox3.ItemIndex"), ComboBox3->currentIndex());
     if (yer >= 0 && yer < ComboBox3->count())
         ComboBox3->setCurrentIndex(yer);
@@ -216,9 +218,9 @@ void TK_TaksitF::degerleriYukle()
 void TK_TaksitF::degerleriSakla() const
 {
     platform::files::IniFile ini(IniDosyasi());
-    ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->value());
+    ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->deger());
     ini.writeString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText());
-    ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->value());
+    ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->deger());
     ini.writeInteger(kBolum, QStringLiteral("ComboBox3.ItemIndex"), ComboBox3->currentIndex());
     ini.writeString(kBolum, QStringLiteral("Edit1.Text"), Edit1->text());
     for (QCheckBox* c : {CheckBoxSonGun, CheckBoxCumartesi, CheckBoxPazar})
@@ -235,20 +237,17 @@ void TK_TaksitF::showEvent(QShowEvent* event)
 void TK_TaksitF::FormShow()
 {
     setWindowTitle(OpenFormRegistry::mainFormCaption(kurs::data::ProgramBasligi()));
-    for (TParaKutusu* k : {CurrencyEdit1, CurrencyEdit3, CurrencyEdit2})
-        k->paraBiciminiAyarla();
+    // The money decimals may have changed since the form was made.
+    for (TParaEdit* k : {CurrencyEdit1, CurrencyEdit3, CurrencyEdit2})
+        k->setOndalik(kurs::data::ParaOndalik());
     if (kurs::data::TaksitlendirmeTutari > 0)
-        CurrencyEdit1->setValue(kurs::data::TaksitlendirmeTutari);
+        CurrencyEdit1->setDeger(kurs::data::TaksitlendirmeTutari);
     m_senetModu = OpenFormRegistry::find<kurs::data::SenetFormu>(kurs::data::kSeriSenetFormu) != nullptr;
     Label8->setVisible(!m_senetModu);
     CurrencyEdit3->setVisible(!m_senetModu);
     if (m_senetModu)
-        CurrencyEdit3->setValue(0);
-    const QString secili = ComboKasa->currentText();
-    ComboKasa->clear();
-    if (kurs::data::D_Genel)
-        ComboKasa->addItems(KasaAdlari(*kurs::data::D_Genel));
-    ComboKasa->setCurrentIndex(ComboKasa->findText(secili));
+        CurrencyEdit3->setDeger(0);
+    ComboKasa->doldur();
     kasaDurumunuAyarla();
     CurrencyEdit1->setFocus();
 }
@@ -274,7 +273,7 @@ bool TK_TaksitF::eventFilter(QObject* watched, QEvent* event)
 
 void TK_TaksitF::kasaDurumunuAyarla()
 {
-    const bool pesinatVar = CurrencyEdit3->value() != 0;
+    const bool pesinatVar = CurrencyEdit3->deger() != 0;
     ComboKasa->setEnabled(pesinatVar);
     if (pesinatVar && ComboKasa->currentIndex() < 0 && ComboKasa->count() > 0)
         ComboKasa->setCurrentIndex(0);
@@ -283,11 +282,11 @@ void TK_TaksitF::kasaDurumunuAyarla()
 TaksitGirdisi TK_TaksitF::girdi() const
 {
     TaksitGirdisi g;
-    g.tutar = CurrencyEdit1->value();
-    g.pesinat = m_senetModu ? 0 : CurrencyEdit3->value();
+    g.tutar = CurrencyEdit1->deger();
+    g.pesinat = m_senetModu ? 0 : CurrencyEdit3->deger();
     g.adet = ComboBox1->currentText();
     g.ayAraligi = ComboBox2->currentText().toInt();
-    g.kusurat = CurrencyEdit2->value();
+    g.kusurat = CurrencyEdit2->deger();
     g.kusuratYeri = ComboBox3->currentIndex() == 1 ? KusuratYeri::SonAy : KusuratYeri::IlkAy;
     g.ilkVade = DateEdit1->tarih();
     g.vade = {CheckBoxSonGun->isChecked(), CheckBoxCumartesi->isChecked(), CheckBoxPazar->isChecked()};

@@ -16,14 +16,17 @@ class QLabel;
 class QLineEdit;
 
 namespace kurs::components {
+class TParaEdit;
 class TVNFormHeader;
 class TVnDateEdit;
 class TVnWinButton;
 } // namespace kurs::components
 
-namespace kurs::accounting::plan {
+namespace kurs::accounting {
+class TKasaComboBox;
+}
 
-class TParaKutusu;
+namespace kurs::accounting::plan {
 
 inline const QString kMakbuzSorusu =
     QStringLiteral("Peşin ödenen tutar için makbuz yazdırmak istiyor musunuz?");
@@ -36,11 +39,11 @@ class TK_TaksitF : public platform::ui::BaseDialog {
 
     kurs::components::TVNFormHeader* VNFormHeader1;
     QLabel* Label1; // "Tutar : "
-    TParaKutusu* CurrencyEdit1;
+    kurs::components::TParaEdit* CurrencyEdit1;
     QLabel* Label8; // "Peşinat : "
-    TParaKutusu* CurrencyEdit3;
+    kurs::components::TParaEdit* CurrencyEdit3;
     QLabel* Label9; // "Kasa Adı : "
-    QComboBox* ComboKasa;
+    TKasaComboBox* ComboKasa;
     QLabel* Label2; // "İlk Taksit : "
     kurs::components::TVnDateEdit* DateEdit1;
     QLabel* Label3; // "Taksit Adedi : "
@@ -48,7 +51,7 @@ class TK_TaksitF : public platform::ui::BaseDialog {
     QLabel* Label4; // "Ay Aralığı : "
     QComboBox* ComboBox2;
     QLabel* Label5; // "Minimum Küsur : "
-    TParaKutusu* CurrencyEdit2;
+    kurs::components::TParaEdit* CurrencyEdit2;
     QLabel* Label6; // "Küsüratı  : "
     QComboBox* ComboBox3;
     QLabel* Label7;  // "ekle"

@@ -8,6 +8,7 @@
 #include "kurs/accounting/payments/TK_TaksitOdemeF.h"
 #include "kurs/accounting/payments/TK_TopluOdemeF.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
-#include "kurs/accounting/plan/ParaKutusu.h"
 #include "kurs/accounting/plan/TK_TaksitF.h"
+#include "kurs/accounting/core/KasaComboBox.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
@@ -133,9 +136,9 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
     {
         TK_TaksitF f;
         f.show();
-        f.CurrencyEdit2->setValue(25);
+        f.CurrencyEdit2->setDeger(25);
         f.ComboBox1->setCurrentText(QStringLiteral("7"));
-        f.CurrencyEdit1->setValue(1234.5);
+        f.CurrencyEdit1->setDeger(1234.5);
         f.ComboBox3->setCurrentIndex(1);
         f.Edit1->setText(U("Dönem ücreti"));
         f.CheckBoxSonGun->setChecked(false);
@@ -143,16 +146,16 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
         // Not kept:
         f.DateEdit1->setTarih(QDate(2030, 5, 15));
         f.ComboBox2->setCurrentIndex(2);
-        f.CurrencyEdit3->setValue(100);
+        f.CurrencyEdit3->setDeger(100);
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&f, &esc);
         EXPECT_EQ(f.modalResult(), platform::ui::mrCancel);
     }
     EXPECT_TRUE(QFile::exists(QDir(kok.path()).filePath(QStringLiteral("Data/Ini/taksit.ini"))));
     TK_TaksitF f;
-    EXPECT_DOUBLE_EQ(f.CurrencyEdit2->value(), 25);
+    EXPECT_DOUBLE_EQ(f.CurrencyEdit2->deger(), 25);
     EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->value(), 1234.5);
+    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->deger(), 1234.5);
     EXPECT_EQ(f.ComboBox3->currentIndex(), 1);
     EXPECT_EQ(f.Edit1->text(), U("Dönem ücreti"));
     EXPECT_FALSE(f.CheckBoxSonGun->isChecked());
@@ -160,7 +163,7 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
     EXPECT_FALSE(f.CheckBoxPazar->isChecked());
     EXPECT_EQ(f.DateEdit1->tarih(), buAyinSonu());
     EXPECT_EQ(f.ComboBox2->currentText(), QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(f.CurrencyEdit3->value(), 0);
+    EXPECT_DOUBLE_EQ(f.CurrencyEdit3->deger(), 0);
 }
 
 TEST_F(TaksitFormuPenceresi, ShowTakesTheMainCaptionAndTheHandedOverAmount)
@@ -172,7 +175,7 @@ TEST_F(TaksitFormuPenceresi, ShowTakesTheMainCaptionAndTheHandedOverAmount)
     TK_TaksitF f;
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Dado - Merkez Kurs"));
-    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->value(), 4750.25);
+    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->deger(), 4750.25);
     EXPECT_FALSE(f.senetModu());
     EXPECT_FALSE(f.CurrencyEdit3->isHidden());
 }
@@ -184,7 +187,7 @@ TEST_F(TaksitFormuPenceresi, EnterMovesTheFocusOn)
     QApplication::setActiveWindow(&f);
     const QList<QWidget*> sira{f.CurrencyEdit1, f.CurrencyEdit3, f.ComboKasa,     f.DateEdit1,
                                f.ComboBox1,     f.ComboBox2,     f.CurrencyEdit2, f.ComboBox3};
-    f.CurrencyEdit3->setValue(10); // the box takes the focus only while enabled
+    f.CurrencyEdit3->setDeger(10); // the box takes the focus only while enabled
     for (int i = 0; i + 1 < sira.size(); ++i) {
         sira[i]->setFocus();
         ASSERT_TRUE(sira[i]->hasFocus()) << sira[i]->objectName().toStdString();
@@ -204,9 +207,9 @@ TEST_F(TaksitFormuPenceresi, NoteModeFillsTheNoteTableAndHidesTheDownPayment)
     EXPECT_TRUE(f.senetModu());
     EXPECT_TRUE(f.CurrencyEdit3->isHidden());
     EXPECT_TRUE(f.Label8->isHidden());
-    f.CurrencyEdit1->setValue(1000);
+    f.CurrencyEdit1->setDeger(1000);
     f.ComboBox1->setCurrentText(QStringLiteral("4"));
-    f.CurrencyEdit2->setValue(25);
+    f.CurrencyEdit2->setDeger(25);
     f.ComboBox3->setCurrentIndex(1);
     f.DateEdit1->setTarih(QDate(2026, 1, 31));
     f.BitBtn1->click();
@@ -223,8 +226,8 @@ TEST_F(TaksitFormuPenceresi, NoteModeRefusalLeavesTheNotesAlone)
     senet.tablo.appendRecord({1, QDate(2026, 1, 1), 5.0});
     TK_TaksitF f;
     f.show();
-    f.CurrencyEdit1->setValue(1000);
-    f.CurrencyEdit2->setValue(0);
+    f.CurrencyEdit1->setDeger(1000);
+    f.CurrencyEdit2->setDeger(0);
     f.BitBtn1->click();
     EXPECT_EQ(presenter.last().text, U("Küsurat miktarını girmediniz."));
     EXPECT_EQ(senet.satirlar(), QStringList{QStringLiteral("1/2026-01-01/5")});
@@ -327,10 +330,10 @@ class TaksitFormu : public ::testing::Test {
 
     void planla(double tutar, double pesinat, const char* adet, double kusurat)
     {
-        form->CurrencyEdit1->setValue(tutar);
-        form->CurrencyEdit3->setValue(pesinat);
+        form->CurrencyEdit1->setDeger(tutar);
+        form->CurrencyEdit3->setDeger(pesinat);
         form->ComboBox1->setCurrentText(QLatin1String(adet));
-        form->CurrencyEdit2->setValue(kusurat);
+        form->CurrencyEdit2->setDeger(kusurat);
         form->DateEdit1->setTarih(QDate(2026, 3, 10));
         form->CheckBoxSonGun->setChecked(false);
         form->CheckBoxCumartesi->setChecked(false);
@@ -412,14 +415,44 @@ TEST_F(TaksitFormu, CashBoxListIsOfferedWhileThereIsADownPayment)
     EXPECT_EQ(form->ComboKasa->itemText(0), QStringLiteral("Merkez"));
     EXPECT_EQ(form->ComboKasa->itemText(1), U("Şube"));
     EXPECT_FALSE(form->ComboKasa->isEnabled());
-    form->CurrencyEdit3->setValue(50);
+    form->CurrencyEdit3->setDeger(50);
     EXPECT_TRUE(form->ComboKasa->isEnabled());
     EXPECT_EQ(form->ComboKasa->currentText(), QStringLiteral("Merkez"));
     form->ComboKasa->setCurrentIndex(1);
-    form->CurrencyEdit3->setValue(0);
+    form->CurrencyEdit3->setDeger(0);
     EXPECT_FALSE(form->ComboKasa->isEnabled());
-    form->CurrencyEdit3->setValue(20);
+    form->CurrencyEdit3->setDeger(20);
     EXPECT_EQ(form->ComboKasa->currentText(), U("Şube")); // a chosen box stays chosen
+}
+
+TEST_F(TaksitFormu, BoxListIsReadAgainWhenItDropsDownKeepingTheChosenBox)
+{
+    form->CurrencyEdit3->setDeger(50);
+    form->ComboKasa->setCurrentIndex(1);
+    calistir({U("INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (3, 'Ana Kasa')")});
+    form->ComboKasa->showPopup();
+    form->ComboKasa->hidePopup();
+    EXPECT_EQ(form->ComboKasa->count(), 3);
+    EXPECT_EQ(form->ComboKasa->itemText(0), QStringLiteral("Ana Kasa"));
+    EXPECT_EQ(form->ComboKasa->currentText(), U("Şube"));
+}
+
+TEST_F(TaksitFormu, TypedAmountsAreReadAsTheStaffTypeThem)
+{
+    QApplication::setActiveWindow(form.get());
+    const auto yaz = [](kurs::components::TParaEdit* edit, const QString& metin) {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, metin);
+    };
+    yaz(form->CurrencyEdit1, QStringLiteral("1.250,50"));
+    EXPECT_DOUBLE_EQ(form->CurrencyEdit1->deger(), 1250.5);
+    yaz(form->CurrencyEdit3, QStringLiteral("250"));
+    EXPECT_DOUBLE_EQ(form->CurrencyEdit3->deger(), 250);
+    EXPECT_TRUE(form->ComboKasa->isEnabled()); // a typed down payment offers the boxes
+    EXPECT_EQ(form->ComboKasa->currentText(), QStringLiteral("Merkez"));
+    // The step takes at most ten characters.
+    yaz(form->CurrencyEdit2, QStringLiteral("123456789012"));
+    EXPECT_EQ(form->CurrencyEdit2->text(), QStringLiteral("1234567890"));
 }
 
 TEST_F(TaksitFormu, RefusedPlansWriteNothing)

@@ -1,0 +1,20 @@
+#pragma once
+// The box list of the entry and payment forms.
+#include <QComboBox>
+
+namespace kurs::accounting {
+
+// The box list, filled again each time it drops down or takes the focus.
+class TKasaComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit TKasaComboBox(QWidget* parent = nullptr);
+    // Fills the list from the cash boxes (KasaAdlari), keeping the chosen box.
+    void doldur();
+    void showPopup() override;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+} // namespace kurs::accounting
