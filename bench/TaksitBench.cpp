@@ -61,12 +61,19 @@ struct Ortam {
     ~Ortam() { platform::ui::OpenFormRegistry::remove(&ogrenciKarti); }
 
     // The card's list of the student's movements, emptied first.
+    // A hard commit, so the engine may clear the deleted rows away: a work
+    // kept open by retaining commits holds every old version of them.
     void hareketleriBosalt()
     {
-        Statement sil(modul->Kurs_Tr);
-        sil.setSql(QStringLiteral("DELETE FROM ODEME"));
-        sil.execute();
-        modul->Kurs_Tr.commitRetaining();
+        modul->Odeme_Ds.close();
+        modul->Ogrenci_Ds.close();
+        {
+            Statement sil(modul->Kurs_Tr);
+            sil.setSql(QStringLiteral("DELETE FROM ODEME"));
+            sil.execute();
+        }
+        modul->Kurs_Tr.commit();
+        TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = ") + kOgrenci);
         TabloAc(modul->Odeme_Ds, QStringLiteral("ODEME"), QStringLiteral("BLCARIKODU = ") + kOgrenci,
                 QStringLiteral("VADE"));
     }
@@ -135,10 +142,27 @@ std::unique_ptr<Statement> ekleme(Transaction& tr)
     return st;
 }
 
+// Both plan benchmarks start on an empty table and empty it now and then, so
+// neither writes into a much larger table than the other.
+constexpr int kBosaltmaAraligi = 200;
+
+void araSiraBosalt(benchmark::State& state, Ortam& o, int& tur)
+{
+    if (++tur % kBosaltmaAraligi != 0)
+        return;
+    state.PauseTiming();
+    o.hareketleriBosalt();
+    state.ResumeTiming();
+}
+
 void BM_CiplakPlan(benchmark::State& state)
 {
-    Transaction& tr = ortam().modul->Kurs_Tr;
+    Ortam& o = ortam();
+    o.hareketleriBosalt();
+    Transaction& tr = o.modul->Kurs_Tr;
+    int tur = 0;
     for (auto _ : state) {
+        araSiraBosalt(state, o, tur);
         const auto st = ekleme(tr);
         ciplakEkle(*st, "Peşinat", "1", "0", 500);
         ciplakEkle(*st, "Peşinat", "0", "0", 500);
@@ -153,8 +177,11 @@ void BM_TaksitPlani(benchmark::State& state)
 {
     Ortam& o = ortam();
     o.hareketleriBosalt();
-    for (auto _ : state)
+    int tur = 0;
+    for (auto _ : state) {
+        araSiraBosalt(state, o, tur);
         kurs::accounting::HareketPlaniniUygula(*o.modul, taksitPlani());
+    }
 }
 BENCHMARK(BM_TaksitPlani)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(2.0);
 
@@ -195,7 +222,9 @@ void BM_CiplakTopluOdeme(benchmark::State& state)
         tr.commitRetaining();
     }
 }
-BENCHMARK(BM_CiplakTopluOdeme)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(2.0);
+// Short runs: thousands of rounds of emptying and refilling the table under
+// the module's retaining commits end in the engine's "connection shutdown".
+BENCHMARK(BM_CiplakTopluOdeme)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2)->MinTime(0.8);
 
 void BM_TopluOdeme(benchmark::State& state)
 {
@@ -207,7 +236,7 @@ void BM_TopluOdeme(benchmark::State& state)
         kurs::accounting::HareketPlaniniUygula(*o.modul, topluOdeme(taksitler));
     }
 }
-BENCHMARK(BM_TopluOdeme)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(2.0);
+BENCHMARK(BM_TopluOdeme)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.2)->MinTime(0.8);
 
 } // namespace
 
@@ -217,9 +246,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    ortam();
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Each pair on a database of its own: in one attachment, the movement
+    // list's refresh after some thousands of plans was refused by the
+    // embedded engine ("connection shutdown"), a state the program's own
+    // unit of work never reaches in a day's use.
+    for (const char* cift : {"BM_CiplakPlan|BM_TaksitPlani", "BM_CiplakTopluOdeme|BM_TopluOdeme"}) {
+        ortam();
+        benchmark::RunSpecifiedBenchmarks(&reporter, cift);
+        ortamNesnesi.reset();
+    }
     const auto oran = [&reporter](const char* ad, const char* ciplak, const char* kurallar) {
         const double c = reporter.timeOf(ciplak);
         const double k = reporter.timeOf(kurallar);
