@@ -80,4 +80,19 @@ void DuzMesaj(const QString& metin)
     platform::ui::dialogPresenter().message(r);
 }
 
+QLabel* etiket(const QString& metin, QWidget* kontrol, QWidget* parent)
+{
+    auto* l = new QLabel(metin, parent);
+    l->setBuddy(kontrol);
+    return l;
+}
+
+kurs::components::TVnWinButton* dugme(const char* ad, const QString& metin, QWidget* parent)
+{
+    auto* b = new kurs::components::TVnWinButton(parent);
+    b->setObjectName(QLatin1String(ad));
+    b->setText(metin);
+    return b;
+}
+
 } // namespace kurs::accounting

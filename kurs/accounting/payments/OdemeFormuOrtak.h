@@ -1,10 +1,11 @@
 #pragma once
 // What the instalment payment and the bulk payment forms share: the
 // transaction type with its cash-box group, the movement colours of their
-// grids and the plain message box.
+// grids, the plain message box and the making of their labels and buttons.
 #include <functional>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QString>
 
 #include "kurs/accounting/core/KasaComboBox.h"
@@ -39,5 +40,9 @@ void HareketRenkleri(kurs::components::TVNRXDBGrid& grid, kurs::components::TGri
 
 // A plain message box with the program's title.
 void DuzMesaj(const QString& metin);
+
+// A caption whose buddy is the control; a button of the forms' kind.
+QLabel* etiket(const QString& metin, QWidget* kontrol, QWidget* parent);
+kurs::components::TVnWinButton* dugme(const char* ad, const QString& metin, QWidget* parent);
 
 } // namespace kurs::accounting

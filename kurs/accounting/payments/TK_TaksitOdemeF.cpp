@@ -42,21 +42,6 @@ namespace {
 
 const QString kAnahtar = QStringLiteral("BLODEMEKODU");
 
-TVnWinButton* dugme(const char* ad, const QString& metin, QWidget* parent)
-{
-    auto* b = new TVnWinButton(parent);
-    b->setObjectName(QLatin1String(ad));
-    b->setText(metin);
-    return b;
-}
-
-QLabel* etiket(const QString& metin, QWidget* kontrol, QWidget* parent)
-{
-    auto* l = new QLabel(metin, parent);
-    l->setBuddy(kontrol);
-    return l;
-}
-
 } // namespace
 
 TK_TaksitOdemeF::TK_TaksitOdemeF(QWidget* parent) : BaseDialog(parent)

@@ -36,13 +36,6 @@ namespace {
 
 const QString kAnahtar = QStringLiteral("BLODEMEKODU");
 
-QLabel* etiket(const QString& metin, QWidget* kontrol, QWidget* parent)
-{
-    auto* l = new QLabel(metin, parent);
-    l->setBuddy(kontrol);
-    return l;
-}
-
 // The open debit instalments of the movement list, in its order (the card
 // keeps it by due date, special code and side).
 QList<AcikTaksitSatiri> acikTaksitler(DataSet& ds)
@@ -87,12 +80,8 @@ TK_TopluOdemeF::TK_TopluOdemeF(QWidget* parent) : BaseDialog(parent)
     eksik->addWidget(etiket(QStringLiteral("Vadesi"), DateEditTARIH1, GroupBox1));
     eksik->addWidget(DateEditTARIH1, 1);
 
-    Button1 = new TVnWinButton(this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setText(QStringLiteral("Öde"));
-    Button2 = new TVnWinButton(this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(QStringLiteral("Kapat"));
+    Button1 = dugme("Button1", QStringLiteral("Öde"), this);
+    Button2 = dugme("Button2", QStringLiteral("Kapat"), this);
     setButtonResult(Button2, platform::ui::mrCancel);
     setCancelButton(Button2);
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
