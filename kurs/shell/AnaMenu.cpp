@@ -102,6 +102,26 @@ AnaMenuOgesi grupFormu(const char* ust, const char* ad, const char* baslik, cons
     return komut(ust, ad, baslik, yetki(anahtar), [sayfa](TAnaF& a) { grupFormuAc(&a, sayfa); });
 }
 
+// A money form's item, in the table only once the form is built. `kip` sets
+// the form's mode before the showing, `sifirla` clears it after, on every path.
+void muhasebeFormu(QList<AnaMenuOgesi>& t, const char* ust, const char* ad, const char* baslik,
+                   const char* anahtar, const char* formAdi, std::function<void()> kip = {},
+                   std::function<void()> sifirla = {})
+{
+    const QString form = QString::fromLatin1(formAdi);
+    if (!kurs::accounting::MuhasebeFormuVar(form))
+        return;
+    t << komut(ust, ad, baslik, yetki(anahtar), [form, kip, sifirla](TAnaF& a) {
+        if (kip)
+            kip();
+        const auto temizle = qScopeGuard([&sifirla] {
+            if (sifirla)
+                sifirla();
+        });
+        kurs::accounting::MuhasebeFormuGoster(form, &a);
+    });
+}
+
 // The roll call's picture on the list's header.
 constexpr int kYoklamaResmi = 95;
 
@@ -172,6 +192,50 @@ QList<AnaMenuOgesi> tablo()
                    "SINIF_DERS_GRUP_GORME", GrupFormuSayfasi::Kayitlar)
       << sabit("DonemKayit1", "Dönem Kayıtları", "SABITLER_DONEM_GORME", "T");
 
+    t << ustMenu("Musasebe1", "Muhasebe", {"MUHASEBE_GORME"});
+    muhasebeFormu(t, "Musasebe1", "CariKartlar2", "Cari Kartlar", "MUHASEBE_CARIKARTLAR_GORME", "TK_CariF");
+    muhasebeFormu(t, "Musasebe1", "CariKartArama1", "Cari Kart Arama", "MUHASEBE_CARIKART_ARAMA_GORME",
+                  "TF_CariKartlarF");
+    muhasebeFormu(t, "Musasebe1", "opluFaturaGirii1", "Toplu Fatura Girişi", nullptr, "TK_TopluFaturaF");
+    if (kurs::accounting::MuhasebeFormuVar(QStringLiteral("TK_YTLCeviriF"))) {
+        AnaMenuOgesi ceviri = komut("Musasebe1", "LYTLevrimi1", "TL->YTL Çevrimi", {}, [](TAnaF& a) {
+            kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_YTLCeviriF"), &a);
+        });
+        ceviri.tag = kHizliCubukDisiTag;
+        ceviri.yonetici = Y::Yalniz;
+        t << ceviri;
+    }
+    t << raporMenusu("Musasebe1", "MuhasebeRaporlari1");
+    const auto bakiyeListesi = [&t](const char* ad, const char* baslik, const char* anahtar,
+                                    const char* tur) {
+        const QString listeTuru = QString::fromLatin1(tur);
+        muhasebeFormu(
+            t, "MuhasebeRaporlari1", ad, baslik, anahtar, "TF_OgrenciBakiyeF",
+            [listeTuru] {
+                kurs::data::BakiyeListeTuru = listeTuru;
+                if (listeTuru == QLatin1String("FATURA"))
+                    kurs::students::OgrenciKartSayfasi = 4; // left there afterwards
+            },
+            [] { kurs::data::BakiyeListeTuru.clear(); });
+    };
+    bakiyeListesi("renciBakiyeListes1", "Öğrenci Bakiye Listesi", "MUHASEBE_OGR_BAKIYE_GORME", "BAKIYELISTE");
+    bakiyeListesi("renciGenelBakiyeListesi1", "Öğrenci Genel Bakiye Listesi", "MUHASEBE_GENELBAKIYE_GORME",
+                  "GENELBAKIYE");
+    bakiyeListesi("renciTaksitTakip1", "Öğrenci Taksit Takip", "MUHASEBE_TAKSITTAKIP_GORME", "TAKSIT");
+    bakiyeListesi("KursiyerFaturaTakip1", "Kursiyer Fatura Takip", "MUHASEBE_FATURA_TAKIP_GORME", "FATURA");
+    muhasebeFormu(
+        t, "MuhasebeRaporlari1", "denmeyenTaksitler1", "Ödenmeyen Borçlar", "MUHASEBE_ODENMEYEN_TAKSIT_GORME",
+        "TF_CariHarRapF", [] { kurs::data::HareketRaporTuru = 3; }, [] { kurs::data::HareketRaporTuru = 0; });
+    muhasebeFormu(t, "MuhasebeRaporlari1", "CarirenciHareketRaporu1", "Cari/Öğrenci Hareket Raporu",
+                  "MUHASEBE_CARIOGR_HAREKET_GORME", "TF_CariHarRapF");
+    muhasebeFormu(t, "MuhasebeRaporlari1", "CariBakiyeListesi1", "Cari Bakiye Listesi",
+                  "MUHASEBE_CARI_BAKIYE_GORME", "TF_CariBakiyeF");
+    muhasebeFormu(t, "MuhasebeRaporlari1", "CariOgrenciBakiyeRaporu1", "Cari/Öğrenci Bakiye Raporu",
+                  "MUHASEBE_CARIOGRENCI_BAKIYE_GORME", "TF_CariOgrenciBakiyeF");
+    muhasebeFormu(t, "MuhasebeRaporlari1", "FaturaListesi1", "Fatura Listesi", nullptr, "TF_FaturaF");
+    muhasebeFormu(t, "MuhasebeRaporlari1", "CariOrenciIslemTuruRaporu1", "Cari/Öğrenci İşlem Türü Raporu",
+                  nullptr, "TF_IslemTuruF");
+
     t << ustMenu("Kasa1", "Kasa", {"KASA"})
       << komut("Kasa1", "GelirGirii1", "Gelir Girişi", {"KASAKAYITGORME"},
                [](TAnaF& a) { kasaGirisiAc(&a, QString::fromUtf8("GELİR")); })
@@ -179,6 +243,13 @@ QList<AnaMenuOgesi> tablo()
                [](TAnaF& a) { kasaGirisiAc(&a, QString::fromUtf8("GİDER")); })
       << komut("Kasa1", "KasaTanm1", "Kasa Tanımı", {"KASAKAYITGORME"},
                [](TAnaF& a) { kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), &a); });
+    const auto kasaRaporu = [&t](const char* ad, const char* baslik, const char* anahtar, int tur) {
+        muhasebeFormu(
+            t, "Kasa1", ad, baslik, anahtar, "TF_KasaRapF", [tur] { kurs::data::KasaRaporTuru = tur; },
+            [] { kurs::data::KasaRaporTuru = 0; });
+    };
+    kasaRaporu("GnlkKasaRaporu1", "Günlük Kasa Raporu", "KASARAP_GUNLUK_GORME", 1);
+    kasaRaporu("GenelKasaRaporu1", "Genel Kasa Raporu", "KASARAP_GENEL_GORME", 2);
 
     AnaMenuOgesi genelAyarlar = komut("ifreAyarlar1", "GenelAyarlar1", "Genel Ayarlar", {"GENEL_AYARLAR"},
                                       [](TAnaF& a) { a.GenelAyarlar1Click(); });

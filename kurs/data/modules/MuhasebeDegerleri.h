@@ -20,5 +20,13 @@ inline double TaksitlendirmeTutari = 0;
 inline double KalanTaksitToplami = 0;
 // The balance figures of the last BakiyeHesapla, which the balance window shows.
 inline BakiyeRakamlari BakiyeOzeti;
+// The student balance list's kind: "BAKIYELISTE", "GENELBAKIYE", "TAKSIT", "FATURA".
+inline QString BakiyeListeTuru;
+// The cash report's kind: 1 daily, 2 general.
+inline int KasaRaporTuru = 0;
+// The movement report's kind: 3 the unpaid debts.
+inline int HareketRaporTuru = 0;
+// The invoice form opens on a new invoice (the bulk invoices' "Fatura Kes").
+inline bool YeniFatura = false;
 
 } // namespace kurs::data
