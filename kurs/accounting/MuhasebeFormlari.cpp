@@ -5,6 +5,7 @@
 
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/core/Kancalar.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
@@ -53,6 +54,18 @@ const QHash<QString, Gosterici>& formlar()
 bool MuhasebeFormuVar(const QString& formAdi)
 {
     return formlar().contains(formAdi);
+}
+
+void MuhasebeKancalariniKur()
+{
+    // One line per hook, set by the library whose form it opens.
+}
+
+void MuhasebeKancalariniKaldir()
+{
+    CariAramaGoster = nullptr;
+    StokAramaGoster = nullptr;
+    FaturaBaglamiOlustur = nullptr;
 }
 
 bool MuhasebeFormuGoster(const QString& formAdi, QWidget* parent)

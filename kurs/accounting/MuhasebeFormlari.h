@@ -13,4 +13,9 @@ bool MuhasebeFormuGoster(const QString& formAdi, QWidget* parent = nullptr);
 // Whether a form of that name can be shown.
 bool MuhasebeFormuVar(const QString& formAdi);
 
+// Sets the hooks by which one money form opens another (core/Kancalar.h).
+void MuhasebeKancalariniKur();
+// Empties them again.
+void MuhasebeKancalariniKaldir();
+
 } // namespace kurs::accounting

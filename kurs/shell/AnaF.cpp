@@ -308,6 +308,7 @@ void TAnaF::installFormHooks()
     kurs::students::TK_OgrenciF::MuhasebeFormuVar = [](const QString& formAdi) {
         return kurs::accounting::MuhasebeFormuVar(formAdi);
     };
+    kurs::accounting::MuhasebeKancalariniKur();
     kurs::accounting::KasaTanimiGoster = [](QWidget* parent) {
         kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), parent);
     };
@@ -335,6 +336,7 @@ void TAnaF::removeFormHooks()
     kurs::students::TK_OgrenciF::MuhasebeFormuGoster = nullptr;
     kurs::students::TK_OgrenciF::MuhasebeFormuVar = nullptr;
     kurs::accounting::KasaTanimiGoster = nullptr;
+    kurs::accounting::MuhasebeKancalariniKaldir();
     kurs::accounting::TahsilatMakbuzuYazdir = nullptr;
     kurs::students::TK_OgrenciF::OzelRaporYazdir = nullptr;
     kurs::reports::custom::setSiyahBeyazSorgusu(std::move(m_oncekiSiyahBeyaz));
