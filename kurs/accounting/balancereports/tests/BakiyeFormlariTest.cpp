@@ -11,6 +11,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/text/testing/QtPrinters.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"

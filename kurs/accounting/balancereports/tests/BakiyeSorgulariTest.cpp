@@ -5,6 +5,7 @@
 #include "kurs/accounting/balancereports/BakiyeRenkleri.h"
 #include "kurs/accounting/balancereports/CariBakiyeSorgusu.h"
 #include "kurs/accounting/balancereports/CariOgrenciBakiyeSorgusu.h"
+#include "platform/text/testing/QtPrinters.h"
 
 namespace kurs::accounting::balancereports {
 namespace {
@@ -29,37 +30,36 @@ struct CariDurum {
 
 TEST(CariBakiyeSorgusu, EachFilterGivesItsLineAndNothingElse)
 {
-    const auto T = [](const char* s) { return U(s); };
-    const QString bakiye = T("ABS(ROUND(TOPLAMBORC - TOPLAMALACAK, 2))");
+    const QString bakiye = U("ABS(ROUND(TOPLAMBORC - TOPLAMALACAK, 2))");
     const std::vector<CariDurum> durumlar{
         {"nothing", [](auto&) {}, {}, "ORDER BY ADI"},
-        {"key range", [](auto& f) { f.bilKoduBas = T("5"); f.bilKoduSon = T("12"); },
-         {T(" AND BLCRKODU >= 5"), T(" AND BLCRKODU <= 12")}, "ORDER BY ADI"},
-        {"key too long for 64 bits", [](auto& f) { f.bilKoduBas = T("99999999999999999999"); }, {}, "ORDER BY ADI"},
-        {"name with i and apostrophe", [](auto& f) { f.adi = T("d'ali"); },
-         {T(" AND UPPERTR(ADI) LIKE '%D''ALİ%'")}, "ORDER BY ADI"},
+        {"key range", [](auto& f) { f.bilKoduBas = U("5"); f.bilKoduSon = U("12"); },
+         {U(" AND BLCRKODU >= 5"), U(" AND BLCRKODU <= 12")}, "ORDER BY ADI"},
+        {"key too long for 64 bits", [](auto& f) { f.bilKoduBas = U("99999999999999999999"); }, {}, "ORDER BY ADI"},
+        {"name with i and apostrophe", [](auto& f) { f.adi = U("d'ali"); },
+         {U(" AND UPPERTR(ADI) LIKE '%D''ALİ%'")}, "ORDER BY ADI"},
         {"surname, special code, title, group",
-         [](auto& f) { f.soyadi = T("şen"); f.ozelKod = T("x"); f.ticUnvan = T("ltd"); f.grubu = T("ışık"); },
-         {T(" AND UPPERTR(SOYADI) LIKE '%ŞEN%'"), T(" AND UPPERTR(OZEL_KOD) LIKE '%X%'"),
-          T(" AND UPPERTR(UNVANI) LIKE '%LTD%'"), T(" AND UPPERTR(GRUBU) LIKE '%IŞIK%'")},
+         [](auto& f) { f.soyadi = U("şen"); f.ozelKod = U("x"); f.ticUnvan = U("ltd"); f.grubu = U("ışık"); },
+         {U(" AND UPPERTR(SOYADI) LIKE '%ŞEN%'"), U(" AND UPPERTR(OZEL_KOD) LIKE '%X%'"),
+          U(" AND UPPERTR(UNVANI) LIKE '%LTD%'"), U(" AND UPPERTR(GRUBU) LIKE '%IŞIK%'")},
          "ORDER BY ADI"},
-        {"blank group", [](auto& f) { f.grubu = T(" "); }, {}, "ORDER BY ADI"},
-        {"recorded and edited by", [](auto& f) { f.kaydeden = T("ali"); f.duzenleyen = T("veli"); },
-         {T(" AND UPPERTR(CARI.KAYDEDEN) LIKE '%ALİ%'"), T(" AND UPPERTR(CARI.DUZENLEYEN) LIKE '%VELİ%'")},
+        {"blank group", [](auto& f) { f.grubu = U(" "); }, {}, "ORDER BY ADI"},
+        {"recorded and edited by", [](auto& f) { f.kaydeden = U("ali"); f.duzenleyen = U("veli"); },
+         {U(" AND UPPERTR(CARI.KAYDEDEN) LIKE '%ALİ%'"), U(" AND UPPERTR(CARI.DUZENLEYEN) LIKE '%VELİ%'")},
          "ORDER BY ADI"},
-        {"fractional minimum", [](auto& f) { f.enAz = 12.5; }, {" AND " + bakiye + T(" >= 12.50")}, "ORDER BY ADI"},
-        {"maximum alone", [](auto& f) { f.enCok = 100; }, {" AND " + bakiye + T(" <= 100.00")}, "ORDER BY ADI"},
-        {"debit", [](auto& f) { f.tur = CariBakiyeTuru::Borc; }, {T(" AND (TOPLAMBORC - TOPLAMALACAK) > 0")},
+        {"fractional minimum", [](auto& f) { f.enAz = 12.5; }, {" AND " + bakiye + U(" >= 12.50")}, "ORDER BY ADI"},
+        {"maximum alone", [](auto& f) { f.enCok = 100; }, {" AND " + bakiye + U(" <= 100.00")}, "ORDER BY ADI"},
+        {"debit", [](auto& f) { f.tur = CariBakiyeTuru::Borc; }, {U(" AND (TOPLAMBORC - TOPLAMALACAK) > 0")},
          "ORDER BY ADI"},
-        {"credit", [](auto& f) { f.tur = CariBakiyeTuru::Alacak; }, {T(" AND (TOPLAMALACAK - TOPLAMBORC) > 0")},
+        {"credit", [](auto& f) { f.tur = CariBakiyeTuru::Alacak; }, {U(" AND (TOPLAMALACAK - TOPLAMBORC) > 0")},
          "ORDER BY ADI"},
-        {"zero", [](auto& f) { f.tur = CariBakiyeTuru::Sifir; }, {T(" AND (TOPLAMBORC - TOPLAMALACAK) = 0")},
+        {"zero", [](auto& f) { f.tur = CariBakiyeTuru::Sifir; }, {U(" AND (TOPLAMBORC - TOPLAMALACAK) = 0")},
          "ORDER BY ADI"},
         {"key sort reversed", [](auto& f) { f.siralama = 0; f.tersSiralama = true; }, {}, "ORDER BY BLCRKODU DESC"},
         {"by group", [](auto& f) { f.siralama = 4; }, {}, "ORDER BY GRUBU"},
         {"combination",
-         [](auto& f) { f.bilKoduSon = T("9"); f.enAz = 1; f.tur = CariBakiyeTuru::Borc; f.siralama = 3; },
-         {T(" AND BLCRKODU <= 9"), " AND " + bakiye + T(" >= 1.00"), T(" AND (TOPLAMBORC - TOPLAMALACAK) > 0")},
+         [](auto& f) { f.bilKoduSon = U("9"); f.enAz = 1; f.tur = CariBakiyeTuru::Borc; f.siralama = 3; },
+         {U(" AND BLCRKODU <= 9"), " AND " + bakiye + U(" >= 1.00"), U(" AND (TOPLAMBORC - TOPLAMALACAK) > 0")},
          "ORDER BY UNVANI"},
     };
     for (const CariDurum& d : durumlar) {
@@ -75,8 +75,8 @@ TEST(CariBakiyeSorgusu, SumsTakeOnlyTheAccountsOwnRowsAndTotalsWrapTheList)
 {
     const QStringList sorgu = CariBakiyeSorgusu({});
     const QString metin = sorgu.join(QLatin1Char('\n'));
-    EXPECT_TRUE(metin.contains(U("FROM ODEME WHERE KARTTIPI = 'CARI' GROUP BY BLCARIKODU"))) << metin;
-    EXPECT_TRUE(metin.contains(U("COALESCE(TUTARTURU, '-1') = '1'"))) << metin;
+    EXPECT_TRUE(metin.contains(U("FROM ODEME WHERE KARTTIPI = 'CARI' GROUP BY BLCARIKODU"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(U("COALESCE(TUTARTURU, '-1') = '1'"))) << metin.toStdString();
     EXPECT_EQ(sorgu.at(5), U(" WHERE BLCRKODU > 0"));
     const QStringList toplam = CariBakiyeToplamSorgusu(sorgu, 2);
     EXPECT_EQ(toplam.mid(2, sorgu.size()), sorgu);
@@ -92,22 +92,21 @@ struct SahipDurum {
 
 TEST(CariOgrenciBakiyeSorgusu, EachFilterGivesItsLine)
 {
-    const auto T = [](const char* s) { return U(s); };
-    const QString yan = T("ROUND(SUM(IIF(COALESCE(TUTARTURU, '-1') = '%1', COALESCE(TUTAR, 0), 0)), 2)");
-    const QString sahip = T("(SELECT %1 FROM ODEME OD WHERE OD.BLCARIKODU=ODEME.BLCARIKODU"
+    const QString yan = U("ROUND(SUM(IIF(COALESCE(TUTARTURU, '-1') = '%1', COALESCE(TUTAR, 0), 0)), 2)");
+    const QString sahip = U("(SELECT %1 FROM ODEME OD WHERE OD.BLCARIKODU=ODEME.BLCARIKODU"
                             " AND COALESCE(OD.KARTTIPI,'')=COALESCE(ODEME.KARTTIPI,''))");
-    const QString borc = sahip.arg(yan.arg(T("1"))), alacak = sahip.arg(yan.arg(T("0")));
+    const QString borc = sahip.arg(yan.arg(U("1"))), alacak = sahip.arg(yan.arg(U("0")));
     const std::vector<SahipDurum> durumlar{
         {"nothing", [](auto&) {}, {}, "ORDER BY BLCARIKODU"},
-        {"accounts", [](auto& f) { f.grup = OdemeGrubu::CariKartlar; }, {T(" AND KARTTIPI='CARI'")},
+        {"accounts", [](auto& f) { f.grup = OdemeGrubu::CariKartlar; }, {U(" AND KARTTIPI='CARI'")},
          "ORDER BY BLCARIKODU"},
-        {"students", [](auto& f) { f.grup = OdemeGrubu::Ogrenciler; }, {T(" AND KARTTIPI='KURSIYER'")},
+        {"students", [](auto& f) { f.grup = OdemeGrubu::Ogrenciler; }, {U(" AND KARTTIPI='KURSIYER'")},
          "ORDER BY BLCARIKODU"},
-        {"key range", [](auto& f) { f.bilKoduBas = T("3"); f.bilKoduSon = T("7"); },
-         {T(" AND ODEME.BLCARIKODU>=3"), T(" AND ODEME.BLCARIKODU<=7")}, "ORDER BY BLCARIKODU"},
-        {"key not a number", [](auto& f) { f.bilKoduSon = T("123456789012345678901"); }, {}, "ORDER BY BLCARIKODU"},
-        {"names", [](auto& f) { f.adi = T("o'nil"); f.soyadi = T("çiğdem"); },
-         {T(" AND UPPERTR(ODEME.ADI) LIKE '%O''NİL%'"), T(" AND UPPERTR(ODEME.SOYADI) LIKE '%ÇİĞDEM%'")},
+        {"key range", [](auto& f) { f.bilKoduBas = U("3"); f.bilKoduSon = U("7"); },
+         {U(" AND ODEME.BLCARIKODU>=3"), U(" AND ODEME.BLCARIKODU<=7")}, "ORDER BY BLCARIKODU"},
+        {"key not a number", [](auto& f) { f.bilKoduSon = U("123456789012345678901"); }, {}, "ORDER BY BLCARIKODU"},
+        {"names", [](auto& f) { f.adi = U("o'nil"); f.soyadi = U("çiğdem"); },
+         {U(" AND UPPERTR(ODEME.ADI) LIKE '%O''NİL%'"), U(" AND UPPERTR(ODEME.SOYADI) LIKE '%ÇİĞDEM%'")},
          "ORDER BY BLCARIKODU"},
         {"debit side", [](auto& f) { f.tur = SahipBakiyeTuru::Borc; }, {" AND " + borc + " - " + alacak + " > 0"},
          "ORDER BY BLCARIKODU"},

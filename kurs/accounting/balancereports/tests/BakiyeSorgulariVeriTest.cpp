@@ -7,6 +7,7 @@
 #include "kurs/accounting/balancereports/CariBakiyeSorgusu.h"
 #include "kurs/accounting/balancereports/CariOgrenciBakiyeSorgusu.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/text/testing/QtPrinters.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -211,7 +212,9 @@ TEST_F(BakiyeVerisi, OwnerReportJudgesEachOwnerByItsOwnRowsAndTotalsTheListedRow
                     << d.ad;
             }
     // The account and the student with key 1 are two rows with their own sums.
-    const QList<QVariantMap> bir = satirlar(CariOgrenciBakiyeSorgusu({U("1"), U("1")}));
+    CariOgrenciBakiyeFiltresi birinci;
+    birinci.bilKoduBas = birinci.bilKoduSon = U("1");
+    const QList<QVariantMap> bir = satirlar(CariOgrenciBakiyeSorgusu(birinci));
     ASSERT_EQ(bir.size(), 2);
     for (const QVariantMap& r : bir) {
         const bool cari = r.value(QStringLiteral("KARTTIPI")).toString() == C;
