@@ -324,9 +324,12 @@ QStringList defaultReportFieldList()
          "USTTOPLAMBAKIYE=Devreden Bakiye;USTTOPLAMBTR=Devreden Bakiye Türü"},
         {"CARI", "Cari", "CARIBAKIYE", "Cari Bakiyeleri",
          "BLCRKODU=Cari Kodu;OZELKODU=Özel Kodu;UNVANI=Ünvanı;ADI=Adı;SOYADI=Soyadı;GRUBU=Grubu;"
-         "BORC=Borç;ALACAK=Alacak;BAKIYE=Bakiye;BTR=Bakiye Türü"},
+         "BORC=Borç;ALACAK=Alacak;BAKIYE=Bakiye;BTR=Bakiye Türü;OZEL_KOD=Özel Kodu;TOPLAMBORC=Toplam Borç;"
+         "TOPLAMALACAK=Toplam Alacak;BAKIYETURU=B/A/S"},
         {"CARI", "Cari", "CARIBAKIYEALT", "Cari Bakiye Toplamları",
-         "BORC=Toplam Borç;ALACAK=Toplam Alacak;BAKIYE=Toplam Bakiye;BTR=Bakiye Türü"},
+         "BORC=Toplam Borç;ALACAK=Toplam Alacak;BAKIYE=Toplam Bakiye;BTR=Bakiye Türü;"
+         "ALTTOPLAMBORC=Toplam Borç;ALTTOPLAMALACAK=Toplam Alacak;ALTTOPLAMBAKIYE=Toplam Bakiye;"
+         "ALTTOPLAMBTR=Bakiye Türü"},
         {"OGRBAKIYE", "Öğrenci Bakiye", "OGRBAKIYELIST", "Öğrenci Bakiyeleri",
          "BLOGRKODU=Öğrenci Kodu;NUMARA=Numara;ADI=Adı;SOYADI=Soyadı;SINIFI=Sınıfı;BOLUMU=Bölümü;"
          "KURSTURU=Kurs Türü;OZELKODU=Özel Kodu;CEPTEL=Cep Telefonu;VADE=Vade;TAKSITBORC=Taksit Borcu;"

@@ -687,6 +687,26 @@ Design senet()
     return d;
 }
 
+// The account balance list: the listed accounts with their sums and side.
+Design cariBakiye()
+{
+    return liste(u"Cari Bakiye Listesi", QStringLiteral("CARIBAKIYE"),
+                 {s("BLCRKODU", u"Kodu", 15), s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30),
+                  s("UNVANI", u"Ticari Ünvanı", 45), s("TOPLAMBORC", u"Toplam Borç", 25),
+                  s("TOPLAMALACAK", u"Toplam Alacak", 25), s("BAKIYE", u"Bakiye", 25),
+                  s("BAKIYETURU", u"B/A/S", 15)},
+                 true);
+}
+
+// The account/student balance report: one row per owner.
+Design cariOgrenciBakiye()
+{
+    return liste(u"Cari/Öğrenci Bakiye Raporu", QStringLiteral("CARIOGRENCIBAKIYE"),
+                 {s("BLCARIKODU", u"BL Kodu", 18), s("ADISOYADI", u"Adı Soyadı", 50),
+                  s("KARTTIPI", u"Kart Tipi", 20), s("BORC", u"Borç", 25), s("ALACAK", u"Alacak", 25),
+                  s("BAKIYE", u"Bakiye", 25), s("BTR", u"B/S/ A", 15)});
+}
+
 QStringList yer(std::initializer_list<const char*> adlar)
 {
     QStringList l;
@@ -726,6 +746,9 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
+        {QStringLiteral("A_CariBakiye.arp"), yer({"F_CariBakiyeF_ToolButtonYazdir"}), &cariBakiye},
+        {QStringLiteral("A_CariOgrenciBakiye.arp"), yer({"F_CariOgrenciBakiyeF_ToolButtonYazdir"}),
+         &cariOgrenciBakiye},
     };
     return dizaynlar;
 }

@@ -85,6 +85,16 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
             alanlar("CARIKODU ADI SOYADI ADI_SOYADI TELEFON VERGI_DR PARA_BIRIMI ADRESI KEFIL ACIKLAMA NO "
                     "VADESI VADE_YAZI TUTARI YAZI_ILE YAZI_ILE2 KURUS SENET_TURU ALACAKLI EMRUHAVALE "
                     "ODEME_TIPI BEDEL_TURU MAHKEME"));
+    } else if (form == QLatin1String("F_CariBakiyeF")) {
+        // The account balance list's rows and totals.
+        v.insert(QStringLiteral("CARIBAKIYE"),
+                 alanlar("BLCRKODU ADI SOYADI UNVANI GRUBU OZEL_KOD TOPLAMBORC TOPLAMALACAK BAKIYE BAKIYETURU"));
+        v.insert(QStringLiteral("CARIBAKIYEALT"),
+                 alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR"));
+    } else if (form == QLatin1String("F_CariOgrenciBakiyeF")) {
+        v.insert(QStringLiteral("CARIOGRENCIBAKIYE"),
+                 alanlar("BLCARIKODU ADI SOYADI UNVANI BORC ALACAK BAKIYE BAKIYETURU ADISOYADI KARTTIPI BTR"));
+        v.insert(QStringLiteral("CARIOGRENCIBAKIYETOP"), alanlar("ACIKLAMA BORC ALACAK BAKIYE BTR"));
     } else if (form == QLatin1String("K_GrupF")) {
         v.insert(QStringLiteral("KONTENJANSINIF"), alanlar("BLSKKODU SKODU ACIKLAMA"));
         v.insert(QStringLiteral("KONTENJANDERS"), alanlar("BLDERSKODU DERSADI ACIKLAMA BLSKKODU OGRETMEN"));
