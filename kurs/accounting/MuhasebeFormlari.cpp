@@ -6,6 +6,8 @@
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
+#include "kurs/accounting/invoicelists/TF_FaturaF.h"
+#include "kurs/accounting/invoicelists/TK_TopluFaturaF.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
@@ -45,6 +47,8 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
         {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
         {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
+        {QStringLiteral("TK_TopluFaturaF"), modal<invoicelists::TK_TopluFaturaF>},
+        {QStringLiteral("TF_FaturaF"), modal<invoicelists::TF_FaturaF>},
     };
     return tablo;
 }
@@ -59,6 +63,7 @@ bool MuhasebeFormuVar(const QString& formAdi)
 void MuhasebeKancalariniKur()
 {
     // One line per hook, set by the library whose form it opens.
+    invoicelists::FaturaGirisiGoster = [](QWidget* p) { MuhasebeFormuGoster(QStringLiteral("TK_FaturaF"), p); };
 }
 
 void MuhasebeKancalariniKaldir()
@@ -66,6 +71,7 @@ void MuhasebeKancalariniKaldir()
     CariAramaGoster = nullptr;
     StokAramaGoster = nullptr;
     FaturaBaglamiOlustur = nullptr;
+    invoicelists::FaturaGirisiGoster = nullptr;
 }
 
 bool MuhasebeFormuGoster(const QString& formAdi, QWidget* parent)
