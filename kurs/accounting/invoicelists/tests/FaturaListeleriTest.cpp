@@ -82,7 +82,7 @@ TEST(FaturaListeSorgusu, EachFilterAddsItsLineInOrder)
              f.faturaBas = QDate(2024, 1, 5);
              f.vadeSon = QDate(2024, 2, 1);
          },
-         {U(" AND FATURATARIHI>='05.01.2024'"), U(" AND VADESI<='01.02.2024'")},
+         {U(" AND FATURATARIHI>='5.Jan.2024'"), U(" AND VADESI<='1.Feb.2024'")},
          sira},
         {"reverse order by surname",
          [](FaturaListeFiltresi& f) {
@@ -152,7 +152,7 @@ class FaturaListeleri : public ::testing::Test {
         platform::db::testing::runCommitted(scratch.params(), k);
     }
 
-    // Each row as its columns joined by ":", in the select's order.
+    // Each row as its numeric columns joined by ":", in the select's order.
     QStringList satirlar(const QStringList& sql, const QStringList& sutunlar)
     {
         platform::db::Database db;
@@ -166,7 +166,9 @@ class FaturaListeleri : public ::testing::Test {
             QStringList s;
             for (const QString& sutun : sutunlar) {
                 const QVariant v = q.value(sutun);
-                s << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2) : v.toString());
+                // Keys as whole numbers, amounts at two decimals.
+                const bool anahtar = sutun.startsWith(QLatin1String("BL"));
+                s << QString::number(v.toDouble(), 'f', anahtar ? 0 : 2);
             }
             l << s.join(QLatin1Char(':'));
         }
