@@ -8,6 +8,8 @@
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
+#include "kurs/accounting/invoicelists/TF_FaturaF.h"
+#include "kurs/accounting/invoicelists/TK_TopluFaturaF.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
@@ -49,6 +51,8 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
         {QStringLiteral("TF_CariBakiyeF"), modal<balancereports::TF_CariBakiyeF>},
         {QStringLiteral("TF_CariOgrenciBakiyeF"), modal<balancereports::TF_CariOgrenciBakiyeF>},
+        {QStringLiteral("TK_TopluFaturaF"), modal<invoicelists::TK_TopluFaturaF>},
+        {QStringLiteral("TF_FaturaF"), modal<invoicelists::TF_FaturaF>},
     };
     return tablo;
 }
@@ -63,6 +67,7 @@ bool MuhasebeFormuVar(const QString& formAdi)
 void MuhasebeKancalariniKur()
 {
     // One line per hook, set by the library whose form it opens.
+    invoicelists::FaturaGirisiGoster = [](QWidget* p) { MuhasebeFormuGoster(QStringLiteral("TK_FaturaF"), p); };
 }
 
 void MuhasebeKancalariniKaldir()
@@ -70,6 +75,7 @@ void MuhasebeKancalariniKaldir()
     CariAramaGoster = nullptr;
     StokAramaGoster = nullptr;
     FaturaBaglamiOlustur = nullptr;
+    invoicelists::FaturaGirisiGoster = nullptr;
 }
 
 bool MuhasebeFormuGoster(const QString& formAdi, QWidget* parent)

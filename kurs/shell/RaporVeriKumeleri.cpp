@@ -90,6 +90,31 @@ const Satir kSatirlar[] = {
     {"OGRENCIRESIM", "TF_OgrenciDersF", nullptr, M, "Rx_OgrAraRes"},
 };
 
+// The forms that each show an invoice of their own.
+const char* const kFaturaFormlari[] = {"TF_FaturaF", "TK_FaturaF", "TK_TopluFaturaF"};
+
+bool faturaFormuMu(const char* form)
+{
+    if (!form)
+        return false;
+    for (const char* f : kFaturaFormlari)
+        if (qstrcmp(f, form) == 0)
+            return true;
+    return false;
+}
+
+// The open invoice form whose rows count; null when the table order decides.
+QObject* gecerliFaturaFormu(const RaporVeriKaynaklari& kaynaklar)
+{
+    if (!kaynaklar.enUstForm)
+        return nullptr;
+    QList<QObject*> acik;
+    for (const char* f : kFaturaFormlari)
+        if (QObject* form = kaynaklar.acikForm(QLatin1String(f)))
+            acik << form;
+    return acik.size() > 1 ? kaynaklar.enUstForm(acik) : nullptr;
+}
+
 bool sayfaEtkin(const QObject* form, const QString& sayfa)
 {
     for (const QTabWidget* sayfalar : form->findChildren<QTabWidget*>())
@@ -104,12 +129,22 @@ AbstractDataSet* raporVeriKumesi(const RaporVeriKaynaklari& kaynaklar, const QSt
                                  AbstractDataSet* onceki)
 {
     AbstractDataSet* sonuc = onceki;
+    QObject* faturaFormu = nullptr;
+    bool faturaFormuBakildi = false;
     for (const Satir& s : kSatirlar) {
         if (anahtar != QLatin1String(s.anahtar))
             continue;
         QObject* form = s.form ? kaynaklar.acikForm(QLatin1String(s.form)) : nullptr;
         if (s.form && !form)
             continue;
+        if (faturaFormuMu(s.form)) {
+            if (!faturaFormuBakildi) {
+                faturaFormu = gecerliFaturaFormu(kaynaklar);
+                faturaFormuBakildi = true;
+            }
+            if (faturaFormu && form != faturaFormu)
+                continue;
+        }
         if (s.sayfa && !sayfaEtkin(form, QLatin1String(s.sayfa)))
             continue;
         const QString ad = QLatin1String(s.veriKumesi);
@@ -145,9 +180,32 @@ QWidget* acikFormBul(const QString& tip)
     return qobject_cast<QWidget*>(platform::ui::OpenFormRegistry::findOfType(tip));
 }
 
+QObject* enUstForm(const QList<QObject*>& formlar)
+{
+    const QList<QObject*> sira = platform::ui::OpenFormRegistry::forms();
+    QObject* gorunen = nullptr;
+    QObject* son = nullptr;
+    qsizetype gorunenYeri = -1;
+    qsizetype sonYeri = -1;
+    for (QObject* form : formlar) {
+        const qsizetype yer = sira.indexOf(form);
+        if (yer > sonYeri) {
+            son = form;
+            sonYeri = yer;
+        }
+        const auto* pencere = qobject_cast<const QWidget*>(form);
+        if (pencere && pencere->isVisible() && yer > gorunenYeri) {
+            gorunen = form;
+            gorunenYeri = yer;
+        }
+    }
+    return gorunen ? gorunen : son;
+}
+
 RaporVeriKaynaklari programinVeriKaynaklari()
 {
     RaporVeriKaynaklari k;
+    k.enUstForm = enUstForm;
     k.acikForm = [](const QString& tip) -> QObject* { return acikFormBul(tip); };
     k.modulVeriKumesi = genelModulVeriKumesi;
     return k;

@@ -167,6 +167,46 @@ TEST_F(RaporVeriKumesiTest, LastMatchingRowWinsAndClosedFormsAreSkipped)
     }
 }
 
+// With several invoice forms open, a print takes the invoice of the one on
+// top: the form shown last; an invoice form never shown (a list's print
+// context) only when no other is shown.
+TEST_F(RaporVeriKumesiTest, TheTopMostInvoiceFormAnswersTheInvoiceKeys)
+{
+    kaynaklar.enUstForm = enUstForm;
+    struct Durum {
+        std::vector<std::pair<const char*, bool>> acikFormlar; // type, shown; in the order they opened
+        const char* fatura;
+        const char* detay;
+        const char* kdv;
+    };
+    const Durum durumlar[] = {
+        {{{"TK_TopluFaturaF", true}, {"TK_FaturaF", true}},
+         "D_Genel.Fatura_Ds", "D_Genel.MFaturaHR", "D_Genel.RxFaturaOzel"},
+        {{{"TF_FaturaF", true}, {"TK_FaturaF", false}},
+         "F_FaturaF.Fatura_Q", "F_FaturaF.QFaturaDetay", "D_Genel.RxFaturaOzel"},
+        {{{"TK_TopluFaturaF", true}, {"TF_FaturaF", true}},
+         "F_FaturaF.Fatura_Q", "F_FaturaF.QFaturaDetay", "D_Genel.RxFaturaOzel"},
+        {{{"TF_FaturaF", true}, {"TK_TopluFaturaF", true}, {"TK_FaturaF", false}},
+         "K_TopluFaturaF.Fatura_Q", "K_TopluFaturaF.QFaturaDetay", "D_Genel.RxFaturaOzel"},
+        {{{"TK_FaturaF", false}},
+         "D_Genel.Fatura_Ds", "D_Genel.MFaturaHR", "D_Genel.RxFaturaOzel"},
+    };
+    for (const Durum& d : durumlar) {
+        formlar.clear();
+        std::string acilan;
+        for (const auto& [tip, gorunur] : d.acikFormlar) {
+            QWidget* form = ac(QLatin1String(tip));
+            if (gorunur)
+                form->show();
+            acilan += std::string(tip) + (gorunur ? " " : "(hidden) ");
+        }
+        EXPECT_EQ(ad(raporVeriKumesi(kaynaklar, QStringLiteral("FATURA"))), QLatin1String(d.fatura)) << acilan;
+        EXPECT_EQ(ad(raporVeriKumesi(kaynaklar, QStringLiteral("FATURADETAY"))), QLatin1String(d.detay))
+            << acilan;
+        EXPECT_EQ(ad(raporVeriKumesi(kaynaklar, QStringLiteral("KDVDETAY"))), QLatin1String(d.kdv)) << acilan;
+    }
+}
+
 // ---------------------------------------------------------------- custom report list
 
 TEST(OzelRaporListesi, TheFirstStarredLineIsTheDefaultAndLosesItsStar)
