@@ -3,6 +3,9 @@
 #include <functional>
 #include <QHash>
 
+#include "kurs/accounting/accounts/TA_CariAraF.h"
+#include "kurs/accounting/accounts/TF_CariKartlarF.h"
+#include "kurs/accounting/accounts/TK_CariF.h"
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
@@ -45,6 +48,8 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
         {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
         {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
+        {QStringLiteral("TK_CariF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_CariF, p); }},
+        {QStringLiteral("TF_CariKartlarF"), [](QWidget* p) { kurs::ui::FormuModalGoster(F_CariKartlarF, p); }},
     };
     return tablo;
 }
@@ -59,6 +64,7 @@ bool MuhasebeFormuVar(const QString& formAdi)
 void MuhasebeKancalariniKur()
 {
     // One line per hook, set by the library whose form it opens.
+    CariAramaGoster = [](QWidget* parent) { return CariAra(parent); };
 }
 
 void MuhasebeKancalariniKaldir()
