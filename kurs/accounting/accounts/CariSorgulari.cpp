@@ -1,5 +1,7 @@
 #include "kurs/accounting/accounts/CariSorgulari.h"
 
+#include <iterator>
+
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 
@@ -70,9 +72,9 @@ QStringList CariListeSorgusu(const CariListeFiltresi& f)
     kutuKosulu(satirlar, "KAYDEDEN", f.kaydeden);
     kutuKosulu(satirlar, "DUZENLEYEN", f.duzenleyen);
     static const char* const siralar[] = {"BLCRKODU", "ADI", "SOYADI", "UNVANI", "GRUBU"};
-    if (f.siralama < 0 || f.siralama >= int(std::size(siralar)))
-        return satirlar;
-    satirlar << QStringLiteral("ORDER BY ") + QLatin1String(siralar[f.siralama]);
+    // With no sort chosen the list goes by the account key.
+    const bool secili = f.siralama >= 0 && f.siralama < int(std::size(siralar));
+    satirlar << QStringLiteral("ORDER BY ") + QLatin1String(siralar[secili ? f.siralama : 0]);
     if (f.tersSiralama)
         satirlar << QStringLiteral(" DESC");
     return satirlar;

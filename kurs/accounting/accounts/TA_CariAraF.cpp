@@ -163,7 +163,7 @@ void TA_CariAraF::FormShow()
     Filtrele();
     if (D_Genel)
         StatusKayitSayisi->setText(
-            QString::number(kurs::data::KayitSayisiAl(D_Genel->Kurs_DB, D_Genel->NewKodu_Tr,
+            QString::number(kurs::data::KayitSayisiAl(D_Genel->Kurs_DB.database(), D_Genel->NewKodu_Tr,
                                                       QStringLiteral("CARI"), QStringLiteral("BLCRKODU"))));
     Edit2->setFocus();
     kurs::students::AramaSecildi = false;

@@ -159,7 +159,7 @@ TEST_F(CariFormlari, TheListOpenedFilledListsEveryAccountByKey)
         TF_CariKartlarF ilk;
         ilk.CheckBoxDoluGelsin->setChecked(true);
         ilk.CheckBoxSira->setChecked(true);
-        ilk.done(platform::ui::mrCancel);
+        static_cast<QDialog&>(ilk).reject();
     }
     TF_CariKartlarF liste;
     liste.show();
@@ -339,16 +339,14 @@ TEST_F(CariFormlari, AGroupNoRowHasExactlyIsOfferedAsANewGroupOrEmptied)
         kart.DBComboBox1Exit();
         const bool soruldu = !presenter.shown(ScriptedDialogPresenter::Kind::Message).isEmpty();
         EXPECT_EQ(soruldu, d.soruldu) << d.yazilan;
-        if (soruldu)
+        if (soruldu) {
             EXPECT_EQ(presenter.shown(ScriptedDialogPresenter::Kind::Message).first().text, kGrupBulunamadi);
+        }
         const bool formAcildi = d.soruldu && d.cevap == platform::ui::mrYes;
         EXPECT_EQ(modaller().size(), formAcildi ? 1 : 0) << d.yazilan;
         if (formAcildi) {
             EXPECT_TRUE(ekleniyor);
             EXPECT_EQ(yeniSatir, U(d.yazilan));
-        } else {
-            presenter.clear();
-            presenter.setDefaultModalHandler({});
         }
         EXPECT_TRUE(YeniGrupAdi.isEmpty());
         EXPECT_EQ(modul->Cari_Ds.fieldValue(QStringLiteral("GRUBU")).toString(), U(d.sonra)) << d.yazilan;

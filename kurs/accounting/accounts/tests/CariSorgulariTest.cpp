@@ -54,7 +54,7 @@ TEST(CariListeSorgusu, EachFilterAloneAndTogetherGivesTheLinesOfTheRequirement)
          {kSecim, kTaban, kAnahtarSirasi}},
         {"users through the quoting",
          f([](CariListeFiltresi& x) { x.kaydeden = U("o'neil"); x.duzenleyen = "veli"; }),
-         {kSecim, kTaban, " AND UPPERTR(KAYDEDEN) LIKE('%O''NEIL%')", U(" AND UPPERTR(DUZENLEYEN) LIKE('%VELİ%')"),
+         {kSecim, kTaban, U(" AND UPPERTR(KAYDEDEN) LIKE('%O''NEİL%')"), U(" AND UPPERTR(DUZENLEYEN) LIKE('%VELİ%')"),
           kAnahtarSirasi}},
         {"every filter in order",
          f([](CariListeFiltresi& x) {
@@ -66,6 +66,8 @@ TEST(CariListeSorgusu, EachFilterAloneAndTogetherGivesTheLinesOfTheRequirement)
           " AND UPPERTR(SOYADI) LIKE('%B%')", " AND UPPERTR(OZEL_KOD) LIKE('%C%')",
           " AND UPPERTR(UNVANI) LIKE('%D%')", " AND UPPERTR(GRUBU) LIKE('%E%')",
           " AND UPPERTR(KAYDEDEN) LIKE('%F%')", " AND UPPERTR(DUZENLEYEN) LIKE('%G%')", "ORDER BY GRUBU", " DESC"}},
+        {"no sort chosen, reversed", f([](CariListeFiltresi& x) { x.siralama = -1; x.tersSiralama = true; }),
+         {kSecim, kTaban, kAnahtarSirasi, " DESC"}},
         {"reversed key order", f([](CariListeFiltresi& x) { x.tersSiralama = true; }),
          {kSecim, kTaban, kAnahtarSirasi, " DESC"}},
     };
