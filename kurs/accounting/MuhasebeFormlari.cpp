@@ -5,6 +5,9 @@
 
 #include "kurs/accounting/balancereports/TF_CariBakiyeF.h"
 #include "kurs/accounting/balancereports/TF_CariOgrenciBakiyeF.h"
+#include "kurs/accounting/accounts/TA_CariAraF.h"
+#include "kurs/accounting/accounts/TF_CariKartlarF.h"
+#include "kurs/accounting/accounts/TK_CariF.h"
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
@@ -53,6 +56,8 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TF_CariOgrenciBakiyeF"), modal<balancereports::TF_CariOgrenciBakiyeF>},
         {QStringLiteral("TK_TopluFaturaF"), modal<invoicelists::TK_TopluFaturaF>},
         {QStringLiteral("TF_FaturaF"), modal<invoicelists::TF_FaturaF>},
+        {QStringLiteral("TK_CariF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_CariF, p); }},
+        {QStringLiteral("TF_CariKartlarF"), [](QWidget* p) { kurs::ui::FormuModalGoster(F_CariKartlarF, p); }},
     };
     return tablo;
 }
@@ -68,6 +73,7 @@ void MuhasebeKancalariniKur()
 {
     // One line per hook, set by the library whose form it opens.
     invoicelists::FaturaGirisiGoster = [](QWidget* p) { MuhasebeFormuGoster(QStringLiteral("TK_FaturaF"), p); };
+    CariAramaGoster = [](QWidget* parent) { return CariAra(parent); };
 }
 
 void MuhasebeKancalariniKaldir()

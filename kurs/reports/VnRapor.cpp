@@ -311,7 +311,9 @@ QStringList defaultReportFieldList()
          "TARIH=Tarih;VADE=Vade;ACIKLAMA=Açıklama;TUTAR=Tutar;YAZIILE=Tutar (Yazıyla);KALANBORC=Kalan Borç"},
         {"CARI", "Cari", "CARILISTE", "Cari Listesi",
          "BLCRKODU=Cari Kodu;OZELKODU=Özel Kodu;UNVANI=Ünvanı;ADI=Adı;SOYADI=Soyadı;GRUBU=Grubu;"
-         "TELEFON=Telefon;CEPTEL=Cep Telefonu;ADRES=Adres;VERGIDAIRESI=Vergi Dairesi;VERGINO=Vergi No"},
+         "TELEFON=Telefon;CEPTEL=Cep Telefonu;ADRES=Adres;VERGIDAIRESI=Vergi Dairesi;VERGINO=Vergi No;"
+         "OZEL_KOD=Özel Kodu;TEL1=Telefon;EVTEL=Ev Telefonu;FAX=Fax;EMAIL=E-Mail;VERGI_DR=Vergi Dairesi;"
+         "VERGI_NO=Vergi No;KAYIT_TARIHI=Kayıt Tarihi;ADRES1=Adres 1;ADRES2=Adres 2"},
         {"CARI", "Cari", "CARIOGRHR", "Cari/Öğrenci Hareketleri",
          "BLODEMEKODU=Kodu;BLCARIKODU=Cari Kodu;OZELKODU=Özel Kodu;TARIH=Tarih;VADE=Vade;EVRAKNO=Evrak No;"
          "ACIKLAMA=Açıklama;ISLEMTURU=İşlem Türü;TUTARTURU=Tutar Türü;TUTAR=Tutar;ADI=Adı;SOYADI=Soyadı;"

@@ -134,12 +134,17 @@ void YetkiliAlanlariAyarla(QComboBox* combo1, QComboBox* combo2, QWidget* sekme,
 {
     if (yonetici) {
         SekmeGorunurAyarla(sekme, true);
-        for (QComboBox* combo : {combo1, combo2}) {
-            if (!combo)
-                continue;
-            ComboDoldur(modul().Personel_Ds, QStringLiteral("USERNAME"), combo);
+        // The user names alone: a staff list never reads the password column.
+        QList<QComboBox*> kutular;
+        for (QComboBox* combo : {combo1, combo2})
+            if (combo)
+                kutular << combo;
+        if (kutular.isEmpty())
+            return;
+        FillComboBoxes(modul().Kurs_Tr, QStringLiteral("SELECT USERNAME FROM PERSONEL ORDER BY BLPERKODU"), kutular,
+                       false);
+        for (QComboBox* combo : std::as_const(kutular))
             combo->insertItem(0, QStringLiteral("Yetkili"));
-        }
         return;
     }
     SekmeGorunurAyarla(sekme, false);

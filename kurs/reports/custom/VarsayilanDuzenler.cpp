@@ -346,6 +346,18 @@ ReportLayout makbuzDuzeni()
     return d;
 }
 
+// The account card list's print: the accounts as the list shows them.
+ReportLayout cariKartlarDuzeni()
+{
+    return listeDuzeni(QStringLiteral("Cari Kart Listesi"), QStringLiteral("Cari Kartlar"),
+                       {{"ADI", "Adı", 110},
+                        {"SOYADI", "Soyadı", 110},
+                        {"UNVANI", "Ticari Ünvanı", 170},
+                        {"GRUBU", "Grubu", 100},
+                        {"TEL1", "Telefon", 94},
+                        {"CEPTEL", "Cep Telefonu", 94}});
+}
+
 const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
 {
     // The card's and the list's fixed prints read the default designs; the
@@ -359,6 +371,7 @@ const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
             {QStringLiteral("SOZLESME.RAP"), &sozlesmeDuzeni, ikisi},
             {QStringLiteral("OGRENCIKARTI.RAP"), &ogrenciKartiDuzeni, ikisi},
             {QStringLiteral("OGRDERS.RAP"), &ogrenciDersListesiDuzeni, dizayn},
+            {QStringLiteral("CARIKARTLAR.RAP"), &cariKartlarDuzeni, dizayn},
             // The receipt list's shipped default, named without a folder.
             {QStringLiteral("MAKBUZ.RAP"), &makbuzDuzeni, {Folder::Reports}},
         };

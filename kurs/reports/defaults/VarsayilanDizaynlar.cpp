@@ -707,6 +707,15 @@ Design cariOgrenciBakiye()
                   s("BAKIYE", u"Bakiye", 25), s("BTR", u"B/S/ A", 15)});
 }
 
+// The account card list.
+Design cariListesi()
+{
+    return liste(u"Cari Kart Listesi", QStringLiteral("CARILISTE"),
+                 {s("BLCRKODU", u"Kodu", 15), s("ADI", u"Adı", 28), s("SOYADI", u"Soyadı", 28),
+                  s("UNVANI", u"Ticari Ünvanı", 45), s("GRUBU", u"Grubu", 25), s("TEL1", u"Telefon", 24),
+                  s("CEPTEL", u"Cep Telefonu", 24)});
+}
+
 QStringList yer(std::initializer_list<const char*> adlar)
 {
     QStringList l;
@@ -744,6 +753,7 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("OgrencıKontenjanListesi.arp"), yer({"K_GrupF_ToolButton3"}),
          &ogrenciKontenjanListesi},
         {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
+        {QStringLiteral("A_Cari.arp"), yer({"F_CariKartlarF_ToolButtonYazdir"}), &cariListesi},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
         {QStringLiteral("A_CariBakiye.arp"), yer({"F_CariBakiyeF_ToolButtonYazdir"}), &cariBakiye},

@@ -427,6 +427,25 @@ TEST_F(ListeModulu, AdministratorSeesTheAuditPageWithTheStaffUsers)
     }
 }
 
+// The staff rows carry the users' passwords: the combos take the user names
+// by a select of their own, and the staff data set stays as it was (closed).
+TEST_F(ListeModulu, StaffUsersAreReadByNameAloneNeverThroughTheStaffRows)
+{
+    calistir({
+        "INSERT INTO PERSONEL (BLPERKODU, USERNAME, USERPWD) VALUES (2, 'O''NEIL', 'gizli1')",
+        "INSERT INTO PERSONEL (BLPERKODU, USERNAME, USERPWD) VALUES (1, 'VELI', 'gizli2')",
+    });
+    ASSERT_FALSE(modul->Personel_Ds.isActive());
+    QTabWidget sekmeler;
+    auto* yetkili = new QWidget;
+    sekmeler.addTab(yetkili, QStringLiteral("Yetkili"));
+    QComboBox kaydeden, duzenleyen;
+    YetkiliAlanlariAyarla(&kaydeden, &duzenleyen, yetkili, nullptr, true);
+    for (QComboBox* combo : {&kaydeden, &duzenleyen})
+        EXPECT_EQ(ogeler(*combo), (QStringList{"Yetkili", "VELI", "O'NEIL"}));
+    EXPECT_FALSE(modul->Personel_Ds.isActive());
+}
+
 TEST_F(ListeModulu, DefaultWebLinksAreAddedOnceWithAlternatingPositions)
 {
     const QList<WebSayfasi> varsayilanlar{

@@ -22,7 +22,7 @@ TEST_F(VarsayilanDuzenlerTest, TheShippedFilesAreWhatTheCodeWritesAndEachLoads)
     // Every table the shipped layouts name: the students, the listed
     // enrolments, the card's lessons, movements and print values, and the school's settings.
     for (const char* tablo : {"Öğrenci Bilgileri", "Öğrenci ve Ders Bilgileri", "Alınan Dersler", "Dado Bilgileri",
-                              "Cari Hareketler", "Özel Değerler"})
+                              "Cari Hareketler", "Özel Değerler", "Cari Kartlar"})
         tablolar.insert(QString::fromUtf8(tablo), veri.get());
     tablolar.insert(QString(), veri.get()); // a layout without a page table reads one row of print values
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
@@ -56,6 +56,7 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"SOZLESME.RAP", {Folder::DefaultDesigns, Folder::Reports}},
         {"OGRENCIKARTI.RAP", {Folder::DefaultDesigns, Folder::Reports}},
         {"OGRDERS.RAP", {Folder::DefaultDesigns}},
+        {"CARIKARTLAR.RAP", {Folder::DefaultDesigns}},
         {"TELEFON.RAP", {Folder::DefaultDesigns}},
         {"ADRES.RAP", {Folder::DefaultDesigns}},
         {"DOGUM.RAP", {Folder::DefaultDesigns}},

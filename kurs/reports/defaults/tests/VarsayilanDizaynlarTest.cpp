@@ -67,6 +67,9 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
         v.insert(QStringLiteral("ODEME"), alanlar(kOdeme));
         v.insert(QStringLiteral("OGRENCITOPLAM"), alanlar(kOgrenciToplam));
+    } else if (form == QLatin1String("F_CariKartlarF")) {
+        v.insert(QStringLiteral("CARILISTE"), alanlar("BLCRKODU ADI SOYADI UNVANI GRUBU OZEL_KOD TEL1 EVTEL CEPTEL "
+                                                      "FAX EMAIL VERGI_DR VERGI_NO KAYIT_TARIHI"));
     } else if (form == QLatin1String("F_OgrenciF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
     } else if (form == QLatin1String("F_OgrenciDersF")) {
