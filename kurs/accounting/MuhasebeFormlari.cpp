@@ -6,6 +6,7 @@
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
+#include "kurs/accounting/invoices/TK_FaturaF.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
@@ -45,6 +46,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
         {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
         {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
+        {QStringLiteral("TK_FaturaF"), [](QWidget* p) { FaturaFormuGoster(p); }},
     };
     return tablo;
 }
@@ -59,6 +61,7 @@ bool MuhasebeFormuVar(const QString& formAdi)
 void MuhasebeKancalariniKur()
 {
     // One line per hook, set by the library whose form it opens.
+    FaturaBaglamiOlustur = FaturaBaglami;
 }
 
 void MuhasebeKancalariniKaldir()
