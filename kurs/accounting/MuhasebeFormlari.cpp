@@ -13,6 +13,7 @@
 #include "kurs/accounting/core/Kancalar.h"
 #include "kurs/accounting/invoicelists/TF_FaturaF.h"
 #include "kurs/accounting/invoicelists/TK_TopluFaturaF.h"
+#include "kurs/accounting/invoices/TK_FaturaF.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
@@ -58,6 +59,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TF_FaturaF"), modal<invoicelists::TF_FaturaF>},
         {QStringLiteral("TK_CariF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_CariF, p); }},
         {QStringLiteral("TF_CariKartlarF"), [](QWidget* p) { kurs::ui::FormuModalGoster(F_CariKartlarF, p); }},
+        {QStringLiteral("TK_FaturaF"), [](QWidget* p) { FaturaFormuGoster(p); }},
     };
     return tablo;
 }
@@ -74,6 +76,7 @@ void MuhasebeKancalariniKur()
     // One line per hook, set by the library whose form it opens.
     invoicelists::FaturaGirisiGoster = [](QWidget* p) { MuhasebeFormuGoster(QStringLiteral("TK_FaturaF"), p); };
     CariAramaGoster = [](QWidget* parent) { return CariAra(parent); };
+    FaturaBaglamiOlustur = FaturaBaglami;
 }
 
 void MuhasebeKancalariniKaldir()

@@ -22,6 +22,7 @@
 
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/core/KasaFormu.h"
+#include "kurs/accounting/invoices/TK_FaturaF.h"
 #include "kurs/accounting/payments/MakbuzYazdirma.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/paint/Glyphs.h"
@@ -324,6 +325,9 @@ void TAnaF::installFormHooks()
                           [&] { VnRapor->PrintReport(rapor); });
     };
     kurs::students::TK_OgrenciF::OzelRaporYazdir = [this](const QString& liste) { RaporSec(liste, true, false); };
+    kurs::accounting::TK_FaturaF::OzelRaporSec = [this](const QString& liste, bool yazdir, bool sec) {
+        RaporSec(liste, yazdir, sec);
+    };
     m_oncekiSiyahBeyaz = kurs::reports::custom::setSiyahBeyazSorgusu([this] { return YaziciRenk(); });
     installListHooks();
 }
@@ -339,6 +343,7 @@ void TAnaF::removeFormHooks()
     kurs::accounting::MuhasebeKancalariniKaldir();
     kurs::accounting::TahsilatMakbuzuYazdir = nullptr;
     kurs::students::TK_OgrenciF::OzelRaporYazdir = nullptr;
+    kurs::accounting::TK_FaturaF::OzelRaporSec = nullptr;
     kurs::reports::custom::setSiyahBeyazSorgusu(std::move(m_oncekiSiyahBeyaz));
     removeListHooks();
 }

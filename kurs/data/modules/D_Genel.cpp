@@ -788,6 +788,13 @@ void TD_Genel::Ayar_DsBeforePost(AbstractDataSet& ds)
         ds.setFieldValue(QStringLiteral("BLAYARKODU"), 1);
     const int gun = ds.field(QStringLiteral("GTAKSITGUNONCE"))->asInteger();
     BilgiVerVeDur(gun < 0 || gun > 999, kGunAraligiMesaji);
+    if (ds.field(QStringLiteral("FTOTONO"))->asString() == QStringLiteral("1")) {
+        const QString red =
+            FaturaNumarasiAyarReddi(ds.field(QStringLiteral("FTBASEK"))->asString(),
+                                    ds.field(QStringLiteral("FTBASSAYI"))->asString(),
+                                    ds.field(QStringLiteral("FTSONEK"))->asString());
+        BilgiVerVeDur(!red.isEmpty(), red);
+    }
 }
 
 void TD_Genel::Ayar_DsAfterCancel(AbstractDataSet&)

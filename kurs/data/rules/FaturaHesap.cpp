@@ -244,4 +244,26 @@ QString FaturaNumarasi(const QString& onEk, int numara, const QString& genislik,
     return onEk + SifirDoldur(QString::number(numara), genislik) + sonEk;
 }
 
+QString FaturaNumarasiReddi(const QString& numara)
+{
+    if (numara.size() <= kFaturaNoUzunlugu)
+        return {};
+    return QStringLiteral("Fatura numarası (%1) %2 karakterden uzun olamaz; fatura kaydedilmedi.\r\n"
+                          "Program ayarlarında fatura numarasının ön ekini, son ekini ya da basamak "
+                          "sayısını kısaltınız.")
+        .arg(numara)
+        .arg(kFaturaNoUzunlugu);
+}
+
+QString FaturaNumarasiAyarReddi(const QString& onEk, const QString& genislik, const QString& sonEk)
+{
+    const int uzunluk = FaturaNumarasi(onEk, 0, genislik, sonEk).size();
+    if (uzunluk <= kFaturaNoUzunlugu)
+        return {};
+    return QStringLiteral("Fatura numarasının ön eki, basamak sayısı ve son eki birlikte %1 karakteri "
+                          "geçemez (şu an %2).")
+        .arg(kFaturaNoUzunlugu)
+        .arg(uzunluk);
+}
+
 } // namespace kurs::data

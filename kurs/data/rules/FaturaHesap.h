@@ -92,4 +92,13 @@ KdvDokumMetni KdvDokumMetinleri(const QList<KdvDokumSatiri>& dokum, const QStrin
 // ("6 Basamağa tamamla"), suffix.
 QString FaturaNumarasi(const QString& onEk, int numara, const QString& genislik, const QString& sonEk);
 
+// FATURANO holds 15 characters. A number that would not fit is refused, never
+// cut: a cut number could be one given before.
+inline constexpr int kFaturaNoUzunlugu = 15;
+// Why an automatic number cannot be stored, or an empty text.
+QString FaturaNumarasiReddi(const QString& numara);
+// Why settings whose prefix, width (one digit at least) and suffix together
+// exceed FATURANO cannot number invoices, or an empty text.
+QString FaturaNumarasiAyarReddi(const QString& onEk, const QString& genislik, const QString& sonEk);
+
 } // namespace kurs::data

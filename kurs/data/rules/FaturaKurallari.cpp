@@ -168,12 +168,20 @@ void yeniFaturaNumarasi(TD_Genel& m, AbstractDataSet& ds)
     const DataSet& ayar = m.Ayar_Ds;
     if (!ayar.isActive() || ayar.isEmpty() || metin(ayar, "FTOTONO") != QStringLiteral("1"))
         return;
+    const QString onEk = metin(ayar, "FTBASEK");
+    const QString genislik = metin(ayar, "FTBASSAYI");
+    const QString sonEk = metin(ayar, "FTSONEK");
+    // Settings that cannot give a number that fits draw none.
+    const QString ayarReddi = FaturaNumarasiAyarReddi(onEk, genislik, sonEk);
+    BilgiVerVeDur(!ayarReddi.isEmpty(), ayarReddi);
     const QString generator = QStringLiteral("FATURANO_GEN");
     const int n = m.YeniKodAlVeyaDur(generator);
-    ds.setFieldValue(
-        QStringLiteral("FATURANO"),
-        FaturaNumarasi(metin(ayar, "FTBASEK"), n, metin(ayar, "FTBASSAYI"), metin(ayar, "FTSONEK")));
+    const QString numara = FaturaNumarasi(onEk, n, genislik, sonEk);
     AyarSayaciniYaz(m, QStringLiteral("FTNO"), generator);
+    // A number grown past the width: the draw is spent, the invoice is not made.
+    const QString red = FaturaNumarasiReddi(numara);
+    BilgiVerVeDur(!red.isEmpty(), red);
+    ds.setFieldValue(QStringLiteral("FATURANO"), numara);
 }
 
 // The customer of a new invoice: the bulk invoice form's current student while
@@ -317,6 +325,20 @@ void satirDegisecek(TD_Genel& m, bool satiraYonelik)
                   kFaturaDegistirilmisMesaji);
 }
 
+// The lines that sell no item; none of them may be stored.
+int kalemsizSatirlar(MemoryTable& t)
+{
+    int sayi = 0;
+    if (!t.isActive() || t.isEmpty())
+        return 0;
+    const platform::db::Field* kalem = t.field(QStringLiteral("BLSTKODU"));
+    satirlariGez(t, [&] {
+        if (kalem->asLargeInt() < 1)
+            ++sayi;
+    });
+    return sayi;
+}
+
 void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
     const bool formAcik = faturaFormu() != nullptr;
@@ -324,9 +346,10 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         duzenlemedeyseKaydet(m.MFaturaHR);
     auto* anahtar = ds.field(QStringLiteral("BLFATURAKODU"));
     if (formAcik) {
-        const bool kalemYok =
-            m.MFaturaHR.isEmpty() || m.MFaturaHR.field(QStringLiteral("BLSTKODU"))->asLargeInt() < 1;
+        const int kalemsiz = kalemsizSatirlar(m.MFaturaHR);
+        const bool kalemYok = m.MFaturaHR.isEmpty() || kalemsiz == m.MFaturaHR.recordCount();
         UyarVeDur(anahtar->asFloat() > 0 && kalemYok, kHareketYokMesaji, MesajModu, nullptr);
+        BilgiVerVeDur(kalemsiz > 0, kKalemsizSatirMesaji);
         duzenlemedeyseKaydet(m.MFaturaHR);
     }
     // The lines need the key, so it is drawn before them.
@@ -611,6 +634,7 @@ void FaturaSatirlariKaydet(TD_Genel& m)
     MemoryTable& t = m.MFaturaHR;
     if (!t.isActive())
         return;
+    BilgiVerVeDur(kalemsizSatirlar(t) > 0, kKalemsizSatirMesaji);
     const qint64 kod = faturaKodu(m);
     // A new invoice has no lines yet.
     if (m.Fatura_Ds.state() != DataSetState::Insert)

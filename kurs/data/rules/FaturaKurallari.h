@@ -55,6 +55,9 @@ QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m);
 
 inline const QString kHareketYokMesaji =
     QStringLiteral(" Hiç bir hareket girişi yapılmamış. Kaydı tamamlayınız.");
+// A line without an item is never stored.
+inline const QString kKalemsizSatirMesaji =
+    QStringLiteral(" Kalemi seçilmemiş fatura satırı var. Satırın kalemini seçiniz ya da satırı siliniz.");
 inline const QString kSilinecekFaturaYokMesaji = QStringLiteral(" Silinecek fatura yok...");
 inline const QString kFaturaSilmeSorusu =
     QStringLiteral(" Kayıtlı Faturayı Silmek İstediğinizden Emin misiniz ? ");

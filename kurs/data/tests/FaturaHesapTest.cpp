@@ -389,6 +389,40 @@ TEST(FaturaHesap, InvoiceNumberIsPrefixPaddedNumberSuffix)
               QStringLiteral("F1000042"));
 }
 
+// FATURANO holds 15 characters: settings that cannot fit are refused, a
+// number that grew past them too, and nothing is cut.
+TEST(FaturaHesap, InvoiceNumbersLongerThanTheColumnAreRefused)
+{
+    const struct {
+        const char* onEk;
+        const char* genislik;
+        const char* sonEk;
+        bool ayarUygun;
+        int numara;
+        const char* sonuc; // empty: the number is refused
+    } cases[] = {
+        {"A", "5 Basamağa tamamla", "", true, 7, "A00007"},
+        {"ABCDEFGHIJ", "3 Basamağa tamamla", "XY", true, 5, "ABCDEFGHIJ005XY"},
+        {"ABCDEFGHIJ", "3 Basamağa tamamla", "XY", true, 1000, ""},
+        {"ABCDEFGHIJ", "0 Soluna Sıfır ekleme", "/26", true, 99, "ABCDEFGHIJ99/26"},
+        {"ABCDEFGHIJ", "0 Soluna Sıfır ekleme", "/26", true, 100, ""},
+        {"FT2026/", "6 Basamağa tamamla", "-SUBE", false, 1, ""},
+        {"ABCDEFGHIJ", "6 Basamağa tamamla", "", false, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const QString onEk = U(c.onEk), genislik = U(c.genislik), sonEk = U(c.sonEk);
+        SCOPED_TRACE(std::string(c.onEk) + " " + c.genislik + " " + c.sonEk + " " + std::to_string(c.numara));
+        EXPECT_EQ(FaturaNumarasiAyarReddi(onEk, genislik, sonEk).isEmpty(), c.ayarUygun);
+        const QString numara = FaturaNumarasi(onEk, c.numara, genislik, sonEk);
+        const bool sigar = FaturaNumarasiReddi(numara).isEmpty();
+        EXPECT_EQ(sigar, *c.sonuc != 0);
+        if (*c.sonuc) {
+            EXPECT_EQ(numara, U(c.sonuc));
+        }
+    }
+    EXPECT_TRUE(FaturaNumarasiReddi(QStringLiteral("ABCDEFGHIJ1000XY")).contains(QStringLiteral("15")));
+}
+
 // ------------------------------------------------------------ balances
 
 HareketOzeti h(const char* tur, const char* kod, const char* odedi, double tutar)

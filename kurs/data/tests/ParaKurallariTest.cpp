@@ -18,7 +18,9 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/SahteForm.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -786,6 +788,164 @@ TEST_F(FaturaKurallariTest, AnInvoiceWithoutItemsIsRefused)
     EXPECT_EQ(presenter.last().text, kHareketYokMesaji);
     f.cancel();
     EXPECT_EQ(satirlar(), 2);
+}
+
+// Every stored column of the invoice and its lines, row by row.
+QString faturaDokumu(const platform::db::ConnectionParams& p)
+{
+    Database db;
+    db.attach(p);
+    Transaction tr(db);
+    QStringList satirlar;
+    for (const char* sql : {"SELECT * FROM FATURA ORDER BY BLFATURAKODU", "SELECT * FROM FATURAHR ORDER BY BLKODU"}) {
+        DataSet q(tr);
+        q.setSql(QLatin1String(sql));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList degerler;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                degerler << q.fieldAt(i)->asString();
+            satirlar << degerler.join(QLatin1Char('|'));
+        }
+        q.close();
+    }
+    tr.rollback();
+    return satirlar.join(QLatin1Char('\n'));
+}
+
+// Thirty lines at several rates and odd prices: the header stored with the
+// save holds the sums of exactly the lines stored, to the cent.
+TEST_F(FaturaKurallariTest, ThirtyLinesSavedGiveHeaderTotalsEqualToTheStoredLines)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    OndalikBicimAyarla(2);
+    for (MemoryTable& t = modul->MFaturaHR; !t.isEmpty();)
+        t.deleteRecord();
+    const double kdvler[] = {0, 1, 8, 18, 20};
+    for (int i = 0; i < 30; ++i)
+        satirEkle(1 + i % 4, 3.33 + i * 7.77, kdvler[i % 5]);
+    f.post();
+    EXPECT_EQ(satirlar(), 30);
+    const struct {
+        const char* baslik;
+        const char* satir;
+    } toplamlar[] = {{"TOPLAMTUTAR", "TOPLAM_TUTAR"}, {"KDVTOPLAMI", "KDV_TUTAR"}, {"ARATOPLAM", "ARA_TUTAR"},
+                     {"ISK_TUTAR", "ISK_TUTAR"},     {"BIRIMFIYAT", "BIRIM_FIYAT"}, {"MIKTAR", "MIKTAR"}};
+    for (const auto& t : toplamlar) {
+        const double baslik =
+            deger(QStringLiteral("SELECT %1 FROM FATURA WHERE BLFATURAKODU=1").arg(QLatin1String(t.baslik))).toDouble();
+        // Summed in cents by the server, each line as stored.
+        const qint64 kurus = deger(QStringLiteral("SELECT SUM(CAST(ROUND(%1 * 100, 0) AS BIGINT)) FROM FATURAHR "
+                                                  "WHERE BLFTKODU=1")
+                                       .arg(QLatin1String(t.satir)))
+                                 .toLongLong();
+        EXPECT_EQ(qRound64(baslik * 100), kurus) << t.baslik;
+    }
+    EXPECT_GT(deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU=1")).toDouble(), 1000);
+}
+
+// A save the server refuses at the header leaves the invoice and every line
+// exactly as stored before, column by column.
+TEST_F(FaturaKurallariTest, ASaveWhoseHeaderIsRefusedLeavesTheStoredInvoiceAsItWas)
+{
+    reddet("FATURA", "BEFORE UPDATE", "NEW.ACIKLAMA = 'HATA'");
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    const QString once = faturaDokumu(scratch.params());
+    modul->MFaturaHR.last();
+    modul->MFaturaHR.deleteRecord();
+    satirEkle(3, 12.5, 18);
+    modul->MFaturaHR.first();
+    modul->MFaturaHR.edit();
+    modul->MFaturaHR.setFieldValue(QStringLiteral("MIKTAR"), 7);
+    FaturaSatirHesapla(*modul);
+    f.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("HATA"));
+    EXPECT_THROW(f.post(), DbError);
+    EXPECT_EQ(faturaDokumu(scratch.params()), once);
+    f.cancel();
+    EXPECT_EQ(faturaDokumu(scratch.params()), once);
+    EXPECT_EQ(modul->MFaturaHR.recordCount(), 2) << "the stored lines are shown again";
+}
+
+// A line that sells no item is never stored: the save stops, told, whichever
+// line it is, and the stored invoice stays as it was.
+TEST_F(FaturaKurallariTest, ALineWithoutAnItemIsNeverStored)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    const QString once = faturaDokumu(scratch.params());
+    for (const bool sonSatirda : {true, false}) {
+        SCOPED_TRACE(sonSatirda ? "the current line" : "another line");
+        TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+        MemoryTable& t = modul->MFaturaHR;
+        t.append();
+        t.setFieldValue(QStringLiteral("MIKTAR"), 1);
+        t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), 40);
+        t.post();
+        if (!sonSatirda)
+            t.first();
+        ASSERT_TRUE(f.isEditing());
+        EXPECT_THROW(f.post(), SilentAbort);
+        EXPECT_EQ(presenter.last().text, kKalemsizSatirMesaji);
+        EXPECT_EQ(faturaDokumu(scratch.params()), once);
+        f.cancel();
+    }
+}
+
+// The automatic number is built whole or not at all: settings whose parts
+// cannot fit FATURANO draw no number, a number grown past the width is
+// refused; no invoice is left, and the settings cannot be saved so.
+TEST_F(FaturaKurallariTest, AnInvoiceNumberLongerThanItsColumnIsRefusedNotCut)
+{
+    modul->Varsayilan();
+    const struct {
+        const char* onEk;
+        const char* genislik;
+        const char* sonEk;
+        int generator;
+        const char* numara; // empty: refused
+        int sonrakiGenerator;
+    } cases[] = {
+        {"A", "5 Basamağa tamamla", "", 6, "A00007", 7},
+        {"ABCDEFGHIJ", "3 Basamağa tamamla", "XY", 998, "ABCDEFGHIJ999XY", 999},
+        {"ABCDEFGHIJ", "3 Basamağa tamamla", "XY", 999, "", 1000},
+        {"FT2026/", "6 Basamağa tamamla", "-SUBE", 5, "", 5},
+    };
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onEk);
+        calistir({QStringLiteral("UPDATE AYAR SET FTOTONO='1', FTBASEK='%1', FTBASSAYI='%2', FTSONEK='%3'")
+                      .arg(U(c.onEk), U(c.genislik), U(c.sonEk)),
+                  QStringLiteral("SET GENERATOR FATURANO_GEN TO %1").arg(c.generator)});
+        modul->Ayar_Ds.refreshRecord();
+        const int faturalar = sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA"));
+        if (*c.numara) {
+            f.append();
+            EXPECT_EQ(f.field(QStringLiteral("FATURANO"))->asString(), U(c.numara));
+            f.cancel();
+        } else {
+            EXPECT_THROW(f.append(), SilentAbort);
+            EXPECT_TRUE(presenter.last().text.contains(QStringLiteral("15")))
+                << presenter.last().text.toStdString();
+            EXPECT_EQ(f.state(), DataSetState::Browse);
+        }
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA")), faturalar);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT GEN_ID(FATURANO_GEN, 0) FROM RDB$DATABASE")), c.sonrakiGenerator);
+    }
+    // The settings form saves the row: parts that cannot fit are refused there.
+    DataSet& ayar = modul->Ayar_Ds;
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("FTBASEK"), QStringLiteral("FT2026/"));
+    EXPECT_THROW(ayar.post(), SilentAbort);
+    EXPECT_TRUE(presenter.last().text.contains(QStringLiteral("15")));
+    ayar.setFieldValue(QStringLiteral("FTBASSAYI"), U("3 Basamağa tamamla"));
+    ayar.setFieldValue(QStringLiteral("FTSONEK"), QString());
+    ayar.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT FTBASEK FROM AYAR")).toString(), QStringLiteral("FT2026/"));
 }
 
 // ------------------------------------------------------------ one invoice, two desks

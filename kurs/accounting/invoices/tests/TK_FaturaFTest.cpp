@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "kurs/accounting/core/Kancalar.h"
+#include "kurs/accounting/invoices/SatirTuslari.h"
+#include "kurs/accounting/invoices/TK_FaturaF.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/rules/FaturaKurallari.h"
+#include "kurs/data/modules/D_Dosya.h"
+#include "kurs/data/testing/SahteForm.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+namespace kurs::accounting {
+namespace {
+
+using kurs::data::D_Genel;
+using platform::db::testing::Engine;
+using platform::ui::ScriptedDialogPresenter;
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct TumYetkiler : kurs::data::RightsChecker {
+    bool YetkiVarMi(const QString&) override { return true; }
+    bool YetkiKontrol(int, const QString&) override { return true; }
+};
+
+// The typing keys of the line edits: whole numbers only.
+TEST(SatirTuslari, OnlyDigitsBackspaceAndEnterAreTyped)
+{
+    const struct {
+        Qt::Key tus;
+        const char* metin;
+        bool reddedilir;
+    } cases[] = {
+        {Qt::Key_5, "5", false},          {Qt::Key_0, "0", false},     {Qt::Key_Comma, ",", true},
+        {Qt::Key_Period, ".", true},      {Qt::Key_A, "a", true},      {Qt::Key_Minus, "-", true},
+        {Qt::Key_Space, " ", true},       {Qt::Key_Backspace, "\b", false}, {Qt::Key_Return, "\r", false},
+        {Qt::Key_Enter, "\r", false},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.tus, Qt::NoModifier, QString::fromLatin1(c.metin));
+        EXPECT_EQ(SatirTusuReddedilir(e), c.reddedilir) << c.metin;
+    }
+}
+
+// The form on a test database, opened from the student card of student 5,
+// who has no invoice yet; two
+// stock items, automatic invoice numbers; the stock search picks the item
+// the test names.
+class FaturaFormu : public ::testing::Test {
+  protected:
+    FaturaFormu() : scratch{Engine::Server, QStringLiteral("KURS")} {}
+
+    void SetUp() override
+    {
+        KURS_REQUIRE_SERVER();
+        platform::ui::testing::testApplication();
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        onceki = kurs::data::setRightsChecker(&yetkiler);
+        kurs::data::testing::createTestMainDatabase(scratch);
+        scratch.db().detach();
+        calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'Ayşe', 'Kaya')"),
+                  U("INSERT INTO STOK (BLKODU, STOKADI, BIRIM_FIYAT, BIRIMI, KDV_ORAN) "
+                    "VALUES (1, 'Kitap', 118, 'Adet', 18)"),
+                  U("INSERT INTO STOK (BLKODU, STOKADI, BIRIM_FIYAT, BIRIMI, KDV_ORAN) "
+                    "VALUES (2, 'Defter', 54, 'Adet', 8)")});
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        D_Genel = modul.get();
+        modul->Varsayilan();
+        kurs::data::OndalikBicimAyarla(2);
+        kurs::data::TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 5"));
+        kurs::data::TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+        StokAramaGoster = [this](QWidget*) {
+            kurs::data::TabloAc(D_Genel->StokAra_Q, QStringLiteral("STOK"),
+                                QStringLiteral("BLKODU = ") + QString::number(secilecekKalem));
+            return true;
+        };
+        // Opened from the student card, as the card's "Fatura Bilgileri" does.
+        kart = std::make_unique<kurs::data::testing::SahteForm>(kurs::data::kOgrenciKarti);
+        form = std::make_unique<TK_FaturaF>();
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        kart.reset();
+        StokAramaGoster = nullptr;
+        D_Genel = nullptr;
+        modul.reset();
+        if (onceki)
+            kurs::data::setRightsChecker(onceki);
+        kurs::data::FaturaTaksitModu = false;
+    }
+
+    void calistir(const QStringList& statements) { platform::db::testing::runCommitted(scratch.params(), statements); }
+    QVariant deger(const QString& sql) { return platform::db::testing::valueSeen(scratch.params(), sql); }
+
+    void kalemEkle(int kalem)
+    {
+        secilecekKalem = kalem;
+        form->btnStokEkle->click();
+    }
+    // "KDV Dahil" is the first item, "KDV Hariç" the second.
+    void kdvDurumu(const char* deger) { form->DBRadioKDVDrm->chooseItem(QLatin1String(deger) == "1" ? 0 : 1); }
+
+    // The stored lines of the invoice, "item/quantity/subtotal/VAT/total" in key order.
+    QStringList saklananSatirlar(qint64 fatura)
+    {
+        platform::db::Database db;
+        db.attach(scratch.params());
+        platform::db::Transaction tr(db);
+        platform::db::DataSet q(tr);
+        q.setSql(QStringLiteral("SELECT BLSTKODU, MIKTAR, ARA_TUTAR, KDV_TUTAR, TOPLAM_TUTAR, BLCRKODU, FAT_NO "
+                                "FROM FATURAHR WHERE BLFTKODU = %1 ORDER BY BLKODU")
+                     .arg(fatura));
+        q.open();
+        QStringList satirlar;
+        for (q.first(); !q.eof(); q.next())
+            satirlar << QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+                            .arg(q.fieldValue(QStringLiteral("BLSTKODU")).toLongLong())
+                            .arg(q.fieldValue(QStringLiteral("MIKTAR")).toDouble())
+                            .arg(q.fieldValue(QStringLiteral("ARA_TUTAR")).toDouble())
+                            .arg(q.fieldValue(QStringLiteral("KDV_TUTAR")).toDouble())
+                            .arg(q.fieldValue(QStringLiteral("TOPLAM_TUTAR")).toDouble())
+                            .arg(q.fieldValue(QStringLiteral("BLCRKODU")).toLongLong())
+                            .arg(q.fieldValue(QStringLiteral("FAT_NO")).toString());
+        q.close();
+        tr.rollback();
+        return satirlar;
+    }
+
+    platform::db::testing::ScratchDatabase scratch;
+    QTemporaryDir kok;
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter kapsam{presenter};
+    TumYetkiler yetkiler;
+    kurs::data::RightsChecker* onceki = nullptr;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
+    std::unique_ptr<kurs::data::testing::SahteForm> kart;
+    std::unique_ptr<TK_FaturaF> form;
+    int secilecekKalem = 1;
+};
+
+// A new invoice gets two items through "Kalem Ekle" (the first one twice),
+// at 18 % and 8 %, in one VAT status, possibly switched before the save; the
+// stored lines and the header are what the status the invoice is saved in
+// gives: with VAT included 118 holds 18 of VAT, 54 holds 4; with VAT added
+// 18 % of 236 rounded up is 42.48 and 8 % of 54 is 4.32.
+TEST_F(FaturaFormu, LinesAddedThroughTheFormAreStoredAsTheSavedVatStatusComputesThem)
+{
+    const struct {
+        const char* ilk;
+        const char* son;
+        const char* kitap;
+        const char* defter;
+        double toplam;
+    } cases[] = {
+        {"1", "1", "1/2/200/36/236", "2/1/50/4/54", 290},
+        {"0", "0", "1/2/236/42.48/278.48", "2/1/54/4.32/58.32", 336.80},
+        {"0", "1", "1/2/200/36/236", "2/1/50/4/54", 290},
+        {"1", "0", "1/2/236/42.48/278.48", "2/1/54/4.32/58.32", 336.80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ilk) + "->" + c.son);
+        platform::db::DataSet& f = modul->Fatura_Ds;
+        form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+        ASSERT_EQ(f.state(), platform::db::DataSetState::Insert);
+        kdvDurumu(c.ilk);
+        kalemEkle(1);
+        kalemEkle(2);
+        kalemEkle(1);
+        ASSERT_EQ(modul->MFaturaHR.recordCount(), 2) << "the same item twice is one line of 2";
+        kdvDurumu(c.son);
+        EXPECT_NEAR(form->DBCalcGenelToplam->Field()->asFloat(), c.toplam, 1e-9) << "the totals panel";
+        form->BiDiDBNavigator1->BtnClick(kurs::components::nbPost);
+        ASSERT_EQ(f.state(), platform::db::DataSetState::Browse) << presenter.last().text.toStdString();
+        const qint64 kod = f.field(QStringLiteral("BLFATURAKODU"))->asLargeInt();
+        const QString no = f.field(QStringLiteral("FATURANO"))->asString();
+        EXPECT_EQ(saklananSatirlar(kod), (QStringList{QLatin1String(c.kitap) + QStringLiteral("/5/") + no,
+                                                      QLatin1String(c.defter) + QStringLiteral("/5/") + no}));
+        EXPECT_NEAR(deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU = %1").arg(kod))
+                        .toDouble(),
+                    c.toplam, 1e-9);
+        EXPECT_EQ(deger(QStringLiteral("SELECT KDVDAHIL FROM FATURA WHERE BLFATURAKODU = %1").arg(kod)).toString(),
+                  QLatin1String(c.son));
+    }
+}
+
+// What the form refuses, and how it says it; nothing is stored by a refusal.
+TEST_F(FaturaFormu, ActionsWithoutWhatTheyNeedAreRefusedWithTheirMessage)
+{
+    const struct {
+        const char* ad;
+        std::function<void(TK_FaturaF&)> eylem;
+        QString mesaj;
+    } cases[] = {
+        {"add a line without an invoice", [](TK_FaturaF& f) { f.btnStokEkle->click(); }, kYeniFaturaOlusturMesaji},
+        {"change without a line", [](TK_FaturaF& f) { f.btnStokDegis->click(); }, kDegistirilecekKalemYokMesaji},
+        {"delete without a line", [](TK_FaturaF& f) { f.btnStokSil->click(); }, kSilinecekKalemYokMesaji},
+    };
+    for (const auto& c : cases) {
+        const int once = presenter.count(ScriptedDialogPresenter::Kind::Message);
+        c.eylem(*form);
+        ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), once + 1) << c.ad;
+        EXPECT_EQ(presenter.last().text, c.mesaj) << c.ad;
+    }
+    // While the header is being edited nothing prints nor is split into instalments.
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(form->ToolButtonTaksitlendir),
+                               static_cast<QAbstractButton*>(form->ToolButtonYazYeni)}) {
+        const int once = presenter.count(ScriptedDialogPresenter::Kind::Message);
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), once + 1) << b->objectName().toStdString();
+        EXPECT_EQ(presenter.last().text, kFaturaTamamlaMesaji);
+    }
+    modul->Fatura_Ds.cancel();
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FATURAHR")).toInt(), 0);
+}
+
+// Rates take two digits, the line edits no decimals.
+TEST_F(FaturaFormu, TheLineEditsTakeWholeNumbersAndTwoDigitRates)
+{
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+    kdvDurumu("0");
+    kalemEkle(2);
+    const struct {
+        QLineEdit* edit;
+        const char* yazilan;
+        const char* gorunen;
+    } cases[] = {
+        {form->DBEditKDVOrani, "185", "18"},
+        {form->DBEditISKORAN, "1,5", "15"},
+    };
+    for (const auto& c : cases) {
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.yazilan));
+        EXPECT_EQ(c.edit->text(), QLatin1String(c.gorunen)) << c.yazilan;
+    }
+    // 54 at 18 % with 15 % off, VAT added: 54 - 8.10 = 45.90, VAT 8.27 (8.262 rounded up)
+    EXPECT_NEAR(modul->MFaturaHR.field(QStringLiteral("ISK_TUTAR"))->asFloat(), 8.10, 1e-9);
+    EXPECT_NEAR(modul->MFaturaHR.field(QStringLiteral("KDV_TUTAR"))->asFloat(), 8.27, 1e-9);
+    modul->Fatura_Ds.cancel();
+}
+
+} // namespace
+} // namespace kurs::accounting
