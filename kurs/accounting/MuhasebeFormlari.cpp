@@ -3,6 +3,8 @@
 #include <functional>
 #include <QHash>
 
+#include "kurs/accounting/balances/TF_OgrenciBakiyeF.h"
+#include "kurs/accounting/balances/TK_YTLCeviriF.h"
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
@@ -45,6 +47,8 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
         {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
         {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
+        {QStringLiteral("TF_OgrenciBakiyeF"), modal<balances::TF_OgrenciBakiyeF>},
+        {QStringLiteral("TK_YTLCeviriF"), modal<balances::TK_YTLCeviriF>},
     };
     return tablo;
 }
