@@ -11,11 +11,6 @@ using kurs::data::TurkceBuyukHarf;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
-
 QString tirnak(const QString& metin)
 {
     return Tirnakla(metin, false);
@@ -87,9 +82,11 @@ QString rakamlar(const QString& metin, int enFazla)
 // The side word of debit minus credit, with the words of the card's balance.
 QString yonIfadesi(const QString& fark)
 {
+    // Each word as a VARCHAR: literals of a CASE would come back padded to the longest.
+    const auto kelime = [](const QString& k) { return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(tirnak(k)); };
     return QStringLiteral("CASE WHEN %1 > 0 THEN %2 WHEN %1 < 0 THEN %3 ELSE %4 END")
-        .arg(fark, tirnak(kurs::data::BakiyeYonu(1, 0, 0)), tirnak(kurs::data::BakiyeYonu(0, 1, 0)),
-             tirnak(kurs::data::BakiyeYonu(0, 0, 0)));
+        .arg(fark, kelime(kurs::data::BakiyeYonu(1, 0, 0)), kelime(kurs::data::BakiyeYonu(0, 1, 0)),
+             kelime(kurs::data::BakiyeYonu(0, 0, 0)));
 }
 
 // One sum over the movement rows of a side, rounded.

@@ -1,5 +1,7 @@
 #include "kurs/accounting/balances/YtlCevrimi.h"
 
+#include <stdexcept>
+
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -95,8 +97,15 @@ CevrimSonucu YtlCevir(platform::db::Database& db, YuvarlamaTuru tur, const Cevri
     Statement isaret(tr);
     isaret.setSql(QStringLiteral("UPDATE AYAR SET YTLCEVRIMI = '1' WHERE COALESCE(YTLCEVRIMI,'0') <> '1'"));
     isaret.execute();
-    if (isaret.rowsAffected() == 0)
-        return CevrimSonucu::DahaOnceYapilmis;
+    if (isaret.rowsAffected() == 0) {
+        Statement ayarVar(tr);
+        ayarVar.setSql(QStringLiteral("SELECT COUNT(*) FROM AYAR"));
+        ayarVar.execute();
+        if (ayarVar.fetch() && ayarVar.value(0).toInt() > 0)
+            return CevrimSonucu::DahaOnceYapilmis;
+        // Without a settings row the run could not be recorded, so it does not start.
+        throw std::runtime_error(S("Ayar kaydı bulunamadı; TL -> YTL çevrimi yapılmadı.").toStdString());
+    }
 
     const TutarTablosu tablolar[] = {
         {"FATURA", "BLFATURAKODU",
@@ -116,11 +125,11 @@ CevrimSonucu YtlCevir(platform::db::Database& db, YuvarlamaTuru tur, const Cevri
     // rounded apart, they could drift from the lines by a cent.
     calistir(tr, QStringLiteral(
                      "UPDATE FATURA F SET "
-                     "BIRIMFIYAT = (SELECT SUM(COALESCE(BIRIM_FIYAT,0)) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
-                     "ISK_TUTAR = (SELECT SUM(COALESCE(ISK_TUTAR,0)) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
-                     "KDVTOPLAMI = (SELECT SUM(COALESCE(KDV_TUTAR,0)) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
-                     "ARATOPLAM = (SELECT SUM(COALESCE(ARA_TUTAR,0)) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
-                     "TOPLAMTUTAR = (SELECT SUM(COALESCE(TOPLAM_TUTAR,0)) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU) "
+                     "BIRIMFIYAT = (SELECT ROUND(SUM(COALESCE(BIRIM_FIYAT,0)),2) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
+                     "ISK_TUTAR = (SELECT ROUND(SUM(COALESCE(ISK_TUTAR,0)),2) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
+                     "KDVTOPLAMI = (SELECT ROUND(SUM(COALESCE(KDV_TUTAR,0)),2) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
+                     "ARATOPLAM = (SELECT ROUND(SUM(COALESCE(ARA_TUTAR,0)),2) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU), "
+                     "TOPLAMTUTAR = (SELECT ROUND(SUM(COALESCE(TOPLAM_TUTAR,0)),2) FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU) "
                      "WHERE EXISTS (SELECT 1 FROM FATURAHR H WHERE H.BLFTKODU = F.BLFATURAKODU)"));
     Statement ayar(tr);
     ayar.setSql(QStringLiteral("UPDATE AYAR SET PARABIRIMI = ?, PARASIMGE = ?, PARAKUCUKBIRIM = ?, "

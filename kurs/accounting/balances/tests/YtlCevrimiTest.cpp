@@ -49,7 +49,7 @@ class YtlCevrimiVeritabani : public ::testing::Test {
         kurs::data::testing::createTestMainDatabase(scratch);
         platform::db::testing::runCommitted(
             scratch.params(),
-            {QStringLiteral("UPDATE AYAR SET PARABIRIMI = 'TL', PARASIMGE = 'TL', HASSASIYET = 0"),
+            {QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PARABIRIMI, PARASIMGE, HASSASIYET) VALUES (1, 'TL', 'TL', 0)"),
              QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, BIRIMFIYAT, ARATOPLAM, KDVTOPLAMI, "
                             "TOPLAMTUTAR, ISK_TUTAR) VALUES (1, 1, 3004000, 3004000, 540720, 3544720, 6000)"),
              QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, BIRIM_FIYAT, ARA_TUTAR, KDV_TUTAR, ISK_TUTAR, "
