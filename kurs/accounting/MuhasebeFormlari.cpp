@@ -8,6 +8,8 @@
 #include "kurs/accounting/accounts/TA_CariAraF.h"
 #include "kurs/accounting/accounts/TF_CariKartlarF.h"
 #include "kurs/accounting/accounts/TK_CariF.h"
+#include "kurs/accounting/balances/TF_OgrenciBakiyeF.h"
+#include "kurs/accounting/balances/TK_YTLCeviriF.h"
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
@@ -60,6 +62,8 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_CariF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_CariF, p); }},
         {QStringLiteral("TF_CariKartlarF"), [](QWidget* p) { kurs::ui::FormuModalGoster(F_CariKartlarF, p); }},
         {QStringLiteral("TK_FaturaF"), [](QWidget* p) { FaturaFormuGoster(p); }},
+        {QStringLiteral("TF_OgrenciBakiyeF"), modal<balances::TF_OgrenciBakiyeF>},
+        {QStringLiteral("TK_YTLCeviriF"), modal<balances::TK_YTLCeviriF>},
     };
     return tablo;
 }

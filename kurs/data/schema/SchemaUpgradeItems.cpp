@@ -405,6 +405,14 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
                  "AND BLOGRKODU = NEW.BLOGRKODU AND BLOGRDERSKODU IS DISTINCT FROM NEW.BLOGRDERSKODU)) "
                  "THEN EXCEPTION OGRDERS_GRUPTA_VAR; END END"),
          }},
+        // The currency conversion runs once: the settings row keeps that it ran.
+        // The currency name it writes, "Yeni Türk Lirası", needs 16 characters.
+        {QStringLiteral("1070309"),
+         {
+             QStringLiteral("SELECT YTLCEVRIMI FROM AYAR"),
+             QStringLiteral("ALTER TABLE AYAR ALTER PARABIRIMI TYPE VARCHAR(20);"),
+             QStringLiteral("ALTER TABLE AYAR ADD YTLCEVRIMI VARCHAR(1);"),
+         }},
     };
     return items;
 }

@@ -255,6 +255,44 @@ ReportLayout listeTuruDuzeni(const QString& tur)
     return {};
 }
 
+ReportLayout bakiyeListesiDuzeni(const QString& tur)
+{
+    // The balance list's rows ("Öğrenci Bakiyeleri"), one layout per list kind.
+    const QString tablo = QStringLiteral("Öğrenci Bakiyeleri");
+    const std::vector<Sutun> ad{{"ADI", "Adı", 120}, {"SOYADI", "Soyadı", 120}};
+    const auto ile = [&ad](std::vector<Sutun> digerleri) {
+        std::vector<Sutun> l = ad;
+        l.insert(l.end(), digerleri.begin(), digerleri.end());
+        return l;
+    };
+    if (tur == QLatin1String("OGENELBAKIYE"))
+        return listeDuzeni(QStringLiteral("Öğrenci Genel Bakiye Listesi"), tablo,
+                           ile({{"GENELBORC", "Genel Borç", 120},
+                                {"GENELALACAK", "Genel Ödeme", 120},
+                                {"GENELBAKIYE", "Genel Bakiye", 120},
+                                {"GENELBTR", "B/A/S", 68}}));
+    if (tur == QLatin1String("TAKSITTAKIP"))
+        return listeDuzeni(QStringLiteral("Öğrenci Taksit Takip Listesi"), tablo,
+                           ile({{"TAKSITBORC", "Taksit Borcu", 120},
+                                {"TAKSITALACAK", "Taksit Ödemesi", 120},
+                                {"TAKSITBAKIYE", "Taksit Bakiye", 120},
+                                {"TAKSITBTR", "B/A/S", 68}}));
+    if (tur == QLatin1String("FATURATAKIP"))
+        return listeDuzeni(QStringLiteral("Öğrenci Fatura Takip Listesi"), tablo,
+                           ile({{"FATURAYATABIBORC", "Fat. Tabi Borç", 150},
+                                {"FATURAEDILEN", "Fatura Kesilen", 150},
+                                {"FATURAKALAN", "Kalan Fatura", 128}}));
+    return listeDuzeni(QStringLiteral("Öğrenci Bakiye Listesi"), tablo,
+                       ile({{"TAKSITBORC", "Taksit Borcu", 100},
+                            {"TAKSITALACAK", "Taksit Ödemesi", 100},
+                            {"TAKSITBAKIYE", "Taksit Bakiye", 100},
+                            {"GENELBORC", "Genel Borç", 100},
+                            {"GENELALACAK", "Genel Ödeme", 100},
+                            {"GENELBAKIYE", "Genel Bakiye", 100},
+                            {"GENELBTR", "B/A/S", 60}}),
+                       true);
+}
+
 ReportLayout sozlesmeDuzeni()
 {
     ReportLayout d = belgeDuzeni(QStringLiteral("Kursiyer Kayıt Sözleşmesi"),
@@ -378,6 +416,9 @@ const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
         for (const char* tur : {"TELEFON", "ADRES", "DOGUM", "CINSIYET", "SINAV", "REFERANS"})
             l.push_back({QLatin1String(tur) + QStringLiteral(".RAP"),
                          [tur] { return listeTuruDuzeni(QLatin1String(tur)); }, dizayn});
+        for (const char* tur : {"OGRBAKIYE", "OGENELBAKIYE", "TAKSITTAKIP", "FATURATAKIP"})
+            l.push_back({QLatin1String(tur) + QStringLiteral(".RAP"),
+                         [tur] { return bakiyeListesiDuzeni(QLatin1String(tur)); }, dizayn});
         return l;
     }();
     return duzenler;

@@ -36,6 +36,8 @@ reportlayout::ReportLayout ogrenciDersListesiDuzeni();
 // The list of one kind of the student list ("TELEFON", "ADRES", "DOGUM",
 // "CINSIYET", "SINAV", "REFERANS"): the names and the kind's columns.
 reportlayout::ReportLayout listeTuruDuzeni(const QString& tur);
+// The student balance list's prints, by layout name without ".RAP".
+reportlayout::ReportLayout bakiyeListesiDuzeni(const QString& tur);
 
 // The documents of the student card: the school's name, the student's
 // details and a line per lesson the student takes; the contract ends with

@@ -493,6 +493,39 @@ Design makbuz()
     d.components.push_back(p);
     return d;
 }
+const QString kOgrenciBakiye = QStringLiteral("OGRBAKIYELIST");
+
+Design ogrenciBakiye()
+{
+    return liste(u"Öğrenci Bakiye Listesi", kOgrenciBakiye,
+                 {s("BLOGRKODU", u"Kart No", 18), s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30),
+                  s("TAKSITBORC", u"Taksit Borcu", 26), s("TAKSITALACAK", u"Taksit Ödemesi", 26),
+                  s("TAKSITBAKIYE", u"Taksit Bakiye", 26), s("GENELBORC", u"Genel Borç", 26),
+                  s("GENELALACAK", u"Genel Ödeme", 26), s("GENELBAKIYE", u"Genel Bakiye", 26),
+                  s("GENELBTR", u"B/A/S", 14)},
+                 true);
+}
+Design genelBakiye()
+{
+    return liste(u"Öğrenci Genel Bakiye Listesi", kOgrenciBakiye,
+                 {s("BLOGRKODU", u"Kart No", 18), s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30),
+                  s("SINIFI", u"Sınıfı", 20), s("GENELBORC", u"Genel Borç", 26),
+                  s("GENELALACAK", u"Genel Ödeme", 26), s("GENELBAKIYE", u"Genel Bakiye", 26),
+                  s("GENELBTR", u"B/A/S", 14)});
+}
+Design taksitTakip()
+{
+    return liste(u"Öğrenci Taksit Takip Listesi", kOgrenciBakiye,
+                 {s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30), s("CEPTEL", u"Cep Telefonu", 28),
+                  s("TAKSITBORC", u"Taksit Borcu", 26), s("TAKSITALACAK", u"Taksit Ödemesi", 26),
+                  s("TAKSITBAKIYE", u"Taksit Bakiye", 26), s("TAKSITBTR", u"B/A/S", 14)});
+}
+Design faturaTakip()
+{
+    return liste(u"Öğrenci Fatura Takip Listesi", kOgrenciBakiye,
+                 {s("ADI", u"Adı", 30), s("SOYADI", u"Soyadı", 30), s("FATURAYATABIBORC", u"Fat. Tabi Borç", 30),
+                  s("FATURAEDILEN", u"Fatura Kesilen Tutar", 30), s("FATURAKALAN", u"Kalan Fatura Tutarı", 30)});
+}
 Design kutuk()
 {
     return liste(u"Öğrenci Kütüğü", kOgrenci,
@@ -754,6 +787,10 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
          &ogrenciKontenjanListesi},
         {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
         {QStringLiteral("A_Cari.arp"), yer({"F_CariKartlarF_ToolButtonYazdir"}), &cariListesi},
+        {QStringLiteral("A_GenelBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButtonYazdir"}), &genelBakiye},
+        {QStringLiteral("A_OgrBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButton1"}), &ogrenciBakiye},
+        {QStringLiteral("A_TaksitYaz.arp"), yer({"F_OgrenciBakiyeF_TaksitYaz"}), &taksitTakip},
+        {QStringLiteral("A_FaturaYaz.arp"), yer({"F_OgrenciBakiyeF_FaturaYaz"}), &faturaTakip},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
         {QStringLiteral("A_CariBakiye.arp"), yer({"F_CariBakiyeF_ToolButtonYazdir"}), &cariBakiye},

@@ -20,9 +20,10 @@ TEST_F(VarsayilanDuzenlerTest, TheShippedFilesAreWhatTheCodeWritesAndEachLoads)
     }
     auto veri = testing::ogrenciler(2);
     // Every table the shipped layouts name: the students, the listed
-    // enrolments, the card's lessons, movements and print values, and the school's settings.
+    // enrolments, the card's lessons, movements and print values, the school's settings and
+    // the student balance list.
     for (const char* tablo : {"Öğrenci Bilgileri", "Öğrenci ve Ders Bilgileri", "Alınan Dersler", "Dado Bilgileri",
-                              "Cari Hareketler", "Özel Değerler", "Cari Kartlar"})
+                              "Cari Hareketler", "Özel Değerler", "Cari Kartlar", "Öğrenci Bakiyeleri"})
         tablolar.insert(QString::fromUtf8(tablo), veri.get());
     tablolar.insert(QString(), veri.get()); // a layout without a page table reads one row of print values
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {

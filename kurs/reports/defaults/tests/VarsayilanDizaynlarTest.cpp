@@ -81,6 +81,16 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
                                                     "YOKLAMATARIH8"));
     } else if (form == QLatin1String("K_DevamsizlikF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
+    } else if (form == QLatin1String("F_OgrenciBakiyeF")) {
+        // The balance list's result and footer tables.
+        v.insert(QStringLiteral("OGRBAKIYELIST"),
+                 alanlar("BLOGRKODU VATRAPONO ADI SOYADI BABAADI N_ANAADI EVTEL ISTEL CEPTEL CEPTEL2 CEPTEL3 "
+                         "KAYITTARIHI SINIFI BOLUMU KURSTURU NUMARA OZELKODU ISYERIADI OZELKOD1 OZELKOD2 OZELKOD3 "
+                         "BLKRKODU ADISOYADI DONEMI TAKSITBORC TAKSITALACAK TAKSITBAKIYE TAKSITBTR GENELBORC "
+                         "GENELALACAK GENELBAKIYE GENELBTR FATURAEDILEN FATURAYATABIBORC FATURAKALAN"));
+        v.insert(QStringLiteral("OGRBAKIYEALT"),
+                 alanlar("TAKSITBORC TAKSITALACAK TAKSITBAKIYE TAKSITBTR GENELBORC GENELALACAK GENELBAKIYE "
+                         "GENELBTR FATURAEDILEN"));
     } else if (yer == QLatin1String("senet")) {
         // The note form's print table.
         v.insert(

@@ -1,0 +1,58 @@
+#pragma once
+// The currency conversion form " TL -> YTL Çevrimi": the fixed new currency,
+// the rounding choice with its explanation, and the run with its progress.
+// The work itself is YtlCevir, in a unit of work of its own; the form asks
+// twice, cannot be closed while the run lasts, and afterwards reloads the
+// settings row so every money field shows the new decimals and symbol.
+#include "kurs/accounting/balances/YtlCevrimi.h"
+#include "platform/ui/BaseDialog.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace kurs::components {
+class TVNProgress;
+class TVnWinButton;
+} // namespace kurs::components
+
+namespace kurs::students {
+class TRadioGrubu;
+}
+
+namespace kurs::accounting::balances {
+
+inline const QString kCevrimZatenYapildi =
+    QString::fromUtf8("Bu veritabanında TL -> YTL çevrimi daha önce yapılmış; tutarlar yeniden çevrilmedi.");
+
+class TK_YTLCeviriF : public platform::ui::BaseDialog {
+    Q_OBJECT
+  public:
+    explicit TK_YTLCeviriF(QWidget* parent = nullptr);
+
+    QLineEdit* EditPRBR;
+    QLineEdit* EditPRSM;
+    QLineEdit* EditKC_BR;
+    QLineEdit* EditKC_SMG;
+    kurs::students::TRadioGrubu* RadioHAS;
+    kurs::students::TRadioGrubu* RadioORAN;
+    kurs::students::TRadioGrubu* RadioYUVARLA;
+    QLabel* LabelOtomatik;
+    QLabel* LabelAsagi;
+    QLabel* LabelYukari;
+    kurs::components::TVnWinButton* VnWinButton1;
+    kurs::components::TVNProgress* VNProgress1;
+
+    YuvarlamaTuru yuvarlama() const;
+    // "Çevirim İşlemine Başla".
+    void Baslat();
+
+  protected:
+    bool closeQuery(int result) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void aciklamayiGoster();
+    bool m_calisiyor = false;
+};
+
+} // namespace kurs::accounting::balances
