@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
+#include "kurs/accounting/cashreports/TF_KasaRapF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
@@ -45,6 +46,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
         {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
         {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
+        {QStringLiteral("TF_KasaRapF"), KasaRaporuGoster},
     };
     return tablo;
 }
