@@ -25,6 +25,8 @@
 #include "kurs/reports/engine/DisplayList.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/testing/FakeOutputs.h"
+#include "kurs/reports/DizaynPreviewF.h"
+#include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/shell/RaporVeriKumeleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -64,6 +66,7 @@ class KasaRaporFormu : public ::testing::Test {
         platform::ui::testing::testApplication();
         kurs::data::resetAppContext();
         kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
+        kurs::data::appContext().KullaniciYetkileri = {QStringLiteral("TUMKULLANICIGORME")};
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
@@ -115,10 +118,8 @@ class KasaRaporFormu : public ::testing::Test {
         platform::db::DataSet& ds = D_Genel->OdemeAra_Ds;
         if (!ds.isActive())
             return l;
-        const auto yer = ds.bookmark();
         for (ds.first(); !ds.eof(); ds.next())
             l << ds.fieldValue(QStringLiteral("BLODEMEKODU")).toLongLong();
-        ds.gotoBookmark(yer);
         return l;
     }
 
@@ -268,6 +269,11 @@ TEST_F(KasaRaporFormu, ANewInstallationPrintsTheDailyReportWithItsRowsAndTotals)
     servis->OnGetDataSet = [](QObject*, const QString& anahtar, platform::db::AbstractDataSet*& ds) {
         ds = kurs::shell::raporVeriKumesi(kurs::shell::programinVeriKaynaklari(), anahtar, ds);
     };
+    kurs::reports::FakePrinterCatalogue yazicilar;
+    yazicilar.names = {QStringLiteral("Lazer")};
+    yazicilar.current = 0;
+    auto* onceki = kurs::reports::setPrinterCatalogue(&yazicilar);
+    const auto geriVer = qScopeGuard([onceki] { kurs::reports::setPrinterCatalogue(onceki); });
     ac(1, true);
     KaydedenYazici yazici;
     {

@@ -56,6 +56,7 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"SOZLESME.RAP", {Folder::DefaultDesigns, Folder::Reports}},
         {"OGRENCIKARTI.RAP", {Folder::DefaultDesigns, Folder::Reports}},
         {"OGRDERS.RAP", {Folder::DefaultDesigns}},
+        {"KASARAP.RAP", {Folder::DefaultDesigns}},
         {"TELEFON.RAP", {Folder::DefaultDesigns}},
         {"ADRES.RAP", {Folder::DefaultDesigns}},
         {"DOGUM.RAP", {Folder::DefaultDesigns}},
