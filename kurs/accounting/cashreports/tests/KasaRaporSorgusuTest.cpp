@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                       f.tumKullanicilar = false;
                       f.kullanici = QStringLiteral("ismail");
                   },
-                  {U(" AND ((UPPERTR(KAYDEDEN) ='İSMAİL') OR (UPPERTR(DUZENLEYEN) ='İSMAİL'))")}},
+                  // before the operation type
+                  {U(" AND ((UPPERTR(KAYDEDEN) ='İSMAİL') OR (UPPERTR(DUZENLEYEN) ='İSMAİL'))"), kNakit},
+                  QStringLiteral("ORDER BY BLODEMEKODU"), true},
         TekFiltre{"SiralamaTers",
                   [](KasaRaporFiltresi& f) {
                       f.siralama = 6;
