@@ -11,6 +11,7 @@
 #include "kurs/accounting/balances/TF_OgrenciBakiyeF.h"
 #include "kurs/accounting/balances/TK_YTLCeviriF.h"
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
+#include "kurs/accounting/cashreports/TF_KasaRapF.h"
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/core/Kancalar.h"
 #include "kurs/accounting/invoicelists/TF_FaturaF.h"
@@ -64,6 +65,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_FaturaF"), [](QWidget* p) { FaturaFormuGoster(p); }},
         {QStringLiteral("TF_OgrenciBakiyeF"), modal<balances::TF_OgrenciBakiyeF>},
         {QStringLiteral("TK_YTLCeviriF"), modal<balances::TK_YTLCeviriF>},
+        {QStringLiteral("TF_KasaRapF"), KasaRaporuGoster},
     };
     return tablo;
 }

@@ -77,7 +77,7 @@ class TListeFormu : public platform::ui::BaseDialog {
     // The select of the list, line by line, from the filter values as they stand.
     virtual QStringList sorguSatirlari() const = 0;
     // "Filtrele": the list data set reopened on sorguSatirlari().
-    void Filtrele();
+    virtual void Filtrele();
     // The list data set reopened on the lines, as the filter does.
     void listeyiAc(const QStringList& satirlar);
     // The lines that made the list now shown; empty before the first filter.

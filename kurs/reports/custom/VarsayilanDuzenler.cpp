@@ -396,6 +396,36 @@ ReportLayout cariKartlarDuzeni()
                         {"CEPTEL", "Cep Telefonu", 94}});
 }
 
+// The cash report's print: the movements and their totals.
+ReportLayout kasaRaporuDuzeni()
+{
+    ReportLayout d = listeDuzeni(QStringLiteral("Kasa Raporu"), kHareketler,
+                                 {{"TARIH", "Tarih", 80},
+                                  {"ADISOYADI", "Adı Soyadı", 140},
+                                  {"ISLEMTURU", "İşlem Türü", 80},
+                                  {"ACIKLAMA", "Açıklama", 150},
+                                  {"KASA_ADI", "Kasa", 80},
+                                  {"TUTARTURUSTR", "Gelir/Gider", 60},
+                                  {"TUTAR", "Tutar", 88}});
+    // The totals under the list, from the report's one row of values.
+    d.band(Band::Ozet).height = 100;
+    const struct {
+        const char* baslik;
+        const char* bilgi;
+    } toplamlar[] = {{"Toplam Gelir :", "ALTTOPLAMALACAK-Toplam Gelir"},
+                     {"Toplam Gider :", "ALTTOPLAMBORC-Toplam Gider"},
+                     {"Bakiye :", "ALTTOPLAMBAKIYE-Bakiye"}};
+    qint32 ust = 30;
+    for (const auto& t : toplamlar) {
+        d.items << yazi(Band::Ozet, QString::fromUtf8(t.baslik), kDikeyGenislik - 330, ust, 130, true)
+                << alan(Band::Ozet, kOzelDegerler, QString::fromUtf8(t.bilgi), kDikeyGenislik - 195, ust, 130);
+        ust += 22;
+    }
+    d.items << alan(Band::Ozet, kOzelDegerler, QStringLiteral("ALTTOPLAMBTR-Bakiye Türü"), kDikeyGenislik - 60,
+                    ust - 22, 60);
+    return d;
+}
+
 const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
 {
     // The card's and the list's fixed prints read the default designs; the
@@ -410,6 +440,7 @@ const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
             {QStringLiteral("OGRENCIKARTI.RAP"), &ogrenciKartiDuzeni, ikisi},
             {QStringLiteral("OGRDERS.RAP"), &ogrenciDersListesiDuzeni, dizayn},
             {QStringLiteral("CARIKARTLAR.RAP"), &cariKartlarDuzeni, dizayn},
+            {QStringLiteral("KASARAP.RAP"), &kasaRaporuDuzeni, dizayn},
             // The receipt list's shipped default, named without a folder.
             {QStringLiteral("MAKBUZ.RAP"), &makbuzDuzeni, {Folder::Reports}},
         };

@@ -33,6 +33,10 @@ reportlayout::ReportLayout kutukDefteriDuzeni();
 // The student-and-lesson list: one framed line per listed enrolment.
 reportlayout::ReportLayout ogrenciDersListesiDuzeni();
 
+// The cash report: one framed line per listed movement, the report's
+// income, expense and balance with its sign under them.
+reportlayout::ReportLayout kasaRaporuDuzeni();
+
 // The list of one kind of the student list ("TELEFON", "ADRES", "DOGUM",
 // "CINSIYET", "SINAV", "REFERANS"): the names and the kind's columns.
 reportlayout::ReportLayout listeTuruDuzeni(const QString& tur);

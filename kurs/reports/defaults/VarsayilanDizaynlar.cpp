@@ -625,6 +625,45 @@ Design devamListesi()
                   s("DEVAM_DURUMU", u"Devam Durumu", 90)});
 }
 
+// The cash report: the listed movements and, under them, the report's
+// income, expense and balance with its sign from the totals row.
+Design kasaRaporu(const char16_t* baslik)
+{
+    const QString hareket = QStringLiteral("KASAHR"), toplam = QStringLiteral("KASAHRALT");
+    Design d = liste(baslik, hareket,
+                     {s("TARIH", u"Tarih", 20), s("ADISOYADI", u"Adı Soyadı", 38), s("ISLEMTURU", u"İşlem Türü", 20),
+                      s("ACIKLAMA", u"Açıklama", 42), s("KASA_ADI", u"Kasa", 22), s("TUTARTURUSTR", u"Gelir/Gider", 18),
+                      s("TUTAR", u"Tutar", 30)});
+    const double genislik = yaziGenisligi(false);
+    for (Component& bant : d.components.front().children()) {
+        if (bant.name() != QLatin1String("Ozet"))
+            continue;
+        yerlestir(bant, kSolKenar, 0, genislik, 24);
+        const struct {
+            const char16_t* baslik;
+            const char* alan;
+        } satirlar[] = {{u"Toplam Gelir :", "ALTTOPLAMALACAK"},
+                        {u"Toplam Gider :", "ALTTOPLAMBORC"},
+                        {u"Bakiye :", "ALTTOPLAMBAKIYE"}};
+        double y = 7.5;
+        for (const auto& satir : satirlar) {
+            bant.addChild(etiket(QString::fromUtf16(satir.baslik), genislik - 80, y, 35, 9, true));
+            bant.addChild(veri(toplam, QLatin1String(satir.alan), genislik - 44, y, 30, 9, true));
+            y += 5;
+        }
+        bant.addChild(veri(toplam, QStringLiteral("ALTTOPLAMBTR"), genislik - 13, y - 5, 13, 9, true));
+    }
+    return d;
+}
+Design gunlukKasa()
+{
+    return kasaRaporu(u"Günlük Kasa Raporu");
+}
+Design genelKasa()
+{
+    return kasaRaporu(u"Genel Kasa Raporu");
+}
+
 // A note series: each note is its own region of a page, three to a page,
 // with its number, due date and amount in the head, the legal wording with
 // the wording choices, the creditor and the court in their places, the
@@ -791,6 +830,8 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("A_OgrBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButton1"}), &ogrenciBakiye},
         {QStringLiteral("A_TaksitYaz.arp"), yer({"F_OgrenciBakiyeF_TaksitYaz"}), &taksitTakip},
         {QStringLiteral("A_FaturaYaz.arp"), yer({"F_OgrenciBakiyeF_FaturaYaz"}), &faturaTakip},
+        {QStringLiteral("A_KasaGun.arp"), yer({"F_KasaRapF_ToolButtonYazdir"}), &gunlukKasa},
+        {QStringLiteral("A_KasaGenel.arp"), yer({"F_KasaRapF_ToolButton1"}), &genelKasa},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
         {QStringLiteral("A_CariBakiye.arp"), yer({"F_CariBakiyeF_ToolButtonYazdir"}), &cariBakiye},

@@ -58,6 +58,7 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"OGRENCIKARTI.RAP", {Folder::DefaultDesigns, Folder::Reports}},
         {"OGRDERS.RAP", {Folder::DefaultDesigns}},
         {"CARIKARTLAR.RAP", {Folder::DefaultDesigns}},
+        {"KASARAP.RAP", {Folder::DefaultDesigns}},
         {"TELEFON.RAP", {Folder::DefaultDesigns}},
         {"ADRES.RAP", {Folder::DefaultDesigns}},
         {"DOGUM.RAP", {Folder::DefaultDesigns}},

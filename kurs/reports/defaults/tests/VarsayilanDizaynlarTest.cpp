@@ -91,6 +91,12 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
         v.insert(QStringLiteral("OGRBAKIYEALT"),
                  alanlar("TAKSITBORC TAKSITALACAK TAKSITBAKIYE TAKSITBTR GENELBORC GENELALACAK GENELBAKIYE "
                          "GENELBTR FATURAEDILEN"));
+    } else if (form == QLatin1String("F_KasaRapF")) {
+        v.insert(QStringLiteral("KASAHR"),
+                 alanlar("BLODEMEKODU BLCARIKODU OZELKODU TARIH VADE EVRAKNO ACIKLAMA ISLEMTURU TUTAR ADI SOYADI "
+                         "KARTTIPI CARIOZELKODU CARIGRUBU KURSIYERDONEMI KAYITTARIHI UNVANI TUTARTURUSTR ADISOYADI "
+                         "KASA_ADI"));
+        v.insert(QStringLiteral("KASAHRALT"), alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR"));
     } else if (yer == QLatin1String("senet")) {
         // The note form's print table.
         v.insert(
