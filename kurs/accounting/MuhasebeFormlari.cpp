@@ -11,6 +11,8 @@
 #include "kurs/accounting/movements/TK_KasaF.h"
 #include "kurs/accounting/movements/TK_OdemeF.h"
 #include "kurs/accounting/plan/TK_TaksitF.h"
+#include "kurs/accounting/stock/TA_StokAraF.h"
+#include "kurs/accounting/typereport/TF_IslemTuruF.h"
 #include "kurs/accounting/payments/TK_TaksitOdemeF.h"
 #include "kurs/accounting/payments/TK_TopluOdemeF.h"
 #include "kurs/ui/ModalFormlar.h"
@@ -45,6 +47,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_TaksitF"), [](QWidget* p) { kurs::ui::FormuModalGoster(plan::K_TaksitF, p); }},
         {QStringLiteral("TK_TaksitOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TaksitOdemeF, p); }},
         {QStringLiteral("TK_TopluOdemeF"), [](QWidget* p) { kurs::ui::FormuModalGoster(K_TopluOdemeF, p); }},
+        {QStringLiteral("TF_IslemTuruF"), [](QWidget* p) { kurs::ui::FormuModalGoster(typereport::F_IslemTuruF, p); }},
     };
     return tablo;
 }
@@ -59,6 +62,7 @@ bool MuhasebeFormuVar(const QString& formAdi)
 void MuhasebeKancalariniKur()
 {
     // One line per hook, set by the library whose form it opens.
+    StokAramaGoster = stock::StokAra;
 }
 
 void MuhasebeKancalariniKaldir()
