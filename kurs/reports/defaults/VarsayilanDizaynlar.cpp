@@ -687,6 +687,29 @@ Design senet()
     return d;
 }
 
+// The transaction-type report: a line per type with its two sums and the
+// balance, and the totals of "ISLEMTURUTOPLAM" under the list.
+Design islemTuru()
+{
+    const QString toplam = QStringLiteral("ISLEMTURUTOPLAM");
+    const std::vector<Sutun> sutunlar{s("ISLEM_TURU", u"İşlem Türü", 50), s("BORC", u"Toplam Borç", 35),
+                                      s("ALACAK", u"Toplam Alacak", 35), s("BAKIYE", u"Bakiye", 35),
+                                      s("BTR", u"B/A/S", 20)};
+    Design d = liste(u"Cari/Öğrenci İşlem Türü Raporu", QStringLiteral("ISLEMTURU"), sutunlar);
+    for (Component& bant : d.components.front().children()) {
+        if (bant.name() != QLatin1String("Ozet"))
+            continue;
+        bant.addChild(etiket(QStringLiteral("Toplam :"), 0, 8, 49, 9, true));
+        double x = sutunlar.front().genislikMm;
+        for (auto it = sutunlar.begin() + 1; it != sutunlar.end(); ++it) {
+            bant.addChild(veri(toplam, it->alan, x, 8, it->genislikMm - 1, 9, true));
+            x += it->genislikMm;
+        }
+        yerlestir(bant, kSolKenar, 0, yaziGenisligi(false), 14);
+    }
+    return d;
+}
+
 QStringList yer(std::initializer_list<const char*> adlar)
 {
     QStringList l;
@@ -726,6 +749,7 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
+        {QStringLiteral("IslemTuru.arp"), yer({"F_IslemTuruF_ToolButtonYazdir"}), &islemTuru},
     };
     return dizaynlar;
 }
