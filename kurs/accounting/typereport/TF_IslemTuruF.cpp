@@ -300,6 +300,11 @@ void TF_IslemTuruF::FormShow()
     EditBLCRKODU1->setFocus();
 }
 
+void TF_IslemTuruF::YazdirKisayolu()
+{
+    ToolButtonYazdir->click();
+}
+
 void TF_IslemTuruF::ComboKASADropDown()
 {
     if (!D_Genel)

@@ -73,6 +73,8 @@ class TF_IslemTuruF : public kurs::lists::TListeFormu {
     void FormShow() override;
 
   protected:
+    // F4 drops the print popup, as the button does.
+    void YazdirKisayolu() override;
 
   private:
     QWidget* filtreSayfasiKur();
