@@ -32,8 +32,7 @@ QStringList StokAramaSorgusu(const StokAramaSecimi& secim)
         return satirlar;
     if (!secim.metin.isEmpty()) {
         // Both sides folded the Turkish way: UPPER leaves a typed "i" short of "İ".
-        const QString desen =
-            QLatin1Char('%') + kurs::data::TurkceBuyukHarf(secim.metin) + QLatin1Char('%');
+        const QString desen = QLatin1Char('%') + kurs::data::TurkceBuyukHarf(secim.metin) + QLatin1Char('%');
         satirlar << QStringLiteral(" AND UPPERTR(") + sutun + QStringLiteral(") LIKE (") +
                         kurs::data::Tirnakla(desen, false) + QLatin1Char(')');
     }

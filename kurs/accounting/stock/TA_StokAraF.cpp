@@ -26,8 +26,8 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
-#include "platform/uicore/OpenFormRegistry.h"
 #include "platform/files/IniFile.h"
+#include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::accounting::stock {
 
@@ -161,7 +161,8 @@ TA_StokAraF::~TA_StokAraF()
 
 QString TA_StokAraF::ayarDosyasi()
 {
-    return QDir(kurs::data::IniDizini()).filePath(QStringLiteral("FormStorage") + kFormAdi + QStringLiteral(".ini"));
+    return QDir(kurs::data::IniDizini())
+        .filePath(QStringLiteral("FormStorage") + kFormAdi + QStringLiteral(".ini"));
 }
 
 void TA_StokAraF::secimleriYukle()

@@ -20,12 +20,12 @@ class TK_StokF : public kurs::forms::TKayitKartiF {
     explicit TK_StokF(QWidget* parent = nullptr);
     ~TK_StokF() override;
 
-    kurs::components::TDBEdit* DBEdit1;                 // "Kalem Adı"
-    kurs::components::TDBText* DBText1;                 // "Kalem Kodu"
-    kurs::components::TDBEdit* DBEdit2;                 // "Kdv Oranı %"
-    kurs::components::TDBComboBox* RxDBComboBox3;       // "Birimi"
-    kurs::components::TDBCalcEdit* RxDBCalcBrFiyat;     // "Satiş Fiyatı"
-    kurs::components::TVNRXDBGrid* DBGrid1;             // every item
+    kurs::components::TDBEdit* DBEdit1;             // "Kalem Adı"
+    kurs::components::TDBText* DBText1;             // "Kalem Kodu"
+    kurs::components::TDBEdit* DBEdit2;             // "Kdv Oranı %"
+    kurs::components::TDBComboBox* RxDBComboBox3;   // "Birimi"
+    kurs::components::TDBCalcEdit* RxDBCalcBrFiyat; // "Satiş Fiyatı"
+    kurs::components::TVNRXDBGrid* DBGrid1;         // every item
 
     // The first showing: money formats, the items open, a new item started.
     void FormShow();

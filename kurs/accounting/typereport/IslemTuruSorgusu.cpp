@@ -46,8 +46,9 @@ QString grupKosulu(OdemeGrubu grup)
 QString toplamSorgusu(const QString& takma, const char* taraf, const QString& kosul)
 {
     return QStringLiteral(" (SELECT SUM(COALESCE(TUTAR,0)) FROM ODEME ") + takma + QStringLiteral(" WHERE ") +
-           takma + QStringLiteral(".TUTARTURU = '") + QLatin1String(taraf) + QStringLiteral("' AND UPPERTR(") +
-           takma + QStringLiteral(".ISLEMTURU)=UPPERTR(ODEME.ISLEMTURU)") + kosul + QLatin1Char(')');
+           takma + QStringLiteral(".TUTARTURU = '") + QLatin1String(taraf) +
+           QStringLiteral("' AND UPPERTR(") + takma + QStringLiteral(".ISLEMTURU)=UPPERTR(ODEME.ISLEMTURU)") +
+           kosul + QLatin1Char(')');
 }
 
 } // namespace
@@ -73,7 +74,8 @@ QString IslemTuruKosulu(const IslemTuruFiltresi& f)
         QStringList turler;
         for (const QString& tur : f.islemTurleri)
             turler << Q(tur);
-        ekle(QStringLiteral(" AND UPPERTR(ISLEMTURU) in (") + turler.join(QLatin1Char(',')) + QLatin1Char(')'));
+        ekle(QStringLiteral(" AND UPPERTR(ISLEMTURU) in (") + turler.join(QLatin1Char(',')) +
+             QLatin1Char(')'));
     }
     if (f.tarih1.isValid())
         ekle(QStringLiteral(" AND TARIH >= ") + Q(kurs::data::SqlTarihMetni(f.tarih1)));

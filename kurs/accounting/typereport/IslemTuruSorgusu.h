@@ -11,10 +11,10 @@ namespace kurs::accounting::typereport {
 enum class OdemeGrubu { CariKartlar, Ogrenciler, Kasa, Hepsi };
 
 struct IslemTuruFiltresi {
-    QString kod1, kod2; // the owner key range as typed
-    QString ozelKod;    // the special code's start; empty or a single blank: none
-    QString evrakNo;    // the document number's start
-    QString kasaAdi;    // empty or a single blank: none
+    QString kod1, kod2;       // the owner key range as typed
+    QString ozelKod;          // the special code's start; empty or a single blank: none
+    QString evrakNo;          // the document number's start
+    QString kasaAdi;          // empty or a single blank: none
     QStringList islemTurleri; // the checked types' values
     QDate tarih1, tarih2;     // null: none
     OdemeGrubu grup = OdemeGrubu::Hepsi;

@@ -30,7 +30,8 @@ void bakiyeYaz(platform::db::MemoryTable& t, double borc, double alacak, int ond
     t.setFieldValue(QStringLiteral("BORC"), borc);
     t.setFieldValue(QStringLiteral("ALACAK"), alacak);
     t.setFieldValue(QStringLiteral("BAKIYE"), ParaYuvarla(std::fabs(borc - alacak), ondalik));
-    t.setFieldValue(QStringLiteral("BTR"), kurs::data::FarkMetni(S("Borç"), QStringLiteral("Alacak"), borc, alacak));
+    t.setFieldValue(QStringLiteral("BTR"),
+                    kurs::data::FarkMetni(S("Borç"), QStringLiteral("Alacak"), borc, alacak));
 }
 
 void tutarAlanlari(platform::db::MemoryTable& t)
@@ -69,7 +70,8 @@ void IslemTuruToplamlariniDoldur(platform::db::AbstractDataSet& arama, platform:
         if (!(borc + alacak > 0))
             continue;
         mIslem.append();
-        mIslem.setFieldValue(QStringLiteral("ISLEM_TURU"), arama.field(QStringLiteral("ISLEMTURU"))->asString());
+        mIslem.setFieldValue(QStringLiteral("ISLEM_TURU"),
+                             arama.field(QStringLiteral("ISLEMTURU"))->asString());
         bakiyeYaz(mIslem, borc, alacak, ondalik);
         mIslem.post();
         // The totals are the sums of the listed rows, rounded as each was.

@@ -74,7 +74,8 @@ DataSource* kaynak(MemoryTable* t, const char* ad, QObject* sahip)
     return s;
 }
 
-void sutunlar(kurs::components::TVNRXDBGrid* grid, std::initializer_list<std::pair<const char*, const char*>> l)
+void sutunlar(kurs::components::TVNRXDBGrid* grid,
+              std::initializer_list<std::pair<const char*, const char*>> l)
 {
     for (const auto& [alan, baslik] : l)
         grid->Columns().Add(QLatin1String(alan), S(baslik), 120);
@@ -82,8 +83,8 @@ void sutunlar(kurs::components::TVNRXDBGrid* grid, std::initializer_list<std::pa
 
 const QStringList& islemTurleri()
 {
-    static const QStringList turler{QStringLiteral("Evrak"),  S("Nakit"),         S("Peşinat"),
-                                    QStringLiteral("Fatura"), S("Dekont"),        S("Çek"),
+    static const QStringList turler{QStringLiteral("Evrak"),  S("Nakit"),      S("Peşinat"),
+                                    QStringLiteral("Fatura"), S("Dekont"),     S("Çek"),
                                     QStringLiteral("Senet"),  S("Kredi Kartı")};
     return turler;
 }
@@ -155,7 +156,8 @@ QWidget* TF_IslemTuruF::filtreSayfasiKur()
 
     auto* hareket = new QGroupBox(QStringLiteral("Hareket Bilgileri"), sayfa);
     ComboOzelKod = kurs::lists::yaziliKutu(hareket, QStringLiteral("ComboOzelKod"), 120);
-    ComboOzelKod->addItems({QStringLiteral("Taksit"), S("Harç"), S("Maaş"), QStringLiteral("Avans"), S("Peşinat")});
+    ComboOzelKod->addItems(
+        {QStringLiteral("Taksit"), S("Harç"), S("Maaş"), QStringLiteral("Avans"), S("Peşinat")});
     EditEvrakNo = kurs::lists::satirKutusu(hareket, QStringLiteral("EditEvrakNo"));
     ComboKASA = new TKasaListesi(hareket);
     ComboKASA->setObjectName(QStringLiteral("ComboKASA"));

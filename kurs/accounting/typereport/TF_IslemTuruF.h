@@ -35,19 +35,19 @@ class TF_IslemTuruF : public kurs::lists::TListeFormu {
     explicit TF_IslemTuruF(QWidget* parent = nullptr);
     ~TF_IslemTuruF() override;
 
-    platform::db::DataSet* QArama;        // the sum query
-    platform::db::MemoryTable* MIslem;    // one row per type
-    platform::db::MemoryTable* MToplam;   // the totals
+    platform::db::DataSet* QArama;      // the sum query
+    platform::db::MemoryTable* MIslem;  // one row per type
+    platform::db::MemoryTable* MToplam; // the totals
     platform::db::DataSource* SMIslem;
     platform::db::DataSource* SMToplam;
     kurs::components::TVNRXDBGrid* VNRXDBGrid1; // the types (the base's grid)
     kurs::components::TVNRXDBGrid* VNRXDBGrid2; // the totals
 
-    QComboBox* ComboOzelKod;                          // "Özel Kodu"
-    QLineEdit* EditEvrakNo;                           // "Evrak No"
-    TKasaListesi* ComboKASA;                          // "Kasa Adı"
+    QComboBox* ComboOzelKod;                           // "Özel Kodu"
+    QLineEdit* EditEvrakNo;                            // "Evrak No"
+    TKasaListesi* ComboKASA;                           // "Kasa Adı"
     kurs::components::TVnFiltreLangEdit* IslemSecmeli; // "İşlem Türü Çoklu Seçim"
-    QGroupBox* RadioGroupGrup;                        // "Ödeme Grubu"
+    QGroupBox* RadioGroupGrup;                         // "Ödeme Grubu"
     QLineEdit* EditBLCRKODU1;
     QLineEdit* EditBLCRKODU2;
     QPushButton* Button1; // "Cariden Bul"

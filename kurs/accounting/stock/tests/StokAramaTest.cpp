@@ -46,14 +46,19 @@ TEST(StokAramaSorgusu, IsTheBaseThenTheChosenKindsConditionAndOrder)
         const char* metin;
         QStringList beklenen;
     } durumlar[] = {
-        {T::KalemAdi, "kalem",
+        {T::KalemAdi,
+         "kalem",
          {kTemel, kPozitif, U(" AND UPPERTR(STOKADI) LIKE ('%KALEM%')"), QStringLiteral("ORDER BY STOKADI")}},
         // The dotted "i" folds to "İ", the apostrophe is doubled.
-        {T::KalemAdi, "d'i",
+        {T::KalemAdi,
+         "d'i",
          {kTemel, kPozitif, U(" AND UPPERTR(STOKADI) LIKE ('%D''İ%')"), QStringLiteral("ORDER BY STOKADI")}},
-        {T::KalemKodu, "1",
+        {T::KalemKodu,
+         "1",
          {kTemel, kPozitif, U(" AND UPPERTR(BLKODU) LIKE ('%1%')"), QStringLiteral("ORDER BY BLKODU")}},
-        {T::Birimi, "kg", {kTemel, kPozitif, U(" AND UPPERTR(BIRIMI) LIKE ('%KG%')"), QStringLiteral("ORDER BY BIRIMI")}},
+        {T::Birimi,
+         "kg",
+         {kTemel, kPozitif, U(" AND UPPERTR(BIRIMI) LIKE ('%KG%')"), QStringLiteral("ORDER BY BIRIMI")}},
         // No text: the order line alone.
         {T::Birimi, "", {kTemel, kPozitif, QStringLiteral("ORDER BY BIRIMI")}},
         // No kind: the text is ignored and nothing orders the list.
@@ -132,8 +137,11 @@ class StokArama : public ::testing::Test {
     }
 
     static constexpr std::tuple<int, const char*, const char*> kKalemler[] = {
-        {1, "Kitap", "Adet"},           {2, "Defter", "Paket"},          {10, "İngilizce Seti", "Kutu"},
-        {21, "ıhlamur", "Kg"},          {30, "D'Artagnan Kalemi", "Adet"},
+        {1, "Kitap", "Adet"},
+        {2, "Defter", "Paket"},
+        {10, "İngilizce Seti", "Kutu"},
+        {21, "ıhlamur", "Kg"},
+        {30, "D'Artagnan Kalemi", "Adet"},
     };
 
     QTemporaryDir kok;
@@ -256,7 +264,8 @@ TEST_F(StokArama, TheSearchKindIsKeptUntilTheDefaultsAreRestored)
     }
     EXPECT_FALSE(QFile::exists(dosya));
     TA_StokAraF form;
-    EXPECT_FALSE(form.RadioKalAdi->isChecked() || form.RadioKalKodu->isChecked() || form.RadioBirimi->isChecked());
+    EXPECT_FALSE(form.RadioKalAdi->isChecked() || form.RadioKalKodu->isChecked() ||
+                 form.RadioBirimi->isChecked());
 }
 
 TEST_F(StokArama, TheItemFormOpensOnANewItemAndClosingAsksToSaveIt)

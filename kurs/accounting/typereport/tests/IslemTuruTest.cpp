@@ -82,15 +82,20 @@ TEST(IslemTuruKosulu, EachFilterAddsItsPartInOrderAndOnlyWhenItHoldsAValue)
          QStringLiteral(" AND UPPERTR(EVRAKNO) LIKE ('10%')") + CRLF},
         {f([](auto& x) { x.kasaAdi = U("şube"); }), U(" AND UPPERTR(KASA_ADI) = 'ŞUBE'") + CRLF},
         {f([](auto& x) { x.kasaAdi = QStringLiteral(" "); }), {}},
-        {f([](auto& x) { x.islemTurleri = {U("Kredi Kartı"), QStringLiteral("Nakit")}; }),
+        {f([](auto& x) {
+             x.islemTurleri = {U("Kredi Kartı"), QStringLiteral("Nakit")};
+         }),
          U(" AND UPPERTR(ISLEMTURU) in ('KREDİ KARTI','NAKİT')") + CRLF},
         {f([](auto& x) {
              x.tarih1 = QDate(2024, 1, 5);
              x.tarih2 = QDate(2024, 12, 31);
          }),
-         QStringLiteral(" AND TARIH >= '5.JAN.2024'") + CRLF + QStringLiteral(" AND TARIH <= '31.DEC.2024'") + CRLF},
-        {f([](auto& x) { x.grup = OdemeGrubu::CariKartlar; }), QStringLiteral(" AND KARTTIPI = 'CARI'") + CRLF},
-        {f([](auto& x) { x.grup = OdemeGrubu::Ogrenciler; }), QStringLiteral(" AND KARTTIPI = 'KURSIYER'") + CRLF},
+         QStringLiteral(" AND TARIH >= '5.JAN.2024'") + CRLF + QStringLiteral(" AND TARIH <= '31.DEC.2024'") +
+             CRLF},
+        {f([](auto& x) { x.grup = OdemeGrubu::CariKartlar; }),
+         QStringLiteral(" AND KARTTIPI = 'CARI'") + CRLF},
+        {f([](auto& x) { x.grup = OdemeGrubu::Ogrenciler; }),
+         QStringLiteral(" AND KARTTIPI = 'KURSIYER'") + CRLF},
         {f([](auto& x) { x.grup = OdemeGrubu::Kasa; }), QStringLiteral(" AND KARTTIPI = 'KASA'") + CRLF},
         // All together, in the order of the rule.
         {f([](auto& x) {
@@ -108,7 +113,8 @@ TEST(IslemTuruKosulu, EachFilterAddsItsPartInOrderAndOnlyWhenItHoldsAValue)
              QStringLiteral(" AND UPPERTR(EVRAKNO) LIKE ('2%')") + CRLF +
              QStringLiteral(" AND UPPERTR(KASA_ADI) = 'MERKEZ'") + CRLF +
              QStringLiteral(" AND UPPERTR(ISLEMTURU) in ('EVRAK')") + CRLF +
-             QStringLiteral(" AND TARIH >= '1.FEB.2024'") + CRLF + QStringLiteral(" AND KARTTIPI = 'KASA'") + CRLF},
+             QStringLiteral(" AND TARIH >= '1.FEB.2024'") + CRLF + QStringLiteral(" AND KARTTIPI = 'KASA'") +
+             CRLF},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(IslemTuruKosulu(d.filtre), d.beklenen) << d.beklenen.toStdString();
@@ -156,8 +162,9 @@ class IslemTuru : public ::testing::Test {
         int kod = 0;
         for (const Hareket& h : kHareketler) {
             Statement q(tr);
-            q.setSql(QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR, "
-                                    "ISLEMTURU, OZELKODU, EVRAKNO, KASA_ADI, TARIH) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+            q.setSql(QStringLiteral(
+                "INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR, "
+                "ISLEMTURU, OZELKODU, EVRAKNO, KASA_ADI, TARIH) VALUES (?,?,?,?,?,?,?,?,?,?)"));
             q.setParam(0, ++kod);
             q.setParam(1, h.sahip);
             q.setParam(2, QLatin1String(h.kart));
@@ -263,44 +270,63 @@ TEST_F(IslemTuru, EachTypeShowsItsFilteredSidesAndTheTotalsSumTheListedTypes)
         // type; "Dekont" sums to nothing and is not listed.
         {"hepsi",
          hepsi(),
-         {{"EVRAK", 0, 200, 200, "Alacak"}, {"KREDİ KARTI", 45, 30, 15, "Borç"}, {"NAKİT", 65.5, 100, 34.5, "Alacak"}},
+         {{"EVRAK", 0, 200, 200, "Alacak"},
+          {"KREDİ KARTI", 45, 30, 15, "Borç"},
+          {"NAKİT", 65.5, 100, 34.5, "Alacak"}},
          {"", 110.5, 330, 219.5, "Alacak"}},
-        {"Tak", f([](auto& x) { x.ozelKod = QStringLiteral("Tak"); }), {{"NAKİT", 40, 100, 60, "Alacak"}},
+        {"Tak",
+         f([](auto& x) { x.ozelKod = QStringLiteral("Tak"); }),
+         {{"NAKİT", 40, 100, 60, "Alacak"}},
          {"", 40, 100, 60, "Alacak"}},
         {"sit", f([](auto& x) { x.ozelKod = QStringLiteral("sit"); }), {}, {}},
-        {"evrak 100", f([](auto& x) { x.evrakNo = QStringLiteral("100"); }), {{"NAKİT", 40, 100, 60, "Alacak"}},
+        {"evrak 100",
+         f([](auto& x) { x.evrakNo = QStringLiteral("100"); }),
+         {{"NAKİT", 40, 100, 60, "Alacak"}},
          {"", 40, 100, 60, "Alacak"}},
         {"evrak 001", f([](auto& x) { x.evrakNo = QStringLiteral("001"); }), {}, {}},
         // Only the cash rows that carry the keys.
-        {"kasa 7", f([](auto& x) {
+        {"kasa 7",
+         f([](auto& x) {
              x.grup = OdemeGrubu::Kasa;
              x.kod1 = x.kod2 = QStringLiteral("7");
          }),
-         {{"KREDİ KARTI", 45, 0, 45, "Borç"}}, {"", 45, 0, 45, "Borç"}},
-        {"kasa 8", f([](auto& x) {
+         {{"KREDİ KARTI", 45, 0, 45, "Borç"}},
+         {"", 45, 0, 45, "Borç"}},
+        {"kasa 8",
+         f([](auto& x) {
              x.grup = OdemeGrubu::Kasa;
              x.kod1 = x.kod2 = QStringLiteral("8");
          }),
-         {}, {}},
-        {"kredi karti", f([](auto& x) { x.islemTurleri = {U("Kredi Kartı")}; }),
-         {{"KREDİ KARTI", 45, 30, 15, "Borç"}}, {"", 45, 30, 15, "Borç"}},
-        {"merkez", f([](auto& x) { x.kasaAdi = QStringLiteral("merkez"); }),
+         {},
+         {}},
+        {"kredi karti",
+         f([](auto& x) { x.islemTurleri = {U("Kredi Kartı")}; }),
+         {{"KREDİ KARTI", 45, 30, 15, "Borç"}},
+         {"", 45, 30, 15, "Borç"}},
+        {"merkez",
+         f([](auto& x) { x.kasaAdi = QStringLiteral("merkez"); }),
          {{"KREDİ KARTI", 0, 30, 30, "Alacak"}, {"NAKİT", 65.5, 100, 34.5, "Alacak"}},
          {"", 65.5, 130, 64.5, "Alacak"}},
-        {"tarih", f([](auto& x) {
+        {"tarih",
+         f([](auto& x) {
              x.tarih1 = QDate(2024, 1, 12);
              x.tarih2 = QDate(2024, 2, 1);
          }),
-         {{"EVRAK", 0, 200, 200, "Alacak"}, {"NAKİT", 65.5, 0, 65.5, "Borç"}}, {"", 65.5, 200, 134.5, "Alacak"}},
-        {"cari", f([](auto& x) { x.grup = OdemeGrubu::CariKartlar; }), {{"NAKİT", 25.5, 0, 25.5, "Borç"}},
+         {{"EVRAK", 0, 200, 200, "Alacak"}, {"NAKİT", 65.5, 0, 65.5, "Borç"}},
+         {"", 65.5, 200, 134.5, "Alacak"}},
+        {"cari",
+         f([](auto& x) { x.grup = OdemeGrubu::CariKartlar; }),
+         {{"NAKİT", 25.5, 0, 25.5, "Borç"}},
          {"", 25.5, 0, 25.5, "Borç"}},
-        {"cari esit", f([](auto& x) {
+        {"cari esit",
+         f([](auto& x) {
              x.grup = OdemeGrubu::Ogrenciler;
              x.kod1 = x.kod2 = QStringLiteral("7");
              x.islemTurleri = {QStringLiteral("Nakit")};
              x.tarih2 = QDate(2024, 1, 10);
          }),
-         {{"NAKİT", 0, 100, 100, "Alacak"}}, {"", 0, 100, 100, "Alacak"}},
+         {{"NAKİT", 0, 100, 100, "Alacak"}},
+         {"", 0, 100, 100, "Alacak"}},
     };
     DataSet arama(modul->Kurs_Tr);
     MemoryTable mIslem, mToplam;
@@ -375,7 +401,8 @@ TEST_F(IslemTuru, TheFormFiltersFromItsControlsAndCountsEveryTypeOfTheQuery)
     form.EditBLCRKODU2->setText(QStringLiteral("9"));
     form.setGrupIndeksi(2);
     form.Filtrele();
-    EXPECT_EQ(satirlari(*form.MIslem, true), (QList<QStringList>{satir({"KREDİ KARTI", 45, 30, 15, "Borç"})}));
+    EXPECT_EQ(satirlari(*form.MIslem, true),
+              (QList<QStringList>{satir({"KREDİ KARTI", 45, 30, 15, "Borç"})}));
     form.KayitSayisiGoster();
     EXPECT_EQ(form.StatusKayitSayisi->text(), QStringLiteral("4"));
 
