@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include "kurs/accounting/core/Kancalar.h"
+#include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/stock/StokAramaSorgusu.h"
 #include "kurs/accounting/stock/TA_StokAraF.h"
 #include "kurs/accounting/stock/TK_StokF.h"
@@ -222,6 +225,10 @@ TEST_F(StokArama, TamamOnAnEmptyListIsAChoiceWithoutAnItemAndKapatNone)
 
 TEST_F(StokArama, TheHookShowsTheDialogAndLeavesTheChosenItemCurrent)
 {
+    // The invoice form opens the dialog through the hook the accounting library sets.
+    kurs::accounting::MuhasebeKancalariniKur();
+    const auto kaldir = qScopeGuard([] { kurs::accounting::MuhasebeKancalariniKaldir(); });
+    ASSERT_TRUE(kurs::accounting::StokAramaGoster);
     const struct {
         bool tamam;
         bool beklenen;
@@ -236,7 +243,7 @@ TEST_F(StokArama, TheHookShowsTheDialogAndLeavesTheChosenItemCurrent)
             d.tamam ? form.TamamExecute() : form.KapatExecute();
             return form.modalResult();
         });
-        EXPECT_EQ(StokAra(nullptr), d.beklenen);
+        EXPECT_EQ(kurs::accounting::StokAramaGoster(nullptr), d.beklenen);
         EXPECT_EQ(A_StokAraF, nullptr);
         if (d.beklenen) {
             EXPECT_EQ(modul->StokAra_Q.field(QStringLiteral("BLKODU"))->asLargeInt(), 30);

@@ -11,6 +11,7 @@
 
 #include "kurs/accounting/cashboxes/K_KasaTanF.h"
 #include "kurs/accounting/core/Kancalar.h"
+#include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/typereport/IslemTuruSorgusu.h"
 #include "kurs/accounting/typereport/IslemTuruToplamlari.h"
 #include "kurs/accounting/typereport/TF_IslemTuruF.h"
@@ -20,6 +21,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
@@ -419,21 +421,56 @@ TEST_F(IslemTuru, TheFormFiltersFromItsControlsAndCountsEveryTypeOfTheQuery)
 
 TEST_F(IslemTuru, FindingAnOwnerSetsItsGroupAndKeysAndFilters)
 {
-    CariAramaGosterTemizle temizle;
-    kurs::accounting::CariAramaGoster = [this](QWidget*) {
-        modul->CariAra_Ds.close();
-        modul->CariAra_Ds.setSql({QStringLiteral("SELECT 7 AS BLCRKODU FROM RDB$DATABASE")});
-        modul->CariAra_Ds.open();
-        return true;
+    // The chosen owner's key as the search dialogs leave it current.
+    const auto secilmis = [](DataSet& ds, const char* sql) {
+        ds.close();
+        ds.setSql(QStringList{QLatin1String(sql)});
+        ds.open();
     };
+    const struct {
+        bool cari;
+        int grup;
+        const char* anahtar;
+        TurSatiri tur;
+    } durumlar[] = {
+        {true, 0, "7", {"NAKİT", 25.5, 0, 25.5, "Borç"}},
+        {false, 1, "8", {"EVRAK", 0, 200, 200, "Alacak"}},
+    };
+    for (const auto& d : durumlar) {
+        CariAramaGosterTemizle temizle;
+        kurs::accounting::CariAramaGoster = [&](QWidget*) {
+            secilmis(modul->CariAra_Ds, "SELECT 7 AS BLCRKODU FROM RDB$DATABASE");
+            return true;
+        };
+        presenter.answerModal([&](QDialog&) {
+            secilmis(modul->OgrenciAra_Ds, "SELECT 8 AS BLOGRKODU FROM RDB$DATABASE");
+            kurs::students::AramaSecildi = true;
+            return platform::ui::mrOk;
+        });
+        TF_IslemTuruF form;
+        form.FormShow();
+        ASSERT_TRUE(form.Button1->isEnabled());
+        d.cari ? form.Button1Click() : form.Button2Click();
+        EXPECT_EQ(form.grupIndeksi(), d.grup);
+        EXPECT_EQ(form.EditBLCRKODU1->text(), QLatin1String(d.anahtar));
+        EXPECT_EQ(form.EditBLCRKODU2->text(), QLatin1String(d.anahtar));
+        EXPECT_EQ(satirlari(*form.MIslem, true), (QList<QStringList>{satir(d.tur)}));
+        presenter.clear();
+    }
+}
+
+TEST_F(IslemTuru, TheCashBoxListTakesTheNamesTheMovementsUseAndTheMenuOpensTheForm)
+{
     TF_IslemTuruF form;
     form.FormShow();
-    ASSERT_TRUE(form.Button1->isEnabled());
-    form.Button1Click();
-    EXPECT_EQ(form.grupIndeksi(), 0);
-    EXPECT_EQ(form.EditBLCRKODU1->text(), QStringLiteral("7"));
-    EXPECT_EQ(form.EditBLCRKODU2->text(), QStringLiteral("7"));
-    EXPECT_EQ(satirlari(*form.MIslem, true), (QList<QStringList>{satir({"NAKİT", 25.5, 0, 25.5, "Borç"})}));
+    form.ComboKASA->setEditText(QStringLiteral("mer"));
+    form.ComboKASADropDown();
+    QStringList adlar;
+    for (int i = 0; i < form.ComboKASA->count(); ++i)
+        adlar << form.ComboKASA->itemText(i);
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("Merkez"), U("Şube")}));
+    EXPECT_EQ(form.ComboKASA->currentText(), QStringLiteral("mer"));
+    EXPECT_TRUE(kurs::accounting::MuhasebeFormuVar(QStringLiteral("TF_IslemTuruF")));
 }
 
 } // namespace
