@@ -22,6 +22,8 @@
 #include "kurs/accounting/movements/TK_KasaF.h"
 #include "kurs/accounting/movements/TK_OdemeF.h"
 #include "kurs/accounting/plan/TK_TaksitF.h"
+#include "kurs/accounting/stock/TA_StokAraF.h"
+#include "kurs/accounting/typereport/TF_IslemTuruF.h"
 #include "kurs/accounting/payments/TK_TaksitOdemeF.h"
 #include "kurs/accounting/payments/TK_TopluOdemeF.h"
 #include "kurs/ui/ModalFormlar.h"
@@ -66,6 +68,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TF_OgrenciBakiyeF"), modal<balances::TF_OgrenciBakiyeF>},
         {QStringLiteral("TK_YTLCeviriF"), modal<balances::TK_YTLCeviriF>},
         {QStringLiteral("TF_KasaRapF"), KasaRaporuGoster},
+        {QStringLiteral("TF_IslemTuruF"), [](QWidget* p) { kurs::ui::FormuModalGoster(typereport::F_IslemTuruF, p); }},
     };
     return tablo;
 }
@@ -83,6 +86,7 @@ void MuhasebeKancalariniKur()
     invoicelists::FaturaGirisiGoster = [](QWidget* p) { MuhasebeFormuGoster(QStringLiteral("TK_FaturaF"), p); };
     CariAramaGoster = [](QWidget* parent) { return CariAra(parent); };
     FaturaBaglamiOlustur = FaturaBaglami;
+    StokAramaGoster = stock::StokAra;
 }
 
 void MuhasebeKancalariniKaldir()

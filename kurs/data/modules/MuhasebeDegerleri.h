@@ -28,5 +28,7 @@ inline int KasaRaporTuru = 0;
 inline int HareketRaporTuru = 0;
 // The invoice form opens on a new invoice (the bulk invoices' "Fatura Kes").
 inline bool YeniFatura = false;
+// How the stock search ended: -1 without a choice, 2 after "Tamam".
+inline int KalemSecimSonucu = -1;
 
 } // namespace kurs::data

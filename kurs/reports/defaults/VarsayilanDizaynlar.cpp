@@ -788,6 +788,29 @@ Design cariListesi()
                   s("CEPTEL", u"Cep Telefonu", 24)});
 }
 
+// The transaction-type report: a line per type with its two sums and the
+// balance, and the totals of "ISLEMTURUTOPLAM" under the list.
+Design islemTuru()
+{
+    const QString toplam = QStringLiteral("ISLEMTURUTOPLAM");
+    const std::vector<Sutun> sutunlar{s("ISLEM_TURU", u"İşlem Türü", 50), s("BORC", u"Toplam Borç", 35),
+                                      s("ALACAK", u"Toplam Alacak", 35), s("BAKIYE", u"Bakiye", 35),
+                                      s("BTR", u"B/A/S", 20)};
+    Design d = liste(u"Cari/Öğrenci İşlem Türü Raporu", QStringLiteral("ISLEMTURU"), sutunlar);
+    for (Component& bant : d.components.front().children()) {
+        if (bant.name() != QLatin1String("Ozet"))
+            continue;
+        bant.addChild(etiket(QStringLiteral("Toplam :"), 0, 8, 49, 9, true));
+        double x = sutunlar.front().genislikMm;
+        for (auto it = sutunlar.begin() + 1; it != sutunlar.end(); ++it) {
+            bant.addChild(veri(toplam, it->alan, x, 8, it->genislikMm - 1, 9, true));
+            x += it->genislikMm;
+        }
+        yerlestir(bant, kSolKenar, 0, yaziGenisligi(false), 14);
+    }
+    return d;
+}
+
 QStringList yer(std::initializer_list<const char*> adlar)
 {
     QStringList l;
@@ -837,6 +860,7 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("A_CariBakiye.arp"), yer({"F_CariBakiyeF_ToolButtonYazdir"}), &cariBakiye},
         {QStringLiteral("A_CariOgrenciBakiye.arp"), yer({"F_CariOgrenciBakiyeF_ToolButtonYazdir"}),
          &cariOgrenciBakiye},
+        {QStringLiteral("IslemTuru.arp"), yer({"F_IslemTuruF_ToolButtonYazdir"}), &islemTuru},
     };
     return dizaynlar;
 }

@@ -114,6 +114,9 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
         v.insert(QStringLiteral("CARIOGRENCIBAKIYE"),
                  alanlar("BLCARIKODU ADI SOYADI UNVANI BORC ALACAK BAKIYE BAKIYETURU ADISOYADI KARTTIPI BTR"));
         v.insert(QStringLiteral("CARIOGRENCIBAKIYETOP"), alanlar("ACIKLAMA BORC ALACAK BAKIYE BTR"));
+    } else if (form == QLatin1String("F_IslemTuruF")) {
+        v.insert(QStringLiteral("ISLEMTURU"), alanlar("ISLEM_TURU BORC ALACAK BAKIYE BTR"));
+        v.insert(QStringLiteral("ISLEMTURUTOPLAM"), alanlar("BORC ALACAK BAKIYE BTR"));
     } else if (form == QLatin1String("K_GrupF")) {
         v.insert(QStringLiteral("KONTENJANSINIF"), alanlar("BLSKKODU SKODU ACIKLAMA"));
         v.insert(QStringLiteral("KONTENJANDERS"), alanlar("BLDERSKODU DERSADI ACIKLAMA BLSKKODU OGRETMEN"));
@@ -310,6 +313,30 @@ TEST(VarsayilanDizaynlar, StudentDocumentsPrintAPagePerStudentWithTheSchoolsName
             }
         }
     }
+}
+
+// The transaction-type report lists a line per type and, after the last,
+// the totals row of its second data set.
+TEST(VarsayilanDizaynlar, TheTransactionTypeReportListsTheTypesThenTheirTotals)
+{
+    uygulama();
+    const engine::PreparedReport r =
+        yazdir(dizayn("IslemTuru.arp"), QStringLiteral("ISLEMTURU"),
+               {{{"ISLEM_TURU", "EVRAK"}, {"BORC", "0,00"}, {"ALACAK", "200,00"}, {"BAKIYE", "200,00"},
+                 {"BTR", "Alacak"}},
+                {{"ISLEM_TURU", U("NAKİT")}, {"BORC", "65,50"}, {"ALACAK", "100,00"}, {"BAKIYE", "34,50"},
+                 {"BTR", "Alacak"}}});
+    ASSERT_FALSE(r.refused);
+    ASSERT_EQ(r.pages.size(), 1u);
+    const QStringList metinler = metinleri(r.pages[0]);
+    const qsizetype nakit = metinler.indexOf(U("NAKİT"));
+    const qsizetype toplam = metinler.indexOf(QStringLiteral("Toplam :"));
+    ASSERT_GE(nakit, 0);
+    EXPECT_GT(metinler.indexOf(QStringLiteral("EVRAK")), -1);
+    EXPECT_TRUE(metinler.contains(QStringLiteral("65,50")));
+    ASSERT_GT(toplam, nakit);
+    // The totals row's first value (the fake table's "x") follows the caption.
+    EXPECT_EQ(metinler.mid(toplam + 1).count(QStringLiteral("x")), 1);
 }
 
 // The receipt is one slip for the one payment the card prepared (its one
