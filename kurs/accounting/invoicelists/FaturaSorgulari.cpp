@@ -82,22 +82,27 @@ QStringList topluFaturaSiralamaBasliklari()
 QStringList TopluFaturaSorgusu(const TopluFaturaFiltresi& f)
 {
     const int d = f.ondalik;
-    // Students with at least one debit movement; the invoices join from the
-    // left so a student never invoiced is listed with 0 invoiced.
+    // Students with at least one debit movement (the WHERE line); the
+    // invoices join from the left with no condition on them, so a student
+    // never invoiced is listed with 0 invoiced. Both sums join from the left
+    // of the students: the engine then walks the students in key order and
+    // sums each one's movements and invoices by index, so the list in key
+    // order shows its first rows without sorting whole student rows (an
+    // inner join let it start from the movements and sort everything).
     QStringList s{
         QStringLiteral("SELECT ROUND(COALESCE(OGRFAT.KESILEN_FAT,0),%1) KESILEN_FAT,"
                        "ROUND(OGRODEME.TOPLAM_BORC,%1) TOPLAM_BORC, %2 KESILMESI_GEREKEN, OGRENCI.* FROM OGRENCI")
             .arg(d)
             .arg(kesilmesiGereken(d)),
         QStringLiteral("LEFT JOIN"),
-        QStringLiteral("(SELECT FATURA.BLKRKODU, SUM(FATURA.TOPLAMTUTAR) KESILEN_FAT FROM FATURA"),
-        QStringLiteral(" GROUP BY 1) OGRFAT"),
-        QStringLiteral("ON (OGRFAT.BLKRKODU=OGRENCI.BLOGRKODU)"),
-        QStringLiteral("JOIN"),
         QStringLiteral("(SELECT ODEME.BLCARIKODU, SUM(ODEME.TUTAR) TOPLAM_BORC FROM ODEME"),
         QStringLiteral(" WHERE ODEME.KARTTIPI='KURSIYER' AND ODEME.TUTARTURU='1'"),
         QStringLiteral(" GROUP BY 1) OGRODEME"),
         QStringLiteral("ON (OGRODEME.BLCARIKODU=OGRENCI.BLOGRKODU)"),
+        QStringLiteral("LEFT JOIN"),
+        QStringLiteral("(SELECT FATURA.BLKRKODU, SUM(FATURA.TOPLAMTUTAR) KESILEN_FAT FROM FATURA"),
+        QStringLiteral(" GROUP BY 1) OGRFAT"),
+        QStringLiteral("ON (OGRFAT.BLKRKODU=OGRENCI.BLOGRKODU)"),
         QStringLiteral("WHERE OGRODEME.BLCARIKODU=OGRENCI.BLOGRKODU"),
     };
     if (f.kesilmesiGerekenVar)

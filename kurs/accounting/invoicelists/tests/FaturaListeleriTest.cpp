@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kurs/accounting/invoicelists/FaturaSorgulari.h"
+#include "kurs/accounting/invoicelists/tests/FaturaOrnekleri.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -112,44 +113,7 @@ class FaturaListeleri : public ::testing::Test {
     {
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        QStringList k;
-        // key, name, surname, finished
-        const std::tuple<int, const char*, const char*, const char*> ogrenciler[] = {
-            {1, "AYŞE", "YILMAZ", "0"}, {2, "İLKER", "O'NEİL", "0"}, {3, "CAN", "ER", "0"},
-            {4, "DENİZ", "AK", "0"},    {5, "EMRE", "SU", "1"},
-        };
-        for (const auto& [kod, adi, soyadi, bitti] : ogrenciler)
-            k << U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) "
-                   "VALUES (%1, '%2', '%3', '%4', '0')")
-                     .arg(kod)
-                     .arg(U(adi), U(soyadi).replace(QLatin1String("'"), QLatin1String("''")), U(bitti));
-        // key, owner, kind, side, amount
-        const std::tuple<int, int, const char*, const char*, double> hareketler[] = {
-            {1, 1, "KURSIYER", "1", 600}, {2, 1, "KURSIYER", "1", 400}, {3, 1, "KURSIYER", "0", 500},
-            {4, 2, "KURSIYER", "1", 300}, {5, 2, "CARI", "1", 999},     {6, 4, "KURSIYER", "1", 500},
-            {7, 5, "KURSIYER", "1", 100},
-        };
-        for (const auto& [kod, sahip, tip, taraf, tutar] : hareketler)
-            k << U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
-                   "VALUES (%1, %2, '%3', '%4', %5)")
-                     .arg(kod)
-                     .arg(sahip)
-                     .arg(U(tip), U(taraf))
-                     .arg(tutar);
-        // key, student, number, total, VAT included, name, surname
-        const std::tuple<int, int, const char*, double, const char*> faturalar[] = {
-            {10, 1, "A00007", 350, "1"}, {11, 1, "A000071", 250, "0"}, {12, 3, "B1", 200, "0"},
-            {13, 4, "B2", 500, "1"},
-        };
-        for (const auto& [kod, ogrenci, no, tutar, dahil] : faturalar)
-            k << U("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO, TOPLAMTUTAR, KDVDAHIL, ADI, SOYADI) "
-                   "SELECT %1, %2, '%3', %4, '%5', ADI, SOYADI FROM OGRENCI WHERE BLOGRKODU=%2")
-                     .arg(kod)
-                     .arg(ogrenci)
-                     .arg(U(no))
-                     .arg(tutar)
-                     .arg(U(dahil));
-        platform::db::testing::runCommitted(scratch.params(), k);
+        platform::db::testing::runCommitted(scratch.params(), faturaOrnekleri());
     }
 
     // Each row as its numeric columns joined by ":", in the select's order.
