@@ -511,6 +511,8 @@ void TF_CariHarRapF::FormShow()
 {
     PageControl1->setCurrentIndex(0);
     if (D_Genel) {
+        if (!D_Genel->CariGrup_Ds.isActive())
+            D_Genel->CariGrup_Ds.open();
         kurs::ui::ComboDoldur(D_Genel->CariGrup_Ds, QStringLiteral("GRUPADI"), ComboBoxGrup);
         ComboKASA->clear();
         ComboKASA->addItem(QStringLiteral(" "));

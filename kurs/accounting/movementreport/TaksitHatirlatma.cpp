@@ -36,7 +36,7 @@ bool TaksitHatirlat(QWidget* parent, const QDate& bugun, int gunOnce)
         return false;
     form.filtreyiKoru();
     kurs::ui::FormuHazirla(&form);
-    form.showModal();
+    platform::ui::dialogPresenter().execModal(form);
     return true;
 }
 

@@ -164,9 +164,9 @@ TEST(HareketRaporuSorgusu, CreditSideOfUnpaidDebtsSwapsTheOwnerTotals)
     ASSERT_EQ(k.size(), 3);
     const QString alacakOnce = k[2];
     EXPECT_TRUE(alacakOnce.startsWith(QStringLiteral("AND (SELECT (SUM(IIF(COALESCE(TUTARTURU,'-1')= '0'")))
-        << alacakOnce;
-    EXPECT_TRUE(alacakOnce.contains(QStringLiteral(") - (SELECT (SUM(IIF(COALESCE(TUTARTURU,'-1')= '1'"))) << alacakOnce;
-    EXPECT_TRUE(alacakOnce.endsWith(QStringLiteral(" > 0"))) << alacakOnce;
+        << alacakOnce.toStdString();
+    EXPECT_TRUE(alacakOnce.contains(QStringLiteral(") - (SELECT (SUM(IIF(COALESCE(TUTARTURU,'-1')= '1'"))) << alacakOnce.toStdString();
+    EXPECT_TRUE(alacakOnce.endsWith(QStringLiteral(" > 0"))) << alacakOnce.toStdString();
 }
 
 // The list total takes the listed rows' conditions and date range; the

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QSet>
 
@@ -14,6 +15,7 @@
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/lists/FiltreKutulari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -135,6 +137,7 @@ class HareketRaporuTest : public ::testing::Test {
     platform::db::testing::ScratchDatabase scratch;
     std::unique_ptr<kurs::data::TD_Genel> modul;
     ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
 };
 
 // The rows listed, the list total, the carried-over total and their sum, for
@@ -285,7 +288,7 @@ TEST_F(HareketRaporuTest, ReminderFindsTheInstalmentsDueWithinTheDays)
 }
 
 // "Toplu SMS" hands over every listed student's key once: accounts and the
-// cash box stay out, and so do students the list leaves out.
+// cash box stay out, and so does a deleted student the list leaves out.
 TEST_F(HareketRaporuTest, BulkSmsGetsEveryListedStudentOnce)
 {
     QList<qint64> alinan;
@@ -297,7 +300,7 @@ TEST_F(HareketRaporuTest, BulkSmsGetsEveryListedStudentOnce)
     form.CheckKaydiSilindi->setChecked(true);
     form.IQGrapFiltreleClick();
     form.TopluSmsClick();
-    EXPECT_EQ(alinan, (QList<qint64>{7}));
+    EXPECT_EQ(alinan, (QList<qint64>{7, 9}));
 }
 
 } // namespace
