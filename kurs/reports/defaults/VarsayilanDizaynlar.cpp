@@ -592,6 +592,16 @@ Design devamListesi()
                   s("DEVAM_DURUMU", u"Devam Durumu", 90)});
 }
 
+// The movement report's list: each listed movement with its owner, side and amount.
+Design cariHareketleri()
+{
+    return liste(u"Cari/Öğrenci Hareket Raporu", QStringLiteral("CARIOGRHR"),
+                 {s("BLODEMEKODU", u"Kodu", 15), s("TARIH", u"Tarih", 20), s("ADISOYADI", u"Adı Soyadı", 45),
+                  s("UNVANI", u"Ünvanı", 40), s("ISLEMTURU", u"İşlem Türü", 25), s("VADE", u"Vade", 20),
+                  s("ACIKLAMA", u"Açıklama", 50), s("TUTARTURUSTR", u"B/A", 12), s("TUTAR", u"Tutar", 25)},
+                 true);
+}
+
 // A note series: each note is its own region of a page, three to a page,
 // with its number, due date and amount in the head, the legal wording with
 // the wording choices, the creditor and the court in their places, the
@@ -724,6 +734,7 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("OgrencıKontenjanListesi.arp"), yer({"K_GrupF_ToolButton3"}),
          &ogrenciKontenjanListesi},
         {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
+        {QStringLiteral("A_CariHr.arp"), yer({"F_CariHarRapF_ToolButtonYazdir"}), &cariHareketleri},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
     };

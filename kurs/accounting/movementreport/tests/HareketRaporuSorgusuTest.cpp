@@ -21,7 +21,7 @@ const QString kBas3 = QStringLiteral(" WHERE ODEME.BLODEMEKODU > 0");
 const QString kSira = QStringLiteral("ORDER BY ODEME.BLODEMEKODU");
 
 // The owner's balance condition of the unpaid-debts kind, written out from
-// the requirement: the owner's whole debit minus credit total over the rows
+// the report's rules: the owner's whole debit minus credit total over the rows
 // of the same key AND the same kind.
 const QString kBorcluSahip = QStringLiteral(
     "AND (SELECT (SUM(IIF(COALESCE(TUTARTURU,'-1')= '1',COALESCE(TUTAR,0),0)))AS BORC FROM ODEME OD WHERE "
@@ -32,7 +32,7 @@ const QString kBorcluSahip = QStringLiteral(
 } // namespace
 
 // Each filter alone and in combination adds exactly its lines, in the
-// requirement's order, between the head and the order.
+// report's order, between the head and the order.
 TEST(HareketRaporuSorgusu, EachFilterAddsItsLinesInOrder)
 {
     const struct {

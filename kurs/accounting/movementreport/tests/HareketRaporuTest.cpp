@@ -142,7 +142,7 @@ class HareketRaporuTest : public ::testing::Test {
 
 // The rows listed, the list total, the carried-over total and their sum, for
 // several filters and sorts, against the seeded rows picked by the
-// requirement's rules.
+// report's rules.
 TEST_F(HareketRaporuTest, TotalsAreSumsOfTheRowsTheFiltersSelect)
 {
     using Secici = std::function<bool(const Hareket&)>;

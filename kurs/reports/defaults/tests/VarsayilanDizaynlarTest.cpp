@@ -78,6 +78,15 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
                                                     "YOKLAMATARIH8"));
     } else if (form == QLatin1String("K_DevamsizlikF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
+    } else if (form == QLatin1String("F_CariHarRapF")) {
+        // The movement report's list and its totals row.
+        v.insert(QStringLiteral("CARIOGRHR"),
+                 alanlar("BLODEMEKODU BLCARIKODU OZELKODU TARIH VADE EVRAKNO ACIKLAMA ISLEMTURU TUTARTURU TUTAR ADI "
+                         "SOYADI KARTTIPI CARIOZELKODU CARIGRUBU KURSIYERDONEMI KAYITTARIHI UNVANI TUTARTURUSTR "
+                         "ADISOYADI TELEFON CEPTEL KASA_ADI DONEMI_STR"));
+        v.insert(QStringLiteral("CARIOGRHRALT"),
+                 alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR USTTOPLAMBORC "
+                         "USTTOPLAMALACAK USTTOPLAMBAKIYE USTTOPLAMBTR"));
     } else if (yer == QLatin1String("senet")) {
         // The note form's print table.
         v.insert(
