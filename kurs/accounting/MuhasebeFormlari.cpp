@@ -17,6 +17,7 @@
 #include "kurs/accounting/invoicelists/TF_FaturaF.h"
 #include "kurs/accounting/invoicelists/TK_TopluFaturaF.h"
 #include "kurs/accounting/invoices/TK_FaturaF.h"
+#include "kurs/accounting/movementreport/TF_CariHarRapF.h"
 #include "kurs/accounting/notes/TK_SeriSenetF.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
@@ -69,6 +70,7 @@ const QHash<QString, Gosterici>& formlar()
         {QStringLiteral("TK_YTLCeviriF"), modal<balances::TK_YTLCeviriF>},
         {QStringLiteral("TF_KasaRapF"), KasaRaporuGoster},
         {QStringLiteral("TF_IslemTuruF"), [](QWidget* p) { kurs::ui::FormuModalGoster(typereport::F_IslemTuruF, p); }},
+        {QStringLiteral("TF_CariHarRapF"), modal<movementreport::TF_CariHarRapF>},
     };
     return tablo;
 }

@@ -1,5 +1,7 @@
 #include "kurs/shell/AnaF.h"
 
+#include "kurs/accounting/movementreport/TaksitHatirlatma.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -582,6 +584,10 @@ void TAnaF::FormActivate()
     ctx.IlkAcilis = false;
     if (TreeView1->topLevelItemCount() > 0)
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    // The debts due within the settings' days, when the settings ask for the reminder.
+    const auto hatirlatma = kurs::accounting::movementreport::hatirlatmaAyari();
+    if (hatirlatma.etkin)
+        kurs::accounting::movementreport::TaksitHatirlat(this, QDate::currentDate(), hatirlatma.gunOnce);
 }
 
 kurs::data::DatabaseConnection& TAnaF::mainConnection()

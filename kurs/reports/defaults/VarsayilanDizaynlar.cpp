@@ -662,6 +662,14 @@ Design gunlukKasa()
 Design genelKasa()
 {
     return kasaRaporu(u"Genel Kasa Raporu");
+// The movement report's list: each listed movement with its owner, side and amount.
+Design cariHareketleri()
+{
+    return liste(u"Cari/Öğrenci Hareket Raporu", QStringLiteral("CARIOGRHR"),
+                 {s("BLODEMEKODU", u"Kodu", 15), s("TARIH", u"Tarih", 20), s("ADISOYADI", u"Adı Soyadı", 45),
+                  s("UNVANI", u"Ünvanı", 40), s("ISLEMTURU", u"İşlem Türü", 25), s("VADE", u"Vade", 20),
+                  s("ACIKLAMA", u"Açıklama", 50), s("TUTARTURUSTR", u"B/A", 12), s("TUTAR", u"Tutar", 25)},
+                 true);
 }
 
 // A note series: each note is its own region of a page, three to a page,
@@ -855,6 +863,7 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("A_FaturaYaz.arp"), yer({"F_OgrenciBakiyeF_FaturaYaz"}), &faturaTakip},
         {QStringLiteral("A_KasaGun.arp"), yer({"F_KasaRapF_ToolButtonYazdir"}), &gunlukKasa},
         {QStringLiteral("A_KasaGenel.arp"), yer({"F_KasaRapF_ToolButton1"}), &genelKasa},
+        {QStringLiteral("A_CariHr.arp"), yer({"F_CariHarRapF_ToolButtonYazdir"}), &cariHareketleri},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},
         {QStringLiteral("A_CariBakiye.arp"), yer({"F_CariBakiyeF_ToolButtonYazdir"}), &cariBakiye},

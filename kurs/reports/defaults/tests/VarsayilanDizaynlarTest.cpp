@@ -97,6 +97,15 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
                          "KARTTIPI CARIOZELKODU CARIGRUBU KURSIYERDONEMI KAYITTARIHI UNVANI TUTARTURUSTR ADISOYADI "
                          "KASA_ADI"));
         v.insert(QStringLiteral("KASAHRALT"), alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR"));
+    } else if (form == QLatin1String("F_CariHarRapF")) {
+        // The movement report's list and its totals row.
+        v.insert(QStringLiteral("CARIOGRHR"),
+                 alanlar("BLODEMEKODU BLCARIKODU OZELKODU TARIH VADE EVRAKNO ACIKLAMA ISLEMTURU TUTARTURU TUTAR ADI "
+                         "SOYADI KARTTIPI CARIOZELKODU CARIGRUBU KURSIYERDONEMI KAYITTARIHI UNVANI TUTARTURUSTR "
+                         "ADISOYADI TELEFON CEPTEL KASA_ADI DONEMI_STR"));
+        v.insert(QStringLiteral("CARIOGRHRALT"),
+                 alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR USTTOPLAMBORC "
+                         "USTTOPLAMALACAK USTTOPLAMBAKIYE USTTOPLAMBTR"));
     } else if (yer == QLatin1String("senet")) {
         // The note form's print table.
         v.insert(
