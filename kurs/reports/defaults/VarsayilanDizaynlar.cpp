@@ -662,6 +662,8 @@ Design gunlukKasa()
 Design genelKasa()
 {
     return kasaRaporu(u"Genel Kasa Raporu");
+}
+
 // The movement report's list: each listed movement with its owner, side and amount.
 Design cariHareketleri()
 {
