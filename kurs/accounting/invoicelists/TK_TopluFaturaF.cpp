@@ -472,7 +472,7 @@ void TK_TopluFaturaF::YazdirClick()
         return;
     }
     if (D_Genel)
-        kdvDokumunuYaz(*D_Genel, *QFaturaDetay);
+        yazdirmaDegerleriniYaz(*D_Genel, *Fatura_Q, *QFaturaDetay);
     kurs::components::YazdirMenusunuAc(ToolButtonYazdir, QStringLiteral("K_TopluFaturaF_ToolButtonYazdir"));
 }
 
