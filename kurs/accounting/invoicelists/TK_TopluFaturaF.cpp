@@ -442,6 +442,13 @@ const platform::db::AbstractDataSet* TK_TopluFaturaF::ogrenciler() const
     return Ogrenci_Q;
 }
 
+std::optional<double> TK_TopluFaturaF::kesilmesiGereken() const
+{
+    if (!Ogrenci_Q->isActive() || Ogrenci_Q->isEmpty())
+        return std::nullopt;
+    return Ogrenci_Q->field(QStringLiteral("KESILMESI_GEREKEN"))->asFloat();
+}
+
 void TK_TopluFaturaF::ToolButton1Click()
 {
     if (!kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_FATURAEKLE"))) {

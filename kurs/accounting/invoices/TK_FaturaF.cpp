@@ -279,8 +279,14 @@ void TK_FaturaF::btnStokEkleClick()
             for (const char* alan : {"STOKADI", "BIRIMI", "KDV_ORAN"})
                 t.setFieldValue(QLatin1String(alan), stok.fieldValue(QLatin1String(alan)));
             t.setFieldValue(QStringLiteral("MIKTAR"), 1);
-            // An item without a real price starts at 1, so the line computes.
-            const double fiyat = stok.field(QStringLiteral("BIRIM_FIYAT"))->asFloat();
+            // While the bulk invoices are open the line bills what the
+            // chosen student is still to be invoiced; a price of 1 or less
+            // starts at 1, so the line computes.
+            double fiyat = stok.field(QStringLiteral("BIRIM_FIYAT"))->asFloat();
+            if (const auto* toplu = platform::ui::OpenFormRegistry::find<kurs::data::TopluFaturaFormu>(
+                    kurs::data::kTopluFaturaFormu))
+                if (const std::optional<double> tutar = toplu->kesilmesiGereken())
+                    fiyat = *tutar;
             t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), fiyat <= 1 ? 1.0 : fiyat);
             t.setFieldValue(QStringLiteral("ISK_ORAN"), 0);
         }

@@ -82,19 +82,10 @@ void sahibiYaz(TD_Genel& m, AbstractDataSet& ds, HareketSahibi sahip)
         ds.setFieldValue(QLatin1String(hedef), metin(kaynak, alan).left(boy));
     };
     switch (sahip) {
-    case HareketSahibi::Kursiyer: {
-        const AbstractDataSet& o = m.Ogrenci_Ds;
-        if (!o.isActive() || o.isEmpty())
-            return;
-        ds.setFieldValue(QStringLiteral("BLCARIKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat());
-        kopyala(o, "ADI", "ADI", 20);
-        kopyala(o, "SOYADI", "SOYADI", 20);
-        ds.setFieldValue(QStringLiteral("KAYITTARIHI"), o.fieldValue(QStringLiteral("KAYITTARIHI")));
-        kopyala(o, "KURSIYERDONEMI", "SINIFI", 15);
-        kopyala(o, "TELEFON", "EVTEL", 20);
-        kopyala(o, "CEPTEL", "CEPTEL", 15);
+    case HareketSahibi::Kursiyer:
+        for (const auto& [alan, deger] : OgrenciHareketAlanlari(m.Ogrenci_Ds))
+            ds.setFieldValue(alan, deger);
         return;
-    }
     case HareketSahibi::Cari: {
         const AbstractDataSet& c = m.Cari_Ds;
         if (!c.isActive() || c.isEmpty())
@@ -211,6 +202,21 @@ QString KartTipi(HareketSahibi sahip)
         return QStringLiteral("KASA");
     }
     return {};
+}
+
+QList<std::pair<QString, QVariant>> OgrenciHareketAlanlari(const AbstractDataSet& o)
+{
+    if (!o.isActive() || o.isEmpty())
+        return {};
+    const auto kirp = [&o](const char* alan, int boy) { return QVariant(metin(o, alan).left(boy)); };
+    return {{QStringLiteral("KARTTIPI"), KartTipi(HareketSahibi::Kursiyer)},
+            {QStringLiteral("BLCARIKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat()},
+            {QStringLiteral("ADI"), kirp("ADI", 20)},
+            {QStringLiteral("SOYADI"), kirp("SOYADI", 20)},
+            {QStringLiteral("KAYITTARIHI"), o.fieldValue(QStringLiteral("KAYITTARIHI"))},
+            {QStringLiteral("SINIFI"), kirp("KURSIYERDONEMI", 15)},
+            {QStringLiteral("EVTEL"), kirp("TELEFON", 20)},
+            {QStringLiteral("CEPTEL"), kirp("CEPTEL", 15)}};
 }
 
 std::optional<HareketSahibi> HareketSahibiSec(const HareketBaglami& b)
