@@ -59,9 +59,13 @@ qint64 acikFaturaninOgrencisi(kurs::data::TD_Genel& m, QList<kurs::accounting::A
     platform::db::DataSet ogrenci(m.Kurs_Tr);
     ogrenci.setSql(QStringList{QStringLiteral("SELECT * FROM OGRENCI WHERE BLOGRKODU = %1").arg(anahtar)});
     ogrenci.open();
+    // The rows are added among the student's own movements.
+    kurs::data::TabloAc(m.Odeme_Ds, QStringLiteral("ODEME"),
+                        QStringLiteral("BLCARIKODU = %1 AND KARTTIPI = 'KURSIYER'").arg(anahtar));
     sahip.clear();
     for (const auto& [alan, deger] : kurs::data::OgrenciHareketAlanlari(ogrenci))
-        sahip << kurs::accounting::AlanDegeri{alan, deger};
+        if (m.Odeme_Ds.findField(alan))
+            sahip << kurs::accounting::AlanDegeri{alan, deger};
     return sahip.isEmpty() ? 0 : anahtar;
 }
 
@@ -356,10 +360,6 @@ void TK_TaksitF::BitBtn1Click()
         reddet(*sonuc.red);
         return;
     }
-    // Without the card the rows are added among the invoice student's own movements.
-    if (faturaOgrencisi > 0)
-        kurs::data::TabloAc(kurs::data::D_Genel->Odeme_Ds, QStringLiteral("ODEME"),
-                            QStringLiteral("BLCARIKODU = %1 AND KARTTIPI = 'KURSIYER'").arg(faturaOgrencisi));
     QList<qint64> eklenenler;
     try {
         eklenenler = HareketPlaniniUygula(*kurs::data::D_Genel, sonuc.plan);

@@ -84,7 +84,8 @@ void sahibiYaz(TD_Genel& m, AbstractDataSet& ds, HareketSahibi sahip)
     switch (sahip) {
     case HareketSahibi::Kursiyer:
         for (const auto& [alan, deger] : OgrenciHareketAlanlari(m.Ogrenci_Ds))
-            ds.setFieldValue(alan, deger);
+            if (ds.findField(alan))
+                ds.setFieldValue(alan, deger);
         return;
     case HareketSahibi::Cari: {
         const AbstractDataSet& c = m.Cari_Ds;
@@ -208,7 +209,11 @@ QList<std::pair<QString, QVariant>> OgrenciHareketAlanlari(const AbstractDataSet
 {
     if (!o.isActive() || o.isEmpty())
         return {};
-    const auto kirp = [&o](const char* alan, int boy) { return QVariant(metin(o, alan).left(boy)); };
+    // A column the student's select lacks leaves the movement's column empty.
+    const auto kirp = [&o](const char* alan, int boy) {
+        const platform::db::Field* f = o.findField(QLatin1String(alan));
+        return QVariant(f ? f->asString().left(boy) : QString());
+    };
     return {{QStringLiteral("KARTTIPI"), KartTipi(HareketSahibi::Kursiyer)},
             {QStringLiteral("BLCARIKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat()},
             {QStringLiteral("ADI"), kirp("ADI", 20)},

@@ -374,9 +374,11 @@ TEST(VarsayilanDizaynlar, AnInvoicePrintsItsLinesTheBreakdownOfEveryRateAndTheTo
                                         QStringLiteral("FT000042"), U("Ayşe Kaya"), U("Başarı Kursu"), sozler,
                                         QStringLiteral("290,00")})
             EXPECT_EQ(metinler.count(beklenen), 1) << beklenen.toStdString();
-        for (const engine::DisplayItem* m : r.pages[0].texts())
-            if (m->text.contains(QStringLiteral("% 18")) || m->text.contains(QStringLiteral("9,90")))
+        for (const engine::DisplayItem* m : r.pages[0].texts()) {
+            if (m->text.contains(QStringLiteral("% 18")) || m->text.contains(QStringLiteral("9,90"))) {
                 EXPECT_TRUE(tamGorunur(*m)) << m->text.toStdString();
+            }
+        }
     }
 }
 
