@@ -219,8 +219,8 @@ QList<std::pair<QString, QVariant>> OgrenciHareketAlanlari(const AbstractDataSet
             {QStringLiteral("ADI"), kirp("ADI", 20)},
             {QStringLiteral("SOYADI"), kirp("SOYADI", 20)},
             {QStringLiteral("KAYITTARIHI"), o.fieldValue(QStringLiteral("KAYITTARIHI"))},
-            {QStringLiteral("SINIFI"), kirp("KURSIYERDONEMI", 15)},
-            {QStringLiteral("EVTEL"), kirp("TELEFON", 20)},
+            {QStringLiteral("KURSIYERDONEMI"), kirp("SINIFI", 15)},
+            {QStringLiteral("TELEFON"), kirp("EVTEL", 20)},
             {QStringLiteral("CEPTEL"), kirp("CEPTEL", 15)}};
 }
 

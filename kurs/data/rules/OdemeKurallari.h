@@ -38,8 +38,8 @@ std::optional<HareketSahibi> HareketSahibiSec(const HareketBaglami& b);
 
 // The columns a student's movement takes from the student's row (OGRENCI):
 // KARTTIPI "KURSIYER", BLCARIKODU the student's key, the names, the
-// registration date, the class and the phones, each cut to the movement's
-// column. Nothing from a closed or empty data set.
+// registration date, the class (as KURSIYERDONEMI) and the phones, each cut
+// to the movement's column. Nothing from a closed or empty data set.
 QList<std::pair<QString, QVariant>> OgrenciHareketAlanlari(const platform::db::AbstractDataSet& ogrenci);
 
 // The creating form names the owner of the movements it posts from now on
