@@ -358,10 +358,13 @@ QStringList defaultReportFieldList()
         {"FATURA", "Fatura", "FATURA", "Fatura",
          "FAT_NO=Fatura No;TARIH=Tarih;UNVANI=Ünvanı;ADRES=Adres;VERGIDAIRESI=Vergi Dairesi;VERGINO=Vergi No;"
          "ARATOPLAM=Ara Toplam;KDVTOPLAM=KDV Toplamı;ISKTOPLAM=İskonto Toplamı;TOPLAMTUTAR=Toplam Tutar;"
-         "ACIKLAMA=Açıklama"},
+         "ACIKLAMA=Açıklama;FATURANO=Fatura Numarası;FATURATARIHI=Fatura Tarihi;VADESI=Vadesi;"
+         "ADISOYADI=Adı Soyadı;TICARIUNVAN=Ticari Ünvanı;VATRAPONO=T.C. Kimlik No;VERGIDAIRE=Vergi Dairesi Adı;"
+         "KDVTOPLAMI=KDV Toplam Tutarı"},
         {"FATURA", "Fatura", "FATURADETAY", "Fatura Kalemleri",
          "STOKADI=Kalem Adı;MIKTAR=Miktar;BIRIMI=Birimi;BIRIM_FIYAT=Birim Fiyat;ARA_TUTAR=Ara Tutar;"
-         "KDV_ORAN=KDV Oranı;KDV_TUTAR=KDV Tutarı;ISK_ORAN=İskonto Oranı;ISK_TUTAR=İskonto Tutarı"},
+         "KDV_ORAN=KDV Oranı;KDV_TUTAR=KDV Tutarı;ISK_ORAN=İskonto Oranı;ISK_TUTAR=İskonto Tutarı;"
+         "TOPLAM_TUTAR=Toplam Tutar"},
         {"FATURA", "Fatura", "KDVDETAY", "KDV Dökümü",
          "KDVORANI=KDV Oranları;KDVMATRAHI=KDV Matrahları;HESAPLANANKDV=Hesaplanan KDV"},
         {"FATURA", "Fatura", "FATURADG", "Fatura Özel Değerleri", "YAZIILE=Toplam (Yazıyla)"},

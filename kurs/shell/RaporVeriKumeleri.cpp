@@ -76,6 +76,8 @@ const Satir kSatirlar[] = {
     {"KDVDETAY", "TF_FaturaF", nullptr, M, "RxFaturaOzel"},
     {"KDVDETAY", "TK_TopluFaturaF", nullptr, M, "RxFaturaOzel"},
     {"FATURADG", "TK_FaturaF", nullptr, M, "Rx_T"},
+    {"FATURADG", "TF_FaturaF", nullptr, M, "Rx_T"},
+    {"FATURADG", "TK_TopluFaturaF", nullptr, M, "Rx_T"},
     {"DERSPRG", "TK_GrupF", nullptr, F, "RX_DersPRG"},
     {"DEVAMSIZLIK", "TF_DevamsizlikF", nullptr, M, "Devamsizlik_Ds"},
     {"DEVAMSIZLIK", "TK_DevamsizlikF", nullptr, M, "Devamsizlik_Ds"},

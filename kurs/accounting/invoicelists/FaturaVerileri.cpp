@@ -4,6 +4,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/rules/FaturaHesap.h"
+#include "kurs/data/rules/FaturaKurallari.h"
 #include "kurs/lists/SatirDegisimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -95,6 +96,12 @@ void faturaSatirlariniAc(platform::db::DataSet& satirlar, qint64 fatura)
         return;
     satirlar.setSql(faturaninSatirlari(fatura));
     satirlar.open();
+}
+
+void yazdirmaDegerleriniYaz(kurs::data::TD_Genel& m, const AbstractDataSet& fatura, AbstractDataSet& satirlar)
+{
+    kdvDokumunuYaz(m, satirlar);
+    kurs::data::FaturaYazisiniYaz(m, sayi(fatura, "TOPLAMTUTAR"));
 }
 
 void kdvDokumunuYaz(kurs::data::TD_Genel& m, AbstractDataSet& satirlar)

@@ -37,6 +37,11 @@ void faturaSatirlariniAc(platform::db::DataSet& satirlar, qint64 fatura);
 // per rate, into the module's RxKDV and RxFaturaOzel.
 void kdvDokumunuYaz(kurs::data::TD_Genel& m, platform::db::AbstractDataSet& satirlar);
 
+// What an invoice print reads besides the invoice and its lines: the VAT
+// breakdown of the lines and the current invoice's total in words (Rx_T).
+void yazdirmaDegerleriniYaz(kurs::data::TD_Genel& m, const platform::db::AbstractDataSet& fatura,
+                            platform::db::AbstractDataSet& satirlar);
+
 // The key of the current row of an open data set; 0 without one.
 qint64 anahtar(const platform::db::AbstractDataSet& ds, const QString& alan);
 

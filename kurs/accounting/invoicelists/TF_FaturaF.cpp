@@ -329,8 +329,11 @@ bool TF_FaturaF::yazdirilacakVar()
 
 void TF_FaturaF::ToolButtonYAZDIRClick()
 {
-    if (yazdirilacakVar())
-        kurs::components::YazdirMenusunuAc(ToolButtonYAZDIR, QStringLiteral("F_FaturaF_ToolButtonYAZDIR"));
+    if (!yazdirilacakVar())
+        return;
+    if (D_Genel)
+        yazdirmaDegerleriniYaz(*D_Genel, *Fatura_Q, *QFaturaDetay);
+    kurs::components::YazdirMenusunuAc(ToolButtonYAZDIR, QStringLiteral("F_FaturaF_ToolButtonYAZDIR"));
 }
 
 void TF_FaturaF::ToolButtonYazdirYeniClick()
@@ -338,7 +341,7 @@ void TF_FaturaF::ToolButtonYazdirYeniClick()
     if (!yazdirilacakVar())
         return;
     if (D_Genel)
-        kdvDokumunuYaz(*D_Genel, *QFaturaDetay);
+        yazdirmaDegerleriniYaz(*D_Genel, *Fatura_Q, *QFaturaDetay);
     kurs::components::YazdirMenusunuAc(ToolButtonYazdirYeni, QStringLiteral("F_FaturaF_ToolButtonYazdirYeni"));
 }
 

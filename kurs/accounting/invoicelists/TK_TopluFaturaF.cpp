@@ -442,6 +442,13 @@ const platform::db::AbstractDataSet* TK_TopluFaturaF::ogrenciler() const
     return Ogrenci_Q;
 }
 
+std::optional<double> TK_TopluFaturaF::kesilmesiGereken() const
+{
+    if (!Ogrenci_Q->isActive() || Ogrenci_Q->isEmpty())
+        return std::nullopt;
+    return Ogrenci_Q->field(QStringLiteral("KESILMESI_GEREKEN"))->asFloat();
+}
+
 void TK_TopluFaturaF::ToolButton1Click()
 {
     if (!kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_FATURAEKLE"))) {
@@ -472,7 +479,7 @@ void TK_TopluFaturaF::YazdirClick()
         return;
     }
     if (D_Genel)
-        kdvDokumunuYaz(*D_Genel, *QFaturaDetay);
+        yazdirmaDegerleriniYaz(*D_Genel, *Fatura_Q, *QFaturaDetay);
     kurs::components::YazdirMenusunuAc(ToolButtonYazdir, QStringLiteral("K_TopluFaturaF_ToolButtonYazdir"));
 }
 

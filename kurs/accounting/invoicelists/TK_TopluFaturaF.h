@@ -97,6 +97,7 @@ class TK_TopluFaturaF : public kurs::lists::TListeFormu, public kurs::data::Topl
     void YazdirClick() override;
 
     const platform::db::AbstractDataSet* ogrenciler() const override;
+    std::optional<double> kesilmesiGereken() const override;
 
   protected:
     void FormShow() override;

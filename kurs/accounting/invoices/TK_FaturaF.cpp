@@ -127,10 +127,10 @@ TK_FaturaF::TK_FaturaF(QWidget* parent)
             guarded(&TK_FaturaF::ToolButtonTaksitlendirClick));
     connect(ToolButtonYaz, &QAbstractButton::clicked, this, guarded(&TK_FaturaF::ToolButtonYazClick));
     ToolButtonYazYeni->installEventFilter(this);
-    connect(Ozryaz, &QAction::triggered, this, [this] { OzelRaporCalistir(true, false); });
-    connect(OzrOnizle, &QAction::triggered, this, [this] { OzelRaporCalistir(false, false); });
-    connect(OzrListe, &QAction::triggered, this, [this] { OzelRaporCalistir(false, true); });
-    connect(OzrAyarlar, &QAction::triggered, this, [this] { OzelRaporCalistir(false, true); });
+    connect(Ozryaz, &QAction::triggered, this, &TK_FaturaF::OzryazClick);
+    connect(OzrOnizle, &QAction::triggered, this, &TK_FaturaF::OzrOnizleClick);
+    connect(OzrListe, &QAction::triggered, this, &TK_FaturaF::OzrListeClick);
+    connect(OzrAyarlar, &QAction::triggered, this, &TK_FaturaF::OzrAyarlarClick);
 
     // Quantity and price count once their edit has written them; the rates
     // as they are typed (the rules read the two rate edits).
@@ -173,26 +173,7 @@ std::optional<QString> TK_FaturaF::iskontoOraniMetni() const
 
 void TK_FaturaF::OzelDegerYukle()
 {
-    kurs::data::TD_Genel& m = *D_Genel;
-    const platform::db::DataSet& ayar = m.Ayar_Ds;
-    const bool ayarVar = ayar.isActive() && !ayar.isEmpty();
-    const auto ayarMetni = [&](const char* alan) {
-        return ayarVar ? ayar.field(QLatin1String(alan))->asString() : QString();
-    };
-    const int hassasiyet = ayarVar ? ayar.field(QStringLiteral("HASSASIYET"))->asInteger() : 2;
-    const int paraOran = ayarVar ? ayar.field(QStringLiteral("PARAORAN"))->asInteger() : 1;
-    const int basamak = hassasiyet == 0 ? 0 : paraOran + 1;
-    platform::db::MemoryTable& t = m.Rx_T;
-    if (!t.isActive())
-        t.open();
-    if (t.isEmpty())
-        t.append();
-    else
-        t.edit();
-    t.setFieldValue(QStringLiteral("YAZIILE"),
-                    kurs::data::TutarYaziyla(ayarMetni("PARASIMGE"), ayarMetni("PARAKUCUKSIMGE"), basamak,
-                                             sayiAlani(m.Fatura_Ds, "TOPLAMTUTAR")));
-    t.post();
+    kurs::data::FaturaYazisiniYaz(*D_Genel, sayiAlani(D_Genel->Fatura_Ds, "TOPLAMTUTAR"));
 }
 
 bool TK_FaturaF::baslikDuzenlemede() const
@@ -298,8 +279,14 @@ void TK_FaturaF::btnStokEkleClick()
             for (const char* alan : {"STOKADI", "BIRIMI", "KDV_ORAN"})
                 t.setFieldValue(QLatin1String(alan), stok.fieldValue(QLatin1String(alan)));
             t.setFieldValue(QStringLiteral("MIKTAR"), 1);
-            // An item without a real price starts at 1, so the line computes.
-            const double fiyat = stok.field(QStringLiteral("BIRIM_FIYAT"))->asFloat();
+            // While the bulk invoices are open the line bills what the
+            // chosen student is still to be invoiced; a price of 1 or less
+            // starts at 1, so the line computes.
+            double fiyat = stok.field(QStringLiteral("BIRIM_FIYAT"))->asFloat();
+            if (const auto* toplu = platform::ui::OpenFormRegistry::find<kurs::data::TopluFaturaFormu>(
+                    kurs::data::kTopluFaturaFormu))
+                if (const std::optional<double> tutar = toplu->kesilmesiGereken())
+                    fiyat = *tutar;
             t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), fiyat <= 1 ? 1.0 : fiyat);
             t.setFieldValue(QStringLiteral("ISK_ORAN"), 0);
         }
@@ -409,6 +396,26 @@ void TK_FaturaF::ToolButtonYazClick()
     if (BekleyenGiris* giris = odaktakiGiris(this))
         giris->bekleyeniYaz();
     PopupMenu3->popup(ToolButtonYaz->mapToGlobal(QPoint(0, ToolButtonYaz->height())));
+}
+
+void TK_FaturaF::OzryazClick()
+{
+    OzelRaporCalistir(true, false);
+}
+
+void TK_FaturaF::OzrOnizleClick()
+{
+    OzelRaporCalistir(false, false);
+}
+
+void TK_FaturaF::OzrListeClick()
+{
+    OzelRaporCalistir(false, true);
+}
+
+void TK_FaturaF::OzrAyarlarClick()
+{
+    OzelRaporCalistir(false, true);
 }
 
 void TK_FaturaF::OzelRaporCalistir(bool yazdir, bool sec)

@@ -106,7 +106,13 @@ class TK_FaturaF : public kurs::forms::TKayitKartiF, public kurs::data::FaturaFo
     void ToolButtonTaksitlendirClick();
     void ToolButtonYazClick();
     void ToolButtonYazYeniMouseDown();
-    // The items of the form's print menu: print, preview, choose from the list, settings.
+    // The items of the form's print menu: print the list's default custom
+    // layout, preview it, choose from the list, settings. The invoice list's
+    // bulk print calls "OzryazClick" by name on its unshown invoice form.
+    Q_INVOKABLE void OzryazClick();
+    Q_INVOKABLE void OzrOnizleClick();
+    Q_INVOKABLE void OzrListeClick();
+    Q_INVOKABLE void OzrAyarlarClick();
     void OzelRaporCalistir(bool yazdir, bool sec);
 
     // The main form's custom report chooser (list file, print at once,

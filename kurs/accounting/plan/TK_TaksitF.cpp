@@ -23,7 +23,9 @@
 #include "kurs/data/openforms/SenetFormu.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/rules/FaturaKurallari.h"
+#include "kurs/data/rules/OdemeKurallari.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
@@ -42,6 +44,30 @@ using platform::ui::OpenFormRegistry;
 TK_TaksitF* K_TaksitF = nullptr;
 
 namespace {
+
+// The student of the invoice being edited when the invoice form is open
+// (with no student card): the key, and the owner's columns of the rows from
+// the student's stored row; 0 when there is no such student.
+qint64 acikFaturaninOgrencisi(kurs::data::TD_Genel& m, QList<kurs::accounting::AlanDegeri>& sahip)
+{
+    const platform::db::DataSet& fatura = m.Fatura_Ds;
+    if (!OpenFormRegistry::isOpen(kurs::data::kFaturaFormu) || !fatura.isActive() || fatura.isEmpty())
+        return 0;
+    const qint64 anahtar = fatura.field(QStringLiteral("BLKRKODU"))->asLargeInt();
+    if (anahtar <= 0)
+        return 0;
+    platform::db::DataSet ogrenci(m.Kurs_Tr);
+    ogrenci.setSql(QStringList{QStringLiteral("SELECT * FROM OGRENCI WHERE BLOGRKODU = %1").arg(anahtar)});
+    ogrenci.open();
+    // The rows are added among the student's own movements.
+    kurs::data::TabloAc(m.Odeme_Ds, QStringLiteral("ODEME"),
+                        QStringLiteral("BLCARIKODU = %1 AND KARTTIPI = 'KURSIYER'").arg(anahtar));
+    sahip.clear();
+    for (const auto& [alan, deger] : kurs::data::OgrenciHareketAlanlari(ogrenci))
+        if (m.Odeme_Ds.findField(alan))
+            sahip << kurs::accounting::AlanDegeri{alan, deger};
+    return sahip.isEmpty() ? 0 : anahtar;
+}
 
 const QString kBolum = QStringLiteral("K_TaksitF");
 
@@ -320,9 +346,16 @@ void TK_TaksitF::reddet(const PlanReddi& red)
 
 void TK_TaksitF::BitBtn1Click()
 {
-    const TaksitGirdisi g = girdi();
+    TaksitGirdisi g = girdi();
     auto* kart = OpenFormRegistry::find<kurs::data::OgrenciKarti>(kurs::data::kOgrenciKarti);
-    const TaksitPlaniSonucu sonuc = TaksitPlaniHazirla(g, kart && kurs::data::D_Genel);
+    qint64 faturaOgrencisi = 0;
+    if (!kart && kurs::data::D_Genel) {
+        faturaOgrencisi = acikFaturaninOgrencisi(*kurs::data::D_Genel, g.sahip);
+        if (faturaOgrencisi <= 0)
+            g.sahip.clear();
+    }
+    const bool sahipBelli = kurs::data::D_Genel && (kart || !g.sahip.isEmpty());
+    const TaksitPlaniSonucu sonuc = TaksitPlaniHazirla(g, sahipBelli);
     if (sonuc.red) {
         reddet(*sonuc.red);
         return;

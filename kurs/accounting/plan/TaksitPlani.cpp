@@ -128,9 +128,9 @@ QDate TaksitVadesi(const QDate& ilkVade, int sira, int ayAraligi, const VadeKura
     return vade;
 }
 
-TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool ogrenciKartiAcik)
+TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool sahipBelli)
 {
-    if (!ogrenciKartiAcik)
+    if (!sahipBelli)
         return {{}, PlanReddi{kOgrenciKartiYokMesaji}};
     // The step first, then the count, which the split divides by, and the
     // first due date; then what is left for the instalments.
@@ -151,6 +151,8 @@ TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool ogrenciKartiAc
     }
     for (int i = 0; i < bolum.tutarlar.size(); ++i)
         sonuc.plan << taksitSatiri(g, TaksitVadesi(g.ilkVade, i, g.ayAraligi, g.vade), bolum.tutarlar[i]);
+    for (kurs::accounting::HareketDegisikligi& d : sonuc.plan)
+        d.alanlar = g.sahip + d.alanlar;
     return sonuc;
 }
 

@@ -54,6 +54,9 @@ struct TaksitGirdisi {
     QString kasa; // the down payment's cash box
     QDate bugun;
     int ondalik = 2; // money decimals
+    // The owner's columns every movement row is given first; empty: the
+    // movement rules take the open student card's student.
+    QList<kurs::accounting::AlanDegeri> sahip;
 };
 
 // The control a refusal points at.
@@ -83,10 +86,11 @@ struct TaksitPlaniSonucu {
 
 // The movement rows of the plan: the down payment's debit and credit first
 // when there is a down payment, then one open instalment per month. Refused
-// without an open student card (the rows would have no owner), for a step
+// without an owner (the rows would belong to no one), for a step
 // below 1, a count that is not 1 to 12, no first due date, a down payment not
 // below the amount, or a step so large that an instalment would be 0.
-TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool ogrenciKartiAcik);
+// `sahipBelli`: a student card is open or the input names the owner.
+TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool sahipBelli);
 
 struct SenetSatiri {
     int kayitNo = 0;

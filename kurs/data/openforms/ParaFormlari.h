@@ -51,6 +51,9 @@ class TopluFaturaFormu {
     virtual ~TopluFaturaFormu() = default;
     // The form's student rows (with BLOGRKODU); null when it has none.
     virtual const platform::db::AbstractDataSet* ogrenciler() const = 0;
+    // The "Kesilmesi Gereken" amount of the chosen student, the unit price of
+    // a line added to the student's invoice; nothing without a chosen student.
+    virtual std::optional<double> kesilmesiGereken() const = 0;
 };
 
 } // namespace kurs::data

@@ -676,6 +676,28 @@ void FaturaToplamHesapla(TD_Genel& m)
     basligaYaz(m, okunanToplamlar(q));
 }
 
+void FaturaYazisiniYaz(TD_Genel& m, double toplamTutar)
+{
+    const AbstractDataSet& ayar = m.Ayar_Ds;
+    const bool ayarVar = ayar.isActive() && !ayar.isEmpty();
+    const auto ayarMetni = [&](const char* alan) {
+        return ayarVar ? ayar.field(QLatin1String(alan))->asString() : QString();
+    };
+    const int hassasiyet = ayarVar ? ayar.field(QStringLiteral("HASSASIYET"))->asInteger() : 2;
+    const int paraOran = ayarVar ? ayar.field(QStringLiteral("PARAORAN"))->asInteger() : 1;
+    const int basamak = hassasiyet == 0 ? 0 : paraOran + 1;
+    platform::db::MemoryTable& t = m.Rx_T;
+    if (!t.isActive())
+        t.open();
+    if (t.isEmpty())
+        t.append();
+    else
+        t.edit();
+    t.setFieldValue(QStringLiteral("YAZIILE"),
+                    TutarYaziyla(ayarMetni("PARASIMGE"), ayarMetni("PARAKUCUKSIMGE"), basamak, toplamTutar));
+    t.post();
+}
+
 void KdvDokumuHazirla(TD_Genel& m)
 {
     if (!faturaFormu())

@@ -44,6 +44,10 @@ void FaturaSatirlariKaydet(TD_Genel& m);
 // The sums of the invoice's lines into its header (needs no form).
 void FaturaToplamHesapla(TD_Genel& m);
 void KdvDokumuHazirla(TD_Genel& m);
+// The invoice total in words (the settings' currency words, as many fraction
+// digits as the money decimals show) into Rx_T.YAZIILE, the one row of the
+// prints' "FATURADG" (needs no form).
+void FaturaYazisiniYaz(TD_Genel& m, double toplamTutar);
 // The invoice's lines into MFaturaHR.
 void Fatura_DsAfterScroll(TD_Genel& m);
 

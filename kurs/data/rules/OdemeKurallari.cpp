@@ -82,19 +82,11 @@ void sahibiYaz(TD_Genel& m, AbstractDataSet& ds, HareketSahibi sahip)
         ds.setFieldValue(QLatin1String(hedef), metin(kaynak, alan).left(boy));
     };
     switch (sahip) {
-    case HareketSahibi::Kursiyer: {
-        const AbstractDataSet& o = m.Ogrenci_Ds;
-        if (!o.isActive() || o.isEmpty())
-            return;
-        ds.setFieldValue(QStringLiteral("BLCARIKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat());
-        kopyala(o, "ADI", "ADI", 20);
-        kopyala(o, "SOYADI", "SOYADI", 20);
-        ds.setFieldValue(QStringLiteral("KAYITTARIHI"), o.fieldValue(QStringLiteral("KAYITTARIHI")));
-        kopyala(o, "KURSIYERDONEMI", "SINIFI", 15);
-        kopyala(o, "TELEFON", "EVTEL", 20);
-        kopyala(o, "CEPTEL", "CEPTEL", 15);
+    case HareketSahibi::Kursiyer:
+        for (const auto& [alan, deger] : OgrenciHareketAlanlari(m.Ogrenci_Ds))
+            if (ds.findField(alan))
+                ds.setFieldValue(alan, deger);
         return;
-    }
     case HareketSahibi::Cari: {
         const AbstractDataSet& c = m.Cari_Ds;
         if (!c.isActive() || c.isEmpty())
@@ -211,6 +203,25 @@ QString KartTipi(HareketSahibi sahip)
         return QStringLiteral("KASA");
     }
     return {};
+}
+
+QList<std::pair<QString, QVariant>> OgrenciHareketAlanlari(const AbstractDataSet& o)
+{
+    if (!o.isActive() || o.isEmpty())
+        return {};
+    // A column the student's select lacks leaves the movement's column empty.
+    const auto kirp = [&o](const char* alan, int boy) {
+        const platform::db::Field* f = o.findField(QLatin1String(alan));
+        return QVariant(f ? f->asString().left(boy) : QString());
+    };
+    return {{QStringLiteral("KARTTIPI"), KartTipi(HareketSahibi::Kursiyer)},
+            {QStringLiteral("BLCARIKODU"), o.field(QStringLiteral("BLOGRKODU"))->asFloat()},
+            {QStringLiteral("ADI"), kirp("ADI", 20)},
+            {QStringLiteral("SOYADI"), kirp("SOYADI", 20)},
+            {QStringLiteral("KAYITTARIHI"), o.fieldValue(QStringLiteral("KAYITTARIHI"))},
+            {QStringLiteral("KURSIYERDONEMI"), kirp("SINIFI", 15)},
+            {QStringLiteral("TELEFON"), kirp("EVTEL", 20)},
+            {QStringLiteral("CEPTEL"), kirp("CEPTEL", 15)}};
 }
 
 std::optional<HareketSahibi> HareketSahibiSec(const HareketBaglami& b)

@@ -5,6 +5,9 @@
 // form "K_KasaF" or the student card "K_OgrenciF" (with the payment form
 // "K_OdemeF" on top of it).
 #include <optional>
+#include <utility>
+#include <QList>
+#include <QVariant>
 #include <QString>
 
 namespace platform::db {
@@ -32,6 +35,12 @@ struct HareketBaglami {
 // The owner the creating form named; else the first of student card, account
 // card, cash form (each or its flag); nothing: the row keeps what the caller set.
 std::optional<HareketSahibi> HareketSahibiSec(const HareketBaglami& b);
+
+// The columns a student's movement takes from the student's row (OGRENCI):
+// KARTTIPI "KURSIYER", BLCARIKODU the student's key, the names, the
+// registration date, the class (as KURSIYERDONEMI) and the phones, each cut
+// to the movement's column. Nothing from a closed or empty data set.
+QList<std::pair<QString, QVariant>> OgrenciHareketAlanlari(const platform::db::AbstractDataSet& ogrenci);
 
 // The creating form names the owner of the movements it posts from now on
 // (nothing: back to deciding by the open forms).

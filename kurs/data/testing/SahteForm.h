@@ -132,6 +132,8 @@ class SahteForm : public QObject,
     std::optional<QString> iskontoOraniMetni() const override { return iskontoOrani; }
     void OzelDegerYukle() override { ++ozelDegerYuklemeleri; }
     const platform::db::AbstractDataSet* ogrenciler() const override { return topluOgrenciler; }
+    std::optional<double> topluKesilmesiGereken;
+    std::optional<double> kesilmesiGereken() const override { return topluKesilmesiGereken; }
 };
 
 } // namespace kurs::data::testing

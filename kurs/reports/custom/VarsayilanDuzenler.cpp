@@ -28,6 +28,7 @@ const QString kAlinanDersler = QStringLiteral("Alınan Dersler");
 const QString kKurs = QStringLiteral("Dado Bilgileri");
 const QString kHareketler = QStringLiteral("Cari Hareketler");
 const QString kOzelDegerler = QStringLiteral("Özel Değerler");
+const QString kFatura = QStringLiteral("Fatura Bilgileri");
 
 void bantAc(ReportLayout& duzen, Band bant, qint32 yukseklik)
 {
@@ -426,6 +427,83 @@ ReportLayout kasaRaporuDuzeni()
     return d;
 }
 
+// An invoice on plain paper through the custom runner.
+ReportLayout faturaDuzeni()
+{
+    ReportLayout d;
+    bantAc(d, Band::Baslik, 440);
+    ItemRecord kurs = alan(Band::Baslik, kKurs, QStringLiteral("KURSADIUZUN-Kursun Adı"), 0, 4, 500);
+    kurs.fontStyle = reportlayout::Bold;
+    kurs.fontSize = 12;
+    kurs.height = 20;
+    ItemRecord adres = alan(Band::Baslik, kKurs, QStringLiteral("ADRES-Adres"), 0, 28, 500);
+    adres.wordWrap = true;
+    adres.height = 34;
+    ItemRecord ad = etiket(Band::Baslik, QStringLiteral("FATURA"), 520, 4, kDikeyGenislik - 520);
+    ad.alignment = quint8(reportlayout::Alignment::Centre);
+    d.items = {kurs, adres, ad};
+    const struct {
+        const char* baslik;
+        const char* bilgi;
+        qint32 sol, ust, genislik;
+    } bilgiler[] = {
+        {"Fatura No :", "FATURANO-Fatura No", 480, 40, 120},
+        {"Tarih :", "FATURATARIHI-Fatura Tarihi", 480, 64, 120},
+        {"Vadesi :", "VADESI-Vadesi", 480, 88, 120},
+        {"Adı Soyadı :", "ADISOYADI-Adı Soyadı", 0, 120, 320},
+        {"Ticari Ünvanı :", "TICARIUNVAN-Tic. Ünvanı", 0, 144, 400},
+        {"T.C. Kimlik No :", "VATRAPONO-T.C. Kimlik No", 0, 168, 150},
+        {"Vergi Dairesi :", "VERGIDAIRE-Vergi Dr.", 0, 192, 200},
+        {"Vergi No :", "VERGINO-Vergi No", 0, 216, 200},
+        {"Adres :", "ADRES-Adres", 0, 240, 560},
+        {"Cinsi :", "STOKKALEMI-Cinsi", 0, 290, 560},
+        {"Ara Toplam :", "ARATOPLAM-Ara Toplam", 430, 330, 140},
+        {"KDV Toplamı :", "KDVTOPLAMI-KDV Toplamı", 430, 354, 140},
+        {"Genel Toplam :", "TOPLAMTUTAR-Toplam Tutar", 430, 378, 140},
+    };
+    for (const auto& b : bilgiler) {
+        // The invoice's own data stand on the right, the caption before the value.
+        const qint32 etiketSol = b.sol > 0 ? b.sol - 125 : 0;
+        const qint32 degerSol = b.sol > 0 ? b.sol : 125;
+        d.items << yazi(Band::Baslik, QString::fromUtf8(b.baslik), etiketSol, b.ust, 120, true)
+                << alan(Band::Baslik, kFatura, QString::fromUtf8(b.bilgi), degerSol, b.ust, b.genislik);
+    }
+    // The address and the item text run to two lines.
+    for (ItemRecord& k : d.items)
+        if (k.info == QLatin1String("ADRES-Adres") || k.info == QLatin1String("STOKKALEMI-Cinsi")) {
+            k.wordWrap = true;
+            k.height = 34;
+        }
+    d.items << yazi(Band::Baslik, QStringLiteral("Yalnız :"), 0, 410, 70, true)
+            << alan(Band::Baslik, kOzelDegerler, QStringLiteral("YAZIILE-Fatura Yazı İle"), 75, 410,
+                    kDikeyGenislik - 75);
+    return d;
+}
+
+ReportLayout cariBakiyeDuzeni()
+{
+    ReportLayout d = listeDuzeni(QStringLiteral("Cari Bakiye Listesi"), QStringLiteral("Cari Bakiye Raporu"),
+                                 {{"BLCRKODU", "Kodu", 60},
+                                  {"ADISOYADI", "Adı Soyadı", 180},
+                                  {"UNVANI", "Tic. Ünvanı", 200},
+                                  {"TOPLAMBORC", "Borç", 120},
+                                  {"TOPLAMALACAK", "Alacak", 120},
+                                  {"BAKIYE", "Bakiye", 120},
+                                  {"BAKIYETURU", "B/A", 60}},
+                                 true);
+    // The list's totals under the count, in the columns of the sums.
+    d.band(Band::Ozet).height = 56;
+    qint32 sol = 40 + 60 + 180 + 200;
+    for (const char* b : {"ALTTOPLAMBORC-Borç Alt Toplam", "ALTTOPLAMALACAK-Alc. Alt Toplam",
+                          "ALTTOPLAMBAKIYE-Bakiye Alt Toplam"}) {
+        d.items << cerceveli(alan(Band::Ozet, kOzelDegerler, QString::fromUtf8(b), sol, 30, 120));
+        sol += 120;
+    }
+    d.items << cerceveli(alan(Band::Ozet, kOzelDegerler, QStringLiteral("ALTTOPLAMBTR-B. Türü Alt Toplam"), sol, 30, 60))
+            << yazi(Band::Ozet, QStringLiteral("Toplam :"), sol - 3 * 120 - 90, 32, 85, true);
+    return d;
+}
+
 const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
 {
     // The card's and the list's fixed prints read the default designs; the
@@ -443,6 +521,10 @@ const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
             {QStringLiteral("KASARAP.RAP"), &kasaRaporuDuzeni, dizayn},
             // The receipt list's shipped default, named without a folder.
             {QStringLiteral("MAKBUZ.RAP"), &makbuzDuzeni, {Folder::Reports}},
+            // The invoice list's shipped default, named without a folder.
+            {QStringLiteral("FATURA.RAP"), &faturaDuzeni, {Folder::Reports}},
+            // The account balance list previews it from the default designs.
+            {QStringLiteral("CARIBAKIYE.RAP"), &cariBakiyeDuzeni, dizayn},
         };
         for (const char* tur : {"TELEFON", "ADRES", "DOGUM", "CINSIYET", "SINAV", "REFERANS"})
             l.push_back({QLatin1String(tur) + QStringLiteral(".RAP"),
@@ -468,12 +550,18 @@ bool varsayilanDuzenleriYaz(const QString& klasor)
 
 bool varsayilanDuzenleriKur(const platform::files::InstallRoot& kok)
 {
-    // The card's receipt list (printed after a down payment) names its default.
-    const QString makbuzListesi = kok.findFile(Folder::Ini, QStringLiteral("MakbuzOZR.ini"));
-    bool hepsi = QFileInfo::exists(makbuzListesi) ||
+    // The card's receipt list (printed after a down payment) and the invoice
+    // form's list name their defaults.
+    bool hepsi = true;
+    for (const auto& [liste, varsayilan] : {std::pair{"MakbuzOZR.ini", "*MAKBUZ.RAP"},
+                                            std::pair{"FaturaOZR.ini", "*FATURA.RAP"}}) {
+        const QString yol = kok.findFile(Folder::Ini, QLatin1String(liste));
+        hepsi = (QFileInfo::exists(yol) ||
                  (QDir().mkpath(kok.path(Folder::Ini)) &&
                   platform::files::writeFileAtomically(
-                      makbuzListesi, kurs::reports::placeFileBytes({QStringLiteral("*MAKBUZ.RAP")})));
+                      yol, kurs::reports::placeFileBytes({QLatin1String(varsayilan)})))) &&
+                hepsi;
+    }
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
         for (const Folder klasor : v.klasorler) {
             const QString hedef = kok.findFile(klasor, v.dosyaAdi);

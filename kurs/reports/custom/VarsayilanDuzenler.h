@@ -54,11 +54,20 @@ reportlayout::ReportLayout ogrenciKartiDuzeni();
 // payment, the open instalments and the general balance; one page.
 reportlayout::ReportLayout makbuzDuzeni();
 
+// The invoice form's custom print: the school, the buyer, the invoice's
+// number and dates, its totals and the total in words; one page.
+reportlayout::ReportLayout faturaDuzeni();
+
+// The account balance list: one framed line per listed account with its
+// sums and side, the list's totals at the end.
+reportlayout::ReportLayout cariBakiyeDuzeni();
+
 // Writes every shipped layout into the folder; false when one cannot be written.
 bool varsayilanDuzenleriYaz(const QString& klasor);
 
-// Puts the receipt list "MakbuzOZR.ini" (its default "MAKBUZ.RAP") into the
-// ini folder when it is missing, and each shipped layout (the built-in copy) into each of its folders of
+// Puts the receipt list "MakbuzOZR.ini" (its default "MAKBUZ.RAP") and the
+// invoice list "FaturaOZR.ini" (its default "FATURA.RAP") into the ini folder
+// when they are missing, and each shipped layout (the built-in copy) into each of its folders of
 // the installation when no file of its name is there, whatever the case of the name; a
 // file that is there is the user's and stays as it is. False when one could
 // not be written.

@@ -820,6 +820,111 @@ Design islemTuru()
     }
     return d;
 }
+// An invoice on plain A4 paper: the school and the buyer with the invoice's
+// number and dates at the head, one line per invoice line, then the VAT
+// breakdown (one text line per rate), the totals and the total in words.
+// The lines drive the pages; the header rows print the current invoice only.
+Design fatura(bool yeni)
+{
+    const QString ayar = QStringLiteral("AYAR"), baslik = QStringLiteral("FATURA"),
+                  satir = QStringLiteral("FATURADETAY"), kdv = QStringLiteral("KDVDETAY"),
+                  yazi = QStringLiteral("FATURADG");
+    const double genislik = yaziGenisligi(false);
+    Component p = sayfa(satir, false);
+    p.setBoolean("Bands.HasTitle", true);
+    p.setBoolean("Bands.HasColumnHeader", true);
+    p.setBoolean("Bands.HasSummary", true);
+    p.setBoolean("Bands.HasPageFooter", true);
+
+    Component bas = bant(QStringLiteral("Baslik"), "rbTitle", 70, genislik);
+    bas.addChild(veri(ayar, QStringLiteral("KURSADIUZUN"), 0, 0, genislik - 70, 12, true));
+    bas.addChild(veri(ayar, QStringLiteral("ADRES"), 0, 7, genislik - 70, 9, false, 2));
+    bas.addChild(ortali(etiket(QStringLiteral("FATURA"), genislik - 65, 0, 65, 16, true)));
+    const struct {
+        const char16_t* etiket;
+        const char* alan;
+    } fat[] = {{u"Fatura No", "FATURANO"}, {u"Fatura Tarihi", "FATURATARIHI"}, {u"Vadesi", "VADESI"}};
+    double y = 12;
+    for (const auto& f : fat) {
+        bas.addChild(etiket(QString::fromUtf16(f.etiket) + QStringLiteral(" :"), genislik - 65, y, 28, 9, true));
+        bas.addChild(veri(baslik, QLatin1String(f.alan), genislik - 36, y, 36));
+        y += 6;
+    }
+    bas.addChild(cizgi(31, genislik));
+    const struct {
+        const char16_t* etiket;
+        const char* alan;
+        int satir;
+    } alici[] = {{u"Adı Soyadı", "ADISOYADI", 1},   {u"Ticari Ünvanı", "TICARIUNVAN", 1},
+                 {u"T.C. Kimlik No", "VATRAPONO", 1}, {u"Vergi Dairesi", "VERGIDAIRE", 1},
+                 {u"Vergi No", "VERGINO", 1},         {u"Adres", "ADRES", 2}};
+    y = 33;
+    for (const auto& a : alici) {
+        bas.addChild(etiket(QString::fromUtf16(a.etiket) + QStringLiteral(" :"), 0, y, 29, 9, true));
+        bas.addChild(veri(baslik, QLatin1String(a.alan), 30, y, 120, 9, false, a.satir));
+        y += 4.8 * a.satir + 0.5;
+    }
+    p.addChild(bas);
+
+    std::vector<Sutun> sutunlar{s("STOKADI", u"Kalem Adı", yeni ? 50 : 60), s("MIKTAR", u"Miktar", 16),
+                                s("BIRIMI", u"Birimi", 16), s("BIRIM_FIYAT", u"Birim Fiyat", 24),
+                                s("ISK_TUTAR", u"İskonto", 22), s("KDV_ORAN", u"KDV %", 12)};
+    if (yeni)
+        sutunlar.push_back(s("KDV_TUTAR", u"KDV Tutarı", 22));
+    sutunlar.push_back(s("TOPLAM_TUTAR", u"Toplam Tutar", yeni ? 28 : 40));
+    Component ust = bant(QStringLiteral("SutunBasliklari"), "rbColumnHeader", 6, genislik);
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 5, genislik);
+    double x = 0;
+    for (const Sutun& c : sutunlar) {
+        ust.addChild(etiket(c.baslik, x, 0.5, c.genislikMm - 1, 9, true));
+        detay.addChild(veri(satir, c.alan, x, 0.5, c.genislikMm - 1));
+        x += c.genislikMm;
+    }
+    ust.addChild(cizgi(5.5, genislik));
+    p.addChild(ust);
+    p.addChild(detay);
+
+    // The breakdown texts hold a line per VAT rate: room for six rates.
+    constexpr int kOranSatiri = 6;
+    Component ozet = bant(QStringLiteral("Ozet"), "rbSummary", 50, genislik);
+    ozet.addChild(cizgi(0, genislik));
+    const struct {
+        const char16_t* etiket;
+        const char* alan;
+        double sol, genislik;
+    } dokum[] = {{u"KDV Oranı", "KDVORANI", 0, 22},
+                 {u"KDV Matrahı", "KDVMATRAHI", 23, 32},
+                 {u"Hesaplanan KDV", "HESAPLANANKDV", 56, 32}};
+    for (const auto& d : dokum) {
+        ozet.addChild(etiket(QString::fromUtf16(d.etiket), d.sol, 2, d.genislik, 9, true));
+        ozet.addChild(veri(kdv, QLatin1String(d.alan), d.sol, 7, d.genislik, 9, false, kOranSatiri));
+    }
+    const struct {
+        const char16_t* etiket;
+        const char* alan;
+    } toplamlar[] = {{u"Ara Toplam", "ARATOPLAM"}, {u"KDV Toplamı", "KDVTOPLAMI"}, {u"Genel Toplam", "TOPLAMTUTAR"}};
+    y = 2;
+    for (const auto& t : toplamlar) {
+        ozet.addChild(etiket(QString::fromUtf16(t.etiket) + QStringLiteral(" :"), genislik - 75, y, 34, 9, true));
+        ozet.addChild(veri(baslik, QLatin1String(t.alan), genislik - 40, y, 40, 9, true));
+        y += 6;
+    }
+    ozet.addChild(etiket(QStringLiteral("Yalnız :"), 0, 37, 16, 9, true));
+    ozet.addChild(veri(yazi, QStringLiteral("YAZIILE"), 17, 37, genislik - 17, 9, false, 2));
+    p.addChild(ozet);
+    p.addChild(sayfaAltBandi(genislik));
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
+Design faturaDizayni()
+{
+    return fatura(false);
+}
+Design faturaYeniDizayni()
+{
+    return fatura(true);
+}
 
 QStringList yer(std::initializer_list<const char*> adlar)
 {
@@ -872,6 +977,11 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("A_CariOgrenciBakiye.arp"), yer({"F_CariOgrenciBakiyeF_ToolButtonYazdir"}),
          &cariOgrenciBakiye},
         {QStringLiteral("IslemTuru.arp"), yer({"F_IslemTuruF_ToolButtonYazdir"}), &islemTuru},
+        {QStringLiteral("A_Fatura.arp"), yer({"K_FaturaF_ToolButtonYaz", "F_FaturaF_ToolButtonYAZDIR"}),
+         &faturaDizayni},
+        {QStringLiteral("A_FaturaYeni.arp"),
+         yer({"K_FaturaF_ToolButtonYazYeni", "F_FaturaF_ToolButtonYazdirYeni", "K_TopluFaturaF_ToolButtonYazdir"}),
+         &faturaYeniDizayni},
     };
     return dizaynlar;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +245,38 @@ TEST_F(FaturaFormu, ActionsWithoutWhatTheyNeedAreRefusedWithTheirMessage)
     }
     modul->Fatura_Ds.cancel();
     EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM FATURAHR")).toInt(), 0);
+}
+
+// While the bulk invoices are open, a new line of an item is priced at what
+// the chosen student is still to be invoiced, not at the item's price (118);
+// a price of 1 or less starts at 1.
+TEST_F(FaturaFormu, ALineAddedWhileTheBulkInvoicesAreOpenIsPricedAtTheAmountStillToInvoice)
+{
+    const struct {
+        const char* ad;
+        bool topluAcik;
+        std::optional<double> kesilecek;
+        double fiyat;
+    } cases[] = {
+        {"no bulk invoices", false, std::nullopt, 118},
+        {"bulk invoices, a student chosen", true, 250.5, 250.5},
+        {"bulk invoices, a small amount", true, 0.4, 1},
+        {"bulk invoices, no student chosen", true, std::nullopt, 118},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ad);
+        std::unique_ptr<kurs::data::testing::SahteForm> toplu;
+        if (c.topluAcik) {
+            toplu = std::make_unique<kurs::data::testing::SahteForm>(QStringLiteral("K_TopluFaturaF"));
+            toplu->topluOgrenciler = &modul->Ogrenci_Ds;
+            toplu->topluKesilmesiGereken = c.kesilecek;
+        }
+        form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+        kalemEkle(1);
+        ASSERT_EQ(modul->MFaturaHR.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(modul->MFaturaHR.field(QStringLiteral("BIRIM_FIYAT"))->asFloat(), c.fiyat);
+        modul->Fatura_Ds.cancel();
+    }
 }
 
 // Rates take two digits, the line edits no decimals.

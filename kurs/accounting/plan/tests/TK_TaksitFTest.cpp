@@ -26,6 +26,7 @@
 #include "kurs/data/openforms/SenetFormu.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/rules/FaturaKurallari.h"
+#include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/data/testing/SahteForm.h"
 #include "kurs/data/testing/TestMainDatabase.h"
@@ -497,6 +498,38 @@ TEST_F(TaksitFormu, RefusedPlansWriteNothing)
         ASSERT_TRUE(form->focusWidget());
         EXPECT_EQ(form->focusWidget()->objectName(), QLatin1String(d.odak));
     }
+}
+
+// Offered from an invoice with no student card open, the plan belongs to the
+// invoice's student (8), not to whoever the shared student rows stand on (7).
+TEST_F(TaksitFormu, WithoutTheCardThePlanBelongsToTheOpenInvoicesStudent)
+{
+    calistir({QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO, TOPLAMTUTAR) "
+                             "VALUES (30, 8, 'F30', 900)")});
+    kart.reset();
+    modul->Odeme_Ds.close();
+    kurs::data::TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLFATURAKODU = 30"));
+    kurs::data::testing::SahteForm fatura(kurs::data::kFaturaFormu);
+    planla(900, 0, "3", 10);
+    form->BitBtn1->click();
+
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0) << presenter.last().text.toStdString();
+    EXPECT_EQ(form->modalResult(), platform::ui::mrOk);
+    EXPECT_EQ(deger(QStringLiteral("SELECT LIST(CAST(TUTAR AS NUMERIC(18,2)) || '/' || ADI || ' ' || SOYADI, ';') "
+                                   "FROM (SELECT TUTAR, ADI, SOYADI FROM ODEME WHERE BLCARIKODU = 8 AND "
+                                   "KARTTIPI = 'KURSIYER' AND OZELKODU = 'Taksit' AND BLODEMEKODU <> 900 "
+                                   "ORDER BY BLODEMEKODU)"))
+                  .toString(),
+              U("300.00/Ali Demir;300.00/Ali Demir;300.00/Ali Demir"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE BLCARIKODU = 7")).toInt(), 0);
+    EXPECT_EQ(odemeSayisi(), 4);
+
+    // With neither the card nor an invoice of a student, nothing is planned.
+    calistir({QStringLiteral("UPDATE FATURA SET BLKRKODU = 0 WHERE BLFATURAKODU = 30")});
+    kurs::data::TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLFATURAKODU = 30"));
+    form->BitBtn1->click();
+    EXPECT_EQ(presenter.last().text, kOgrenciKartiYokMesaji);
+    EXPECT_EQ(odemeSayisi(), 4);
 }
 
 TEST_F(TaksitFormu, RowRefusedMidwayLeavesNoRowOfThePlan)

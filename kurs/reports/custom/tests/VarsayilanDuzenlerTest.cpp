@@ -22,8 +22,9 @@ TEST_F(VarsayilanDuzenlerTest, TheShippedFilesAreWhatTheCodeWritesAndEachLoads)
     // Every table the shipped layouts name: the students, the listed
     // enrolments, the card's lessons, movements and print values, the school's settings and
     // the student balance list.
-    for (const char* tablo : {"Öğrenci Bilgileri", "Öğrenci ve Ders Bilgileri", "Alınan Dersler", "Dado Bilgileri",
-                              "Cari Hareketler", "Özel Değerler", "Cari Kartlar", "Öğrenci Bakiyeleri"})
+    for (const char* tablo : {"Öğrenci Bilgileri", "Öğrenci ve Ders Bilgileri", "Alınan Dersler",
+                              "Dado Bilgileri", "Cari Hareketler", "Özel Değerler", "Cari Kartlar",
+                              "Öğrenci Bakiyeleri", "Fatura Bilgileri", "Cari Bakiye Raporu"})
         tablolar.insert(QString::fromUtf8(tablo), veri.get());
     tablolar.insert(QString(), veri.get()); // a layout without a page table reads one row of print values
     for (const VarsayilanDuzen& v : varsayilanDuzenler()) {
@@ -65,7 +66,9 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"CINSIYET.RAP", {Folder::DefaultDesigns}},
         {"SINAV.RAP", {Folder::DefaultDesigns}},
         {"REFERANS.RAP", {Folder::DefaultDesigns}},
-        {"MAKBUZ.RAP", {Folder::Reports}}};
+        {"MAKBUZ.RAP", {Folder::Reports}},
+        {"FATURA.RAP", {Folder::Reports}},
+        {"CARIBAKIYE.RAP", {Folder::DefaultDesigns}}};
     for (const auto& [ad, klasorler] : beklenen) {
         const auto v =
             std::find_if(varsayilanDuzenler().begin(), varsayilanDuzenler().end(),
@@ -78,6 +81,29 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
                 << yol.toStdString();
         }
     }
+}
+
+// The receipt list and the invoice form's list come with their default
+// layout, so their "Yazdır" prints at once; a list the user has stays.
+TEST_F(VarsayilanDuzenlerTest, TheShippedCustomReportListsNameTheirDefaultLayout)
+{
+    using Folder = platform::files::InstallRoot::Folder;
+    const platform::files::InstallRoot kurulum(kok.path());
+    ASSERT_TRUE(varsayilanDuzenleriKur(kurulum));
+    for (const auto& [liste, varsayilan] :
+         {std::pair{"MakbuzOZR.ini", "*MAKBUZ.RAP"}, std::pair{"FaturaOZR.ini", "*FATURA.RAP"}}) {
+        const QByteArray metin = okunan(kurulum.filePath(Folder::Ini, QLatin1String(liste)));
+        EXPECT_EQ(metin.trimmed(), QByteArray(varsayilan)) << liste;
+        const QString raporu = QString::fromLatin1(varsayilan).mid(1);
+        EXPECT_FALSE(okunan(kurulum.filePath(Folder::Reports, raporu)).isEmpty()) << liste;
+    }
+    QFile kendi(kurulum.filePath(Folder::Ini, QStringLiteral("FaturaOZR.ini")));
+    ASSERT_TRUE(kendi.open(QIODevice::WriteOnly));
+    kendi.write("*BENIM.RAP\r\n");
+    kendi.close();
+    ASSERT_TRUE(varsayilanDuzenleriKur(kurulum));
+    EXPECT_EQ(okunan(kurulum.filePath(Folder::Ini, QStringLiteral("FaturaOZR.ini"))),
+              QByteArray("*BENIM.RAP\r\n"));
 }
 
 TEST_F(VarsayilanDuzenlerTest, AFileOfTheNameInAnyCaseIsTheUsersAndStays)

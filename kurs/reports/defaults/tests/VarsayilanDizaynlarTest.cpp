@@ -119,6 +119,18 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
                  alanlar("BLCRKODU ADI SOYADI UNVANI GRUBU OZEL_KOD TOPLAMBORC TOPLAMALACAK BAKIYE BAKIYETURU"));
         v.insert(QStringLiteral("CARIBAKIYEALT"),
                  alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR"));
+    } else if (form == QLatin1String("K_FaturaF") || form == QLatin1String("F_FaturaF") ||
+               form == QLatin1String("K_TopluFaturaF")) {
+        // The invoice, its lines, the VAT breakdown texts and the total in words.
+        v.insert(QStringLiteral("FATURA"),
+                 alanlar("BLFATURAKODU BLKRKODU FATURANO FATURATARIHI FATURASAATI VADESI VATRAPONO ADI SOYADI "
+                         "TICARIUNVAN VERGIDAIRE VERGINO ADRES KDVDAHIL KDV MIKTAR BIRIMFIYAT ARATOPLAM ISK_TUTAR "
+                         "KDVTOPLAMI TOPLAMTUTAR OZEL_KOD ACIKLAMA ADISOYADI"));
+        v.insert(QStringLiteral("FATURADETAY"),
+                 alanlar("BLKODU BLFTKODU BLCRKODU FAT_NO BLSTKODU STOKADI BIRIM_FIYAT MIKTAR BIRIMI ARA_TUTAR "
+                         "KDV_ORAN KDV_TUTAR ISK_ORAN ISK_TUTAR TOPLAM_TUTAR"));
+        v.insert(QStringLiteral("KDVDETAY"), alanlar("KDVORANI KDVMATRAHI HESAPLANANKDV"));
+        v.insert(QStringLiteral("FATURADG"), alanlar("YAZIILE"));
     } else if (form == QLatin1String("F_CariOgrenciBakiyeF")) {
         v.insert(QStringLiteral("CARIOGRENCIBAKIYE"),
                  alanlar("BLCARIKODU ADI SOYADI UNVANI BORC ALACAK BAKIYE BAKIYETURU ADISOYADI KARTTIPI BTR"));
@@ -373,6 +385,53 @@ TEST(VarsayilanDizaynlar, TheReceiptIsOneSlipForThePreparedPaymentOnly)
     ASSERT_FALSE(r.refused);
     for (const engine::DisplayPage& sayfa : r.pages)
         EXPECT_FALSE(metinleri(sayfa).contains(QStringLiteral("TAHSİLAT MAKBUZU")));
+}
+
+// An invoice prints its lines one under the other on one A4 page, with the
+// buyer and the number once at the head, a VAT breakdown of several rates
+// whole, and the total in words.
+TEST(VarsayilanDizaynlar, AnInvoicePrintsItsLinesTheBreakdownOfEveryRateAndTheTotalInWords)
+{
+    uygulama();
+    const QString sozler = U("İkiYüzDoksan TL");
+    for (const char* dosya : {"A_Fatura.arp", "A_FaturaYeni.arp"}) {
+        SCOPED_TRACE(dosya);
+        const VarsayilanDizayn& v = dizayn(dosya);
+        const QHash<QString, QStringList> veriler = yerinVerileri(v.yerler.first());
+        engine::testing::FakeHost host;
+        const auto fatura = sahteTablo(veriler.value(QStringLiteral("FATURA")),
+                                       {{{"FATURANO", "FT000042"}, {"ADISOYADI", U("Ayşe Kaya")},
+                                         {"TOPLAMTUTAR", "290,00"}}});
+        const auto satirlar = sahteTablo(veriler.value(QStringLiteral("FATURADETAY")),
+                                         {{{"STOKADI", "Kitap"}, {"TOPLAM_TUTAR", "236,00"}},
+                                          {{"STOKADI", "Defter"}, {"TOPLAM_TUTAR", "54,00"}},
+                                          {{"STOKADI", "Kalem"}, {"TOPLAM_TUTAR", "10,00"}}});
+        const auto kdv = sahteTablo(veriler.value(QStringLiteral("KDVDETAY")),
+                                    {{{"KDVORANI", "% 18\r\n% 8\r\n% 1"},
+                                      {"KDVMATRAHI", "200,00\r\n50,00\r\n9,90"},
+                                      {"HESAPLANANKDV", "36,00\r\n4,00\r\n0,10"}}});
+        const auto yazi = sahteTablo(veriler.value(QStringLiteral("FATURADG")), {{{"YAZIILE", sozler}}});
+        const auto ayar = sahteTablo(veriler.value(QStringLiteral("AYAR")), {{{"KURSADIUZUN", U("Başarı Kursu")}}});
+        host.dataSets.insert(QStringLiteral("FATURA"), fatura.get());
+        host.dataSets.insert(QStringLiteral("FATURADETAY"), satirlar.get());
+        host.dataSets.insert(QStringLiteral("KDVDETAY"), kdv.get());
+        host.dataSets.insert(QStringLiteral("FATURADG"), yazi.get());
+        host.dataSets.insert(QStringLiteral("AYAR"), ayar.get());
+        const engine::PreparedReport r = engine::prepareReport(v.yap(), &host);
+        ASSERT_FALSE(r.refused) << r.refusedKey.toStdString();
+        ASSERT_EQ(r.pages.size(), 1u);
+        EXPECT_NEAR(r.pages[0].sizeMm.width(), 210, 1);
+        const QStringList metinler = metinleri(r.pages[0]);
+        for (const QString& beklenen : {QStringLiteral("Kitap"), QStringLiteral("Defter"), QStringLiteral("Kalem"),
+                                        QStringLiteral("FT000042"), U("Ayşe Kaya"), U("Başarı Kursu"), sozler,
+                                        QStringLiteral("290,00")})
+            EXPECT_EQ(metinler.count(beklenen), 1) << beklenen.toStdString();
+        for (const engine::DisplayItem* m : r.pages[0].texts()) {
+            if (m->text.contains(QStringLiteral("% 18")) || m->text.contains(QStringLiteral("9,90"))) {
+                EXPECT_TRUE(tamGorunur(*m)) << m->text.toStdString();
+            }
+        }
+    }
 }
 
 TEST(VarsayilanDizaynlar, LongAddressesEmailsAndTeacherNamesShowWholeInTheLists)
