@@ -205,7 +205,7 @@ void TA_StokAraF::showEvent(QShowEvent* event)
 void TA_StokAraF::FormShow()
 {
     setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(kurs::data::ProgramBasligi()));
-    VNRXDBGrid1->setDataSource(D_Genel ? D_Genel->dataSource(QStringLiteral("StokAra_S")) : nullptr);
+    VNRXDBGrid1->setDataSource(D_Genel ? D_Genel->dataSource(QStringLiteral("StokAra_Q_S")) : nullptr);
     FiltreleExecute();
     EditArama->clear();
     EditArama->setFocus();

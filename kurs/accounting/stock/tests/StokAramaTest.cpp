@@ -11,6 +11,7 @@
 
 #include "kurs/accounting/core/Kancalar.h"
 #include "kurs/accounting/MuhasebeFormlari.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/accounting/stock/StokAramaSorgusu.h"
 #include "kurs/accounting/stock/TA_StokAraF.h"
 #include "kurs/accounting/stock/TK_StokF.h"
@@ -193,6 +194,10 @@ TEST_F(StokArama, EnterChoosesTheCurrentRowWithoutSearchingAndF2Searches)
     EXPECT_FALSE(AramaSecildi);
     EXPECT_EQ(liste().size(), 5);
     EXPECT_EQ(form.StatusKayitSayisi->text(), QStringLiteral("5"));
+    // The rows are on the screen: the grid has its columns and the rows.
+    ASSERT_NE(form.VNRXDBGrid1->model(), nullptr);
+    EXPECT_EQ(form.VNRXDBGrid1->model()->columnCount(), 5);
+    EXPECT_EQ(form.VNRXDBGrid1->model()->rowCount(), 5);
 
     form.RadioKalAdi->setChecked(true);
     form.EditArama->setText(QStringLiteral("zzz"));
