@@ -107,7 +107,7 @@ TK_FaturaF::TK_FaturaF(QWidget* parent)
     auto* f4 = new QAction(this);
     f4->setShortcut(QKeySequence(Qt::Key_F4));
     addAction(f4);
-    connect(f4, &QAction::triggered, this, [this] { ToolButtonYazClick(); });
+    connect(f4, &QAction::triggered, this, [this] { kendiMenusunuAc(); });
     // Ctrl+Home and Ctrl+End stand for the first and last invoice as well.
     for (const auto& [tus, dugme] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Home), nbFirst},
                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_End), nbLast}}) {
@@ -210,15 +210,11 @@ void TK_FaturaF::showEvent(QShowEvent* event)
         });
         DBEdit1->setFocus();
         if (D_Genel->DizaynliRaporlar()) {
+            // The button drops the main print menu; what the design prints
+            // (the VAT breakdown, the total in words) is made ready as it is
+            // pressed, before the menu's entry runs.
             YazdirMenusuBagla(ToolButtonYaz, kYazYeri);
-            // What the design prints is made ready as its menu drops.
-            if (QMenu* menu = ToolButtonYaz->menu())
-                connect(menu, &QMenu::aboutToShow, this, [this] {
-                    platform::ui::runGuarded([this] {
-                        kurs::data::KdvDokumuHazirla(*D_Genel);
-                        OzelDegerYukle();
-                    });
-                });
+            ToolButtonYaz->installEventFilter(this);
         }
         platform::ui::runGuarded([this] { OzelDegerYukle(); });
     }
@@ -232,6 +228,8 @@ bool TK_FaturaF::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (watched == DBCalcIskTutar && event->type() == QEvent::FocusOut)
         platform::ui::runGuarded([this] { DBCalcIskTutarExit(); });
+    if (watched == ToolButtonYaz && event->type() == QEvent::MouseButtonPress && D_Genel->DizaynliRaporlar())
+        platform::ui::runGuarded([this] { tasarimIcinHazirla(); });
     if (watched == ToolButtonYazYeni && event->type() == QEvent::MouseButtonPress) {
         platform::ui::runGuarded([this] { ToolButtonYazYeniMouseDown(); });
         return true;
@@ -392,10 +390,27 @@ void TK_FaturaF::taksitlendir()
 
 void TK_FaturaF::ToolButtonYazClick()
 {
+    // With the designs the click drops the main print menu alone; F4 still
+    // opens the form's own menu.
+    if (D_Genel->DizaynliRaporlar())
+        return;
+    kendiMenusunuAc();
+}
+
+void TK_FaturaF::kendiMenusunuAc()
+{
     // A value being typed is stored before anything prints.
     if (BekleyenGiris* giris = odaktakiGiris(this))
         giris->bekleyeniYaz();
     PopupMenu3->popup(ToolButtonYaz->mapToGlobal(QPoint(0, ToolButtonYaz->height())));
+}
+
+void TK_FaturaF::tasarimIcinHazirla()
+{
+    if (BekleyenGiris* giris = odaktakiGiris(this))
+        giris->bekleyeniYaz();
+    kurs::data::KdvDokumuHazirla(*D_Genel);
+    OzelDegerYukle();
 }
 
 void TK_FaturaF::OzryazClick()

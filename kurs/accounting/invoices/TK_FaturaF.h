@@ -105,6 +105,10 @@ class TK_FaturaF : public kurs::forms::TKayitKartiF, public kurs::data::FaturaFo
     void DBRadioKDVDrmClick();
     void ToolButtonTaksitlendirClick();
     void ToolButtonYazClick();
+    // The form's own print menu (F4, and "Yazdır" without the designs).
+    void kendiMenusunuAc();
+    // The VAT breakdown and the total in words, ready for a design's print.
+    void tasarimIcinHazirla();
     void ToolButtonYazYeniMouseDown();
     // The items of the form's print menu: print the list's default custom
     // layout, preview it, choose from the list, settings. The invoice list's

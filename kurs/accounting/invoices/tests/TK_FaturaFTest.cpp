@@ -306,4 +306,42 @@ TEST_F(FaturaFormu, TheLineEditsTakeWholeNumbersAndTwoDigitRates)
 }
 
 } // namespace
+
+// With the designs, pressing "Yazdır" drops the main print menu, whose entry
+// prints the invoice's design at once: the VAT breakdown of every rate and
+// the total in words must be ready by then, not left from an earlier print.
+TEST_F(FaturaFormu, PressingYazdirWithTheDesignsReadiesTheBreakdownAndTheWords)
+{
+    form.reset();
+    platform::db::DataSet& ayar = modul->Ayar_Ds;
+    ASSERT_TRUE(ayar.isActive() && !ayar.isEmpty());
+    ayar.edit();
+    ayar.setFieldValue(QStringLiteral("DIZAYN_ARP"), QStringLiteral("1"));
+    ayar.post();
+    form = std::make_unique<TK_FaturaF>();
+    form->show();
+
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+    kdvDurumu("1");
+    kalemEkle(1);
+    kalemEkle(2);
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbPost);
+    ASSERT_EQ(modul->Fatura_Ds.state(), platform::db::DataSetState::Browse) << presenter.last().text.toStdString();
+    modul->RxFaturaOzel.emptyTable();
+    modul->Rx_T.emptyTable();
+
+    QTest::mousePress(form->ToolButtonYaz, Qt::LeftButton);
+    QTest::mouseRelease(form->ToolButtonYaz, Qt::LeftButton);
+    ASSERT_EQ(modul->RxFaturaOzel.recordCount(), 1);
+    // 118 holds 100 and 18 of VAT, 54 holds 50 and 4.
+    EXPECT_EQ(modul->RxFaturaOzel.field(QStringLiteral("KDVORANI"))->asString(), QStringLiteral("% 18\r\n% 8"));
+    const QStringList kdvler =
+        modul->RxFaturaOzel.field(QStringLiteral("HESAPLANANKDV"))->asString().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(kdvler.size(), 2);
+    EXPECT_TRUE(kdvler[0].startsWith(QStringLiteral("18"))) << kdvler[0].toStdString();
+    EXPECT_TRUE(kdvler[1].startsWith(QStringLiteral("4"))) << kdvler[1].toStdString();
+    ASSERT_EQ(modul->Rx_T.recordCount(), 1);
+    EXPECT_FALSE(modul->Rx_T.field(QStringLiteral("YAZIILE"))->asString().isEmpty());
+}
+
 } // namespace kurs::accounting
