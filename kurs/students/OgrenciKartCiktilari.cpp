@@ -89,7 +89,7 @@ QList<QPair<QString, QString>> kayitFormuAlanlari(const QString& kimlikNo, const
 
 QStringList kayitFormuSorgusu(qint64 ogrenciKodu, const QString& ozelKodu, const QString& tutarTuru, bool toplam)
 {
-    QStringList sql = kurs::data::ogrenciHareketleriSorgusu(QString::number(ogrenciKodu));
+    QStringList sql = kurs::data::kural::ogrenciHareketleriSorgusu(QString::number(ogrenciKodu));
     if (toplam)
         sql[0] = QStringLiteral("SELECT SUM(TUTAR) AS TUTAR FROM ODEME");
     sql << QStringLiteral("AND OZELKODU=") + platform::text::sqlQuoted(ozelKodu)
