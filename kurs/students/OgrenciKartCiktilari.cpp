@@ -92,8 +92,9 @@ QStringList kayitFormuSorgusu(qint64 ogrenciKodu, const QString& ozelKodu, const
     QStringList sql = kurs::data::kural::ogrenciHareketleriSorgusu(QString::number(ogrenciKodu));
     if (toplam)
         sql[0] = QStringLiteral("SELECT SUM(TUTAR) AS TUTAR FROM ODEME");
-    sql << QStringLiteral("AND OZELKODU=") + platform::text::sqlQuoted(ozelKodu)
-        << QStringLiteral("AND TUTARTURU=") + platform::text::sqlQuoted(tutarTuru);
+    if (!ozelKodu.isEmpty())
+        sql << QStringLiteral("AND OZELKODU=") + platform::text::sqlQuoted(ozelKodu);
+    sql << QStringLiteral("AND TUTARTURU=") + platform::text::sqlQuoted(tutarTuru);
     return sql;
 }
 

@@ -52,7 +52,7 @@ int bosTaksitSatiri(int taksitSayisi);
 // left out stays empty.
 QList<QPair<QString, QString>> kayitFormuAlanlari(const QString& kimlikNo, const QDate& dogumTarihi,
                                                   const QDate& kayitTarihi);
-// The student's movements of a special code and amount kind: the sum
+// The student's movements of a special code (none: any code) and amount kind: the sum
 // (toplam) or the rows. Only the student's own rows (KARTTIPI 'KURSIYER').
 QStringList kayitFormuSorgusu(qint64 ogrenciKodu, const QString& ozelKodu, const QString& tutarTuru, bool toplam);
 

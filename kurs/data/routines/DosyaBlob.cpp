@@ -312,7 +312,8 @@ bool calistirilabilirDosyaMi(const QString& dosyaAdi, const QByteArray& icerik)
 bool yazdirilabilirDosyaMi(const QString& dosyaAdi)
 {
     const QString uzanti = dosyaUzantisi(dosyaAdi);
-    return uzanti == QStringLiteral(".pdf") || uzanti == QStringLiteral(".txt") || ResimUzantisiMi(dosyaAdi);
+    return uzanti == QStringLiteral(".pdf") || uzanti == QStringLiteral(".txt") || uzanti == QStringLiteral(".png") ||
+           uzanti == QStringLiteral(".jpeg") || ResimUzantisiMi(dosyaAdi);
 }
 
 QString guvenliDosyaAdi(const QString& dosyaAdi)

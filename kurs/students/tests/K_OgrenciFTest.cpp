@@ -1593,6 +1593,13 @@ class OgrenciKartiCiktilari : public OgrenciKarti {
                                        QStringLiteral("OGR_KAYITEKLE")};
         oncekiAcici = platform::ui::setFileOpener(&acici);
         dosya = std::make_unique<DosyaModulu>();
+        platform::db::Database db;
+        db.attach(dosya->vt.params());
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SET GENERATOR DOSYA_GEN TO 10"));
+        q.execute();
+        tr.commit();
     }
     void TearDown() override
     {
@@ -1628,16 +1635,16 @@ class OgrenciKartiCiktilari : public OgrenciKarti {
 TEST_F(OgrenciKartiCiktilari, TwoPhotosLeaveOneRowThatTheStudentPointsTo)
 {
     ac(1);
-    presenter.answerFiles({resimYap(QStringLiteral("bir.png"), Qt::red)});
+    presenter.answerFiles({resimYap(QStringLiteral("bir.jpg"), Qt::red)});
     tikla("BtnResimEkle");
-    presenter.answerFiles({resimYap(QStringLiteral("iki.png"), Qt::blue)});
+    presenter.answerFiles({resimYap(QStringLiteral("iki.jpg"), Qt::blue)});
     tikla("BtnResimEkle");
     ASSERT_TRUE(D_Genel->Ogrenci_Ds.isEditing());
     D_Genel->Ogrenci_Ds.post();
 
     EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toInt(), 1);
     EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT DOSYAADI FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toString(),
-              QStringLiteral("iki.png"));
+              QStringLiteral("iki.jpg"));
     const qint64 foto = dosyaDegeri(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toLongLong();
     EXPECT_EQ(deger(QStringLiteral("SELECT BLRSKODU FROM OGRENCI WHERE BLOGRKODU=1")).toLongLong(), foto);
     EXPECT_FALSE(bul<QLabel>(QStringLiteral("Image1"))->pixmap().isNull());
@@ -1658,7 +1665,7 @@ TEST_F(OgrenciKartiCiktilari, ACancelledPhotoChangeLeavesNoOrphanNorADanglingPoi
     // A new student given a photo, then cancelled: no photo row is left.
     ac(1);
     D_Genel->Ogrenci_Ds.insert();
-    presenter.answerFiles({resimYap(QStringLiteral("yeni.png"), Qt::green)});
+    presenter.answerFiles({resimYap(QStringLiteral("yeni.jpg"), Qt::green)});
     tikla("BtnResimEkle");
     const QString anahtar = ogrenciAlani("BLOGRKODU");
     ASSERT_FALSE(anahtar.isEmpty());
@@ -1668,10 +1675,10 @@ TEST_F(OgrenciKartiCiktilari, ACancelledPhotoChangeLeavesNoOrphanNorADanglingPoi
 
     // A stored student's photo replaced, then the edit cancelled: the pointer
     // names the photo the tag holds, not the removed one.
-    presenter.answerFiles({resimYap(QStringLiteral("bir.png"), Qt::red)});
+    presenter.answerFiles({resimYap(QStringLiteral("bir.jpg"), Qt::red)});
     tikla("BtnResimEkle");
     D_Genel->Ogrenci_Ds.post();
-    presenter.answerFiles({resimYap(QStringLiteral("iki.png"), Qt::blue)});
+    presenter.answerFiles({resimYap(QStringLiteral("iki.jpg"), Qt::blue)});
     tikla("BtnResimEkle");
     D_Genel->Ogrenci_Ds.cancel();
     const qint64 foto = dosyaDegeri(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toLongLong();
@@ -1704,8 +1711,10 @@ TEST_F(OgrenciKartiCiktilari, AStoredFileIsOpenedUnderItsBaseNameInAPrivateFolde
     EXPECT_EQ(acilan.fileName(), QStringLiteral("x.sh"));
     EXPECT_TRUE(acilan.absolutePath().startsWith(QDir(kurs::data::TempDizini()).absolutePath()));
     EXPECT_FALSE(acilan.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
-    EXPECT_EQ(QFileInfo(acilan.absolutePath()).permissions() & 0x0777,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QFileDevice::Permissions klasor = QFileInfo(acilan.absolutePath()).permissions();
+    EXPECT_TRUE(klasor & QFileDevice::ExeOwner);
+    EXPECT_FALSE(klasor & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
     // A script is not sent to the printer.
     tikla("BtnDosyaYazdir");
     EXPECT_EQ(acici.requests.size(), 1);
