@@ -144,13 +144,7 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
 // pressed to no effect; the accounting buttons wait for the accounting forms.
 void TK_OgrenciF::yapilmayanDugmeleriKapat()
 {
-    static const char* const yapilmayanlar[] = {
-        "ToolButtonYaz",  "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT", "ToolButtonSMS",
-        "ToolButton19",   "BtnResimEkle",         "BtnResimGoster",  "BtnResimKaldir",  "BtnFotoCek",
-        "BtnDosyaEkle",   "BtnDosyaAc",           "BtnDosyaYazdir",  "BtnDosyaDuzenle"};
-    for (const char* ad : yapilmayanlar)
-        if (auto* dugme = findChild<QAbstractButton*>(QLatin1String(ad)))
-            dugme->setEnabled(false);
+    ciktiDugmeleriniAc();
     // The receipt prints through the main form's print popup.
     ToolButtonMakbuz->setEnabled(bool(kurs::components::menuBaglamaRutini()));
     const std::pair<TVnWinButton*, const char*> muhasebeDugmeleri[] = {
@@ -248,6 +242,7 @@ void TK_OgrenciF::FormShow()
     AdVer();
     SinavPanelleriniAyarla();
     yetkileriAyarla();
+    YazdirmaDugmeleriniAyarla();
     sayfaSec(OgrenciKartSayfasi);
 }
 
@@ -466,6 +461,10 @@ bool TK_OgrenciF::eventFilter(QObject* watched, QEvent* event)
             baslikDegistir(etiket);
             return true;
         }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == Image1 && BtnResimEkle->isEnabled()) {
+        ResimEkleClick();
+        return true;
     }
     return TKayitKartiF::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 // the detail data sets on the current student.
 #include <array>
 #include <functional>
+#include <optional>
 #include <QString>
 
 #include "kurs/data/modules/MuhasebeDegerleri.h"
@@ -23,6 +24,7 @@ class QGroupBox;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
+class QPixmap;
 
 namespace platform::db {
 class AbstractDataSet;
@@ -148,6 +150,37 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     void SenetClick();
     void FaturaBilgileriClick();
 
+    // --- prints, the single SMS, attached files and the photograph
+    // The photo capture form, modal; it stores the photo of the card's
+    // student itself. Installed by the photo side; until then "Fotoğraf Çek"
+    // is disabled.
+    static std::function<void(QWidget* parent)> FotoCekGoster;
+    // The photo viewer, modal, centred on the screen; the full-size picture
+    // viewer by default.
+    static std::function<void(QWidget* parent, const QPixmap& resim)> FotoGoster;
+    // The absolute path of the outside SMS sender; by default the "Gonderici"
+    // key of the section [SMS] of "Sms.ini" in the settings folder, else
+    // "telkavo.exe" in the program folder.
+    static std::function<QString()> SmsGondericiYolu;
+
+    // The captions and menus of the two header print buttons by DIZAYN_ARP.
+    void YazdirmaDugmeleriniAyarla();
+    // The registration form's values into D_Genel.OdmBilgisiT and its
+    // instalment table D_Genel.TaksitPlaniT (padded to 15 rows).
+    void KayitFormuHazirla();
+    // "Yazdır"/"ÖzlYazdır" with the shipped or the named custom layouts.
+    void KartOzelRaporuYazdir(bool ozel, bool sozlesme);
+    void TekSmsClick();
+    void DosyaEkleClick();
+    void DosyaAcClick();
+    void DosyaYazdirClick();
+    void DosyaDuzenleClick();
+    void DosyaTamEkranClick();
+    void ResimEkleClick();
+    void ResimKaldirClick();
+    void ResimGosterClick();
+    void FotoCekClick();
+
     // --- lessons page, renewal and the citizen-ID lookup
     void SinavPanelleriniAyarla();
     void DersEkleClick();
@@ -164,6 +197,7 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     kurs::components::TVnWinButton* ToolButtonBELGE;      // "Sertifika"
     kurs::components::TVnWinButton* ToolButtonKAYIT;      // "SözlYeni"
     kurs::components::TVnWinButton* ToolButtonSMS;        // "SMS"
+    kurs::components::TVnWinButton* ToolButtonRprAyar;    // "Rpr.Ayar"
 
     // --- page "Öğrenci Bilgileri"
     QWidget* TabSheet1;
@@ -304,6 +338,22 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     // The print values of the current movement (the receipt's date and amount
     // only for a receipt) into Rx_OgrTop.
     void yazdirmaDegerleriniHazirla(bool makbuz);
+    // K_OgrenciFCiktilar.cpp
+    void ciktiEylemleriniBagla();
+    void ciktiDugmeleriniAc();
+    void ustYazdirmaClick(kurs::components::TVnWinButton* dugme, bool kayitFormu);
+    void kartMenusunuAc(kurs::components::TVnWinButton* dugme, bool ozel);
+    void odemeYazdirClick();
+    void dosyaIslemi(const QString& fiil, bool geriYaz, bool kilitle);
+    void fotografiYenidenYukle();
+    // The photo change of the row being edited: a cancel settles it.
+    void fotografDegisti();
+    void fotografIptalEdildi();
+    struct FotoDegisikligi {
+        QString anahtar;       // the student's key
+        bool yeniKayit = false; // the student row was never saved
+    };
+    std::optional<FotoDegisikligi> m_fotoDegisikligi;
 
     bool m_ilkAktif = true;        // the first-activation work is still due
     bool m_yenilemeBekler = false; // a renewed row waits for its save

@@ -143,6 +143,7 @@ void TK_OgrenciF::eylemleriBagla()
     bagla(BtnKopyala, &TK_OgrenciF::KopyalaClick);
     bagla(BtnKimlikNo, &TK_OgrenciF::KimlikNoSorgulaClick);
     bagla(ToolButtonMakbuz, &TK_OgrenciF::MakbuzClick);
+    ciktiEylemleriniBagla();
     connect(TaksidiOdenmediYap, &QAction::triggered, this, &TK_OgrenciF::TaksidiOdenmediYapClick);
     connect(OdemeGrid, &QAbstractItemView::doubleClicked, this, &TK_OgrenciF::HareketDuzenleClick);
     for (QComboBox* combo : {ComboSINIF, ComboGRUP, ComboDERS})
@@ -499,12 +500,14 @@ void TK_OgrenciF::yenilemeyiIzle()
     ogr.afterPost = [this, onceki = m_oncekiKayitSonrasi](AbstractDataSet& ds) {
         if (onceki)
             onceki(ds);
+        m_fotoDegisikligi.reset(); // saved with the row
         yenilemeKaydedildi();
     };
     ogr.afterCancel = [this, onceki = m_oncekiIptalSonrasi](AbstractDataSet& ds) {
         m_yenilemeBekler = false;
         if (onceki)
             onceki(ds);
+        fotografIptalEdildi();
     };
 }
 

@@ -257,6 +257,9 @@ QWidget* TK_OgrenciF::ustPanel()
         yetkiyeBagla(*hedef, QLatin1String(yetki));
         dugmeler->addWidget(*hedef);
     }
+    ToolButtonRprAyar = dugme(QStringLiteral("ToolButtonRprAyar"), QStringLiteral("Rpr.Ayar"), p);
+    ToolButtonRprAyar->setFixedHeight(30);
+    dugmeler->addWidget(ToolButtonRprAyar);
     g->addLayout(dugmeler, 0, 6, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
     g->setColumnStretch(5, 1);
     return p;
@@ -819,7 +822,8 @@ QWidget* TK_OgrenciF::sayfaDosyalar()
     ana->addWidget(dugmeSutunu({dugme(QStringLiteral("BtnDosyaEkle"), s("Dosya Ekle"), sayfa),
                                 dugme(QStringLiteral("BtnDosyaAc"), s("Dosyayi Ac"), sayfa),
                                 dugme(QStringLiteral("BtnDosyaYazdir"), s("Dosyayi Yazdir"), sayfa),
-                                dugme(QStringLiteral("BtnDosyaDuzenle"), s("Dosyayi Duzenle"), sayfa)},
+                                dugme(QStringLiteral("BtnDosyaDuzenle"), s("Dosyayi Duzenle"), sayfa),
+                                dugme(QStringLiteral("BtnDosyaTamEkran"), s("Tam Ekran"), sayfa)},
                                sayfa));
     return sayfa;
 }

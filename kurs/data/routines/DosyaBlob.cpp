@@ -297,6 +297,25 @@ QString saklanacakDosyaAdi(const QString& dosyaAdi, int enFazla)
     return dosyaAdi.left(kesim) + dosyaAdi.right(uzantiBoyu);
 }
 
+bool calistirilabilirDosyaMi(const QString& dosyaAdi, const QByteArray& icerik)
+{
+    static const QStringList uzantilar = {
+        QStringLiteral(".desktop"), QStringLiteral(".sh"),   QStringLiteral(".bash"),     QStringLiteral(".zsh"),
+        QStringLiteral(".csh"),     QStringLiteral(".ksh"),  QStringLiteral(".py"),       QStringLiteral(".pl"),
+        QStringLiteral(".rb"),      QStringLiteral(".run"),  QStringLiteral(".bin"),      QStringLiteral(".appimage"),
+        QStringLiteral(".jar"),     QStringLiteral(".exe"),  QStringLiteral(".com"),      QStringLiteral(".bat"),
+        QStringLiteral(".cmd"),     QStringLiteral(".msi"),  QStringLiteral(".vbs"),      QStringLiteral(".ps1"),
+        QStringLiteral(".deb"),     QStringLiteral(".rpm"),  QStringLiteral(".flatpakref")};
+    return uzantilar.contains(dosyaUzantisi(dosyaAdi)) || icerik.startsWith("#!") || icerik.startsWith("\x7f" "ELF");
+}
+
+bool yazdirilabilirDosyaMi(const QString& dosyaAdi)
+{
+    const QString uzanti = dosyaUzantisi(dosyaAdi);
+    return uzanti == QStringLiteral(".pdf") || uzanti == QStringLiteral(".txt") || uzanti == QStringLiteral(".png") ||
+           uzanti == QStringLiteral(".jpeg") || ResimUzantisiMi(dosyaAdi);
+}
+
 QString guvenliDosyaAdi(const QString& dosyaAdi)
 {
     const qsizetype ayirac = qMax(dosyaAdi.lastIndexOf(u'/'), dosyaAdi.lastIndexOf(u'\\'));
@@ -366,6 +385,14 @@ void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field
     const QString ad = guvenliDosyaAdi(dosyaAdi);
     if (ad.isEmpty())
         throw DosyaBlobHatasi(QStringLiteral("Geçersiz dosya adı: \"%1\"").arg(dosyaAdi));
+    const bool yazdir = fiil == QStringLiteral("print");
+    if (yazdir && !yazdirilabilirDosyaMi(ad)) {
+        BilgiMesaji(MesajCevir(kProgramYokMesaji));
+        return;
+    }
+    if (calistirilabilirDosyaMi(ad, veri) &&
+        SoruSor(kCalistirilabilirSorusu.arg(ad), 256) != platform::ui::mrYes)
+        return;
     std::unique_ptr<QTemporaryDir> klasor = geciciKlasor();
     const QString yol = klasor->filePath(ad);
     dosyaYaz(yol, veri);
@@ -379,7 +406,7 @@ void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field
             if (formuKilitle)
                 formuKilitle(false);
         });
-        acildi = fiil == QStringLiteral("print") ? dosyayiYazdir(yol) : platform::ui::fileOpener().open(yol);
+        acildi = yazdir ? dosyayiYazdir(yol) : platform::ui::fileOpener().open(yol);
         if (!acildi)
             BilgiMesaji(MesajCevir(kProgramYokMesaji));
         else if (geriYaz)

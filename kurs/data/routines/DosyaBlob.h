@@ -56,6 +56,13 @@ QString guvenliDosyaAdi(const QString& dosyaAdi);
 // extension leaves no room is cut at the end; enFazla <= 0 leaves it whole.
 QString saklanacakDosyaAdi(const QString& dosyaAdi, int enFazla);
 
+// Whether a stored file would run as a program when handed to the desktop:
+// launchers, scripts and programs by their extension, or content that starts
+// as a script ("#!") or a program (ELF).
+bool calistirilabilirDosyaMi(const QString& dosyaAdi, const QByteArray& icerik);
+// Whether the print spooler prints the file as it is: PDF, text and pictures.
+bool yazdirilabilirDosyaMi(const QString& dosyaAdi);
+
 // --- rows of DOSYA
 // The unpacked content of a blob field.
 QByteArray BlobAc(const platform::db::Field& blobAlani);
@@ -91,6 +98,9 @@ void BlobResmiGoster(ResimAlani& resim, const platform::db::Field& blobAlani);
 //    the file there for good;
 //  - otherwise the opened file stays until GeciciDosyalariSil (end of the run).
 // When nothing opens the file the user is told and the folder is removed.
+// A file that would run as a program is handed over only after the user
+// agrees (kCalistirilabilirSorusu, "No" the default); a file the spooler
+// cannot print is not sent to it (kProgramYokMesaji).
 // A stored name that cannot be a file name raises DosyaBlobHatasi (with ac).
 void BlobDosyaAc(const QString& dosyaAdi, ResimAlani* resim, platform::db::Field& blobAlani, bool geriYaz,
                  bool ac, const std::function<void(bool)>& formuKilitle, const QString& fiil);
@@ -107,6 +117,8 @@ inline const QString kGeriYazilamadiMesaji =
     QStringLiteral("Düzenlenen dosya kaydedilemedi.\r\n%1\r\n\r\nDüzenlediğiniz dosya silinmedi, "
                    "şurada duruyor:\r\n%2\r\n\r\nTekrar denensin mi?");
 inline const QString kDuzenlemeBitinceMesaji = QStringLiteral("Düzenleme bitince Tamam'a basınız");
+inline const QString kCalistirilabilirSorusu =
+    QStringLiteral("\"%1\" bir program gibi çalışabilecek bir dosya.\r\nYalnız güvendiğiniz dosyaları açınız.\r\n\r\nYine de açılsın mı?");
 inline const QString kProgramYokMesaji =
     QStringLiteral("Bu dosyayi acacak herhangi bir program sisteminizde yuklu degil");
 

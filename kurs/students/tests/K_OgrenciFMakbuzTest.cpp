@@ -201,3 +201,60 @@ TEST_F(OgrenciMakbuzu, TheReceiptListPrintsThroughTheMainForm)
 }
 
 } // namespace
+
+// The registration form of student 1: its down payment and debit sums, its
+// ID and date digits and its instalments, padded to 15 rows; a row of
+// another kind of card with the same key stays out.
+class KayitFormuTaksitleri : public OgrenciMakbuzu, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(KayitFormuTaksitleri, SumsDigitsAndThePaddedInstalmentTable)
+{
+    const auto [ekTaksit, satir] = GetParam();
+    QStringList komutlar = {
+        QStringLiteral("UPDATE OGRENCI SET VATRAPONO='12345678950', DOGUMTARIHI='1990-03-05', "
+                       "KAYITTARIHI='2009-09-01' WHERE BLOGRKODU=1"),
+        U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, TARIH, VADE, ODEDI) "
+          "VALUES (50, 1, 'KURSIYER', 'Peşinat', '0', 300, '2026-04-01', '2026-04-01', '1')"),
+        QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR, TARIH, "
+                       "VADE, ODEDI) VALUES (51, 1, 'CARI', 'Taksit', '1', 9999, '2026-04-01', '2026-04-01', '0')")};
+    for (int i = 0; i < ekTaksit; ++i)
+        komutlar << QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, "
+                                   "TUTAR, TARIH, VADE, ODEDI) VALUES (%1, 1, 'KURSIYER', 'Taksit', '1', 100, "
+                                   "'2026-01-01', '2026-06-01', '0')")
+                        .arg(100 + i);
+    platform::db::testing::runCommitted(scratch.params(), komutlar);
+    D_Genel->Ogrenci_Ds.refreshRecord();
+
+    auto* dugme = form->findChild<QAbstractButton*>(QStringLiteral("ToolButtonKAYIT"));
+    ASSERT_TRUE(dugme->isEnabled());
+    dugme->click();
+    EXPECT_EQ(acilanYerler, QStringList{QStringLiteral("ToolButtonKAYIT@K_OgrenciF_ToolButtonKAYIT")});
+
+    platform::db::MemoryTable& odm = D_Genel->OdmBilgisiT;
+    ASSERT_EQ(odm.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(odm.fieldValue(QStringLiteral("Pesinat")).toDouble(), 300);
+    // The seeded 500 instalment and the added ones; the other card's row is not the student's.
+    EXPECT_DOUBLE_EQ(odm.fieldValue(QStringLiteral("ToplamBorc")).toDouble(), 500 + 100.0 * ekTaksit);
+    const std::pair<const char*, const char*> alanlar[] = {
+        {"TC1", "1"},   {"TC11", "0"}, {"DGUN2", "5"}, {"DAY2", "3"},   {"DYIL1", "1"},
+        {"DYIL4", "0"}, {"KGUN", "01"}, {"KAY", "09"}, {"KYIL", "2009"}, {"KYIL34", "09"}};
+    for (const auto& [ad, deger] : alanlar)
+        EXPECT_EQ(odm.fieldValue(QLatin1String(ad)).toString(), QLatin1String(deger)) << ad;
+
+    platform::db::MemoryTable& plan = D_Genel->TaksitPlaniT;
+    EXPECT_EQ(plan.recordCount(), satir);
+    int dolu = 0;
+    double toplam = 0;
+    for (plan.first(); !plan.eof(); plan.next())
+        if (!plan.fieldValue(QStringLiteral("VADE")).isNull()) {
+            ++dolu;
+            toplam += plan.fieldValue(QStringLiteral("TUTAR")).toDouble();
+        }
+    EXPECT_EQ(dolu, 1 + ekTaksit);
+    EXPECT_DOUBLE_EQ(toplam, 500 + 100.0 * ekTaksit);
+}
+
+// 4 instalments fill 15 rows, 15 exactly 15, 18 stay 18.
+INSTANTIATE_TEST_SUITE_P(Satirlar, KayitFormuTaksitleri,
+                         ::testing::Values(std::pair{3, 15}, std::pair{14, 15}, std::pair{17, 18}));
+

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QRegularExpression>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/DosyaBlob.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/FaturaKurallari.h"
@@ -43,6 +46,7 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/FileOpener.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
@@ -370,10 +374,10 @@ TEST_F(OgrenciKarti, NewStudentModeOpensOnAnInsertedRowWithoutTheLateDocumentsBo
 // may be pressed to no effect.
 TEST_F(OgrenciKarti, ButtonsWithNothingBehindThemAreDisabled)
 {
-    const char* const yazdirma[] = {
-        "ToolButtonYaz",    "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT", "ToolButtonSMS",
-        "ToolButtonMakbuz", "ToolButton19",         "BtnResimEkle",    "BtnResimGoster",  "BtnResimKaldir",
-        "BtnFotoCek",       "BtnDosyaEkle",         "BtnDosyaAc",      "BtnDosyaYazdir",  "BtnDosyaDuzenle"};
+    // Prints wait for the main form's print popup and report runner, the
+    // capture for its form.
+    const char* const yazdirma[] = {"ToolButtonYaz",    "ToolButtonOzelYazdir", "ToolButtonBELGE", "ToolButtonKAYIT",
+                                     "ToolButtonMakbuz", "ToolButton19",         "BtnFotoCek"};
     const char* const muhasebe[] = {"BtnHareketEkle",  "BtnHareketDuzenle", "BtnTaksitlendir",
                                     "BtnTaksitOdeme",  "BtnTopluOdeme",     "BtnBakiyeGoster",
                                     "ToolButtonSenet", "BtnFaturaBilgileri"};
@@ -1572,4 +1576,186 @@ TEST_F(OgrenciKartiIslemleri, TheCitizenIdButtonAsksWithTheStudentsNamesAsAMan)
     EXPECT_EQ(sorgu->veriKumesi, &D_Genel->Ogrenci_Ds);
     EXPECT_EQ(sorgu->kimlikAlani, QStringLiteral("VATRAPONO"));
     EXPECT_TRUE(sorgu->ciltAlani.isEmpty() && sorgu->aileSiraAlani.isEmpty() && sorgu->siraAlani.isEmpty());
+}
+
+// ------------------------------------------------------------------ files, photo and SMS
+
+namespace {
+
+// The card with the file module, a recording desktop opener and a picture to add.
+class OgrenciKartiCiktilari : public OgrenciKarti {
+  protected:
+    void SetUp() override
+    {
+        OgrenciKarti::SetUp();
+        kurs::data::appContext().KullaniciYetkileri =
+            kTumYetkiler + QStringList{QStringLiteral("OGRN_DOSYA_EKLE"), QStringLiteral("OGRN_DOSYA_DUZENLE"),
+                                       QStringLiteral("OGR_KAYITEKLE")};
+        oncekiAcici = platform::ui::setFileOpener(&acici);
+        dosya = std::make_unique<DosyaModulu>();
+        platform::db::Database db;
+        db.attach(dosya->vt.params());
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SET GENERATOR DOSYA_GEN TO 10"));
+        q.execute();
+        tr.commit();
+    }
+    void TearDown() override
+    {
+        platform::ui::setFileOpener(oncekiAcici);
+        OgrenciKarti::TearDown();
+    }
+    QString resimYap(const QString& ad, QColor renk)
+    {
+        QImage resim(40, 50, QImage::Format_RGB32);
+        resim.fill(renk);
+        const QString yol = kok.filePath(ad);
+        EXPECT_TRUE(resim.save(yol));
+        return yol;
+    }
+    QVariant dosyaDegeri(const QString& sql)
+    {
+        platform::db::Database db;
+        db.attach(dosya->vt.params());
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+    void tikla(const char* ad) { bul<QAbstractButton>(QLatin1String(ad))->click(); }
+
+    platform::ui::RecordingFileOpener acici;
+    platform::ui::FileOpener* oncekiAcici = nullptr;
+};
+
+} // namespace
+
+TEST_F(OgrenciKartiCiktilari, TwoPhotosLeaveOneRowThatTheStudentPointsTo)
+{
+    ac(1);
+    presenter.answerFiles({resimYap(QStringLiteral("bir.jpg"), Qt::red)});
+    tikla("BtnResimEkle");
+    presenter.answerFiles({resimYap(QStringLiteral("iki.jpg"), Qt::blue)});
+    tikla("BtnResimEkle");
+    ASSERT_TRUE(D_Genel->Ogrenci_Ds.isEditing());
+    D_Genel->Ogrenci_Ds.post();
+
+    EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toInt(), 1);
+    EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT DOSYAADI FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toString(),
+              QStringLiteral("iki.jpg"));
+    const qint64 foto = dosyaDegeri(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toLongLong();
+    EXPECT_EQ(deger(QStringLiteral("SELECT BLRSKODU FROM OGRENCI WHERE BLOGRKODU=1")).toLongLong(), foto);
+    EXPECT_FALSE(bul<QLabel>(QStringLiteral("Image1"))->pixmap().isNull());
+
+    // Removing asks first; "No" keeps it, "Yes" removes row and pointer.
+    presenter.answerMessage(mrNo);
+    tikla("BtnResimKaldir");
+    EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toInt(), 1);
+    presenter.answerMessage(mrYes);
+    tikla("BtnResimKaldir");
+    D_Genel->Ogrenci_Ds.post();
+    EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toInt(), 0);
+    EXPECT_EQ(deger(QStringLiteral("SELECT BLRSKODU FROM OGRENCI WHERE BLOGRKODU=1")).toLongLong(), 0);
+}
+
+TEST_F(OgrenciKartiCiktilari, ACancelledPhotoChangeLeavesNoOrphanNorADanglingPointer)
+{
+    // A new student given a photo, then cancelled: no photo row is left.
+    ac(1);
+    D_Genel->Ogrenci_Ds.insert();
+    presenter.answerFiles({resimYap(QStringLiteral("yeni.jpg"), Qt::green)});
+    tikla("BtnResimEkle");
+    const QString anahtar = ogrenciAlani("BLOGRKODU");
+    ASSERT_FALSE(anahtar.isEmpty());
+    EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRENCI_%1'").arg(anahtar)).toInt(), 1);
+    D_Genel->Ogrenci_Ds.cancel();
+    EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRENCI_%1'").arg(anahtar)).toInt(), 0);
+
+    // A stored student's photo replaced, then the edit cancelled: the pointer
+    // names the photo the tag holds, not the removed one.
+    presenter.answerFiles({resimYap(QStringLiteral("bir.jpg"), Qt::red)});
+    tikla("BtnResimEkle");
+    D_Genel->Ogrenci_Ds.post();
+    presenter.answerFiles({resimYap(QStringLiteral("iki.jpg"), Qt::blue)});
+    tikla("BtnResimEkle");
+    D_Genel->Ogrenci_Ds.cancel();
+    const qint64 foto = dosyaDegeri(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toLongLong();
+    EXPECT_EQ(dosyaDegeri(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("SELECT BLRSKODU FROM OGRENCI WHERE BLOGRKODU=1")).toLongLong(), foto);
+}
+
+TEST_F(OgrenciKartiCiktilari, AStoredFileIsOpenedUnderItsBaseNameInAPrivateFolderNeverExecutable)
+{
+    {
+        platform::db::Database db;
+        db.attach(dosya->vt.params());
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, FILEDATA) VALUES (5, 'OGRN_1', ?, ?)"));
+        q.setParam(0, QStringLiteral("../../x.sh"));
+        q.setParam(1, kurs::data::blobKodla(QByteArray("echo merhaba\n")));
+        q.execute();
+        tr.commit();
+    }
+    ac(1);
+    // A file that would run is asked about; "No" hands nothing over.
+    presenter.answerMessage(mrNo);
+    tikla("BtnDosyaAc");
+    EXPECT_TRUE(acici.requests.isEmpty());
+    presenter.answerMessage(mrYes);
+    tikla("BtnDosyaAc");
+    ASSERT_EQ(acici.requests.size(), 1);
+    const QFileInfo acilan(acici.requests.first().path);
+    EXPECT_EQ(acilan.fileName(), QStringLiteral("x.sh"));
+    EXPECT_TRUE(acilan.absolutePath().startsWith(QDir(kurs::data::TempDizini()).absolutePath()));
+    EXPECT_FALSE(acilan.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    const QFileDevice::Permissions klasor = QFileInfo(acilan.absolutePath()).permissions();
+    EXPECT_TRUE(klasor & QFileDevice::ExeOwner);
+    EXPECT_FALSE(klasor & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    // A script is not sent to the printer.
+    tikla("BtnDosyaYazdir");
+    EXPECT_EQ(acici.requests.size(), 1);
+    EXPECT_TRUE(bul<QWidget>(QStringLiteral("TabSheetDosya"))->isEnabled());
+}
+
+TEST_F(OgrenciKartiCiktilari, SingleSmsWritesTheNumberAndStartsTheSenderWithItsArguments)
+{
+    const QString kayit = kok.filePath(QStringLiteral("argumanlar.txt"));
+    const QString betik = kok.filePath(QStringLiteral("gonderici.sh"));
+    {
+        QFile f(betik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\n").arg(kayit).toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const auto oncekiYol = TK_OgrenciF::SmsGondericiYolu;
+    const auto geriKoy = qScopeGuard([&] { TK_OgrenciF::SmsGondericiYolu = oncekiYol; });
+    TK_OgrenciF::SmsGondericiYolu = [betik] { return betik; };
+    const QString smsKlasoru = kok.filePath(QStringLiteral("SMS"));
+    ac(1);
+    auto* cep = alan("CEPTEL");
+
+    // A number of five digits stops before any file.
+    cep->setText(QStringLiteral("12345"));
+    tikla("ToolButtonSMS");
+    EXPECT_EQ(presenter.last().text, U("Cep telefonu numarası girilmemiş veya hatalı"));
+    EXPECT_TRUE(QDir(smsKlasoru).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(kayit));
+
+    cep->setText(QStringLiteral("0532 123 45 67"));
+    tikla("ToolButtonSMS");
+    const QStringList dosyalar = QDir(smsKlasoru).entryList(QDir::Files);
+    ASSERT_EQ(dosyalar.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{14}\\.txt$")).match(dosyalar.first()).hasMatch());
+    QFile sms(QDir(smsKlasoru).filePath(dosyalar.first()));
+    ASSERT_TRUE(sms.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sms.readAll(), QByteArray("90-532-1234567"));
+    QFile args(kayit);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()), QStringLiteral("TEKSMS\n") + dosyalar.first() + QLatin1Char('\n'));
+    EXPECT_TRUE(form->isEnabled());
 }
