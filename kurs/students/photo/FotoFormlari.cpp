@@ -4,8 +4,8 @@
 
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/students/photo/FotoKaydi.h"
-#include "kurs/students/photo/TFotoCekF.h"
 #include "kurs/students/photo/Tfoto.h"
+#include "kurs/students/photo/TFotoCekF.h"
 #include "kurs/ui/ModalFormlar.h"
 
 namespace kurs::students::photo {

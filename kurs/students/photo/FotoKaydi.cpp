@@ -54,7 +54,8 @@ std::optional<FotoSahibi> fotoSahibi(TD_Genel& genel)
 void SahipKayitliMi(const FotoSahibi& sahip)
 {
     const bool ogrenci = sahip.etiketOnEki == QStringLiteral("OGRENCI_");
-    kurs::data::BilgiVerVeDur(sahip.anahtar().isEmpty(), ogrenci ? kOgrenciKaydiYokMesaji : kOgretmenKaydiYokMesaji);
+    kurs::data::BilgiVerVeDur(sahip.anahtar().isEmpty(),
+                              ogrenci ? kOgrenciKaydiYokMesaji : kOgretmenKaydiYokMesaji);
 }
 
 namespace {

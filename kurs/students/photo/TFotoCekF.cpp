@@ -1,12 +1,12 @@
 #include "kurs/students/photo/TFotoCekF.h"
 
+#include <exception>
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/panels/VNFormHeader.h"
@@ -116,7 +116,8 @@ void TFotoCekF::FotoCekClick()
     if (kare.isNull())
         return; // no frame has come yet
     m_kare = kare;
-    Image1->setPixmap(QPixmap::fromImage(m_kare.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Image1->setPixmap(
+        QPixmap::fromImage(m_kare.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     BtnAktarKaydet->setEnabled(true);
 }
 

@@ -48,7 +48,10 @@ QImage renkliKare(QRgb renk)
 
 // A camera with the given devices whose frame is whatever the test puts in.
 struct SahteKameraDurumu {
-    explicit SahteKameraDurumu(QStringList a, int baslamayan = -1) : aygitlar(std::move(a)), baslamayanAygit(baslamayan) {}
+    explicit SahteKameraDurumu(QStringList a, int baslamayan = -1)
+        : aygitlar(std::move(a)), baslamayanAygit(baslamayan)
+    {
+    }
     QStringList aygitlar;
     int baslamayanAygit = -1; // this device throws when chosen
     QList<int> secilenler;
@@ -80,7 +83,10 @@ struct SahteKameraKur {
     {
         kameraUretici() = [&d] { return std::make_unique<SahteKamera>(d); };
     }
-    ~SahteKameraKur() { kameraUretici() = [] { return qtKamerasi(); }; }
+    ~SahteKameraKur()
+    {
+        kameraUretici() = [] { return qtKamerasi(); };
+    }
 };
 
 QStringList menuMetinleri(const TFotoCekF& f)
@@ -118,10 +124,14 @@ TEST(FotoCekFormu, TheMenuListsEveryDeviceTheFirstStartsAndAGrabEnablesStoring)
         QStringList menu;
         bool aktarAcik; // after "Fotoğraf Çek"
     } cases[] = {
-        {{}, -1, true, {}, false},                                                   // no device: nothing grabbed
+        {{}, -1, true, {}, false}, // no device: nothing grabbed
         {{"USB Kamera"}, -1, true, {"USB Kamera=0"}, true},
-        {{"Dahili", "USB Kamera"}, 0, true, {"Dahili=0", "USB Kamera=1"}, true},      // first fails: form still opens
-        {{"USB Kamera"}, -1, false, {"USB Kamera=0"}, false},                        // no frame arrived yet
+        {{"Dahili", "USB Kamera"},
+         0,
+         true,
+         {"Dahili=0", "USB Kamera=1"},
+         true},                                               // first fails: form still opens
+        {{"USB Kamera"}, -1, false, {"USB Kamera=0"}, false}, // no frame arrived yet
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu.join(u',').toStdString());
@@ -180,15 +190,20 @@ class FotoKaydiTest : public ::testing::Test {
         baglan(dosya->Dosya_DB, dosyaVt.params());
 
         platform::db::testing::runCommitted(
-            ana.params(), {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BLRSKODU) VALUES (1, 'Ali', 'Kaya', 0)"),
-                           QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'Ece', 'Er')"),
-                           QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (7, 'Nur', 'Su')")});
+            ana.params(),
+            {QStringLiteral(
+                 "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, BLRSKODU) VALUES (1, 'Ali', 'Kaya', 0)"),
+             QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'Ece', 'Er')"),
+             QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (7, 'Nur', 'Su')")});
         // Rows of others and the student's attached file, which a capture leaves alone.
         platform::db::testing::runCommitted(
             dosyaVt.params(),
-            {QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (100, 'OGRENCI_2', 'a.jpg')"),
-             QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (101, 'OGRN_1', 'belge.pdf')"),
-             QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (102, 'OGRETMEN_1', 'b.jpg')"),
+            {QStringLiteral(
+                 "INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (100, 'OGRENCI_2', 'a.jpg')"),
+             QStringLiteral(
+                 "INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (101, 'OGRN_1', 'belge.pdf')"),
+             QStringLiteral(
+                 "INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (102, 'OGRETMEN_1', 'b.jpg')"),
              QStringLiteral("SET GENERATOR DOSYA_GEN TO 200")});
     }
     void TearDown() override
@@ -200,8 +215,8 @@ class FotoKaydiTest : public ::testing::Test {
     }
     static void baglan(kurs::data::DatabaseConnection& b, const ConnectionParams& p)
     {
-        kurs::data::ConnectDatabase(b, p.database, true,
-                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(
+            b, p.database, true, kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
 
     QVariant dosyada(const QString& sql) { return platform::db::testing::valueSeen(dosyaVt.params(), sql); }
@@ -228,7 +243,8 @@ class FotoKaydiTest : public ::testing::Test {
     }
     QStringList geciciDosyalar() const
     {
-        return QDir(kurs::data::TempDizini()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return QDir(kurs::data::TempDizini())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
     QTemporaryDir kok;
@@ -272,7 +288,8 @@ TEST_F(FotoKaydiTest, TwoCapturesLeaveOnePhotoRowOfTheOwnerHoldingTheSecondAndTh
 
         ASSERT_EQ(satirSayisi(QLatin1String(c.etiket)), 1);
         const qint64 kod =
-            dosyada(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='%1'").arg(QLatin1String(c.etiket)))
+            dosyada(
+                QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='%1'").arg(QLatin1String(c.etiket)))
                 .toLongLong();
         EXPECT_TRUE(maviMi(saklananResim(kod)));
         EXPECT_EQ(dosyada(QStringLiteral("SELECT DOSYAADI FROM DOSYA WHERE BLKODU=%1").arg(kod)).toString(),
@@ -283,10 +300,12 @@ TEST_F(FotoKaydiTest, TwoCapturesLeaveOnePhotoRowOfTheOwnerHoldingTheSecondAndTh
         kisi.post();
         kisi.close();
         // Everyone else's rows stay.
-        EXPECT_EQ(dosyada(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BLKODU IN (100, 101, 102)")).toInt(), 3);
+        EXPECT_EQ(
+            dosyada(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BLKODU IN (100, 101, 102)")).toInt(), 3);
         EXPECT_TRUE(geciciDosyalar().isEmpty()) << geciciDosyalar().join(u' ').toStdString();
     }
-    EXPECT_EQ(platform::db::testing::valueSeen(ana.params(), QStringLiteral("SELECT BLRSKODU FROM OGRETMEN WHERE BLOGRETKODU=7"))
+    EXPECT_EQ(platform::db::testing::valueSeen(
+                  ana.params(), QStringLiteral("SELECT BLRSKODU FROM OGRETMEN WHERE BLOGRETKODU=7"))
                   .toLongLong(),
               dosyada(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='OGRETMEN_7'")).toLongLong());
 }
@@ -311,7 +330,8 @@ TEST_F(FotoKaydiTest, ACaptureUsesAFileOfItsOwnAndLeavesAnotherDesksTemporaryPic
 
     cek(qRgb(0, 0, 255));
 
-    const qint64 kod = dosyada(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toLongLong();
+    const qint64 kod =
+        dosyada(QStringLiteral("SELECT BLKODU FROM DOSYA WHERE BAGKODU='OGRENCI_1'")).toLongLong();
     EXPECT_TRUE(maviMi(saklananResim(kod)));
     QFile f(baskasinin);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -323,9 +343,11 @@ TEST_F(FotoKaydiTest, AFailedStoreKeepsTheOldPhoto)
 {
     platform::db::testing::runCommitted(
         dosyaVt.params(),
-        {QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (150, 'OGRENCI_1', 'eski.jpg')"),
+        {QStringLiteral(
+             "INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (150, 'OGRENCI_1', 'eski.jpg')"),
          QStringLiteral("CREATE EXCEPTION DISK_DOLU 'disk dolu'"),
-         QStringLiteral("CREATE TRIGGER DOSYA_EKLENEMEZ FOR DOSYA BEFORE INSERT AS BEGIN EXCEPTION DISK_DOLU; END")});
+         QStringLiteral(
+             "CREATE TRIGGER DOSYA_EKLENEMEZ FOR DOSYA BEFORE INSERT AS BEGIN EXCEPTION DISK_DOLU; END")});
     SahteForm kart{QStringLiteral("K_OgrenciF")};
     genel->Ogrenci_Ds.open();
     ASSERT_TRUE(genel->Ogrenci_Ds.locate(QStringLiteral("BLOGRKODU"), 1));
@@ -347,7 +369,9 @@ TEST_F(FotoKaydiTest, AStudentNotSavedYetIsToldAndNothingIsStored)
     EXPECT_THROW(FotografiAktar(renkliKare(qRgb(0, 0, 255)), *genel, *dosya), SilentAbort);
 
     EXPECT_EQ(sunucu.last().text, kOgrenciKaydiYokMesaji);
-    EXPECT_EQ(dosyada(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU STARTING WITH 'OGRENCI_'")).toInt(), 1);
+    EXPECT_EQ(
+        dosyada(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU STARTING WITH 'OGRENCI_'")).toInt(),
+        1);
     EXPECT_TRUE(geciciDosyalar().isEmpty());
     genel->Ogrenci_Ds.cancel();
 }

@@ -71,9 +71,12 @@ TEST(FotoGoruntuleyici, TheSaveNameGetsJpgOnlyWhenItHasNoExtension)
         const char* secilen;
         const char* beklenen;
     } cases[] = {
-        {"/x/foto", "/x/foto.jpg"},           {"/x/foto.bmp", "/x/foto.bmp"},
-        {"/x/foto.jpg", "/x/foto.jpg"},       {"/x/FOTO.BMP", "/x/FOTO.BMP"},
-        {"/x/a.klasör/foto", "/x/a.klasör/foto.jpg"}, {"/x/foto.", "/x/foto.jpg"},
+        {"/x/foto", "/x/foto.jpg"},
+        {"/x/foto.bmp", "/x/foto.bmp"},
+        {"/x/foto.jpg", "/x/foto.jpg"},
+        {"/x/FOTO.BMP", "/x/FOTO.BMP"},
+        {"/x/a.klasör/foto", "/x/a.klasör/foto.jpg"},
+        {"/x/foto.", "/x/foto.jpg"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(resimKayitAdi(QString::fromUtf8(c.secilen)), QString::fromUtf8(c.beklenen)) << c.secilen;
@@ -87,11 +90,8 @@ TEST(FotoGoruntuleyici, SavingWritesTheFormatTheNamesExtensionNames)
         const char* yazilan; // the file that must exist afterwards
         const char* tur;
     } cases[] = {
-        {"foto", "foto.jpg", "jpeg"},
-        {"foto.bmp", "foto.bmp", "bmp"},
-        {"foto.jpg", "foto.jpg", "jpeg"},
-        {"Foto.BMP", "Foto.BMP", "bmp"},
-        {"foto.png", "foto.png", "png"},
+        {"foto", "foto.jpg", "jpeg"},    {"foto.bmp", "foto.bmp", "bmp"}, {"foto.jpg", "foto.jpg", "jpeg"},
+        {"Foto.BMP", "Foto.BMP", "bmp"}, {"foto.png", "foto.png", "png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secilen);
