@@ -159,7 +159,7 @@ void tabloKayitlariniYukle(MemoryTable& t, const QByteArray& kayitlar)
                 } else if (dolu) {
                     const QByteArrayView alan(kayit + konum + 1, f->size() + 1);
                     const qsizetype son = alan.indexOf('\0');
-                    t.setFieldValue(f->fieldName(), platform::text::fromCp1254(alan.left(son < 0 ? f->size() : son)));
+                    t.setFieldValue(f->fieldName(), platform::text::fromCp1254(alan.first(son < 0 ? f->size() : son)));
                 }
                 konum += 1 + degerUzunlugu(*f);
             }

@@ -15,6 +15,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/files/RecordCodec.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::messaging::sms {

@@ -29,6 +29,8 @@ class TK_MesajSablonF : public platform::ui::BaseDialog {
     void ToolButton1Click();
     // Writes every template to the file (a template being edited is posted).
     void SablonlariKaydet();
+    // Every close writes the templates, whether anything changed or not.
+    void done(int result) override;
 
     platform::db::MemoryTable* RxMesajSablon_Ds;
     platform::db::DataSource* RxMesajSablon_S;
@@ -38,7 +40,6 @@ class TK_MesajSablonF : public platform::ui::BaseDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;
 };
 
 extern TK_MesajSablonF* K_MesajSablonF;

@@ -10,6 +10,7 @@
 #include "kurs/messaging/sms/TK_TopluSmsF.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::messaging::sms {

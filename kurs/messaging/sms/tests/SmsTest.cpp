@@ -174,7 +174,7 @@ TEST(OzelMesajOlustur, ReplacesInOrderCleansAndCuts)
         {U("'#1' <b>"), U("Ali"), {}, {}, U(" Ali   b ")},
     };
     for (const Vaka& v : vakalar)
-        EXPECT_EQ(OzelMesajOlustur(v.metin, v.adi, v.soyadi, v.mesaj), v.beklenen) << v.metin;
+        EXPECT_EQ(OzelMesajOlustur(v.metin, v.adi, v.soyadi, v.mesaj), v.beklenen) << v.metin.toStdString();
 
     const QString uzun = QStringLiteral("#1 ") + QString(200, QLatin1Char('A'));
     const QString ornek = OzelMesajOlustur(uzun, QStringLiteral("Ali"), {}, {});
@@ -224,7 +224,7 @@ TEST(SmsAktarimDosyasi, IsWrittenInCp1254WithCrLfAndNeverRewritten)
     const QString ad1 = smsAktarimDosyasiYaz(klasor, {U("Ş #1"), U("90-532-1112233|Çağ Işık|Çağ|Işık")}, an);
     const QString ad2 = smsAktarimDosyasiYaz(klasor, {U("ikinci")}, an);
     EXPECT_EQ(ad1, QStringLiteral("20240307090501.txt"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{14}\\.txt$")).match(ad2).hasMatch()) << ad2;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{14}\\.txt$")).match(ad2).hasMatch()) << ad2.toStdString();
     EXPECT_NE(ad1, ad2);
     QFile f1(QDir(klasor).filePath(ad1)), f2(QDir(klasor).filePath(ad2));
     ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
