@@ -1,5 +1,6 @@
 #include "kurs/messaging/sms/TK_MesajSablonF.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -102,6 +103,7 @@ void TK_MesajSablonF::ToolButton1Click()
 void TK_MesajSablonF::SablonlariKaydet()
 {
     DBGrid1->bekleyeniYaz();
+    QDir().mkpath(kurs::data::DataDizini());
     tabloDosyasiKaydet(*RxMesajSablon_Ds, sablonDosyasi());
 }
 

@@ -274,12 +274,19 @@ TEST_F(TopluSmsVT, AMissingSenderIsToldAndTheFileStays)
     EXPECT_FALSE(smsGondericiBaslat({QStringLiteral("RAPOR")}));
 }
 
+// Text typed into a data-aware edit, as the keyboard leaves it.
+void yaz(QLineEdit* e, const QString& metin)
+{
+    e->setText(metin);
+    emit e->textEdited(metin);
+}
+
 TEST_F(TopluSmsVT, RecipientDialogPostsOrCancelsTheRowAndDeleteAsksFirst)
 {
     TK_TopluSmsF f;
     sunucu.answerModal([&](QDialog&) {
-        K_NumaraF->DBEdit1->setText(U("Çağla"));
-        K_NumaraF->DBEdit3->setText(QStringLiteral("0555 123 45 67"));
+        yaz(K_NumaraF->DBEdit1, U("Çağla"));
+        yaz(K_NumaraF->DBEdit3, QStringLiteral("0555 123 45 67"));
         K_NumaraF->Button2Click();
         return platform::ui::mrOk;
     });
@@ -290,7 +297,7 @@ TEST_F(TopluSmsVT, RecipientDialogPostsOrCancelsTheRowAndDeleteAsksFirst)
     EXPECT_TRUE(f.RxSms_Ds->fieldValue(QStringLiteral("GONDER")).toBool());
 
     sunucu.answerModal([&](QDialog&) {
-        K_NumaraF->DBEdit1->setText(QStringLiteral("Başka"));
+        yaz(K_NumaraF->DBEdit1, QStringLiteral("Başka"));
         K_NumaraF->Button1Click();
         return platform::ui::mrCancel;
     });
