@@ -147,21 +147,26 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    // "Ders Programı" has no right of its own.
-    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Ders Programı"), U("Yetkili Kişi"), U("Yardım")}));
+    // "Ders Programı" and "SMS" have no right of their own.
+    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Ders Programı"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
     // The first node is chosen: its commands are on the panel.
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
+    // Without SMSTOPLU and SMSTEK only the sender's own items are there.
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
+    EXPECT_EQ(panel(),
+              (QStringList{U("Toplu SMS İletim Raporu Al"), U("Kalan Kontör Bilgisini Al"), U("SMS Hesabı")}));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
     // "Oturumu Kapat" is never a panel entry.
     EXPECT_EQ(panel(), (QStringList{}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    EXPECT_EQ(agac(), (QStringList{U("Ders Programı"), U("Sabitler"), U("Yetkili Kişi"), U("Yardım")}));
+    EXPECT_EQ(agac(),
+              (QStringList{U("Ders Programı"), U("Sabitler"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(1));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
 }
