@@ -18,6 +18,8 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
+#include "kurs/messaging/sms/SmsAcicilari.h"
+#include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
@@ -250,6 +252,20 @@ QList<AnaMenuOgesi> tablo()
     };
     kasaRaporu("GnlkKasaRaporu1", "Günlük Kasa Raporu", "KASARAP_GUNLUK_GORME", 1);
     kasaRaporu("GenelKasaRaporu1", "Genel Kasa Raporu", "KASARAP_GENEL_GORME", 2);
+
+    // The outside sender alone serves all but the bulk form.
+    const auto gonderici = [](const char* ad, const char* baslik, QStringList yetkiler, const char* arguman) {
+        const QString a = QString::fromLatin1(arguman);
+        return komut("SMS1", ad, baslik, std::move(yetkiler),
+                     [a](TAnaF&) { kurs::messaging::sms::smsGondericiBaslat({a}); });
+    };
+    t << ustMenu("SMS1", "SMS")
+      << komut("SMS1", "KursiyerlereGenel1", "Toplu SMS Gönder", {"SMSTOPLU"},
+               [](TAnaF& a) { kurs::messaging::sms::topluSmsMenuden(&a); })
+      << gonderici("ekSMSGonder1", "Tek SMS Gönder", {"SMSTEK"}, "TEKSMS")
+      << gonderici("TopluSMSIletimRaporu1", "Toplu SMS İletim Raporu Al", {}, "RAPOR")
+      << gonderici("KalanKontorBilgisi1", "Kalan Kontör Bilgisini Al", {}, "KONTOR")
+      << gonderici("SMSHesabi1", "SMS Hesabı", {}, "AYAR");
 
     AnaMenuOgesi genelAyarlar = komut("ifreAyarlar1", "GenelAyarlar1", "Genel Ayarlar", {"GENEL_AYARLAR"},
                                       [](TAnaF& a) { a.GenelAyarlar1Click(); });

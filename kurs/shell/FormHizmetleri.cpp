@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QScopeGuard>
 
+#include "kurs/accounting/balances/TF_OgrenciBakiyeF.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/lessonplan/K_DersPlaniF.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/messaging/sms/SmsAcicilari.h"
 #include "kurs/reports/custom/K_OzelRaporAyarF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/shell/AnaF.h"
@@ -86,8 +89,22 @@ void TAnaF::installListHooks()
     };
     liste.ozelRaporAyarlari = [this] { ozelRaporAyarlariniAc(onundekiPencere(this)); };
 
-    // Bulk SMS and e-mail have no form yet: the lists' buttons stay disabled.
+    // Bulk e-mail has no form yet: the lists' buttons stay disabled.
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
+    // Bulk SMS takes the listed students' keys from the student, student-lesson and balance lists.
+    ogrenciler.topluSms = [this](const QList<qint64>& anahtarlar) {
+        kurs::messaging::sms::topluSmsAnahtarlarla(onundekiPencere(this), anahtarlar);
+    };
+    kurs::enrolments::ogrenciDersListesiHizmetleri().topluSms = [this](const QList<QList<qint64>>& gruplar) {
+        QList<qint64> anahtarlar;
+        for (const QList<qint64>& grup : gruplar)
+            anahtarlar << grup;
+        kurs::messaging::sms::topluSmsAnahtarlarla(onundekiPencere(this), anahtarlar);
+    };
+    kurs::accounting::balances::TF_OgrenciBakiyeF::TopluSmsRutini = [](QWidget* sahip,
+                                                                      const QList<qint64>& anahtarlar) {
+        kurs::messaging::sms::topluSmsAnahtarlarla(sahip, anahtarlar);
+    };
     ogrenciler.grupFormunuAc = [] {
         kurs::ui::FormuModalGoster(kurs::courses::K_GrupF, kurs::students::F_OgrenciF);
     };
@@ -108,6 +125,9 @@ void TAnaF::removeListHooks()
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
     ogrenciler.grupFormunuAc = nullptr;
     ogrenciler.grupFormunaAktar = nullptr;
+    ogrenciler.topluSms = nullptr;
+    kurs::enrolments::ogrenciDersListesiHizmetleri().topluSms = nullptr;
+    kurs::accounting::balances::TF_OgrenciBakiyeF::TopluSmsRutini = nullptr;
     using kurs::courses::TK_GrupF;
     TK_GrupF::OgrenciSecimRutini = nullptr;
     TK_GrupF::OgrenciKartiYenile = nullptr;

@@ -94,12 +94,16 @@ QHBoxLayout* yanYana(QWidget* sahip, QWidget* sol, const QString& ara, QWidget* 
 
 } // namespace
 
+std::function<void(QWidget*, const QList<qint64>&)> TF_OgrenciBakiyeF::TopluSmsRutini;
+
 TF_OgrenciBakiyeF::TF_OgrenciBakiyeF(QWidget* parent)
     : TListeFormu(kFormAdi, QStringLiteral("Kursiyer Bakiye Raporu"), yeniSorgu("Arama_Q"), nullptr, parent),
       Arama_Q(VeriKumesi()), AltToplam_Q(yeniSorgu("AltToplam_Q"))
 {
     Arama_Q->setParent(this);
     AltToplam_Q->setParent(this);
+    if (TopluSmsRutini)
+        topluSms = [this](const QList<qint64>& anahtarlar) { TopluSmsRutini(this, anahtarlar); };
     DBGrid1->setDataSource(new platform::db::DataSource(Arama_Q, this));
     Arama_Q->afterOpen = [this](platform::db::AbstractDataSet&) {
         paraBicimleri(*Arama_Q);
@@ -375,7 +379,7 @@ void TF_OgrenciBakiyeF::FormShow()
         e->setOndalik(ondalik);
     CheckBakiyeDrm->setText(BakiyeDrmBasligi(m_tur, gelismisDizayn()));
     yazdirmaDugmeleriniKur();
-    ToolButton3->setEnabled(bool(topluSms)); // no bulk SMS form: disabled
+    ToolButton3->setEnabled(bool(topluSms)); // without the bulk SMS form: disabled
     EditAdi->setFocus();
 }
 

@@ -43,6 +43,9 @@ class TF_OgrenciBakiyeF : public kurs::lists::TListeFormu {
     // The bulk SMS form with every listed student's key, in list order;
     // empty while there is none (the button is then disabled).
     std::function<void(const QList<qint64>& anahtarlar)> topluSms;
+    // How every new list opens the bulk SMS form (set by the main form); a
+    // list made while it is empty has no bulk SMS.
+    static std::function<void(QWidget* sahip, const QList<qint64>& anahtarlar)> TopluSmsRutini;
 
     platform::db::DataSet* Arama_Q;
     platform::db::DataSet* AltToplam_Q;

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeWidget>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
@@ -26,6 +29,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/reports/custom/FormOrtak.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/shell/AnaF.h"
@@ -143,21 +147,26 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    // "Ders Programı" has no right of its own.
-    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Ders Programı"), U("Yetkili Kişi"), U("Yardım")}));
+    // "Ders Programı" and "SMS" have no right of their own.
+    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Ders Programı"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
     // The first node is chosen: its commands are on the panel.
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
+    // Without SMSTOPLU and SMSTEK only the sender's own items are there.
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
+    EXPECT_EQ(panel(),
+              (QStringList{U("Toplu SMS İletim Raporu Al"), U("Kalan Kontör Bilgisini Al"), U("SMS Hesabı")}));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
     // "Oturumu Kapat" is never a panel entry.
     EXPECT_EQ(panel(), (QStringList{}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    EXPECT_EQ(agac(), (QStringList{U("Ders Programı"), U("Sabitler"), U("Yetkili Kişi"), U("Yardım")}));
+    EXPECT_EQ(agac(),
+              (QStringList{U("Ders Programı"), U("Sabitler"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(1));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
 }
@@ -248,6 +257,39 @@ TEST_F(AnaMenu, CashMenuTakesItsPlaceAndItsItemsGoWithTheCashEntryRight)
         for (const QString& oge : ogeler)
             EXPECT_EQ(gorunur(oge), d.ogeler) << oge.toStdString();
     }
+}
+
+// The "SMS" menu: the bulk form and the single message by right, and every
+// item but the bulk form starts the configured sender with its one argument.
+TEST_F(AnaMenu, SmsItemsGoWithTheirRightsAndStartTheSenderWithTheirArgument)
+{
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("SMSTEK")});
+    EXPECT_FALSE(gorunur(QStringLiteral("KursiyerlereGenel1")));
+    EXPECT_TRUE(gorunur(QStringLiteral("ekSMSGonder1")));
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("SMSTOPLU")});
+    EXPECT_TRUE(gorunur(QStringLiteral("KursiyerlereGenel1")));
+    EXPECT_FALSE(gorunur(QStringLiteral("ekSMSGonder1")));
+    EXPECT_EQ(anaMenuOgesi(ana->MainMenu1, QStringLiteral("KursiyerlereGenel1"))->text(), U("Toplu SMS Gönder"));
+
+    const QString kayit = dir.filePath(QStringLiteral("argumanlar.txt"));
+    const QString betik = dir.filePath(QStringLiteral("gonderici.sh"));
+    QFile f(betik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\necho \"$#:$1\" >> \"%1\"\n").arg(kayit).toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    kurs::messaging::sms::smsGondericiYoluYaz(betik);
+    const char* ogeler[] = {"ekSMSGonder1", "TopluSMSIletimRaporu1", "KalanKontorBilgisi1", "SMSHesabi1"};
+    for (const char* oge : ogeler)
+        anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(oge))->trigger();
+    QStringList satirlar;
+    for (QDeadlineTimer son(60000); satirlar.size() < 4 && !son.hasExpired(); QThread::msleep(20)) {
+        QFile k(kayit);
+        if (k.open(QIODevice::ReadOnly))
+            satirlar = QString::fromUtf8(k.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    satirlar.sort();
+    EXPECT_EQ(satirlar, (QStringList{"1:AYAR", "1:KONTOR", "1:RAPOR", "1:TEKSMS"}));
 }
 
 TEST_F(AnaMenu, TheListsOfAMenuAreReportsOnThePanelsRight)
