@@ -12,6 +12,7 @@
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/lessonplan/K_DersPlaniF.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/messaging/mail/VnMailer.h"
 #include "kurs/reports/custom/K_OzelRaporAyarF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/shell/AnaF.h"
@@ -86,8 +87,12 @@ void TAnaF::installListHooks()
     };
     liste.ozelRaporAyarlari = [this] { ozelRaporAyarlariniAc(onundekiPencere(this)); };
 
-    // Bulk SMS and e-mail have no form yet: the lists' buttons stay disabled.
+    // Bulk SMS has no form yet: the lists' SMS buttons stay disabled.
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
+    ogrenciler.topluMail = [this](const kurs::students::TopluMailIstegi& istek) {
+        kurs::messaging::mail::TVnMailer mailer;
+        mailer.ShowMailForm(istek.alanlar, istek.liste, istek.kayitSayisi, istek.epostaAlani, onundekiPencere(this));
+    };
     ogrenciler.grupFormunuAc = [] {
         kurs::ui::FormuModalGoster(kurs::courses::K_GrupF, kurs::students::F_OgrenciF);
     };
@@ -106,6 +111,7 @@ void TAnaF::removeListHooks()
 {
     kurs::lists::listeHizmetleri() = {};
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
+    ogrenciler.topluMail = nullptr;
     ogrenciler.grupFormunuAc = nullptr;
     ogrenciler.grupFormunaAktar = nullptr;
     using kurs::courses::TK_GrupF;
