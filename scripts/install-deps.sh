@@ -8,7 +8,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-webengine-dev
   libgl-dev qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
-  zlib1g-dev libjpeg-dev libcurl4-openssl-dev
+  zlib1g-dev libjpeg-dev libcurl4-openssl-dev qtkeychain-qt6-dev
+  python3-aiosmtpd openssl
   libfreexl-dev libminizip-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core

@@ -50,6 +50,7 @@
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/SplashF.h"
+#include "kurs/students/photo/FotoFormlari.h"
 #include "kurs/shell/Version.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/ui/K_PasswordF.h"
@@ -312,6 +313,12 @@ void TAnaF::installFormHooks()
         return kurs::accounting::MuhasebeFormuVar(formAdi);
     };
     kurs::accounting::MuhasebeKancalariniKur();
+    kurs::students::TK_OgrenciF::FotoCekGoster = [this](QWidget*) {
+        kurs::students::photo::FotoCekGoster(windowTitle());
+    };
+    kurs::students::TK_OgrenciF::FotoGoster = [this](QWidget*, const QPixmap& resim) {
+        kurs::students::photo::FotoGoster(windowTitle(), resim.toImage());
+    };
     kurs::accounting::KasaTanimiGoster = [](QWidget* parent) {
         kurs::accounting::MuhasebeFormuGoster(QStringLiteral("TK_KasaTanF"), parent);
     };
@@ -343,6 +350,8 @@ void TAnaF::removeFormHooks()
     kurs::students::TK_OgrenciF::MuhasebeFormuVar = nullptr;
     kurs::accounting::KasaTanimiGoster = nullptr;
     kurs::accounting::MuhasebeKancalariniKaldir();
+    kurs::students::TK_OgrenciF::FotoCekGoster = nullptr;
+    kurs::students::TK_OgrenciF::FotoGoster = nullptr;
     kurs::accounting::TahsilatMakbuzuYazdir = nullptr;
     kurs::students::TK_OgrenciF::OzelRaporYazdir = nullptr;
     kurs::accounting::TK_FaturaF::OzelRaporSec = nullptr;

@@ -15,6 +15,8 @@
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/messaging/sms/SmsAcicilari.h"
+#include "kurs/accounting/movementreport/TF_CariHarRapF.h"
+#include "kurs/messaging/mail/VnMailer.h"
 #include "kurs/reports/custom/K_OzelRaporAyarF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/shell/AnaF.h"
@@ -89,7 +91,6 @@ void TAnaF::installListHooks()
     };
     liste.ozelRaporAyarlari = [this] { ozelRaporAyarlariniAc(onundekiPencere(this)); };
 
-    // Bulk e-mail has no form yet: the lists' buttons stay disabled.
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
     // Bulk SMS takes the listed students' keys from the student, student-lesson and balance lists.
     ogrenciler.topluSms = [this](const QList<qint64>& anahtarlar) {
@@ -104,6 +105,13 @@ void TAnaF::installListHooks()
     kurs::accounting::balances::TF_OgrenciBakiyeF::TopluSmsRutini = [](QWidget* sahip,
                                                                       const QList<qint64>& anahtarlar) {
         kurs::messaging::sms::topluSmsAnahtarlarla(sahip, anahtarlar);
+    };
+    kurs::accounting::movementreport::hareketRaporuHizmetleri().topluSms = [this](const QList<qint64>& anahtarlar) {
+        kurs::messaging::sms::topluSmsAnahtarlarla(onundekiPencere(this), anahtarlar);
+    };
+    ogrenciler.topluMail = [this](const kurs::students::TopluMailIstegi& istek) {
+        kurs::messaging::mail::TVnMailer mailer;
+        mailer.ShowMailForm(istek.alanlar, istek.liste, istek.kayitSayisi, istek.epostaAlani, onundekiPencere(this));
     };
     ogrenciler.grupFormunuAc = [] {
         kurs::ui::FormuModalGoster(kurs::courses::K_GrupF, kurs::students::F_OgrenciF);
@@ -123,10 +131,12 @@ void TAnaF::removeListHooks()
 {
     kurs::lists::listeHizmetleri() = {};
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
+    ogrenciler.topluMail = nullptr;
     ogrenciler.grupFormunuAc = nullptr;
     ogrenciler.grupFormunaAktar = nullptr;
     ogrenciler.topluSms = nullptr;
     kurs::enrolments::ogrenciDersListesiHizmetleri().topluSms = nullptr;
+    kurs::accounting::movementreport::hareketRaporuHizmetleri().topluSms = nullptr;
     kurs::accounting::balances::TF_OgrenciBakiyeF::TopluSmsRutini = nullptr;
     using kurs::courses::TK_GrupF;
     TK_GrupF::OgrenciSecimRutini = nullptr;

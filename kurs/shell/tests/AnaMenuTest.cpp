@@ -597,7 +597,7 @@ TEST_F(AnaMenuVerisi, TheListsAndTheGroupFormReachTheirNeighboursThroughTheMainF
     kurs::students::OgrenciListesiHizmetleri& ogrenciler = kurs::students::ogrenciListesiHizmetleri();
     ASSERT_TRUE(liste.izgaraYerlesiminiYukle && liste.izgaraYerlesiminiKaydet && liste.comboAktar);
     ASSERT_TRUE(liste.ozelRaporYukle && liste.ozelRaporAyarlari);
-    ASSERT_TRUE(ogrenciler.grupFormunuAc && ogrenciler.grupFormunaAktar);
+    ASSERT_TRUE(ogrenciler.grupFormunuAc && ogrenciler.grupFormunaAktar && ogrenciler.topluMail);
     ASSERT_TRUE(TK_GrupF::OgrenciSecimRutini && TK_GrupF::OgrenciKartiYenile && TK_GrupF::DersPlaniRutini);
 
     // Each routine that opens a form, and the form it opens.
@@ -610,6 +610,8 @@ TEST_F(AnaMenuVerisi, TheListsAndTheGroupFormReachTheirNeighboursThroughTheMainF
         {"lesson plan", TK_GrupF::DersPlaniRutini, "kurs::lessonplan::TK_DersPlaniF"},
         {"group form", ogrenciler.grupFormunuAc, "kurs::courses::TK_GrupF"},
         {"custom report settings", liste.ozelRaporAyarlari, "kurs::reports::custom::TK_OzelRaporAyarF"},
+        {"bulk e-mail", [&] { ogrenciler.topluMail(kurs::students::TopluMailIstegi{}); },
+         "kurs::messaging::mail::TMailFormF"},
     };
     for (const auto& a : acanlar) {
         QString baslik;
@@ -647,7 +649,7 @@ TEST_F(AnaMenuVerisi, TheListsAndTheGroupFormReachTheirNeighboursThroughTheMainF
     ana.reset();
     EXPECT_FALSE(liste.izgaraYerlesiminiYukle || liste.izgaraYerlesiminiKaydet || liste.comboAktar ||
                  liste.ozelRaporYukle || liste.ozelRaporAyarlari);
-    EXPECT_FALSE(ogrenciler.grupFormunuAc || ogrenciler.grupFormunaAktar);
+    EXPECT_FALSE(ogrenciler.grupFormunuAc || ogrenciler.grupFormunaAktar || ogrenciler.topluMail);
     EXPECT_FALSE(TK_GrupF::OgrenciSecimRutini || TK_GrupF::OgrenciKartiYenile || TK_GrupF::DersPlaniRutini);
 }
 

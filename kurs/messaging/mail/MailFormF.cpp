@@ -1,0 +1,466 @@
+#include "kurs/messaging/mail/MailFormF.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/messaging/mail/MailParolasi.h"
+#include "kurs/messaging/mail/TusGonderici.h"
+#include "kurs/messaging/mail/VnMailer.h"
+#include "platform/db/AbstractDataSet.h"
+#include "platform/db/Field.h"
+
+namespace kurs::messaging::mail {
+
+namespace {
+
+const QString kBolum = QStringLiteral("TMailFormF");
+const QString kMesajFiltresi = QStringLiteral(
+    "HTML Dosyalari (*.html);;HTM Dosyalari (*.htm);;Metin Dosyalari (*.txt);;Tumu (*)");
+
+QString ayarDosyasi()
+{
+    return kurs::data::kurulumKoku().filePath(platform::files::InstallRoot::Folder::Ini,
+                                               QStringLiteral("Mail.ini"));
+}
+
+QString yerTutucu(const platform::db::Field& f)
+{
+    return u'[' + (f.origin().isEmpty() ? f.fieldName() : f.origin()) + u']';
+}
+
+QPushButton* dugme(const QString& ad, const QString& baslik, const QString& ipucu = {})
+{
+    auto* b = new QPushButton(baslik);
+    b->setObjectName(ad);
+    b->setToolTip(ipucu);
+    return b;
+}
+
+} // namespace
+
+TMailFormF::TMailFormF(TVnMailer* mailer, QWidget* parent) : QDialog(parent), m_mailer(mailer)
+{
+    setObjectName(QStringLiteral("MailFormF"));
+    setWindowTitle(QStringLiteral("Toplu Mail"));
+    auto* ana = new QVBoxLayout(this);
+
+    auto* gonderen = new QGroupBox(QStringLiteral("Gonderenin"));
+    auto* gf = new QFormLayout(gonderen);
+    EditGONMAIL = new QLineEdit;
+    EditGonPas = new QLineEdit;
+    EditGonPas->setEchoMode(QLineEdit::Password);
+    EditHost = new QLineEdit;
+    EditKulAdi = new QLineEdit;
+    EditPort = new QSpinBox;
+    EditPort->setRange(1, 65535);
+    EditPort->setValue(25);
+    CheckOKUNDU = new QCheckBox(QStringLiteral("Okundu onayi iste"));
+    CheckAcikMetin = new QCheckBox(QStringLiteral("Bu sunucuya sifrelenmemis baglantiya izin ver"));
+    EditEkKlasoru = new QLineEdit;
+    EditEkKlasoru->setToolTip(QStringLiteral("Kayitlarin kendi ek dosyalari (MAIL_ATTACHMENT) yalniz bu klasorden eklenir"));
+    gf->addRow(QStringLiteral("Mail Adresi"), EditGONMAIL);
+    gf->addRow(QStringLiteral("Parola"), EditGonPas);
+    gf->addRow(QStringLiteral("Mail Sunucusu"), EditHost);
+    gf->addRow(QStringLiteral("Kullanici Adi"), EditKulAdi);
+    gf->addRow(QStringLiteral("Port"), EditPort);
+    gf->addRow(QStringLiteral("Ek Klasoru"), EditEkKlasoru);
+    gf->addRow(CheckOKUNDU);
+    gf->addRow(CheckAcikMetin);
+    ana->addWidget(gonderen);
+
+    Sayfalar = new QTabWidget;
+    // "Mesaj"
+    auto* mesaj = new QWidget;
+    auto* ml = new QVBoxLayout(mesaj);
+    auto* konuSatiri = new QHBoxLayout;
+    EditKonu = new QLineEdit;
+    konuSatiri->addWidget(new QLabel(QStringLiteral("Konu")));
+    konuSatiri->addWidget(EditKonu);
+    ml->addLayout(konuSatiri);
+    auto* mod = new QGroupBox(QStringLiteral("Mail hazirlama sekli"));
+    auto* modl = new QHBoxLayout(mod);
+    RadioGrafik = new QRadioButton(QStringLiteral("Grafik HTML Editor"));
+    RadioMetin = new QRadioButton(QStringLiteral("Metin HTML Editor"));
+    RadioDuz = new QRadioButton(QStringLiteral("Duz metin"));
+    RadioGrafik->setChecked(true);
+    for (QRadioButton* r : {RadioGrafik, RadioMetin, RadioDuz}) {
+        modl->addWidget(r);
+        connect(r, &QRadioButton::toggled, this, [this](bool secili) {
+            if (secili)
+                modDegisti();
+        });
+    }
+    ml->addWidget(mod);
+    auto* govde = new QHBoxLayout;
+    auto* editorler = new QVBoxLayout;
+    Editor = new QTextEdit;
+    Editor->setObjectName(QStringLiteral("Editor"));
+    MemoMesaj = new QPlainTextEdit;
+    MemoMesaj->setObjectName(QStringLiteral("MemoMesaj"));
+    MemoMesaj->hide();
+    editorler->addWidget(Editor);
+    editorler->addWidget(MemoMesaj);
+    auto* dugmeler = new QHBoxLayout;
+    QPushButton* dosyaAcB = dugme(QStringLiteral("VnWinButtonDosyaAc"), QStringLiteral("Ac"));
+    QPushButton* kaydetB = dugme(QStringLiteral("VnWinButtonKaydet"), QStringLiteral("Kaydet"));
+    QPushButton* resimB = dugme(QStringLiteral("ButtonResim"), QStringLiteral("Resim Ekle"));
+    connect(dosyaAcB, &QPushButton::clicked, this, [this] { dosyaAc(); });
+    connect(kaydetB, &QPushButton::clicked, this, [this] { dosyaKaydet(); });
+    connect(resimB, &QPushButton::clicked, this, [this] { resimEkle(); });
+    dugmeler->addWidget(dosyaAcB);
+    dugmeler->addWidget(kaydetB);
+    dugmeler->addWidget(resimB);
+    dugmeler->addStretch();
+    editorler->addLayout(dugmeler);
+    govde->addLayout(editorler, 3);
+    auto* alanKutusu = new QGroupBox(QStringLiteral("Kullanilabilecek alanlar"));
+    auto* al = new QVBoxLayout(alanKutusu);
+    RxFieldList = new QListWidget;
+    al->addWidget(RxFieldList);
+    connect(RxFieldList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { AlanEkle(RxFieldList->row(i)); });
+    govde->addWidget(alanKutusu, 1);
+    ml->addLayout(govde);
+    Sayfalar->addTab(mesaj, QStringLiteral("Mesaj"));
+    // "On Izleme"
+    WebBrowserPreview = new QTextBrowser;
+    Sayfalar->addTab(WebBrowserPreview, QStringLiteral("On Izleme"));
+    // "Ekler"
+    auto* ekler = new QWidget;
+    auto* el = new QVBoxLayout(ekler);
+    Ekler_T = new QListWidget;
+    el->addWidget(Ekler_T);
+    auto* ekDugmeleri = new QHBoxLayout;
+    QPushButton* ekSec = dugme(QStringLiteral("VnWinButtonDosyaSec"), QStringLiteral("Ekle"));
+    QPushButton* ekSil = dugme(QStringLiteral("VnWinButtonDosyaSil"), QStringLiteral("Sil"));
+    connect(ekSec, &QPushButton::clicked, this, [this] {
+        const QString f = QFileDialog::getOpenFileName(this);
+        if (!f.isEmpty() && QFileInfo::exists(f))
+            Ekler_T->addItem(f);
+    });
+    connect(ekSil, &QPushButton::clicked, this, [this] { delete Ekler_T->currentItem(); });
+    ekDugmeleri->addWidget(ekSec);
+    ekDugmeleri->addWidget(ekSil);
+    ekDugmeleri->addStretch();
+    el->addLayout(ekDugmeleri);
+    Sayfalar->addTab(ekler, QStringLiteral("Ekler"));
+    // "Hatalar"
+    Memo2 = new QPlainTextEdit;
+    Memo2->setReadOnly(true);
+    Sayfalar->addTab(Memo2, QStringLiteral("Hatalar"));
+    connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int i) {
+        if (Sayfalar->widget(i) == WebBrowserPreview)
+            onIzle();
+    });
+    ana->addWidget(Sayfalar, 1);
+
+    auto* alt = new QHBoxLayout;
+    Gauge1b = new QProgressBar;
+    Gauge1b->setFormat(QStringLiteral("%v/%m"));
+    Gauge1b->hide();
+    ButtonGonder = dugme(QStringLiteral("ButtonGonder"), QStringLiteral("Gonder"), QStringLiteral("E-Maili Gondermeye Basla"));
+    ButtonIptal = dugme(QStringLiteral("ButtonIptal"), QStringLiteral("Iptal"), QStringLiteral("Gondermeyi Bitir"));
+    ButtonIptal->setEnabled(false);
+    connect(ButtonGonder, &QPushButton::clicked, this, [this] { ButtonGonderClick(); });
+    connect(ButtonIptal, &QPushButton::clicked, this, [this] { ButtonIptalClick(); });
+    alt->addWidget(Gauge1b, 1);
+    alt->addWidget(ButtonGonder);
+    alt->addWidget(ButtonIptal);
+    ana->addLayout(alt);
+    resize(900, 700);
+    ayarlariOku();
+}
+
+TMailFormF::~TMailFormF()
+{
+    m_iptal = true;
+    if (m_is.joinable())
+        m_is.join();
+}
+
+void TMailFormF::Hazirla(const QStringList& alanlar, platform::db::AbstractDataSet* veri, int kayitSayisi,
+                         const QString& epostaAlani)
+{
+    m_veri = veri;
+    m_epostaAlani = epostaAlani;
+    Gauge1b->setMaximum(qMax(kayitSayisi, 0));
+    RxFieldList->clear();
+    for (const QString& alan : alanlar) {
+        QString baslik = alan;
+        if (veri)
+            for (const platform::db::Field* f : veri->fields())
+                if (f->origin() == alan)
+                    baslik = f->displayLabel();
+        auto* satir = new QListWidgetItem(baslik, RxFieldList);
+        satir->setData(Qt::UserRole, alan);
+    }
+    if (RxFieldList->count() > 0)
+        RxFieldList->setCurrentRow(0);
+}
+
+bool TMailFormF::HtmlModu() const
+{
+    return !RadioDuz->isChecked();
+}
+
+QString TMailFormF::MetinAl() const
+{
+    return RadioGrafik->isChecked() ? Editor->toHtml() : MemoMesaj->toPlainText();
+}
+
+void TMailFormF::modDegisti()
+{
+    // The text goes with the mode, so that nothing typed is lost.
+    const bool grafik = RadioGrafik->isChecked();
+    if (grafik && !m_grafik)
+        Editor->setHtml(MemoMesaj->toPlainText());
+    else if (!grafik && m_grafik)
+        MemoMesaj->setPlainText(Editor->toHtml());
+    m_grafik = grafik;
+    Editor->setVisible(grafik);
+    MemoMesaj->setVisible(!grafik);
+}
+
+void TMailFormF::AlanEkle(int satir)
+{
+    QListWidgetItem* i = RxFieldList->item(satir);
+    if (!i)
+        return;
+    QApplication::clipboard()->setText(u'[' + i->data(Qt::UserRole).toString() + u']');
+    QWidget* hedef = RadioGrafik->isChecked() ? static_cast<QWidget*>(Editor) : MemoMesaj;
+    hedef->setFocus();
+    SendKeyString(hedef, QStringLiteral("^V"));
+}
+
+QList<AlanDegeri> TMailFormF::kaydinDegerleri() const
+{
+    QList<AlanDegeri> degerler;
+    if (!m_veri)
+        return degerler;
+    for (const platform::db::Field* f : m_veri->fields())
+        degerler.append({yerTutucu(*f),
+                         f->dataType() == platform::db::FieldType::Memo ? f->asString() : f->displayText()});
+    return degerler;
+}
+
+QString TMailFormF::AlanlariDoldur(const QString& sablon) const
+{
+    return mail::AlanlariDoldur(sablon, kaydinDegerleri(), HtmlModu());
+}
+
+void TMailFormF::onIzle()
+{
+    WebBrowserPreview->setHtml(AlanlariDoldur(MetinAl()));
+}
+
+void TMailFormF::dosyaAc()
+{
+    const QString f = QFileDialog::getOpenFileName(this, {}, {}, kMesajFiltresi);
+    QFile dosya(f);
+    if (f.isEmpty() || !dosya.open(QIODevice::ReadOnly))
+        return;
+    const QString metin = QString::fromUtf8(dosya.readAll());
+    if (RadioGrafik->isChecked()) {
+        Editor->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(f).absolutePath() + u'/'));
+        Editor->setHtml(QString(metin).replace(QStringLiteral("%20"), QStringLiteral(" ")));
+    } else {
+        MemoMesaj->setPlainText(metin);
+    }
+}
+
+void TMailFormF::dosyaKaydet()
+{
+    const QString f = QFileDialog::getSaveFileName(this, {}, {}, kMesajFiltresi);
+    if (f.isEmpty())
+        return;
+    QFile dosya(f);
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || dosya.write(MetinAl().toUtf8()) < 0)
+        kurs::data::BilgiMesaji(QStringLiteral("Dosya yazilamadi : %1").arg(f));
+}
+
+void TMailFormF::resimEkle()
+{
+    if (!RadioGrafik->isChecked())
+        return;
+    const QString f = QFileDialog::getOpenFileName(this, {}, {}, QStringLiteral("Resimler (*.png *.jpg *.jpeg *.gif *.bmp)"));
+    if (!f.isEmpty())
+        Editor->textCursor().insertHtml(QStringLiteral("<img src=\"%1\"/>").arg(QUrl::fromLocalFile(f).toString().toHtmlEscaped()));
+}
+
+QList<MailKaydi> TMailFormF::kayitlariTopla() const
+{
+    QList<MailKaydi> kayitlar;
+    if (!m_veri || !m_veri->isActive())
+        return kayitlar;
+    const platform::db::Field* adres = m_veri->findField(m_epostaAlani);
+    const platform::db::Field* ek = m_veri->findField(QStringLiteral("MAIL_ATTACHMENT"));
+    for (m_veri->first(); !m_veri->eof(); m_veri->next()) {
+        MailKaydi k;
+        k.anahtar = m_veri->fields().isEmpty() ? QString() : m_veri->fields().first()->asString();
+        k.adres = adres ? adres->asString() : QString();
+        k.degerler = kaydinDegerleri();
+        k.ozelEk = ek ? ek->asString() : QString();
+        kayitlar << k;
+    }
+    m_veri->first();
+    return kayitlar;
+}
+
+void TMailFormF::ButtonGonderClick()
+{
+    struct Zorunlu {
+        QLineEdit* alan;
+        const char* mesaj;
+    };
+    const Zorunlu zorunlular[] = {
+        {EditHost, "Mail sunucu adresini giriniz."}, {EditGONMAIL, "Mail adresinizi giriniz."},
+        {EditKulAdi, "Kullanici adinizi giriniz."},   {EditGonPas, "Kullanici parolanizi giriniz."},
+        {EditKonu, "Mail konusunu giriniz."},
+    };
+    for (const Zorunlu& z : zorunlular)
+        if (z.alan->text().trimmed().isEmpty()) {
+            kurs::data::BilgiMesaji(QString::fromUtf8(z.mesaj));
+            z.alan->setFocus();
+            return;
+        }
+    if (EditHost->text().contains(u'/') || EditHost->text().contains(u' ') || !AdresGecerliMi(EditGONMAIL->text().trimmed())) {
+        kurs::data::BilgiMesaji(QStringLiteral("Mail adresinizi giriniz."));
+        EditGONMAIL->setFocus();
+        return;
+    }
+    if (m_is.joinable())
+        m_is.join();
+    Memo2->clear();
+    ayarlariYaz();
+
+    GonderimIstegi istek;
+    istek.smtp.sunucu = EditHost->text().trimmed();
+    istek.smtp.port = EditPort->value();
+    istek.smtp.kullanici = EditKulAdi->text().trimmed();
+    istek.smtp.parola = EditGonPas->text();
+    istek.smtp.acikMetneIzin = CheckAcikMetin->isChecked();
+    istek.gonderen = EditGONMAIL->text().trimmed();
+    istek.konu = EditKonu->text();
+    istek.okunduOnayi = CheckOKUNDU->isChecked();
+    istek.html = HtmlModu();
+    istek.govde = HtmlHazirla(MetinAl());
+    for (int i = 0; i < Ekler_T->count(); ++i)
+        if (QFileInfo::exists(Ekler_T->item(i)->text()))
+            istek.ekler << Ekler_T->item(i)->text();
+    istek.ekKlasoru = EditEkKlasoru->text().trimmed();
+    const QList<MailKaydi> kayitlar = kayitlariTopla();
+
+    ButtonIptal->setEnabled(true);
+    ButtonGonder->setEnabled(false);
+    Gauge1b->setValue(0);
+    Gauge1b->show();
+    m_iptal = false;
+
+    GonderimOlaylari olaylar;
+    olaylar.ilerleme = [this](int n) {
+        QMetaObject::invokeMethod(this, [this, n] { Gauge1b->setValue(qMin(n, Gauge1b->maximum())); });
+    };
+    olaylar.hata = [this](const QString& s) {
+        QMetaObject::invokeMethod(this, [this, s] { Memo2->appendPlainText(s); });
+    };
+    olaylar.gonderiliyor = [this](const QString& govde, const QString& konu) {
+        QMetaObject::invokeMethod(this, [this, govde, konu] {
+            m_mailer->LastBody = govde;
+            m_mailer->LastSubject = konu;
+        });
+    };
+    olaylar.gonderildi = [this] { QMetaObject::invokeMethod(this, [this] { m_mailer->DoMailSent(); }); };
+    m_is = std::thread([this, istek, kayitlar, olaylar] {
+        const GonderimSonucu sonuc = TopluMailGonder(istek, kayitlar, m_iptal, olaylar);
+        QMetaObject::invokeMethod(this, [this, sonuc] { bitir(sonuc); });
+    });
+}
+
+void TMailFormF::bitir(const GonderimSonucu& sonuc)
+{
+    if (m_is.joinable())
+        m_is.join();
+    if (!sonuc.durdurmaMesaji.isEmpty())
+        kurs::data::BilgiMesaji(sonuc.durdurmaMesaji);
+    if (!Memo2->toPlainText().isEmpty()) {
+        kurs::data::BilgiMesaji(QStringLiteral("Gonderim tamamlandi. Fakat bazi hatalar olustu."));
+        Sayfalar->setCurrentWidget(Memo2);
+    } else {
+        kurs::data::BilgiMesaji(QStringLiteral("Gonderim tamamlandi."));
+    }
+    Gauge1b->hide();
+    ButtonGonder->setEnabled(true);
+    ButtonIptal->setEnabled(false);
+    emit gonderimBitti();
+}
+
+void TMailFormF::ButtonIptalClick()
+{
+    m_iptal = true;
+}
+
+void TMailFormF::closeEvent(QCloseEvent* e)
+{
+    // A run ends after the record in progress before the window goes.
+    m_iptal = true;
+    if (m_is.joinable())
+        m_is.join();
+    QCoreApplication::removePostedEvents(this);
+    ayarlariYaz();
+    QDialog::closeEvent(e);
+}
+
+void TMailFormF::ayarlariOku()
+{
+    QSettings s(ayarDosyasi(), QSettings::IniFormat);
+    s.beginGroup(kBolum);
+    EditHost->setText(s.value(QStringLiteral("Sunucu")).toString());
+    EditGONMAIL->setText(s.value(QStringLiteral("Adres")).toString());
+    EditKulAdi->setText(s.value(QStringLiteral("Kullanici")).toString());
+    EditPort->setValue(s.value(QStringLiteral("Port"), 25).toInt());
+    CheckOKUNDU->setChecked(s.value(QStringLiteral("Okundu"), false).toBool());
+    CheckAcikMetin->setChecked(s.value(QStringLiteral("AcikMetin"), false).toBool());
+    EditEkKlasoru->setText(s.value(QStringLiteral("EkKlasoru")).toString());
+    EditGonPas->setText(ParolaOku(EditHost->text(), EditKulAdi->text()));
+}
+
+void TMailFormF::ayarlariYaz() const
+{
+    QSettings s(ayarDosyasi(), QSettings::IniFormat);
+    s.beginGroup(kBolum);
+    s.setValue(QStringLiteral("Sunucu"), EditHost->text().trimmed());
+    s.setValue(QStringLiteral("Adres"), EditGONMAIL->text().trimmed());
+    s.setValue(QStringLiteral("Kullanici"), EditKulAdi->text().trimmed());
+    s.setValue(QStringLiteral("Port"), EditPort->value());
+    s.setValue(QStringLiteral("Okundu"), CheckOKUNDU->isChecked());
+    s.setValue(QStringLiteral("AcikMetin"), CheckAcikMetin->isChecked());
+    s.setValue(QStringLiteral("EkKlasoru"), EditEkKlasoru->text().trimmed());
+    // The password only in the keyring; without one it is typed at each run.
+    ParolaYaz(EditHost->text().trimmed(), EditKulAdi->text().trimmed(), EditGonPas->text());
+}
+
+} // namespace kurs::messaging::mail

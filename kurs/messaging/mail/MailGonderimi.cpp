@@ -1,0 +1,102 @@
+#include "kurs/messaging/mail/MailGonderimi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "kurs/messaging/mail/MimeMesaj.h"
+
+namespace kurs::messaging::mail {
+
+bool KlasorIcindeMi(const QString& dosya, const QString& klasor)
+{
+    if (klasor.isEmpty())
+        return false;
+    const QString kok = QFileInfo(klasor).canonicalFilePath();
+    const QString yol = QFileInfo(dosya).canonicalFilePath();
+    if (kok.isEmpty() || yol.isEmpty())
+        return false;
+    return yol.startsWith(kok + u'/');
+}
+
+namespace {
+
+QString kayitHatasi(const MailKaydi& k, const QString& metin)
+{
+    return QStringLiteral("Bilg.Kodu : %1 - %2").arg(k.anahtar, metin);
+}
+
+} // namespace
+
+GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKaydi>& kayitlar,
+                               const std::atomic<bool>& iptal, const GonderimOlaylari& olaylar)
+{
+    GonderimSonucu sonuc;
+    auto hata = [&](const QString& satir) {
+        if (olaylar.hata)
+            olaylar.hata(satir);
+    };
+    const auto gonderici = olaylar.gonderici ? olaylar.gonderici : &MesajGonder;
+
+    const MimeMesaj mesaj(istek.govde.resimler, istek.ekler);
+    for (const QString& h : mesaj.hatalar())
+        hata(h);
+
+    MesajBasliklari basliklar;
+    basliklar.gonderen = istek.gonderen;
+    basliklar.konu = istek.konu;
+    basliklar.okunduOnayi = istek.okunduOnayi;
+    QByteArray veri;
+    for (const MailKaydi& k : kayitlar) {
+        if (iptal.load()) {
+            sonuc.iptalEdildi = true;
+            break;
+        }
+        ++sonuc.islenen;
+        const QString adres = k.adres.trimmed();
+        if (adres.isEmpty()) {
+            hata(kayitHatasi(k, kAdresYok));
+        } else {
+            QString adresHatasi;
+            basliklar.alicilar = AdresleriAyir(adres, &adresHatasi);
+            if (basliklar.alicilar.isEmpty()) {
+                hata(kayitHatasi(k, QStringLiteral("Hata : %1").arg(adresHatasi)));
+            } else {
+                const QString govde = AlanlariDoldur(istek.govde.govde, k.degerler, istek.html);
+                if (olaylar.gonderiliyor)
+                    olaylar.gonderiliyor(govde, istek.konu);
+                QString ozelEk;
+                if (!k.ozelEk.isEmpty() && QFileInfo::exists(k.ozelEk)) {
+                    if (KlasorIcindeMi(k.ozelEk, istek.ekKlasoru))
+                        ozelEk = k.ozelEk;
+                    else
+                        hata(kayitHatasi(k, QStringLiteral("Hata : Ek dosyasi ek klasorunun disinda : %1")
+                                                .arg(k.ozelEk)));
+                }
+                QString olusturmaHatasi;
+                if (!mesaj.olustur(basliklar, govde, ozelEk, &veri, &olusturmaHatasi)) {
+                    hata(kayitHatasi(k, QStringLiteral("Hata : %1").arg(olusturmaHatasi)));
+                } else {
+                    const SmtpSonucu s = gonderici(istek.smtp, istek.gonderen, basliklar.alicilar, veri);
+                    if (s.tur == SmtpSonucu::Tamam) {
+                        ++sonuc.gonderilen;
+                        if (olaylar.gonderildi)
+                            olaylar.gonderildi();
+                    } else if (s.tur == SmtpSonucu::Hata) {
+                        hata(kayitHatasi(k, QStringLiteral("Hata : %1").arg(s.metin)));
+                    } else {
+                        sonuc.durdurmaMesaji = s.tur == SmtpSonucu::Baglanamadi ? kBaglanilamadi : kYetkiYok;
+                        hata(sonuc.durdurmaMesaji);
+                        if (olaylar.ilerleme)
+                            olaylar.ilerleme(sonuc.islenen);
+                        break;
+                    }
+                }
+            }
+        }
+        if (olaylar.ilerleme)
+            olaylar.ilerleme(sonuc.islenen);
+    }
+    return sonuc;
+}
+
+} // namespace kurs::messaging::mail

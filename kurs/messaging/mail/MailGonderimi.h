@@ -1,0 +1,62 @@
+#pragma once
+// A bulk e-mail run over records taken from the data set beforehand, so that
+// it can run in a worker thread while the window stays alive. Per record only
+// the placeholders are filled; one SMTP connection per record.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+#include "kurs/messaging/mail/MailMetni.h"
+#include "kurs/messaging/mail/SmtpGonderici.h"
+
+namespace kurs::messaging::mail {
+
+inline const QString kBaglanilamadi = QStringLiteral("Mail sunucusuna baglanilamadi.");
+inline const QString kYetkiYok = QStringLiteral("Gecersiz kullanici adi veya parolasi.");
+inline const QString kAdresYok = QStringLiteral("Mail adresi belirtilmemis.");
+
+// One record of the data set as the run needs it.
+struct MailKaydi {
+    QString anahtar;             // the record's first field (the student key)
+    QString adres;               // the e-mail field's text
+    QList<AlanDegeri> degerler;  // the placeholders of the fields and their values
+    QString ozelEk;              // MAIL_ATTACHMENT ("" when the field is missing or empty)
+};
+
+struct GonderimIstegi {
+    SmtpAyarlari smtp;
+    QString gonderen;
+    QString konu;
+    bool okunduOnayi = false;
+    bool html = true;           // the HTML modes: values are escaped
+    HazirHtml govde;            // the template and its local pictures
+    QStringList ekler;          // the attachments of every message
+    QString ekKlasoru;          // a record's own file must lie inside it
+};
+
+struct GonderimSonucu {
+    int gonderilen = 0;
+    int islenen = 0;          // records handled, sent or listed
+    QString durdurmaMesaji;   // the stopping error, "" otherwise
+    bool iptalEdildi = false;
+};
+
+struct GonderimOlaylari {
+    std::function<void(int islenen)> ilerleme;
+    std::function<void(const QString& satir)> hata;             // a line for the error list
+    std::function<void(const QString& govde, const QString& konu)> gonderiliyor; // LastBody, LastSubject
+    std::function<void()> gonderildi;                           // OnMailSent
+    // The sending itself; MesajGonder when empty.
+    std::function<SmtpSonucu(const SmtpAyarlari&, const QString&, const QStringList&, const QByteArray&)> gonderici;
+};
+
+// True when dosya lies inside klasor (both resolved, links followed).
+bool KlasorIcindeMi(const QString& dosya, const QString& klasor);
+
+GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKaydi>& kayitlar,
+                               const std::atomic<bool>& iptal, const GonderimOlaylari& olaylar);
+
+} // namespace kurs::messaging::mail

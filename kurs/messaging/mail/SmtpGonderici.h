@@ -1,0 +1,31 @@
+#pragma once
+// One message over SMTP through libcurl: its own connection (connect, send,
+// quit). Port 465 speaks TLS from the start; on other ports STARTTLS is
+// required unless the user allowed clear text for that server. Certificates
+// are verified.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kurs::messaging::mail {
+
+struct SmtpAyarlari {
+    QString sunucu;
+    int port = 25;
+    QString kullanici;
+    QString parola;
+    bool acikMetneIzin = false; // the server may be used without TLS
+    QString caDosyasi;          // certificates to trust besides the system's ("" : the system's)
+    int baglantiSuresiSn = 20;  // connect and reply time limit
+};
+
+struct SmtpSonucu {
+    enum Tur { Tamam, Baglanamadi, YetkiYok, Hata };
+    Tur tur = Tamam;
+    QString metin; // the error text for Hata
+};
+
+SmtpSonucu MesajGonder(const SmtpAyarlari& ayar, const QString& gonderen, const QStringList& alicilar,
+                       const QByteArray& mesaj);
+
+} // namespace kurs::messaging::mail

@@ -1,0 +1,74 @@
+// The texts of a bulk e-mail: placeholders, local pictures, recipient lists.
+#include <gtest/gtest.h>
+
+#include "kurs/messaging/mail/MailMetni.h"
+
+using namespace kurs::messaging::mail;
+
+TEST(MailMetni, YerTutucularKaydinDegeriyleDolar)
+{
+    const QList<AlanDegeri> degerler = {
+        {QStringLiteral("[OGRENCI.ADI]"), QStringLiteral("Şükrü <b>&")},
+        {QStringLiteral("[OGRENCI.SOYADI]"), QStringLiteral("Işık")},
+    };
+    struct Durum {
+        QString sablon;
+        bool html;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("<p>Sayin [OGRENCI.ADI] [OGRENCI.SOYADI]</p>"), true,
+         QStringLiteral("<p>Sayin Şükrü &lt;b&gt;&amp; Işık</p>")},
+        {QStringLiteral("Sayin [OGRENCI.ADI]"), false, QStringLiteral("Sayin Şükrü <b>&")},
+        {QStringLiteral("[OGRENCI.SOYADI]/[OGRENCI.SOYADI]"), true, QStringLiteral("Işık/Işık")},
+        // A field the data set does not have stays as typed.
+        {QStringLiteral("[OGRENCI.TELEFON] [ogrenci.adi]"), true, QStringLiteral("[OGRENCI.TELEFON] [ogrenci.adi]")},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(AlanlariDoldur(d.sablon, degerler, d.html), d.beklenen) << qPrintable(d.sablon);
+}
+
+TEST(MailMetni, YerelResimlerIcerikKimligiyleAnilir)
+{
+    const QString html = QStringLiteral(
+        "<html><head><style>p{}</style></head><body style=\"x\">"
+        "<p><img src=\"file:///tmp/okul%20logo.png\" width=\"20\"/>"
+        "<img src=\"https://okul.example/uzak.png\"/>"
+        "<IMG alt='b' SRC='/tmp/imza.jpg'></p></body></html>");
+    const HazirHtml h = HtmlHazirla(html);
+    EXPECT_EQ(h.govde, QStringLiteral("<p><img src=\"cid:Image1\" width=\"20\"/>"
+                                      "<img src=\"https://okul.example/uzak.png\"/>"
+                                      "<IMG alt='b' SRC=\"cid:Image2\"></p>"));
+    ASSERT_EQ(h.resimler.size(), 2);
+    EXPECT_EQ(h.resimler[0].id, QStringLiteral("Image1"));
+    EXPECT_EQ(h.resimler[0].dosya, QStringLiteral("/tmp/okul logo.png"));
+    EXPECT_EQ(h.resimler[0].kaynak, QStringLiteral("file:///tmp/okul%20logo.png"));
+    EXPECT_EQ(h.resimler[1].id, QStringLiteral("Image2"));
+    EXPECT_EQ(h.resimler[1].dosya, QStringLiteral("/tmp/imza.jpg"));
+
+    // Plain text without a body is its own template.
+    EXPECT_EQ(HtmlHazirla(QStringLiteral("Merhaba [OGRENCI.ADI]")).govde, QStringLiteral("Merhaba [OGRENCI.ADI]"));
+}
+
+TEST(MailMetni, AdresListesiAyrilirSatirSonuReddedilir)
+{
+    struct Durum {
+        QString metin;
+        QStringList beklenen;
+        bool hataVar;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("ali@okul.com.tr"), {QStringLiteral("ali@okul.com.tr")}, false},
+        {QStringLiteral(" ali@okul.com , veli@ev.net "), {QStringLiteral("ali@okul.com"), QStringLiteral("veli@ev.net")},
+         false},
+        {QStringLiteral("ali@okul.com\r\nBcc: x@y.com"), {}, true},
+        {QStringLiteral("ali@okul.com\nx"), {}, true},
+        {QStringLiteral("ali at okul"), {}, true},
+        {QStringLiteral("ali@okul.com, <x>@y.com"), {}, true},
+    };
+    for (const Durum& d : durumlar) {
+        QString hata;
+        EXPECT_EQ(AdresleriAyir(d.metin, &hata), d.beklenen) << qPrintable(d.metin);
+        EXPECT_EQ(!hata.isEmpty(), d.hataVar) << qPrintable(d.metin);
+    }
+}

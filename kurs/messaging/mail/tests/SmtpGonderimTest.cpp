@@ -1,0 +1,297 @@
+// Bulk e-mail against a real SMTP server on a loopback port (python3-aiosmtpd
+// with STARTTLS, authentication and a throw-away certificate); every message is
+// parsed back with Python's email package.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "kurs/messaging/mail/MailGonderimi.h"
+
+using namespace kurs::messaging::mail;
+
+namespace {
+
+const QString kKullanici = QStringLiteral("okul");
+const QString kParola = QStringLiteral("Gizli-Parola1");
+
+QCoreApplication* uygulama()
+{
+    static int argc = 1;
+    static char arg0[] = "smtp";
+    static char* argv[] = {arg0, nullptr};
+    static auto* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    return app;
+}
+
+void dosyaYaz(const QString& yol, const QByteArray& veri)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(veri);
+}
+
+} // namespace
+
+class SmtpSunucusu : public ::testing::Test {
+  protected:
+    static inline QTemporaryDir* klasor = nullptr;
+    static inline QProcess* sunucu = nullptr;
+    static inline int port = 0;
+
+    static void SetUpTestSuite()
+    {
+        uygulama();
+        klasor = new QTemporaryDir;
+        const QString sertifika = klasor->filePath(QStringLiteral("sunucu.pem"));
+        const QString anahtar = klasor->filePath(QStringLiteral("anahtar.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("/usr/bin/openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                       QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), sertifika});
+        ASSERT_TRUE(openssl.waitForFinished(60000));
+        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().constData();
+
+        sunucu = new QProcess;
+        sunucu->start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(KURS_TEST_SMTP_SUNUCU), sertifika, anahtar, kKullanici, kParola,
+                       klasor->filePath(QStringLiteral("gelen.jsonl"))});
+        ASSERT_TRUE(sunucu->waitForStarted(10000));
+        while (!sunucu->canReadLine())
+            ASSERT_TRUE(sunucu->waitForReadyRead(30000)) << sunucu->readAllStandardError().constData();
+        const QByteArray satir = sunucu->readLine().trimmed();
+        ASSERT_TRUE(satir.startsWith("PORT ")) << satir.constData();
+        port = satir.mid(5).toInt();
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (sunucu) {
+            sunucu->closeWriteChannel();
+            if (!sunucu->waitForFinished(10000))
+                sunucu->kill();
+            sunucu->waitForFinished(5000);
+        }
+        delete sunucu;
+        sunucu = nullptr;
+        delete klasor;
+        klasor = nullptr;
+    }
+
+    void SetUp() override
+    {
+        QFile::remove(klasor->filePath(QStringLiteral("gelen.jsonl")));
+        istek.smtp.sunucu = QStringLiteral("127.0.0.1");
+        istek.smtp.port = port;
+        istek.smtp.kullanici = kKullanici;
+        istek.smtp.parola = kParola;
+        istek.smtp.caDosyasi = klasor->filePath(QStringLiteral("sunucu.pem"));
+        istek.gonderen = QStringLiteral("kurs@okul.test");
+        istek.konu = QStringLiteral("Sınav günü");
+    }
+
+    // The messages the server took, in order.
+    static QList<QJsonObject> gelenler()
+    {
+        QList<QJsonObject> sonuc;
+        QFile f(klasor->filePath(QStringLiteral("gelen.jsonl")));
+        if (!f.open(QIODevice::ReadOnly))
+            return sonuc;
+        while (!f.atEnd()) {
+            const QByteArray satir = f.readLine().trimmed();
+            if (!satir.isEmpty())
+                sonuc << QJsonDocument::fromJson(satir).object();
+        }
+        return sonuc;
+    }
+
+    static MailKaydi ogrenci(int no, const QString& adres)
+    {
+        return {QString::number(no), adres,
+                {{QStringLiteral("[OGRENCI.ADI]"), QStringLiteral("Öğrenci%1").arg(no)},
+                 {QStringLiteral("[OGRENCI.KOD]"), QString::number(no)}},
+                {}};
+    }
+
+    GonderimSonucu gonder(const QList<MailKaydi>& kayitlar, QStringList* hatalar, GonderimOlaylari olaylar = {})
+    {
+        olaylar.hata = [hatalar](const QString& s) { *hatalar << s; };
+        return TopluMailGonder(istek, kayitlar, iptal, olaylar);
+    }
+
+    GonderimIstegi istek;
+    std::atomic<bool> iptal{false};
+};
+
+TEST_F(SmtpSunucusu, ElliOgrenciyeKendiAdiResmiVeEkiyleGider)
+{
+    const QString resim = klasor->filePath(QStringLiteral("logo.png"));
+    const QString ek = klasor->filePath(QStringLiteral("Ders Programı.pdf"));
+    dosyaYaz(resim, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, 'r'));
+    dosyaYaz(ek, QByteArray("%PDF-1.4\n") + QByteArray(2000, 'p'));
+    istek.govde = HtmlHazirla(QStringLiteral("<body><p>Sayın [OGRENCI.ADI] ([OGRENCI.KOD])</p><img src=\"file://%1\"/>"
+                                             "</body>").arg(resim));
+    istek.ekler = {ek};
+    istek.okunduOnayi = true;
+
+    QList<MailKaydi> kayitlar;
+    for (int no = 1; no <= 50; ++no) {
+        kayitlar << ogrenci(no, QStringLiteral("ogr%1@okul.test").arg(no));
+        if (no == 20)
+            kayitlar << ogrenci(99, QString()); // no address: listed, the run goes on
+    }
+    QStringList hatalar;
+    int gonderildi = 0;
+    GonderimOlaylari olaylar;
+    olaylar.gonderildi = [&] { ++gonderildi; };
+    const GonderimSonucu sonuc = gonder(kayitlar, &hatalar, olaylar);
+
+    EXPECT_EQ(sonuc.gonderilen, 50);
+    EXPECT_EQ(gonderildi, 50);
+    EXPECT_TRUE(sonuc.durdurmaMesaji.isEmpty());
+    EXPECT_EQ(hatalar, QStringList{QStringLiteral("Bilg.Kodu : 99 - Mail adresi belirtilmemis.")});
+
+    const QList<QJsonObject> gelen = gelenler();
+    ASSERT_EQ(gelen.size(), 50);
+    for (int i = 0; i < 50; ++i) {
+        const QJsonObject& m = gelen[i];
+        const int no = i + 1;
+        SCOPED_TRACE(no);
+        EXPECT_EQ(m[QStringLiteral("rcpt")].toArray().at(0).toString(), QStringLiteral("ogr%1@okul.test").arg(no));
+        EXPECT_TRUE(m[QStringLiteral("tls")].toBool());
+        EXPECT_EQ(m[QStringLiteral("subject")].toString(), QStringLiteral("Sınav günü"));
+        EXPECT_EQ(m[QStringLiteral("top")].toString(), QStringLiteral("multipart/mixed"));
+        EXPECT_EQ(m[QStringLiteral("dnt")].toString(), QStringLiteral("kurs@okul.test"));
+        EXPECT_TRUE(m[QStringLiteral("message_id")].toString().contains(QRegularExpression(
+            QStringLiteral("^<[0-9a-f-]+@okul\\.test>$"))));
+        EXPECT_EQ(m[QStringLiteral("defects")].toInt(), 0);
+        EXPECT_TRUE(m[QStringLiteral("html")].toString().contains(
+            QStringLiteral("<p>Sayın Öğrenci%1 (%1)</p><img src=\"cid:Image1\"/>").arg(no)));
+        QStringList parcalar;
+        for (const QJsonValue& p : m[QStringLiteral("parts")].toArray()) {
+            const QJsonObject o = p.toObject();
+            QString t = QStringLiteral("%1|%2|%3|%4").arg(o[QStringLiteral("type")].toString(),
+                                                          o[QStringLiteral("cid")].toString(),
+                                                          o[QStringLiteral("filename")].toString(),
+                                                          o[QStringLiteral("disposition")].toString());
+            if (!o[QStringLiteral("filename")].toString().isEmpty())
+                t += QStringLiteral("|%1").arg(o[QStringLiteral("size")].toInt());
+            parcalar << t;
+        }
+        EXPECT_EQ(parcalar, (QStringList{QStringLiteral("text/plain|||"), QStringLiteral("text/html|||"),
+                                         QStringLiteral("image/png|<Image1>|logo.png|inline|308"),
+                                         QStringLiteral("application/pdf||Ders Programı.pdf|attachment|2009")}));
+    }
+}
+
+TEST_F(SmtpSunucusu, YanlisParolaIlkKayittaDurdurur)
+{
+    istek.smtp.parola = QStringLiteral("yanlis");
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    QStringList hatalar;
+    const GonderimSonucu sonuc =
+        gonder({ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("b@okul.test"))}, &hatalar);
+    EXPECT_EQ(sonuc.durdurmaMesaji, QStringLiteral("Gecersiz kullanici adi veya parolasi."));
+    EXPECT_EQ(sonuc.gonderilen, 0);
+    EXPECT_EQ(sonuc.islenen, 1);
+    EXPECT_EQ(hatalar, QStringList{QStringLiteral("Gecersiz kullanici adi veya parolasi.")});
+    EXPECT_TRUE(gelenler().isEmpty());
+}
+
+TEST_F(SmtpSunucusu, CevapVermeyenSunucudaDurdurur)
+{
+    // Nothing listening, and a server that takes the connection but never greets.
+    QTcpServer sessiz;
+    ASSERT_TRUE(sessiz.listen(QHostAddress::LocalHost));
+    QTcpServer kapali;
+    ASSERT_TRUE(kapali.listen(QHostAddress::LocalHost));
+    const int kapaliPort = kapali.serverPort();
+    kapali.close();
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    istek.smtp.baglantiSuresiSn = 2;
+    for (int p : {kapaliPort, int(sessiz.serverPort())}) {
+        SCOPED_TRACE(p);
+        istek.smtp.port = p;
+        QStringList hatalar;
+        const GonderimSonucu sonuc =
+            gonder({ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("b@okul.test"))}, &hatalar);
+        EXPECT_EQ(sonuc.durdurmaMesaji, QStringLiteral("Mail sunucusuna baglanilamadi."));
+        EXPECT_EQ(sonuc.islenen, 1);
+        EXPECT_EQ(hatalar, QStringList{QStringLiteral("Mail sunucusuna baglanilamadi.")});
+    }
+}
+
+TEST_F(SmtpSunucusu, IptalKayitlarArasindaDurdurur)
+{
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba [OGRENCI.ADI]"));
+    QList<MailKaydi> kayitlar;
+    for (int no = 1; no <= 10; ++no)
+        kayitlar << ogrenci(no, QStringLiteral("ogr%1@okul.test").arg(no));
+    QStringList hatalar;
+    GonderimOlaylari olaylar;
+    int gonderildi = 0;
+    olaylar.gonderildi = [&] {
+        if (++gonderildi == 3)
+            iptal = true;
+    };
+    const GonderimSonucu sonuc = gonder(kayitlar, &hatalar, olaylar);
+    EXPECT_TRUE(sonuc.iptalEdildi);
+    EXPECT_EQ(sonuc.gonderilen, 3);
+    EXPECT_EQ(gelenler().size(), 3);
+}
+
+TEST_F(SmtpSunucusu, IkiAdresliKayitTekMesajlaIkisineGider)
+{
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    QStringList hatalar;
+    const GonderimSonucu sonuc =
+        gonder({ogrenci(1, QStringLiteral("anne@ev.test, baba@ev.test"))}, &hatalar);
+    EXPECT_EQ(sonuc.gonderilen, 1);
+    const QList<QJsonObject> gelen = gelenler();
+    ASSERT_EQ(gelen.size(), 1);
+    EXPECT_EQ(gelen[0][QStringLiteral("rcpt")].toArray(),
+              (QJsonArray{QStringLiteral("anne@ev.test"), QStringLiteral("baba@ev.test")}));
+}
+
+TEST_F(SmtpSunucusu, KayitEkiYalnizEkKlasorundenEklenir)
+{
+    const QString ekKlasoru = klasor->filePath(QStringLiteral("ekler"));
+    ASSERT_TRUE(QDir().mkpath(ekKlasoru));
+    dosyaYaz(ekKlasoru + QStringLiteral("/karne1.pdf"), QByteArray(100, 'k'));
+    dosyaYaz(klasor->filePath(QStringLiteral("gizli.txt")), QByteArray(10, 'g'));
+    istek.ekKlasoru = ekKlasoru;
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    MailKaydi icerde = ogrenci(1, QStringLiteral("a@okul.test"));
+    icerde.ozelEk = ekKlasoru + QStringLiteral("/karne1.pdf");
+    MailKaydi disarida = ogrenci(2, QStringLiteral("b@okul.test"));
+    disarida.ozelEk = ekKlasoru + QStringLiteral("/../gizli.txt");
+    QStringList hatalar;
+    const GonderimSonucu sonuc = gonder({icerde, disarida}, &hatalar);
+    EXPECT_EQ(sonuc.gonderilen, 2);
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar[0].startsWith(QStringLiteral("Bilg.Kodu : 2 - Hata : "))) << qPrintable(hatalar[0]);
+    const QList<QJsonObject> gelen = gelenler();
+    ASSERT_EQ(gelen.size(), 2);
+    auto dosyalar = [](const QJsonObject& m) {
+        QStringList s;
+        for (const QJsonValue& p : m[QStringLiteral("parts")].toArray())
+            if (!p.toObject()[QStringLiteral("filename")].toString().isEmpty())
+                s << p.toObject()[QStringLiteral("cid")].toString() + p.toObject()[QStringLiteral("filename")].toString();
+        return s;
+    };
+    EXPECT_EQ(dosyalar(gelen[0]), QStringList{QStringLiteral("<CUSTOM_ATTACH>karne1.pdf")});
+    EXPECT_TRUE(dosyalar(gelen[1]).isEmpty());
+}
