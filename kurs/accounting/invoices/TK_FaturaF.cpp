@@ -204,6 +204,9 @@ void TK_FaturaF::showEvent(QShowEvent* event)
         setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(kurs::data::ProgramBasligi()));
         platform::ui::runGuarded([this] {
             paraBicimleriniVer();
+            // The invoices may have been read before this form existed, when
+            // their name, VAT status and total in words were not computed.
+            VeriKumesi().recalculate();
             kurs::data::Fatura_DsAfterScroll(*D_Genel);
             if (kurs::data::YeniFatura && VeriKumesi().isActive())
                 VeriKumesi().append();

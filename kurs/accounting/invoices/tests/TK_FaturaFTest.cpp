@@ -344,4 +344,22 @@ TEST_F(FaturaFormu, PressingYazdirWithTheDesignsReadiesTheBreakdownAndTheWords)
     EXPECT_FALSE(modul->Rx_T.field(QStringLiteral("YAZIILE"))->asString().isEmpty());
 }
 
+
+// Invoices read before the form opened (the card's invoice page) print with
+// the buyer's name and VAT status once the form shows them.
+TEST_F(FaturaFormu, InvoicesReadBeforeTheFormOpenedGetTheirComputedValues)
+{
+    form.reset();
+    calistir({U("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO, ADI, SOYADI, KDVDAHIL, TOPLAMTUTAR) "
+                "VALUES (40, 5, 'A40', 'Ayşe', 'Kaya', '1', 118)")});
+    kurs::data::TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    ASSERT_FALSE(modul->Fatura_Ds.isEmpty());
+    // The card's grid shows the row before the form exists.
+    EXPECT_EQ(modul->Fatura_Ds.field(QStringLiteral("ADISOYADI"))->asString(), QString());
+    form = std::make_unique<TK_FaturaF>();
+    form->show();
+    EXPECT_EQ(modul->Fatura_Ds.field(QStringLiteral("ADISOYADI"))->asString(), U("Ayşe Kaya"));
+    EXPECT_TRUE(modul->Fatura_Ds.field(QStringLiteral("KDVDAHILSTR"))->asBoolean());
+}
+
 } // namespace kurs::accounting
