@@ -72,8 +72,8 @@ class TopluFaturaYazdirma : public ::testing::TestWithParam<const char*> {
         kurs::data::resetAppContext();
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        QStringList k{QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARASIMGE, PARAKUCUKSIMGE, "
-                                     "DIZAYN_ARP) VALUES (1, 2, 'TL', 'Kr', '%1')")
+        QStringList k{QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET, PARAORAN, PARASIMGE, PARAKUCUKSIMGE, "
+                                     "DIZAYN_ARP) VALUES (1, 2, 1, 'TL', 'Kr', '%1')")
                           .arg(QLatin1String(GetParam()))};
         for (const Fatura& f : kFaturalar) {
             const int fatura = 10 + f.ogrenci;
@@ -171,8 +171,9 @@ TEST_P(TopluFaturaYazdirma, ThePickedInvoicesPrintInListOrderEachWithItsOwnTotal
             const bool kendisi = j == sira[i];
             EXPECT_EQ(yaziVar(metinler, U(f.yaziIle)), kendisi) << i << " " << f.yaziIle;
             EXPECT_EQ(yaziVar(metinler, QStringLiteral("F%1").arg(10 + f.ogrenci)), kendisi) << i << " " << f.adi;
-            if (QLatin1String(GetParam()) == QLatin1String("1")) // the design prints the lines too
+            if (QLatin1String(GetParam()) == QLatin1String("1")) { // the design prints the lines too
                 EXPECT_EQ(yaziVar(metinler, U(f.kalem)), kendisi) << i << " " << f.kalem;
+            }
         }
     }
 }
