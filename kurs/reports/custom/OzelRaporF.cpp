@@ -58,8 +58,14 @@ AbstractDataSet* programVerisi(const QString& tablo)
         return &D_Genel->OgrenciDers_Ds;
     if (tablo == u"Cari Kartlar")
         return &D_Genel->CariAra2_Ds;
-    if (tablo == u"Cari Hareketler")
-        return ogrenciKartiAcik ? &D_Genel->Odeme_Ds : &D_Genel->OdemeAra_Ds;
+    if (tablo == u"Cari Hareketler") {
+        if (ogrenciKartiAcik)
+            return &D_Genel->Odeme_Ds;
+        // The movement report lists into a query of its own.
+        if (AbstractDataSet* v = acikFormVerisi(QStringLiteral("TF_CariHarRapF"), QStringLiteral("QArama")))
+            return v;
+        return &D_Genel->OdemeAra_Ds;
+    }
     if (tablo == u"Dado Bilgileri")
         return &D_Genel->Ayar_Ds;
     if (tablo == u"Özel Değerler") {

@@ -427,6 +427,48 @@ ReportLayout kasaRaporuDuzeni()
     return d;
 }
 
+ReportLayout cariHareketRaporuDuzeni()
+{
+    ReportLayout d = listeDuzeni(QStringLiteral("Cari/Öğrenci Hareket Raporu"), kHareketler,
+                                 {{"TARIH", "Tarih", 70},
+                                  {"ADISOYADI", "Adı Soyadı", 130},
+                                  {"ISLEMTURU", "İşlem Türü", 70},
+                                  {"ACIKLAMA", "Açıklama", 150},
+                                  {"VADE", "Vadesi", 70},
+                                  {"TUTARTURUSTR", "B/A", 50},
+                                  {"TUTAR", "Tutar", 88}});
+    // The totals of the run under captions: the list's, then the one carried
+    // over from before the start date, each with its side.
+    d.band(Band::Ozet).height = 110;
+    qint32 sol = 175;
+    for (const char* baslik : {"Borç", "Alacak", "Bakiye", "B/A"}) {
+        d.items << yazi(Band::Ozet, QString::fromUtf8(baslik), sol, 36, 120, true);
+        sol += 125;
+    }
+    const struct {
+        const char* baslik;
+        const char* bilgiler[4];
+    } toplamlar[] = {
+        {"Liste Toplamı :",
+         {"ALTTOPLAMBORC-Borç Alt Toplam", "ALTTOPLAMALACAK-Alc. Alt Toplam", "ALTTOPLAMBAKIYE-Bakiye Alt Toplam",
+          "ALTTOPLAMBTR-B. Türü Alt Toplam"}},
+        {"Önceki Günler Toplamı :",
+         {"USTTOPLAMBORC-Borç Üst Toplam", "USTTOPLAMALACAK-Alc. Üst Toplam", "USTTOPLAMBAKIYE-Bakiye Üst Toplam",
+          "USTTOPLAMBTR-B. Türü Üst Toplam"}},
+    };
+    qint32 ust = 58;
+    for (const auto& t : toplamlar) {
+        d.items << yazi(Band::Ozet, QString::fromUtf8(t.baslik), 0, ust, 170, true);
+        sol = 175;
+        for (const char* b : t.bilgiler) {
+            d.items << cerceveli(alan(Band::Ozet, kOzelDegerler, QString::fromUtf8(b), sol, ust, 125));
+            sol += 125;
+        }
+        ust += 24;
+    }
+    return d;
+}
+
 // An invoice on plain paper through the custom runner.
 ReportLayout faturaDuzeni()
 {
@@ -519,6 +561,7 @@ const std::vector<VarsayilanDuzen>& varsayilanDuzenler()
             {QStringLiteral("OGRDERS.RAP"), &ogrenciDersListesiDuzeni, dizayn},
             {QStringLiteral("CARIKARTLAR.RAP"), &cariKartlarDuzeni, dizayn},
             {QStringLiteral("KASARAP.RAP"), &kasaRaporuDuzeni, dizayn},
+            {QStringLiteral("CARIHR.RAP"), &cariHareketRaporuDuzeni, dizayn},
             // The receipt list's shipped default, named without a folder.
             {QStringLiteral("MAKBUZ.RAP"), &makbuzDuzeni, {Folder::Reports}},
             // The invoice list's shipped default, named without a folder.

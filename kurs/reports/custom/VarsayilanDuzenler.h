@@ -37,6 +37,10 @@ reportlayout::ReportLayout ogrenciDersListesiDuzeni();
 // income, expense and balance with its sign under them.
 reportlayout::ReportLayout kasaRaporuDuzeni();
 
+// The movement report: one framed line per listed movement, the list's
+// total and the total carried over from before its start date under them.
+reportlayout::ReportLayout cariHareketRaporuDuzeni();
+
 // The list of one kind of the student list ("TELEFON", "ADRES", "DOGUM",
 // "CINSIYET", "SINAV", "REFERANS"): the names and the kind's columns.
 reportlayout::ReportLayout listeTuruDuzeni(const QString& tur);

@@ -259,6 +259,30 @@ TEST_F(OzelRaporFTest, TheProgramsLookupFollowsTheFormsThatAreOpen)
     platform::ui::OpenFormRegistry::remove(&liste);
 }
 
+// The movement report lists into a query of its own: its custom layout's
+// movements are that list while it is open, the card's when the student card
+// is opened over it.
+TEST_F(OzelRaporFTest, TheMovementsAreTheMovementReportsListWhileItIsOpen)
+{
+    setVeriKumesiBulucu(nullptr);
+    kurs::data::TD_Genel g;
+    TOzelRaporF r;
+    QWidget rapor, kart;
+    rapor.setObjectName(QStringLiteral("F_CariHarRapF"));
+    kart.setObjectName(QStringLiteral("K_OgrenciF"));
+    auto* icerik = new QObject(&rapor); // the list query lives below the form
+    platform::db::MemoryTable arama(icerik);
+    arama.setObjectName(QStringLiteral("QArama"));
+    platform::ui::OpenFormRegistry::add(&rapor);
+    EXPECT_EQ(r.DataSetBul(QStringLiteral("Cari Hareketler")), &arama);
+    EXPECT_EQ(r.DataSetBul(QStringLiteral("Özel Değerler")), &g.Rx_T);
+    platform::ui::OpenFormRegistry::add(&kart);
+    EXPECT_EQ(r.DataSetBul(QStringLiteral("Cari Hareketler")), &g.Odeme_Ds);
+    platform::ui::OpenFormRegistry::remove(&kart);
+    platform::ui::OpenFormRegistry::remove(&rapor);
+    EXPECT_EQ(r.DataSetBul(QStringLiteral("Cari Hareketler")), &g.OdemeAra_Ds);
+}
+
 TEST(OzelRaporF, AlanBulTakesTheTextBeforeTheFirstHyphen)
 {
     const struct {

@@ -60,6 +60,7 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"OGRDERS.RAP", {Folder::DefaultDesigns}},
         {"CARIKARTLAR.RAP", {Folder::DefaultDesigns}},
         {"KASARAP.RAP", {Folder::DefaultDesigns}},
+        {"CARIHR.RAP", {Folder::DefaultDesigns}},
         {"TELEFON.RAP", {Folder::DefaultDesigns}},
         {"ADRES.RAP", {Folder::DefaultDesigns}},
         {"DOGUM.RAP", {Folder::DefaultDesigns}},
@@ -68,7 +69,11 @@ TEST_F(VarsayilanDuzenlerTest, AFreshInstallationGetsEveryShippedLayoutInTheFold
         {"REFERANS.RAP", {Folder::DefaultDesigns}},
         {"MAKBUZ.RAP", {Folder::Reports}},
         {"FATURA.RAP", {Folder::Reports}},
-        {"CARIBAKIYE.RAP", {Folder::DefaultDesigns}}};
+        {"CARIBAKIYE.RAP", {Folder::DefaultDesigns}},
+        {"OGRBAKIYE.RAP", {Folder::DefaultDesigns}},
+        {"OGENELBAKIYE.RAP", {Folder::DefaultDesigns}},
+        {"TAKSITTAKIP.RAP", {Folder::DefaultDesigns}},
+        {"FATURATAKIP.RAP", {Folder::DefaultDesigns}}};
     for (const auto& [ad, klasorler] : beklenen) {
         const auto v =
             std::find_if(varsayilanDuzenler().begin(), varsayilanDuzenler().end(),

@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
+#include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/design/DesignFile.h"
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/engine/ReportEngine.h"
@@ -511,6 +513,39 @@ TEST(VarsayilanDizaynlar, AFreshInstallationGetsEveryShippedDesign)
         EXPECT_EQ(dosyaOku(k.filePath(platform::files::InstallRoot::Folder::DefaultDesigns, v.dosyaAdi)),
                   writeDesign(v.yap()))
             << v.dosyaAdi.toStdString();
+}
+
+// Every print button of the money forms prints at once on a new
+// installation: its place names a default design that is shipped for it.
+TEST(VarsayilanDizaynlar, EveryPrintPlaceOfTheMoneyFormsHasAShippedDesign)
+{
+    const std::pair<const char*, const char*> yerler[] = {
+        {"K_FaturaF_ToolButtonYaz", "A_Fatura.arp"},
+        {"K_FaturaF_ToolButtonYazYeni", "A_FaturaYeni.arp"},
+        {"F_FaturaF_ToolButtonYAZDIR", "A_Fatura.arp"},
+        {"F_FaturaF_ToolButtonYazdirYeni", "A_FaturaYeni.arp"},
+        {"K_TopluFaturaF_ToolButtonYazdir", "A_FaturaYeni.arp"},
+        {"F_CariBakiyeF_ToolButtonYazdir", "A_CariBakiye.arp"},
+        {"F_CariOgrenciBakiyeF_ToolButtonYazdir", "A_CariOgrenciBakiye.arp"},
+        {"F_CariHarRapF_ToolButtonYazdir", "A_CariHr.arp"},
+        {"F_KasaRapF_ToolButtonYazdir", "A_KasaGun.arp"},
+        {"F_KasaRapF_ToolButton1", "A_KasaGenel.arp"},
+        {"F_IslemTuruF_ToolButtonYazdir", "IslemTuru.arp"},
+        {"F_OgrenciBakiyeF_ToolButtonYazdir", "A_GenelBakiye.arp"},
+        {"F_OgrenciBakiyeF_ToolButton1", "A_OgrBakiye.arp"},
+        {"F_OgrenciBakiyeF_TaksitYaz", "A_TaksitYaz.arp"},
+        {"F_OgrenciBakiyeF_FaturaYaz", "A_FaturaYaz.arp"},
+        {"F_CariKartlarF_ToolButtonYazdir", "A_Cari.arp"},
+    };
+    for (const auto& [yer, dizayn] : yerler) {
+        EXPECT_EQ(raporAyariDosyasi(QLatin1String(yer)), QLatin1String(dizayn)) << yer;
+        const auto v = std::find_if(varsayilanDizaynlar().begin(), varsayilanDizaynlar().end(),
+                                    [&](const VarsayilanDizayn& d) {
+                                        return d.dosyaAdi.compare(QLatin1String(dizayn), Qt::CaseInsensitive) == 0;
+                                    });
+        ASSERT_NE(v, varsayilanDizaynlar().end()) << dizayn;
+        EXPECT_TRUE(v->yerler.contains(QLatin1String(yer))) << yer;
+    }
 }
 
 TEST(VarsayilanDizaynlar, AFileOfTheNameInAnyCaseIsTheUsersAndStays)
