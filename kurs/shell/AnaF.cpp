@@ -50,6 +50,7 @@
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/SplashF.h"
+#include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/students/photo/FotoFormlari.h"
 #include "kurs/shell/Version.h"
 #include "kurs/students/K_OgrenciF.h"
@@ -313,6 +314,8 @@ void TAnaF::installFormHooks()
         return kurs::accounting::MuhasebeFormuVar(formAdi);
     };
     kurs::accounting::MuhasebeKancalariniKur();
+    // One setting names the SMS sender for the card and the bulk form alike.
+    kurs::students::TK_OgrenciF::SmsGondericiYolu = [] { return kurs::messaging::sms::smsGondericiYolu(); };
     kurs::students::TK_OgrenciF::FotoCekGoster = [this](QWidget*) {
         kurs::students::photo::FotoCekGoster(windowTitle());
     };

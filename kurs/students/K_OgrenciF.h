@@ -158,7 +158,7 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     // The photo viewer, modal, centred on the screen; the full-size picture
     // viewer by default.
     static std::function<void(QWidget* parent, const QPixmap& resim)> FotoGoster;
-    // The absolute path of the outside SMS sender; by default the "Gonderici"
+    // The absolute path of the outside SMS sender; by default the "Program"
     // key of the section [SMS] of "Sms.ini" in the settings folder, else
     // "telkavo.exe" in the program folder.
     static std::function<QString()> SmsGondericiYolu;

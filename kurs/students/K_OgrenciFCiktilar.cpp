@@ -45,7 +45,7 @@ std::function<void(QWidget*, const QPixmap&)> TK_OgrenciF::FotoGoster = [](QWidg
 };
 std::function<QString()> TK_OgrenciF::SmsGondericiYolu = [] {
     const platform::files::IniFile ini(kurs::data::IniDizini() + QStringLiteral("Sms.ini"));
-    return ini.readString(QStringLiteral("SMS"), QStringLiteral("Gonderici"),
+    return ini.readString(QStringLiteral("SMS"), QStringLiteral("Program"),
                           kurs::data::ProgramDizini() + QStringLiteral("telkavo.exe"));
 };
 
