@@ -235,6 +235,10 @@ TK_TopluSmsF::TK_TopluSmsF(QWidget* parent) : BaseDialog(parent)
     govde->addLayout(arac1);
     govde->addLayout(ust);
     govde->addLayout(satirDugmeleri);
+    // The recipients take the room; the two message boxes stay a few lines high.
+    DBGrid1->setMinimumHeight(200);
+    MemoMesajMetni->setMaximumHeight(140);
+    MemoOrnekMesaj->setMaximumHeight(140);
     govde->addWidget(DBGrid1, 1);
     govde->addLayout(mesaj);
     govde->addWidget(StatusBar1);
