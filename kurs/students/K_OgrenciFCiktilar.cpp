@@ -182,6 +182,9 @@ void TK_OgrenciF::ustYazdirmaClick(TVnWinButton* dugme, bool kayitFormu)
     yazdirmaDegerleriniHazirla(false);
     if (kayitFormu)
         KayitFormuHazirla();
+    // Custom fields added since the login reach the designs' field list.
+    if (D_Genel->UpdateReportFieldList)
+        D_Genel->UpdateReportFieldList();
     kurs::components::YazdirMenusunuAc(dugme, yer(dugme));
 }
 

@@ -205,6 +205,25 @@ TEST_F(OgrenciMakbuzu, TheReceiptListPrintsThroughTheMainForm)
 // The registration form of student 1: its down payment and debit sums, its
 // ID and date digits and its instalments, padded to 15 rows; a row of
 // another kind of card with the same key stays out.
+// The card's header prints refresh the designs' field list with the
+// student's custom fields first; the payments page's print does not.
+TEST_F(OgrenciMakbuzu, HeaderPrintsRefreshTheCustomFieldsOfTheFieldList)
+{
+    int yenilenen = 0;
+    modul->UpdateReportFieldList = [&yenilenen] { ++yenilenen; };
+    auto* kayit = form->findChild<QAbstractButton*>(QStringLiteral("ToolButtonKAYIT"));
+    ASSERT_TRUE(kayit && kayit->isEnabled());
+    kayit->click();
+    EXPECT_EQ(yenilenen, 1);
+    satiraGit(2);
+    auto* odemeYazdir = form->findChild<QAbstractButton*>(QStringLiteral("ToolButton19"));
+    ASSERT_TRUE(odemeYazdir);
+    odemeYazdir->click();
+    EXPECT_EQ(yenilenen, 1);
+    EXPECT_EQ(acilanYerler.size(), 2) << acilanYerler.join(QLatin1Char(' ')).toStdString();
+    modul->UpdateReportFieldList = nullptr;
+}
+
 class KayitFormuTaksitleri : public OgrenciMakbuzu, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(KayitFormuTaksitleri, SumsDigitsAndThePaddedInstalmentTable)
