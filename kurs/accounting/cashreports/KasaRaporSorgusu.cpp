@@ -1,5 +1,7 @@
 #include "kurs/accounting/cashreports/KasaRaporSorgusu.h"
 
+#include "kurs/accounting/core/KosulSatirlari.h"
+
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/SqlLiteral.h"
@@ -26,26 +28,10 @@ bool degerVar(const QString& metin)
     return !metin.trimmed().isEmpty();
 }
 
-void icerirEkle(QStringList& s, const char* sutun, const QString& metin)
-{
-    if (degerVar(metin))
-        s << QStringLiteral(" AND UPPERTR(%1) LIKE ").arg(QLatin1String(sutun)) +
-                 sqlQuoted(QLatin1Char('%') + buyuk(metin) + QLatin1Char('%'));
-}
-
 void esitEkle(QStringList& s, const char* sutun, const QString& metin)
 {
     if (degerVar(metin))
         s << QStringLiteral(" AND UPPERTR(%1)=").arg(QLatin1String(sutun)) + sqlQuoted(buyuk(metin));
-}
-
-// A key edit counts only when it holds a whole number.
-void anahtarEkle(QStringList& s, const char* sutun, const char* isaret, const QString& metin)
-{
-    bool sayi = false;
-    const qint64 deger = metin.trimmed().toLongLong(&sayi);
-    if (sayi)
-        s << QStringLiteral(" AND %1%2").arg(QLatin1String(sutun), QLatin1String(isaret)) + QString::number(deger);
 }
 
 void tarihEkle(QStringList& s, const char* sutun, const char* isaret, const QDate& gun)
@@ -143,10 +129,10 @@ QStringList KasaRaporOrtakSatirlari(const KasaRaporFiltresi& f)
     kullaniciEkle(s, f);
     islemTuruEkle(s, f.islemTuru);
     grupEkle(s, f.grup);
-    anahtarEkle(s, "BLCARIKODU", ">=", f.cariKoduBas);
-    anahtarEkle(s, "BLCARIKODU", "<=", f.cariKoduSon);
-    anahtarEkle(s, "BLODEMEKODU", ">=", f.odemeKoduBas);
-    anahtarEkle(s, "BLODEMEKODU", "<=", f.odemeKoduSon);
+    anahtarSiniriEkle(s, "BLCARIKODU", ">=", f.cariKoduBas);
+    anahtarSiniriEkle(s, "BLCARIKODU", "<=", f.cariKoduSon);
+    anahtarSiniriEkle(s, "BLODEMEKODU", ">=", f.odemeKoduBas);
+    anahtarSiniriEkle(s, "BLODEMEKODU", "<=", f.odemeKoduSon);
     icerirEkle(s, "ADI", f.adi);
     icerirEkle(s, "EVRAKNO", f.evrakNo);
     icerirEkle(s, "SOYADI", f.soyadi);

@@ -1,5 +1,7 @@
 #include "kurs/accounting/movementreport/HareketRaporuSorgusu.h"
 
+#include "kurs/accounting/core/KosulSatirlari.h"
+
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/SqlLiteral.h"
@@ -25,28 +27,10 @@ QString tarih(const QDate& gun)
     return sqlQuoted(kurs::data::SqlTarihMetni(gun));
 }
 
-// " AND UPPERTR(<sutun>) LIKE '%T%'" for a filled text.
-void icerirEkle(QStringList& satirlar, const QString& sutun, const QString& metin)
-{
-    if (!metin.isEmpty())
-        satirlar << QStringLiteral(" AND UPPERTR(") + sutun + QStringLiteral(") LIKE ") +
-                        sqlQuoted(QLatin1Char('%') + buyuk(metin) + QLatin1Char('%'));
-}
-
-// The typed key as a whole number; anything else sets no bound.
-std::optional<qint64> anahtar(const QString& metin)
-{
-    bool tamam = false;
-    const qint64 deger = metin.trimmed().toLongLong(&tamam);
-    return tamam ? std::optional<qint64>(deger) : std::nullopt;
-}
-
 void aralikEkle(QStringList& satirlar, const QString& sutun, const QString& bas, const QString& son)
 {
-    if (const auto b = anahtar(bas))
-        satirlar << QStringLiteral(" AND ") + sutun + QStringLiteral(">=") + QString::number(*b);
-    if (const auto s = anahtar(son))
-        satirlar << QStringLiteral(" AND ") + sutun + QStringLiteral("<=") + QString::number(*s);
+    anahtarSiniriEkle(satirlar, sutun, QStringLiteral(">="), bas);
+    anahtarSiniriEkle(satirlar, sutun, QStringLiteral("<="), son);
 }
 
 void tarihAraligiEkle(QStringList& satirlar, const QString& sutun, const QDate& bas, const QDate& son)
