@@ -452,13 +452,82 @@ Design sertifika()
                         u"almaya hak kazanmıştır.",
                         {QStringLiteral("Kurs Müdürü")});
 }
+// The registration form: the student's lines, the ID number and birth date
+// digit by digit in boxes to check against the identity card, the payment
+// summary, and the instalment plan the card pads to a fixed number of rows
+// so that the signatures stay at one place on the sheet.
 Design kayitFormu()
 {
-    return belgeDizayni(u"Öğrenci Kayıt Formu",
-                        ile(ile(ogrenciKimlikSatirlari(), kIletisim),
-                            {s("MEZUNOLOKUL", u"Mezun Olduğu Okul", 80), s("BOLUMU", u"Bölümü", 60),
-                             s("KAYDEDEN", u"Kaydeden", 40)}),
-                        nullptr, {QStringLiteral("Kursiyer / Veli"), QStringLiteral("Kaydeden")});
+    const double genislik = yaziGenisligi(false);
+    const QString ayar = QStringLiteral("AYAR"), odeme = QStringLiteral("TAKSITODEMESI"),
+                  plan = QStringLiteral("TAKSITPLANI");
+    constexpr double kSatir = 5.5, kKutu = 6;
+    Component p = sayfa(kOgrenci, false);
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 0, genislik);
+    detay.setBoolean("ForceNewPage", true);
+    detay.addChild(ortali(veri(ayar, QStringLiteral("KURSADIUZUN"), 0, 0, genislik, 14, true)));
+    detay.addChild(ortali(veri(ayar, QStringLiteral("ADRES"), 0, 8, genislik, 9, false, 2)));
+    detay.addChild(cizgi(18, genislik));
+    detay.addChild(ortali(etiket(QStringLiteral("Öğrenci Kayıt Formu"), 0, 24, genislik, 16, true)));
+    double y = 38;
+    const std::vector<Sutun> satirlar =
+        ile(ile(ogrenciKimlikSatirlari(), kIletisim),
+            {s("MEZUNOLOKUL", u"Mezun Olduğu Okul", 80), s("BOLUMU", u"Bölümü", 60), s("KAYDEDEN", u"Kaydeden", 40)});
+    for (const Sutun& satir : satirlar) {
+        detay.addChild(etiket(satir.baslik + QStringLiteral(" :"), 0, y, 49, 10, true));
+        detay.addChild(veri(kOgrenci, satir.alan, 50, y, satir.genislikMm, 10, false, satir.satir));
+        y += kSatir * satir.satir;
+    }
+    const auto kutular = [&](const char16_t* baslik, const QStringList& alanlar, double ust) {
+        detay.addChild(etiket(QString::fromUtf16(baslik), 0, ust + 1, 49, 10, true));
+        for (qsizetype i = 0; i < alanlar.size(); ++i) {
+            const double sol = 50 + double(i) * kKutu;
+            detay.addChild(kutu(sol, ust, kKutu, kKutu));
+            // Inside the box's lines, so that the text's background leaves them whole.
+            detay.addChild(ortali(veri(odeme, alanlar[i], sol + 0.6, ust + 0.8, kKutu - 1.2, 10)));
+        }
+    };
+    y += 2;
+    QStringList tc;
+    for (int i = 1; i <= 11; ++i)
+        tc << QStringLiteral("TC%1").arg(i);
+    kutular(u"T.C. Kimlik No :", tc, y);
+    y += kKutu + 2;
+    kutular(u"Doğum Tarihi :",
+            {QStringLiteral("DGUN1"), QStringLiteral("DGUN2"), QStringLiteral("DAY1"), QStringLiteral("DAY2"),
+             QStringLiteral("DYIL1"), QStringLiteral("DYIL2"), QStringLiteral("DYIL3"), QStringLiteral("DYIL4")},
+            y);
+    y += kKutu + 4;
+    detay.addChild(etiket(QStringLiteral("Peşinat :"), 0, y, 49, 10, true));
+    detay.addChild(veri(odeme, QStringLiteral("Pesinat"), 50, y, 40, 10));
+    detay.addChild(etiket(QStringLiteral("Toplam Borç :"), 100, y, 35, 10, true));
+    detay.addChild(veri(odeme, QStringLiteral("ToplamBorc"), 136, y, 40, 10));
+    y += 8;
+    detay.addChild(etiket(QStringLiteral("Taksit Planı"), 0, y, 60, 11, true));
+    y += 6;
+    detay.addChild(etiket(QStringLiteral("Vade"), 10, y, 40, 10, true));
+    detay.addChild(etiket(QStringLiteral("Tutar"), 60, y, 40, 10, true));
+    detay.addChild(cizgi(y + 5.5, 110));
+    // The band ends under the plan's heading, however many lines came before.
+    yerlestir(detay, kSolKenar, 0, genislik, y + 7);
+    p.addChild(detay);
+
+    Component taksit = altDetay(QStringLiteral("TaksitPlani"), plan, QStringLiteral("Report1"), 5, genislik);
+    taksit.setIdentifier("FooterBand", "Imzalar");
+    taksit.addChild(veri(plan, QStringLiteral("VADE"), 10, 0.5, 40, 10));
+    taksit.addChild(veri(plan, QStringLiteral("TUTAR"), 60, 0.5, 40, 10));
+    taksit.addChild(cizgi(4.8, 110));
+    p.addChild(taksit);
+
+    Component imza = bant(QStringLiteral("Imzalar"), "rbGroupFooter", 20, genislik);
+    const QStringList imzalar{QStringLiteral("Kursiyer / Veli"), QStringLiteral("Kaydeden")};
+    const double imzaGenisligi = genislik / double(imzalar.size());
+    for (qsizetype i = 0; i < imzalar.size(); ++i)
+        imza.addChild(ortali(etiket(imzalar[i], double(i) * imzaGenisligi, 8, imzaGenisligi, 10, true)));
+    p.addChild(imza);
+    Design d;
+    d.components.push_back(p);
+    return d;
 }
 // One receipt for the payment the card prepared: its one row of print values
 // gives the date, the amount and the amount in words, the student's row the

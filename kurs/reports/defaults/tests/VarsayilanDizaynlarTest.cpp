@@ -69,6 +69,11 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci));
         v.insert(QStringLiteral("ODEME"), alanlar(kOdeme));
         v.insert(QStringLiteral("OGRENCITOPLAM"), alanlar(kOgrenciToplam));
+        // The registration form's payment summary and instalment plan.
+        v.insert(QStringLiteral("TAKSITODEMESI"),
+                 alanlar("ToplamBorc ToplamAlacak Pesinat Bakiye TC1 TC2 TC3 TC4 TC5 TC6 TC7 TC8 TC9 TC10 TC11 "
+                         "DGUN1 DGUN2 DAY1 DAY2 DYIL1 DYIL2 DYIL3 DYIL4 KGUN KAY KYIL KYIL34"));
+        v.insert(QStringLiteral("TAKSITPLANI"), alanlar("HRNO VADE TUTAR"));
     } else if (form == QLatin1String("F_CariKartlarF")) {
         v.insert(QStringLiteral("CARILISTE"), alanlar("BLCRKODU ADI SOYADI UNVANI GRUBU OZEL_KOD TEL1 EVTEL CEPTEL "
                                                       "FAX EMAIL VERGI_DR VERGI_NO KAYIT_TARIHI"));
@@ -182,18 +187,20 @@ const VarsayilanDizayn& dizayn(const char* dosyaAdi)
 }
 
 // The shipped design printed at its first place, the data set of `anahtar`
-// holding the rows given, every other data set one row.
+// holding the rows given (and those of `digerleri` theirs), every other data
+// set one row.
 engine::PreparedReport yazdir(const VarsayilanDizayn& v, const QString& anahtar, const QList<Satir>& satirlar,
-                              const Satir& ayar = {})
+                              const Satir& ayar = {}, const QHash<QString, QList<Satir>>& digerleri = {})
 {
     const QHash<QString, QStringList> veriler = yerinVerileri(v.yerler.first());
     engine::testing::FakeHost host;
     std::vector<std::unique_ptr<platform::db::MemoryTable>> tablolar;
     for (auto it = veriler.begin(); it != veriler.end(); ++it) {
         const bool ayarMi = it.key() == QLatin1String("AYAR");
-        tablolar.push_back(sahteTablo(it.value(), it.key() == anahtar ? satirlar
-                                                  : ayarMi              ? QList<Satir>{ayar}
-                                                                        : QList<Satir>{Satir()}));
+        tablolar.push_back(sahteTablo(it.value(), it.key() == anahtar         ? satirlar
+                                                  : digerleri.contains(it.key()) ? digerleri.value(it.key())
+                                                  : ayarMi                       ? QList<Satir>{ayar}
+                                                                                 : QList<Satir>{Satir()}));
         host.dataSets.insert(it.key(), tablolar.back().get());
     }
     return engine::prepareReport(v.yap(), &host);
@@ -336,6 +343,57 @@ TEST(VarsayilanDizaynlar, StudentDocumentsPrintAPagePerStudentWithTheSchoolsName
             }
         }
     }
+}
+
+// The registration form shows the ID number and birth date a digit a box,
+// the payment summary and the whole padded instalment plan, and the places
+// to sign after the plan, all on the student's one page.
+TEST(VarsayilanDizaynlar, TheRegistrationFormPrintsTheIdDigitsAndTheWholeInstalmentPlanOnOnePage)
+{
+    uygulama();
+    Satir odeme{{"Pesinat", "500,00"}, {"ToplamBorc", "2.300,00"}};
+    const QString tc = QStringLiteral("10000000146");
+    for (int i = 0; i < tc.size(); ++i)
+        odeme.insert(QStringLiteral("TC%1").arg(i + 1), tc.mid(i, 1));
+    const QString dogum = QStringLiteral("05032001");
+    const char* const dogumAlanlari[] = {"DGUN1", "DGUN2", "DAY1", "DAY2", "DYIL1", "DYIL2", "DYIL3", "DYIL4"};
+    for (int i = 0; i < 8; ++i)
+        odeme.insert(QLatin1String(dogumAlanlari[i]), dogum.mid(i, 1));
+    // Three instalments and the twelve blank rows the card pads the plan with.
+    QList<Satir> plan{{{"VADE", "15.01.2027"}, {"TUTAR", "600,00"}},
+                      {{"VADE", "15.02.2027"}, {"TUTAR", "600,00"}},
+                      {{"VADE", "15.03.2027"}, {"TUTAR", "600,00"}}};
+    while (plan.size() < 15)
+        plan << Satir{{"VADE", ""}, {"TUTAR", ""}};
+    const engine::PreparedReport r =
+        yazdir(dizayn("A_OgrenciKayitFormu.arp"), QStringLiteral("OGRENCILISTE"),
+               {{{"ADI", U("Şükrü")}, {"SOYADI", U("Güllüoğlu")}}}, {},
+               {{QStringLiteral("TAKSITODEMESI"), {odeme}}, {QStringLiteral("TAKSITPLANI"), plan}});
+    ASSERT_FALSE(r.refused);
+    ASSERT_EQ(r.pages.size(), 1u);
+    const QStringList metinler = metinleri(r.pages[0]);
+    for (const char* beklenen : {"Şükrü", "Güllüoğlu", "500,00", "2.300,00", "15.01.2027", "15.03.2027"})
+        EXPECT_TRUE(metinler.contains(U(beklenen))) << beklenen;
+    EXPECT_EQ(metinler.count(QStringLiteral("600,00")), 3);
+    QString rakamlar;
+    for (const engine::DisplayItem* m : r.pages[0].texts())
+        if (m->text.size() == 1 && m->text.front().isDigit())
+            rakamlar += m->text;
+    EXPECT_EQ(rakamlar, tc + dogum);
+    // Top to bottom: the plan's headings, its rows one under the other, the signatures.
+    const auto ust = [&r](const QString& metin) {
+        for (const engine::DisplayItem* m : r.pages[0].texts())
+            if (m->text == metin)
+                return m->rect.top();
+        return -1.0;
+    };
+    const double ilk = ust(QStringLiteral("15.01.2027")), son = ust(QStringLiteral("15.03.2027"));
+    EXPECT_GT(ust(QStringLiteral("Vade")), ust(QStringLiteral("Peşinat :")));
+    EXPECT_LE(ust(QStringLiteral("Vade")) + 4, ilk);
+    EXPECT_LE(ust(QStringLiteral("Tutar")) + 4, ilk);
+    EXPECT_LE(ilk + 2 * 4, son);
+    EXPECT_GT(ust(QStringLiteral("Kursiyer / Veli")), son + 12 * 4);
+    EXPECT_LT(ust(QStringLiteral("Kursiyer / Veli")), 297);
 }
 
 // The transaction-type report lists a line per type and, after the last,
