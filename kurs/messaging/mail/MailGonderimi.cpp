@@ -84,8 +84,12 @@ GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKayd
                     } else if (s.tur == SmtpSonucu::Hata) {
                         hata(kayitHatasi(k, QStringLiteral("Hata : %1").arg(s.metin)));
                     } else {
-                        sonuc.durdurmaMesaji = s.tur == SmtpSonucu::Baglanamadi ? kBaglanilamadi : kYetkiYok;
-                        hata(sonuc.durdurmaMesaji);
+                        sonuc.durdurmaMesaji = s.tur == SmtpSonucu::Baglanamadi ? kBaglanilamadi
+                                               : s.tur == SmtpSonucu::Guvenlik  ? kGuvenliBaglantiYok
+                                                                                : kYetkiYok;
+                        hata(s.tur == SmtpSonucu::Guvenlik && !s.metin.isEmpty()
+                                 ? QStringLiteral("%1 (%2)").arg(sonuc.durdurmaMesaji, s.metin)
+                                 : sonuc.durdurmaMesaji);
                         if (olaylar.ilerleme)
                             olaylar.ilerleme(sonuc.islenen);
                         break;

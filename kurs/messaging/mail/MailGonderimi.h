@@ -16,6 +16,7 @@ namespace kurs::messaging::mail {
 
 inline const QString kBaglanilamadi = QStringLiteral("Mail sunucusuna baglanilamadi.");
 inline const QString kYetkiYok = QStringLiteral("Gecersiz kullanici adi veya parolasi.");
+inline const QString kGuvenliBaglantiYok = QStringLiteral("Mail sunucusuyla guvenli baglanti kurulamadi.");
 inline const QString kAdresYok = QStringLiteral("Mail adresi belirtilmemis.");
 
 // One record of the data set as the run needs it.

@@ -20,7 +20,9 @@ struct SmtpAyarlari {
 };
 
 struct SmtpSonucu {
-    enum Tur { Tamam, Baglanamadi, YetkiYok, Hata };
+    // Guvenlik: no trusted encrypted connection (a certificate not trusted, or
+    // no TLS where clear text is not allowed); it fails alike for every record.
+    enum Tur { Tamam, Baglanamadi, YetkiYok, Guvenlik, Hata };
     Tur tur = Tamam;
     QString metin; // the error text for Hata
 };

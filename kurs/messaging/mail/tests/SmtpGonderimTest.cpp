@@ -211,6 +211,24 @@ TEST_F(SmtpSunucusu, YanlisParolaIlkKayittaDurdurur)
     EXPECT_TRUE(gelenler().isEmpty());
 }
 
+// A server whose certificate the machine does not trust gets neither the
+// password nor a message, and the run stops at the first record: it would
+// fail alike for every other.
+TEST_F(SmtpSunucusu, GuvenilmeyenSertifikadaHicbirSeyGitmez)
+{
+    istek.smtp.caDosyasi.clear();
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    QStringList hatalar;
+    const GonderimSonucu sonuc =
+        gonder({ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("b@okul.test"))}, &hatalar);
+    EXPECT_EQ(sonuc.gonderilen, 0);
+    EXPECT_EQ(sonuc.durdurmaMesaji, QStringLiteral("Mail sunucusuyla guvenli baglanti kurulamadi."));
+    EXPECT_EQ(sonuc.islenen, 1);
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar.first().startsWith(sonuc.durdurmaMesaji));
+    EXPECT_TRUE(gelenler().isEmpty());
+}
+
 TEST_F(SmtpSunucusu, CevapVermeyenSunucudaDurdurur)
 {
     // Nothing listening, and a server that takes the connection but never greets.
