@@ -32,6 +32,9 @@ struct Sunucu {
                            QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
                            QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
                            QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), ca});
+        // Nothing reads the server's log while the benchmark runs: a full pipe
+        // would stop the server after some hundred connections.
+        surec.setStandardErrorFile(QProcess::nullDevice());
         surec.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(KURS_BENCH_SMTP_SUNUCU), ca, anahtar,
                                                          QStringLiteral("okul"), QStringLiteral("pw"),
                                                          klasor.filePath(QStringLiteral("gelen.jsonl"))});
@@ -132,6 +135,7 @@ void BM_CiplakCurlDongusu(benchmark::State& state)
             curl_easy_setopt(c, CURLOPT_READFUNCTION, &oku);
             curl_easy_setopt(c, CURLOPT_READDATA, &o);
             curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(c, CURLOPT_TIMEOUT, 30L);
             if (curl_easy_perform(c) != CURLE_OK)
                 state.SkipWithError("send failed");
             curl_slist_free_all(r);
