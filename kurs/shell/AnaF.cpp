@@ -1,6 +1,7 @@
 #include "kurs/shell/AnaF.h"
 
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
+#include "kurs/backup/VNIBYedek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,6 +209,8 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     Terminate = [] { QCoreApplication::exit(0); };
     VnKPassword1 = new kurs::ui::TVnKPasswordGirisi(this);
     VnKPassword1->setObjectName(QStringLiteral("VnKPassword1"));
+    VNIBYedek1 = new kurs::backup::TVNIBYedek(this);
+    VNIBYedek1->DBUzanti = QStringLiteral("FDB");
     VnKPassword1->ProgramAdi = kProductName;
     VnKPassword1->VarsayilanAyarlar.KullaniciAdi = kYoneticiKullanici;
     VnKPassword1->VarsayilanAyarlar.SifremiHatirla = false;
@@ -594,6 +597,8 @@ void TAnaF::FormActivate()
         return;
     }
     ctx.IlkAcilis = false;
+    if (VnKPassword1->AdminOnServer)
+        YedekKontrol();
     if (TreeView1->topLevelItemCount() > 0)
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
     // The debts due within the settings' days, when the settings ask for the reminder.

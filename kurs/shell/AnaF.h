@@ -52,6 +52,10 @@ namespace kurs::ui {
 class TVnKPasswordGirisi;
 }
 
+namespace kurs::backup {
+class TVNIBYedek;
+}
+
 namespace kurs::shell {
 
 class TIzgaraMenusu;
@@ -66,6 +70,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
 
     // --- components other parts reach through the main form
     kurs::ui::TVnKPasswordGirisi* VnKPassword1;
+    kurs::backup::TVNIBYedek* VNIBYedek1;
     TFormStorage FSAyar;
     kurs::reports::TVnRapor* VnRapor;
     QPlainTextEdit* MemoHATA;
@@ -119,6 +124,12 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void VnRaporGetPrinterCopies(QObject* Sender, int& Copies);
     // "Genel Ayarlar": the program settings form over this form's stored values.
     int GenelAyarlar1Click();
+    // Backup and restore: the menu's manual backup, the restore of a recorded
+    // set (the databases connected again after it) and the start-up's
+    // automatic backup when it is due.
+    void YedeklemeClick();
+    bool GeriYukleClick();
+    void YedekKontrol();
     // Shows the menu items by the rights of the login.
     void MenuDurumAyarla();
     // The big-button panel of the top-level menu the tree's node names.
@@ -223,6 +234,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     QString databaseName(const QString& fileName) const;
     void connectDatabases();
     void loadRights();
+    // Fills the backup component from the installation and the login.
+    void yedekBileseniniAyarla();
 
     platform::files::InstallRoot m_root;
     QStringList m_arguments;

@@ -273,7 +273,12 @@ QList<AnaMenuOgesi> tablo()
     AnaMenuOgesi oturumuKapat =
         komut("ifreAyarlar1", "OturumuKapat1", "Oturumu Kapat", {}, [](TAnaF& a) { a.OturumuKapatClick(); });
     oturumuKapat.tag = kHizliCubukDisiTag;
+    AnaMenuOgesi yedekMenusu = komut("ifreAyarlar1", "Yedek2", "Yedekleme", {"YEDEKLEME", "YEDEKTEN_GERI"}, {});
+    yedekMenusu.altMenu = true;
     t << ustMenu("ifreAyarlar1", "Yetkili K&işi") << genelAyarlar << oturumuKapat;
+    t << yedekMenusu
+      << komut("Yedek2", "Yedekleme1", "Yedekleme", {"YEDEKLEME"}, [](TAnaF& a) { a.YedeklemeClick(); })
+      << komut("Yedek2", "GeriYukle", "Geri Yükleme", {"YEDEKTEN_GERI"}, [](TAnaF& a) { a.GeriYukleClick(); });
 
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");

@@ -1,0 +1,54 @@
+#pragma once
+// The backup component: backs up every database file of a folder through the
+// server's backup service into a dated backup set, records each run, and
+// restores a recorded set through the restore service. Each call opens its
+// window for the call only.
+#include <functional>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "kurs/backup/YedekZamani.h"
+#include "platform/db/Services.h"
+
+namespace kurs::backup {
+
+enum class TYedeklemeTuru { ytTumDosyalar, ytSecilenDosyalar };
+
+class TVNIBYedek : public QObject {
+    Q_OBJECT
+  public:
+    explicit TVNIBYedek(QObject* parent = nullptr);
+
+    QString KaynakDizin; // the data folder whose database files are backed up; restores go only here
+    QString HedefDizin;  // each run's backup folder is made under it
+    bool UzerineYaz = false;
+    QString Caption;
+    QString YedekBilgiDizini; // the record folder the restore list is read from
+    QStringList Params;       // "user_name=...", "password=..." (kept in memory only)
+    QString About() const { return QStringLiteral("1.04"); }
+    QString DBUzanti = QStringLiteral("GDB");
+    QStringList DosyaListesi;
+    TYedeklemeTuru YedeklemeTuru = TYedeklemeTuru::ytTumDosyalar;
+    // The service manager of the server that holds the databases
+    // ("service_mgr": the embedded engine of this program).
+    QString ServisYoneticisi = QStringLiteral("service_mgr");
+    // The name the server knows a local database file by.
+    std::function<QString(const QString& yol)> BaglantiAdi;
+
+    // The manual backup window.
+    void Yedek();
+    // The automatic backup window: backs up at once and closes itself; the
+    // result says whether the backup succeeded.
+    OtoYedekSonucu OtoYedek();
+    // The restore window; `baglantilariKapat` disconnects the program's
+    // connections before a restore. True when closed with "Kapat".
+    bool GeriYukle(const std::function<void()>& baglantilariKapat);
+    // Restores one backup file into one database file of the data folder without questions.
+    bool OtoGeriYukle(const QString& yedekDosyasi, const QString& veritabaniDosyasi);
+
+    // The service account of Params on ServisYoneticisi.
+    platform::db::ServiceParams servis() const;
+};
+
+} // namespace kurs::backup

@@ -1,0 +1,232 @@
+#include "kurs/backup/YedekIsi.h"
+
+#include <exception>
+#include <thread>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QObject>
+
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/components/files/VnFindFile.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+namespace kurs::backup {
+
+namespace {
+
+using platform::db::DbError;
+using platform::db::ServiceParams;
+
+// Runs `job` on a worker thread; its lines reach `satir` on this thread,
+// each after the ones before it, and this thread's events keep running.
+void isiCalistir(const std::function<void(const platform::db::ServiceOutput&)>& job, const SatirAlici& satir)
+{
+    QObject baglam;
+    QEventLoop dongu;
+    std::exception_ptr hata;
+    std::thread isci([&] {
+        try {
+            job([&baglam, &satir](const QString& line) {
+                QMetaObject::invokeMethod(
+                    &baglam,
+                    [&satir, line] {
+                        if (satir)
+                            satir(line);
+                    },
+                    Qt::QueuedConnection);
+            });
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        // Posted after the last line, so it runs after every line was handed over.
+        QMetaObject::invokeMethod(&baglam, [&dongu] { dongu.quit(); }, Qt::QueuedConnection);
+    });
+    dongu.exec();
+    isci.join();
+    if (hata)
+        std::rethrow_exception(hata);
+}
+
+QString hataMesaji(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+ServiceParams servisHesabi(const QStringList& params, const QString& servisYoneticisi)
+{
+    ServiceParams s;
+    s.serviceManager = servisYoneticisi;
+    for (const QString& line : params) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString name = line.left(eq).trimmed().toLower();
+        if (name == QLatin1String("user_name"))
+            s.user = line.mid(eq + 1);
+        else if (name == QLatin1String("password"))
+            s.password = line.mid(eq + 1);
+    }
+    return s;
+}
+
+void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QString& yedekDosyasi,
+              const SatirAlici& satir)
+{
+    isiCalistir(
+        [&](const platform::db::ServiceOutput& out) {
+            platform::db::ServiceConnection svc;
+            svc.attach(servis);
+            platform::db::backupDatabase(svc, veritabani, yedekDosyasi, {}, out);
+            svc.detach();
+        },
+        satir);
+}
+
+void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, const QString& veritabani,
+                    const SatirAlici& satir)
+{
+    isiCalistir(
+        [&](const platform::db::ServiceOutput& out) {
+            platform::db::ServiceConnection svc;
+            svc.attach(servis);
+            platform::db::RestoreOptions options;
+            options.replace = true;
+            platform::db::restoreDatabase(svc, yedekDosyasi, veritabani, options, out);
+            svc.detach();
+        },
+        satir);
+}
+
+QStringList veritabaniDosyalari(const QString& klasor, const QString& uzanti)
+{
+    kurs::components::TVnFindFile bul;
+    bul.CurDirectory = klasor;
+    bul.FileName = QStringLiteral("*.") + uzanti;
+    bul.ScanFiles(false, true);
+    return bul.Files;
+}
+
+YedekSonucu yedekAl(const YedekIstegi& istek)
+{
+    YedekSonucu sonuc;
+    sonuc.yedekKlasoru = istek.yedekKlasoru;
+    if (istek.dosyalar.isEmpty()) {
+        sonuc.mesaj = kYedeklenecekDosyaYok;
+        return sonuc;
+    }
+    if (!QDir().mkpath(istek.yedekKlasoru)) {
+        sonuc.mesaj = QString::fromUtf8("%1 klasörü oluşturulamadı.").arg(istek.yedekKlasoru);
+        return sonuc;
+    }
+    for (const QString& dosya : istek.dosyalar) {
+        const QString hedef = QDir(istek.yedekKlasoru).filePath(yedekDosyaAdi(dosya));
+        try {
+            yedekIsi(istek.servis, dosya, hedef, istek.satir);
+        } catch (const std::exception& e) {
+            if (istek.devamEt && istek.devamEt(hataMesaji(e)))
+                continue;
+            sonuc.mesaj = hataMesaji(e);
+            return sonuc;
+        }
+    }
+    const QDateTime an = QDateTime::currentDateTime();
+    const YedekKaydi kayit = yeniKayit(istek.tur, an, istek.kaynak, istek.yedekKlasoru);
+    const QString kayitAdi = kayitDosyaAdi(QFileInfo(istek.yedekKlasoru).fileName());
+    if (istek.klasoreKayit && !kayitYaz(QDir(istek.yedekKlasoru).filePath(kayitAdi), kayit)) {
+        sonuc.mesaj = QString::fromUtf8("Yedekleme bilgi dosyası yazılamadı: %1").arg(istek.yedekKlasoru);
+        return sonuc;
+    }
+    if (!istek.kayitKlasoru.isEmpty()) {
+        QDir().mkpath(istek.kayitKlasoru);
+        if (!kayitYaz(QDir(istek.kayitKlasoru).filePath(kayitAdi), kayit)) {
+            sonuc.mesaj = QString::fromUtf8("Yedekleme bilgi dosyası yazılamadı: %1").arg(istek.kayitKlasoru);
+            return sonuc;
+        }
+    }
+    sonuc.basarili = true;
+    sonuc.mesaj = kYedeklemeTamamlandi;
+    return sonuc;
+}
+
+QString kullanimdaMesaji(const QString& veritabani)
+{
+    return QString::fromUtf8("%1 veritabanı başka bir bağlantı tarafından kullanılıyor. Geri yükleme için "
+                             "diğer bilgisayarlardaki ve bu bilgisayardaki Dado pencerelerini kapatıp "
+                             "yeniden deneyiniz.")
+        .arg(QFileInfo(veritabani).fileName());
+}
+
+int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
+{
+    platform::db::Database db;
+    db.attach(params);
+    int sayi = 0;
+    {
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS A "
+                                "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND A.MON$SYSTEM_FLAG = 0"));
+        q.execute();
+        if (q.fetch())
+            sayi = q.value(0).toInt();
+    }
+    db.detach();
+    return sayi;
+}
+
+GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
+{
+    GeriYuklemeSonucu sonuc;
+    QStringList hedefler;
+    for (const QString& yedek : istek.yedekDosyalari) {
+        const QString hedef = geriYuklemeHedefi(istek.veriKlasoru, yedek);
+        if (hedef.isEmpty()) {
+            sonuc.mesaj = QString::fromUtf8("%1 dosyasından geri yüklenecek veritabanı adı çıkarılamadı.").arg(yedek);
+            return sonuc;
+        }
+        hedefler << hedef;
+    }
+    // Every target is checked before the first one is replaced.
+    for (const QString& hedef : std::as_const(hedefler)) {
+        if (!QFileInfo::exists(hedef))
+            continue;
+        platform::db::ConnectionParams p;
+        p.database = istek.baglantiAdi ? istek.baglantiAdi(hedef) : hedef;
+        p.user = istek.servis.user;
+        p.password = istek.servis.password;
+        try {
+            if (digerBaglantiSayisi(p) > 0) {
+                sonuc.mesaj = kullanimdaMesaji(hedef);
+                return sonuc;
+            }
+        } catch (const DbError& e) {
+            // A file the server cannot open as a database is replaced by the restore.
+            if (e.isLoginFailure() || e.isServerUnreachable()) {
+                sonuc.mesaj = hataMesaji(e);
+                return sonuc;
+            }
+        }
+    }
+    for (qsizetype i = 0; i < istek.yedekDosyalari.size(); ++i) {
+        try {
+            geriYuklemeIsi(istek.servis, istek.yedekDosyalari[i], hedefler[i], istek.satir);
+        } catch (const DbError& e) {
+            sonuc.mesaj = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
+            return sonuc;
+        } catch (const std::exception& e) {
+            sonuc.mesaj = hataMesaji(e);
+            return sonuc;
+        }
+    }
+    sonuc.basarili = !istek.yedekDosyalari.isEmpty();
+    sonuc.mesaj = kGeriYuklemeTamamlandi;
+    return sonuc;
+}
+
+} // namespace kurs::backup

@@ -1,0 +1,93 @@
+#pragma once
+// Backup and restore runs through the database server's service manager, with
+// no window: the server reads and writes the files, a worker thread reads the
+// service's output and hands each line to the calling thread, which keeps its
+// window messages running meanwhile. The backup and restore windows and the
+// maintenance tools run their jobs through here.
+//
+// The service password lives only in the ServiceParams in memory: it is never
+// written into a line, a message or a log.
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+#include "platform/db/Services.h"
+
+namespace platform::db {
+struct ConnectionParams;
+}
+
+namespace kurs::backup {
+
+using SatirAlici = std::function<void(const QString& satir)>;
+
+// The account of the component's parameter lines ("user_name=...",
+// "password=...") on the given service manager.
+platform::db::ServiceParams servisHesabi(const QStringList& params, const QString& servisYoneticisi);
+
+// One job on a worker thread with its own service attachment; returns when it
+// has ended, after its last line was handed over; raises the job's DbError.
+void yedekIsi(const platform::db::ServiceParams& servis, const QString& veritabani, const QString& yedekDosyasi,
+              const SatirAlici& satir);
+void geriYuklemeIsi(const platform::db::ServiceParams& servis, const QString& yedekDosyasi,
+                    const QString& veritabani, const SatirAlici& satir);
+
+// --- a whole backup run
+
+struct YedekIstegi {
+    platform::db::ServiceParams servis;
+    QStringList dosyalar;   // database files, in this order
+    QString yedekKlasoru;   // the set's folder; made with its parents
+    QString kaynak;         // the source as recorded
+    QString tur;            // kManuelYedekleme or kOtomatikYedekleme
+    bool klasoreKayit = true;
+    QString kayitKlasoru;   // a second record goes here when set (made when missing)
+    // Asked after a failed job with its message: true goes on with the next
+    // file. None: the run stops.
+    std::function<bool(const QString& hata)> devamEt;
+    SatirAlici satir;
+};
+
+struct YedekSonucu {
+    bool basarili = false;
+    QString mesaj; // "Yedekleme işlemi tamamlandı..." or what went wrong
+    QString yedekKlasoru;
+};
+
+inline const QString kYedeklemeTamamlandi = QString::fromUtf8("Yedekleme işlemi tamamlandı...");
+inline const QString kYedeklenecekDosyaYok = QString::fromUtf8("Yedeklenecek dosya bulunamadı...");
+
+YedekSonucu yedekAl(const YedekIstegi& istek);
+
+// The files of a folder with the extension ("FDB"), full paths, sorted.
+QStringList veritabaniDosyalari(const QString& klasor, const QString& uzanti);
+
+// --- a restore run
+
+struct GeriYuklemeIstegi {
+    platform::db::ServiceParams servis;
+    QStringList yedekDosyalari; // .IBK files, in this order
+    QString veriKlasoru;        // the installation's data folder: the only place restored into
+    // The name the server knows a local database file by (a bare path on the
+    // embedded engine, "host/port:path" on a server).
+    std::function<QString(const QString& yol)> baglantiAdi;
+    SatirAlici satir;
+};
+
+struct GeriYuklemeSonucu {
+    bool basarili = false;
+    QString mesaj;
+};
+
+inline const QString kGeriYuklemeTamamlandi = QString::fromUtf8("Geri Yükleme işlemi tamamlandı...");
+QString kullanimdaMesaji(const QString& veritabani);
+
+// Restores each backup file into its database file of the data folder; an
+// existing target with another attachment is refused before anything is
+// restored, and the server's "in use" refusal is told as such.
+GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek);
+
+// Attachments to the database other than this one's (the server's own aside).
+int digerBaglantiSayisi(const platform::db::ConnectionParams& params);
+
+} // namespace kurs::backup

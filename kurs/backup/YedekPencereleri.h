@@ -1,0 +1,133 @@
+#pragma once
+// The four windows of the backup component.
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+#include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/backup/YedekZamani.h"
+#include "platform/ui/BaseDialog.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace kurs::components {
+class TVnBitBtn;
+}
+
+namespace kurs::backup {
+
+class TVNIBYedek;
+
+// The white header with the window's large title, and the progress panel
+// every window shows while a job runs.
+class YedekPenceresi : public platform::ui::BaseDialog {
+    Q_OBJECT
+  public:
+    YedekPenceresi(const TVNIBYedek& bilesen, const QString& baslik, QWidget* parent = nullptr);
+
+    QLabel* LabelBilgi;     // "... yapılıyor. Lütfen bekleyiniz..."
+    QLabel* LabelDurum;     // the progress line
+    QProgressBar* Progress; // the strip
+
+    // Shows a service line on the progress line and keeps the window drawn.
+    virtual void satirGoster(const QString& satir);
+
+  protected:
+    QWidget* ilerlemePaneli(const QString& bilgi, const QString& durum);
+    const TVNIBYedek& m_bilesen;
+};
+
+class TVNIBYedekF : public YedekPenceresi {
+    Q_OBJECT
+  public:
+    explicit TVNIBYedekF(const TVNIBYedek& bilesen, QWidget* parent = nullptr);
+
+    QLineEdit* DirectoryEditKaynak;
+    QLineEdit* DirectoryEditHedef;
+    QLineEdit* EditBilgiDizini; // hidden
+    QCheckBox* CheckUzerineYaz;
+    QPushButton* BitBtn1; // "Yedekle"
+    QPushButton* BitBtnGeri;
+    QPushButton* BitBtnKapat;
+    QStackedWidget* Paneller;
+
+    void BitBtn1Click();
+    // Asked after a failed job; tests answer it instead of the box.
+    std::function<bool(const QString& hata)> devamSor;
+};
+
+class TVnIBOtoYedekF : public YedekPenceresi {
+    Q_OBJECT
+  public:
+    explicit TVnIBOtoYedekF(const TVNIBYedek& bilesen, QWidget* parent = nullptr);
+
+    QTimer* Timer1;
+    OtoYedekSonucu sonuc;
+    void OtoYedekle();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool m_ilk = true;
+};
+
+class TVNIBRestoreF : public YedekPenceresi {
+    Q_OBJECT
+  public:
+    TVNIBRestoreF(const TVNIBYedek& bilesen, std::function<void()> baglantilariKapat, QWidget* parent = nullptr);
+
+    QStackedWidget* Sayfalar;
+    QTabWidget* PageControl1;
+    QTreeWidget* ListView1;
+    QPushButton* BitBtn1; // "Geri Yükle" of the list page
+    kurs::components::TVnBitBtn* VnBitBtn1;
+    QLineEdit* FileEditHedef;
+    QLabel* Degerler[5];
+    QPushButton* BitBtn4; // "Geri Yükle" of the chosen record
+    QPushButton* BitBtn2; // "Kapat"
+
+    void FormShow();
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void FileEditHedefExit();
+    void VnBitBtn1Click();
+    void DataBaseKapat();
+    void satirGoster(const QString& satir) override;
+
+  private:
+    // Restores every .IBK file of the folder; the source as recorded is shown
+    // and confirmed when it is not this installation's data folder.
+    void geriYukle(const QString& yedekKlasoru, const QString& kaynak);
+    std::function<void()> m_baglantilariKapat;
+};
+
+class TVNIBOtoRestoreF : public YedekPenceresi {
+    Q_OBJECT
+  public:
+    TVNIBOtoRestoreF(const TVNIBYedek& bilesen, QString yedekDosyasi, QString veritabani, QWidget* parent = nullptr);
+
+    QTimer* Timer1;
+    bool tamamlandi = false;
+    void GeriYuklemeYap();
+    void satirGoster(const QString& satir) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QString m_yedekDosyasi;
+    QString m_veritabani;
+    bool m_ilk = true;
+};
+
+} // namespace kurs::backup

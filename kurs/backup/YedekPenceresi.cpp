@@ -1,0 +1,53 @@
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekPencereleri.h"
+
+namespace kurs::backup {
+
+YedekPenceresi::YedekPenceresi(const TVNIBYedek& bilesen, const QString& baslik, QWidget* parent)
+    : platform::ui::BaseDialog(parent), m_bilesen(bilesen)
+{
+    setWindowTitle(bilesen.Caption);
+    setPosition(Position::DesktopCenter);
+    auto* layout = new QVBoxLayout(this);
+    auto* ust = new QLabel(baslik, this);
+    ust->setObjectName(QStringLiteral("LabelBaslik"));
+    ust->setAutoFillBackground(true);
+    ust->setStyleSheet(QStringLiteral("background: white; padding: 12px;"));
+    QFont f = ust->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    ust->setFont(f);
+    layout->addWidget(ust);
+    resize(520, 320);
+}
+
+QWidget* YedekPenceresi::ilerlemePaneli(const QString& bilgi, const QString& durum)
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelIlerleme"));
+    auto* l = new QVBoxLayout(panel);
+    LabelBilgi = new QLabel(bilgi, panel);
+    LabelDurum = new QLabel(durum, panel);
+    LabelDurum->setObjectName(QStringLiteral("LabelDurum"));
+    LabelDurum->setWordWrap(true);
+    Progress = new QProgressBar(panel);
+    Progress->setRange(0, 0); // moves while a job runs
+    l->addWidget(LabelBilgi);
+    l->addWidget(LabelDurum);
+    l->addWidget(Progress);
+    l->addStretch();
+    return panel;
+}
+
+void YedekPenceresi::satirGoster(const QString& satir)
+{
+    LabelDurum->setText(satir);
+}
+
+} // namespace kurs::backup

@@ -1,0 +1,85 @@
+// The main form's backup and restore: the menu items and the start-up's
+// automatic backup.
+#include <QDateTime>
+#include <QDir>
+
+#include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekZamani.h"
+#include "kurs/data/login/InstallationSettings.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/shell/AnaF.h"
+#include "kurs/shell/ErrorLog.h"
+#include "kurs/ui/VnKPasswordGirisi.h"
+#include "platform/db/Database.h"
+#include "platform/db/Services.h"
+
+namespace kurs::shell {
+
+using kurs::data::appContext;
+using platform::files::InstallRoot;
+
+void TAnaF::yedekBileseniniAyarla()
+{
+    kurs::backup::TVNIBYedek& y = *VNIBYedek1;
+    // The databases of this installation live in its database folder: that is
+    // what is backed up and the only place a restore writes to.
+    y.KaynakDizin = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
+    y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN"));
+    y.Caption = windowTitle();
+    y.YedekBilgiDizini = QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("BACKUPINF"));
+    y.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
+    const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
+    const QString sunucu = appContext().SunucuAdresi;
+    const QString port = m_kurulum.databasePort;
+    y.ServisYoneticisi = embedded ? QStringLiteral("service_mgr") : platform::db::serviceManagerName(sunucu, port);
+    y.BaglantiAdi = [embedded, sunucu, port](const QString& yol) {
+        return embedded ? yol : platform::db::remoteDatabaseName(sunucu, port, yol);
+    };
+}
+
+void TAnaF::YedeklemeClick()
+{
+    yedekBileseniniAyarla();
+    VNIBYedek1->Yedek();
+}
+
+bool TAnaF::GeriYukleClick()
+{
+    disconnectDatabases(true, true);
+    yedekBileseniniAyarla();
+    const bool sonuc = VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    const auto& ctx = appContext();
+    kp.ConnectDatabase(mainConnection(), databaseName(ctx.KursDbAdi), true);
+    kp.ConnectDatabase(fileConnection(), databaseName(ctx.DosyaDbAdi), true);
+    if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
+        for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Cari_Ds, &g->Ogretmen_Ds,
+                                          &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
+            if (!ds->isActive())
+                ds->open();
+        g->Varsayilan();
+    }
+    return sonuc;
+}
+
+void TAnaF::YedekKontrol()
+{
+    const QString durum = m_root.filePath(InstallRoot::Folder::Ini, kurs::backup::kYedekDurumDosyasi);
+    const auto sonuc = kurs::backup::otomatikYedekKontrol(
+        FSAyar.flag(QStringLiteral("OTOYEDEK")), FSAyar.value(QStringLiteral("YEDEKTURU")).toInt(), durum,
+        QDateTime::currentDateTime(), [this] {
+            yedekBileseniniAyarla();
+            return VNIBYedek1->OtoYedek();
+        });
+    if (!sonuc || sonuc->basarili)
+        return;
+    const QString mesaj = QString::fromUtf8("Otomatik yedekleme yapılamadı: ") + sonuc->mesaj;
+    writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
+                  errorLogLine(QDateTime::currentDateTime(), mesaj));
+    kurs::data::BilgiMesaji(mesaj);
+}
+
+} // namespace kurs::shell
