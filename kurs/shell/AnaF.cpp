@@ -816,14 +816,16 @@ void TAnaF::SunucuyaSor(const kurs::data::TKPasswordVarsayilan& data)
     auto& ctx = appContext();
     // The client connects with the staff user's own server account: the
     // server's reply has the settings only, and the password stays here.
-    kp.DatabaseKullaniciAdi = data.KullaniciAdi;
+    // Server user names are kept in capitals; a pasted name may not be.
+    const QString ad = data.KullaniciAdi.trimmed().toUpper();
+    kp.DatabaseKullaniciAdi = ad;
     kp.DatabaseSifresi = data.KullaniciSifresi;
     const QFileInfo program(QCoreApplication::applicationFilePath());
     std::optional<kurs::loginserver::SunucuCevabi> cevap;
     {
         const LoginDialogInputOff inputOff(kp.GetLoginForm());
         cevap = kurs::loginserver::sunucuyaSor(ctx.SunucuAdresi, ctx.SunucuPortu.toUShort(),
-                                               {data.KullaniciAdi, program.fileName(), program.completeBaseName()},
+                                               {ad, program.fileName(), program.completeBaseName()},
                                                10000);
     }
     if (!cevap)
