@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -43,6 +44,8 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/loginserver/GirisIstemcisi.h"
+#include "kurs/loginserver/GirisSunucusu.h"
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -207,6 +210,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     setObjectName(QStringLiteral("AnaF"));
     platform::ui::OpenFormRegistry::addMainForm(this);
     Terminate = [] { QCoreApplication::exit(0); };
+    WSocketServer1 = new kurs::loginserver::GirisSunucusu(this);
     VnKPassword1 = new kurs::ui::TVnKPasswordGirisi(this);
     VnKPassword1->setObjectName(QStringLiteral("VnKPassword1"));
     VNIBYedek1 = new kurs::backup::TVNIBYedek(this);
@@ -625,7 +629,8 @@ bool TAnaF::mainConnected()
 QString TAnaF::databaseName(const QString& fileName) const
 {
     const QString path = VnKPassword1->DatabaseFolder + fileName;
-    if (m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded)
+    // A client always goes through the server installation's database server.
+    if (m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded && VnKPassword1->ServerMode)
         return path;
     return platform::db::remoteDatabaseName(appContext().SunucuAdresi, m_kurulum.databasePort, path);
 }
@@ -735,15 +740,22 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     ctx.GirisSifresi = KPasswordData.KullaniciSifresi;
 
     if (kp.AdminOnClient || kp.UserOnClient) {
-        // Client installations ask the login server of the main installation,
-        // which this installation cannot reach yet: no database folder comes back.
-        ctx.SunucuAdresi =
-            KPasswordData.ServerIp.isEmpty() ? QStringLiteral("127.0.0.1") : KPasswordData.ServerIp;
+        ctx.SunucuAdresi = kurs::loginserver::sunucuAdresiHost(KPasswordData.ServerIp);
         ctx.SunucuPortu =
             KPasswordData.ServerPort.isEmpty() ? QStringLiteral("3055") : KPasswordData.ServerPort;
+        SunucuyaSor(KPasswordData);
+        if (!kp.LoginError.trimmed().isEmpty())
+            stopWithMessage(kp.LoginError);
         if (kp.DatabaseFolder.trimmed().isEmpty())
             stopWithMessage(
                 QString(kp.ServerMissingText).replace(QStringLiteral("%s"), QStringLiteral("Dado")));
+        if (kp.ServerVersion != kProgramVersion) {
+            QString metin = kp.VersionMismatchText;
+            for (const QString& surum : {kp.ServerVersion, kProgramVersion})
+                if (const qsizetype yer = metin.indexOf(QStringLiteral("%s")); yer >= 0)
+                    metin.replace(yer, 2, surum);
+            stopWithMessage(metin);
+        }
     } else {
         kp.DatabaseFolder = withSeparator(m_root.path(InstallRoot::Folder::Database));
         ctx.SunucuAdresi = QStringLiteral("127.0.0.1");
@@ -798,7 +810,60 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel)
         g->ZorunluAlanYukle();
     kurs::ui::MenuAgaciDoldur(MainMenu1, TreeView1);
+    if (kp.ServerMode)
+        GirisSunucusunuBaslat(KPasswordData);
     kp.AcceptLogin();
+}
+
+void TAnaF::SunucuyaSor(const kurs::data::TKPasswordVarsayilan& data)
+{
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    auto& ctx = appContext();
+    // The client connects with the staff user's own server account: the
+    // server's reply has the settings only, and the password stays here.
+    // Server user names are kept in capitals; a pasted name may not be.
+    const QString ad = data.KullaniciAdi.trimmed().toUpper();
+    kp.DatabaseKullaniciAdi = ad;
+    kp.DatabaseSifresi = data.KullaniciSifresi;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    std::optional<kurs::loginserver::SunucuCevabi> cevap;
+    {
+        const LoginDialogInputOff inputOff(kp.GetLoginForm());
+        cevap = kurs::loginserver::sunucuyaSor(ctx.SunucuAdresi, ctx.SunucuPortu.toUShort(),
+                                               {ad, program.fileName(), program.completeBaseName()},
+                                               10000);
+    }
+    if (!cevap)
+        return;
+    if (!cevap->hata.trimmed().isEmpty()) {
+        kp.LoginError = cevap->hata;
+        return;
+    }
+    // The folder enters a database name: only a plain path of the server's own.
+    if (!kurs::loginserver::duzMutlakYol(cevap->dbPath))
+        return;
+    kp.DatabaseFolder = cevap->dbPath;
+    kp.SetCollation(cevap->collate);
+    static const QRegularExpression karakterSeti(QStringLiteral("^[A-Z0-9_]{1,31}$"));
+    kp.CharSet = karakterSeti.match(cevap->charset).hasMatch() ? cevap->charset : QStringLiteral("WIN1254");
+    kp.ServerVersion = cevap->surum;
+}
+
+void TAnaF::GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data)
+{
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    WSocketServer1->ayarlar.collate = kp.Collation;
+    WSocketServer1->ayarlar.dbPath = kp.DatabaseFolder;
+    WSocketServer1->ayarlar.charset = kp.CharSet;
+    WSocketServer1->ayarlar.surum = kProgramVersion;
+    const QHostAddress adres = m_kurulum.loginServerAddress.trimmed().isEmpty()
+                                   ? QHostAddress(QHostAddress::AnyIPv4)
+                                   : QHostAddress(m_kurulum.loginServerAddress.trimmed());
+    bool tamam = false;
+    const quint16 port = (data.ServerPort.isEmpty() ? QStringLiteral("3055") : data.ServerPort).toUShort(&tamam);
+    // A port taken by another program leaves this installation without clients; the login goes on.
+    if (!tamam || !WSocketServer1->baslat(adres, port))
+        qWarning("login server: %s", qPrintable(WSocketServer1->hataMetni()));
 }
 
 void TAnaF::VnKPassword1Cancel()
@@ -838,6 +903,7 @@ void TAnaF::OturumuKapatClick()
         IslemF->show();
         IslemF->repaint();
     }
+    WSocketServer1->durdur();
     disconnectDatabases(true, true);
     if (IslemF)
         IslemF->hide();

@@ -56,6 +56,10 @@ namespace kurs::backup {
 class TVNIBYedek;
 }
 
+namespace kurs::loginserver {
+class GirisSunucusu;
+}
+
 namespace kurs::shell {
 
 class TIzgaraMenusu;
@@ -85,6 +89,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::components::TVNFormHeader* VNFormHeader1;
     QAction* OturumuKapat1;
     QAction* Kapat1;
+    // The login server, listening while a login on this server installation lasts.
+    kurs::loginserver::GirisSunucusu* WSocketServer1;
     // Hidden navigators whose glyphs the navigators of every prepared form take:
     // AnaBidi16 those lower than 35 pixels, AnaBiDi the others.
     kurs::components::TBiDiDBNavigator* AnaBiDi;
@@ -236,6 +242,10 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void loadRights();
     // Fills the backup component from the installation and the login.
     void yedekBileseniniAyarla();
+    // A client installation asks the server installation's login server for
+    // the connection settings; the server installation starts its own.
+    void SunucuyaSor(const kurs::data::TKPasswordVarsayilan& data);
+    void GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data);
 
     platform::files::InstallRoot m_root;
     QStringList m_arguments;

@@ -66,6 +66,7 @@ InstallationSettings InstallationSettings::load(const QString& path)
     s.engine =
         engine.compare(QLatin1String("Sunucu"), Qt::CaseInsensitive) == 0 ? Engine::Server : Engine::Embedded;
     s.databasePort = ini.readString(kSection, QStringLiteral("VeritabaniPortu"));
+    s.loginServerAddress = ini.readString(kSection, QStringLiteral("GirisSunucusuAdresi"));
     const QByteArray key = ini.readString(kSection, QStringLiteral("SifreAnahtari")).toLatin1();
     s.defaultAdminPassword =
         ini.readString(kSection, QStringLiteral("VarsayilanParola"), s.defaultAdminPassword);
@@ -85,6 +86,7 @@ bool InstallationSettings::save(const QString& path) const
     ini.writeString(kSection, QStringLiteral("Motor"),
                     engine == Engine::Server ? QStringLiteral("Sunucu") : QStringLiteral("Gomulu"));
     ini.writeString(kSection, QStringLiteral("VeritabaniPortu"), databasePort);
+    ini.writeString(kSection, QStringLiteral("GirisSunucusuAdresi"), loginServerAddress);
     ini.writeString(kSection, QStringLiteral("SifreAnahtari"), QString::fromLatin1(cipherKey.left(17)));
     ini.writeString(kSection, QStringLiteral("VarsayilanParola"), defaultAdminPassword);
     ini.writeString(kSection, QStringLiteral("YoneticiParolasi"), adminPasswordHash);

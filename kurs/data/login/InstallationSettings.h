@@ -16,6 +16,8 @@ struct InstallationSettings {
     Engine engine = Engine::Embedded;
     // Port of the Firebird server; empty: its default.
     QString databasePort;
+    // Address the login server of a server installation listens on; empty: every interface.
+    QString loginServerAddress;
     // Key of the stored-password form: 17 printable characters and the byte 0x1A.
     QByteArray cipherKey;
     // The database server's default administrator password, shown as a hint in the login dialog.

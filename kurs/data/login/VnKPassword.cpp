@@ -237,14 +237,16 @@ void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
     platform::files::IniFile ini(IniFileName);
     ini.writeString(kSection, QStringLiteral("FKullaniciAdi"), data.KullaniciAdi);
     // Without "Şifremi Hatırla" nothing of the password is kept: the key stays, empty.
+    // The administrator's password is never kept on a client installation.
+    const bool sifreKalir = data.SifremiHatirla && !(IsAdmin && !ServerMode);
     ini.writeString(kSection, QStringLiteral("FKullaniciSifresi"),
-                    data.SifremiHatirla ? ScrambleSetting(data.KullaniciSifresi) : QString());
+                    sifreKalir ? ScrambleSetting(data.KullaniciSifresi) : QString());
     ini.writeString(kSection, QStringLiteral("FSifremiHatirla"), flagText(data.SifremiHatirla));
     ini.writeString(kSection, QStringLiteral("FServerIp"), data.ServerIp);
     ini.writeString(kSection, QStringLiteral("FServerPort"), data.ServerPort);
     ini.writeString(kSection, QStringLiteral("FServerCalisma"), flagText(data.ServerCalisma));
     ini.writeString(kSection, QStringLiteral("ServerIpList"), data.ServerIpList.join(QLatin1Char('|')));
-    if (DatabaseKullaniciAdi == kSysdba) {
+    if (DatabaseKullaniciAdi == kSysdba && ServerMode) {
         ini.writeString(kSrvSection, QStringLiteral("DatabaseSifresi"), ScrambleSetting(DatabaseSifresi));
         ini.writeString(kSrvSection, QStringLiteral("DatabaseKullaniciAdi"), DatabaseKullaniciAdi);
     }

@@ -1,0 +1,64 @@
+#pragma once
+// The login server's line protocol: one request line from the client, one
+// reply line from the server, each a list of NAME=VALUE pairs joined by "^M"
+// and ended by CR LF, in code page 1254. Receivers read values by name, so
+// order does not matter to them and names they do not know are ignored.
+//
+// The reply carries only what a client needs to reach the databases with its
+// own server account; no password travels either way.
+#include <optional>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace kurs::loginserver {
+
+using Ciftler = QList<QPair<QString, QString>>;
+
+// The pairs as one line without its line end; none when a name or a value
+// holds "^M", CR or LF, a name holds "=", or a character has no code page 1254 byte.
+std::optional<QByteArray> satirKodla(const Ciftler& ciftler);
+// The values of a line by name (the line end may still be there); a part
+// without "=" is skipped, a name that comes twice keeps its first value.
+QHash<QString, QString> satirCoz(const QByteArray& satir);
+
+inline const QString kProgramKodu = QStringLiteral("RZT");
+inline const QString kYanlisGiris = QString::fromUtf8(" Kullanıcı adı veya parolası yanlış.");
+
+struct GirisIstegi {
+    QString kullaniciAdi;
+    QString exeAdi;      // the client program's file name with extension
+    QString exeDizinAdi; // the same without its extension
+};
+
+// The request line: PROGRAM, USERNAME, EXENAME, EXEDIRNAME, in this order.
+std::optional<QByteArray> istekSatiri(const GirisIstegi& istek);
+
+struct SunucuCevabi {
+    QString collate;
+    QString dbPath; // folder of the database files, with its trailing separator
+    QString charset;
+    QString hata;   // empty, or kYanlisGiris
+    QString surum;  // the server's program version
+};
+
+// The reply line, its pairs in the protocol's order; the password, the
+// staff user's names and contact pairs are there, always empty.
+std::optional<QByteArray> cevapSatiri(const SunucuCevabi& cevap);
+SunucuCevabi cevapOku(const QHash<QString, QString>& degerler);
+
+// The names a server user may have: what the server can take as an
+// identifier without surprises.
+bool gecerliKullaniciAdi(const QString& ad);
+
+// A database folder from a reply is taken only as a plain absolute path of
+// this machine's server: no host part, no ".." step, no control characters.
+bool duzMutlakYol(const QString& yol);
+
+// "host/anything" names the host before the first "/" (the port stays the
+// configured one); empty: this machine, "127.0.0.1".
+QString sunucuAdresiHost(const QString& adres);
+
+} // namespace kurs::loginserver

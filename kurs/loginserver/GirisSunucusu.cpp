@@ -1,0 +1,153 @@
+#include "kurs/loginserver/GirisSunucusu.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace kurs::loginserver {
+
+namespace {
+
+// The banner every client gets first: blank after trimming, so clients skip it.
+const QByteArray kKarsilama = QByteArrayLiteral("   \r\n");
+
+} // namespace
+
+GirisSunucusu::GirisSunucusu(QObject* parent) : QObject(parent), m_sunucu(new QTcpServer(this))
+{
+    connect(m_sunucu, &QTcpServer::newConnection, this, &GirisSunucusu::yeniBaglantilar);
+}
+
+GirisSunucusu::~GirisSunucusu()
+{
+    durdur();
+}
+
+bool GirisSunucusu::baslat(const QHostAddress& adres, quint16 port)
+{
+    durdur();
+    // A burst of connections must reach accept() to be pushed out by the cap;
+    // a short kernel queue would leave the surplus half-open instead.
+    m_sunucu->setListenBacklogSize(qMax(256, sinirlar.enCokBaglanti * 4));
+    return m_sunucu->listen(adres, port);
+}
+
+void GirisSunucusu::durdur()
+{
+    m_sunucu->close();
+    const QList<QTcpSocket*> soketler = m_baglantilar.keys();
+    for (QTcpSocket* s : soketler)
+        kapat(s);
+}
+
+bool GirisSunucusu::dinliyor() const
+{
+    return m_sunucu->isListening();
+}
+
+quint16 GirisSunucusu::port() const
+{
+    return m_sunucu->serverPort();
+}
+
+QString GirisSunucusu::hataMetni() const
+{
+    return m_sunucu->errorString();
+}
+
+void GirisSunucusu::yeniBaglantilar()
+{
+    while (QTcpSocket* soket = m_sunucu->nextPendingConnection()) {
+        // At the cap the connection that has waited longest goes: a real
+        // login is over in moments, so only idle ones are pushed out.
+        while (!m_baglantilar.isEmpty() && baglantiSayisi() >= qMax(1, sinirlar.enCokBaglanti)) {
+            auto enEski = m_baglantilar.cbegin();
+            for (auto it = m_baglantilar.cbegin(); it != m_baglantilar.cend(); ++it)
+                if (it.value() < enEski.value())
+                    enEski = it;
+            kapat(enEski.key());
+        }
+        m_baglantilar.insert(soket, ++m_sira);
+        m_tamponlar.insert(soket, {});
+        // Qt reads no more than this ahead of us, so a line without end costs
+        // at most this much before it is seen and the connection closed.
+        soket->setReadBufferSize(sinirlar.satirSiniri + 1);
+        connect(soket, &QTcpSocket::readyRead, this, [this, soket] { veriGeldi(soket); });
+        connect(soket, &QTcpSocket::disconnected, this, [this, soket] { kapat(soket); });
+        connect(soket, &QTcpSocket::errorOccurred, this, [this, soket] { kapat(soket); });
+        QPointer<QTcpSocket> izle(soket);
+        QTimer::singleShot(sinirlar.zamanAsimiMs, this, [this, izle] {
+            if (izle)
+                kapat(izle);
+        });
+        soket->write(kKarsilama);
+    }
+}
+
+void GirisSunucusu::veriGeldi(QTcpSocket* soket)
+{
+    if (!m_tamponlar.contains(soket))
+        return;
+    QByteArray& tampon = m_tamponlar[soket];
+    tampon += soket->readAll();
+    for (;;) {
+        const qsizetype son = tampon.indexOf('\n');
+        if (son < 0)
+            break;
+        if (son + 1 > sinirlar.satirSiniri) {
+            kapat(soket);
+            return;
+        }
+        const QByteArray satir = tampon.left(son + 1);
+        tampon.remove(0, son + 1);
+        isle(soket, satir);
+        if (!m_tamponlar.contains(soket))
+            return;
+    }
+    if (tampon.size() > sinirlar.satirSiniri)
+        kapat(soket);
+}
+
+void GirisSunucusu::isle(QTcpSocket* soket, const QByteArray& satir)
+{
+    const QHash<QString, QString> degerler = satirCoz(satir);
+    const auto kullanici = degerler.constFind(QStringLiteral("USERNAME"));
+    if (kullanici == degerler.cend())
+        return; // no reply to anything else
+    // One request a connection: later lines wait with the rest for the client's close.
+    disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
+    m_tamponlar[soket].clear();
+    connect(soket, &QTcpSocket::readyRead, soket, [soket] { soket->readAll(); });
+
+    SunucuCevabi cevap = ayarlar;
+    const bool kabul = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu &&
+                       gecerliKullaniciAdi(kullanici.value());
+    if (kabul) {
+        cevap.hata.clear();
+    } else {
+        cevap = {};
+        cevap.hata = kYanlisGiris;
+    }
+    const QByteArray govde = cevapSatiri(cevap).value_or(QByteArray()) + QByteArrayLiteral("\r\n");
+    if (kabul) {
+        soket->write(govde);
+        return;
+    }
+    QPointer<QTcpSocket> izle(soket);
+    QTimer::singleShot(sinirlar.redGecikmesiMs, this, [izle, govde] {
+        if (izle && izle->state() == QAbstractSocket::ConnectedState)
+            izle->write(govde);
+    });
+}
+
+void GirisSunucusu::kapat(QTcpSocket* soket)
+{
+    if (!m_baglantilar.remove(soket))
+        return;
+    m_tamponlar.remove(soket);
+    soket->disconnect(this);
+    soket->abort();
+    soket->deleteLater();
+}
+
+} // namespace kurs::loginserver

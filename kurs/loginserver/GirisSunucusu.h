@@ -1,0 +1,63 @@
+#pragma once
+// The login server of the server installation: answers each client's login
+// request with the settings it needs to reach the databases with its own
+// server account. It checks no password (the database server does that, by
+// SRP), so nothing secret is in its replies.
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+
+#include "kurs/loginserver/GirisProtokolu.h"
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace kurs::loginserver {
+
+struct SunucuSinirlari {
+    // Longest request line taken, line end included: room for the longest
+    // valid request (a 31-character user name and two file names of 255).
+    int satirSiniri = 1024;
+    // A connection that has not got its answer in this time is closed.
+    int zamanAsimiMs = 15000;
+    // Connections held at once; a new one beyond this pushes out the oldest.
+    int enCokBaglanti = 64;
+    // A refused request is answered this much later, so names cannot be tried fast.
+    int redGecikmesiMs = 1000;
+};
+
+class GirisSunucusu : public QObject {
+    Q_OBJECT
+  public:
+    explicit GirisSunucusu(QObject* parent = nullptr);
+    ~GirisSunucusu() override;
+
+    SunucuSinirlari sinirlar;
+    // What every accepted request gets (its error text is ignored).
+    SunucuCevabi ayarlar;
+
+    // Stops any earlier listening and listens on the address and port; false
+    // (with the reason in hataMetni) when the port cannot be taken.
+    bool baslat(const QHostAddress& adres, quint16 port);
+    void durdur();
+    bool dinliyor() const;
+    quint16 port() const;
+    QString hataMetni() const;
+    // Client connections held now.
+    int baglantiSayisi() const { return int(m_baglantilar.size()); }
+
+  private:
+    struct Baglanti;
+    void yeniBaglantilar();
+    void veriGeldi(QTcpSocket* soket);
+    void isle(QTcpSocket* soket, const QByteArray& satir);
+    void kapat(QTcpSocket* soket);
+
+    QTcpServer* m_sunucu;
+    QHash<QTcpSocket*, quint64> m_baglantilar; // socket -> order of arrival
+    QHash<QTcpSocket*, QByteArray> m_tamponlar;
+    quint64 m_sira = 0;
+};
+
+} // namespace kurs::loginserver

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QThread>
+#include <vector>
+
+#include "kurs/loginserver/GirisIstemcisi.h"
+#include "kurs/loginserver/GirisSunucusu.h"
+
+using namespace kurs::loginserver;
+
+namespace {
+
+class QtOrtami : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+    int argc = 1;
+    char arg0[8] = "tests";
+    char* argv[2] = {arg0, nullptr};
+};
+const auto* const qtOrtami = ::testing::AddGlobalTestEnvironment(new QtOrtami);
+
+// Runs the event loop until the condition holds or a generous bound passes.
+template <typename F> bool bekle(F kosul)
+{
+    const QDeadlineTimer sinir(20000);
+    while (!kosul() && !sinir.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return kosul();
+}
+
+class Sunucu : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        sunucu.ayarlar.collate = QStringLiteral("PXW_TURK");
+        sunucu.ayarlar.dbPath = QStringLiteral("/srv/dado/Data/");
+        sunucu.ayarlar.charset = QStringLiteral("WIN1254");
+        sunucu.ayarlar.surum = QStringLiteral("3.1");
+        sunucu.sinirlar.zamanAsimiMs = 400;
+        sunucu.sinirlar.redGecikmesiMs = 50;
+        sunucu.sinirlar.enCokBaglanti = 32;
+        ASSERT_TRUE(sunucu.baslat(QHostAddress::LocalHost, 0)) << sunucu.hataMetni().toStdString();
+    }
+    std::optional<SunucuCevabi> sor(const QString& kullanici)
+    {
+        return sunucuyaSor(QStringLiteral("127.0.0.1"), sunucu.port(),
+                           {kullanici, QStringLiteral("Dado"), QStringLiteral("Dado")}, 10000);
+    }
+    // A raw connection that has its banner.
+    std::unique_ptr<QTcpSocket> baglan()
+    {
+        auto s = std::make_unique<QTcpSocket>();
+        s->connectToHost(QHostAddress::LocalHost, sunucu.port());
+        EXPECT_TRUE(s->waitForConnected(5000));
+        return s;
+    }
+    GirisSunucusu sunucu;
+};
+
+} // namespace
+
+TEST_F(Sunucu, AValidRequestGetsTheConnectionSettings)
+{
+    const auto cevap = sor(QStringLiteral("AYSE"));
+    ASSERT_TRUE(cevap);
+    EXPECT_EQ(cevap->dbPath, QStringLiteral("/srv/dado/Data/"));
+    EXPECT_EQ(cevap->collate, QStringLiteral("PXW_TURK"));
+    EXPECT_EQ(cevap->charset, QStringLiteral("WIN1254"));
+    EXPECT_EQ(cevap->surum, QStringLiteral("3.1"));
+    EXPECT_EQ(cevap->hata, QString());
+}
+
+TEST_F(Sunucu, UserNamesWithQuotesOrBlanksAreRefusedWithoutSettings)
+{
+    for (const QString& ad : {QStringLiteral("O'NEIL"), QStringLiteral("AY SE"), QStringLiteral("A\"B"),
+                             QStringLiteral("x' OR '1'='1")}) {
+        const auto cevap = sor(ad);
+        ASSERT_TRUE(cevap) << ad.toStdString();
+        EXPECT_EQ(cevap->hata, kYanlisGiris);
+        EXPECT_EQ(cevap->dbPath, QString());
+    }
+    EXPECT_TRUE(sor(QStringLiteral("AYSE")).has_value());
+}
+
+TEST_F(Sunucu, ALineWithoutAUserNameGetsNoReplyAndTheConnectionTimesOut)
+{
+    auto s = baglan();
+    s->write("PROGRAM=RZT^MEXENAME=Dado\r\n");
+    ASSERT_TRUE(bekle([&] { return s->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(s->readAll().trimmed(), QByteArray()); // the banner alone
+    EXPECT_EQ(sunucu.baglantiSayisi(), 0);
+}
+
+TEST_F(Sunucu, AnOverlongLineClosesItsConnectionAndOthersAreStillAnswered)
+{
+    sunucu.sinirlar.zamanAsimiMs = 600000; // only the line limit closes it here
+    auto s = baglan();
+    const QByteArray parca(64 * 1024, 'A');
+    qint64 yazilan = 0;
+    // Ten megabytes, written as the server lets them through.
+    while (yazilan < 10 * 1024 * 1024 && s->state() == QAbstractSocket::ConnectedState) {
+        yazilan += s->write(parca);
+        s->waitForBytesWritten(50);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(bekle([&] { return s->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(bekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    EXPECT_TRUE(sor(QStringLiteral("AYSE")).has_value());
+
+    // The longest valid request is taken.
+    const auto uzun = sunucuyaSor(QStringLiteral("127.0.0.1"), sunucu.port(),
+                                  {QString(31, QLatin1Char('A')), QString(255, QLatin1Char('x')),
+                                   QString(251, QLatin1Char('x'))});
+    ASSERT_TRUE(uzun);
+    EXPECT_EQ(uzun->hata, QString());
+}
+
+TEST_F(Sunucu, ASlowClientDoesNotHoldOthersUpAndIsClosedInTheEnd)
+{
+    auto yavas = baglan();
+    yavas->write("PROGRAM=RZT^MUSERNAME=AY");
+    yavas->flush();
+    EXPECT_TRUE(sor(QStringLiteral("AYSE")).has_value());
+    ASSERT_TRUE(bekle([&] { return yavas->state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(Sunucu, TwoHundredConnectionsAtOnceStayWithinTheCap)
+{
+    sunucu.sinirlar.zamanAsimiMs = 600000; // only the cap closes connections here
+    std::vector<std::unique_ptr<QTcpSocket>> soketler;
+    for (int i = 0; i < 200; ++i) {
+        soketler.push_back(std::make_unique<QTcpSocket>());
+        soketler.back()->connectToHost(QHostAddress::LocalHost, sunucu.port());
+    }
+    int kapanan = 0;
+    bekle([&] {
+        kapanan = 0;
+        for (const auto& s : soketler)
+            kapanan += s->state() == QAbstractSocket::UnconnectedState;
+        return kapanan >= 200 - 32;
+    });
+    EXPECT_GE(kapanan, 200 - 32);
+    EXPECT_LE(sunucu.baglantiSayisi(), 32);
+    const auto cevap = sor(QStringLiteral("AYSE"));
+    ASSERT_TRUE(cevap);
+    EXPECT_EQ(cevap->hata, QString());
+}
+
+TEST_F(Sunucu, NoServerListeningGivesNoReply)
+{
+    const quint16 port = sunucu.port();
+    sunucu.durdur();
+    EXPECT_FALSE(sunucuyaSor(QStringLiteral("127.0.0.1"), port, {QStringLiteral("AYSE"), {}, {}}, 5000));
+}
