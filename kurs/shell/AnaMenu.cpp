@@ -18,6 +18,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
+#include "kurs/import/K_ExcelAktarF.h"
 #include "kurs/messaging/sms/SmsAcicilari.h"
 #include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/shell/AnaF.h"
@@ -274,6 +275,10 @@ QList<AnaMenuOgesi> tablo()
         komut("ifreAyarlar1", "OturumuKapat1", "Oturumu Kapat", {}, [](TAnaF& a) { a.OturumuKapatClick(); });
     oturumuKapat.tag = kHizliCubukDisiTag;
     t << ustMenu("ifreAyarlar1", "Yetkili K&işi") << genelAyarlar << oturumuKapat;
+    t << komut("ifreAyarlar1", "ExceldenVeriAl1", "Excelden Öğrenci Bilgisi Al", {}, [](TAnaF& a) {
+        static kurs::import::TK_ExcelAktarF* form = nullptr;
+        kurs::ui::FormuModalGoster(form, &a);
+    });
 
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");

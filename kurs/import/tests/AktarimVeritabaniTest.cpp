@@ -175,7 +175,9 @@ TEST_F(AktarimVeritabani, ACutOrGarbageFileGivesATurkishErrorAndImportsNothing)
 TEST_F(AktarimVeritabani, DebtImportNeedsTheRightAndRefusesRowsWithBadCodesOrOwners)
 {
     calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'AYŞE', 'KAYA')"),
-              U("INSERT INTO CARI (BLCRKODU, ADI) VALUES (7, 'TEDARİKÇİ')")});
+              U("INSERT INTO CARI (BLCRKODU, ADI) VALUES (7, 'TEDARİKÇİ')"),
+              QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET) VALUES (1, 2)")});
+    modul->Ayar_Ds.open();
     platform::sheet::testing::writeWithOpenpyxl(yol("borc.xlsx"), QStringLiteral(R"(
 ws.append(['Kod', 'Tip', 'Tur', 'Tutar', 'Tarih'])
 ws.append([5, 'KURSIYER', '1', '1.234,50', datetime.date(2024, 1, 31)])
