@@ -275,7 +275,8 @@ QList<AnaMenuOgesi> tablo()
         komut("ifreAyarlar1", "OturumuKapat1", "Oturumu Kapat", {}, [](TAnaF& a) { a.OturumuKapatClick(); });
     oturumuKapat.tag = kHizliCubukDisiTag;
     t << ustMenu("ifreAyarlar1", "Yetkili K&işi") << genelAyarlar << oturumuKapat;
-    t << komut("ifreAyarlar1", "ExceldenVeriAl1", "Excelden Öğrenci Bilgisi Al", {}, [](TAnaF& a) {
+    // Every row it reads becomes a new student: shown with the right to add one.
+    t << komut("ifreAyarlar1", "ExceldenVeriAl1", "Excelden Öğrenci Bilgisi Al", {"OGR_KAYITEKLE"}, [](TAnaF& a) {
         static kurs::import::TK_ExcelAktarF* form = nullptr;
         kurs::ui::FormuModalGoster(form, &a);
     });
