@@ -18,6 +18,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
+#include "kurs/import/K_ExcelAktarF.h"
 #include "kurs/messaging/sms/SmsAcicilari.h"
 #include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/shell/AnaF.h"
@@ -279,6 +280,11 @@ QList<AnaMenuOgesi> tablo()
     t << yedekMenusu
       << komut("Yedek2", "Yedekleme1", "Yedekleme", {"YEDEKLEME"}, [](TAnaF& a) { a.YedeklemeClick(); })
       << komut("Yedek2", "GeriYukle", "Geri Yükleme", {"YEDEKTEN_GERI"}, [](TAnaF& a) { a.GeriYukleClick(); });
+    // Every row it reads becomes a new student: shown with the right to add one.
+    t << komut("ifreAyarlar1", "ExceldenVeriAl1", "Excelden Öğrenci Bilgisi Al", {"OGR_KAYITEKLE"}, [](TAnaF& a) {
+        static kurs::import::TK_ExcelAktarF* form = nullptr;
+        kurs::ui::FormuModalGoster(form, &a);
+    });
 
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");

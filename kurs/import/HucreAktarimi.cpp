@@ -1,0 +1,71 @@
+#include "kurs/import/HucreAktarimi.h"
+
+#include <QRegularExpression>
+
+#include "kurs/components/services/VnExcel.h"
+#include "platform/sheet/SheetFile.h"
+
+namespace kurs::import {
+
+namespace sheet = platform::sheet;
+using platform::db::FieldType;
+
+namespace {
+
+bool tarihAlani(FieldType t)
+{
+    return t == FieldType::Date || t == FieldType::DateTime;
+}
+
+// Digits with a sign, blanks and the two separators: a number typed with
+// either "," or "." as its decimal point, read as the component reads it.
+bool sayiMetni(const QString& metin)
+{
+    static const QRegularExpression desen(QStringLiteral("^\\s*[-+]?[0-9][0-9., ]*$"));
+    return desen.match(metin).hasMatch();
+}
+
+void metinAktar(platform::db::Field& alan, const QString& metin)
+{
+    if (platform::db::isNumericType(alan.dataType()) && sayiMetni(metin))
+        alan.setValue(kurs::components::numberFromCellText(metin));
+    else
+        alan.setAsString(metin.trimmed());
+}
+
+} // namespace
+
+void HucreAktar(platform::db::Field& alan, const sheet::Cell& hucre)
+{
+    const FieldType tur = alan.dataType();
+    switch (hucre.kind) {
+    case sheet::CellKind::Empty:
+        alan.clear();
+        return;
+    case sheet::CellKind::Number:
+        if (platform::db::isNumericType(tur))
+            alan.setValue(hucre.number);
+        else if (tarihAlani(tur))
+            alan.setValue(sheet::serialToDate(hucre.number));
+        else
+            metinAktar(alan, sheet::displayText(hucre));
+        return;
+    case sheet::CellKind::Date:
+        if (tarihAlani(tur))
+            alan.setValue(tur == FieldType::Date ? QVariant(hucre.date.date()) : QVariant(hucre.date));
+        else
+            alan.setAsString(sheet::displayText(hucre));
+        return;
+    case sheet::CellKind::Boolean:
+        if (tur == FieldType::Boolean)
+            alan.setValue(hucre.number != 0);
+        else
+            alan.setAsString(hucre.number != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        return;
+    case sheet::CellKind::Text:
+        metinAktar(alan, hucre.text);
+        return;
+    }
+}
+
+} // namespace kurs::import

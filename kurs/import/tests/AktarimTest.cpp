@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "kurs/import/AktarimAlanlari.h"
+#include "kurs/import/AktarimYerlesimi.h"
+#include "kurs/import/HucreAktarimi.h"
+#include "platform/db/DataSetError.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/sheet/SheetFile.h"
+#include "platform/text/testing/QtPrinters.h"
+
+using namespace kurs::import;
+namespace sheet = platform::sheet;
+using platform::db::FieldType;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+TEST(AktarimAlanlari, ColumnLettersRunFromAToBZ)
+{
+    EXPECT_EQ(sutunHarfleri().size(), 78);
+    const struct {
+        const char* harf;
+        int sutun;
+    } cases[] = {{"A", 1},  {"Z", 26},  {"AA", 27}, {"AZ", 52}, {"BA", 53}, {"BZ", 78},
+                 {"CA", 0}, {"", 0},    {"1", 0},   {"A1", 0},  {"ZZ", 0},  {" b ", 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sutunNumarasi(QLatin1String(c.harf)), c.sutun) << c.harf;
+}
+
+TEST(AktarimAlanlari, CataloguesOfferNoKeyOrAuditColumn)
+{
+    const auto ogrenci = katalog(AktarimTuru::Ogrenci);
+    EXPECT_EQ(ogrenci.size(), 70);
+    EXPECT_EQ(ogrenci.front().alan, QStringLiteral("VATRAPONO"));
+    EXPECT_EQ(ogrenci.back().alan, QStringLiteral("ICRA_DRM"));
+    EXPECT_EQ(katalog(AktarimTuru::Borc).size(), 20);
+    for (const char* alan : {"BLOGRKODU", "BLODEMEKODU", "KAYDEDEN", "duzenleyen"})
+        EXPECT_TRUE(hedefOlamaz(QLatin1String(alan))) << alan;
+    EXPECT_FALSE(hedefOlamaz(QStringLiteral("BLCARIKODU")));
+}
+
+class AktarimYerlesimi : public ::testing::Test {
+  protected:
+    QString dosya() const { return dir.filePath(QStringLiteral("ExcelTransfer0.Ini")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(AktarimYerlesimi, MappingFileRoundTripsItsRowsInOrder)
+{
+    const QList<YerlesimSatiri> satirlar{{true, QStringLiteral("ADI"), U("Adı"), QStringLiteral("B")},
+                                         {false, QStringLiteral("SOYADI"), U("Soyadı"), QStringLiteral("AA")},
+                                         {true, QStringLiteral("VATRAPONO"), U("Tc Kimlik No"), {}}};
+    ASSERT_TRUE(yerlesimKaydet(dosya(), satirlar));
+    EXPECT_EQ(yerlesimOku(dosya()), satirlar);
+    // Written whole: a shorter mapping leaves no section of the longer one.
+    ASSERT_TRUE(yerlesimKaydet(dosya(), satirlar.mid(0, 1)));
+    EXPECT_EQ(yerlesimOku(dosya()), satirlar.mid(0, 1));
+    QFile f(dosya());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray metin = f.readAll();
+    EXPECT_TRUE(metin.contains("[RecNo1]")) << metin.constData();
+    EXPECT_TRUE(metin.contains("AKTAR=-1")) << metin.constData();
+    EXPECT_FALSE(metin.contains("[RecNo2]")) << metin.constData();
+}
+
+TEST_F(AktarimYerlesimi, BuildingKeepsMarksTakesCaptionsAndRefusesKeys)
+{
+    QFile f(dosya());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[RecNo1]\nAKTAR=1\nALANADI=SOYADI\nACIKLAMA=eski\nEXCELALANI=C\n"
+            "[RecNo2]\nAKTAR=-1\nALANADI=ESKIALAN\nACIKLAMA=Eski Alan\nEXCELALANI=D\n"
+            "[RecNo3]\nAKTAR=-1\nALANADI=BLOGRKODU\nEXCELALANI=A\n"
+            "[RecNo4]\nAKTAR=-1\nALANADI=KAYDEDEN\nEXCELALANI=E\n"
+            "[RecNo5]\nAKTAR=bozuk\nALANADI=ADI\nEXCELALANI=B\n");
+    f.close();
+    const QList<KatalogSatiri> katalog{{QStringLiteral("ADI"), U("Adı")}, {QStringLiteral("SOYADI"), U("Soyadı")},
+                                       {QStringLiteral("EMAIL"), U("E-Posta")}};
+    const QList<YerlesimSatiri> beklenen{
+        {true, QStringLiteral("SOYADI"), U("Soyadı"), QStringLiteral("C")},
+        {true, QStringLiteral("ESKIALAN"), U("Eski Alan"), QStringLiteral("D")},
+        {false, QStringLiteral("ADI"), U("Adı"), QStringLiteral("B")},
+        {false, QStringLiteral("EMAIL"), U("E-Posta"), {}},
+    };
+    EXPECT_EQ(yerlesimOlustur(katalog, dosya()), beklenen);
+    // No file: the catalogue alone, nothing marked.
+    EXPECT_EQ(yerlesimOlustur(katalog, dir.filePath(QStringLiteral("yok.Ini"))).size(), 3);
+}
+
+TEST(HucreAktarimi, CellsBecomeFieldValuesByTheFieldsType)
+{
+    platform::db::MemoryTable t;
+    t.addField(QStringLiteral("METIN"), FieldType::String, 15);
+    t.addField(QStringLiteral("ONDALIK"), FieldType::Float);
+    t.addField(QStringLiteral("TAM"), FieldType::Integer);
+    t.addField(QStringLiteral("TARIH"), FieldType::Date);
+    t.open();
+    t.append();
+    const QDateTime gun(QDate(2004, 3, 15), QTime(0, 0));
+    const struct {
+        const char* alan;
+        sheet::Cell hucre;
+        QVariant beklenen; // invalid: a conversion error
+    } cases[] = {
+        {"METIN", sheet::Cell::fromText(U("Çağla")), U("Çağla")},
+        {"METIN", sheet::Cell::fromNumber(5321112233.0), QStringLiteral("5321112233")},
+        {"METIN", sheet::Cell::fromNumber(12.5), QStringLiteral("12,5")},
+        {"METIN", sheet::Cell::fromBoolean(true), QStringLiteral("1")},
+        {"METIN", sheet::Cell::fromDate(gun), QStringLiteral("15.03.2004")},
+        {"ONDALIK", sheet::Cell::fromNumber(1234.5), 1234.5},
+        {"ONDALIK", sheet::Cell::fromText(QStringLiteral("1.234,50")), 1234.5},
+        {"ONDALIK", sheet::Cell::fromText(QStringLiteral("1234.5")), 1234.5},
+        {"ONDALIK", sheet::Cell::fromText(QStringLiteral("12,5")), 12.5},
+        {"ONDALIK", sheet::Cell::fromText(QStringLiteral("1,234.50")), 1234.5},
+        {"ONDALIK", sheet::Cell::fromText(QStringLiteral("on iki")), {}},
+        {"TAM", sheet::Cell::fromText(QStringLiteral("42")), 42},
+        {"TAM", sheet::Cell::fromText(QStringLiteral("abc")), {}},
+        {"TARIH", sheet::Cell::fromDate(gun), QDate(2004, 3, 15)},
+        {"TARIH", sheet::Cell::fromText(QStringLiteral("15.03.2004")), QDate(2004, 3, 15)},
+        {"TARIH", sheet::Cell::fromNumber(38061), QDate(2004, 3, 15)},
+        {"TARIH", sheet::Cell::fromText(QStringLiteral("32.13.2000")), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.alan) + " " + sheet::displayText(c.hucre).toStdString());
+        platform::db::Field& f = *t.field(QLatin1String(c.alan));
+        f.clear();
+        if (!c.beklenen.isValid()) {
+            EXPECT_THROW(HucreAktar(f, c.hucre), platform::db::DataSetError);
+            continue;
+        }
+        HucreAktar(f, c.hucre);
+        EXPECT_EQ(f.value(), c.beklenen);
+    }
+    // An empty cell empties the field.
+    HucreAktar(*t.field(QStringLiteral("METIN")), sheet::Cell{});
+    EXPECT_TRUE(t.field(QStringLiteral("METIN"))->isNull());
+}
+
+} // namespace

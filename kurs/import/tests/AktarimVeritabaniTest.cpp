@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "kurs/components/services/VnExcel.h"
+#include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/testing/SahteForm.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/import/AktarimDongusu.h"
+#include "platform/db/SilentAbort.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/sheet/testing/SheetTestFiles.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+#include "platform/uicore/testing/GuiApplication.h"
+
+using namespace kurs::import;
+using namespace kurs::data;
+using platform::db::testing::ScratchDatabase;
+
+namespace {
+
+QString U(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct Yetkiler : RightsChecker {
+    QStringList reddedilen;
+    bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
+    bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
+};
+
+YerlesimSatiri isaret(const char* alan, const char* harf)
+{
+    return {true, QLatin1String(alan), {}, QLatin1String(harf)};
+}
+
+class AktarimVeritabani : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        platform::ui::testing::guiApplication();
+        resetAppContext();
+        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        onceki = setRightsChecker(&yetkiler);
+        kurs::data::testing::createTestMainDatabase(scratch);
+        scratch.db().detach();
+        modul = std::make_unique<TD_Genel>();
+        D_Genel = modul.get();
+        const platform::db::ConnectionParams p = scratch.params();
+        ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    }
+    void TearDown() override
+    {
+        D_Genel = nullptr;
+        modul.reset();
+        setRightsChecker(onceki);
+    }
+
+    void calistir(const QStringList& statements) { platform::db::testing::runCommitted(scratch.params(), statements); }
+    QVariant deger(const QString& sql) { return platform::db::testing::valueSeen(scratch.params(), sql); }
+    int sayi(const QString& sql) { return deger(sql).toInt(); }
+    QString yol(const char* ad) const { return dir.filePath(QLatin1String(ad)); }
+
+    ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
+    Yetkiler yetkiler;
+    RightsChecker* onceki = nullptr;
+    std::unique_ptr<TD_Genel> modul;
+    QTemporaryDir dir;
+    // The import runs with its form open, as the student rules expect.
+    kurs::data::testing::SahteForm form{QStringLiteral("K_ExcelAktarF")};
+};
+
+TEST_F(AktarimVeritabani, ImportsAThousandStudentsWrittenByAnotherProgram)
+{
+    // One student whose ID the sheet repeats, one without an ID that no empty cell may reach.
+    calistir({U("INSERT INTO OGRENCI (BLOGRKODU, VATRAPONO, ADI, SOYADI) VALUES (1, '10000000146', 'ESKİ', 'AD')"),
+              U("INSERT INTO OGRENCI (BLOGRKODU, VATRAPONO, ADI, SOYADI) VALUES (2, NULL, 'KİMLİKSİZ', 'ÖĞRENCİ')"),
+              QStringLiteral("ALTER SEQUENCE OGRENCI_GEN RESTART WITH 10")});
+    platform::sheet::testing::writeWithOpenpyxl(yol("ogr.xlsx"), QStringLiteral(R"(
+ws.append(['TC', 'Adı', 'Soyadı', 'Doğum', 'Cep', 'Tutar'])
+for i in range(1000):
+    tc = '' if i % 100 == 5 else ('10000000146' if i == 0 else str(20000000000 + i))
+    dogum = '31.02.2001' if i == 7 else datetime.date(1990 + i % 20, 1 + i % 12, 1 + i % 28)
+    ws.append([tc, 'Şükrü İğdeli %d' % i, 'Çağrıöz', dogum, 5320000000 + i, '1.234,5' if i % 2 else '12.5'])
+)"));
+    AktarimAyarlari a;
+    a.dosya = yol("ogr.xlsx");
+    a.kayitKontrolu = true;
+    a.yerlesim = {isaret("VATRAPONO", "A"), isaret("ADI", "B"), isaret("SOYADI", "C"),
+                  isaret("DOGUMTARIHI", "D"), isaret("CEPTEL", "E"), isaret("ALAN1", "F")};
+    const AktarimSonucu s = Aktar(*modul, a);
+    EXPECT_EQ(s.eklenen, 999);
+    EXPECT_EQ(s.guncellenen, 1);
+    EXPECT_EQ(s.reddedilen, 0);
+    ASSERT_EQ(s.hatalar.size(), 1);
+    EXPECT_TRUE(s.hatalar[0].startsWith(U("9.Satir : D "))) << s.hatalar[0].toStdString();
+    EXPECT_TRUE(s.hatalar[0].contains(QStringLiteral("31.02.2001"))) << s.hatalar[0].toStdString();
+
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")), 1001);
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM OGRENCI WHERE BLOGRKODU = 1")).toString(), U("Şükrü İğdeli 0"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM OGRENCI WHERE BLOGRKODU = 2")).toString(), U("KİMLİKSİZ"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE VATRAPONO IS NULL")), 11);
+    EXPECT_EQ(deger(U("SELECT DOGUMTARIHI FROM OGRENCI WHERE ADI = 'Şükrü İğdeli 13'")).toDate(), QDate(2003, 2, 14));
+    // The bad date is listed and the student is still saved, without it.
+    EXPECT_TRUE(deger(U("SELECT DOGUMTARIHI FROM OGRENCI WHERE ADI = 'Şükrü İğdeli 7'")).isNull());
+    EXPECT_EQ(deger(U("SELECT CEPTEL FROM OGRENCI WHERE ADI = 'Şükrü İğdeli 3'")).toString(),
+              QStringLiteral("5320000003"));
+    EXPECT_EQ(deger(U("SELECT ALAN1 FROM OGRENCI WHERE ADI = 'Şükrü İğdeli 3'")).toString(), QStringLiteral("1.234,5"));
+    EXPECT_EQ(deger(U("SELECT SOYADI FROM OGRENCI WHERE ADI = 'Şükrü İğdeli 999'")).toString(), U("Çağrıöz"));
+
+    // With the check cleared, the same ID makes a new student.
+    a.kayitKontrolu = false;
+    a.yerlesim = {isaret("VATRAPONO", "A"), isaret("ADI", "B"), isaret("SOYADI", "C")};
+    platform::sheet::testing::writeWithOpenpyxl(yol("bir.xlsx"),
+                                                QStringLiteral("ws.append(['TC'])\nws.append(['10000000146', 'A', 'B'])"));
+    a.dosya = yol("bir.xlsx");
+    const AktarimSonucu ikinci = Aktar(*modul, a);
+    EXPECT_EQ(ikinci.eklenen, 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE VATRAPONO = '10000000146'")), 2);
+}
+
+TEST_F(AktarimVeritabani, ReadsTheCheckedInXlsAndOdsSheets)
+{
+    for (const char* ad : {"ogrenciler.xls", "ogrenciler.ods"}) {
+        SCOPED_TRACE(ad);
+        calistir({QStringLiteral("DELETE FROM OGRENCI")});
+        AktarimAyarlari a;
+        a.dosya = QStringLiteral(AKTARIM_TEST_DATA "/") + QLatin1String(ad);
+        a.openOffice = QByteArray(ad).endsWith(".ods");
+        a.yerlesim = {isaret("ADI", "A"), isaret("SOYADI", "B"), isaret("DOGUMTARIHI", "C"), isaret("CEPTEL", "D")};
+        const AktarimSonucu s = Aktar(*modul, a);
+        EXPECT_EQ(s.eklenen, 3);
+        ASSERT_EQ(s.hatalar.size(), 1);
+        EXPECT_TRUE(s.hatalar[0].startsWith(U("3.Satir : C "))) << s.hatalar[0].toStdString();
+        EXPECT_EQ(deger(U("SELECT DOGUMTARIHI FROM OGRENCI WHERE ADI = 'Çağla'")).toDate(), QDate(2004, 3, 15));
+        EXPECT_EQ(deger(U("SELECT SOYADI FROM OGRENCI WHERE ADI = 'Ümit'")).toString(), U("Ağaoğlu"));
+        EXPECT_EQ(deger(U("SELECT CEPTEL FROM OGRENCI WHERE ADI = 'İsmail'")).toString(), QStringLiteral("5334445566"));
+        EXPECT_TRUE(deger(U("SELECT DOGUMTARIHI FROM OGRENCI WHERE ADI = 'İsmail'")).isNull());
+    }
+}
+
+TEST_F(AktarimVeritabani, ACutOrGarbageFileGivesATurkishErrorAndImportsNothing)
+{
+    platform::sheet::testing::writeWithOpenpyxl(
+        yol("tam.xlsx"), QStringLiteral("ws.append(['Ad'])\nfor i in range(200): ws.append(['Ad %d' % i])"));
+    const QByteArray tam = platform::sheet::testing::fileBytes(yol("tam.xlsx"));
+    platform::sheet::testing::writeBytes(yol("kesik.xlsx"), tam.left(tam.size() / 2));
+    platform::sheet::testing::writeBytes(yol("cop.xls"), QByteArray("bu bir hesap tablosu degil", 26).repeated(40));
+    for (const char* ad : {"kesik.xlsx", "cop.xls"}) {
+        SCOPED_TRACE(ad);
+        AktarimAyarlari a;
+        a.dosya = yol(ad);
+        a.yerlesim = {isaret("ADI", "A")};
+        try {
+            Aktar(*modul, a);
+            ADD_FAILURE() << "no error";
+        } catch (const kurs::components::TVnExcelError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(ad))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QRegularExpression(U("[çğıöşüÇĞİÖŞÜ]")))) << e.message().toStdString();
+        }
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")), 0);
+    }
+}
+
+TEST_F(AktarimVeritabani, DebtImportNeedsTheRightAndRefusesRowsWithBadCodesOrOwners)
+{
+    calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'AYŞE', 'KAYA')"),
+              U("INSERT INTO CARI (BLCRKODU, ADI) VALUES (7, 'TEDARİKÇİ')"),
+              QStringLiteral("INSERT INTO AYAR (BLAYARKODU, HASSASIYET) VALUES (1, 2)")});
+    modul->Ayar_Ds.open();
+    platform::sheet::testing::writeWithOpenpyxl(yol("borc.xlsx"), QStringLiteral(R"(
+ws.append(['Kod', 'Tip', 'Tur', 'Tutar', 'Tarih'])
+ws.append([5, 'KURSIYER', '1', '1.234,50', datetime.date(2024, 1, 31)])
+ws.append([7, 'CARI', '1', 250.75, datetime.date(2024, 2, 1)])
+ws.append([6, 'KURSIYER', '1', 100, None])
+ws.append([5, 'OGRENCI', '1', 100, None])
+ws.append(['5.5', 'KURSIYER', '1', 100, None])
+ws.append([5, 'KURSIYER', '2', 100, None])
+ws.append([5, 'KURSIYER', '1', '', None])
+ws.append([8, 'CARI', '1', 100, None])
+)"));
+    AktarimAyarlari a;
+    a.tur = AktarimTuru::Borc;
+    a.dosya = yol("borc.xlsx");
+    a.yerlesim = {isaret("BLCARIKODU", "A"), isaret("KARTTIPI", "B"), isaret("TUTARTURU", "C"),
+                  isaret("TUTAR", "D"), isaret("TARIH", "E")};
+
+    yetkiler.reddedilen = {QStringLiteral("OGR_KAYIT_ODEMEEKLE")};
+    EXPECT_THROW(Aktar(*modul, a), platform::db::SilentAbort);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME")), 0);
+
+    yetkiler.reddedilen.clear();
+    const AktarimSonucu s = Aktar(*modul, a);
+    EXPECT_EQ(s.eklenen, 2);
+    EXPECT_EQ(s.reddedilen, 6);
+    QStringList satirlar;
+    for (const QString& h : s.hatalar)
+        satirlar << h.section(QLatin1Char('.'), 0, 0);
+    EXPECT_EQ(satirlar, (QStringList{"4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME")), 2);
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLCARIKODU = 5")).toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLCARIKODU = 7")).toDouble(), 250.75);
+    EXPECT_EQ(deger(QStringLiteral("SELECT TARIH FROM ODEME WHERE BLCARIKODU = 5")).toDate(), QDate(2024, 1, 31));
+}
+
+TEST_F(AktarimVeritabani, MarkedFieldsNeedAValidLetterAndNoKeyTarget)
+{
+    EXPECT_TRUE(yerlesimHatasi({isaret("ADI", "A"), {false, QStringLiteral("SOYADI"), {}, QStringLiteral("??")}})
+                    .isEmpty());
+    EXPECT_TRUE(yerlesimHatasi({isaret("ADI", "CA")}).contains(QStringLiteral("ADI")));
+    EXPECT_TRUE(yerlesimHatasi({isaret("ADI", "")}).contains(QStringLiteral("ADI")));
+    EXPECT_TRUE(yerlesimHatasi({isaret("KAYDEDEN", "A")}).contains(QStringLiteral("KAYDEDEN")));
+}
+
+} // namespace
