@@ -10,6 +10,7 @@
 
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/attendance/lists/TF_DevamsizlikF.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
@@ -160,7 +161,11 @@ QList<AnaMenuOgesi> tablo()
                         "REFERANS", genelListe)
       << sinavBasari
       << ogrenciDersListesi("KayitRaporlari1", "YoklamaListesi", "Yoklama Listesi", "YOKLAMA_LISTE_GORME",
-                            kYoklama, kYoklamaResmi);
+                            kYoklama, kYoklamaResmi)
+      << komut("KayitRaporlari1", "DersBazindaDevamsizlik1", "Ders Bazında Devamsızlık Raporu", {}, [](TAnaF& a) {
+             kurs::attendance::TF_DevamsizlikF* form = nullptr;
+             kurs::ui::FormuModalGoster(form, &a);
+         });
 
     t << ustMenu("lmeDeerlendirme1", "Ölçme Değerlendirme", {"OLCME_GORME"})
       << raporMenusu("lmeDeerlendirme1", "OlcmeRaporlari1")
