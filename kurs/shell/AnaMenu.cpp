@@ -11,6 +11,7 @@
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/attendance/lists/TF_DevamsizlikF.h"
+#include "kurs/attendance/lists/TF_DevamsizlikOgrF.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
@@ -162,10 +163,16 @@ QList<AnaMenuOgesi> tablo()
       << sinavBasari
       << ogrenciDersListesi("KayitRaporlari1", "YoklamaListesi", "Yoklama Listesi", "YOKLAMA_LISTE_GORME",
                             kYoklama, kYoklamaResmi)
-      << komut("KayitRaporlari1", "DersBazindaDevamsizlik1", "Ders Bazında Devamsızlık Raporu", {}, [](TAnaF& a) {
-             kurs::attendance::TF_DevamsizlikF* form = nullptr;
-             kurs::ui::FormuModalGoster(form, &a);
-         });
+      << komut("KayitRaporlari1", "DersBazndaDevamszlkRaporu1", "Ders Bazında Devamsızlık Raporu",
+               {"OGR_KAYIT_DERSDEVAM"}, [](TAnaF& a) {
+                   kurs::attendance::TF_DevamsizlikF* form = nullptr;
+                   kurs::ui::FormuModalGoster(form, &a);
+               })
+      << komut("KayitRaporlari1", "renciBazndaDevamszlkRaporu1", "Öğrenci Bazında Devamsızlık Raporu",
+               {"OGR_KAYIT_OGRDEVAM"}, [](TAnaF& a) {
+                   kurs::attendance::TF_DevamsizlikOgrF* form = nullptr;
+                   kurs::ui::FormuModalGoster(form, &a);
+               });
 
     t << ustMenu("lmeDeerlendirme1", "Ölçme Değerlendirme", {"OLCME_GORME"})
       << raporMenusu("lmeDeerlendirme1", "OlcmeRaporlari1")

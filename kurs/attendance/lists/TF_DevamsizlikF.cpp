@@ -16,10 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kurs/attendance/DevamKurallari.h"
+#include "kurs/attendance/lists/DevamIzgarasi.h"
 #include "kurs/attendance/lists/DevamTopluDegisiklik.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/paint/DelphiColor.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -52,7 +51,6 @@ QString S(const char* metin)
 }
 
 const QString kListeBos = S("Listelenmiş kayıt bulunamadı !");
-constexpr kurs::components::TColor kMenuCubuguRengi = kurs::components::colors::clSystemColor | 30;
 
 QStringList durumMetinleri()
 {
@@ -81,7 +79,7 @@ TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
     connect(ToolButton6, &QAbstractButton::clicked, this, [this] { ToolButton6Click(); });
     connect(ToolButton7, &QAbstractButton::clicked, this, [this] { ToolButton7Click(); });
     ToolButtonOzelRapor->hide();
-    kurs::components::OzelRaporMenusuBagla(ToolButtonYazdir);
+    kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
 
     DBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     DBGrid1->setMultiSelect(false);
@@ -92,7 +90,7 @@ TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
                              this);
     ipucu->setObjectName(QStringLiteral("LabelIpucu"));
     IzgaraAlti->addWidget(ipucu);
-    sutunlariKur();
+    DevamSutunlariniKur(DBGrid1, true);
     StatusBar1->findChildren<QLabel*>().value(0)->setText(QStringLiteral(" Listelenen Kayıt Sayısı  "));
 }
 
@@ -222,30 +220,6 @@ QWidget* TF_DevamsizlikF::sayfaSiralama()
     return sayfa;
 }
 
-void TF_DevamsizlikF::sutunlariKur()
-{
-    static const char* const sutunlar[][2] = {
-        {"NUMARA", "Öğr.No"},          {"OGRENCI_ADSOY", "Adı Soyadı"},   {"DERSADI", "Ders Adı"},
-        {"DERSTARIHI", "Ders Tarihi"}, {"DERSSAATI", "Ders Saati"},       {"DEVAM_DURUMU_STR", "Devam Durumu"},
-        {"KAYDEDEN", "Kaydeden"},      {"DUZENLEYEN", "Düzenleyen"},      {"MAZERET", "Mazeret"},
-        {"ACIKLAMA", "Açıklama"},      {"KAYITTARIHI", "İşlem Tarihi"},   {"BLDEVAMKODU", "Bil.Devam Kodu"}};
-    auto& s = DBGrid1->Columns();
-    s.BeginUpdate();
-    for (const auto& c : sutunlar)
-        s.Add(QLatin1String(c[0]), S(c[1]));
-    for (const char* alan : {"DERSADI", "DEVAM_DURUMU_STR", "KAYDEDEN", "DUZENLEYEN", "BLDEVAMKODU"}) {
-        s.ColumnByField(QLatin1String(alan))->setReadOnly(true);
-        if (QLatin1String(alan) != QLatin1String("DEVAM_DURUMU_STR"))
-            s.ColumnByField(QLatin1String(alan))->setColor(kMenuCubuguRengi);
-    }
-    auto* durum = s.ColumnByField(QStringLiteral("DEVAM_DURUMU_STR"));
-    kurs::components::GridFont kirmizi = durum->Font();
-    kirmizi.color = kurs::components::colors::clRed;
-    kirmizi.bold = true;
-    durum->setFont(kirmizi);
-    s.EndUpdate();
-}
-
 void TF_DevamsizlikF::FormShow()
 {
     setWindowTitle(kurs::data::ProgramBasligi());
@@ -334,14 +308,7 @@ void TF_DevamsizlikF::Temizle()
 
 void TF_DevamsizlikF::DurumDegistir()
 {
-    const platform::db::Field* secili = DBGrid1->SelectedField();
-    platform::db::DataSet& devam = D_Genel->Devamsizlik_Ds;
-    if (!secili || secili->fieldName() != QStringLiteral("DEVAM_DURUMU_STR") || !listeDoluMu())
-        return;
-    devam.edit();
-    devam.setFieldValue(QStringLiteral("DEVAM_DURUMU"),
-                        SonrakiDevamDurumu(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger()));
-    devam.post();
+    DevamDurumunuDegistir(DBGrid1);
 }
 
 bool TF_DevamsizlikF::topluSor(const QString& soru)
@@ -411,30 +378,9 @@ void TF_DevamsizlikF::Button1Click()
 
 bool TF_DevamsizlikF::eventFilter(QObject* nesne, QEvent* olay)
 {
-    if (nesne == DBGrid1 && olay->type() == QEvent::KeyPress) {
-        const int tus = static_cast<QKeyEvent*>(olay)->key();
-        auto* devam = DBGrid1->dataSet();
-        if (tus == Qt::Key_Space) {
-            DurumDegistir();
-            return true;
-        }
-        // The grid never appends an empty row below the last.
-        if (tus == Qt::Key_Down && devam && devam->isActive() &&
-            (devam->isEmpty() || devam->displayCurrentRow() >= devam->displayRowCount() - 1) &&
-            !devam->canFetchMore())
-            return true;
-        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-            const auto& sutunlar = DBGrid1->Columns();
-            for (int i = DBGrid1->SelectedIndex() + 1; i < sutunlar.Count(); ++i) {
-                const auto* s = sutunlar.Items(i);
-                if (s->Visible() && s->Color() != kMenuCubuguRengi) {
-                    DBGrid1->setSelectedIndex(i);
-                    break;
-                }
-            }
-            return true;
-        }
-    }
+    if (nesne == DBGrid1 && olay->type() == QEvent::KeyPress &&
+        DevamIzgaraTusu(DBGrid1, static_cast<QKeyEvent*>(olay)->key()))
+        return true;
     return TListeFormu::eventFilter(nesne, olay);
 }
 

@@ -73,7 +73,6 @@ class TF_DevamsizlikF : public kurs::lists::TListeFormu {
     QWidget* sayfaFiltre2();
     QWidget* sayfaDersler();
     QWidget* sayfaSiralama();
-    void sutunlariKur();
     bool topluSor(const QString& soru);
 };
 

@@ -539,6 +539,8 @@ TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemA
         {"GrupKontenjanDurumlari", grupFormu, "", "", 0, 1, "TabSinifDersGrup"},
         {"GrubaGoreHaftalikDersProgrami", grupFormu, "", "", 0, 1, "TabDersProgrami"},
         {"DevamsizlikTakibi", "kurs::attendance::TK_DevamsizlikF", "", "", 0, 0, ""},
+        {"DersBazndaDevamszlkRaporu1", "kurs::attendance::TF_DevamsizlikF", "", "", 0, 0, ""},
+        {"renciBazndaDevamszlkRaporu1", "kurs::attendance::TF_DevamsizlikOgrF", "", "", 0, 0, ""},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.oge);
