@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,7 +22,9 @@
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/courses/K_GrupF.h"
+#include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"
@@ -74,6 +77,12 @@ TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
     durumuSakla(CheckBoxSira);
     durumuSakla(RadioGroupSIRA);
 
+    // "Öğrenci Ders Ekle" stays hidden; F5 still runs it.
+    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), S("Öğrenci Ders Ekle"));
+    ToolButton2->hide();
+    connect(ToolButton2, &QAbstractButton::clicked, this, [this] { ToolButton2Click(); });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, [this] { ToolButton2Click(); });
     ToolButton6 = aracDugmesi(QStringLiteral("ToolButton6"), S("Ders Tarihi İşle"));
     ToolButton7 = aracDugmesi(QStringLiteral("ToolButton7"), S("Devam Durumu İşle"));
     connect(ToolButton6, &QAbstractButton::clicked, this, [this] { ToolButton6Click(); });
@@ -350,6 +359,18 @@ void TF_DevamsizlikF::ToolButton7Click()
         !topluSor(QStringLiteral("Listelenen kayıtlara otomatik Devam Durumunu verilecek")))
         return;
     DevamTopluDegistir(*D_Genel, QStringLiteral("DEVAM_DURUMU"), durum);
+}
+
+void TF_DevamsizlikF::ToolButton2Click()
+{
+    // The student-lesson list appends to the open attendance list: a list
+    // never filtered yet is opened first.
+    if (!D_Genel->Devamsizlik_Ds.isActive())
+        Filtrele();
+    auto& ctx = kurs::data::appContext();
+    ctx.ListeTuru = QStringLiteral("DEVAMSIZLIK_AKTAR");
+    const auto temizle = qScopeGuard([&ctx] { ctx.ListeTuru.clear(); });
+    kurs::ui::FormuModalGoster(kurs::enrolments::F_OgrenciDersF, this);
 }
 
 void TF_DevamsizlikF::Button1Click()

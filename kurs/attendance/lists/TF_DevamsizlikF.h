@@ -47,6 +47,7 @@ class TF_DevamsizlikF : public kurs::lists::TListeFormu {
     kurs::students::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     // --- tool bar
+    QToolButton* ToolButton2; // "Öğrenci Ders Ekle", hidden (F5)
     QToolButton* ToolButton6; // "Ders Tarihi İşle"
     QToolButton* ToolButton7; // "Devam Durumu İşle"
 
@@ -59,6 +60,8 @@ class TF_DevamsizlikF : public kurs::lists::TListeFormu {
     // "Ders Tarihi İşle" and "Devam Durumu İşle".
     void ToolButton6Click();
     void ToolButton7Click();
+    // F5: the student-lesson list in its transfer mode.
+    void ToolButton2Click();
     // "Listeden Seç".
     void Button1Click();
 

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -11,6 +13,8 @@
 #include "kurs/attendance/lists/TF_DevamsizlikF.h"
 #include "kurs/attendance/lists/TF_DevamsizlikOgrF.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -211,6 +215,73 @@ TEST_F(OgrenciDevamFormu, ThePrintButtonsDropThePrintMenu)
     kurs::components::setMenuBaglamaRutini(onceki);
     EXPECT_EQ(baglananlar, (QStringList{QStringLiteral("ToolButtonYazdir"), QStringLiteral("ToolButton5"),
                                         QStringLiteral("ToolButtonYazdir")}));
+}
+
+// The lesson-based list on the same rows.
+class DersDevamFormu : public OgrenciDevamFormu {
+  public:
+    void SetUp() override
+    {
+        OgrenciDevamFormu::SetUp();
+        liste = std::make_unique<TF_DevamsizlikF>();
+        liste->show();
+    }
+    void TearDown() override
+    {
+        liste.reset();
+        OgrenciDevamFormu::TearDown();
+    }
+    std::unique_ptr<TF_DevamsizlikF> liste;
+};
+
+TEST_F(DersDevamFormu, TheDefaultListsTheUnfinishedStudentsRowsAndTheQuestionMarkCountsThem)
+{
+    liste->Filtrele();
+    EXPECT_EQ(D_Genel->Devamsizlik_Ds.recordCount(), 6);
+    liste->BtnKayitSayisi->click();
+    EXPECT_EQ(liste->StatusKayitSayisi->text(), QStringLiteral("6"));
+    // Newest lesson date first.
+    EXPECT_EQ(sutun(D_Genel->Devamsizlik_Ds, "OGRENCI_ADSOY").value(0), U("Ayşe Kaya"));
+}
+
+TEST_F(DersDevamFormu, FiveOpensTheStudentLessonListToTransferIntoAnOpenList)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    QString tur;
+    bool acik = false;
+    sunucu.answerModal([&](QDialog&) {
+        tur = kurs::data::appContext().ListeTuru;
+        acik = D_Genel->Devamsizlik_Ds.isActive();
+        return platform::ui::mrCancel;
+    });
+    EXPECT_FALSE(liste->ToolButton2->isVisibleTo(liste.get()));
+    liste->ToolButton2Click();
+    EXPECT_EQ(sunucu.last().className, QStringLiteral("kurs::enrolments::TF_OgrenciDersF"));
+    EXPECT_EQ(tur, QStringLiteral("DEVAMSIZLIK_AKTAR"));
+    EXPECT_TRUE(acik);
+    EXPECT_TRUE(kurs::data::appContext().ListeTuru.isEmpty());
+}
+
+TEST_F(DersDevamFormu, ABulkChangeOnAnEmptyListOnlyTellsSo)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    liste->ToolButton6Click();
+    ASSERT_EQ(sunucu.shown().size(), 1);
+    EXPECT_EQ(sunucu.last().text, U("Listelenmiş kayıt bulunamadı !"));
+}
+
+TEST_F(DersDevamFormu, SpaceOnTheStatusCyclesIt)
+{
+    liste->Filtrele();
+    auto* grid = liste->DBGrid1;
+    grid->setSelectedIndex(
+        grid->Columns().IndexOf(grid->Columns().ColumnByField(QStringLiteral("DEVAM_DURUMU_STR"))));
+    ASSERT_TRUE(D_Genel->Devamsizlik_Ds.locate(QStringLiteral("BLDEVAMKODU"), 201));
+    tus(grid, Qt::Key_Space);
+    ASSERT_TRUE(D_Genel->Devamsizlik_Ds.locate(QStringLiteral("BLDEVAMKODU"), 201));
+    EXPECT_EQ(D_Genel->Devamsizlik_Ds.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), 0);
 }
 
 } // namespace
