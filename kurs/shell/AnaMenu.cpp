@@ -10,7 +10,10 @@
 
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/attendance/lists/TF_DevamsizlikF.h"
+#include "kurs/attendance/lists/TF_DevamsizlikOgrF.h"
 #include "kurs/courses/K_GrupF.h"
+#include "kurs/statistics/TF_IstatistikF.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -161,7 +164,17 @@ QList<AnaMenuOgesi> tablo()
                         "REFERANS", genelListe)
       << sinavBasari
       << ogrenciDersListesi("KayitRaporlari1", "YoklamaListesi", "Yoklama Listesi", "YOKLAMA_LISTE_GORME",
-                            kYoklama, kYoklamaResmi);
+                            kYoklama, kYoklamaResmi)
+      << komut("KayitRaporlari1", "DersBazndaDevamszlkRaporu1", "Ders Bazında Devamsızlık Raporu",
+               {"OGR_KAYIT_DERSDEVAM"}, [](TAnaF& a) {
+                   kurs::attendance::TF_DevamsizlikF* form = nullptr;
+                   kurs::ui::FormuModalGoster(form, &a);
+               })
+      << komut("KayitRaporlari1", "renciBazndaDevamszlkRaporu1", "Öğrenci Bazında Devamsızlık Raporu",
+               {"OGR_KAYIT_OGRDEVAM"}, [](TAnaF& a) {
+                   kurs::attendance::TF_DevamsizlikOgrF* form = nullptr;
+                   kurs::ui::FormuModalGoster(form, &a);
+               });
 
     t << ustMenu("lmeDeerlendirme1", "Ölçme Değerlendirme", {"OLCME_GORME"})
       << raporMenusu("lmeDeerlendirme1", "OlcmeRaporlari1")
@@ -181,6 +194,20 @@ QList<AnaMenuOgesi> tablo()
                             "Bütünlemede Olan Öğrenci ve Ders Listesi", "OLCME_BUTUNLEME_GORME", kButunleme)
       << ogrenciDersListesi("OlcmeRaporlari1", "SnavSonuListesi1", "Sınav Sonuç Listesi", nullptr,
                             kSinavSonuc);
+
+    t << ustMenu("statitikler1", "İstatistikler");
+    const auto istatistik = [&t](const char* ad, const char* baslik, int tur) {
+        t << komut("statitikler1", ad, baslik, {}, [tur](TAnaF& a) {
+            kurs::statistics::IstatistikTuru = tur;
+            kurs::statistics::TF_IstatistikF* form = nullptr;
+            kurs::ui::FormuModalGoster(form, &a);
+        });
+    };
+    istatistik("retmenrenci1", "Öğretmen Öğrenci", 0);
+    istatistik("Snfrenci1", "Sınıf Öğrenci", 1);
+    istatistik("Genel1", "Genel", 2);
+    istatistik("Dersrenci1", "Ders Öğrenci", 3);
+    istatistik("retmenDers1", "Öğretmen Ders", 4);
 
     t << ustMenu("DersProgrami1", "Ders Programı")
       << grupFormu("DersProgrami1", "GrubaGoreHaftalikDersProgrami", "Gruba Göre Haftalık Ders Programı",

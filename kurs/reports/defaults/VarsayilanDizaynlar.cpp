@@ -693,6 +693,25 @@ Design devamListesi()
                  {s("NUMARA", u"No", 20), s("ADISOYADI", u"Adı Soyadı", 50), s("CEPTEL", u"Cep Telefonu", 30),
                   s("DEVAM_DURUMU", u"Devam Durumu", 90)});
 }
+// The attendance rows of the lesson-based list, and of the current student in
+// the student-based one.
+Design devamDersListesi()
+{
+    return liste(u"Ders Bazında Devamsızlık Raporu", QStringLiteral("DEVAMSIZLIK"),
+                 {s("NUMARA", u"No", 18), s("OGRENCI_ADSOY", u"Adı Soyadı", 50), s("DERSADI", u"Ders", 40),
+                  s("DERSTARIHI", u"Ders Tarihi", 24), s("DERSSAATI", u"Saat", 16),
+                  s("DEVAM_DURUMU_STR", u"Devam Durumu", 26), s("MAZERET", u"Mazeret", 80, 2)},
+                 true);
+}
+Design devamOgrenciDersleri()
+{
+    return liste(u"Öğrenci Bazında Devamsızlık Raporu", QStringLiteral("DEVAMSIZLIK"),
+                 {s("OGRENCI_ADSOY", u"Adı Soyadı", 50), s("DERSADI", u"Ders", 40),
+                  s("DERSTARIHI", u"Ders Tarihi", 24), s("DERSSAATI", u"Saat", 16),
+                  s("DEVAM_DURUMU_STR", u"Devam Durumu", 26), s("MAZERET", u"Mazeret", 55, 2),
+                  s("ACIKLAMA", u"Açıklama", 55, 2)},
+                 true);
+}
 
 // The cash report: the listed movements and, under them, the report's
 // income, expense and balance with its sign from the totals row.
@@ -1031,7 +1050,10 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("A_OgrenciPRG.arp"), yer({"K_GrupF_ToolButton4"}), &dersProgramiDizayni},
         {QStringLiteral("OgrencıKontenjanListesi.arp"), yer({"K_GrupF_ToolButton3"}),
          &ogrenciKontenjanListesi},
-        {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir"}), &devamListesi},
+        {QStringLiteral("DevamListe.Arp"), yer({"K_DevamsizlikF_ToolButtonYazdir", "F_DevamsizlikOgrF_ToolButton5"}),
+         &devamListesi},
+        {QStringLiteral("DevamDersListe.Arp"), yer({"F_DevamsizlikF_ToolButtonYazdir"}), &devamDersListesi},
+        {QStringLiteral("DevamOgrenciDers.Arp"), yer({"F_DevamsizlikOgrF_ToolButtonYazdir"}), &devamOgrenciDersleri},
         {QStringLiteral("A_Cari.arp"), yer({"F_CariKartlarF_ToolButtonYazdir"}), &cariListesi},
         {QStringLiteral("A_GenelBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButtonYazdir"}), &genelBakiye},
         {QStringLiteral("A_OgrBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButton1"}), &ogrenciBakiye},

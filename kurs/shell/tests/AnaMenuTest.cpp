@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/statistics/TF_IstatistikF.h"
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/AppContext.h"
@@ -147,27 +148,29 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    // "Ders Programı" and "SMS" have no right of their own.
-    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("Ders Programı"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
+    // "İstatistikler", "Ders Programı" and "SMS" have no right of their own.
+    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("SMS"), U("Yetkili Kişi"),
+                                   U("Yardım")}));
     // The first node is chosen: its commands are on the panel.
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
     // Without SMSTOPLU and SMSTEK only the sender's own items are there.
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
     EXPECT_EQ(panel(),
               (QStringList{U("Toplu SMS İletim Raporu Al"), U("Kalan Kontör Bilgisini Al"), U("SMS Hesabı")}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
     // "Oturumu Kapat" is never a panel entry.
     EXPECT_EQ(panel(), (QStringList{}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(5));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     EXPECT_EQ(agac(),
-              (QStringList{U("Ders Programı"), U("Sabitler"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(1));
+              (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("SMS"), U("Yetkili Kişi"),
+                           U("Yardım")}));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
 }
 
@@ -188,6 +191,8 @@ TEST_F(AnaMenu, EachListAndGroupItemIsShownByItsOwnRight)
         {"Adreslistesi2", "ADRES_LISTE_GORME"},
         {"DoumTarihYerListesi1", "DOGUM_LISTE_GORME"},
         {"ReferansListesi1", "REFERANS_LISTE_GORME"},
+        {"DersBazndaDevamszlkRaporu1", "OGR_KAYIT_DERSDEVAM"},
+        {"renciBazndaDevamszlkRaporu1", "OGR_KAYIT_OGRDEVAM"},
         {"lmeDeerlendirme1", "OLCME_GORME"},
         {"BaarlOlanKursiyerler1", "OLCME_SER_HAKEDEN_GORME"},
         {"SertifikaAlanlar1", "OLCME_SER_ALAN_GORME"},
@@ -539,6 +544,8 @@ TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemA
         {"GrupKontenjanDurumlari", grupFormu, "", "", 0, 1, "TabSinifDersGrup"},
         {"GrubaGoreHaftalikDersProgrami", grupFormu, "", "", 0, 1, "TabDersProgrami"},
         {"DevamsizlikTakibi", "kurs::attendance::TK_DevamsizlikF", "", "", 0, 0, ""},
+        {"DersBazndaDevamszlkRaporu1", "kurs::attendance::TF_DevamsizlikF", "", "", 0, 0, ""},
+        {"renciBazndaDevamszlkRaporu1", "kurs::attendance::TF_DevamsizlikOgrF", "", "", 0, 0, ""},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.oge);
@@ -587,6 +594,27 @@ TEST_F(AnaMenuVerisi, CashIncomeAndExpenseOpenTheCashFormInTheirModeAndClearItAf
         EXPECT_EQ(presenter.last().className, QStringLiteral("kurs::accounting::TK_KasaF")) << d.oge;
         EXPECT_EQ(mod, U(d.mod)) << d.oge;
         EXPECT_TRUE(kurs::data::KasaIslemTuru.isEmpty()) << d.oge;
+    }
+}
+
+TEST_F(AnaMenuVerisi, StatisticsItemsOpenTheFormWithTheirGrouping)
+{
+    const struct {
+        const char* oge;
+        int tur;
+    } durumlar[] = {{"retmenrenci1", 0}, {"Snfrenci1", 1}, {"Genel1", 2}, {"Dersrenci1", 3}, {"retmenDers1", 4}};
+    for (const auto& d : durumlar) {
+        kurs::statistics::IstatistikTuru = -1;
+        int tur = -1;
+        presenter.answerModal([&tur](QDialog&) {
+            tur = kurs::statistics::IstatistikTuru;
+            return platform::ui::mrCancel;
+        });
+        QAction* oge = anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(d.oge));
+        ASSERT_NE(oge, nullptr) << d.oge;
+        oge->trigger();
+        EXPECT_EQ(presenter.last().className, QStringLiteral("kurs::statistics::TF_IstatistikF")) << d.oge;
+        EXPECT_EQ(tur, d.tur) << d.oge;
     }
 }
 

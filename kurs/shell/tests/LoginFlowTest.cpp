@@ -819,7 +819,7 @@ TEST_P(MainForm, AdministratorLoginShowsEveryMenuAndRebuildsTheTree)
     for (int i = 0; i < form->TreeView1->topLevelItemCount(); ++i)
         nodes << form->TreeView1->topLevelItem(i)->text(0);
     EXPECT_EQ(nodes, (QStringList{QString::fromUtf8("Kayıt"), QString::fromUtf8("Ölçme Değerlendirme"),
-                                  QString::fromUtf8("Ders Programı"), QStringLiteral("Sabitler"),
+                                  QString::fromUtf8("İstatistikler"), QString::fromUtf8("Ders Programı"), QStringLiteral("Sabitler"),
                                   QStringLiteral("Muhasebe"), QStringLiteral("Kasa"), QStringLiteral("SMS"),
                                   QString::fromUtf8("Yetkili Kişi"),
                                   QString::fromUtf8("Yardım")}));

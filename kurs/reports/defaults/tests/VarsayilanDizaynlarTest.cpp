@@ -50,6 +50,9 @@ const char* const kOgrenciDers =
     "SINIFKODU DERSADI GRUPADI OGRETMEN SONUC ARASINAV ARASINAV_2 FINAL BUTUNLEME "
     "BLOGRDERSKODU BASLAMASAATI DERSLIK BASLAMATARIHI BITISTARIHI";
 
+const char* const kDevamsizlik = "BLDEVAMKODU BLOGRDERSKODU BLOGRKODU DERSTARIHI DERSSAATI DEVAM_DURUMU MAZERET "
+                                 "ACIKLAMA KAYITTARIHI KAYDEDEN DUZENLEYEN DEVAM_DURUMU_STR OGRENCI_ADSOY";
+
 QStringList programAlanlari()
 {
     QStringList l = alanlar("SINIF_KODU GRUP GUNSTR");
@@ -88,6 +91,15 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
                                                     "YOKLAMATARIH8"));
     } else if (form == QLatin1String("K_DevamsizlikF")) {
         v.insert(QStringLiteral("OGRENCILISTE"), alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
+    } else if (form == QLatin1String("F_DevamsizlikF") || form == QLatin1String("F_DevamsizlikOgrF")) {
+        // The attendance rows with their enrolment and student, and their two calculated fields.
+        QStringList devam = alanlar(kDevamsizlik) + alanlar(kOgrenciDers) + alanlar(kOgrenci);
+        devam.removeDuplicates();
+        v.insert(QStringLiteral("DEVAMSIZLIK"), devam);
+        v.insert(QStringLiteral("DERSLISTESI"), devam);
+        v.insert(QStringLiteral("OGRENCILISTE"), form == QLatin1String("F_DevamsizlikF")
+                                                     ? devam
+                                                     : alanlar(kOgrenci) + alanlar("ADISOYADI DEVAM_DURUMU"));
     } else if (form == QLatin1String("F_OgrenciBakiyeF")) {
         // The balance list's result and footer tables.
         v.insert(QStringLiteral("OGRBAKIYELIST"),
@@ -627,4 +639,31 @@ TEST(VarsayilanDizaynlar, AFileOfTheNameInAnyCaseIsTheUsersAndStays)
 }
 
 } // namespace
+// The print buttons of the two attendance lists each have their design; the
+// lesson list's prints the listed rows with their status text.
+TEST(VarsayilanDizaynlar, TheAttendanceListsPrintPlacesHaveTheirDesigns)
+{
+    uygulama();
+    const std::pair<const char*, const char*> yerler[] = {
+        {"F_DevamsizlikF_ToolButtonYazdir", "DevamDersListe.Arp"},
+        {"F_DevamsizlikOgrF_ToolButtonYazdir", "DevamOgrenciDers.Arp"},
+        {"F_DevamsizlikOgrF_ToolButton5", "DevamListe.Arp"}};
+    for (const auto& [yer, dosya] : yerler) {
+        QString bulunan;
+        for (const VarsayilanDizayn& v : varsayilanDizaynlar())
+            if (v.yerler.contains(QLatin1String(yer)))
+                bulunan = v.dosyaAdi;
+        EXPECT_EQ(bulunan, QLatin1String(dosya)) << yer;
+    }
+    const engine::PreparedReport r =
+        yazdir(dizayn("DevamDersListe.Arp"), QStringLiteral("DEVAMSIZLIK"),
+               {{{QStringLiteral("OGRENCI_ADSOY"), U("Ayşe Kaya")}, {QStringLiteral("DEVAM_DURUMU_STR"), U("Raporlu")}},
+                {{QStringLiteral("OGRENCI_ADSOY"), QStringLiteral("Ali Demir")},
+                 {QStringLiteral("DEVAM_DURUMU_STR"), U("Geç Kaldı")}}});
+    ASSERT_FALSE(r.pages.empty());
+    const QStringList metin = metinleri(r.pages.front());
+    for (const char* beklenen : {"Ayşe Kaya", "Raporlu", "Ali Demir", "Geç Kaldı"})
+        EXPECT_TRUE(metin.contains(U(beklenen))) << beklenen;
+}
+
 } // namespace kurs::reports::defaults

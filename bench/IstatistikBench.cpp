@@ -1,0 +1,151 @@
+// The exam statistics over 100,000 enrolments of 20,000 students, against
+// the bare counting query, in the same run: the overall count ("Sonuc", the
+// weighted result with the make-up replacing the final, the student-state
+// lines) against a COUNT over the same join and state lines; and, for
+// information, the table of every teacher (one counting query per teacher,
+// as the chart and its table need) against one GROUP BY count of all
+// teachers. The overall count should stay within 1.5 times the bare count.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/schema/MainDatabase.h"
+#include "kurs/statistics/IstatistikHesabi.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "RatioReporter.h"
+
+namespace {
+
+using namespace kurs::statistics;
+
+constexpr int kKayit = 100000;
+const SinavOranlari kOranlar{50, 30, 0, 70};
+const OgrenciDurumu kDurum{false, {false, false, false, false}};
+
+struct Kurulum {
+    QTemporaryDir dir;
+    platform::db::Database db;
+
+    Kurulum()
+    {
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(dir.path()));
+        platform::db::ConnectionParams p;
+        p.database = dir.filePath(QStringLiteral("KURS.FDB"));
+        p.user = QStringLiteral("SYSDBA");
+        kurs::data::createMainDatabase(db, p);
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
+        q.setParamCheck(false);
+        // Every fifth student deleted or finished; marks spread over 0..99,
+        // a final on two of three enrolments, a make-up on one of seven.
+        q.setSql(QStringList{
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN"),
+            QStringLiteral(" WHILE (I <= %1) DO BEGIN").arg(kKayit),
+            QStringLiteral("  IF (MOD(:I, 5) = 1) THEN"),
+            QStringLiteral("   INSERT INTO OGRENCI (BLOGRKODU, ADI, KAYDISILINDI, ISLEMLERIBITTI, SERTIFIKA_HAK, "
+                           "SERTIFIKA_ALDI)"),
+            QStringLiteral("   VALUES (:I / 5 + 1, 'A', IIF(MOD(:I, 25) = 1, '1', '0'), '0', '0', '0');"),
+            QStringLiteral("  INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, OGRETMEN, DERSADI, ARASINAV, "
+                           "FINAL, BUTUNLEME)"),
+            QStringLiteral("  VALUES (:I, (:I - 1) / 5 + 1, 'Öğretmen ' || MOD(:I, 20), 'Ders ' || MOD(:I, 30),"),
+            QStringLiteral("   MOD(:I * 7, 100), IIF(MOD(:I, 3) = 0, NULL, MOD(:I * 13, 100)),"),
+            QStringLiteral("   IIF(MOD(:I, 7) = 0, MOD(:I * 17, 100), NULL));"),
+            QStringLiteral("  I = I + 1;"), QStringLiteral(" END"), QStringLiteral("END")});
+        q.execute();
+        tr.commit();
+    }
+};
+
+Kurulum& kurulum()
+{
+    static Kurulum k;
+    return k;
+}
+
+int tekSayi(platform::db::Transaction& tr, const QStringList& sql)
+{
+    platform::db::Statement q(tr);
+    q.setParamCheck(false);
+    q.setSql(sql);
+    q.execute();
+    return q.fetch() ? q.value(0).toInt() : -1;
+}
+
+void BM_BareCount(benchmark::State& state)
+{
+    platform::db::Transaction tr(kurulum().db);
+    QStringList sql{QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS LEFT JOIN OGRENCI ON "
+                                   "(OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE BLOGRDERSKODU > -1")};
+    sql << OgrenciDurumSatirlari(Gruplama::Genel, kDurum);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tekSayi(tr, sql));
+}
+BENCHMARK(BM_BareCount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_OverallStatistics(benchmark::State& state)
+{
+    platform::db::Transaction tr(kurulum().db);
+    Sayim s;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s = Say(tr, Gruplama::Genel, Sinav::Sonuc, kOranlar, QString(), kDurum));
+    if (s.basarili + s.basarisiz == 0)
+        state.SkipWithError("nothing counted");
+}
+BENCHMARK(BM_OverallStatistics)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BareGroupedCount(benchmark::State& state)
+{
+    platform::db::Transaction tr(kurulum().db);
+    QStringList sql{QStringLiteral("SELECT OGRETMEN, COUNT(*) FROM OGRENCIDERS LEFT JOIN OGRENCI ON "
+                                   "(OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE BLOGRDERSKODU > -1")};
+    sql << OgrenciDurumSatirlari(Gruplama::Genel, kDurum) << QStringLiteral("GROUP BY OGRETMEN");
+    for (auto _ : state) {
+        platform::db::Statement q(tr);
+        q.setParamCheck(false);
+        q.setSql(sql);
+        q.execute();
+        int n = 0;
+        while (q.fetch())
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_BareGroupedCount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_TeacherTable(benchmark::State& state)
+{
+    platform::db::Transaction tr(kurulum().db);
+    const QList<Grup> gruplar = GruplariOku(tr, Gruplama::Ogretmen);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TabloHesapla(tr, gruplar, Gruplama::Ogretmen, Sinav::Sonuc, kOranlar, kDurum));
+}
+BENCHMARK(BM_TeacherTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    kurulum();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double bare = reporter.timeOf("BM_BareCount");
+    const double overall = reporter.timeOf("BM_OverallStatistics");
+    const double bareGrouped = reporter.timeOf("BM_BareGroupedCount");
+    const double table = reporter.timeOf("BM_TeacherTable");
+    if (bare > 0 && overall > 0)
+        std::printf("Overall statistics / bare counting query: %.2f (target at most 1.50)\n", overall / bare);
+    if (bareGrouped > 0 && table > 0)
+        std::printf("Teacher table (a query per teacher) / one grouped count: %.2f (for information)\n",
+                    table / bareGrouped);
+    benchmark::Shutdown();
+    return 0;
+}

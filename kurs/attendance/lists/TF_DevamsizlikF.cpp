@@ -1,0 +1,421 @@
+#include "kurs/attendance/lists/TF_DevamsizlikF.h"
+
+#include <algorithm>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kurs/attendance/lists/DevamIzgarasi.h"
+#include "kurs/attendance/lists/DevamTopluDegisiklik.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/courses/K_GrupF.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/data/rules/DevamsizlikKurallari.h"
+#include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Statement.h"
+
+namespace kurs::attendance {
+
+using kurs::data::D_Genel;
+using kurs::lists::satirKutusu;
+using kurs::lists::tarihDegeri;
+using kurs::lists::tarihKutusu;
+using kurs::lists::yaziliKutu;
+using kurs::students::TRadioGrubu;
+
+namespace {
+
+QString S(const char* metin)
+{
+    return QString::fromUtf8(metin);
+}
+
+const QString kListeBos = S("Listelenmiş kayıt bulunamadı !");
+
+QStringList durumMetinleri()
+{
+    QStringList s;
+    for (int i = 0; i < 4; ++i)
+        s << kurs::data::DevamDurumuAdi(i);
+    return s;
+}
+
+} // namespace
+
+TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
+    : TListeFormu(QStringLiteral("F_DevamsizlikF"), S("Ders Bazında Devamsızlık Raporu"), &D_Genel->Devamsizlik_Ds,
+                  D_Genel->dataSource(QStringLiteral("Devamsizlik_S")), parent)
+{
+    setObjectName(QStringLiteral("F_DevamsizlikF"));
+    PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
+    PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
+    PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
+    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    durumuSakla(CheckBoxSira);
+    durumuSakla(RadioGroupSIRA);
+
+    // "Öğrenci Ders Ekle" stays hidden; F5 still runs it.
+    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), S("Öğrenci Ders Ekle"));
+    ToolButton2->hide();
+    connect(ToolButton2, &QAbstractButton::clicked, this, [this] { ToolButton2Click(); });
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, [this] { ToolButton2Click(); });
+    ToolButton6 = aracDugmesi(QStringLiteral("ToolButton6"), S("Ders Tarihi İşle"));
+    ToolButton7 = aracDugmesi(QStringLiteral("ToolButton7"), S("Devam Durumu İşle"));
+    connect(ToolButton6, &QAbstractButton::clicked, this, [this] { ToolButton6Click(); });
+    connect(ToolButton7, &QAbstractButton::clicked, this, [this] { ToolButton7Click(); });
+    ToolButtonOzelRapor->hide();
+    kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
+
+    DBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
+    DBGrid1->setMultiSelect(false);
+    DBGrid1->installEventFilter(this);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DurumDegistir(); });
+    auto* ipucu = new QLabel(S("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
+                               "üzerindeyken aralık tuşuna basın..."),
+                             this);
+    ipucu->setObjectName(QStringLiteral("LabelIpucu"));
+    IzgaraAlti->addWidget(ipucu);
+    DevamSutunlariniKur(DBGrid1, true);
+    StatusBar1->findChildren<QLabel*>().value(0)->setText(QStringLiteral(" Listelenen Kayıt Sayısı  "));
+}
+
+TF_DevamsizlikF::~TF_DevamsizlikF() = default;
+
+QWidget* TF_DevamsizlikF::sayfaFiltre()
+{
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre"), QStringLiteral("Filtre"));
+    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
+    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
+    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
+    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
+    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
+    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
+    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
+    LabelBOLUMU = new QLabel(S("Bölümü"), sayfa);
+    LabelSINIFI = new QLabel(S("Sınıfı"), sayfa);
+    LabelKURSTURU = new QLabel(S("Dado Türü"), sayfa);
+    ComboDEVAM = new QComboBox(sayfa);
+    ComboDEVAM->setObjectName(QStringLiteral("ComboDEVAM"));
+    ComboDEVAM->addItems(durumMetinleri() << kTumu);
+    EditSinif = satirKutusu(sayfa, QStringLiteral("EditSinif"));
+    EditDers = satirKutusu(sayfa, QStringLiteral("EditDers"));
+    EditGrup = satirKutusu(sayfa, QStringLiteral("EditGrup"));
+    ComboBox2 = new QComboBox(sayfa);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral(" "), QStringLiteral("Pazartesi"), S("Salı"), S("Çarşamba"), S("Perşembe"),
+                         QStringLiteral("Cuma"), QStringLiteral("Cumartesi"), QStringLiteral("Pazar")});
+    Button1 = new QPushButton(S("Listeden Seç"), sayfa);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
+    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
+    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
+
+    auto* sol = new QFormLayout;
+    sol->addRow(S("Adı"), EditAdi);
+    sol->addRow(S("Soyadı"), EditSoyadi);
+    sol->addRow(QStringLiteral("TC Kimlik"), EditVatrapo);
+    sol->addRow(S("Baba Adı"), EditBabaAdi);
+    auto* kod = new QHBoxLayout;
+    kod->addWidget(EditBLOGRKODU1);
+    kod->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
+    kod->addWidget(EditBLOGRKODU2);
+    sol->addRow(S("Öğr.Bil Kodu"), kod);
+    auto* orta = new QFormLayout;
+    orta->addRow(LabelBOLUMU, ComboBolumu);
+    orta->addRow(LabelSINIFI, ComboSinifi);
+    orta->addRow(LabelKURSTURU, ComboKurs);
+    orta->addRow(QStringLiteral("Devam Durumu"), ComboDEVAM);
+    auto* grup = new QFormLayout;
+    grup->addRow(new QLabel(S("Sınıf-Ders-Grup"), sayfa));
+    grup->addRow(S("Sınıf"), EditSinif);
+    grup->addRow(QStringLiteral("Ders"), EditDers);
+    grup->addRow(QStringLiteral("Grup"), EditGrup);
+    grup->addRow(S("Günü"), ComboBox2);
+    grup->addRow(Button1);
+    auto* l = new QHBoxLayout(sayfa);
+    l->addLayout(sol);
+    l->addLayout(orta);
+    l->addLayout(grup);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TF_DevamsizlikF::sayfaFiltre2()
+{
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre2"), QStringLiteral("Filtre 2"));
+    DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
+    DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
+    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
+                                      {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
+                                      sayfa);
+    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
+                                   {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioDersDURUM = new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
+                                     {S("Geçti"), S("Kaldı"), S("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
+    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
+    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
+    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
+    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
+    CheckBoxSilinen = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
+    auto* tarih = new QFormLayout;
+    tarih->addRow(new QLabel(QStringLiteral("Ders Tarihi"), sayfa));
+    tarih->addRow(QStringLiteral("Tarihinden"), DateEdit1);
+    tarih->addRow(QStringLiteral("Tarihine"), DateEdit2);
+    tarih->addRow(CheckBoxSilinen);
+    auto* kodlar = new QFormLayout;
+    kodlar->addRow(S("İşyeri"), EditIsyeri);
+    kodlar->addRow(S("Özel Kodu 1"), EditOzelKod1);
+    kodlar->addRow(S("Özel Kodu 2"), EditOzelKod2);
+    kodlar->addRow(S("Özel Kodu 3"), EditOzelKod3);
+    auto* l = new QHBoxLayout(sayfa);
+    l->addLayout(tarih);
+    l->addWidget(RadioGroupDurum);
+    l->addWidget(RadioGroupIs);
+    l->addWidget(RadioDersDURUM);
+    l->addLayout(kodlar);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TF_DevamsizlikF::sayfaDersler()
+{
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetDersler"), QStringLiteral("Dersler"));
+    ListDERSLER = new QListWidget(sayfa);
+    ListDERSLER->setObjectName(QStringLiteral("ListDERSLER"));
+    ListDERSLER->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListDERSLER->setToolTip(S("Ctrl tuşuna basarak 1 den fazla Ders seçimi yapabilirsiniz"));
+    auto* l = new QVBoxLayout(sayfa);
+    l->addWidget(new QLabel(QStringLiteral("Personel Listesi"), sayfa));
+    l->addWidget(ListDERSLER);
+    return sayfa;
+}
+
+QWidget* TF_DevamsizlikF::sayfaSiralama()
+{
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), S("Sıralama"));
+    RadioGroupSIRA =
+        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), S("Sıralama"), DersDevamSiralamaBasliklari(), 8, sayfa);
+    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
+    auto* l = new QHBoxLayout(sayfa);
+    l->addWidget(RadioGroupSIRA);
+    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
+    l->addStretch(1);
+    return sayfa;
+}
+
+void TF_DevamsizlikF::FormShow()
+{
+    setWindowTitle(kurs::data::ProgramBasligi());
+    kurs::ui::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURSTURU, nullptr}, nullptr);
+    ListDERSLER->clear();
+    {
+        platform::db::Statement q(D_Genel->Kurs_Tr);
+        q.setSql(QStringList{QStringLiteral("SELECT DERSADI FROM OGRENCIDERS"), QStringLiteral("GROUP BY DERSADI")});
+        q.execute();
+        while (q.fetch())
+            ListDERSLER->addItem(q.value(0).toString());
+    }
+    ListDERSLER->addItem(kTumu);
+    PageControl1->setCurrentIndex(0);
+    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
+        comboAktar(ComboSinifi, QStringLiteral("S"));
+        comboAktar(ComboBolumu, QStringLiteral("B"));
+        comboAktar(ComboKurs, QStringLiteral("K"));
+    }
+    Temizle();
+    EditAdi->setFocus();
+}
+
+DersDevamFiltresi TF_DevamsizlikF::filtreDegerleri() const
+{
+    DersDevamFiltresi f;
+    for (const QListWidgetItem* oge : ListDERSLER->selectedItems())
+        f.dersler << oge->text();
+    // In list order, as the items stand.
+    std::sort(f.dersler.begin(), f.dersler.end(), [this](const QString& a, const QString& b) {
+        return ListDERSLER->row(ListDERSLER->findItems(a, Qt::MatchExactly).value(0)) <
+               ListDERSLER->row(ListDERSLER->findItems(b, Qt::MatchExactly).value(0));
+    });
+    f.devamDurumu = ComboDEVAM->currentIndex() < 0 ? 4 : ComboDEVAM->currentIndex();
+    f.islemDurumu = RadioGroupDurum->ItemIndex();
+    f.isDurumu = RadioGroupIs->ItemIndex();
+    f.bilKoduBas = EditBLOGRKODU1->text();
+    f.bilKoduSon = EditBLOGRKODU2->text();
+    f.adi = EditAdi->text();
+    f.soyadi = EditSoyadi->text();
+    f.babaAdi = EditBabaAdi->text();
+    f.tcKimlik = EditVatrapo->text();
+    f.ozelKod = {EditOzelKod1->text(), EditOzelKod2->text(), EditOzelKod3->text()};
+    f.isyeri = EditIsyeri->text();
+    f.bolumu = ComboBolumu->currentText();
+    f.sinifi = ComboSinifi->currentText();
+    f.kursTuru = ComboKurs->currentText();
+    f.dersTarihiBas = tarihDegeri(DateEdit1);
+    f.dersTarihiSon = tarihDegeri(DateEdit2);
+    f.sinif = EditSinif->text();
+    f.ders = EditDers->text();
+    f.grup = EditGrup->text();
+    f.gun = ComboBox2->currentIndex();
+    f.kaydiSilinenler = CheckBoxSilinen->isChecked();
+    f.dersDurumu = RadioDersDURUM->ItemIndex();
+    f.siralama = RadioGroupSIRA->ItemIndex();
+    f.tersSiralama = CheckBoxSira->isChecked();
+    return f;
+}
+
+QStringList TF_DevamsizlikF::sorguSatirlari() const
+{
+    return DersDevamSorgusu(D_Genel->DevamsizlikSorgusu.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+                            filtreDegerleri());
+}
+
+void TF_DevamsizlikF::Temizle()
+{
+    for (QLineEdit* e : {EditAdi, EditSoyadi, EditVatrapo, EditBabaAdi, EditSinif, EditDers, EditGrup,
+                         EditBLOGRKODU1, EditBLOGRKODU2, EditIsyeri, EditOzelKod1, EditOzelKod2, EditOzelKod3})
+        e->clear();
+    for (QComboBox* c : {ComboBolumu, ComboSinifi, ComboKurs}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    DateEdit1->setDate(kurs::lists::kBosTarih);
+    DateEdit2->setDate(kurs::lists::kBosTarih);
+    ComboBox2->setCurrentIndex(-1);
+    CheckBoxSilinen->setChecked(false);
+    RadioGroupIs->setItemIndex(2);
+    ComboDEVAM->setCurrentIndex(ComboDEVAM->count() - 1);
+    ListDERSLER->clearSelection();
+    if (ListDERSLER->count() > 0)
+        ListDERSLER->item(ListDERSLER->count() - 1)->setSelected(true);
+}
+
+void TF_DevamsizlikF::DurumDegistir()
+{
+    DevamDurumunuDegistir(DBGrid1);
+}
+
+bool TF_DevamsizlikF::topluSor(const QString& soru)
+{
+    return kurs::data::SoruSor(soru + QStringLiteral("\r\nDevam etmek istiyormusunuz"),
+                               256) == platform::ui::mrYes;
+}
+
+void TF_DevamsizlikF::ToolButton6Click()
+{
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kListeBos);
+        return;
+    }
+    QString cevap;
+    if (!kurs::ui::DegerSorDialog(S("Değiştirilecek Ders Tarihini Giriniz"), QStringLiteral("Ders Tarihi :"),
+                                  DateEdit1, {}, false, cevap) ||
+        cevap == QStringLiteral("0"))
+        return;
+    const QDate gun = QDate::fromString(cevap, QStringLiteral("dd.MM.yyyy"));
+    if (!gun.isValid() || !topluSor(QStringLiteral("Listelenen kayıtlara otomatik Ders Tarihi verilecek")))
+        return;
+    DevamTopluDegistir(*D_Genel, QStringLiteral("DERSTARIHI"), gun);
+}
+
+void TF_DevamsizlikF::ToolButton7Click()
+{
+    if (!listeDoluMu()) {
+        kurs::data::BilgiMesaji(kListeBos);
+        return;
+    }
+    QString cevap;
+    if (!kurs::ui::DegerSorDialog(S("Değiştirilecek Devam Durumunu Giriniz"), QStringLiteral("Devam Durumu :"),
+                                  ComboDEVAM, durumMetinleri(), true, cevap))
+        return;
+    bool sayi = false;
+    const int durum = cevap.toInt(&sayi);
+    if (!sayi || durum < 0 || durum > 3 ||
+        !topluSor(QStringLiteral("Listelenen kayıtlara otomatik Devam Durumunu verilecek")))
+        return;
+    DevamTopluDegistir(*D_Genel, QStringLiteral("DEVAM_DURUMU"), durum);
+}
+
+void TF_DevamsizlikF::ToolButton2Click()
+{
+    // The student-lesson list appends to the open attendance list: a list
+    // never filtered yet is opened first.
+    if (!D_Genel->Devamsizlik_Ds.isActive())
+        Filtrele();
+    auto& ctx = kurs::data::appContext();
+    ctx.ListeTuru = QStringLiteral("DEVAMSIZLIK_AKTAR");
+    const auto temizle = qScopeGuard([&ctx] { ctx.ListeTuru.clear(); });
+    kurs::ui::FormuModalGoster(kurs::enrolments::F_OgrenciDersF, this);
+}
+
+void TF_DevamsizlikF::Button1Click()
+{
+    using namespace kurs::courses;
+    GrupSecimModu = 1;
+    {
+        const auto modu = qScopeGuard([] { GrupSecimModu = 0; });
+        SecilenGrupSinifKodu.clear();
+        SecilenGrupDersAdi.clear();
+        SecilenGrupAdi.clear();
+        SecilenGrupBaslamaSaati.clear();
+        SecilenGrupBitisSaati.clear();
+        SecilenGrupOgretmen.clear();
+        for (QLineEdit* e : {EditSinif, EditDers, EditGrup})
+            e->clear();
+        kurs::ui::FormuModalGoster(K_GrupF);
+    }
+    if (SecilenGrupSinifKodu.isEmpty() || SecilenGrupDersAdi.isEmpty() || SecilenGrupAdi.isEmpty())
+        return;
+    EditSinif->setText(SecilenGrupSinifKodu);
+    EditDers->setText(SecilenGrupDersAdi);
+    EditGrup->setText(SecilenGrupAdi);
+    Filtrele();
+}
+
+bool TF_DevamsizlikF::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == DBGrid1 && olay->type() == QEvent::KeyPress &&
+        DevamIzgaraTusu(DBGrid1, static_cast<QKeyEvent*>(olay)->key()))
+        return true;
+    return TListeFormu::eventFilter(nesne, olay);
+}
+
+void TF_DevamsizlikF::done(int result)
+{
+    if (!kurs::data::DegisiklikKaydetSor(D_Genel->Devamsizlik_Ds))
+        return;
+    TListeFormu::done(result);
+}
+
+void TF_DevamsizlikF::kapanirken()
+{
+    D_Genel->Devamsizlik_Ds.close();
+    TListeFormu::kapanirken();
+}
+
+} // namespace kurs::attendance

@@ -1,0 +1,82 @@
+#pragma once
+// "Ders Bazında Devamsızlık Raporu": the attendance rows with their enrolment
+// and student, filtered by student, class, lesson, group, weekday, lesson
+// date, status and exam result; the status of one row cycled in the grid, and
+// the lesson date or the status of every listed row set at once. The list is
+// the shared attendance data set of the data module.
+#include <array>
+
+#include "kurs/attendance/lists/DevamListeSorgulari.h"
+#include "kurs/lists/ListeFormu.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kurs::students {
+class TRadioGrubu;
+}
+
+namespace kurs::attendance {
+
+class TF_DevamsizlikF : public kurs::lists::TListeFormu {
+    Q_OBJECT
+  public:
+    explicit TF_DevamsizlikF(QWidget* parent = nullptr);
+    ~TF_DevamsizlikF() override;
+
+    // --- "Filtre"
+    QLineEdit *EditAdi, *EditSoyadi, *EditVatrapo, *EditBabaAdi;
+    QComboBox *ComboBolumu, *ComboSinifi, *ComboKurs, *ComboDEVAM;
+    QLabel *LabelBOLUMU, *LabelSINIFI, *LabelKURSTURU;
+    QLineEdit *EditSinif, *EditDers, *EditGrup;
+    QComboBox* ComboBox2; // "Günü"
+    QPushButton* Button1; // "Listeden Seç"
+    QLineEdit *EditBLOGRKODU1, *EditBLOGRKODU2;
+    // --- "Filtre 2"
+    QDateEdit *DateEdit1, *DateEdit2;
+    kurs::students::TRadioGrubu *RadioGroupDurum, *RadioGroupIs, *RadioDersDURUM;
+    QLineEdit *EditIsyeri, *EditOzelKod1, *EditOzelKod2, *EditOzelKod3;
+    QCheckBox* CheckBoxSilinen;
+    // --- "Dersler", "Sıralama"
+    QListWidget* ListDERSLER;
+    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    QCheckBox* CheckBoxSira;
+    // --- tool bar
+    QToolButton* ToolButton2; // "Öğrenci Ders Ekle", hidden (F5)
+    QToolButton* ToolButton6; // "Ders Tarihi İşle"
+    QToolButton* ToolButton7; // "Devam Durumu İşle"
+
+    DersDevamFiltresi filtreDegerleri() const;
+    QStringList sorguSatirlari() const override;
+    void Temizle() override;
+
+    // Double click or Space on "Devam Durumu": the next status, posted.
+    void DurumDegistir();
+    // "Ders Tarihi İşle" and "Devam Durumu İşle".
+    void ToolButton6Click();
+    void ToolButton7Click();
+    // F5: the student-lesson list in its transfer mode.
+    void ToolButton2Click();
+    // "Listeden Seç".
+    void Button1Click();
+
+  protected:
+    void FormShow() override;
+    void kapanirken() override;
+    void done(int result) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+  private:
+    QWidget* sayfaFiltre();
+    QWidget* sayfaFiltre2();
+    QWidget* sayfaDersler();
+    QWidget* sayfaSiralama();
+    bool topluSor(const QString& soru);
+};
+
+} // namespace kurs::attendance

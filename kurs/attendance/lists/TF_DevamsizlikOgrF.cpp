@@ -1,0 +1,475 @@
+#include "kurs/attendance/lists/TF_DevamsizlikOgrF.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kurs/attendance/DevamKurallari.h"
+#include "kurs/attendance/lists/DevamIzgarasi.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/paint/DelphiColor.h"
+#include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/data/login/VnKPassword.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/ListeRutinleri.h"
+#include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/ModalFormlar.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/DataSource.h"
+
+namespace kurs::attendance {
+
+using kurs::data::D_Genel;
+using kurs::lists::kBosTarih;
+using kurs::lists::satirKutusu;
+using kurs::lists::tarihDegeri;
+using kurs::lists::tarihKutusu;
+using kurs::lists::yaziliKutu;
+using kurs::students::TRadioGrubu;
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::FieldType;
+
+namespace {
+
+QString S(const char* metin)
+{
+    return QString::fromUtf8(metin);
+}
+
+const QString kAnahtar = QStringLiteral("BLOGRKODU");
+
+DataSet* ogrenciSorgusu()
+{
+    auto* ds = D_Genel ? new DataSet(D_Genel->Kurs_Tr) : new DataSet();
+    ds->setObjectName(QStringLiteral("Ogrenci_Q"));
+    return ds;
+}
+
+QString bayrakMetni(const AbstractDataSet& ds, const char* alan, const char* metin)
+{
+    return ds.field(QLatin1String(alan))->asString() == QStringLiteral("1") ? S(metin) : QString();
+}
+
+} // namespace
+
+TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
+    : TListeFormu(QStringLiteral("F_DevamsizlikOgrF"), S("Öğrenci Bazında Devamsızlık Raporu"), ogrenciSorgusu(),
+                  nullptr, parent),
+      Ogrenci_Q(VeriKumesi())
+{
+    setObjectName(QStringLiteral("F_DevamsizlikOgrF"));
+    Ogrenci_Q->setParent(this);
+    DBGrid1->setDataSource(new platform::db::DataSource(Ogrenci_Q, this));
+    DBGrid1->setMultiSelect(false);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->installEventFilter(this);
+
+    Ogrenci_Q->addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("ISLEMLERIBITTISTR"), FieldType::String, 10);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("KAYDISILINDISTR"), FieldType::String, 10);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("CALISIYORSTR"), FieldType::String, 10);
+    Ogrenci_Q->addCalculatedField(QStringLiteral("DEVAM_DURUMU"), FieldType::String, 150);
+    Ogrenci_Q->onCalcFields = [this](AbstractDataSet& ds) { ogrenciHesapla(ds); };
+    Ogrenci_Q->afterScroll = [this](AbstractDataSet&) { DevamFilter(); };
+    // A list opened again shows the texts as they stand now.
+    Ogrenci_Q->beforeOpen = [this](AbstractDataSet&) { m_durumlar.clear(); };
+
+    PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
+    PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
+    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
+    durumuSakla(CheckBoxSira);
+    durumuSakla(RadioGroupSIRA);
+
+    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), S("Kartını Aç"), S("Öğrenci Kartını Aç (F8)"));
+    connect(ToolButton2, &QAbstractButton::clicked, this, [this] { KartiAc(); });
+    ToolButton5 = aracDugmesi(QStringLiteral("ToolButton5"), S("Günlük Devamsızlık"), S("Günlük Devam Raporu"));
+    ToolButtonOzelRapor->hide();
+    kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
+    kurs::components::YazdirMenusuBagla(ToolButton5);
+
+    auto* alt = new QWidget(this);
+    alt->setObjectName(QStringLiteral("PanelDevam"));
+    VNRXDBGrid1 = new kurs::components::TVNRXDBGrid(alt);
+    VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
+    if (D_Genel)
+        VNRXDBGrid1->setDataSource(D_Genel->dataSource(QStringLiteral("Devamsizlik_S")));
+    VNRXDBGrid1->setReadOnly(true);
+    VNRXDBGrid1->setMultiSelect(false);
+    VNRXDBGrid1->installEventFilter(this);
+    kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
+    connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DurumDegistir(); });
+    auto* ipucu = new QLabel(S("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
+                               "üzerindeyken aralık tuşuna basın..."),
+                             alt);
+    ipucu->setObjectName(QStringLiteral("LabelIpucu"));
+    auto* l = new QVBoxLayout(alt);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(VNRXDBGrid1, 1);
+    l->addWidget(ipucu);
+    auto* bolucu = new QSplitter(Qt::Vertical, this);
+    bolucu->setObjectName(QStringLiteral("Splitter1"));
+    layout()->replaceWidget(DBGrid1, bolucu);
+    bolucu->addWidget(DBGrid1);
+    bolucu->addWidget(alt);
+    sutunlariKur();
+    PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    StatusBar1->findChildren<QLabel*>().value(0)->setText(QStringLiteral(" Listelenen Kayıt Sayısı  "));
+}
+
+TF_DevamsizlikOgrF::~TF_DevamsizlikOgrF() = default;
+
+QWidget* TF_DevamsizlikOgrF::sayfaFiltre()
+{
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre"), QStringLiteral("Filtre"));
+    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
+    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
+    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
+    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
+    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
+    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
+    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
+    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
+    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
+    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
+    LabelBOLUMU = new QLabel(S("Bölümü"), sayfa);
+    LabelSINIFI = new QLabel(S("Sınıfı"), sayfa);
+    LabelKURSTURU = new QLabel(S("Dado Türü"), sayfa);
+    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
+    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
+    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
+    DateDersTarihi = tarihKutusu(sayfa, QStringLiteral("DateDersTarihi"));
+    connect(DateDersTarihi, &QDateEdit::dateChanged, this, [this] { durumlariYenile(); });
+
+    auto* kod = new QHBoxLayout;
+    kod->addWidget(EditBLOGRKODU1);
+    kod->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
+    kod->addWidget(EditBLOGRKODU2);
+    auto* sol = new QFormLayout;
+    sol->addRow(QStringLiteral("Bil Kodu"), kod);
+    sol->addRow(S("Adı"), EditAdi);
+    sol->addRow(S("Soyadı"), EditSoyadi);
+    sol->addRow(S("İşyeri"), EditIsyeri);
+    sol->addRow(S("Özel Kodu 1"), EditOzelKod1);
+    auto* orta = new QFormLayout;
+    orta->addRow(QStringLiteral("TC Kimlik"), EditVatrapo);
+    orta->addRow(LabelBOLUMU, ComboBolumu);
+    orta->addRow(LabelSINIFI, ComboSinifi);
+    orta->addRow(LabelKURSTURU, ComboKurs);
+    auto* sag = new QFormLayout;
+    sag->addRow(S("Özel Kodu 2"), EditOzelKod2);
+    sag->addRow(S("Baba Adı"), EditBabaAdi);
+    sag->addRow(S("Özel Kodu 3"), EditOzelKod3);
+    sag->addRow(QStringLiteral("Ders Tarihi"), DateDersTarihi);
+    auto* l = new QHBoxLayout(sayfa);
+    l->addLayout(sol);
+    l->addLayout(orta);
+    l->addLayout(sag);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
+{
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre2"), QStringLiteral("Filtre 2"));
+    DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
+    DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
+    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
+                                      {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
+                                      sayfa);
+    CheckBoxSilinen = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
+    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
+                                     {QStringLiteral("Sertifika Hakedenler"), QStringLiteral("Sertifika Alanlar"),
+                                      QStringLiteral("Hepsi")},
+                                     2, sayfa);
+    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
+                                   {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    DateEdit3 = tarihKutusu(sayfa, QStringLiteral("DateEdit3"));
+    DateEdit4 = tarihKutusu(sayfa, QStringLiteral("DateEdit4"));
+    auto* kayit = new QFormLayout;
+    kayit->addRow(new QLabel(S("Kayıt Tarihi"), sayfa));
+    kayit->addRow(QStringLiteral("Tarihinden"), DateEdit1);
+    kayit->addRow(QStringLiteral("Tarihine"), DateEdit2);
+    kayit->addRow(CheckBoxSilinen);
+    auto* ders = new QFormLayout;
+    ders->addRow(new QLabel(QStringLiteral("Ders Tarihi"), sayfa));
+    ders->addRow(QStringLiteral("Tarihinden"), DateEdit3);
+    ders->addRow(QStringLiteral("Tarihine"), DateEdit4);
+    auto* l = new QHBoxLayout(sayfa);
+    l->addLayout(kayit);
+    l->addWidget(RadioGroupDurum);
+    l->addWidget(RadioSERTIFIKA);
+    l->addWidget(RadioGroupIs);
+    l->addLayout(ders);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
+{
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), S("Sıralama"));
+    RadioGroupSIRA =
+        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), S("Sıralama"), OgrenciDevamSiralamaBasliklari(), -1, sayfa);
+    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
+    auto* l = new QHBoxLayout(sayfa);
+    l->addWidget(RadioGroupSIRA);
+    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
+    l->addStretch(1);
+    return sayfa;
+}
+
+QWidget* TF_DevamsizlikOgrF::sayfaYetkili()
+{
+    TabSheetYetkili = filtreSayfasi(QStringLiteral("TabSheetYetkili"), QStringLiteral("Yetkili"));
+    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"), 150);
+    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 150);
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
+        if (QLineEdit* e = c->lineEdit())
+            e->setMaxLength(15);
+    auto* l = new QFormLayout(TabSheetYetkili);
+    l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
+    l->addRow(S("Düzenleyen"), ComboDUZENLEYEN);
+    return TabSheetYetkili;
+}
+
+void TF_DevamsizlikOgrF::sutunlariKur()
+{
+    static const char* const ogrenci[][2] = {
+        {"KAYDEDEN", "Kaydeden"},         {"DUZENLEYEN", "Düzenleyen"},    {"ADI", "Adı"},
+        {"SOYADI", "Soyadı"},             {"VATRAPONO", "TC Kimlik"},      {"NUMARA", "Öğr. No"},
+        {"BOLUMU", "Bölümü"},             {"SINIFI", "Sınıfı"},            {"KURSTURU", "Dado Türü"},
+        {"ISYERIADI", "İşyeri Adı"},      {"ISTEL", "İş Tel"},             {"ISADRESI", "İş Adresi"},
+        {"EVADRESI", "Ev Adresi"},        {"EVTEL", "Ev Tel"},             {"CEPTEL", "Cep Tel"},
+        {"EMAIL", "E Mail"},              {"CINSIYET", "Cinsiyet"},        {"REFERANS", "Referans"},
+        {"REFTEL", "Ref. Tel."},          {"BABAADI", "Baba Adı"},         {"DOGUMYERI", "Doğum Yeri"},
+        {"DOGUMTARIHI", "Doğum Tarihi"},  {"BASLAMA", "Başlama Tr."},      {"BITIS", "Bitiş Tr."},
+        {"MEZUNOLOKUL", "Mezuniyet"},     {"KAZANDIGIOKUL", "Kazandığı Okul"}, {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
+        {"DANISMAN", "Danışman"},         {"KITAPSETI", "Kitap Seti"},     {"MEDENIHAL", "Medeni Hal"},
+        {"KANGRUBU", "Kan Grubu"},        {"OZELKOD1", "Özel Kod 1"},      {"OZELKOD2", "Özel Kod 2"},
+        {"OZELKOD3", "Özel Kod 3"},       {"KAYITTARIHI", "Kayıt Tarihi"}, {"BLOGRKODU", "Bil. Kodu"},
+        {"DEVAM_DURUMU", "Devam Durumu"}};
+    auto& s = DBGrid1->Columns();
+    s.BeginUpdate();
+    for (const auto& c : ogrenci)
+        s.Add(QLatin1String(c[0]), S(c[1]));
+    for (const char* alan : {"KAYDEDEN", "DUZENLEYEN"}) {
+        auto* sutun = s.ColumnByField(QLatin1String(alan));
+        kurs::components::GridFont f = sutun->TitleFont();
+        f.color = kurs::components::colors::clRed;
+        sutun->setTitleFont(f);
+    }
+    s.ColumnByField(QStringLiteral("DEVAM_DURUMU"))->setWidth(300);
+    s.EndUpdate();
+    DevamSutunlariniKur(VNRXDBGrid1, false);
+}
+
+void TF_DevamsizlikOgrF::FormShow()
+{
+    setWindowTitle(kurs::data::ProgramBasligi());
+    if (D_Genel)
+        kurs::ui::BaslikAyarla({LabelSINIFI, LabelBOLUMU, LabelKURSTURU, nullptr}, DBGrid1);
+    PageControl1->setCurrentIndex(0);
+    const auto* giris = kurs::data::appContext().VnKPassword1;
+    kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, VNRXDBGrid1,
+                                      giris && giris->IsAdmin);
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
+        c->setCurrentIndex(-1);
+    if (const auto& yukle = kurs::lists::listeHizmetleri().izgaraYerlesiminiYukle)
+        yukle(VNRXDBGrid1);
+    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
+        comboAktar(ComboSinifi, QStringLiteral("S"));
+        comboAktar(ComboBolumu, QStringLiteral("B"));
+        comboAktar(ComboKurs, QStringLiteral("K"));
+    }
+    for (QComboBox* c : {ComboSinifi, ComboBolumu, ComboKurs})
+        c->setCurrentIndex(-1);
+    DateDersTarihi->setDate(QDate::currentDate());
+    EditAdi->setFocus();
+}
+
+OgrenciDevamFiltresi TF_DevamsizlikOgrF::filtreDegerleri() const
+{
+    OgrenciDevamFiltresi f;
+    f.islemDurumu = RadioGroupDurum->ItemIndex();
+    f.isDurumu = RadioGroupIs->ItemIndex();
+    f.bilKoduBas = EditBLOGRKODU1->text();
+    f.bilKoduSon = EditBLOGRKODU2->text();
+    f.adi = EditAdi->text();
+    f.soyadi = EditSoyadi->text();
+    f.babaAdi = EditBabaAdi->text();
+    f.tcKimlik = EditVatrapo->text();
+    f.ozelKod = {EditOzelKod1->text(), EditOzelKod2->text(), EditOzelKod3->text()};
+    f.isyeri = EditIsyeri->text();
+    f.bolumu = ComboBolumu->currentText();
+    f.sinifi = ComboSinifi->currentText();
+    f.kursTuru = ComboKurs->currentText();
+    f.kaydeden = ComboKAYDEDEN->currentText();
+    f.duzenleyen = ComboDUZENLEYEN->currentText();
+    f.kayitBas = tarihDegeri(DateEdit1);
+    f.kayitSon = tarihDegeri(DateEdit2);
+    f.kaydiSilinenler = CheckBoxSilinen->isChecked();
+    f.sertifika = RadioSERTIFIKA->ItemIndex();
+    f.siralama = RadioGroupSIRA->ItemIndex();
+    f.tersSiralama = CheckBoxSira->isChecked();
+    return f;
+}
+
+QStringList TF_DevamsizlikOgrF::sorguSatirlari() const
+{
+    return OgrenciDevamSorgusu(filtreDegerleri());
+}
+
+void TF_DevamsizlikOgrF::Filtrele()
+{
+    TListeFormu::Filtrele();
+    // An empty list moves to no row: its attendance list empties here.
+    if (!listeDoluMu())
+        DevamFilter();
+}
+
+void TF_DevamsizlikOgrF::Temizle()
+{
+    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditAdi, EditSoyadi, EditIsyeri, EditOzelKod1,
+                         EditOzelKod2, EditOzelKod3, EditVatrapo, EditBabaAdi})
+        e->clear();
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBolumu, ComboSinifi, ComboKurs}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+    // The state day keeps its date.
+    for (QDateEdit* d : {DateEdit1, DateEdit2, DateEdit3, DateEdit4})
+        d->setDate(kBosTarih);
+    RadioGroupIs->setItemIndex(2);
+    RadioSERTIFIKA->setItemIndex(2);
+    CheckBoxSilinen->setChecked(false);
+}
+
+qint64 TF_DevamsizlikOgrF::aktifOgrenci() const
+{
+    return listeDoluMu() ? Ogrenci_Q->field(kAnahtar)->asLargeInt() : 0;
+}
+
+void TF_DevamsizlikOgrF::DevamFilter()
+{
+    if (!D_Genel)
+        return;
+    DataSet& devam = D_Genel->Devamsizlik_Ds;
+    QStringList sql = D_Genel->DevamsizlikSorgusu.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    sql << QStringLiteral("WHERE ") +
+               OgrenciDevamKosulu(aktifOgrenci(), tarihDegeri(DateEdit3), tarihDegeri(DateEdit4));
+    devam.disableControls();
+    const auto geriVer = qScopeGuard([&devam] { devam.enableControls(); });
+    devam.close();
+    devam.setSql(sql);
+    devam.open();
+}
+
+void TF_DevamsizlikOgrF::ogrenciHesapla(AbstractDataSet& ds)
+{
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), ds.field(QStringLiteral("ADI"))->asString() + QLatin1Char(' ') +
+                                                      ds.field(QStringLiteral("SOYADI"))->asString());
+    ds.setFieldValue(QStringLiteral("ISLEMLERIBITTISTR"), bayrakMetni(ds, "ISLEMLERIBITTI", "Bitti"));
+    ds.setFieldValue(QStringLiteral("KAYDISILINDISTR"), bayrakMetni(ds, "KAYDISILINDI", "Silindi"));
+    ds.setFieldValue(QStringLiteral("CALISIYORSTR"), bayrakMetni(ds, "CALISIYOR", "Çalışıyor"));
+    // No day, no state text: clearing the day switches the queries off.
+    const QDate gun = tarihDegeri(DateDersTarihi);
+    if (D_Genel && gun.isValid())
+        ds.setFieldValue(QStringLiteral("DEVAM_DURUMU"), gunDurumu(ds.field(kAnahtar)->asLargeInt(), gun));
+}
+
+QString TF_DevamsizlikOgrF::gunDurumu(qint64 ogrenci, const QDate& gun)
+{
+    const QPair<qint64, QDate> anahtar{ogrenci, gun};
+    auto bulunan = m_durumlar.constFind(anahtar);
+    if (bulunan == m_durumlar.constEnd())
+        bulunan = m_durumlar.insert(anahtar, DevamDurumBul(D_Genel->Kurs_Tr, ogrenci, gun));
+    return *bulunan;
+}
+
+void TF_DevamsizlikOgrF::durumlariYenile()
+{
+    if (!Ogrenci_Q->isActive())
+        return;
+    Ogrenci_Q->recalculate();
+    DBGrid1->viewport()->update();
+}
+
+void TF_DevamsizlikOgrF::DurumDegistir()
+{
+    if (!DevamDurumunuDegistir(VNRXDBGrid1))
+        return;
+    const qint64 ogrenci = aktifOgrenci();
+    for (auto i = m_durumlar.begin(); i != m_durumlar.end();)
+        i = i.key().first == ogrenci ? m_durumlar.erase(i) : std::next(i);
+    durumlariYenile();
+}
+
+void TF_DevamsizlikOgrF::KartiAc()
+{
+    const qint64 anahtar = aktifOgrenci();
+    if (anahtar <= 0) {
+        kurs::data::BilgiBalonu(kurs::lists::kListeBosMesaji, kurs::data::MesajModu, nullptr);
+        return;
+    }
+    kurs::students::TK_OgrenciF kart(this);
+    kurs::ui::FormuHazirla(&kart);
+    kurs::students::OgrenciKartSayfasi = 0;
+    if (kart.OgrenciYukle(QString(), Ogrenci_Q, double(anahtar)))
+        kart.showModal();
+}
+
+bool TF_DevamsizlikOgrF::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        if (nesne == DBGrid1 && (tus == Qt::Key_Return || tus == Qt::Key_Enter)) {
+            DevamSonrakiSutun(VNRXDBGrid1);
+            return true;
+        }
+        if (nesne == VNRXDBGrid1 && tus == Qt::Key_Space) {
+            DurumDegistir();
+            return true;
+        }
+        if (nesne == VNRXDBGrid1 && DevamIzgaraTusu(VNRXDBGrid1, tus))
+            return true;
+    }
+    return TListeFormu::eventFilter(nesne, olay);
+}
+
+void TF_DevamsizlikOgrF::done(int result)
+{
+    if (D_Genel && !kurs::data::DegisiklikKaydetSor(D_Genel->Devamsizlik_Ds))
+        return;
+    TListeFormu::done(result);
+}
+
+void TF_DevamsizlikOgrF::kapanirken()
+{
+    if (D_Genel)
+        D_Genel->Devamsizlik_Ds.close();
+    Ogrenci_Q->close();
+    TListeFormu::kapanirken();
+}
+
+} // namespace kurs::attendance

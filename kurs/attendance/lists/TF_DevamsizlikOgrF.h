@@ -1,0 +1,93 @@
+#pragma once
+// "Öğrenci Bazında Devamsızlık Raporu": the students filtered like the
+// student list, each with its attendance state of a chosen day, and under
+// them the attendance rows of the current student, optionally within a
+// lesson date range. The rows are the shared attendance data set; their
+// status cycles as in the lesson-based list.
+#include <QDate>
+#include <QHash>
+#include <QPair>
+
+#include "kurs/attendance/lists/DevamListeSorgulari.h"
+#include "kurs/lists/ListeFormu.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+namespace platform::db {
+class AbstractDataSet;
+class DataSet;
+} // namespace platform::db
+
+namespace kurs::students {
+class TRadioGrubu;
+}
+
+namespace kurs::attendance {
+
+class TF_DevamsizlikOgrF : public kurs::lists::TListeFormu {
+    Q_OBJECT
+  public:
+    explicit TF_DevamsizlikOgrF(QWidget* parent = nullptr);
+    ~TF_DevamsizlikOgrF() override;
+
+    platform::db::DataSet* Ogrenci_Q;
+
+    // --- "Filtre"
+    QLineEdit *EditBLOGRKODU1, *EditBLOGRKODU2, *EditAdi, *EditSoyadi, *EditIsyeri, *EditVatrapo;
+    QLineEdit *EditOzelKod1, *EditOzelKod2, *EditOzelKod3, *EditBabaAdi;
+    QComboBox *ComboBolumu, *ComboSinifi, *ComboKurs;
+    QLabel *LabelBOLUMU, *LabelSINIFI, *LabelKURSTURU;
+    QDateEdit* DateDersTarihi; // the day of the state texts
+    // --- "Filtre 2"
+    QDateEdit *DateEdit1, *DateEdit2; // registration dates of the student
+    kurs::students::TRadioGrubu *RadioGroupDurum, *RadioSERTIFIKA, *RadioGroupIs;
+    QCheckBox* CheckBoxSilinen;
+    QDateEdit *DateEdit3, *DateEdit4; // lesson dates of the attendance rows
+    // --- "Sıralama", "Yetkili"
+    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    QCheckBox* CheckBoxSira;
+    QWidget* TabSheetYetkili;
+    QComboBox *ComboKAYDEDEN, *ComboDUZENLEYEN;
+    // --- the attendance rows, the tool bar
+    kurs::components::TVNRXDBGrid* VNRXDBGrid1;
+    QToolButton* ToolButton2; // "Kartını Aç"
+    QToolButton* ToolButton5; // "Günlük Devamsızlık"
+
+    OgrenciDevamFiltresi filtreDegerleri() const;
+    QStringList sorguSatirlari() const override;
+    void Filtrele() override;
+    void Temizle() override;
+
+    // The current student's attendance rows reopened.
+    void DevamFilter();
+    // Double click or Space on "Devam Durumu": the next status, posted.
+    void DurumDegistir();
+    void KartiAc() override;
+
+    qint64 aktifOgrenci() const;
+
+  protected:
+    void FormShow() override;
+    void kapanirken() override;
+    void done(int result) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+  private:
+    QWidget* sayfaFiltre();
+    QWidget* sayfaFiltre2();
+    QWidget* sayfaSiralama();
+    QWidget* sayfaYetkili();
+    void sutunlariKur();
+    void ogrenciHesapla(platform::db::AbstractDataSet& ds);
+    QString gunDurumu(qint64 ogrenci, const QDate& gun);
+    void durumlariYenile();
+
+    // Each student and day is read once per listing; a status change drops its student's text.
+    QHash<QPair<qint64, QDate>, QString> m_durumlar;
+};
+
+} // namespace kurs::attendance

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/statistics/TF_IstatistikF.h"
+#include "kurs/students/list/F_OgrenciF.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/db/Statement.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::statistics;
+using kurs::data::D_Genel;
+using platform::db::testing::Engine;
+
+namespace {
+
+// Twenty teachers T01..T20 with one enrolment each, midterm 60 for the odd
+// ones and 40 for the even ones, no final; and two more of T01 and T02 with
+// midterm 40 and final 55 (T02's also make-up 40). Pass mark 50, weights
+// 30 / 0 / 70. Worked out by hand:
+//   midterm 1: T01 1 passed 1 failed, T02 0 and 2, odd 1 and 0, even 0 and 1;
+//              overall 10 passed, 12 failed;
+//   result:    only T01's second (12 + 38.5 = 50.5) passes; T02's second
+//              gives 12 + 28 = 40; overall 1 passed, 21 failed.
+QStringList kayitlar()
+{
+    QStringList s{QStringLiteral("INSERT INTO AYAR (BLAYARKODU, VIZEORAN, VIZEORAN_2, FINALORAN, GECMENOTU) "
+                                 "VALUES (1, 30, 0, 70, 50)"),
+                  QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, KAYDISILINDI, ISLEMLERIBITTI, SERTIFIKA_HAK, "
+                                 "SERTIFIKA_ALDI) VALUES (1, 'A', '0', '0', '0', '0')")};
+    for (int i = 1; i <= 20; ++i)
+        s << QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, OGRETMEN, ARASINAV) "
+                            "VALUES (%1, 1, 'T%2', %3)")
+                 .arg(i)
+                 .arg(i, 2, 10, QLatin1Char('0'))
+                 .arg(i % 2 ? 60 : 40);
+    s << QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, OGRETMEN, ARASINAV, FINAL) "
+                        "VALUES (21, 1, 'T01', 40, 55)")
+      << QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, OGRETMEN, ARASINAV, FINAL, BUTUNLEME) "
+                        "VALUES (22, 1, 'T02', 40, 55, 40)");
+    return s;
+}
+
+QStringList ogretmenler(int bas, int son)
+{
+    QStringList s;
+    for (int i = bas; bas <= son ? i <= son : i >= son; bas <= son ? ++i : --i)
+        s << QStringLiteral("T%1").arg(i, 2, 10, QLatin1Char('0'));
+    return s;
+}
+
+class IstatistikFormu : public ::testing::Test {
+  public:
+    IstatistikFormu() : scratch{Engine::Embedded, QStringLiteral("KURS")} {}
+
+    void SetUp() override
+    {
+        platform::ui::testing::testApplication();
+        kurs::data::resetAppContext();
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        kurs::data::testing::createTestMainDatabase(scratch);
+        {
+            platform::db::Transaction tr(scratch.db());
+            for (const QString& sql : kayitlar()) {
+                platform::db::Statement q(tr);
+                q.setParamCheck(false);
+                q.setSql(sql);
+                q.execute();
+            }
+            tr.commit();
+        }
+        scratch.db().detach();
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        D_Genel = modul.get();
+        modul->Varsayilan();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        D_Genel = nullptr;
+        modul.reset();
+        IstatistikTuru = 0;
+    }
+
+    void ac(int tur)
+    {
+        IstatistikTuru = tur;
+        form = std::make_unique<TF_IstatistikF>();
+        form->show();
+    }
+
+    void sinav(int indeks)
+    {
+        form->RadioGroup2->setItemIndex(indeks);
+        form->RadioGroup2Click();
+    }
+
+    QTemporaryDir kok;
+    platform::db::testing::ScratchDatabase scratch;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
+    std::unique_ptr<TF_IstatistikF> form;
+};
+
+TEST_F(IstatistikFormu, TwentyTeachersPageSixteenThenFourThenBackFifteenToOne)
+{
+    ac(0);
+    EXPECT_EQ(form->cubukEtiketleri(), ogretmenler(1, 16));
+    EXPECT_EQ(form->basarililar().mid(0, 4), (QList<int>{1, 0, 1, 0}));
+    EXPECT_EQ(form->basarisizlar().mid(0, 4), (QList<int>{1, 2, 0, 1}));
+    EXPECT_FALSE(form->ToolButton3->isEnabled());
+    EXPECT_TRUE(form->ToolButton2->isEnabled());
+    // The table holds every teacher; the axis the largest count.
+    EXPECT_EQ(form->RxMemoryData1->recordCount(), 20);
+    EXPECT_EQ(form->eksenEnBuyuk(), 2);
+    EXPECT_EQ(form->eksenAdimi(), 1);
+
+    form->ToolButton2->click();
+    EXPECT_EQ(form->cubukEtiketleri(), ogretmenler(17, 20));
+    EXPECT_FALSE(form->ToolButton2->isEnabled());
+    form->ToolButton2Click(); // past the end: the chart stays
+    EXPECT_EQ(form->cubukEtiketleri(), ogretmenler(17, 20));
+
+    form->ToolButton3->click();
+    EXPECT_EQ(form->cubukEtiketleri(), ogretmenler(15, 1));
+    EXPECT_FALSE(form->ToolButton3->isEnabled());
+    EXPECT_EQ(form->RxMemoryData1->recordCount(), 20);
+}
+
+TEST_F(IstatistikFormu, TheWeightedResultCountsAsWorkedOutByHand)
+{
+    ac(0);
+    sinav(4);
+    EXPECT_EQ(form->basarililar().mid(0, 2), (QList<int>{1, 0}));
+    EXPECT_EQ(form->basarisizlar().mid(0, 2), (QList<int>{1, 2}));
+}
+
+TEST_F(IstatistikFormu, TheOverallChartHasOnePairAndNoPaging)
+{
+    ac(2);
+    EXPECT_EQ(form->basarililar(), QList<int>{10});
+    EXPECT_EQ(form->basarisizlar(), QList<int>{12});
+    EXPECT_EQ(form->eksenEnBuyuk(), 12);
+    EXPECT_FALSE(form->ToolButton2->isVisible());
+    EXPECT_FALSE(form->VNRXDBGrid1->isVisible());
+    sinav(4);
+    EXPECT_EQ(form->basarililar(), QList<int>{1});
+    EXPECT_EQ(form->basarisizlar(), QList<int>{21});
+    EXPECT_EQ(form->eksenEnBuyuk(), 21);
+    EXPECT_EQ(form->eksenAdimi(), 10);
+}
+
+TEST_F(IstatistikFormu, TheStudentStateBoxesCountOnlyTheirStudents)
+{
+    ac(2);
+    // Ticking "Kaydı Silinenler" without "Hepsi" keeps only deleted students: none here.
+    form->CheckBox1->click();
+    EXPECT_EQ(form->basarililar(), QList<int>{0});
+    EXPECT_EQ(form->basarisizlar(), QList<int>{0});
+    form->CheckBox5->click();
+    EXPECT_EQ(form->basarisizlar(), QList<int>{12});
+}
+
+TEST_F(IstatistikFormu, TheChartIsPrinted)
+{
+    ac(0);
+    QPrinter yazici(QPrinter::HighResolution);
+    yazici.setOutputFormat(QPrinter::PdfFormat);
+    const QString dosya = kok.filePath(QStringLiteral("grafik.pdf"));
+    yazici.setOutputFileName(dosya);
+    form->GrafigiYaz(yazici);
+    EXPECT_GT(QFileInfo(dosya).size(), 1000);
+}
+
+} // namespace
