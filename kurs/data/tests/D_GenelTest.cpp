@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QScopeGuard>
 
+#include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -144,6 +146,9 @@ struct IkiDegisiklik {
     bool satirKilitli;
     const char* zorunluAlan = nullptr; // a column the row needs (not null, or checked by the rules)
     const char* zorunluDeger = "X";
+    // Staff rows are the administrator's alone: both desks edit them logged in
+    // as him, the row holding a protected password as the staff card leaves it.
+    bool yoneticininSatiri = false;
 };
 
 const IkiDegisiklik kIkiDegisiklik[] = {
@@ -166,7 +171,7 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::Stok_Ds, "STOK", "BLKODU", "STOKADI", "BIRIMI", false},
     {&TD_Genel::Fatura_Ds, "FATURA", "BLFATURAKODU", "ADI", "SOYADI", true},
     {&TD_Genel::FaturaHr_Ds, "FATURAHR", "BLKODU", "STOKADI", "BIRIMI", false},
-    {&TD_Genel::Personel_Ds, "PERSONEL", "BLPERKODU", "ADI", "SOYADI", false, "USERNAME"},
+    {&TD_Genel::Personel_Ds, "PERSONEL", "BLPERKODU", "ADI", "SOYADI", false, "USERNAME", "X", true},
     {&TD_Genel::Web_Ds, "WEB", "BLKODU", "ACIKLAMA", "TANIMI", true},
     // Last: the student row brings its detail data sets onto that student.
     {&TD_Genel::Ogrenci_Ds, "OGRENCI", "BLOGRKODU", "ADI", "SOYADI", true},
@@ -435,6 +440,13 @@ TEST_P(IkiKurulum, BothInstallationsChangesToOneRowSurviveAndALockedRowRefusesAS
                       .arg(tablo, QLatin1String(c.anahtar), ikincininAlani, birincininAlani, zorunlu, eski,
                            zorunlu.isEmpty() ? QString()
                                              : QStringLiteral(", '%1'").arg(QLatin1String(c.zorunluDeger)))});
+        TVnKPassword yonetici;
+        yonetici.IsAdmin = yonetici.LoginAccepted = true;
+        if (c.yoneticininSatiri) {
+            calistir({QStringLiteral("UPDATE %1 SET USERPWD = '%2'").arg(tablo, personelSifreOzeti(eski))});
+            appContext().VnKPassword1 = &yonetici;
+        }
+        const auto girisiBirak = qScopeGuard([] { appContext().VnKPassword1 = nullptr; });
         DataSet& birinci = (*modul).*c.veriKumesi;
         DataSet& ikinciDs = (*ikinci).*c.veriKumesi;
         // A detail may already be open on its master's row from before this row existed.
