@@ -23,6 +23,7 @@
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/data/rules/OgretmenKurallari.h"
 #include "kurs/data/rules/PersonelKurallari.h"
+#include "kurs/data/rules/WebKurallari.h"
 #include "platform/db/DataSetError.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -462,6 +463,7 @@ void TD_Genel::defineTableRules()
     r->createdByColumn = kaydeden;
     r->editedByColumn = QStringLiteral("DEGISTIREN");
     r->editedOnColumn = QStringLiteral("DEGISTIRME_TARIHI");
+    WebKurallariniKur(*this);
 
     BakiyeTablolariniKur(*this);
     OdemeKurallariniKur(*this);

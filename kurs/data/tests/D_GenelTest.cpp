@@ -14,6 +14,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/rules/WebKurallari.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DbError.h"
@@ -477,6 +478,43 @@ INSTANTIATE_TEST_SUITE_P(Engines, IkiKurulum, ::testing::Values(Engine::Embedded
                          [](const auto& info) {
                              return info.param == Engine::Embedded ? "Embedded" : "Server";
                          });
+
+TEST_F(GenelModul, AWebLinkWithoutAnOrderGoesLastAndATitleOfAnotherLinkInOtherLettersIsRefused)
+{
+    calistir({QString::fromUtf8("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA) VALUES (5, 'İLK SAYFA', 'https://a.example', 5)"),
+              QStringLiteral("ALTER SEQUENCE WEB_GEN RESTART WITH 5")});
+    DataSet& ds = modul->Web_Ds;
+    ds.open();
+    WebListesiDegisti = false;
+    for (const double sira : {0.0, 0.5}) {
+        ds.append();
+        ds.setFieldValue(QStringLiteral("TANIMI"), QStringLiteral("YENI %1").arg(sira));
+        ds.setFieldValue(QStringLiteral("URL"), QStringLiteral("https://b.example"));
+        if (sira > 0)
+            ds.setFieldValue(QStringLiteral("SIRA"), sira);
+        ds.post();
+        const int anahtar = ds.field(QStringLiteral("BLKODU"))->asInteger();
+        EXPECT_GT(anahtar, 5);
+        EXPECT_EQ(deger(QStringLiteral("SELECT SIRA FROM WEB WHERE BLKODU = %1").arg(anahtar)).toDouble(), anahtar);
+        EXPECT_EQ(deger(QStringLiteral("SELECT KONUM FROM WEB WHERE BLKODU = %1").arg(anahtar)).toInt(), 0);
+    }
+    EXPECT_TRUE(WebListesiDegisti);
+
+    // Small letters, Turkish dotted i: the same title as the first link's.
+    ds.append();
+    ds.setFieldValue(QStringLiteral("TANIMI"), QString::fromUtf8("ilk sayfa"));
+    ds.setFieldValue(QStringLiteral("URL"), QStringLiteral("https://c.example"));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, QString::fromUtf8("Aynı Sayfa Tanımını tekrar kullanamazsınız !\r\n"
+                                                       "\"https://a.example\"\r\nAdresinde mevcut..."));
+    ds.cancel();
+
+    // The link's own title is not counted against it.
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLKODU"), 5));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("URL"), QStringLiteral("https://d.example"));
+    EXPECT_NO_THROW(ds.post());
+}
 
 TEST_F(GenelModul, InvoiceWithoutAKeyFromItsInsertTakesOneBeforePost)
 {
