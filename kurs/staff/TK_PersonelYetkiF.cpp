@@ -8,6 +8,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/staff/TA_PersonelAramaF.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -37,6 +38,8 @@ TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog
     ComboPersonel = new QComboBox(this);
     ComboPersonel->setObjectName(QStringLiteral("ComboPersonel"));
     secim->addWidget(ComboPersonel, 1);
+    BtnBul = new QPushButton(u("Bul (F5)"), this);
+    secim->addWidget(BtnBul);
     kok->addLayout(secim);
 
     YetkiBasligi = new QLabel(this);
@@ -92,6 +95,9 @@ TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog
         hizli->addWidget(ver);
         hizli->addWidget(kaldir);
     }
+    auto* kopyala = new QPushButton(u("Bu Personelin Yetki Ayarlarını  Başka Bir Personelden Kopyala"), HizliPanel);
+    connect(kopyala, &QPushButton::clicked, this, &TK_PersonelYetkiF::BaskaPersoneldenKopyala);
+    hizli->addWidget(kopyala);
     HizliPanel->hide();
 
     connect(YetkiTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* oge, int) {
@@ -102,6 +108,7 @@ TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog
     });
     connect(YetkiTree, &QWidget::customContextMenuRequested, this, &TK_PersonelYetkiF::menuyuGoster);
     connect(ComboPersonel, &QComboBox::currentIndexChanged, this, &TK_PersonelYetkiF::personelSecildi);
+    connect(BtnBul, &QPushButton::clicked, this, &TK_PersonelYetkiF::Bul);
     connect(BtnKaydet, &QPushButton::clicked, this, &TK_PersonelYetkiF::Kaydet);
     connect(BtnIptal, &QPushButton::clicked, this, &TK_PersonelYetkiF::Iptal);
     connect(BtnHizli, &QPushButton::clicked, this, &TK_PersonelYetkiF::hizliPaneliGoster);
@@ -119,6 +126,7 @@ TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog
     kisayol(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { Kopyala(); });
     kisayol(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Yapistir(); });
     kisayol(QKeySequence(Qt::Key_F7), [this] { hizliPaneliGoster(); });
+    kisayol(QKeySequence(Qt::Key_F5), [this] { Bul(); });
 
     YetkiTree->expandAll();
     if (!m_ogeler.isEmpty())
@@ -188,6 +196,52 @@ void TK_PersonelYetkiF::kullaniciDegistirdi(bool degisti)
         BtnKaydet->show();
         BtnIptal->show();
     }
+}
+
+void TK_PersonelYetkiF::Bul()
+{
+    const int kod = PersonelAra(this);
+    if (kod > 0)
+        PersoneliSec(kod);
+}
+
+void TK_PersonelYetkiF::PersoneliSec(int blperkodu)
+{
+    const int i = ComboPersonel->findData(QVariant(qint64(blperkodu)));
+    if (i < 0)
+        return;
+    if (i == ComboPersonel->currentIndex())
+        personelSecildi(i);
+    else
+        ComboPersonel->setCurrentIndex(i);
+}
+
+void TK_PersonelYetkiF::BaskaPersoneldenKopyala()
+{
+    const int kod = PersonelAra(this);
+    if (kod > 0)
+        PersoneldenKopyala(kod);
+}
+
+void TK_PersonelYetkiF::PersoneldenKopyala(int blperkodu)
+{
+    auto& ds = D_Genel->Personel_Ds;
+    if (ds.isEmpty())
+        return;
+    if (ds.field(QStringLiteral("BLPERKODU"))->asLargeInt() == blperkodu) {
+        kurs::data::BilgiMesaji(u("Personelin kendi yetkileri kopyalanamaz. Başka bir personel seçiniz."));
+        return;
+    }
+    auto& q = D_Genel->Genel_Q;
+    kurs::data::SorguCalistir(q, QStringLiteral("SELECT YETKILER FROM PERSONEL WHERE BLPERKODU = %1").arg(blperkodu));
+    const QString yetkiler = q.isEmpty() ? QString() : q.field(QStringLiteral("YETKILER"))->asString();
+    q.close();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("YETKILER"), yetkiler);
+    ds.post();
+    BtnKaydet->hide();
+    BtnIptal->hide();
+    YetkiTreeAktar(ds.field(QStringLiteral("YETKILER"))->asString());
 }
 
 void TK_PersonelYetkiF::Kaydet()

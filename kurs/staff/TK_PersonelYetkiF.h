@@ -24,12 +24,22 @@ class TK_PersonelYetkiF : public platform::ui::BaseDialog, public kurs::data::Pe
     bool Hazirla();
 
     QComboBox* ComboPersonel = nullptr;
+    QPushButton* BtnBul = nullptr;
     QLabel* YetkiBasligi = nullptr;
     QTreeWidget* YetkiTree = nullptr;
     QPushButton* BtnKaydet = nullptr;
     QPushButton* BtnIptal = nullptr;
     QPushButton* BtnHizli = nullptr;
     QWidget* HizliPanel = nullptr;
+
+    // "Bul (F5)": the staff search; a chosen user becomes the one edited.
+    void Bul();
+    // Stands on the staff row of the key, as choosing it in the combo box does.
+    void PersoneliSec(int blperkodu);
+    // "... Başka Bir Personelden Kopyala": the rights of a user chosen in the
+    // staff search are saved onto the row being edited.
+    void BaskaPersoneldenKopyala();
+    void PersoneldenKopyala(int blperkodu);
 
     void Kaydet();
     void Iptal();
