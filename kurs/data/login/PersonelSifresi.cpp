@@ -55,4 +55,23 @@ bool personelGirisiDogruMu(platform::db::Database& db, const QString& kullanici,
     return dogru;
 }
 
+QStringList personelYetkileri(platform::db::Database& db, const QString& kullanici, bool kendiHesabi)
+{
+    platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+    platform::db::Statement q(tr);
+    if (kendiHesabi) {
+        q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL_BILGIM"));
+    } else {
+        q.setParamCheck(true);
+        q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL WHERE UPPER(USERNAME) = UPPER(:KULLANICI)"));
+        q.setParam(QStringLiteral("KULLANICI"), kullanici);
+    }
+    q.execute();
+    if (!q.fetch())
+        return {};
+    QString metin = q.value(0).toString();
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return metin.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace kurs::data

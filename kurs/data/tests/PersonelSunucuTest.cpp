@@ -176,6 +176,20 @@ TEST_F(SunucuPersoneli, AStaffUserSavedOnTheCardWorksOnStudentsWithHisOwnAccount
         EXPECT_FALSE(calisir(sifre, QLatin1String(r.sql))) << r.sql;
 }
 
+TEST_F(SunucuPersoneli, AStaffUsersRightsComeFromHisOwnRowOnHisOwnAccountAndByNameOnTheAdministrators)
+{
+    platform::db::testing::runCommitted(
+        scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, YETKILER) "
+                                          "VALUES (8, 'BIRI', 'BASKA', 'BASKASI', 'KURS\r\nKASA\r\n')")});
+    const AcikForm kart(kPersonelKarti);
+    personelEkle(QStringLiteral("GIZLI1"), QStringLiteral("KURS\r\nSMS\r\nSMSTEK\r\n"));
+    const QStringList beklenen{QStringLiteral("KURS"), QStringLiteral("SMS"), QStringLiteral("SMSTEK")};
+    Database kendi;
+    kendi.attach(personelBaglantisi(QStringLiteral("GIZLI1")));
+    EXPECT_EQ(personelYetkileri(kendi, QStringLiteral("BASKASI"), true), beklenen);
+    EXPECT_EQ(personelYetkileri(modul->Kurs_DB.database(), kullanici.toLower(), false), beklenen);
+}
+
 TEST_F(SunucuPersoneli, APasswordChangeReachesTheServerAndDeletingTheRowDropsTheServerUser)
 {
     const AcikForm kart(kPersonelKarti);

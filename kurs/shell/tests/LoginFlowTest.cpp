@@ -25,6 +25,7 @@
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/customfields/OzelAlanDDL.h"
 #include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
@@ -343,12 +344,23 @@ TEST_P(MainForm, CancelledLoginEndsTheProgram)
     EXPECT_FALSE(form->mainConnected());
 }
 
-TEST_P(MainForm, StaffLoginIsRefusedUntilStaffPasswordsCanBeChecked)
+TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsRights)
 {
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    platform::db::DataSet& ds = kurs::data::D_Genel->Personel_Ds;
+    ds.append();
+    ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("AYSE"));
+    ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("KAYA"));
+    ds.setFieldValue(QStringLiteral("USERNAME"), QStringLiteral("AYSE"));
+    ds.setFieldValue(QStringLiteral("USERPWD"), kurs::data::personelSifreOzeti(QStringLiteral("pw1")));
+    ds.setFieldValue(QStringLiteral("YETKILER"), QStringLiteral("KURS\r\nSMS\r\n"));
+    ds.post();
     presenter.clear();
-    EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw")));
+    EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw2")));
     EXPECT_EQ(messages(presenter), QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
+    presenter.clear();
+    ASSERT_TRUE(login(QStringLiteral("ayse"), QStringLiteral("pw1"))) << texts(presenter).toStdString();
+    EXPECT_EQ(kurs::data::appContext().KullaniciYetkileri, (QStringList{QStringLiteral("KURS"), QStringLiteral("SMS")}));
 }
 
 TEST_P(MainForm, RightChecksFollowTheLogin)
