@@ -12,6 +12,9 @@
 #include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/login/Yetki.h"
+#include "kurs/staff/TK_PersonelF.h"
+#include "kurs/staff/TK_PersonelYetkiF.h"
+#include "kurs/staff/TK_SifreDegF.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
@@ -273,7 +276,26 @@ QList<AnaMenuOgesi> tablo()
     AnaMenuOgesi oturumuKapat =
         komut("ifreAyarlar1", "OturumuKapat1", "Oturumu Kapat", {}, [](TAnaF& a) { a.OturumuKapatClick(); });
     oturumuKapat.tag = kHizliCubukDisiTag;
-    t << ustMenu("ifreAyarlar1", "Yetkili K&işi") << genelAyarlar << oturumuKapat;
+    // The staff users, their rights and the administrator's password: his alone.
+    const auto yoneticinin = [](const char* ad, const char* baslik, std::function<void(TAnaF&)> tikla) {
+        AnaMenuOgesi oge = komut("ifreAyarlar1", ad, baslik, {}, std::move(tikla));
+        oge.yonetici = Y::Yalniz;
+        return oge;
+    };
+    AnaMenuOgesi personelKayit = yoneticinin("PersonelKayit1", "Personel Kayıt", [](TAnaF& a) {
+        kurs::ui::FormuModalGoster(kurs::staff::K_PersonelF, &a);
+    });
+    AnaMenuOgesi personelYetkileri = yoneticinin("PersonelYetkileri1", "Personel Yetkileri",
+                                                 [](TAnaF& a) { kurs::staff::PersonelYetkileriAc(&a); });
+    AnaMenuOgesi sifreDegistir = yoneticinin("SifreDegistir1", "Şifre Değiştir", [](TAnaF& a) {
+        kurs::staff::SifreDegisti = false;
+        kurs::ui::FormuModalGoster(kurs::staff::K_SifreDegF, &a);
+        // The next connections take the new password: log out and in again.
+        if (std::exchange(kurs::staff::SifreDegisti, false))
+            a.OturumuKapatClick();
+    });
+    t << ustMenu("ifreAyarlar1", "Yetkili K&işi") << genelAyarlar << personelKayit << personelYetkileri
+      << sifreDegistir << oturumuKapat;
 
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");

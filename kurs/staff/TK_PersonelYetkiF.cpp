@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -316,6 +318,16 @@ bool TK_PersonelYetkiF::closeQuery(int result)
     default:
         return false;
     }
+}
+
+void PersonelYetkileriAc(QWidget* parent)
+{
+    QPointer<TK_PersonelYetkiF> form = new TK_PersonelYetkiF(parent);
+    const auto birak = qScopeGuard([&] { delete form.data(); });
+    if (!form->Hazirla())
+        return;
+    kurs::ui::FormuHazirla(form.data());
+    platform::ui::dialogPresenter().execModal(*form);
 }
 
 } // namespace kurs::staff

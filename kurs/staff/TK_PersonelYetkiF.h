@@ -63,4 +63,7 @@ class TK_PersonelYetkiF : public platform::ui::BaseDialog, public kurs::data::Pe
     QString m_kopya;
 };
 
+// Opens the rights editor modally over the staff rows (none: its message only).
+void PersonelYetkileriAc(QWidget* parent);
+
 } // namespace kurs::staff

@@ -347,6 +347,15 @@ TEST_P(MainForm, CancelledLoginEndsTheProgram)
 TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsRights)
 {
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    // The staff card, the rights editor and the password change are the administrator's alone.
+    const auto yoneticiOgeleriGorunur = [&](bool gorunur) {
+        for (const char* ad : {"PersonelKayit1", "PersonelYetkileri1", "SifreDegistir1"}) {
+            const QAction* eylem = form->findChild<QAction*>(QLatin1String(ad));
+            ASSERT_NE(eylem, nullptr) << ad;
+            EXPECT_EQ(eylem->isVisible(), gorunur) << ad;
+        }
+    };
+    yoneticiOgeleriGorunur(true);
     platform::db::DataSet& ds = kurs::data::D_Genel->Personel_Ds;
     ds.append();
     ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("AYSE"));
@@ -361,6 +370,7 @@ TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsR
     presenter.clear();
     ASSERT_TRUE(login(QStringLiteral("ayse"), QStringLiteral("pw1"))) << texts(presenter).toStdString();
     EXPECT_EQ(kurs::data::appContext().KullaniciYetkileri, (QStringList{QStringLiteral("KURS"), QStringLiteral("SMS")}));
+    yoneticiOgeleriGorunur(false);
 }
 
 TEST_P(MainForm, RightChecksFollowTheLogin)
