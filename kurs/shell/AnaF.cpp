@@ -33,6 +33,7 @@
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/panels/VNOzelMenu.h"
+#include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
@@ -711,18 +712,10 @@ void TAnaF::loadRights()
     auto& ctx = appContext();
     if (ctx.GirisKullaniciAdi == kYoneticiKullanici)
         return;
-    platform::db::Transaction tr(mainConnection().database(), platform::db::TransactionParams::forReading());
-    platform::db::Statement q(tr);
-    q.setParamCheck(true);
-    q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL WHERE UPPERTR(USERNAME) = UPPERTR(:USERNAME)"));
-    q.setParam(QStringLiteral("USERNAME"), ctx.GirisKullaniciAdi);
-    q.execute();
-    ctx.KullaniciYetkileri.clear();
-    if (q.fetch()) {
-        QString text = q.value(0).toString();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        ctx.KullaniciYetkileri = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    // A connection on the staff user's own account may not read PERSONEL.
+    const bool kendiHesabi = VnKPassword1->DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) != 0;
+    ctx.KullaniciYetkileri =
+        kurs::data::personelYetkileri(mainConnection().database(), ctx.GirisKullaniciAdi, kendiHesabi);
 }
 
 void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
@@ -770,11 +763,10 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
         connectDatabases();
     }
 
-    if (kp.UserOnServer) {
-        // Staff passwords are checked against the staff table in their protected
-        // form; until that form exists no staff login is let in.
+    // The embedded engine takes any password: a staff user's is checked against his row.
+    if (kp.UserOnServer && !kurs::data::personelGirisiDogruMu(mainConnection().database(), ctx.GirisKullaniciAdi,
+                                                              ctx.GirisSifresi))
         kp.LoginError = QString::fromUtf8(" Kullanıcı adı veya parolası yanlış.");
-    }
     if (!kp.LoginError.trimmed().isEmpty())
         stopWithMessage(kp.LoginError);
     if (kp.AdminOnServer) {
@@ -791,8 +783,10 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
             g->OzelAlan_Q.open();
         if (!g->OzelGrup_Q.isActive())
             g->OzelGrup_Q.open();
-        kurs::data::TabloAc(g->Personel_Ds, QStringLiteral("PERSONEL"));
-        for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Ogretmen_Ds, &g->Cari_Ds,
+        // A staff user's own server account may not read the staff rows.
+        if (kp.DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) == 0)
+            kurs::data::TabloAc(g->Personel_Ds, QStringLiteral("PERSONEL"));
+        for (platform::db::DataSet* ds : {&g->Ogrenci_Ds, &g->Ogretmen_Ds, &g->Cari_Ds,
                                           &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
             if (!ds->isActive())
                 ds->open();

@@ -15,6 +15,9 @@
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/statistics/TF_IstatistikF.h"
 #include "kurs/data/login/Yetki.h"
+#include "kurs/staff/TK_PersonelF.h"
+#include "kurs/staff/TK_PersonelYetkiF.h"
+#include "kurs/staff/TK_SifreDegF.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
@@ -301,9 +304,28 @@ QList<AnaMenuOgesi> tablo()
     AnaMenuOgesi oturumuKapat =
         komut("ifreAyarlar1", "OturumuKapat1", "Oturumu Kapat", {}, [](TAnaF& a) { a.OturumuKapatClick(); });
     oturumuKapat.tag = kHizliCubukDisiTag;
+    // The staff users, their rights and the administrator's password: his alone.
+    const auto yoneticinin = [](const char* ad, const char* baslik, std::function<void(TAnaF&)> tikla) {
+        AnaMenuOgesi oge = komut("ifreAyarlar1", ad, baslik, {}, std::move(tikla));
+        oge.yonetici = Y::Yalniz;
+        return oge;
+    };
+    AnaMenuOgesi personelKayit = yoneticinin("PersonelKayit1", "Personel Kayıt", [](TAnaF& a) {
+        kurs::ui::FormuModalGoster(kurs::staff::K_PersonelF, &a);
+    });
+    AnaMenuOgesi personelYetkileri = yoneticinin("PersonelYetkileri1", "Personel Yetkileri",
+                                                 [](TAnaF& a) { kurs::staff::PersonelYetkileriAc(&a); });
+    AnaMenuOgesi sifreDegistir = yoneticinin("SifreDegistir1", "Şifre Değiştir", [](TAnaF& a) {
+        kurs::staff::SifreDegisti = false;
+        kurs::ui::FormuModalGoster(kurs::staff::K_SifreDegF, &a);
+        // The next connections take the new password: log out and in again.
+        if (std::exchange(kurs::staff::SifreDegisti, false))
+            a.OturumuKapatClick();
+    });
+    t << ustMenu("ifreAyarlar1", "Yetkili K&işi") << genelAyarlar << personelKayit << personelYetkileri
+      << sifreDegistir << oturumuKapat;
     AnaMenuOgesi yedekMenusu = komut("ifreAyarlar1", "Yedek2", "Yedekleme", {"YEDEKLEME", "YEDEKTEN_GERI"}, {});
     yedekMenusu.altMenu = true;
-    t << ustMenu("ifreAyarlar1", "Yetkili K&işi") << genelAyarlar << oturumuKapat;
     t << yedekMenusu
       << komut("Yedek2", "Yedekleme1", "Yedekleme", {"YEDEKLEME"}, [](TAnaF& a) { a.YedeklemeClick(); })
       << komut("Yedek2", "GeriYukle", "Geri Yükleme", {"YEDEKTEN_GERI"}, [](TAnaF& a) { a.GeriYukleClick(); });

@@ -6,21 +6,15 @@
 
 namespace kurs::data {
 
-namespace {
-
-// The administrator of an accepted login, or of the one being accepted (its
-// handler opens the data sets); the flag alone holds before any login.
-bool yonetici()
+bool YoneticiMi()
 {
     const TVnKPassword* giris = appContext().VnKPassword1;
     return giris && giris->IsAdmin && (giris->LoginAccepted || giris->LoginData);
 }
 
-} // namespace
-
 bool YetkiVarMi(const QString& yetki)
 {
-    if (yonetici())
+    if (YoneticiMi())
         return true;
     return appContext().KullaniciYetkileri.contains(yetki, Qt::CaseInsensitive);
 }

@@ -7,6 +7,10 @@
 
 namespace kurs::data {
 
+// The administrator of an accepted login, or of the one being accepted (its
+// handler opens the data sets); nobody before any login.
+bool YoneticiMi();
+
 // Whether the user holds the right key: the administrator (of an accepted
 // login or one being accepted) always; anyone else when the key is one of the
 // lines of KullaniciYetkileri (any letter case). Before the first login nobody.

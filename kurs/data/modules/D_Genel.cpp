@@ -22,6 +22,8 @@
 #include "kurs/data/rules/OgrenciGorusmeKurallari.h"
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/data/rules/OgretmenKurallari.h"
+#include "kurs/data/rules/PersonelKurallari.h"
+#include "kurs/data/rules/WebKurallari.h"
 #include "platform/db/DataSetError.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
@@ -453,6 +455,7 @@ void TD_Genel::defineTableRules()
 
     define(FaturaHr_Ds, QStringLiteral("FATURAHR_GEN"), KeyDraw::OnPostWhenNotPositive);
     define(Personel_Ds, QStringLiteral("PERSONEL_GEN"));
+    PersonelKurallariniKur(*this);
 
     r = define(Web_Ds, QStringLiteral("WEB_GEN"));
     r->lockColumn = QStringLiteral("ACIKLAMA");
@@ -460,6 +463,7 @@ void TD_Genel::defineTableRules()
     r->createdByColumn = kaydeden;
     r->editedByColumn = QStringLiteral("DEGISTIREN");
     r->editedOnColumn = QStringLiteral("DEGISTIRME_TARIHI");
+    WebKurallariniKur(*this);
 
     BakiyeTablolariniKur(*this);
     OdemeKurallariniKur(*this);

@@ -413,6 +413,22 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
              QStringLiteral("ALTER TABLE AYAR ALTER PARABIRIMI TYPE VARCHAR(20);"),
              QStringLiteral("ALTER TABLE AYAR ADD YTLCEVRIMI VARCHAR(1);"),
          }},
+        // A staff password is kept as a salted hash, wider than the clear text
+        // was. A staff user's own connection may not read PERSONEL: it reads
+        // its own row, without the password, through this procedure alone.
+        {QStringLiteral("1070310"),
+         {
+             QStringLiteral("SELECT BLPERKODU FROM PERSONEL_BILGIM"),
+             QStringLiteral("ALTER TABLE PERSONEL ALTER USERPWD TYPE VARCHAR(128);"),
+             QStringLiteral(
+                 "CREATE PROCEDURE PERSONEL_BILGIM RETURNS (BLPERKODU TYPE OF COLUMN PERSONEL.BLPERKODU, "
+                 "USERNAME TYPE OF COLUMN PERSONEL.USERNAME, ADI TYPE OF COLUMN PERSONEL.ADI, "
+                 "SOYADI TYPE OF COLUMN PERSONEL.SOYADI, YETKILER TYPE OF COLUMN PERSONEL.YETKILER) AS BEGIN "
+                 "FOR SELECT BLPERKODU, USERNAME, ADI, SOYADI, YETKILER FROM PERSONEL "
+                 "WHERE UPPER(USERNAME) = CURRENT_USER "
+                 "INTO :BLPERKODU, :USERNAME, :ADI, :SOYADI, :YETKILER DO SUSPEND; END"),
+             QStringLiteral("GRANT SELECT ON PERSONEL TO PROCEDURE PERSONEL_BILGIM;"),
+         }},
     };
     return items;
 }

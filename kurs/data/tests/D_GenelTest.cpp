@@ -7,11 +7,14 @@
 #include <QObject>
 #include <QScopeGuard>
 
+#include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/RightsChecker.h"
+#include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/rules/WebKurallari.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DbError.h"
@@ -144,6 +147,9 @@ struct IkiDegisiklik {
     bool satirKilitli;
     const char* zorunluAlan = nullptr; // a column the row needs (not null, or checked by the rules)
     const char* zorunluDeger = "X";
+    // Staff rows are the administrator's alone: both desks edit them logged in
+    // as him, the row holding a protected password as the staff card leaves it.
+    bool yoneticininSatiri = false;
 };
 
 const IkiDegisiklik kIkiDegisiklik[] = {
@@ -166,7 +172,7 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     {&TD_Genel::Stok_Ds, "STOK", "BLKODU", "STOKADI", "BIRIMI", false},
     {&TD_Genel::Fatura_Ds, "FATURA", "BLFATURAKODU", "ADI", "SOYADI", true},
     {&TD_Genel::FaturaHr_Ds, "FATURAHR", "BLKODU", "STOKADI", "BIRIMI", false},
-    {&TD_Genel::Personel_Ds, "PERSONEL", "BLPERKODU", "ADI", "SOYADI", false, "USERNAME"},
+    {&TD_Genel::Personel_Ds, "PERSONEL", "BLPERKODU", "ADI", "SOYADI", false, "USERNAME", "X", true},
     {&TD_Genel::Web_Ds, "WEB", "BLKODU", "ACIKLAMA", "TANIMI", true},
     // Last: the student row brings its detail data sets onto that student.
     {&TD_Genel::Ogrenci_Ds, "OGRENCI", "BLOGRKODU", "ADI", "SOYADI", true},
@@ -435,6 +441,13 @@ TEST_P(IkiKurulum, BothInstallationsChangesToOneRowSurviveAndALockedRowRefusesAS
                       .arg(tablo, QLatin1String(c.anahtar), ikincininAlani, birincininAlani, zorunlu, eski,
                            zorunlu.isEmpty() ? QString()
                                              : QStringLiteral(", '%1'").arg(QLatin1String(c.zorunluDeger)))});
+        TVnKPassword yonetici;
+        yonetici.IsAdmin = yonetici.LoginAccepted = true;
+        if (c.yoneticininSatiri) {
+            calistir({QStringLiteral("UPDATE %1 SET USERPWD = '%2'").arg(tablo, personelSifreOzeti(eski))});
+            appContext().VnKPassword1 = &yonetici;
+        }
+        const auto girisiBirak = qScopeGuard([] { appContext().VnKPassword1 = nullptr; });
         DataSet& birinci = (*modul).*c.veriKumesi;
         DataSet& ikinciDs = (*ikinci).*c.veriKumesi;
         // A detail may already be open on its master's row from before this row existed.
@@ -465,6 +478,43 @@ INSTANTIATE_TEST_SUITE_P(Engines, IkiKurulum, ::testing::Values(Engine::Embedded
                          [](const auto& info) {
                              return info.param == Engine::Embedded ? "Embedded" : "Server";
                          });
+
+TEST_F(GenelModul, AWebLinkWithoutAnOrderGoesLastAndATitleOfAnotherLinkInOtherLettersIsRefused)
+{
+    calistir({QString::fromUtf8("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA) VALUES (5, 'İLK SAYFA', 'https://a.example', 5)"),
+              QStringLiteral("ALTER SEQUENCE WEB_GEN RESTART WITH 5")});
+    DataSet& ds = modul->Web_Ds;
+    ds.open();
+    WebListesiDegisti = false;
+    for (const double sira : {0.0, 0.5}) {
+        ds.append();
+        ds.setFieldValue(QStringLiteral("TANIMI"), QStringLiteral("YENI %1").arg(sira));
+        ds.setFieldValue(QStringLiteral("URL"), QStringLiteral("https://b.example"));
+        if (sira > 0)
+            ds.setFieldValue(QStringLiteral("SIRA"), sira);
+        ds.post();
+        const int anahtar = ds.field(QStringLiteral("BLKODU"))->asInteger();
+        EXPECT_GT(anahtar, 5);
+        EXPECT_EQ(deger(QStringLiteral("SELECT SIRA FROM WEB WHERE BLKODU = %1").arg(anahtar)).toDouble(), anahtar);
+        EXPECT_EQ(deger(QStringLiteral("SELECT KONUM FROM WEB WHERE BLKODU = %1").arg(anahtar)).toInt(), 0);
+    }
+    EXPECT_TRUE(WebListesiDegisti);
+
+    // Small letters, Turkish dotted i: the same title as the first link's.
+    ds.append();
+    ds.setFieldValue(QStringLiteral("TANIMI"), QString::fromUtf8("ilk sayfa"));
+    ds.setFieldValue(QStringLiteral("URL"), QStringLiteral("https://c.example"));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, QString::fromUtf8("Aynı Sayfa Tanımını tekrar kullanamazsınız !\r\n"
+                                                       "\"https://a.example\"\r\nAdresinde mevcut..."));
+    ds.cancel();
+
+    // The link's own title is not counted against it.
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLKODU"), 5));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("URL"), QStringLiteral("https://d.example"));
+    EXPECT_NO_THROW(ds.post());
+}
 
 TEST_F(GenelModul, InvoiceWithoutAKeyFromItsInsertTakesOneBeforePost)
 {

@@ -25,6 +25,7 @@
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/customfields/OzelAlanDDL.h"
 #include "kurs/components/customfields/VNOzelAlan.h"
+#include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
@@ -343,12 +344,33 @@ TEST_P(MainForm, CancelledLoginEndsTheProgram)
     EXPECT_FALSE(form->mainConnected());
 }
 
-TEST_P(MainForm, StaffLoginIsRefusedUntilStaffPasswordsCanBeChecked)
+TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsRights)
 {
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    // The staff card, the rights editor and the password change are the administrator's alone.
+    const auto yoneticiOgeleriGorunur = [&](bool gorunur) {
+        for (const char* ad : {"PersonelKayit1", "PersonelYetkileri1", "SifreDegistir1"}) {
+            const QAction* eylem = form->findChild<QAction*>(QLatin1String(ad));
+            ASSERT_NE(eylem, nullptr) << ad;
+            EXPECT_EQ(eylem->isVisible(), gorunur) << ad;
+        }
+    };
+    yoneticiOgeleriGorunur(true);
+    platform::db::DataSet& ds = kurs::data::D_Genel->Personel_Ds;
+    ds.append();
+    ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("AYSE"));
+    ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("KAYA"));
+    ds.setFieldValue(QStringLiteral("USERNAME"), QStringLiteral("AYSE"));
+    ds.setFieldValue(QStringLiteral("USERPWD"), kurs::data::personelSifreOzeti(QStringLiteral("pw1")));
+    ds.setFieldValue(QStringLiteral("YETKILER"), QStringLiteral("KURS\r\nSMS\r\n"));
+    ds.post();
     presenter.clear();
-    EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw")));
+    EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw2")));
     EXPECT_EQ(messages(presenter), QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
+    presenter.clear();
+    ASSERT_TRUE(login(QStringLiteral("ayse"), QStringLiteral("pw1"))) << texts(presenter).toStdString();
+    EXPECT_EQ(kurs::data::appContext().KullaniciYetkileri, (QStringList{QStringLiteral("KURS"), QStringLiteral("SMS")}));
+    yoneticiOgeleriGorunur(false);
 }
 
 TEST_P(MainForm, RightChecksFollowTheLogin)

@@ -1,0 +1,215 @@
+// The staff card, the staff search and the administrator's password change
+// on a real database of the test server, as the administrator uses them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/data/login/PersonelSifresi.h"
+#include "kurs/data/login/VnKPassword.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/staff/TA_PersonelAramaF.h"
+#include "kurs/staff/TK_PersonelF.h"
+#include "kurs/staff/TK_SifreDegF.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Services.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+using namespace kurs::data;
+using platform::db::testing::Engine;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+class PersonelFormlari : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        if (!platform::db::testing::testServer().available())
+            GTEST_SKIP() << "Firebird test server not running";
+        resetAppContext();
+        ASSERT_TRUE(kok.isValid());
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        giris.IsAdmin = true;
+        giris.LoginAccepted = true;
+        appContext().VnKPassword1 = &giris;
+        appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
+        kurs::data::testing::createTestMainDatabase(scratch);
+        scratch.db().detach();
+        platform::db::testing::runCommitted(
+            scratch.params(),
+            {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (0, 'SISTEM', 'YOK', 'SYS')"),
+             QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (1, 'MEHMET', 'AKAY', 'MEHMETA')"),
+             QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (2, 'AYSE', 'KAYA', 'AYSEK')"),
+             QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (3, 'ALI', 'O''NEIL', 'ALIO')"),
+             QStringLiteral("ALTER SEQUENCE PERSONEL_GEN RESTART WITH 3")});
+        modul = std::make_unique<TD_Genel>();
+        const auto p = scratch.params();
+        ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        // Server users outlive the scratch database: each run takes names of its own.
+        kullanici = QStringLiteral("PF%1_%2").arg(QCoreApplication::applicationPid()).arg(++sayac);
+    }
+    void TearDown() override
+    {
+        if (!modul)
+            return;
+        try {
+            modul->attachService(modul->IBSecurityService1);
+            platform::db::deleteUser(modul->IBSecurityService1, kullanici);
+        } catch (const std::exception&) {
+        }
+        modul.reset();
+        resetAppContext();
+    }
+
+    QStringList listelenenler(const char* sutun)
+    {
+        QStringList out;
+        auto& ds = modul->PersonelAra_Ds;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.field(QLatin1String(sutun))->asString();
+        return out;
+    }
+    bool baglanir(const QString& sifre)
+    {
+        platform::db::ConnectionParams p = scratch.params();
+        p.user = kullanici;
+        p.password = sifre;
+        try {
+            platform::db::Database db;
+            db.attach(p);
+            return true;
+        } catch (const platform::db::DbError&) {
+            return false;
+        }
+    }
+
+    // Keys as typed, letter by letter.
+    static void yaz(QWidget* kontrol, const QString& metin)
+    {
+        for (const QChar c : metin) {
+            QKeyEvent tus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(kontrol, &tus);
+        }
+    }
+
+    inline static int sayac = 0;
+    QTemporaryDir kok;
+    int argc = 0;
+    QApplication app{argc, nullptr};
+    platform::db::testing::ScratchDatabase scratch{Engine::Server, QStringLiteral("KURS")};
+    TVnKPassword giris;
+    ScriptedDialogPresenter kutular;
+    platform::ui::ScopedDialogPresenter kutuKapsami{kutular};
+    std::unique_ptr<TD_Genel> modul;
+    QString kullanici;
+};
+
+} // namespace
+
+TEST_F(PersonelFormlari, TheSearchListsStaffAboveKeyZeroInTheChosenOrderAndEnterChoosesOnlyASingleMatch)
+{
+    kurs::staff::TA_PersonelAramaF form;
+    form.show();
+    EXPECT_EQ(listelenenler("ADI"), (QStringList{"ALI", "AYSE", "MEHMET"}));
+    form.Secenekler[1]->setChecked(true);
+    form.Filtrele();
+    EXPECT_EQ(listelenenler("SOYADI"), (QStringList{"AKAY", "KAYA", "O'NEIL"}));
+    EXPECT_EQ(form.StatusKayitSayisi->text(), QStringLiteral("3"));
+
+    // Two rows match: the form stays open showing both.
+    form.EditArama->setText(QStringLiteral("ka"));
+    form.EnterBasildi();
+    EXPECT_EQ(form.modalResult(), platform::ui::mrNone);
+    EXPECT_EQ(listelenenler("SOYADI"), (QStringList{"AKAY", "KAYA"}));
+    EXPECT_EQ(kurs::staff::SecilenPersonelKodu, 0);
+
+    // A text with an apostrophe is a value, not SQL; one row found is chosen.
+    form.EditArama->setText(QStringLiteral("o'n"));
+    form.EnterBasildi();
+    EXPECT_EQ(form.modalResult(), platform::ui::mrOk);
+    EXPECT_EQ(kurs::staff::SecilenPersonelKodu, 3);
+}
+
+TEST_F(PersonelFormlari, TheCardTakesAUserNameOnlyForANewRowInFilteredLettersAndItsTypedPasswordMakesTheServerUser)
+{
+    kurs::staff::TK_PersonelF kart;
+    kart.show();
+    auto& ds = modul->Personel_Ds;
+    ASSERT_FALSE(ds.isEmpty());
+    EXPECT_FALSE(kart.DBEditUSERNAME->isEnabled());
+    ds.append();
+    ASSERT_TRUE(kart.DBEditUSERNAME->isEnabled());
+    kart.DBEditUSERNAME->setFocus();
+    yaz(kart.DBEditUSERNAME, QString::fromUtf8("ş-a1"));
+    EXPECT_EQ(kart.DBEditUSERNAME->text(), QStringLiteral("SA1"));
+
+    ds.setFieldValue(QStringLiteral("USERNAME"), kullanici);
+    ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("VELI"));
+    ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("CAN"));
+    kart.EditSifre->setFocus();
+    yaz(kart.EditSifre, QStringLiteral("gizli7"));
+    ds.post();
+    EXPECT_FALSE(kart.DBEditUSERNAME->isEnabled());
+    EXPECT_TRUE(kart.EditSifre->text().isEmpty());
+    EXPECT_TRUE(sifreOzetiMi(ds.field(QStringLiteral("USERPWD"))->asString()));
+    EXPECT_TRUE(baglanir(QStringLiteral("GIZLI7")));
+
+    // A later save without a typed password keeps the server user's.
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("TELEFONU"), QStringLiteral("123"));
+    ds.post();
+    EXPECT_TRUE(baglanir(QStringLiteral("GIZLI7")));
+}
+
+TEST_F(PersonelFormlari, ThePasswordChangeRefusesBadInputBeforeTheServerAndSetsTheNewPassword)
+{
+    appContext().GirisSifresi = QStringLiteral("Eski1");
+    modul->attachService(modul->IBSecurityService1);
+    platform::db::addUser(modul->IBSecurityService1, {kullanici, {}, {}, {}, false}, QStringLiteral("Eski1"));
+    const struct {
+        const char* eski;
+        const char* yeni;
+        const char* tekrar;
+        const char* mesaj;
+    } retler[] = {
+        {"Eski1", "", "", "Yeni şifreyi girmelisiniz."},
+        {"eski1", "Yeni2", "Yeni2", "Hatalı Eski Şifre..."},
+        {"Eski1", "Yeni2", "Yeni3", "Girdiğiniz yeni şifreler uyumsuz.Lütfen yeniden giriniz."},
+    };
+    for (const auto& r : retler) {
+        kurs::staff::TK_SifreDegF form;
+        form.SunucuKullanicisi = kullanici;
+        form.EditEski->setText(QString::fromUtf8(r.eski));
+        form.EditYeni->setText(QString::fromUtf8(r.yeni));
+        form.EditTekrar->setText(QString::fromUtf8(r.tekrar));
+        form.TamamClick();
+        EXPECT_EQ(kutular.last().text, QString::fromUtf8(r.mesaj));
+        EXPECT_FALSE(kurs::staff::SifreDegisti);
+    }
+    EXPECT_TRUE(baglanir(QStringLiteral("Eski1")));
+
+    kurs::staff::TK_SifreDegF form;
+    form.SunucuKullanicisi = kullanici;
+    form.EditEski->setText(QStringLiteral("Eski1"));
+    form.EditYeni->setText(QStringLiteral("Yeni2"));
+    form.EditTekrar->setText(QStringLiteral("Yeni2"));
+    form.TamamClick();
+    EXPECT_EQ(kutular.last().text, QString::fromUtf8("Şifreniz değiştirildi."));
+    EXPECT_TRUE(kurs::staff::SifreDegisti);
+    EXPECT_TRUE(baglanir(QStringLiteral("Yeni2")));
+    EXPECT_FALSE(baglanir(QStringLiteral("Eski1")));
+}
