@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 
@@ -133,6 +134,44 @@ void faturaAnahtariOnar(platform::db::Transaction& ana)
         if (olusturuldu)
             calistir(ana, QStringLiteral("DROP SEQUENCE ") + kFaturaGuncellemeIsareti);
         throw;
+    }
+}
+
+void kasalariTanimla(platform::db::Transaction& ana)
+{
+    QStringList adlar;
+    {
+        platform::db::Statement q(ana);
+        q.setSql(QStringLiteral("SELECT DISTINCT ODEME.KASA_ADI FROM ODEME\r\n  WHERE ODEME.KASA_ADI IS NOT NULL"));
+        q.execute();
+        while (q.fetch())
+            adlar << q.value(0).toString();
+    }
+    for (const QString& ad : adlar) {
+        platform::db::Statement var(ana);
+        var.setSql(QStringLiteral("SELECT COUNT(*) FROM KASA WHERE UPPERTR(KASA_ADI) = UPPERTR(?)"));
+        var.setParam(0, ad);
+        var.execute();
+        if (var.fetch() && var.value(0).toInt() > 0)
+            continue;
+        var.close();
+        platform::db::Statement ekle(ana);
+        ekle.setSql(QStringLiteral("INSERT INTO KASA (BLKODU, KAYIT_TARIHI, KASA_ADI, YETKILI, ACIKLAMA) "
+                                   "VALUES (GEN_ID(KASA_GEN, 1), CURRENT_DATE, ?, '', ?)"));
+        ekle.setParam(0, ad);
+        ekle.setParam(1, QString::fromUtf8("Onceki Kasa Tanımı"));
+        ekle.execute();
+        ana.commitRetaining();
+    }
+}
+
+void guvenlikKopyalari(const QString& veritabaniDizini, const QStringList& dosyalar, const QString& hedefDizin)
+{
+    QDir().mkpath(hedefDizin);
+    for (const QString& ad : dosyalar) {
+        const QString hedef = QDir(hedefDizin).filePath(ad);
+        if (!QFileInfo::exists(hedef))
+            QFile::copy(QDir(veritabaniDizini).filePath(ad), hedef);
     }
 }
 

@@ -8,6 +8,7 @@
 // Both are retried at every start until their markers exist.
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 namespace platform::db {
 class Transaction;
@@ -26,6 +27,14 @@ bool isaretYok(platform::db::Transaction& ana, const QString& isaret);
 // this run created it, so that the repair is tried at the next start; the
 // error passes on.
 void faturaAnahtariOnar(platform::db::Transaction& ana);
+
+// Cash boxes named by movements but never defined get a cash box row
+// ("Onceki Kasa Tanımı"); names are compared with Turkish case folding.
+void kasalariTanimla(platform::db::Transaction& ana);
+
+// The safety copies of the three database files into the folder; a copy that
+// is there already is never overwritten.
+void guvenlikKopyalari(const QString& veritabaniDizini, const QStringList& dosyalar, const QString& hedefDizin);
 
 struct ResimTasimaOrtami {
     platform::db::Transaction* ana = nullptr;   // main database

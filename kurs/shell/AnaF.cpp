@@ -42,6 +42,7 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/maintenance/TVNFBUtil.h"
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -217,6 +218,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnKPassword1->OnOk = [this](kurs::data::TKPasswordVarsayilan& d) { VnKPassword1Ok(d); };
     VnKPassword1->OnCancel = [this] { VnKPassword1Cancel(); };
     VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
+    VNFBUtil1 = new kurs::maintenance::TVNFBUtil(this);
     StrHolder1.insert(QStringLiteral("OgranciZorunluAlan"), ogranciZorunluAlanKatalogu());
     StrHolder1.insert(QStringLiteral("RaporAyarlari"), kurs::reports::RaporAyarlari());
     // The right checks read this login from now on: nobody holds a right
@@ -589,10 +591,13 @@ void TAnaF::FormActivate()
 
     VnKPassword1->ShowLogin();
 
+    if (!IlkAyarlar())
+        return;
     if (!mainConnected() || ctx.GeriYuklemeModu) {
         close();
         return;
     }
+    VeritabaniGuncelle();
     ctx.IlkAcilis = false;
     if (TreeView1->topLevelItemCount() > 0)
         TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
@@ -600,6 +605,7 @@ void TAnaF::FormActivate()
     const auto hatirlatma = kurs::accounting::movementreport::hatirlatmaAyari();
     if (hatirlatma.etkin)
         kurs::accounting::movementreport::TaksitHatirlat(this, QDate::currentDate(), hatirlatma.gunOnce);
+    BasliklariAyarla();
 }
 
 kurs::data::DatabaseConnection& TAnaF::mainConnection()
@@ -686,8 +692,8 @@ void TAnaF::connectDatabases()
                                            VnKPassword1->Collation);
         };
     }
-    kp.ConnectDatabase(main, databaseName(ctx.KursDbAdi), true);
-    kp.ConnectDatabase(fileConnection(), databaseName(ctx.DosyaDbAdi), true);
+    connectDatabase(main, ctx.KursDbAdi);
+    connectDatabase(fileConnection(), ctx.DosyaDbAdi);
 
     if (embedded && kp.IsAdmin && (created || m_kurulum.adminPasswordHash.isEmpty())) {
         m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(ctx.GirisSifresi);
@@ -751,6 +757,16 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     {
         const LoginDialogInputOff inputOff(kp.GetLoginForm());
         connectDatabases();
+    }
+    switch (VNFBUtil1->CheckODS(kp.AdminOnServer)) {
+    case kurs::maintenance::OdsDurumu::Uygun:
+        break;
+    case kurs::maintenance::OdsDurumu::IstemcideBakim:
+        VNFBUtil1ODSClient();
+        break;
+    case kurs::maintenance::OdsDurumu::SunucudaBakim:
+        VNFBUtil1ODSServer();
+        break;
     }
 
     if (kp.UserOnServer) {

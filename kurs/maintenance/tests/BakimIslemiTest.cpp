@@ -169,7 +169,7 @@ TEST(BakimIslemiSunucuda, ASecondAttachmentRefusesTheMaintenance)
     QStringList log;
     EXPECT_FALSE(veritabaniBakimi(vt.filePath(), sunucuAraclari(vt.params()), log));
     ASSERT_EQ(log.size(), 2);
-    EXPECT_TRUE(log[1].startsWith(QString::fromUtf8("Yedekleniyor : Veritabanına bağlı 1 kullanıcı var"))) << log[1];
+    EXPECT_TRUE(log[1].startsWith(QString::fromUtf8("Yedekleniyor : Veritabanına bağlı 1 kullanıcı var"))) << log[1].toStdString();
     EXPECT_FALSE(QFileInfo::exists(yedekDosyasiAdi(vt.filePath())));
     EXPECT_EQ(platform::db::testing::valueSeen(vt.params(), QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 3);
 }
@@ -196,7 +196,7 @@ TEST(BakimIslemiSunucuda, TheRebuiltDatabaseTakesThePlaceOrAFailedSwapLeavesTheL
         EXPECT_EQ(veritabaniBakimi(vt.filePath(), a, log, [&](const QString& s) { durum << s; }), !adHatasi);
         ASSERT_EQ(log.size(), 3) << log.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(log[1], QStringLiteral("Yedekleniyor : OK..."));
-        EXPECT_EQ(log[2].startsWith(QStringLiteral("Geri Yukleniyor : Erisim engellendi")), adHatasi) << log[2];
+        EXPECT_EQ(log[2].startsWith(QStringLiteral("Geri Yukleniyor : Erisim engellendi")), adHatasi) << log[2].toStdString();
         EXPECT_FALSE(durum.isEmpty());
         EXPECT_EQ(platform::db::testing::valueSeen(vt.params(), QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 5);
         const QStringList kalan = QDir(QFileInfo(vt.filePath()).path())

@@ -39,11 +39,11 @@ TEST(OdsKontrolu, AStructureTheServerCannotOpenIsToldHowToConvert)
     EXPECT_FALSE(odsUyumsuzMu(std::runtime_error("x")));
 
     const QString m = odsUyumsuzMesaji(QStringLiteral("/srv/Veritabani/KURS.FDB"));
-    EXPECT_TRUE(m.contains(QStringLiteral("\"/srv/Veritabani/KURS.FDB\""))) << m;
-    EXPECT_TRUE(m.contains(QStringLiteral("12.0"))) << m;
-    EXPECT_TRUE(m.contains(QStringLiteral("gbak -b"))) << m;
-    EXPECT_TRUE(m.contains(QStringLiteral("gbak -c"))) << m;
-    EXPECT_TRUE(m.contains(QString::fromUtf8("dönüştürmek"))) << m;
+    EXPECT_TRUE(m.contains(QStringLiteral("\"/srv/Veritabani/KURS.FDB\""))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("12.0"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("gbak -b"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("gbak -c"))) << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8("dönüştürmek"))) << m.toStdString();
 }
 
 } // namespace
