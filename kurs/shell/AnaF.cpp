@@ -47,6 +47,7 @@
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/loginserver/GirisIstemcisi.h"
 #include "kurs/loginserver/GirisSunucusu.h"
+#include "kurs/maintenance/TVNFBUtil.h"
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -225,6 +226,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnKPassword1->OnOk = [this](kurs::data::TKPasswordVarsayilan& d) { VnKPassword1Ok(d); };
     VnKPassword1->OnCancel = [this] { VnKPassword1Cancel(); };
     VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
+    VNFBUtil1 = new kurs::maintenance::TVNFBUtil(this);
     StrHolder1.insert(QStringLiteral("OgranciZorunluAlan"), ogranciZorunluAlanKatalogu());
     StrHolder1.insert(QStringLiteral("RaporAyarlari"), kurs::reports::RaporAyarlari());
     // The right checks read this login from now on: nobody holds a right
@@ -597,10 +599,13 @@ void TAnaF::FormActivate()
 
     VnKPassword1->ShowLogin();
 
+    if (!IlkAyarlar())
+        return;
     if (!mainConnected() || ctx.GeriYuklemeModu) {
         close();
         return;
     }
+    VeritabaniGuncelle();
     ctx.IlkAcilis = false;
     if (VnKPassword1->AdminOnServer)
         YedekKontrol();
@@ -610,6 +615,7 @@ void TAnaF::FormActivate()
     const auto hatirlatma = kurs::accounting::movementreport::hatirlatmaAyari();
     if (hatirlatma.etkin)
         kurs::accounting::movementreport::TaksitHatirlat(this, QDate::currentDate(), hatirlatma.gunOnce);
+    BasliklariAyarla();
 }
 
 kurs::data::DatabaseConnection& TAnaF::mainConnection()
@@ -697,8 +703,8 @@ void TAnaF::connectDatabases()
                                            VnKPassword1->Collation);
         };
     }
-    kp.ConnectDatabase(main, databaseName(ctx.KursDbAdi), true);
-    kp.ConnectDatabase(fileConnection(), databaseName(ctx.DosyaDbAdi), true);
+    connectDatabase(main, ctx.KursDbAdi);
+    connectDatabase(fileConnection(), ctx.DosyaDbAdi);
 
     if (embedded && kp.IsAdmin && (created || m_kurulum.adminPasswordHash.isEmpty())) {
         m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(ctx.GirisSifresi);
@@ -761,6 +767,16 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     {
         const LoginDialogInputOff inputOff(kp.GetLoginForm());
         connectDatabases();
+    }
+    switch (VNFBUtil1->CheckODS(kp.AdminOnServer)) {
+    case kurs::maintenance::OdsDurumu::Uygun:
+        break;
+    case kurs::maintenance::OdsDurumu::IstemcideBakim:
+        VNFBUtil1ODSClient();
+        break;
+    case kurs::maintenance::OdsDurumu::SunucudaBakim:
+        VNFBUtil1ODSServer();
+        break;
     }
 
     // The embedded engine takes any password: a staff user's is checked against his row.

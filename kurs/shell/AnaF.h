@@ -60,6 +60,10 @@ namespace kurs::loginserver {
 class GirisSunucusu;
 }
 
+namespace kurs::maintenance {
+class TVNFBUtil;
+}
+
 namespace kurs::shell {
 
 class TIzgaraMenusu;
@@ -102,6 +106,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The default web links a login adds to a WEB table that has at most one
     // row: none are shipped yet.
     QList<kurs::data::WebSayfasi> List_WEB;
+    // The maintenance component over the main database connection.
+    kurs::maintenance::TVNFBUtil* VNFBUtil1;
 
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
 
@@ -119,6 +125,16 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void OturumuKapatClick();
     void VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData);
     void VnKPassword1Cancel();
+    // The structure check's two cases, a step of the login: the notice, the
+    // maintenance on the server, and the login dialog stays open.
+    void VNFBUtil1ODSClient();
+    void VNFBUtil1ODSServer();
+    // The start-up database upgrade: the invoice-key repair and the picture migration.
+    void VeritabaniGuncelle();
+    // The first settings: true when the program may go on.
+    bool IlkAyarlar();
+    // The captions of the four classification fields and the panel's title.
+    void BasliklariAyarla();
     // SIGTERM or SIGINT: ends the program as a lost connection would (the
     // databases disconnected, unposted edits cancelled) and saves the settings.
     // A login that is still connecting finishes first.
@@ -239,6 +255,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The name the login connects a database file of the installation by.
     QString databaseName(const QString& fileName) const;
     void connectDatabases();
+    // Connects one database of the login; a file of a structure this server
+    // cannot open is told with the way to convert it.
+    void connectDatabase(kurs::data::DatabaseConnection& connection, const QString& fileName);
+    // The picture migration of an installation that still has the old picture database.
+    void resimSisteminiGuncelle();
     void loadRights();
     // Fills the backup component from the installation and the login.
     void yedekBileseniniAyarla();

@@ -123,7 +123,6 @@ TD_Genel::~TD_Genel()
         D_Genel = nullptr;
     // The main form goes first at exit; nothing of it may be called now.
     VnKPassword1 = nullptr;
-    CheckODS = nullptr;
     UpdateReportFieldList = nullptr;
     ResetCustomFields = nullptr;
     AyarFormuSeciliSayfa = nullptr;
@@ -942,8 +941,6 @@ void TD_Genel::Kurs_DBAfterConnect()
     // Upgrade errors are logged by the upgrade and never stop the connection.
     if (VnKPassword1) {
         VnKPassword1->RunSchemaUpgrade(Kurs_DB, DataDizini(), VnKPassword1->Collation);
-        if (CheckODS)
-            CheckODS(VnKPassword1->AdminOnServer);
     } else {
         RunSchemaUpgrade(Kurs_DB, DataDizini(), kFallbackCollation);
     }

@@ -250,7 +250,6 @@ class TD_Genel : public QObject {
     // --- what the main form supplies (each may stay empty)
     TVnKPassword* VnKPassword1 = nullptr;             // the login component: collation, upgrade items
     QStringList OgranciZorunluAlan;                   // "COLUMN=Caption=Type" lines of the catalogue
-    std::function<void(bool adminOnServer)> CheckODS; // on-disk-structure check after connecting
     std::function<void()> UpdateReportFieldList;      // custom fields into the report field list
     std::function<void()> ResetCustomFields;          // after disconnecting
     // The settings form while it is open: the text of its selected page node,
