@@ -1,7 +1,5 @@
 #include "kurs/data/rules/OgretmenKurallari.h"
 
-#include <cstdlib>
-
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -108,16 +106,23 @@ void dersProgramiHesapla(AbstractDataSet& ds)
 
 } // namespace
 
+int DersDakikasi(const QVariant& baslama, const QVariant& bitis)
+{
+    const auto dakika = [](const QVariant& v) {
+        const QTime t = SaatDegeri(v);
+        return t.isValid() ? t.msecsSinceStartOfDay() / 60000 : 0;
+    };
+    constexpr int kGunSonu = 24 * 60;
+    const int bas = dakika(baslama);
+    int son = dakika(bitis);
+    if (son == 0 && bas > 0)
+        son = kGunSonu;
+    return son > bas ? son - bas : 0;
+}
+
 int ToplamSaat(const QVariant& baslama, const QVariant& bitis)
 {
-    const auto ms = [](const QVariant& v) {
-        const QTime t = SaatDegeri(v);
-        return t.isValid() ? t.msecsSinceStartOfDay() : 0;
-    };
-    // An end at 00:00 after a later start is the midnight that closes the day.
-    const SaatAraligi aralik = saatAraligi(baslama, bitis);
-    const qint64 son = aralik.bosMu() ? ms(bitis) : aralik.bitisMs();
-    return int(std::abs(son - ms(baslama)) / (60 * 60 * 1000));
+    return DersDakikasi(baslama, bitis) / 60;
 }
 
 void Ogretmen_DsAfterScroll(TD_Genel& m)

@@ -19,7 +19,13 @@ void OgretmenKurallariniKur(TD_Genel& m);
 // current teacher (the timetable closes while a new teacher is inserted).
 void Ogretmen_DsAfterScroll(TD_Genel& m);
 
-// Whole hours from the start to the end of a lesson; a missing time counts as 00:00.
+// Minutes from the start to the end of a lesson, counted on the times
+// themselves (never on a formatted text). A missing time counts as 00:00, and
+// an end at 00:00 is the midnight that closes the day. A lesson lives on one
+// date: an end before the start (a range across midnight) is refused and
+// counts 0, as does an end equal to the start.
+int DersDakikasi(const QVariant& baslama, const QVariant& bitis);
+// The whole hours of DersDakikasi.
 int ToplamSaat(const QVariant& baslama, const QVariant& bitis);
 
 inline const QString kOgretmenAdiYokMesaji = QStringLiteral("Öğretmenin adını girmediniz");
