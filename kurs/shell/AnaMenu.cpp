@@ -24,6 +24,7 @@
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/teachers/lists/TF_DersDurumF.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
@@ -160,7 +161,9 @@ QList<AnaMenuOgesi> tablo()
                         "REFERANS", genelListe)
       << sinavBasari
       << ogrenciDersListesi("KayitRaporlari1", "YoklamaListesi", "Yoklama Listesi", "YOKLAMA_LISTE_GORME",
-                            kYoklama, kYoklamaResmi);
+                            kYoklama, kYoklamaResmi)
+      << komut("KayitRaporlari1", "DersOgrenciSayisi1", "Ders-Öğrenci Sayısı", {},
+               [](TAnaF& a) { kurs::teachers::DersDurumGoster(&a); });
 
     t << ustMenu("lmeDeerlendirme1", "Ölçme Değerlendirme", {"OLCME_GORME"})
       << raporMenusu("lmeDeerlendirme1", "OlcmeRaporlari1")
