@@ -44,15 +44,6 @@ inline const QString kOgretmenKaydiYokMesaji = QStringLiteral("Öncelikle öğre
 // no key yet.
 void SahipKayitliMi(const FotoSahibi& sahip);
 
-// "Aktar ve Kaydet": the frame is written as a JPEG of quality 30 into a new
-// private temporary folder, read back as a picture and stored as the owner's
-// photo row of DOSYA (tag etiket()). The new row is stored first and only
-// then are the owner's older photo rows deleted, so a failed store keeps the
-// old photo. The card's files and photo follow; the person's row is put in
-// edit unless it already edits or inserts, and BLRSKODU takes the new row's
-// key (the user saves it). The temporary folder is removed in any case.
-// The key of the stored row; nothing when no picture could be made or read
-// back, or there is no owner.
 // A picture file stored as the owner's photo: the new row first, then the
 // owner's older photo rows deleted (a failed store keeps the old photo); the
 // card follows, the row goes into edit unless it edits or inserts already,
@@ -65,6 +56,15 @@ qint64 FotoDosyasiniKaydet(const QString& yol, const FotoSahibi& sahip, kurs::da
 // rows are deleted and committed, the card follows and BLRSKODU becomes 0.
 void FotografiKaldir(const FotoSahibi& sahip, kurs::data::TD_Dosya& dosya);
 
+// "Aktar ve Kaydet": the frame is written as a JPEG of quality 30 into a new
+// private temporary folder, read back as a picture and stored as the owner's
+// photo row of DOSYA (tag etiket()). The new row is stored first and only
+// then are the owner's older photo rows deleted, so a failed store keeps the
+// old photo. The card's files and photo follow; the person's row is put in
+// edit unless it already edits or inserts, and BLRSKODU takes the new row's
+// key (the user saves it). The temporary folder is removed in any case.
+// The key of the stored row; nothing when no picture could be made or read
+// back, or there is no owner.
 std::optional<qint64> FotografiAktar(const QImage& kare, kurs::data::TD_Genel& genel,
                                      kurs::data::TD_Dosya& dosya);
 
