@@ -1,4 +1,5 @@
 #include "kurs/teachers/K_OgretmenF.h"
+#include "kurs/teachers/search/A_OgretmenAraF.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -37,7 +38,7 @@ using platform::db::DataSet;
 
 TK_OgretmenF* K_OgretmenF = nullptr;
 
-std::function<bool(QWidget*, qint64&)> TK_OgretmenF::AramaRutini;
+std::function<bool(QWidget*, qint64&)> TK_OgretmenF::AramaRutini = OgretmenAra;
 std::function<void(QWidget*)> TK_OgretmenF::FotoCekRutini = [](QWidget*) {
     kurs::students::photo::FotoCekGoster(
         platform::ui::OpenFormRegistry::mainFormCaption(kurs::data::ProgramBasligi()));

@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -17,6 +19,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/teachers/K_OgretmenF.h"
+#include "kurs/teachers/search/A_OgretmenAraF.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -179,4 +182,56 @@ TEST_F(OgretmenFormlari, TheCardsFilesAreStoredUnderTheTeachersTag)
     EXPECT_EQ(dosyada(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU='OGRT_2'")).toInt(), 1);
     EXPECT_EQ(dosya->Dosya_Ds.recordCount(), 1);
     EXPECT_EQ(dosya->Dosya_Ds.fieldValue(QStringLiteral("DOSYAADI")).toString(), QStringLiteral("belge.png"));
+}
+
+namespace {
+
+QStringList adlar(DataSet& ds)
+{
+    QStringList l;
+    for (ds.first(); !ds.eof(); ds.next())
+        l << ds.fieldValue(QStringLiteral("ADI")).toString() + QLatin1Char(' ') +
+                 ds.fieldValue(QStringLiteral("SOYADI")).toString();
+    return l;
+}
+
+} // namespace
+
+TEST_F(OgretmenFormlari, TheSearchFindsByAPartOfANameAndTheCardMovesToTheChosenTeacher)
+{
+    TA_OgretmenAraF arama;
+    arama.show();
+    EXPECT_TRUE(arama.RadioSoyadi->isChecked());
+    EXPECT_EQ(adlar(genel->OgretmenAra_Ds), QStringList({U("Alican Demir"), U("Ali Işık"), U("Veli Kaya")}))
+        << "an empty text lists every teacher by the checked field";
+    const struct {
+        bool adi;
+        const char* metin;
+        QStringList bulunan;
+    } durumlar[] = {{true, "ali", {U("Ali Işık"), U("Alican Demir")}},
+                    {false, "ışı", {U("Ali Işık")}},
+                    {false, "d'", {}}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        (d.adi ? arama.RadioAdi : arama.RadioSoyadi)->setChecked(true);
+        arama.EditArama->setText(U(d.metin));
+        arama.DFWAOLButton1Click();
+        EXPECT_EQ(adlar(genel->OgretmenAra_Ds), d.bulunan);
+        EXPECT_EQ(arama.StatusKayitSayisi->text(), QString::number(d.bulunan.size()));
+    }
+    arama.close();
+
+    // "Bul" on the card: the teacher chosen in the search becomes the card's row.
+    kartiAc();
+    presenter.answerModal([](QDialog& d) {
+        auto& f = static_cast<TA_OgretmenAraF&>(d);
+        f.show();
+        f.RadioAdi->setChecked(true);
+        f.EditArama->setText(QStringLiteral("vel"));
+        f.DFWAOLButton1Click();
+        f.IQGrap1Click();
+        return int(f.result());
+    });
+    kart->KayitBul->click();
+    EXPECT_EQ(genel->Ogretmen_Ds.fieldValue(QStringLiteral("BLOGRETKODU")).toLongLong(), 3);
 }
