@@ -82,10 +82,11 @@ void adSoyadAlani(DataSet& ds)
     };
 }
 
+// An empty mark reads as present.
 QString devamDurumu(const platform::db::Field& f)
 {
     if (f.isNull())
-        return {};
+        return QStringLiteral("Geldi");
     switch (f.asInteger()) {
     case 0:
         return QStringLiteral("Geldi");
@@ -102,6 +103,7 @@ void dersProgramiHesapla(AbstractDataSet& ds)
     ds.setFieldValue(QStringLiteral("ToplamSaat"), ToplamSaat(ds.fieldValue(QStringLiteral("BASLAMASAATI")),
                                                               ds.fieldValue(QStringLiteral("BITISSAATI"))));
     ds.setFieldValue(QStringLiteral("DevamDrmSTR"), devamDurumu(*ds.field(QStringLiteral("DEVAM_OGRETMEN"))));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
 }
 
 } // namespace
@@ -149,11 +151,16 @@ void OgretmenKurallariniKur(TD_Genel& m)
     adSoyadAlani(m.Ogretmen_Ds);
     adSoyadAlani(m.OgretmenAra_Ds);
 
-    DataSet& program = m.DersProg_Q;
-    program.addCalculatedField(QStringLiteral("GUNSTR"), FieldType::String, 20);
-    program.addCalculatedField(QStringLiteral("DevamDrmSTR"), FieldType::String, 10);
-    program.addCalculatedField(QStringLiteral("ToplamSaat"), FieldType::Integer);
-    program.onCalcFields = dersProgramiHesapla;
+    OgretmenDersAlanlariniKur(m.DersProg_Q);
+}
+
+void OgretmenDersAlanlariniKur(DataSet& ds)
+{
+    ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
+    ds.addCalculatedField(QStringLiteral("GUNSTR"), FieldType::String, 20);
+    ds.addCalculatedField(QStringLiteral("DevamDrmSTR"), FieldType::String, 10);
+    ds.addCalculatedField(QStringLiteral("ToplamSaat"), FieldType::Integer);
+    ds.onCalcFields = dersProgramiHesapla;
 }
 
 } // namespace kurs::data

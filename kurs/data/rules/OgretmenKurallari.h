@@ -9,11 +9,21 @@
 #include <QTime>
 #include <QVariant>
 
+namespace platform::db {
+class DataSet;
+}
+
 namespace kurs::data {
 
 class TD_Genel;
 
 void OgretmenKurallariniKur(TD_Genel& m);
+
+// The calculated fields of a teacher-and-lesson select (the timetable, the
+// teacher-lesson status list): ADISOYADI, GUNSTR (the day's name),
+// ToplamSaat (the whole hours) and DevamDrmSTR ("Geldi" for 0 or no mark,
+// "Gelmedi" for 1).
+void OgretmenDersAlanlariniKur(platform::db::DataSet& ds);
 
 // The teacher after-scroll: the timetable and the card's files follow the
 // current teacher (the timetable closes while a new teacher is inserted).

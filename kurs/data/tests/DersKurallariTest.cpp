@@ -1008,7 +1008,8 @@ TEST_F(DersKurallari, TheTimetableHoldsTheLessonsGivenUnderTheTeachersName)
     }
     ogretmen.next();
     EXPECT_EQ(program.recordCount(), 1);
-    EXPECT_EQ(program.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QString());
+    // A lesson without the teacher's mark reads as present.
+    EXPECT_EQ(program.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QStringLiteral("Geldi"));
     ogretmen.append();
     EXPECT_FALSE(program.isActive());
     ogretmen.cancel();

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/teachers/K_OgretmenF.h"
+#include "kurs/teachers/lists/TF_OgretmenDersF.h"
 #include "kurs/teachers/search/A_OgretmenAraF.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
@@ -46,8 +49,8 @@ class OgretmenFormlari : public ::testing::Test {
     {
         platform::ui::testing::testApplication();
         kurs::data::resetAppContext();
-        kurs::data::appContext().KullaniciYetkileri = {QStringLiteral("OGRT_DOSYA_EKLE"),
-                                                        QStringLiteral("OGRT_DOSYA_DUZENLE")};
+        kurs::data::appContext().KullaniciYetkileri = {
+            QStringLiteral("OGRT_DOSYA_EKLE"), QStringLiteral("OGRT_DOSYA_DUZENLE"), QStringLiteral("OGRT_KAYIT_DUZENLE")};
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.filePath(QStringLiteral("Dado"))));
 
         kurs::data::testing::createTestMainDatabase(ana);
@@ -234,4 +237,61 @@ TEST_F(OgretmenFormlari, TheSearchFindsByAPartOfANameAndTheCardMovesToTheChosenT
     });
     kart->KayitBul->click();
     EXPECT_EQ(genel->Ogretmen_Ds.fieldValue(QStringLiteral("BLOGRETKODU")).toLongLong(), 3);
+}
+
+TEST_F(OgretmenFormlari, TheStatusListFiltersCountsMinutesAndMarksEveryListedLessonAtOnce)
+{
+    calistir({U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN, DERSADI, GUNU, BASLAMASAATI, BITISSAATI) "
+                "VALUES (1, 'ALİ IŞIK', 'Matematik', 1, '09:00', '10:30')"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN, DERSADI, GUNU, BASLAMASAATI, BITISSAATI, "
+                "DEVAM_OGRETMEN) VALUES (2, 'ali ışık', 'Fizik', 2, '13:00', '14:00', 0)"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN, DERSADI, GUNU, BASLAMASAATI, BITISSAATI, "
+                "DEVAM_OGRETMEN) VALUES (3, 'Veli Kaya', 'Kimya', 3, '10:00', '12:00', 0)"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, DERSADI) VALUES (4, 'Tarih')")});
+    TF_OgretmenDersF liste;
+    liste.show();
+    EXPECT_EQ(liste.ComboOGRT->count(), 4) << "an empty item and the three teachers";
+    DataSet& q = *liste.OgretmenDers_Q;
+
+    liste.Hepsi();
+    EXPECT_EQ(q.recordCount(), 3) << "a lesson with no teacher text pairs with no teacher";
+    liste.EditAdi->setText(QStringLiteral("al"));
+    liste.RadioGroupSIRA->button(4)->setChecked(true); // "Ders Adı"
+    liste.Filtrele();
+    ASSERT_EQ(q.recordCount(), 2) << "the teacher text differs from the name only in letter case";
+    q.first();
+    EXPECT_EQ(q.fieldValue(QStringLiteral("DERSADI")).toString(), QStringLiteral("Fizik"));
+    q.next();
+    EXPECT_EQ(q.fieldValue(QStringLiteral("ToplamSaat")).toInt(), 1);
+    EXPECT_EQ(q.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QStringLiteral("Geldi")) << "no mark";
+    EXPECT_EQ(q.fieldValue(QStringLiteral("GUNSTR")).toString(), QStringLiteral("Pazartesi"));
+    liste.BtnKAYIT_SAYIClick();
+    EXPECT_EQ(liste.StatusKayitSayisi->text(), QStringLiteral("2"));
+    EXPECT_EQ(liste.StatusToplam->text(), QStringLiteral("150")) << "90 and 60 minutes";
+
+    // "Temizle" leaves the teacher name and the attendance choice.
+    liste.ComboOGRT->setCurrentIndex(1);
+    liste.ComboDevamDrm->setCurrentIndex(1);
+    liste.Temizle();
+    EXPECT_TRUE(liste.EditAdi->text().isEmpty());
+    EXPECT_EQ(liste.ComboOGRT->currentIndex(), 1);
+    EXPECT_EQ(liste.ComboDevamDrm->currentIndex(), 1);
+    liste.Filtrele();
+    ASSERT_EQ(q.recordCount(), 2);
+
+    const auto isaretler = [this] {
+        return anada(QStringLiteral("SELECT LIST(CAST(BLOGRDERSKODU AS INTEGER) || '=' || COALESCE(DEVAM_OGRETMEN, -1), ',') FROM "
+                                    "(SELECT * FROM OGRENCIDERS ORDER BY BLOGRDERSKODU)"))
+            .toString();
+    };
+    presenter.answerMessage(platform::ui::mrNo);
+    liste.BtnKayitOlustur->click();
+    EXPECT_EQ(isaretler(), QStringLiteral("1=-1,2=0,3=0,4=-1"));
+    presenter.answerMessage(mrYes);
+    liste.BtnKayitOlustur->click();
+    EXPECT_EQ(presenter.last().text, kDevamSorusu);
+    EXPECT_EQ(isaretler(), QStringLiteral("1=1,2=1,3=0,4=-1")) << "only the listed lessons";
+    ASSERT_EQ(q.recordCount(), 2);
+    for (q.first(); !q.eof(); q.next())
+        EXPECT_EQ(q.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QStringLiteral("Gelmedi"));
 }
