@@ -20,6 +20,8 @@
 #include "kurs/staff/TK_SifreDegF.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/modules/VeriErisim.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
@@ -31,6 +33,12 @@
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/teachers/K_OgretmenF.h"
+#include "kurs/teachers/lists/TF_DersDurumF.h"
+#include "kurs/teachers/lists/TF_OgretmenDersF.h"
+#include "kurs/teachers/search/A_OgretmenAraF.h"
+#include "kurs/reports/RaporYerleri.h"
+#include "kurs/reports/ReportEngine.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
@@ -131,6 +139,28 @@ void muhasebeFormu(QList<AnaMenuOgesi>& t, const char* ust, const char* ad, cons
     });
 }
 
+// "Öğretmen Ders Çizelgesi": the teacher search for the timetable; with the
+// custom designs the chosen teacher's timetable is previewed here (with the
+// shipped designs the search prints it itself).
+void ogretmenDersCizelgesi(TAnaF& a)
+{
+    kurs::teachers::DersCizelgesiIcin = true;
+    const auto sifirla = qScopeGuard([] { kurs::teachers::DersCizelgesiIcin = false; });
+    qint64 anahtar = 0;
+    if (!kurs::teachers::OgretmenAra(&a, anahtar) || !kurs::data::D_Genel)
+        return;
+    const platform::db::DataSet& ayar = kurs::data::D_Genel->Ayar_Ds;
+    if (ayar.isActive() && !ayar.isEmpty() &&
+        ayar.fieldValue(QStringLiteral("DIZAYN_ARP")).toString() != QLatin1String("0"))
+        return;
+    platform::db::DataSet& ogretmen = kurs::data::D_Genel->Ogretmen_Ds;
+    kurs::data::TabloAc(ogretmen, QStringLiteral("OGRETMEN"), {}, QStringLiteral("BLOGRETKODU"));
+    ogretmen.locate(QStringLiteral("BLOGRETKODU"), anahtar);
+    kurs::reports::outputReportPlace(
+        *a.VnRapor, kurs::reports::reportPlace(kurs::data::kurulumKoku(), kurs::teachers::kAramaDersProgramiYeri),
+        kurs::reports::ReportOutput::Preview);
+}
+
 // The roll call's picture on the list's header.
 constexpr int kYoklamaResmi = 95;
 
@@ -177,7 +207,15 @@ QList<AnaMenuOgesi> tablo()
                {"OGR_KAYIT_OGRDEVAM"}, [](TAnaF& a) {
                    kurs::attendance::TF_DevamsizlikOgrF* form = nullptr;
                    kurs::ui::FormuModalGoster(form, &a);
-               });
+               })
+      << komut("KayitRaporlari1", "DersOgrenciSayisi", "Ders-Öğrenci Sayısı", {},
+               [](TAnaF& a) { kurs::teachers::DersDurumGoster(&a); })
+      << komut("Kayt1", "retmenKayt1", "Öğretmen Kayıt", {"OGRT_KAYIT_GORME"},
+               [](TAnaF& a) { kurs::teachers::OgretmenKartiGoster(&a); })
+      << komut("KayitRaporlari1", "retmenDersizelgesi1", "Öğretmen Ders Çizelgesi", {"OGRT_CIZELGE_GORME"},
+               [](TAnaF& a) { ogretmenDersCizelgesi(a); })
+      << komut("KayitRaporlari1", "OretmenDersDurumu1", "Öğretmen Ders Durumu", {"OGRT_KAYIT_DERS_PRG"},
+               [](TAnaF& a) { kurs::teachers::OgretmenDersDurumuGoster(&a); });
 
     t << ustMenu("lmeDeerlendirme1", "Ölçme Değerlendirme", {"OLCME_GORME"})
       << raporMenusu("lmeDeerlendirme1", "OlcmeRaporlari1")

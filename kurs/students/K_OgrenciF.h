@@ -49,6 +49,11 @@ class TDBDegerListeComboBox;
 class TDBDoldurulanComboBox;
 } // namespace kurs::forms
 
+namespace kurs::students::photo {
+class TKartDosyalari;
+struct FotoSahibi;
+} // namespace kurs::students::photo
+
 namespace kurs::students {
 
 // The page the card opens on (0 student data, 3 lessons, 4 invoices, 5
@@ -171,11 +176,6 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     // "Yazdır"/"ÖzlYazdır" with the shipped or the named custom layouts.
     void KartOzelRaporuYazdir(bool ozel, bool sozlesme);
     void TekSmsClick();
-    void DosyaEkleClick();
-    void DosyaAcClick();
-    void DosyaYazdirClick();
-    void DosyaDuzenleClick();
-    void DosyaTamEkranClick();
     void ResimEkleClick();
     void ResimKaldirClick();
     void ResimGosterClick();
@@ -279,7 +279,8 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     QWidget* TabSheetOzelAlan;
     kurs::components::TVNOzelAlan* VNOzelAlan1;
 
-    // --- page "Dosyalar"
+    // --- page "Dosyalar" (shared with the teacher card)
+    kurs::students::photo::TKartDosyalari* Dosyalar;
     QWidget* TabSheetDosya;
     kurs::components::TVNRXDBGrid* DosyaGrid;
     kurs::components::TBiDiDBNavigator* DosyaNavigator;
@@ -344,8 +345,9 @@ class TK_OgrenciF : public kurs::forms::TKayitKartiF,
     void ustYazdirmaClick(kurs::components::TVnWinButton* dugme, bool kayitFormu);
     void kartMenusunuAc(kurs::components::TVnWinButton* dugme, bool ozel);
     void odemeYazdirClick();
-    void dosyaIslemi(const QString& fiil, bool geriYaz, bool kilitle);
     void fotografiYenidenYukle();
+    // The student as the shared photo routines' owner.
+    kurs::students::photo::FotoSahibi fotoSahibi();
     // The photo change of the row being edited: a cancel settles it.
     void fotografDegisti();
     void fotografIptalEdildi();

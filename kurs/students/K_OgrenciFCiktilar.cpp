@@ -1,6 +1,6 @@
 // The student card's outputs: the print buttons and what they prepare, the
-// registration form's values, the single SMS, the attached files of the page
-// "Dosyalar" and the photograph.
+// registration form's values, the single SMS and the photograph (its buttons
+// and the page "Dosyalar" are the shared card pieces).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
@@ -23,6 +23,8 @@
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/OgrenciKartCiktilari.h"
+#include "kurs/students/photo/FotoKaydi.h"
+#include "kurs/students/photo/KartDosyalari.h"
 #include "kurs/ui/TamEkranGosterimi.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
@@ -67,8 +69,6 @@ QString anahtarMetni()
     return v.isNull() ? QString() : QString::number(v.toLongLong());
 }
 
-const QString kYetkiIfadesi = QString::fromUtf8(" Bu islemi yapmak için yetkiniz yok !");
-const QString kDosyaYokMesaji = QStringLiteral("Hic dosya eklenmemis.");
 
 QString yer(const QAbstractButton* dugme)
 {
@@ -118,11 +118,6 @@ void TK_OgrenciF::ciktiEylemleriniBagla()
             ayar();
     });
     bagla(ToolButtonSMS, [this] { TekSmsClick(); });
-    bagla(findChild<QAbstractButton*>(QStringLiteral("BtnDosyaEkle")), [this] { DosyaEkleClick(); });
-    bagla(findChild<QAbstractButton*>(QStringLiteral("BtnDosyaAc")), [this] { DosyaAcClick(); });
-    bagla(findChild<QAbstractButton*>(QStringLiteral("BtnDosyaYazdir")), [this] { DosyaYazdirClick(); });
-    bagla(findChild<QAbstractButton*>(QStringLiteral("BtnDosyaDuzenle")), [this] { DosyaDuzenleClick(); });
-    bagla(findChild<QAbstractButton*>(QStringLiteral("BtnDosyaTamEkran")), [this] { DosyaTamEkranClick(); });
     bagla(BtnResimEkle, [this] { ResimEkleClick(); });
     bagla(BtnResimKaldir, [this] { ResimKaldirClick(); });
     bagla(BtnResimGoster, [this] { ResimGosterClick(); });
@@ -315,79 +310,6 @@ void TK_OgrenciF::TekSmsClick()
         QCoreApplication::processEvents();
 }
 
-// ------------------------------------------------------------------ attached files
-
-void TK_OgrenciF::DosyaEkleClick()
-{
-    if (!yetkiVar(QStringLiteral("OGRN_DOSYA_EKLE"), kYetkiIfadesi) || !KayitVarMi() || !D_Dosya)
-        return;
-    const QString anahtar = anahtarMetni();
-    // A student not saved yet has no key to own the files.
-    if (anahtar.isEmpty()) {
-        kurs::data::BilgiMesaji(kKayitTamamlaMesaji);
-        return;
-    }
-    platform::ui::FileRequest istek;
-    istek.kind = platform::ui::FileRequest::Kind::OpenMany;
-    istek.caption = s("Dosya Ekle");
-    istek.filter = s("Tüm dosyalar (*)");
-    istek.parent = this;
-    const QStringList dosyalar = platform::ui::dialogPresenter().chooseFiles(istek);
-    DataSet& kayit = D_Dosya->DosyaKayit_Ds;
-    yenidenAc(kayit, {QStringLiteral("SELECT * FROM DOSYA"), QStringLiteral("WHERE BLKODU=-1")});
-    for (const QString& yol : dosyalar)
-        if (QFileInfo(yol).isFile())
-            kurs::data::DosyaKaydet(yol, QStringLiteral("OGRN_") + anahtar, *kayit.field(QStringLiteral("FILEDATA")),
-                                    true);
-    yenidenAc(D_Dosya->Dosya_Ds, dosyaSorgusu(QStringLiteral("OGRN_") + anahtar));
-}
-
-void TK_OgrenciF::dosyaIslemi(const QString& fiil, bool geriYaz, bool kilitle)
-{
-    if (!KayitVarMi() || !D_Dosya)
-        return;
-    DataSet& liste = D_Dosya->Dosya_Ds;
-    if (!doluMu(liste)) {
-        kurs::data::BilgiMesaji(kurs::data::MesajCevir(kDosyaYokMesaji));
-        return;
-    }
-    DataSet& kayit = D_Dosya->DosyaKayit_Ds;
-    yenidenAc(kayit, {QStringLiteral("SELECT * FROM DOSYA"),
-                      QStringLiteral("WHERE BLKODU=") +
-                          QString::number(liste.fieldValue(QStringLiteral("BLKODU")).toLongLong())});
-    if (kayit.isEmpty())
-        return;
-    std::function<void(bool)> kilit;
-    if (kilitle)
-        kilit = [this](bool k) { setEnabled(!k); };
-    kurs::data::BlobDosyaAc(kayit.fieldValue(QStringLiteral("DOSYAADI")).toString(), nullptr,
-                            *kayit.field(QStringLiteral("FILEDATA")), geriYaz, true, kilit, fiil);
-    if (geriYaz)
-        liste.refresh();
-}
-
-void TK_OgrenciF::DosyaAcClick()
-{
-    dosyaIslemi(QStringLiteral("open"), false, false);
-}
-
-void TK_OgrenciF::DosyaYazdirClick()
-{
-    dosyaIslemi(QStringLiteral("print"), false, true);
-}
-
-void TK_OgrenciF::DosyaDuzenleClick()
-{
-    if (yetkiVar(QStringLiteral("OGRN_DOSYA_DUZENLE"), kYetkiIfadesi))
-        dosyaIslemi(QStringLiteral("open"), true, true);
-}
-
-void TK_OgrenciF::DosyaTamEkranClick()
-{
-    if (!ImageDOSYA->pixmap().isNull())
-        kurs::ui::ShowPicture(ImageDOSYA->pixmap(), kurs::data::ProgramBasligi());
-}
-
 // ------------------------------------------------------------------ photograph
 
 void TK_OgrenciF::fotografiYenidenYukle()
@@ -406,16 +328,18 @@ void TK_OgrenciF::fotografDegisti()
             anahtarMetni(), D_Genel->Ogrenci_Ds.state() == platform::db::DataSetState::Insert};
 }
 
+kurs::students::photo::FotoSahibi TK_OgrenciF::fotoSahibi()
+{
+    return {&D_Genel->Ogrenci_Ds, QStringLiteral("BLOGRKODU"), QStringLiteral("OGRENCI_"),
+            [this] { fotografiYenidenYukle(); }};
+}
+
 void TK_OgrenciF::ResimEkleClick()
 {
     if (!KayitVarMi() || !D_Dosya)
         return;
-    platform::ui::FileRequest istek;
-    istek.caption = s("Resim ekle");
-    istek.filter = s("Resimler (*.jpg *.jpeg *.png *.bmp *.gif);;Tüm dosyalar (*)");
-    istek.parent = this;
-    const QStringList secilen = platform::ui::dialogPresenter().chooseFiles(istek);
-    if (secilen.isEmpty() || !QFileInfo(secilen.first()).isFile())
+    const QString secilen = kurs::students::photo::ResimDosyasiSec(this);
+    if (secilen.isEmpty())
         return;
     DataSet& ogr = D_Genel->Ogrenci_Ds;
     // A student not saved yet takes its key now, so the photo's tag names it
@@ -425,37 +349,17 @@ void TK_OgrenciF::ResimEkleClick()
             ogr.edit();
         ogr.setFieldValue(QStringLiteral("BLOGRKODU"), kurs::data::YeniKodAl(1, QStringLiteral("OGRENCI_GEN")));
     }
-    const QString etiket = QStringLiteral("OGRENCI_") + anahtarMetni();
     fotografDegisti();
-    // The new photo is stored before the old one goes: a failed store keeps it.
-    DataSet& kayit = D_Dosya->DosyaKayit2_Ds;
-    yenidenAc(kayit, {QStringLiteral("SELECT * FROM DOSYA"), QStringLiteral("WHERE BLKODU=-1")});
-    kurs::data::DosyaKaydet(secilen.first(), etiket, *kayit.field(QStringLiteral("FILEDATA")), true);
-    const qint64 yeni = kayit.fieldValue(QStringLiteral("BLKODU")).toLongLong();
-    dosyaKomutu(QStringLiteral("DELETE FROM DOSYA WHERE BAGKODU=? AND BLKODU<>?"), {etiket, yeni});
-    fotografiYenidenYukle();
-    if (!ogr.isEditing())
-        ogr.edit();
-    ogr.setFieldValue(QStringLiteral("BLRSKODU"), yeni);
+    kurs::students::photo::FotoDosyasiniKaydet(secilen, fotoSahibi(), *D_Dosya);
 }
 
 void TK_OgrenciF::ResimKaldirClick()
 {
-    if (!KayitVarMi() || !D_Dosya)
+    if (!KayitVarMi() || !D_Dosya || !kurs::students::photo::ResmiKaldirSor())
         return;
-    if (kurs::data::SoruSor(QStringLiteral("Resmi kaldirmak istediginizden emin misiniz."), 256) !=
-        platform::ui::mrYes)
-        return;
-    DataSet& ogr = D_Genel->Ogrenci_Ds;
-    const QString anahtar = anahtarMetni();
-    if (!anahtar.isEmpty()) {
+    if (!anahtarMetni().isEmpty())
         fotografDegisti();
-        dosyaKomutu(QStringLiteral("DELETE FROM DOSYA WHERE BAGKODU=?"), {QStringLiteral("OGRENCI_") + anahtar});
-    }
-    fotografiYenidenYukle();
-    if (!ogr.isEditing())
-        ogr.edit();
-    ogr.setFieldValue(QStringLiteral("BLRSKODU"), 0);
+    kurs::students::photo::FotografiKaldir(fotoSahibi(), *D_Dosya);
 }
 
 void TK_OgrenciF::fotografIptalEdildi()
@@ -489,11 +393,8 @@ void TK_OgrenciF::fotografIptalEdildi()
 
 void TK_OgrenciF::ResimGosterClick()
 {
-    DataSet& ogr = D_Genel->Ogrenci_Ds;
-    if (!doluMu(ogr) || ogr.fieldValue(QStringLiteral("BLRSKODU")).toDouble() == 0) {
-        kurs::data::BilgiMesaji(s("Resim eklenmemiş"));
+    if (!kurs::students::photo::ResimVarMi(D_Genel->Ogrenci_Ds))
         return;
-    }
     if (FotoGoster)
         FotoGoster(this, Image1->pixmap());
 }

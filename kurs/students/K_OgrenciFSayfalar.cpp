@@ -20,6 +20,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/forms/KartKontrolleri.h"
 #include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/photo/KartDosyalari.h"
 #include "platform/db/Field.h"
 
 namespace kurs::students {
@@ -392,32 +393,13 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
     islemler->addStretch(1);
     altSag->addWidget(GroupBoxIslemler, 1);
 
-    auto* foto = new QVBoxLayout;
-    foto->setSpacing(2);
-    Image1 = new QLabel(sag);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(110, 130);
-    Image1->setFrameShape(QFrame::Box);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setScaledContents(true);
-    Image1->setToolTip(s("Resim eklemek için çift tıklayınız"));
-    foto->addWidget(Image1, 0, Qt::AlignHCenter);
-    auto* resimDugmeleri = new QHBoxLayout;
-    resimDugmeleri->setSpacing(2);
-    BtnResimEkle = dugme(QStringLiteral("BtnResimEkle"), QStringLiteral("+"), sag);
-    BtnResimEkle->setToolTip(s("Resim ekle"));
-    BtnResimGoster = dugme(QStringLiteral("BtnResimGoster"), QStringLiteral("[ ]"), sag);
-    BtnResimGoster->setToolTip(s("Resmi orjinal boyutunda göster"));
-    BtnResimKaldir = dugme(QStringLiteral("BtnResimKaldir"), QStringLiteral("-"), sag);
-    BtnResimKaldir->setToolTip(s("Resmi kaldır"));
-    for (TVnWinButton* b : {BtnResimEkle, BtnResimGoster, BtnResimKaldir}) {
-        b->setFixedWidth(34);
-        resimDugmeleri->addWidget(b);
-    }
-    foto->addLayout(resimDugmeleri);
-    BtnFotoCek = dugme(QStringLiteral("BtnFotoCek"), s("Fotoğraf Çek"), sag);
-    foto->addWidget(BtnFotoCek);
-    altSag->addLayout(foto);
+    const kurs::students::photo::FotoPaneli foto = kurs::students::photo::fotoPaneliKur(sag);
+    Image1 = foto.Image1;
+    BtnResimEkle = foto.BtnResimEkle;
+    BtnResimGoster = foto.BtnResimGoster;
+    BtnResimKaldir = foto.BtnResimKaldir;
+    BtnFotoCek = foto.BtnFotoCek;
+    altSag->addLayout(foto.yerlesim);
     sagL->addLayout(altSag);
     sagL->addStretch(1);
 
@@ -780,51 +762,19 @@ QWidget* TK_OgrenciF::sayfaOzelAlan()
 
 QWidget* TK_OgrenciF::sayfaDosyalar()
 {
-    auto* sayfa = new QWidget(this);
-    sayfa->setObjectName(QStringLiteral("TabSheetDosya"));
-    platform::db::DataSource* kaynak = kurs::data::D_Dosya ? kurs::data::D_Dosya->Dosya_S : nullptr;
-    DosyaGrid =
-        izgara(QStringLiteral("DosyaGrid"), kaynak,
-               {{"DOSYAADI", "Dosya Adi"}, {"ACIKLAMA", "Aciklama"}, {"OZELKODU", "Ozel Kodu"}}, sayfa);
-    DosyaNavigator = new TBiDiDBNavigator(sayfa);
-    DosyaNavigator->setObjectName(QStringLiteral("DosyaNavigator"));
-    DosyaNavigator->setDataSource(kaynak);
-    DosyaNavigator->setOldCreator(false);
-    DosyaNavigator->setButtonVisible(nbInsert, false);
-    DosyaNavigator->setButtonVisible(nbEdit, false);
-
-    auto* editorler = new QWidget(sayfa);
-    Satirlar e(editorler);
-    for (const auto& [etiket, kolon] : QList<std::pair<const char*, const char*>>{
-             {"Dosya Adi", "DOSYAADI"}, {"Aciklama", "ACIKLAMA"}, {"Ozel Kodu", "OZELKODU"}}) {
-        auto* d = new TDBEdit(editorler);
-        d->setObjectName(QStringLiteral("DBEditDosya") + QLatin1String(kolon));
-        d->setDataSource(kaynak);
-        d->setDataField(QLatin1String(kolon));
-        e.ekle(s(etiket), d);
-    }
-    ImageDOSYA = new QLabel(sayfa);
-    ImageDOSYA->setObjectName(QStringLiteral("ImageDOSYA"));
-    ImageDOSYA->setToolTip(s("Fotograf Onizleme"));
-    ImageDOSYA->setFrameShape(QFrame::Box);
-    ImageDOSYA->setFixedSize(160, 160);
-    ImageDOSYA->setScaledContents(true);
-    e.tamSatir(ImageDOSYA);
-    e.bitir();
-
-    auto* sol = new QVBoxLayout;
-    sol->addWidget(DosyaGrid, 1);
-    sol->addWidget(DosyaNavigator, 0, Qt::AlignLeft);
-    auto* ana = new QHBoxLayout(sayfa);
-    ana->setContentsMargins(4, 4, 4, 4);
-    ana->addLayout(sol, 2);
-    ana->addWidget(editorler, 1);
-    ana->addWidget(dugmeSutunu({dugme(QStringLiteral("BtnDosyaEkle"), s("Dosya Ekle"), sayfa),
-                                dugme(QStringLiteral("BtnDosyaAc"), s("Dosyayi Ac"), sayfa),
-                                dugme(QStringLiteral("BtnDosyaYazdir"), s("Dosyayi Yazdir"), sayfa),
-                                dugme(QStringLiteral("BtnDosyaDuzenle"), s("Dosyayi Duzenle"), sayfa),
-                                dugme(QStringLiteral("BtnDosyaTamEkran"), s("Tam Ekran"), sayfa)},
-                               sayfa));
+    Dosyalar = new kurs::students::photo::TKartDosyalari(
+        {QStringLiteral("OGRN_"), QStringLiteral("OGRN_DOSYA_EKLE"), QStringLiteral("OGRN_DOSYA_DUZENLE"),
+         [this] { return KayitVarMi(); },
+         [] {
+             const QVariant v = D_Genel->Ogrenci_Ds.fieldValue(QStringLiteral("BLOGRKODU"));
+             return v.isNull() ? QString() : QString::number(v.toLongLong());
+         },
+         kKayitTamamlaMesaji},
+        this);
+    QWidget* sayfa = Dosyalar->sayfaKur();
+    DosyaGrid = Dosyalar->DosyaGrid;
+    DosyaNavigator = Dosyalar->DosyaNavigator;
+    ImageDOSYA = Dosyalar->ImageDOSYA;
     return sayfa;
 }
 

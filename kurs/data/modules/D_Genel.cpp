@@ -164,7 +164,8 @@ Statement* TD_Genel::lockStatementOf(const QString& table) const
                                            {QStringLiteral("DEVAMSIZLIK"), Devamsizlik_SQL.get()},
                                            {QStringLiteral("KASA"), Kasa_SQL.get()},
                                            {QStringLiteral("FATURA"), Fatura_SQL.get()},
-                                           {QStringLiteral("WEB"), Web_SQL.get()}};
+                                           {QStringLiteral("WEB"), Web_SQL.get()},
+                                           {QStringLiteral("OGRETMEN"), Genel_SQL.get()}};
     return locks.value(table, nullptr);
 }
 
@@ -422,6 +423,8 @@ void TD_Genel::defineTableRules()
 
     r = define(Ogretmen_Ds, QStringLiteral("OGRETMEN_GEN"));
     rights(*r, "OGRT_KAYIT_EKLE", "OGRT_KAYIT_DUZENLE", "OGRT_KAYIT_SILME");
+    r->lockColumn = QStringLiteral("ADI");
+    r->lockStatement = lockStatementOf(r->table);
     OgretmenKurallariniKur(*this);
 
     r = define(Odeme_Ds, QStringLiteral("ODEME_GEN")); // rights by the open form, with its rules

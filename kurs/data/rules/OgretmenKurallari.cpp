@@ -1,7 +1,5 @@
 #include "kurs/data/rules/OgretmenKurallari.h"
 
-#include <cstdlib>
-
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -84,10 +82,11 @@ void adSoyadAlani(DataSet& ds)
     };
 }
 
+// An empty mark reads as present.
 QString devamDurumu(const platform::db::Field& f)
 {
     if (f.isNull())
-        return {};
+        return QStringLiteral("Geldi");
     switch (f.asInteger()) {
     case 0:
         return QStringLiteral("Geldi");
@@ -104,20 +103,28 @@ void dersProgramiHesapla(AbstractDataSet& ds)
     ds.setFieldValue(QStringLiteral("ToplamSaat"), ToplamSaat(ds.fieldValue(QStringLiteral("BASLAMASAATI")),
                                                               ds.fieldValue(QStringLiteral("BITISSAATI"))));
     ds.setFieldValue(QStringLiteral("DevamDrmSTR"), devamDurumu(*ds.field(QStringLiteral("DEVAM_OGRETMEN"))));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
 }
 
 } // namespace
 
+int DersDakikasi(const QVariant& baslama, const QVariant& bitis)
+{
+    const auto dakika = [](const QVariant& v) {
+        const QTime t = SaatDegeri(v);
+        return t.isValid() ? t.msecsSinceStartOfDay() / 60000 : 0;
+    };
+    constexpr int kGunSonu = 24 * 60;
+    const int bas = dakika(baslama);
+    int son = dakika(bitis);
+    if (son == 0 && bas > 0)
+        son = kGunSonu;
+    return son > bas ? son - bas : 0;
+}
+
 int ToplamSaat(const QVariant& baslama, const QVariant& bitis)
 {
-    const auto ms = [](const QVariant& v) {
-        const QTime t = SaatDegeri(v);
-        return t.isValid() ? t.msecsSinceStartOfDay() : 0;
-    };
-    // An end at 00:00 after a later start is the midnight that closes the day.
-    const SaatAraligi aralik = saatAraligi(baslama, bitis);
-    const qint64 son = aralik.bosMu() ? ms(bitis) : aralik.bitisMs();
-    return int(std::abs(son - ms(baslama)) / (60 * 60 * 1000));
+    return DersDakikasi(baslama, bitis) / 60;
 }
 
 void Ogretmen_DsAfterScroll(TD_Genel& m)
@@ -144,11 +151,16 @@ void OgretmenKurallariniKur(TD_Genel& m)
     adSoyadAlani(m.Ogretmen_Ds);
     adSoyadAlani(m.OgretmenAra_Ds);
 
-    DataSet& program = m.DersProg_Q;
-    program.addCalculatedField(QStringLiteral("GUNSTR"), FieldType::String, 20);
-    program.addCalculatedField(QStringLiteral("DevamDrmSTR"), FieldType::String, 10);
-    program.addCalculatedField(QStringLiteral("ToplamSaat"), FieldType::Integer);
-    program.onCalcFields = dersProgramiHesapla;
+    OgretmenDersAlanlariniKur(m.DersProg_Q);
+}
+
+void OgretmenDersAlanlariniKur(DataSet& ds)
+{
+    ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
+    ds.addCalculatedField(QStringLiteral("GUNSTR"), FieldType::String, 20);
+    ds.addCalculatedField(QStringLiteral("DevamDrmSTR"), FieldType::String, 10);
+    ds.addCalculatedField(QStringLiteral("ToplamSaat"), FieldType::Integer);
+    ds.onCalcFields = dersProgramiHesapla;
 }
 
 } // namespace kurs::data

@@ -164,7 +164,8 @@ const IkiDegisiklik kIkiDegisiklik[] = {
     // An absence belongs to an enrolment (the one of the row above).
     {&TD_Genel::Devamsizlik_Ds, "DEVAMSIZLIK", "BLDEVAMKODU", "MAZERET", "ACIKLAMA", true, "BLOGRDERSKODU",
      "1"},
-    {&TD_Genel::Ogretmen_Ds, "OGRETMEN", "BLOGRETKODU", "ADI", "SOYADI", false},
+    // A teacher is locked while edited: the photo removal takes the row first.
+    {&TD_Genel::Ogretmen_Ds, "OGRETMEN", "BLOGRETKODU", "ADI", "SOYADI", true},
     {&TD_Genel::Odeme_Ds, "ODEME", "BLODEMEKODU", "ADI", "SOYADI", true, "TUTAR", "10"},
     {&TD_Genel::Cari_Ds, "CARI", "BLCRKODU", "ADI", "SOYADI", true},
     {&TD_Genel::CariGrup_Ds, "CARIGRUP", "BLGRPKODU", "GRUPADI", "ACIKLAMA", false},

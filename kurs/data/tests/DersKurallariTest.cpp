@@ -1008,7 +1008,8 @@ TEST_F(DersKurallari, TheTimetableHoldsTheLessonsGivenUnderTheTeachersName)
     }
     ogretmen.next();
     EXPECT_EQ(program.recordCount(), 1);
-    EXPECT_EQ(program.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QString());
+    // A lesson without the teacher's mark reads as present.
+    EXPECT_EQ(program.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QStringLiteral("Geldi"));
     ogretmen.append();
     EXPECT_FALSE(program.isActive());
     ogretmen.cancel();
@@ -1044,20 +1045,27 @@ TEST_F(DersKurallari, ATeacherNeedsANameAndASurname)
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRETMEN")), 1);
 }
 
-TEST(ToplamSaat, WholeHoursOfTheLesson)
+// A lesson lives on one date: a range across midnight (an end before the
+// start) is refused and counts nothing, as an empty lesson does.
+TEST(ToplamSaat, WholeHoursAndMinutesOfTheLesson)
 {
     const struct {
         QVariant bas, bit;
-        int saat;
-    } cases[] = {{QTime(9, 0), QTime(11, 59), 2},
-                 {QTime(9, 0), QTime(10, 0), 1},
-                 {QTime(9, 30), QTime(10, 0), 0},
-                 {QVariant(), QTime(10, 0), 10},
-                 {QTime(12, 0), QTime(9, 0), 3},
-                 {QTime(23, 0), QTime(0, 0), 1},
-                 {QTime(21, 0), QTime(0, 0), 3}};
-    for (const auto& c : cases)
+        int saat, dakika;
+    } cases[] = {{QTime(9, 0), QTime(11, 59), 2, 179},
+                 {QTime(9, 0), QTime(10, 0), 1, 60},
+                 {QTime(9, 0), QTime(10, 30), 1, 90},
+                 {QTime(9, 30), QTime(10, 0), 0, 30},
+                 {QVariant(), QTime(10, 0), 10, 600},
+                 {QTime(12, 0), QTime(9, 0), 0, 0},
+                 {QTime(22, 0), QTime(1, 0), 0, 0},
+                 {QTime(9, 0), QTime(9, 0), 0, 0},
+                 {QTime(23, 0), QTime(0, 0), 1, 60},
+                 {QTime(21, 0), QTime(0, 0), 3, 180}};
+    for (const auto& c : cases) {
         EXPECT_EQ(ToplamSaat(c.bas, c.bit), c.saat) << c.bas.toString().toStdString();
+        EXPECT_EQ(DersDakikasi(c.bas, c.bit), c.dakika) << c.bas.toString().toStdString();
+    }
 }
 
 } // namespace

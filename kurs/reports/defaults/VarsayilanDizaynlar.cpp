@@ -908,6 +908,66 @@ Design islemTuru()
     }
     return d;
 }
+// The teacher's timetable: the school's long name, the title and the
+// teacher's name at the head of each page, one line per lesson the teacher
+// gives (the timetable follows the teacher data set).
+Design ogretmenDersProgrami()
+{
+    const double genislik = yaziGenisligi(false);
+    const QString ders = QStringLiteral("OGRETMENDERS");
+    Component p = sayfa(ders, false);
+    p.setBoolean("Bands.HasPageHeader", true);
+    p.setBoolean("Bands.HasColumnHeader", true);
+    p.setBoolean("Bands.HasPageFooter", true);
+    Component ust = bant(QStringLiteral("SayfaBasi"), "rbPageHeader", 24, genislik);
+    ust.addChild(veri(QStringLiteral("AYAR"), QStringLiteral("KURSADIUZUN"), 0, 0, genislik - 35, 11, true));
+    ust.addChild(etiket(QStringLiteral("Öğretmen Ders Programı"), 0, 7, genislik - 35, 14, true));
+    ust.addChild(sistem("qrsDate", QString(), genislik - 30, 1, 30));
+    ust.addChild(etiket(QStringLiteral("Öğretmen Adı Soyadı"), 0, 16, 45, 10, true));
+    ust.addChild(veri(QStringLiteral("OGRETMENLISTE"), QStringLiteral("ADISOYADI"), 46, 16, 100, 10, true));
+    p.addChild(ust);
+
+    const std::vector<Sutun> sutunlar{s("SINIFKODU", u"Sınıf", 22),          s("DERSADI", u"Ders", 40),
+                                      s("GRUPADI", u"Grup", 22),             s("GUNSTR", u"Günü", 20),
+                                      s("BASLAMASAATI", u"Başlama Saati", 22), s("BITISSAATI", u"Bitiş Saati", 20),
+                                      s("DERSLIK", u"Derslik", 20),          s("BASLAMATARIHI", u"Başlama Tarihi", 24)};
+    Component basliklar = bant(QStringLiteral("SutunBasliklari"), "rbColumnHeader", 6, genislik);
+    Component detay = bant(QStringLiteral("Detay"), "rbDetail", 5, genislik);
+    double x = 0;
+    for (const Sutun& c : sutunlar) {
+        basliklar.addChild(etiket(c.baslik, x, 0.5, c.genislikMm - 1, 8, true));
+        detay.addChild(veri(ders, c.alan, x, 0.5, c.genislikMm - 1, 9));
+        x += c.genislikMm;
+    }
+    basliklar.addChild(cizgi(5.5, genislik));
+    p.addChild(basliklar);
+    p.addChild(detay);
+    p.addChild(sayfaAltBandi(genislik));
+    Design d;
+    d.components.push_back(p);
+    return d;
+}
+
+// The teacher-lesson status list with the total minutes of the list.
+Design ogretmenDersDurumu()
+{
+    const std::vector<Sutun> sutunlar{s("ADI", u"Adı", 28),           s("SOYADI", u"Soyadı", 28),
+                                      s("SINIFKODU", u"Sınıf Kodu", 22), s("DERSADI", u"Ders Adı", 36),
+                                      s("GRUPADI", u"Grup Adı", 22),     s("DERS_TARIHI", u"Ders Tarihi", 22),
+                                      s("GUNSTR", u"Günü", 20),          s("BASLAMASAATI", u"Başlama", 18),
+                                      s("BITISSAATI", u"Bitiş", 18),     s("ToplamSaat", u"Saat", 14),
+                                      s("DevamDrmSTR", u"Devam Durumu", 25)};
+    Design d = liste(u"Öğretmen Ders Durumu", QStringLiteral("OGRDERSSAAT"), sutunlar, true);
+    for (Component& bant : d.components.front().children()) {
+        if (bant.name() != QLatin1String("Ozet"))
+            continue;
+        bant.addChild(etiket(QStringLiteral("Toplam Süre (dakika) :"), 0, 8, 49, 9, true));
+        bant.addChild(veri(QStringLiteral("OGRDERSTOPLAM"), QStringLiteral("GenelToplam"), 50, 8, 30, 9, true));
+        yerlestir(bant, kSolKenar, 0, yaziGenisligi(true), 14);
+    }
+    return d;
+}
+
 // An invoice on plain A4 paper: the school and the buyer with the invoice's
 // number and dates at the head, one line per invoice line, then the VAT
 // breakdown (one text line per rate), the totals and the total in words.
@@ -1054,6 +1114,9 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
          &devamListesi},
         {QStringLiteral("DevamDersListe.Arp"), yer({"F_DevamsizlikF_ToolButtonYazdir"}), &devamDersListesi},
         {QStringLiteral("DevamOgrenciDers.Arp"), yer({"F_DevamsizlikOgrF_ToolButtonYazdir"}), &devamOgrenciDersleri},
+        {QStringLiteral("A_DersPRG.arp"), yer({"K_OgretmenF_ToolButton2", "A_OgretmenAraF_ToolButtonYazdir"}),
+         &ogretmenDersProgrami},
+        {QStringLiteral("OgretmenDers.arp"), yer({"F_OgretmenDersF_ToolButtonYazdir"}), &ogretmenDersDurumu},
         {QStringLiteral("A_Cari.arp"), yer({"F_CariKartlarF_ToolButtonYazdir"}), &cariListesi},
         {QStringLiteral("A_GenelBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButtonYazdir"}), &genelBakiye},
         {QStringLiteral("A_OgrBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButton1"}), &ogrenciBakiye},

@@ -151,8 +151,9 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
     // "İstatistikler", "Ders Programı" and "SMS" have no right of their own.
     EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("SMS"), U("Yetkili Kişi"),
                                    U("Yardım")}));
-    // The first node is chosen: its commands are on the panel.
-    EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları")}));
+    // The first node is chosen: its commands are on the panel ("Ders-Öğrenci
+    // Sayısı" has no right of its own).
+    EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları"), U("Ders-Öğrenci Sayısı")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
     // Without SMSTOPLU and SMSTEK only the sender's own items are there.
@@ -308,7 +309,17 @@ TEST_F(AnaMenu, TheListsOfAMenuAreReportsOnThePanelsRight)
     for (const kurs::components::TVNOzelLabel* girdi : ana->VNOzelMenu1->entries())
         (girdi->x() < ana->VNOzelMenu1->RaporLeft() ? solda : sagda) << girdi->Caption();
     EXPECT_EQ(solda, (QStringList{U("Öğrenci Kayıtları"), U("Öğrenci Arama")}));
-    EXPECT_EQ(sagda, (QStringList{U("Telefon Listesi"), U("Yoklama Listesi")}));
+    EXPECT_EQ(sagda, (QStringList{U("Telefon Listesi"), U("Yoklama Listesi"), U("Ders-Öğrenci Sayısı")}));
+
+    // The teacher items go with their own rights.
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGRT_KAYIT_GORME"),
+                                       QStringLiteral("OGRT_CIZELGE_GORME"), QStringLiteral("OGRT_KAYIT_DERS_PRG")});
+    kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    QStringList gorunen;
+    for (const kurs::components::TVNOzelLabel* girdi : ana->VNOzelMenu1->entries())
+        gorunen << girdi->Caption();
+    for (const char* ad : {"Öğretmen Kayıt", "Öğretmen Ders Çizelgesi", "Öğretmen Ders Durumu"})
+        EXPECT_TRUE(gorunen.contains(U(ad))) << ad;
 }
 
 TEST_F(AnaMenu, EnterInTheTreeMovesToThePanelsFirstEntry)

@@ -95,18 +95,42 @@ std::optional<qint64> FotografiAktar(const QImage& kare, TD_Genel& genel, TD_Dos
         return std::nullopt;
     }
 
-    const QString etiket = sahip->etiket();
+    return FotoDosyasiniKaydet(yol, *sahip, dosya);
+}
+
+qint64 FotoDosyasiniKaydet(const QString& yol, const FotoSahibi& sahip, TD_Dosya& dosya)
+{
+    const QString etiket = sahip.etiket();
     kurs::data::TabloAc(dosya.DosyaKayit2_Ds, QStringLiteral("DOSYA"), QStringLiteral("1=2"));
     kurs::data::DosyaKaydet(yol, etiket, *dosya.DosyaKayit2_Ds.field(QStringLiteral("FILEDATA")), true);
     const qint64 yeniKod = dosya.DosyaKayit2_Ds.field(QStringLiteral("BLKODU"))->asLargeInt();
     eskiFotolariSil(dosya, etiket, yeniKod);
 
-    sahip->detaylariYukle();
-    DataSet& kisi = *sahip->kisi;
+    if (sahip.detaylariYukle)
+        sahip.detaylariYukle();
+    DataSet& kisi = *sahip.kisi;
     if (kisi.state() != DataSetState::Edit && kisi.state() != DataSetState::Insert)
         kisi.edit();
     kisi.setFieldValue(QStringLiteral("BLRSKODU"), double(yeniKod));
     return yeniKod;
+}
+
+void FotografiKaldir(const FotoSahibi& sahip, TD_Dosya& dosya)
+{
+    DataSet& kisi = *sahip.kisi;
+    if (kisi.state() != DataSetState::Edit && kisi.state() != DataSetState::Insert)
+        kisi.edit();
+    const QString anahtar = sahip.anahtar();
+    if (!anahtar.isEmpty()) {
+        platform::db::Statement sil(dosya.Dosya_Tr);
+        sil.setSql(QStringLiteral("DELETE FROM DOSYA WHERE BAGKODU = ?"));
+        sil.setParam(0, sahip.etiket());
+        sil.execute();
+        dosya.Dosya_Tr.commitRetaining();
+    }
+    if (sahip.detaylariYukle)
+        sahip.detaylariYukle();
+    kisi.setFieldValue(QStringLiteral("BLRSKODU"), 0);
 }
 
 } // namespace kurs::students::photo

@@ -44,6 +44,18 @@ inline const QString kOgretmenKaydiYokMesaji = QStringLiteral("Öncelikle öğre
 // no key yet.
 void SahipKayitliMi(const FotoSahibi& sahip);
 
+// A picture file stored as the owner's photo: the new row first, then the
+// owner's older photo rows deleted (a failed store keeps the old photo); the
+// card follows, the row goes into edit unless it edits or inserts already,
+// and BLRSKODU takes the new row's key. The key of the stored row.
+qint64 FotoDosyasiniKaydet(const QString& yol, const FotoSahibi& sahip, kurs::data::TD_Dosya& dosya);
+
+// "Resmi kaldır" after the user said yes: the owner's row goes into edit
+// first (its edit right checked and its row lock taken: a refusal or a row
+// held by another desk stops here and deletes nothing), then the owner's photo
+// rows are deleted and committed, the card follows and BLRSKODU becomes 0.
+void FotografiKaldir(const FotoSahibi& sahip, kurs::data::TD_Dosya& dosya);
+
 // "Aktar ve Kaydet": the frame is written as a JPEG of quality 30 into a new
 // private temporary folder, read back as a picture and stored as the owner's
 // photo row of DOSYA (tag etiket()). The new row is stored first and only

@@ -52,6 +52,12 @@ const char* const kOgrenciDers =
 
 const char* const kDevamsizlik = "BLDEVAMKODU BLOGRDERSKODU BLOGRKODU DERSTARIHI DERSSAATI DEVAM_DURUMU MAZERET "
                                  "ACIKLAMA KAYITTARIHI KAYDEDEN DUZENLEYEN DEVAM_DURUMU_STR OGRENCI_ADSOY";
+const char* const kOgretmen = "BLOGRETKODU ADI SOYADI BRANSI DERS1 DERS2 DERS3 OGRENIM MEZUNIYET EVTEL CEPTEL "
+                              "ADRES EMAIL BANKA1 BANKA2 HESAP1 HESAP2 ACIKLAMA DOGUMTARIHI NOT1 BLRSKODU";
+const char* const kOgrenciDersTum =
+    "BLOGRDERSKODU BLOGRKODU BLGRUPKODU SINIFKODU DERSADI GRUPADI GUNU BASLAMASAATI BITISSAATI DERSLIK OGRETMEN "
+    "BASLAMATARIHI BLSKKODU BLDERSKODU ARASINAV FINAL BUTUNLEME SONUC ARASINAV_2 BITISTARIHI DERS_TARIHI "
+    "YEDEK_OGRETMEN DEVAM_OGRENCI DEVAM_OGRETMEN";
 
 QStringList programAlanlari()
 {
@@ -157,6 +163,15 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
     } else if (form == QLatin1String("F_IslemTuruF")) {
         v.insert(QStringLiteral("ISLEMTURU"), alanlar("ISLEM_TURU BORC ALACAK BAKIYE BTR"));
         v.insert(QStringLiteral("ISLEMTURUTOPLAM"), alanlar("BORC ALACAK BAKIYE BTR"));
+    } else if (form == QLatin1String("K_OgretmenF") || form == QLatin1String("A_OgretmenAraF")) {
+        // The teacher (card or search row) and the teacher's lessons.
+        v.insert(QStringLiteral("OGRETMENLISTE"), alanlar(kOgretmen) + alanlar("ADISOYADI"));
+        v.insert(QStringLiteral("OGRETMENDERS"), alanlar(kOgretmen) + alanlar(kOgrenciDersTum) +
+                                                     alanlar("ADISOYADI GUNSTR ToplamSaat DevamDrmSTR"));
+    } else if (form == QLatin1String("F_OgretmenDersF")) {
+        v.insert(QStringLiteral("OGRDERSSAAT"), alanlar(kOgretmen) + alanlar(kOgrenciDersTum) +
+                                                    alanlar("ADISOYADI GUNSTR ToplamSaat DevamDrmSTR"));
+        v.insert(QStringLiteral("OGRDERSTOPLAM"), alanlar("GenelToplam"));
     } else if (form == QLatin1String("K_GrupF")) {
         v.insert(QStringLiteral("KONTENJANSINIF"), alanlar("BLSKKODU SKODU ACIKLAMA"));
         v.insert(QStringLiteral("KONTENJANDERS"), alanlar("BLDERSKODU DERSADI ACIKLAMA BLSKKODU OGRETMEN"));
@@ -636,6 +651,23 @@ TEST(VarsayilanDizaynlar, AFileOfTheNameInAnyCaseIsTheUsersAndStays)
         for (const QString& ad : once)
             EXPECT_EQ(dosyaOku(dizin.filePath(ad)), QByteArray("kullanicinin")) << ad.toStdString();
     }
+}
+
+TEST(VarsayilanDizaynlar, TheTeachersTimetableHeadsItsPagesWithTheTeacherAndListsEachLesson)
+{
+    uygulama();
+    const QList<Satir> dersler = {{{"SINIFKODU", "10-A"}, {"DERSADI", "Matematik"}, {"GUNSTR", "Pazartesi"},
+                                   {"BASLAMASAATI", "09:00"}},
+                                  {{"SINIFKODU", "11-B"}, {"DERSADI", "Fizik"}, {"GUNSTR", U("Salı")},
+                                   {"BASLAMASAATI", "13:00"}}};
+    const engine::PreparedReport r =
+        yazdir(dizayn("A_DersPRG.arp"), QStringLiteral("OGRETMENDERS"), dersler, {{"KURSADIUZUN", "Deneme Kursu"}});
+    ASSERT_FALSE(r.refused);
+    ASSERT_EQ(r.pages.size(), 1u);
+    const QStringList metinler = metinleri(r.pages[0]);
+    for (const char* m : {"Deneme Kursu", "Öğretmen Ders Programı", "Öğretmen Adı Soyadı", "Matematik", "Fizik",
+                          "Salı", "13:00", "Başlama Tarihi"})
+        EXPECT_TRUE(metinler.contains(U(m))) << m;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -24,7 +25,10 @@
 #include "kurs/students/photo/FotoKaydi.h"
 #include "kurs/students/photo/Kamera.h"
 #include "kurs/students/photo/TFotoCekF.h"
+#include "platform/db/Database.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -381,4 +385,44 @@ TEST_F(FotoKaydiTest, WithNeitherCardOpenNothingIsStored)
     genel->Ogrenci_Ds.open();
     EXPECT_FALSE(FotografiAktar(renkliKare(qRgb(0, 0, 255)), *genel, *dosya).has_value());
     EXPECT_EQ(dosyada(QStringLiteral("SELECT COUNT(*) FROM DOSYA")).toInt(), 3);
+}
+
+// "Resmi kaldır" takes the teacher's row before it deletes: without the edit
+// right, or with the row held at another desk, the photo stays.
+TEST_F(FotoKaydiTest, RemovingAPhotoTakesTheRowFirstAndDeletesOnlyThen)
+{
+    platform::db::testing::runCommitted(
+        dosyaVt.params(), {QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (103, 'OGRETMEN_7', 'c.jpg')")});
+    SahteForm kart{QStringLiteral("K_OgretmenF")};
+    DataSet& ogretmen = genel->Ogretmen_Ds;
+    ogretmen.open();
+    ASSERT_TRUE(ogretmen.locate(QStringLiteral("BLOGRETKODU"), 7));
+    const std::optional<FotoSahibi> sahip = fotoSahibi(*genel);
+    ASSERT_TRUE(sahip);
+
+    kurs::data::kullaniciYetkiKontrolunuKur();
+    kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+    EXPECT_ANY_THROW(FotografiKaldir(*sahip, *dosya)) << "no edit right";
+    EXPECT_EQ(satirSayisi(QStringLiteral("OGRETMEN_7")), 1);
+
+    kurs::data::appContext().KullaniciYetkileri = {QStringLiteral("OGRT_KAYIT_DUZENLE")};
+    {
+        Database baska;
+        baska.attach(ana.params());
+        Transaction tr(baska);
+        Statement tut(tr);
+        tut.setSql(QStringLiteral("UPDATE OGRETMEN SET ADI=ADI WHERE BLOGRETKODU=7"));
+        tut.execute();
+        EXPECT_ANY_THROW(FotografiKaldir(*sahip, *dosya)) << "the row is held at another desk";
+        EXPECT_EQ(satirSayisi(QStringLiteral("OGRETMEN_7")), 1);
+        tr.rollback();
+    }
+    if (ogretmen.isEditing())
+        ogretmen.cancel();
+
+    FotografiKaldir(*sahip, *dosya);
+    EXPECT_EQ(satirSayisi(QStringLiteral("OGRETMEN_7")), 0);
+    EXPECT_EQ(ogretmen.state(), DataSetState::Edit);
+    EXPECT_EQ(ogretmen.field(QStringLiteral("BLRSKODU"))->asLargeInt(), 0);
+    EXPECT_EQ(satirSayisi(QStringLiteral("OGRENCI_2")), 1);
 }
