@@ -237,6 +237,27 @@ BilesenYolu DizaynBelgesi::ogeEkle(const BilesenYolu& bantYolu, ComponentClass s
     return yol;
 }
 
+BilesenYolu DizaynBelgesi::bantEkle(ComponentClass sinif, int yukseklik)
+{
+    Component* sayfa = bilesen({m_gecerliSayfa});
+    if (!sayfa || classInfo(sinif).role != ClassRole::Band || classInfo(sinif).kind != tur())
+        return {};
+    Component bant = prototypeOf(sinif);
+    bant.setTag(0);
+    const QRect sayfaIci(QPoint(0, 0), sayfaBoyutu(*sayfa));
+    const int sol = sayfa->children().empty() ? 0 : int(sayfa->children().front().integer("Left"));
+    const int genislik = sayfa->children().empty() ? sayfaIci.width() : int(sayfa->children().front().integer("Width"));
+    bant.setInteger("Left", sol);
+    bant.setInteger("Width", genislik);
+    bant.setNumbers("Size.Values", {0.0, genislik * 254.0 / 96.0});
+    bantYuksekligiAyarla(bant, (yukseklik < 5 ? 17 : yukseklik) * 25.4 / 96.0);
+    sayfa->addChild(std::move(bant));
+    m_degisti = true;
+    const BilesenYolu yol{m_gecerliSayfa, int(sayfa->children().size()) - 1};
+    m_secim = {yol};
+    return yol;
+}
+
 QRect DizaynBelgesi::yer(const BilesenYolu& yol) const
 {
     const Component* c = bilesen(yol);

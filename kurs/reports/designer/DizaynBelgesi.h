@@ -85,6 +85,9 @@ class DizaynBelgesi {
     // band; a drag shorter than 5 pixels gives a width of 50 or a height of
     // 17. Tag 0 (a data text keeps its prototype's). Returns its path.
     BilesenYolu ogeEkle(const BilesenYolu& bant, ComponentClass sinif, QRect yer);
+    // A band from the toolbox on the current page, `yukseklik` pixels high
+    // (17 for a drag under 5), as wide as the page between its margins.
+    BilesenYolu bantEkle(ComponentClass sinif, int yukseklik);
     QRect yer(const BilesenYolu& yol) const; // in its parent's pixels
     void yerAyarla(const BilesenYolu& yol, const QRect& yer);
     // Ctrl(+Shift)+arrows and Shift+arrows on the selected items.
