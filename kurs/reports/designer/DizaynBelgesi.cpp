@@ -41,11 +41,6 @@ DizaynBelgesi::DizaynBelgesi() : m_tasarim(newDesign(DesignKind::Graphic))
     gecerliSayfayiBul();
 }
 
-DesignKind DizaynBelgesi::tur() const
-{
-    return designKind(m_tasarim);
-}
-
 bool DizaynBelgesi::fatura() const
 {
     const Component* sayfa = m_gecerliSayfa >= 0 ? bilesen({m_gecerliSayfa}) : nullptr;
@@ -167,6 +162,7 @@ void DizaynBelgesi::faturaYap()
 
 void DizaynBelgesi::gecerliSayfayiBul()
 {
+    m_tur = designKind(m_tasarim);
     m_gecerliSayfa = -1;
     m_secim.clear();
     for (int i = 0; i < int(m_tasarim.components.size()); ++i) {

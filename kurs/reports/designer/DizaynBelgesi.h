@@ -30,7 +30,9 @@ class DizaynBelgesi {
     DizaynBelgesi();
 
     const Design& tasarim() const { return m_tasarim; }
-    DesignKind tur() const;
+    // The kind is read when a design comes in (new or read): it lies in the
+    // top-level marker, which no command of the designer changes.
+    DesignKind tur() const { return m_tur; }
     bool metin() const { return tur() == DesignKind::Text; }
     // The current page is an invoice page (its Hint holds HAREKETSAYISI).
     bool fatura() const;
@@ -118,6 +120,7 @@ class DizaynBelgesi {
     void gecerliSayfayiBul();
 
     Design m_tasarim;
+    DesignKind m_tur = DesignKind::Graphic;
     int m_gecerliSayfa = -1;
     std::vector<BilesenYolu> m_secim;
     bool m_degisti = false;

@@ -614,8 +614,10 @@ void TDizaynAnaF::listeyiDoldur()
     m_listeDolduruluyor = true;
     m_liste->clear();
     m_listeYollari = m_belge.bilesenListesi();
+    QStringList adlar;
     for (const BilesenYolu& yol : m_listeYollari)
-        m_liste->addItem(m_belge.bilesen(yol)->name());
+        adlar << m_belge.bilesen(yol)->name();
+    m_liste->addItems(adlar);
     m_listeDolduruluyor = false;
     listeyiSec();
 }
