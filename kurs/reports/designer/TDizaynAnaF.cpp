@@ -172,6 +172,9 @@ void TDizaynAnaF::kur()
     connect(m_liste, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_listeDolduruluyor || i < 0 || i >= int(m_listeYollari.size()))
             return;
+        // An item not named yet has an empty entry, which selects nothing.
+        if (m_liste->itemText(i).isEmpty())
+            return;
         m_belge.sec({m_listeYollari[std::size_t(i)]});
         sahneyiYenile();
         secimBildir();
@@ -446,7 +449,12 @@ bool TDizaynAnaF::kaydet()
         yol = kaydetmeYoluSor();
     if (yol.isEmpty() || !yaz(yol))
         return false;
+    // The components list goes to the page of the current tab.
+    if (m_belge.gecerliSayfa() >= 0)
+        m_belge.sec({{m_belge.gecerliSayfa()}});
+    sahneyiYenile();
     listeyiDoldur();
+    secimBildir();
     return true;
 }
 

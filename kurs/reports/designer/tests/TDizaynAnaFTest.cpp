@@ -305,3 +305,33 @@ TEST_F(TDizaynAnaFTest, TheEngineOpensTheInstalledDesigner)
     TDizaynPreviewF().design(service, QStringLiteral("/x/Makbuz.arp"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("/x/Makbuz.arp")});
 }
+
+// A picture of the designer on the receipt's design for a reviewer's eye.
+TEST_F(TDizaynAnaFTest, PictureOfTheReceiptDesign)
+{
+    const QDir designs(QStringLiteral(KURS_DEFAULT_DESIGNS_DIR));
+    TDizaynAnaF& f = open(designs.filePath(QStringLiteral("Makbuz.arp")));
+    f.resize(1400, 900);
+    f.belge().sec({{0, 0, 0}, {0, 0, 1}});
+    f.inspectorChanged();
+    f.belge().setDegisti(false);
+    QDir().mkpath(QStringLiteral(KURS_DESIGNER_PICTURE_DIR));
+    const QImage picture = f.grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    picture.save(QDir(QStringLiteral(KURS_DESIGNER_PICTURE_DIR)).filePath(QStringLiteral("dizayn_makbuz.png")));
+}
+
+TEST_F(TDizaynAnaFTest, TheComponentsListChoosesByNameAndAnEmptyNameChoosesNothing)
+{
+    TDizaynAnaF& f = open();
+    DizaynBelgesi& doc = f.belge();
+    doc.ogeEkle({0, 0}, ComponentClass::QRLabel, QRect(10, 5, 40, 15)); // unnamed
+    const BilesenYolu named = doc.ogeEkle({0, 0}, ComponentClass::QRLabel, QRect(60, 5, 40, 15));
+    doc.bilesen(named)->setName(QStringLiteral("Tarih"));
+    f.inspectorChanged();
+    ASSERT_EQ(f.bilesenListesi()->count(), 4);
+    f.bilesenListesi()->setCurrentIndex(3);
+    EXPECT_EQ(doc.secim(), (std::vector<BilesenYolu>{named}));
+    f.bilesenListesi()->setCurrentIndex(2);
+    EXPECT_EQ(doc.secim(), (std::vector<BilesenYolu>{named})) << "the empty entry of the unnamed item";
+}
