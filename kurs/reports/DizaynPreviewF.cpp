@@ -316,7 +316,26 @@ QSize TDizaynPreviewF::dbImageSize(TVnRapor&, const QString& designFile)
     return QSize(int(picture->integer("Width")), int(picture->integer("Height")));
 }
 
-void TDizaynPreviewF::design(TVnRapor&, const QString&) {}
+namespace {
+
+DesignerRoutine& designerRoutine()
+{
+    static DesignerRoutine routine;
+    return routine;
+}
+
+} // namespace
+
+void setDesignerRoutine(DesignerRoutine routine)
+{
+    designerRoutine() = std::move(routine);
+}
+
+void TDizaynPreviewF::design(TVnRapor& service, const QString& designFile)
+{
+    if (designerRoutine())
+        designerRoutine()(service, designFile);
+}
 
 TVnRapor* newReportService(QObject* parent)
 {

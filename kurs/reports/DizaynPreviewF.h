@@ -6,6 +6,8 @@
 // refuses shows its message and outputs nothing.
 #include <QStringList>
 
+#include <functional>
+
 #include "kurs/reports/ReportEngine.h"
 
 class QObject;
@@ -25,9 +27,14 @@ class TDizaynPreviewF : public ReportEngine {
   public:
     void run(TVnRapor& service, const ReportJob& job) override;
     QSize dbImageSize(TVnRapor& service, const QString& designFile) override;
-    // The built-in designer is not part of this program yet: nothing opens.
+    // Opens the installed designer; nothing opens while none is installed.
     void design(TVnRapor& service, const QString& designFile) override;
 };
+
+// The built-in designer the engine opens on a design for the service. The
+// program installs it; the designer's library lies above this one.
+using DesignerRoutine = std::function<void(TVnRapor& service, const QString& designFile)>;
+void setDesignerRoutine(DesignerRoutine routine);
 
 // The report service as the program builds it, with this engine installed as
 // the report engine (unless another one is installed already, as in tests).
