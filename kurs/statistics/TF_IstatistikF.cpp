@@ -208,6 +208,9 @@ TF_IstatistikF::TF_IstatistikF(QWidget* parent) : BaseDialog(parent)
     govde->addWidget(VNFormHeader1);
     govde->addLayout(arac);
     govde->addWidget(bolucu, 1);
+    // Room for sixteen bars with their names; the chart takes what the window gains.
+    DBChart1->setMinimumSize(560, 420);
+    resize(1000, 680);
 
     const platform::files::IniFile ini(ayarDosyasi());
     CheckBox5->setChecked(ini.readBool(objectName(), QStringLiteral("CheckBox5.Checked"), false));
