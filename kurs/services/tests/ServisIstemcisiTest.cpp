@@ -1,0 +1,140 @@
+#include "kurs/services/HaberAyarlari.h"
+#include "kurs/services/ServisIstemcisi.h"
+#include "kurs/services/SurumKarsilastirma.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kurs::services;
+
+namespace {
+
+// An HTTPS stub on localhost with a certificate made for this test only.
+class SahteServis {
+  public:
+    SahteServis(const QString& kip, const QString& cevap)
+    {
+        const QString cert = m_dizin.filePath("cert.pem"), key = m_dizin.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                  "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", "-keyout", key,
+                                  "-out", cert});
+        openssl.waitForFinished(60000);
+        m_sertifika = QSslCertificate::fromPath(cert);
+        m_govdeDosyasi = m_dizin.filePath("govde.txt");
+        m_stub.start("python3", {SERVIS_STUB, cert, key, kip, m_govdeDosyasi, cevap});
+        m_stub.waitForReadyRead(30000);
+        m_port = m_stub.readLine().trimmed().toInt();
+    }
+    ~SahteServis()
+    {
+        m_stub.kill();
+        m_stub.waitForFinished();
+    }
+    QUrl adres(const QString& yol) const { return QUrl(QString("https://localhost:%1%2").arg(m_port).arg(yol)); }
+    const QList<QSslCertificate>& sertifika() const { return m_sertifika; }
+    QByteArray govde() const
+    {
+        QFile f(m_govdeDosyasi);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    int port() const { return m_port; }
+
+  private:
+    QTemporaryDir m_dizin;
+    QProcess m_stub;
+    QString m_govdeDosyasi;
+    QList<QSslCertificate> m_sertifika;
+    int m_port = 0;
+};
+
+int argc = 1;
+char ad[] = "test";
+char* argv[] = {ad, nullptr};
+
+ServisCevabi bekle(const std::function<void(ServisIstemcisi::Sonuc)>& istek)
+{
+    ServisCevabi sonuc;
+    QEventLoop dongu;
+    istek([&](const ServisCevabi& c) {
+        sonuc = c;
+        dongu.quit();
+    });
+    dongu.exec();
+    return sonuc;
+}
+} // namespace
+
+class ServisIstemcisiTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+};
+
+TEST_F(ServisIstemcisiTest, HaberSorgusuAlanlariSirayla)
+{
+    SahteServis stub("cevap", "DURUM=OK<br>GOSTER=1<br>HABERLINK=http://haber.example/x");
+    ASSERT_GT(stub.port(), 0);
+    ServisIstemcisi istemci;
+    istemci.setEkGuvenilenler(stub.sertifika());
+    const QStringList alanlar = haber::sorguAlanlari(haber::varsayilanlar(), "KRS", "s1.2", "");
+    const ServisCevabi c = bekle([&](auto s) {
+        istemci.formGonder(stub.adres("/musteri/haberservis.php"), alanlar, "Dado", s);
+    });
+    ASSERT_TRUE(c.basarili) << c.hata.toStdString();
+    const QByteArray govde = stub.govde();
+    EXPECT_TRUE(govde.startsWith("POST /musteri/haberservis.php\n"));
+    EXPECT_TRUE(govde.contains("Content-Type: multipart/form-data"));
+    QRegularExpression alan("name=\"([a-z]+)\"\\r\\n\\r\\n([^\\r]*)\\r\\n");
+    QStringList gelen;
+    for (auto m = alan.globalMatch(QString::fromUtf8(govde)); m.hasNext();) {
+        const auto e = m.next();
+        gelen << e.captured(1) + "=" + e.captured(2);
+    }
+    EXPECT_EQ(gelen, alanlar);
+    // The answer's http link in an https answer is not opened.
+    const auto yeni = haber::cevabiUygula(haber::varsayilanlar(), c.metin, QDate(2024, 3, 5));
+    ASSERT_TRUE(yeni.has_value());
+    EXPECT_FALSE(cevapLinkiAcilabilir(QUrl(yeni->deger("HABERLINK")), stub.adres("/")));
+    EXPECT_TRUE(cevapLinkiAcilabilir(QUrl("https://haber.example/x"), stub.adres("/")));
+}
+
+TEST_F(ServisIstemcisiTest, SurumSorgusuVeLinkler)
+{
+    SahteServis stub("cevap", "SURUM=1.10<br>DOWNLOADLINK=http://indir.example/k.exe");
+    ServisIstemcisi istemci;
+    istemci.setEkGuvenilenler(stub.sertifika());
+    QUrl adres = stub.adres("/musteri/zarnimoxinterface/versiyonkontrol.php?prg=KRS");
+    const ServisCevabi c = bekle([&](auto s) { istemci.getir(adres, "Dado", s); });
+    ASSERT_TRUE(c.basarili) << c.hata.toStdString();
+    EXPECT_TRUE(stub.govde().startsWith("GET /musteri/zarnimoxinterface/versiyonkontrol.php?prg=KRS\n"));
+    const SurumCevabi s = surumCevabiOku(c.metin);
+    EXPECT_TRUE(guncellemeGerekli("1.9", s));
+    EXPECT_FALSE(cevapLinkiAcilabilir(QUrl(s.indirmeLinki), adres));
+    EXPECT_FALSE(cevapLinkiAcilabilir(QUrl("file:///etc/passwd"), adres));
+    EXPECT_FALSE(cevapLinkiAcilabilir(QUrl("javascript:alert(1)"), adres));
+}
+
+TEST_F(ServisIstemcisiTest, AdresAyariVeZamanAsimi)
+{
+    EXPECT_FALSE(servisAdresiKullanilabilir(QUrl()));
+    EXPECT_FALSE(servisAdresiKullanilabilir(QUrl("http://haber.example/x")));
+    EXPECT_TRUE(servisAdresiKullanilabilir(QUrl("https://haber.example/x")));
+
+    SahteServis stub("sessiz", "");
+    ServisIstemcisi istemci;
+    istemci.setZamanAsimiMs(1500);
+    const ServisCevabi c = bekle([&](auto s) { istemci.getir(stub.adres("/v"), "Dado", s); });
+    EXPECT_FALSE(c.basarili);
+    EXPECT_EQ(haberCevapMetni(c), "ERROR");
+    EXPECT_EQ(cevapHataMesaji(c), "İstek zaman aşımına uğradı.\r\nLütfen internet bağlantınızı kontrol ediniz.");
+}
