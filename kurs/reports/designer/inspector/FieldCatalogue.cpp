@@ -50,6 +50,13 @@ std::vector<CatalogueEntry> parseCatalogue(const QStringList& lines)
     return entries;
 }
 
+const std::vector<CatalogueEntry>& CatalogueCache::entries(const QStringList& lines)
+{
+    if (m_entries.empty())
+        m_entries = parseCatalogue(lines);
+    return m_entries;
+}
+
 std::vector<KeyCaption> catalogueGroups(const std::vector<CatalogueEntry>& entries)
 {
     std::vector<KeyCaption> groups;

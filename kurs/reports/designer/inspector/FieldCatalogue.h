@@ -33,6 +33,16 @@ struct KeyCaption {
 // Texts are kept whole, however long.
 std::vector<CatalogueEntry> parseCatalogue(const QStringList& lines);
 
+// The catalogue rows a designer window keeps: read from the lines the first
+// time a chooser opens while it is empty; later choosers use the rows read.
+class CatalogueCache {
+  public:
+    const std::vector<CatalogueEntry>& entries(const QStringList& lines);
+
+  private:
+    std::vector<CatalogueEntry> m_entries;
+};
+
 // The groups: one per group key, the first caption met; sorted by caption
 // without regard to case.
 std::vector<KeyCaption> catalogueGroups(const std::vector<CatalogueEntry>& entries);
