@@ -344,8 +344,12 @@ ApplyResult applyRowValue(const InspectorRow& row, const std::vector<Component*>
         const QString name = value.toString().trimmed();
         if (name == c.name())
             return result;
+        if (!isValidComponentName(name)) {
+            result.nameInvalid = true;
+            return result;
+        }
         const Component* holder = context.design ? findComponent(*context.design, name) : nullptr;
-        if ((holder && holder != &c) || isPrototypeName(name) || !isValidComponentName(name)) {
+        if ((holder && holder != &c) || isPrototypeName(name)) {
             result.nameTaken = true;
             return result;
         }

@@ -38,6 +38,7 @@ struct ApplyResult {
     bool bandsChanged = false; // a band switch or "Alt Detay": refresh the stage and components list
     bool pageResized = false;  // page measures, orientation or paper: resize the stage
     bool nameTaken = false;    // "Nesne Adi" with a name in use: nothing changed
+    bool nameInvalid = false;  // "Nesne Adi" with a text that is no name: nothing changed
     QString oldName, newName;  // a rename that happened
 };
 
