@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "kurs/components/edits/ParaEdit.h"
+#include "kurs/reports/design/HintLines.h"
+#include "kurs/reports/design/Prototypes.h"
+#include "kurs/reports/designer/inspector/DatabaseEditorF.h"
+#include "kurs/reports/designer/inspector/FaturaAyarF.h"
+#include "kurs/reports/designer/inspector/K_EtiketF.h"
+#include "kurs/reports/designer/inspector/Measures.h"
+#include "kurs/reports/designer/inspector/ParametreEditorF.h"
+#include "kurs/reports/designer/inspector/PrintOptF.h"
+#include "kurs/reports/designer/inspector/StringListEditorF.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/DialogPresenter.h"
+
+using namespace kurs::reports;
+using namespace kurs::reports::designer;
+using platform::ui::mrCancel;
+using platform::ui::mrOk;
+
+namespace {
+
+class DesignerDialogs : public ::testing::Test {
+  protected:
+    void SetUp() override { platform::ui::testing::testApplication(); }
+};
+
+const QStringList kCatalogue = {
+    QStringLiteral("OGRENCI|Öğrenci|OGRENCILISTE|Öğrenci Listesi|ADI|Adı|"),
+    QStringLiteral("OGRENCI|Öğrenci|OGRENCILISTE|Öğrenci Listesi|SOYADI|Soyadı|"),
+    QStringLiteral("OGRENCI|Öğrenci|OGRDERS|Dersler|DERSADI|Ders Adı|"),
+    QStringLiteral("CARI|Cari|ODEME|Ödemeler|TUTAR|Tutar|"),
+};
+
+Component* bandOfType(Component& page, const char* type)
+{
+    for (Component& b : page.children())
+        if (b.identifier("BandType") == type)
+            return &b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(DesignerDialogs, TextEditorHandsBackTheMemosLines)
+{
+    TStringListEditorF f({QStringLiteral("Birinci"), QStringLiteral("İkinci")});
+    EXPECT_EQ(f.windowTitle().isEmpty(), false);
+    EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("Birinci\nİkinci"));
+    f.Memo1->setPlainText(QStringLiteral("Yeni\nsatırlar\n"));
+    f.BtnTamam->click();
+    EXPECT_EQ(f.modalResult(), mrOk);
+    EXPECT_EQ(f.lines(), (QStringList{"Yeni", "satırlar", ""}));
+}
+
+TEST_F(DesignerDialogs, DataChooserInTableModeStartsOnThePresetOrTheGroupsFirstTable)
+{
+    CatalogueCache cache;
+    const auto& entries = cache.entries(kCatalogue);
+    {
+        TDatabaseEditorF f(entries, ChooserMode::Table, {"OGRENCI", "OGRENCILISTE", "ADI"});
+        EXPECT_TRUE(f.AlanGrid->isHidden());
+        EXPECT_EQ(f.width(), 537);
+        EXPECT_EQ(f.GrupGrid->item(f.GrupGrid->currentRow(), 0)->text(), QStringLiteral("Öğrenci"));
+        EXPECT_EQ(f.TabloGrid->item(f.TabloGrid->currentRow(), 0)->text(), QStringLiteral("Öğrenci Listesi"));
+        f.BtnTamam->click();
+        EXPECT_EQ(f.modalResult(), mrOk);
+        EXPECT_EQ(f.result().table, QStringLiteral("OGRENCILISTE"));
+    }
+    {
+        // ODEME is not a table of the group: the group's first table (by caption).
+        TDatabaseEditorF f(entries, ChooserMode::Table, {"OGRENCI", "ODEME", ""});
+        f.BtnTamam->click();
+        EXPECT_EQ(f.result().group, QStringLiteral("OGRENCI"));
+        EXPECT_EQ(f.result().table, QStringLiteral("OGRDERS"));
+        // Another group rebuilds the table list.
+        TDatabaseEditorF g(entries, ChooserMode::Table, {"OGRENCI", "", ""});
+        g.GrupGrid->setCurrentCell(0, 0); // "Cari" sorts first
+        EXPECT_EQ(g.TabloGrid->rowCount(), 1);
+        g.BtnTamam->click();
+        EXPECT_EQ(g.result().table, QStringLiteral("ODEME"));
+    }
+}
+
+TEST_F(DesignerDialogs, DataChooserInFieldModeSearchesByCaption)
+{
+    CatalogueCache cache;
+    const auto& entries = cache.entries(kCatalogue);
+    TDatabaseEditorF f(entries, ChooserMode::Field, {"OGRENCI", "OGRENCILISTE", "ADI"});
+    EXPECT_TRUE(f.GrupGrid->isHidden());
+    EXPECT_TRUE(f.TabloGrid->isHidden());
+    EXPECT_EQ(f.width(), 440);
+    EXPECT_EQ(f.AlanGrid->width(), 420);
+    f.AramaChange(QStringLiteral("soy"));
+    f.TamamClick();
+    EXPECT_EQ(f.result().field, QStringLiteral("SOYADI"));
+    EXPECT_EQ(f.result().table, QStringLiteral("OGRENCILISTE"));
+
+    TDatabaseEditorF cleared(entries, ChooserMode::Field, {"OGRENCI", "OGRENCILISTE", "ADI"});
+    cleared.BtnTemizle->click();
+    EXPECT_EQ(cleared.modalResult(), mrOk);
+    EXPECT_TRUE(cleared.result().table.isEmpty() && cleared.result().field.isEmpty() &&
+                cleared.result().group.isEmpty());
+
+    TDatabaseEditorF cancelled(entries, ChooserMode::Field, {});
+    cancelled.BtnVazgec->click();
+    EXPECT_EQ(cancelled.modalResult(), mrCancel);
+}
+
+TEST_F(DesignerDialogs, TheCatalogueIsReadOncePerWindow)
+{
+    CatalogueCache cache;
+    EXPECT_EQ(cache.entries(kCatalogue).size(), 4u);
+    EXPECT_EQ(cache.entries({QStringLiteral("X|X|T|T|F|F|")}).size(), 4u);
+}
+
+TEST_F(DesignerDialogs, ParameterChooserReturnsTheCurrentKey)
+{
+    const QStringList lines = {QStringLiteral("PARABIRIMI|Para Birimi"), QStringLiteral("BOZUK"),
+                               QStringLiteral("OGRFOTO|Öğrenci Fotoğraf")};
+    TParametreEditorF f(lines, QStringLiteral("OGRFOTO"));
+    EXPECT_EQ(f.Grid->rowCount(), 2);
+    EXPECT_EQ(f.Grid->currentRow(), 1);
+    f.BtnTamam->click();
+    EXPECT_EQ(f.modalResult(), mrOk);
+    EXPECT_EQ(f.result(), QStringLiteral("OGRFOTO"));
+
+    TParametreEditorF cleared(lines, QStringLiteral("OGRFOTO"));
+    cleared.BtnTemizle->click();
+    EXPECT_EQ(cleared.modalResult(), mrOk);
+    EXPECT_TRUE(cleared.result().isEmpty());
+}
+
+TEST_F(DesignerDialogs, InvoiceSettingsSetTheBandsOfAGraphicReport)
+{
+    Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
+    Component header(ComponentClass::QRBand);
+    header.setIdentifier("BandType", "rbPageHeader");
+    page.addChild(header);
+    page.setHint(newInvoiceHint(DesignKind::Graphic));
+
+    TFaturaAyarF f(page);
+    EXPECT_EQ(f.ceBaslangic->deger(), 75.0);
+    EXPECT_EQ(f.ceYukseklik->deger(), 297.0);
+    f.ceBaslangic->setDeger(50);
+    f.ceHareketAlani->setDeger(150);
+    f.CeHareketSayisi->setDeger(20);
+    f.Button2->click();
+    EXPECT_EQ(f.modalResult(), mrOk);
+    EXPECT_NEAR(bandMm(*bandOfType(page, "rbPageHeader"), ItemMeasure::Height), 40.0, 1e-9);
+    EXPECT_NEAR(bandMm(*bandOfType(page, "rbDetail"), ItemMeasure::Height), 150.0, 1e-9);
+    EXPECT_EQ(hintValue(f.hintLines(), hintkey::InvoiceLineCount), QStringLiteral("20"));
+}
+
+TEST_F(DesignerDialogs, InvoiceSettingsOfATextReportCountLines)
+{
+    Component page = newPage(DesignKind::Text, QStringLiteral("Report1"));
+    TFaturaAyarF f(page);
+    EXPECT_TRUE(f.CeHareketSayisi->isHidden());
+    EXPECT_EQ(f.lblBirim1->text(), QStringLiteral("st."));
+    EXPECT_EQ(f.ceYukseklik->deger(), 66.0);
+}
+
+TEST_F(DesignerDialogs, LabelSheetWithoutADetailBandShowsNoHeightAndGetsTheBand)
+{
+    Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
+    page.children().clear();
+    TK_EtiketF f(&page);
+    EXPECT_TRUE(f.ceEtiketYukseklik->text().isEmpty());
+    EXPECT_EQ(f.ceGenislik->deger(), 210.0);
+    f.ceSutun->setDeger(3);
+    f.ceEtiketYukseklik->setDeger(36);
+    f.Button2->click();
+    EXPECT_EQ(f.modalResult(), mrOk);
+    EXPECT_EQ(page.integer("Page.Columns"), 3);
+    ASSERT_TRUE(bandOfType(page, "rbDetail"));
+    EXPECT_NEAR(bandMm(*bandOfType(page, "rbDetail"), ItemMeasure::Height), 36.0, 1e-9);
+
+    Component textPage = newPage(DesignKind::Text, QStringLiteral("Report1"));
+    TK_EtiketF idle(&textPage);
+    EXPECT_TRUE(idle.ceGenislik->text().isEmpty());
+    idle.Button2->click();
+    EXPECT_EQ(idle.modalResult(), platform::ui::mrNone);
+}
+
+TEST_F(DesignerDialogs, PrintOptionStartsOnHicbiriAndWritesItsLine)
+{
+    Component item = prototypeOf(ComponentClass::QRLabel), other = prototypeOf(ComponentClass::QRLabel);
+    item.setHint(QStringLiteral("PARAMETRE=PARABIRIMI"));
+    TPrintOptF f(printOption(item.hint()));
+    EXPECT_EQ(f.ItemIndex(), 4);
+    f.setItemIndex(1);
+    f.BtnTamam->click();
+    EXPECT_EQ(f.modalResult(), mrOk);
+    setPrintOption({&item, &other}, f.ItemIndex());
+    EXPECT_EQ(item.hint(), QStringLiteral("PARAMETRE=PARABIRIMI\r\nPRINTOPTION=1"));
+    EXPECT_EQ(other.hint(), item.hint());
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "kurs/components/edits/VnEdit.h"
+#include "kurs/reports/design/HintLines.h"
+#include "kurs/reports/design/Prototypes.h"
+#include "kurs/reports/designer/inspector/DizaynInspector.h"
+#include "kurs/reports/designer/inspector/PrintOptF.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+using namespace kurs::reports;
+using namespace kurs::reports::designer;
+using Presenter = platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+class DizaynInspectorTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        Component& band = design.components.front().children().front();
+        band.addChild(prototypeOf(ComponentClass::QRLabel)).setName(QStringLiteral("Baslik"));
+        band.addChild(prototypeOf(ComponentClass::QRLabel)).setName(QStringLiteral("Tarih"));
+        band.addChild(prototypeOf(ComponentClass::QRDBText)).setName(QStringLiteral("Alan1"));
+        inspector.resize(260, 600);
+        inspector.setContext({&design, &design.components.front(), DesignKind::Graphic}, false);
+    }
+    Component& item(int i) { return design.components.front().children().front().children()[size_t(i)]; }
+    int rowNumber(const char* caption) const
+    {
+        for (int i = 0; i < inspector.rowCount(); ++i)
+            if (inspector.rows()[size_t(i)].caption == QString::fromUtf8(caption))
+                return i + 1;
+        ADD_FAILURE() << "no row " << caption;
+        return 1;
+    }
+
+    QApplication& app = platform::ui::testing::testApplication(); // before any widget
+    Design design = newDesign(DesignKind::Graphic);
+    TDizaynInspector inspector;
+    Presenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+};
+
+} // namespace
+
+TEST_F(DizaynInspectorTest, AnEmptySelectionClearsTheInspector)
+{
+    inspector.setSelection({&item(0)});
+    ASSERT_GT(inspector.rowCount(), 0);
+    ASSERT_TRUE(inspector.currentEditor());
+    inspector.setSelection({});
+    EXPECT_EQ(inspector.rowCount(), 0);
+    EXPECT_FALSE(inspector.currentEditor());
+    EXPECT_TRUE(inspector.TextEditor->isHidden() && inspector.BtnEdit->isHidden());
+}
+
+TEST_F(DizaynInspectorTest, EnterAppliesToEverySelectedItemAndLeavingTheRowDropsTheTyping)
+{
+    inspector.setSelection({&item(0), &item(1)});
+    const int metin = rowNumber("Metin");
+    inspector.SatirSec(metin);
+    ASSERT_EQ(inspector.currentEditor(), inspector.TextEditor);
+    EXPECT_EQ(inspector.TextEditor->geometry(), QRect(102, (metin - 1) * 20, 260 - 102, 20));
+
+    inspector.TextEditor->setText(QStringLiteral("Yazılan"));
+    QTest::keyClick(inspector.TextEditor, Qt::Key_Down);
+    EXPECT_EQ(inspector.currentRow(), metin + 1);
+    EXPECT_EQ(item(0).text("Caption"), QString());
+
+    inspector.SatirSec(metin);
+    inspector.TextEditor->setText(QStringLiteral("Makbuz"));
+    int changes = 0;
+    QObject::connect(&inspector, &TDizaynInspector::changed, [&] { ++changes; });
+    QTest::keyClick(inspector.TextEditor, Qt::Key_Return);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(item(0).text("Caption"), QStringLiteral("Makbuz"));
+    EXPECT_EQ(item(1).text("Caption"), QStringLiteral("Makbuz"));
+}
+
+TEST_F(DizaynInspectorTest, MouseSelectsTheRowUnderThePointer)
+{
+    inspector.setSelection({&item(0)});
+    QTest::mouseClick(&inspector, Qt::LeftButton, {}, QPoint(20, 45));
+    EXPECT_EQ(inspector.currentRow(), 3);
+}
+
+TEST_F(DizaynInspectorTest, ANameInUseIsRefusedWithItsMessage)
+{
+    inspector.setSelection({&item(1)});
+    inspector.SatirSec(rowNumber("Nesne Adi"));
+    inspector.TextEditor->setText(QStringLiteral("Baslik"));
+    inspector.PropEditorChange();
+    EXPECT_EQ(item(1).name(), QStringLiteral("Tarih"));
+    ASSERT_EQ(presenter.count(Presenter::Kind::Message), 1);
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Bu komponent ismi daha once verilmis"));
+    EXPECT_EQ(presenter.last().caption, QStringLiteral("Bilgi"));
+}
+
+TEST_F(DizaynInspectorTest, TheFieldChooserWantsATableFirst)
+{
+    inspector.setSelection({&item(2)});
+    inspector.SatirSec(rowNumber("Alan"));
+    inspector.BtnEditBtnClick();
+    EXPECT_EQ(presenter.last().text, QStringLiteral("Once veri tablosunu seciniz."));
+    EXPECT_EQ(presenter.count(Presenter::Kind::Modal), 0);
+    EXPECT_EQ(item(2).hint(), QString());
+}
+
+TEST_F(DizaynInspectorTest, ThePrintOptionDialogWritesEverySelectedItemsLine)
+{
+    inspector.setSelection({&item(0), &item(1)});
+    inspector.SatirSec(rowNumber("Yazdirma"));
+    int preset = -1;
+    presenter.answerModal([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TPrintOptF&>(d);
+        preset = dialog.ItemIndex();
+        dialog.setItemIndex(0);
+        return int(platform::ui::mrOk);
+    });
+    inspector.BtnEditBtnClick();
+    EXPECT_EQ(preset, 4) << "no line: every page";
+    EXPECT_EQ(item(0).hint(), QStringLiteral("PRINTOPTION=0"));
+    EXPECT_EQ(item(1).hint(), QStringLiteral("PRINTOPTION=0"));
+}
