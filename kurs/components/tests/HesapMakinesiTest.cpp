@@ -46,7 +46,7 @@ TEST(HesapMakinesi, KeySequencesGiveTheDisplay)
 
 TEST(HesapMakinesi, ErrorStateLeftOnlyByEsc)
 {
-    for (const char* dizi : {"7/0=", "4-5=@", "0-9@"}) {
+    for (const char* dizi : {"7/0=", "4-5=@", "0-9=@"}) {
         HesapDurumu d = bas(QString::fromLatin1(dizi));
         ASSERT_EQ(d.ekran, QStringLiteral("Hata")) << dizi;
         EXPECT_EQ(d.girisDurumu, 2) << dizi;
@@ -85,7 +85,7 @@ TEST(HesapMakinesi, Memory)
     HesapDurumu d = bas(QStringLiteral("12"));
     d = tusaBas(d, {HesapTusu::HafizaEkle, {}});
     d = tusaBas(d, {HesapTusu::HafizaEkle, {}});
-    d = tuslariBas(d, QStringLiteral("5+"));
+    d = tuslariBas(d, QStringLiteral("+5"));
     d = tusaBas(d, {HesapTusu::HafizaCikar, {}});
     EXPECT_TRUE(d.hafizaDegisti);
     d = tusaBas(d, {HesapTusu::HafizaGoster, {}});

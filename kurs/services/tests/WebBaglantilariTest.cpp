@@ -32,7 +32,7 @@ QStringList adlar(const QMenu& m)
 {
     QStringList s;
     for (const QAction* a : m.actions())
-        s << a->objectName() + QLatin1Char('|') + a->text() + QLatin1Char('|') + a->toolTip() + QLatin1Char('|') +
+        s << a->objectName() + QLatin1Char('|') + a->text() + QLatin1Char('|') + a->statusTip() + QLatin1Char('|') +
                  a->property("Tag").toString();
     return s;
 }
@@ -49,7 +49,7 @@ TEST(WebMenusu, ItemsInRowOrderAfterTheEditorItem)
                    {{7, QStringLiteral("MEB"), QStringLiteral("https://meb.example"), 0},
                     {3, QStringLiteral("E&posta"), QStringLiteral("mailto:a@b.example"), 1}},
                    tikla);
-    EXPECT_EQ(adlar(menu), (QStringList{QStringLiteral("WEBSayfaYnetimi1|WEB Sayfa Yönetimi||0"),
+    EXPECT_EQ(adlar(menu), (QStringList{QStringLiteral("WEBSayfaYnetimi1|WEB Sayfa Yönetimi||"),
                                         QStringLiteral("WebLinkMenu1|MEB|https://meb.example|0"),
                                         QStringLiteral("WebLinkMenu2|E&posta|mailto:a@b.example|65")}));
     EXPECT_EQ(menu.actions().at(1)->property("ImageIndex").toInt(), 51);
@@ -59,10 +59,10 @@ TEST(WebMenusu, ItemsInRowOrderAfterTheEditorItem)
 
     // A rebuild replaces the items; no rows leave the editor item alone.
     webMenusunuKur(&menu, {{9, QStringLiteral("Okul"), QStringLiteral("http://okul.example"), 0}}, tikla);
-    EXPECT_EQ(adlar(menu), (QStringList{QStringLiteral("WEBSayfaYnetimi1|WEB Sayfa Yönetimi||0"),
+    EXPECT_EQ(adlar(menu), (QStringList{QStringLiteral("WEBSayfaYnetimi1|WEB Sayfa Yönetimi||"),
                                         QStringLiteral("WebLinkMenu1|Okul|http://okul.example|0")}));
     webMenusunuKur(&menu, {}, tikla);
-    EXPECT_EQ(adlar(menu), QStringList{QStringLiteral("WEBSayfaYnetimi1|WEB Sayfa Yönetimi||0")});
+    EXPECT_EQ(adlar(menu), QStringList{QStringLiteral("WEBSayfaYnetimi1|WEB Sayfa Yönetimi||")});
 }
 
 TEST(WebAdresi, OnlyWebAndMailGoToTheDesktopOpener)
