@@ -375,7 +375,12 @@ QList<AnaMenuOgesi> tablo()
 
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");
-    t << ustMenu("Yardm1", "&Yardım") << kapat;
+    AnaMenuOgesi webSayfalari = komut("Yardm1", "WEBSayfalari1", "Önemli WEB Sayfaları", {}, {});
+    webSayfalari.altMenu = true;
+    // The links' editor form is not in this program yet: its item stays hidden.
+    AnaMenuOgesi webYonetimi = komut("WEBSayfalari1", "WEBSayfaYnetimi1", "WEB Sayfa Yönetimi", {}, {});
+    webYonetimi.gorunur = false;
+    t << ustMenu("Yardm1", "&Yardım") << webSayfalari << webYonetimi << kapat;
     return t;
 }
 
