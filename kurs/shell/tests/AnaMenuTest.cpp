@@ -11,10 +11,13 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTreeWidget>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/components/services/UrlOpener.h"
+#include "kurs/data/rules/WebKurallari.h"
 #include "kurs/statistics/TF_IstatistikF.h"
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/courses/K_GrupF.h"
@@ -730,6 +733,52 @@ TEST_F(AnaMenuVerisi, AfterEnrolmentsTheOpenCardShowsTheStudentsLessonsUnfiltere
     EXPECT_EQ(once, 0);
     EXPECT_EQ(sonra, 1);
     EXPECT_TRUE(sinifSuzgeci.isEmpty());
+}
+
+// The web-links menu lists the rows of WEB by SIRA after the editor's item,
+// and a click opens its row's address found by the row's key.
+TEST_F(AnaMenuVerisi, WebLinksMenuFollowsTheTableAndOpensByKey)
+{
+    const auto yaz = [](const QStringList& komutlar) {
+        platform::db::Transaction tr(kurs::data::D_Genel->Kurs_DB.database());
+        for (const QString& sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    };
+    yaz({U("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA, KONUM) VALUES (1, 'Bakanlık', 'https://meb.example', 2, '1')"),
+         U("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA, KONUM) VALUES (2, 'Bakanlık', 'http://ikinci.example', 1, '0')"),
+         U("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA, KONUM) VALUES (3, 'Araç', '/tmp/kur.sh', 3, '0')")});
+    kurs::data::WebListesiDegisti = true;
+    ana->WebMenuAyarla(false);
+    EXPECT_FALSE(kurs::data::WebListesiDegisti);
+    auto* menu = ana->MainMenu1->findChild<QMenu*>(QStringLiteral("WEBSayfalari1Menu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList ogeler;
+    for (QAction* a : menu->actions())
+        ogeler << a->objectName() + QLatin1Char('|') + a->text() + QLatin1Char('|') +
+                      QString::number(a->property("Tag").toInt());
+    EXPECT_EQ(ogeler, (QStringList{U("WEBSayfaYnetimi1|WEB Sayfa Yönetimi|0"), U("WebLinkMenu1|Bakanlık|0"),
+                                   U("WebLinkMenu2|Bakanlık|65"), U("WebLinkMenu3|Araç|0")}));
+
+    kurs::components::FakeUrlOpener acici;
+    kurs::components::setUrlOpener(&acici);
+    const auto geriAl = qScopeGuard([] { kurs::components::setUrlOpener(nullptr); });
+    // Same titles: each item opens its own row.
+    menu->actions().at(2)->trigger();
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(acici.opened, (QList<QUrl>{QUrl(U("https://meb.example")), QUrl(U("http://ikinci.example"))}));
+    // A program is refused with a message; nothing is opened.
+    menu->actions().at(3)->trigger();
+    EXPECT_EQ(acici.opened.size(), 2);
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+
+    yaz({U("DELETE FROM WEB")});
+    ana->WebMenuAyarla(false);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().at(0)->objectName(), U("WEBSayfaYnetimi1"));
 }
 
 } // namespace
