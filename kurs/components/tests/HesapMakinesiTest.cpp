@@ -118,3 +118,27 @@ TEST(HesapMakinesi, Grouping)
     for (const auto& d : durumlar)
         EXPECT_EQ(StringFormat(QString::fromLatin1(d.sayi)), QString::fromLatin1(d.ekran)) << d.sayi;
 }
+
+#include <QLabel>
+#include <QTest>
+
+#include "kurs/components/calc/VnCalc.h"
+
+TEST(HesapMakinesiPenceresi, KeysReachTheDisplayAndASecondExecuteKeepsOneWindow)
+{
+    TVnCalc calc;
+    calc.CalcCaption = QStringLiteral("VORTELAN");
+    calc.Execute();
+    QPointer<TVnCalcMainF> pencere = calc.window();
+    ASSERT_TRUE(pencere);
+    calc.Execute();
+    EXPECT_EQ(calc.window(), pencere.data());
+    EXPECT_EQ(pencere->Baslik->text(), QStringLiteral("VORTELAN"));
+    QTest::keyClicks(pencere, QStringLiteral("12+30%"));
+    EXPECT_EQ(pencere->Ekran->text(), QStringLiteral("15,6"));
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    EXPECT_EQ(pencere->Ekran->text(), QStringLiteral("0"));
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pencere);
+}
