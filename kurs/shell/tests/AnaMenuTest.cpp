@@ -151,29 +151,32 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    // "İstatistikler", "Ders Programı" and "SMS" have no right of their own.
-    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("SMS"), U("Yetkili Kişi"),
-                                   U("Yardım")}));
+    // "İstatistikler", "Ders Programı" and "SMS" and the web links have no right of their own.
+    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"),
+                                   U("Önemli WEB Sayfaları"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
     // The first node is chosen: its commands are on the panel ("Ders-Öğrenci
     // Sayısı" has no right of its own).
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları"), U("Ders-Öğrenci Sayısı")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
-    // Without SMSTOPLU and SMSTEK only the sender's own items are there.
+    // No WEB row yet: no link on the panel.
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
+    EXPECT_EQ(panel(), (QStringList{}));
+    // Without SMSTOPLU and SMSTEK only the sender's own items are there.
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
     EXPECT_EQ(panel(),
               (QStringList{U("Toplu SMS İletim Raporu Al"), U("Kalan Kontör Bilgisini Al"), U("SMS Hesabı")}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(5));
     // "Oturumu Kapat" is never a panel entry.
     EXPECT_EQ(panel(), (QStringList{}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(5));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(6));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     EXPECT_EQ(agac(),
-              (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("SMS"), U("Yetkili Kişi"),
-                           U("Yardım")}));
+              (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("Önemli WEB Sayfaları"), U("SMS"),
+                           U("Yetkili Kişi"), U("Yardım")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
 }
