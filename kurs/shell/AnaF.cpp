@@ -52,7 +52,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
-#include "kurs/services/FileSearch.h"
+#include "kurs/shellservices/FileSearch.h"
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/IzgaraMenusu.h"

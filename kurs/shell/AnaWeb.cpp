@@ -6,8 +6,8 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/WebKurallari.h"
-#include "kurs/services/FileSearch.h"
-#include "kurs/services/WebBaglantilari.h"
+#include "kurs/shellservices/FileSearch.h"
+#include "kurs/shellservices/WebBaglantilari.h"
 #include "kurs/shell/AnaF.h"
 #include "platform/db/Field.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kurs/services/FileSearch.h"
+#include "kurs/shellservices/FileSearch.h"
 #include "platform/text/Cp1254.h"
 
 using kurs::services::TBaseSearch;

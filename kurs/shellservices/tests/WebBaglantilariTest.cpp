@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "kurs/components/services/UrlOpener.h"
-#include "kurs/services/WebBaglantilari.h"
+#include "kurs/shellservices/WebBaglantilari.h"
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
@@ -20,7 +20,7 @@ struct Ortam : ::testing::Environment {
     void SetUp() override
     {
         static int argc = 1;
-        static char ad[] = "kurs_services_tests";
+        static char ad[] = "kurs_shellservices_tests";
         static char* argv[] = {ad, nullptr};
         if (!QApplication::instance())
             new QApplication(argc, argv);

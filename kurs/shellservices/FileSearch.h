@@ -3,7 +3,7 @@
 // memory as the lookup's block, and the translation of a form's texts through it.
 #include <QFile>
 
-#include "kurs/services/BaseSearch.h"
+#include "kurs/shellservices/BaseSearch.h"
 
 class QWidget;
 

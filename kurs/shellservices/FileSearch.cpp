@@ -1,4 +1,4 @@
-#include "kurs/services/FileSearch.h"
+#include "kurs/shellservices/FileSearch.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

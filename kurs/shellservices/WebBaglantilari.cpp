@@ -1,4 +1,4 @@
-#include "kurs/services/WebBaglantilari.h"
+#include "kurs/shellservices/WebBaglantilari.h"
 
 #include <QAction>
 #include <QFileInfo>

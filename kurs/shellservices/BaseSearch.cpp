@@ -1,4 +1,4 @@
-#include "kurs/services/BaseSearch.h"
+#include "kurs/shellservices/BaseSearch.h"
 
 #include "platform/text/Cp1254.h"
 
