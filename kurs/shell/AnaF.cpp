@@ -52,6 +52,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
+#include "kurs/shellservices/FileSearch.h"
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/IzgaraMenusu.h"
@@ -227,6 +228,9 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnKPassword1->OnCancel = [this] { VnKPassword1Cancel(); };
     VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
     VNFBUtil1 = new kurs::maintenance::TVNFBUtil(this);
+    FileSearch1 = new kurs::services::TFileSearch(this);
+    FileSearch1->setCaseSensitive(false);
+    installMesajCevir();
     StrHolder1.insert(QStringLiteral("OgranciZorunluAlan"), ogranciZorunluAlanKatalogu());
     StrHolder1.insert(QStringLiteral("RaporAyarlari"), kurs::reports::RaporAyarlari());
     // The right checks read this login from now on: nobody holds a right
@@ -245,6 +249,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
 
 TAnaF::~TAnaF()
 {
+    kurs::data::setMesajCevirRutini({});
     removeDataModuleRoutines();
     removeFormHooks();
     kurs::components::setMenuBaglamaRutini(m_oncekiMenuBaglama);
@@ -813,8 +818,7 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     loadRights();
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
         g->Varsayilan();
-        // The web-links menu does not exist yet: nothing to rebuild after the import.
-        kurs::data::WebSayfalariniAktar(true, List_WEB, {});
+        kurs::data::WebSayfalariniAktar(true, List_WEB, [this] { WebMenuAyarla(false); });
     }
     MenuDurumAyarla();
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel)

@@ -64,6 +64,10 @@ namespace kurs::maintenance {
 class TVNFBUtil;
 }
 
+namespace kurs::services {
+class TFileSearch;
+}
+
 namespace kurs::shell {
 
 class TIzgaraMenusu;
@@ -108,6 +112,9 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     QList<kurs::data::WebSayfasi> List_WEB;
     // The maintenance component over the main database connection.
     kurs::maintenance::TVNFBUtil* VNFBUtil1;
+    // The language lookup of messages: no language file is named, so every
+    // text stays as given.
+    kurs::services::TFileSearch* FileSearch1;
 
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
 
@@ -158,6 +165,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void TreeView1Change();
     // Colour printing off: the stored "RENKLER" (unset counts as off).
     bool YaziciRenk() const;
+    // Rebuilds the web-links menu from table WEB; with `yenidenSec` the
+    // big-button panel too.
+    void WebMenuAyarla(bool yenidenSec);
+    // Opens the link of the WEB row with that key.
+    void WebMenuOnclick(qint64 anahtar);
 
     // --- the report service's other questions
     void VnRaporGetDataSet(QObject* Sender, const QString& DataStr, platform::db::AbstractDataSet*& Gdataset);
@@ -242,6 +254,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void raporYeriyleCalis(const QString& ayarDosyasi, const std::function<void()>& is);
     // Routines of the data modules and the list routines this form serves.
     void installDataModuleRoutines();
+    void installMesajCevir();
     void removeDataModuleRoutines();
     kurs::data::KullaniciBasliklari storedCaptions() const;
     void storeCaptions(const kurs::data::KullaniciBasliklari& captions);

@@ -328,6 +328,12 @@ QList<AnaMenuOgesi> tablo()
         return komut("SMS1", ad, baslik, std::move(yetkiler),
                      [a](TAnaF&) { kurs::messaging::sms::smsGondericiBaslat({a}); });
     };
+    // The links of table WEB follow the editor's item (the main form adds them).
+    // The links' editor form is not in this program yet: its item stays hidden.
+    AnaMenuOgesi webYonetimi = komut("WEBSayfalari1", "WEBSayfaYnetimi1", "WEB Sayfa Yönetimi", {}, {});
+    webYonetimi.gorunur = false;
+    t << ustMenu("WEBSayfalari1", "Önemli WEB Sayfaları") << webYonetimi;
+
     t << ustMenu("SMS1", "SMS")
       << komut("SMS1", "KursiyerlereGenel1", "Toplu SMS Gönder", {"SMSTOPLU"},
                [](TAnaF& a) { kurs::messaging::sms::topluSmsMenuden(&a); })

@@ -11,10 +11,13 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTreeWidget>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
+#include "kurs/components/services/UrlOpener.h"
+#include "kurs/data/rules/WebKurallari.h"
 #include "kurs/statistics/TF_IstatistikF.h"
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/courses/K_GrupF.h"
@@ -148,29 +151,32 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    // "İstatistikler", "Ders Programı" and "SMS" have no right of their own.
-    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("SMS"), U("Yetkili Kişi"),
-                                   U("Yardım")}));
+    // "İstatistikler", "Ders Programı" and "SMS" and the web links have no right of their own.
+    EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"),
+                                   U("Önemli WEB Sayfaları"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
     // The first node is chosen: its commands are on the panel ("Ders-Öğrenci
     // Sayısı" has no right of its own).
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları"), U("Ders-Öğrenci Sayısı")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
-    // Without SMSTOPLU and SMSTEK only the sender's own items are there.
+    // No WEB row yet: no link on the panel.
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
+    EXPECT_EQ(panel(), (QStringList{}));
+    // Without SMSTOPLU and SMSTEK only the sender's own items are there.
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
     EXPECT_EQ(panel(),
               (QStringList{U("Toplu SMS İletim Raporu Al"), U("Kalan Kontör Bilgisini Al"), U("SMS Hesabı")}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(5));
     // "Oturumu Kapat" is never a panel entry.
     EXPECT_EQ(panel(), (QStringList{}));
-    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(5));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(6));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     EXPECT_EQ(agac(),
-              (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("SMS"), U("Yetkili Kişi"),
-                           U("Yardım")}));
+              (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("Önemli WEB Sayfaları"), U("SMS"),
+                           U("Yetkili Kişi"), U("Yardım")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
 }
@@ -730,6 +736,52 @@ TEST_F(AnaMenuVerisi, AfterEnrolmentsTheOpenCardShowsTheStudentsLessonsUnfiltere
     EXPECT_EQ(once, 0);
     EXPECT_EQ(sonra, 1);
     EXPECT_TRUE(sinifSuzgeci.isEmpty());
+}
+
+// The web-links menu lists the rows of WEB by SIRA after the editor's item,
+// and a click opens its row's address found by the row's key.
+TEST_F(AnaMenuVerisi, WebLinksMenuFollowsTheTableAndOpensByKey)
+{
+    const auto yaz = [](const QStringList& komutlar) {
+        platform::db::Transaction tr(kurs::data::D_Genel->Kurs_DB.database());
+        for (const QString& sql : komutlar) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+        }
+        tr.commit();
+    };
+    yaz({U("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA, KONUM) VALUES (1, 'Bakanlık', 'https://meb.example', 2, '1')"),
+         U("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA, KONUM) VALUES (2, 'Bakanlık', 'http://ikinci.example', 1, '0')"),
+         U("INSERT INTO WEB (BLKODU, TANIMI, URL, SIRA, KONUM) VALUES (3, 'Araç', '/tmp/kur.sh', 3, '0')")});
+    kurs::data::WebListesiDegisti = true;
+    ana->WebMenuAyarla(false);
+    EXPECT_FALSE(kurs::data::WebListesiDegisti);
+    auto* menu = ana->MainMenu1->findChild<QMenu*>(QStringLiteral("WEBSayfalari1Menu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList ogeler;
+    for (QAction* a : menu->actions())
+        ogeler << a->objectName() + QLatin1Char('|') + a->text() + QLatin1Char('|') +
+                      QString::number(a->property("Tag").toInt());
+    EXPECT_EQ(ogeler, (QStringList{U("WEBSayfaYnetimi1|WEB Sayfa Yönetimi|0"), U("WebLinkMenu1|Bakanlık|0"),
+                                   U("WebLinkMenu2|Bakanlık|65"), U("WebLinkMenu3|Araç|0")}));
+
+    kurs::components::FakeUrlOpener acici;
+    kurs::components::setUrlOpener(&acici);
+    const auto geriAl = qScopeGuard([] { kurs::components::setUrlOpener(nullptr); });
+    // Same titles: each item opens its own row.
+    menu->actions().at(2)->trigger();
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(acici.opened, (QList<QUrl>{QUrl(U("https://meb.example")), QUrl(U("http://ikinci.example"))}));
+    // A program is refused with a message; nothing is opened.
+    menu->actions().at(3)->trigger();
+    EXPECT_EQ(acici.opened.size(), 2);
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+
+    yaz({U("DELETE FROM WEB")});
+    ana->WebMenuAyarla(false);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().at(0)->objectName(), U("WEBSayfaYnetimi1"));
 }
 
 } // namespace

@@ -842,7 +842,8 @@ TEST_P(MainForm, AdministratorLoginShowsEveryMenuAndRebuildsTheTree)
         nodes << form->TreeView1->topLevelItem(i)->text(0);
     EXPECT_EQ(nodes, (QStringList{QString::fromUtf8("Kayıt"), QString::fromUtf8("Ölçme Değerlendirme"),
                                   QString::fromUtf8("İstatistikler"), QString::fromUtf8("Ders Programı"), QStringLiteral("Sabitler"),
-                                  QStringLiteral("Muhasebe"), QStringLiteral("Kasa"), QStringLiteral("SMS"),
+                                  QStringLiteral("Muhasebe"), QStringLiteral("Kasa"),
+                                  QString::fromUtf8("Önemli WEB Sayfaları"), QStringLiteral("SMS"),
                                   QString::fromUtf8("Yetkili Kişi"),
                                   QString::fromUtf8("Yardım")}));
     EXPECT_TRUE(anaMenuOgesi(form->MainMenu1, QStringLiteral("GenelAyarlar1"))->isVisible());

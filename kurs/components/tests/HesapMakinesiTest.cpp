@@ -1,0 +1,144 @@
+// The calculator's key sequences, written from the user's point of view.
+#include <gtest/gtest.h>
+
+#include "kurs/components/calc/HesapDurumu.h"
+
+using namespace kurs::components::calc;
+
+namespace {
+
+HesapDurumu bas(const QString& dizi)
+{
+    return tuslariBas(HesapDurumu{}, dizi);
+}
+
+} // namespace
+
+TEST(HesapMakinesi, KeySequencesGiveTheDisplay)
+{
+    struct Durum {
+        const char* dizi;
+        const char* ekran;
+    } const durumlar[] = {
+        {"12+30%", "15,6"},            // 30 % of 12 added
+        {"200*15%", "30"},             // 15 % of 200
+        {"100-10%", "90"},
+        {"50/10%", "500"},             // divided by 0,1
+        {"7/0=", "Hata"},
+        {"1234567", "1.234.567"},
+        {"1234+1=", "1.235"},
+        {"2++3=", "5"},                // the second "+" only keeps "+" pending
+        {"5+3=+2=", "10"},
+        {"1234567890123456789", "123.456.789.012.345"}, // the first 15 characters
+        {"1,5,5", "1,55"},             // one "," only
+        {",5", "0,5"},
+        {"123<", "12"},
+        {"1<", "0"},
+        {"9@", "3"},
+        {"9-10=", "-1"},
+        {"0-1234,5=", "-1.234,5"},
+        {"9-132=", "-123"},
+        {"00", "0"},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(bas(QString::fromLatin1(d.dizi)).ekran, QString::fromLatin1(d.ekran)) << d.dizi;
+}
+
+TEST(HesapMakinesi, ErrorStateLeftOnlyByEsc)
+{
+    for (const char* dizi : {"7/0=", "4-5=@", "0-9=@"}) {
+        HesapDurumu d = bas(QString::fromLatin1(dizi));
+        ASSERT_EQ(d.ekran, QStringLiteral("Hata")) << dizi;
+        EXPECT_EQ(d.girisDurumu, 2) << dizi;
+        d = tuslariBas(d, QStringLiteral("12+3="));
+        EXPECT_EQ(d.ekran, QStringLiteral("Hata")) << dizi;
+        d = tuslariBas(d, QStringLiteral("E"));
+        EXPECT_EQ(d.ekran, QStringLiteral("0")) << dizi;
+        EXPECT_FALSE(d.kapat);
+        EXPECT_TRUE(d.serit.isEmpty() || QString::fromLatin1(dizi) == QLatin1String("7/0="));
+        EXPECT_EQ(tuslariBas(d, QStringLiteral("2+2=")).ekran, QStringLiteral("4"));
+    }
+}
+
+TEST(HesapMakinesi, EscClearsThenCloses)
+{
+    HesapDurumu d = bas(QStringLiteral("5+3="));
+    ASSERT_EQ(d.serit, QStringList{QStringLiteral("5 + 3 = 8")});
+    d = tuslariBas(d, QStringLiteral("E"));
+    EXPECT_EQ(d.ekran, QStringLiteral("0"));
+    EXPECT_TRUE(d.serit.isEmpty());
+    EXPECT_FALSE(d.kapat);
+    d = tuslariBas(d, QStringLiteral("E"));
+    EXPECT_TRUE(d.kapat);
+}
+
+TEST(HesapMakinesi, TapeAndClipboard)
+{
+    const HesapDurumu d = bas(QStringLiteral("1000*2,5="));
+    EXPECT_EQ(d.serit, QStringList{QStringLiteral("1.000 * 2,5 = 2.500")});
+    EXPECT_EQ(d.panoya, QStringLiteral("2500"));
+    EXPECT_TRUE(tuslariBas(HesapDurumu{}, QStringLiteral("1000*2,5="), false).panoya.isEmpty());
+}
+
+TEST(HesapMakinesi, Memory)
+{
+    HesapDurumu d = bas(QStringLiteral("12"));
+    d = tusaBas(d, {HesapTusu::HafizaEkle, {}});
+    d = tusaBas(d, {HesapTusu::HafizaEkle, {}});
+    d = tuslariBas(d, QStringLiteral("+5"));
+    d = tusaBas(d, {HesapTusu::HafizaCikar, {}});
+    EXPECT_TRUE(d.hafizaDegisti);
+    d = tusaBas(d, {HesapTusu::HafizaGoster, {}});
+    EXPECT_EQ(d.ekran, QStringLiteral("19"));
+    d = tusaBas(d, {HesapTusu::HafizaSifirla, {}});
+    EXPECT_FALSE(d.hafizaDegisti);
+    EXPECT_EQ(tusaBas(d, {HesapTusu::HafizaGoster, {}}).ekran, QStringLiteral("0"));
+}
+
+TEST(HesapMakinesi, DeleteKeys)
+{
+    HesapDurumu d = bas(QStringLiteral("5+3=7"));
+    d = tusaBas(d, {HesapTusu::Sil, {}});
+    EXPECT_EQ(d.ekran, QStringLiteral("0"));
+    EXPECT_EQ(d.serit.size(), 1);
+    d = tuslariBas(d, QStringLiteral("4"));
+    EXPECT_EQ(d.ekran, QStringLiteral("4"));
+    d = tusaBas(d, {HesapTusu::HepsiniSil, {}});
+    EXPECT_EQ(d.ekran, QStringLiteral("0"));
+    EXPECT_TRUE(d.serit.isEmpty());
+}
+
+TEST(HesapMakinesi, Grouping)
+{
+    const struct {
+        const char* sayi;
+        const char* ekran;
+    } durumlar[] = {{"1234567", "1.234.567"}, {"-1234,5", "-1.234,5"}, {"-123", "-123"}, {"0", "0"},
+                    {"123", "123"},           {"1234,5678", "1.234,5678"}, {"-123456", "-123.456"}};
+    for (const auto& d : durumlar)
+        EXPECT_EQ(StringFormat(QString::fromLatin1(d.sayi)), QString::fromLatin1(d.ekran)) << d.sayi;
+}
+
+#include <QLabel>
+#include <QTest>
+
+#include "kurs/components/calc/VnCalc.h"
+
+TEST(HesapMakinesiPenceresi, KeysReachTheDisplayAndASecondExecuteKeepsOneWindow)
+{
+    TVnCalc calc;
+    calc.CalcCaption = QStringLiteral("VORTELAN");
+    calc.Execute();
+    QPointer<TVnCalcMainF> pencere = calc.window();
+    ASSERT_TRUE(pencere);
+    calc.Execute();
+    EXPECT_EQ(calc.window(), pencere.data());
+    EXPECT_EQ(pencere->Baslik->text(), QStringLiteral("VORTELAN"));
+    QTest::keyClicks(pencere, QStringLiteral("12+30%"));
+    EXPECT_EQ(pencere->Ekran->text(), QStringLiteral("15,6"));
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    EXPECT_EQ(pencere->Ekran->text(), QStringLiteral("0"));
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pencere);
+}
