@@ -51,6 +51,7 @@
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
+#include "kurs/staff/TK_SifreDegF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "kurs/shellservices/FileSearch.h"
 #include "kurs/shell/AnaMenu.h"
@@ -319,6 +320,14 @@ bool TAnaF::YaziciRenk() const
 
 void TAnaF::installFormHooks()
 {
+    // The embedded engine takes any password: the installation checks the
+    // administrator's against its own hash, which follows his change.
+    kurs::staff::SifreDegistiKancasi = [this](const QString& kullanici, const QString& yeniSifre) {
+        if (kullanici != kYoneticiKullanici || m_kurulum.engine != kurs::data::InstallationSettings::Engine::Embedded)
+            return;
+        m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(yeniSifre);
+        m_kurulum.save(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kurs::data::kInstallationSettingsFile));
+    };
     kurs::students::TK_OgrenciF::AnaFormBasliklariniYaz = [this](const kurs::data::KullaniciBasliklari& b) {
         storeCaptions(b);
     };

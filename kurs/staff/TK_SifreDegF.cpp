@@ -19,6 +19,7 @@ using kurs::components::TVnWinButton;
 
 TK_SifreDegF* K_SifreDegF = nullptr;
 bool SifreDegisti = false;
+std::function<void(const QString&, const QString&)> SifreDegistiKancasi;
 
 namespace {
 QString u(const char* s)
@@ -103,6 +104,8 @@ void TK_SifreDegF::TamamClick()
         degisiklik.password = yeni;
         platform::db::modifyUser(servis, degisiklik);
     }
+    if (SifreDegistiKancasi)
+        SifreDegistiKancasi(SunucuKullanicisi, yeni);
     BilgiMesaji(u("Şifreniz değiştirildi."));
     SifreDegisti = true;
     setModalResult(platform::ui::mrOk);

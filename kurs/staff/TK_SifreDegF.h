@@ -2,6 +2,8 @@
 // " Şifre Değiştir": the database administrator's password, changed on the
 // database server after the old one (the one typed at this login) is given
 // and the new one typed twice.
+#include <functional>
+
 #include <QString>
 
 #include "platform/ui/BaseDialog.h"
@@ -40,5 +42,9 @@ class TK_SifreDegF : public platform::ui::BaseDialog {
 extern TK_SifreDegF* K_SifreDegF;
 // True after a successful change (the main form then logs in again).
 extern bool SifreDegisti;
+// Told of a change the server took, with the user and the new password: an
+// installation that checks the administrator's password itself keeps its
+// own check in step (set by the main form).
+extern std::function<void(const QString& kullanici, const QString& yeniSifre)> SifreDegistiKancasi;
 
 } // namespace kurs::staff

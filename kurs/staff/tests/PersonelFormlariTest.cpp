@@ -2,6 +2,8 @@
 // on a real database of the test server, as the administrator uses them.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -190,6 +192,9 @@ TEST_F(PersonelFormlari, ThePasswordChangeRefusesBadInputBeforeTheServerAndSetsT
         {"eski1", "Yeni2", "Yeni2", "Hatalı Eski Şifre..."},
         {"Eski1", "Yeni2", "Yeni3", "Girdiğiniz yeni şifreler uyumsuz.Lütfen yeniden giriniz."},
     };
+    QStringList bildirilen;
+    kurs::staff::SifreDegistiKancasi = [&bildirilen](const QString& k, const QString& s) { bildirilen << k << s; };
+    const auto kancayiKaldir = qScopeGuard([] { kurs::staff::SifreDegistiKancasi = nullptr; });
     for (const auto& r : retler) {
         kurs::staff::TK_SifreDegF form;
         form.SunucuKullanicisi = kullanici;
@@ -212,4 +217,6 @@ TEST_F(PersonelFormlari, ThePasswordChangeRefusesBadInputBeforeTheServerAndSetsT
     EXPECT_TRUE(kurs::staff::SifreDegisti);
     EXPECT_TRUE(baglanir(QStringLiteral("Yeni2")));
     EXPECT_FALSE(baglanir(QStringLiteral("Eski1")));
+    // Only the change the server took is told on, once.
+    EXPECT_EQ(bildirilen, (QStringList{kullanici, QStringLiteral("Yeni2")}));
 }
