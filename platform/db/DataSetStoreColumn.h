@@ -119,29 +119,41 @@ struct StoreColumn {
         null[r] = 0;
     }
 
+    // A number or date of a Num column, as set() keeps its bits.
+    void appendBits(quint64 bits)
+    {
+        null.push_back(0);
+        num.push_back(bits);
+    }
+    void appendDouble(double d)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &d, sizeof(d));
+        appendBits(bits);
+    }
+
     // A text of the database's bytes, stored without a QString between:
     // ASCII goes in as it is, code page 1254 is decoded into the arena.
-    void appendText(const Statement::RawValue& v)
+    void appendText(const char* p, qsizetype n, bool utf8)
     {
         null.push_back(1);
         num.push_back(0);
         len.push_back(0);
         const size_t r = null.size() - 1;
-        const qsizetype n = v.n;
         if (n == 0)
             return; // an empty text reads as null, as setText keeps it
-        const auto* b = reinterpret_cast<const unsigned char*>(v.p);
+        const auto* b = reinterpret_cast<const unsigned char*>(p);
         unsigned high = 0;
         for (qsizetype i = 0; i < n; ++i)
             high |= b[i];
         if (high < 0x80) {
-            num[r] = arena.add(v.p, size_t(n));
+            num[r] = arena.add(p, size_t(n));
             len[r] = quint32(n);
             null[r] = 0;
             return;
         }
-        if (v.utf8) {
-            setText(r, QString::fromUtf8(v.p, n));
+        if (utf8) {
+            setText(r, QString::fromUtf8(p, n));
             return;
         }
         const std::array<char16_t, 256>& table = cp1254Table();
@@ -170,54 +182,6 @@ struct StoreColumn {
             len[r] = quint32(n) | kWide;
         }
         null[r] = 0;
-    }
-
-    // Column src of the statement's current row; the common types go in
-    // without building a QVariant, the others as append(value) would.
-    void appendFrom(const Statement& st, int src)
-    {
-        using Kind = Statement::RawValue::Kind;
-        const Statement::RawValue v = st.rawValue(src);
-        quint64 bits = 0;
-        switch (v.kind) {
-        case Kind::Null:
-            appendNull();
-            return;
-        case Kind::Text:
-            if (kind != ColKind::Text)
-                break;
-            appendText(v);
-            return;
-        case Kind::Int32:
-            if (type != FieldType::Integer && type != FieldType::SmallInt)
-                break;
-            bits = quint64(qint64(int(v.i)));
-            null.push_back(0);
-            num.push_back(bits);
-            return;
-        case Kind::Int64:
-            if (type != FieldType::LargeInt)
-                break;
-            null.push_back(0);
-            num.push_back(quint64(v.i));
-            return;
-        case Kind::Double:
-            if (type != FieldType::Float)
-                break;
-            std::memcpy(&bits, &v.d, sizeof(double));
-            null.push_back(0);
-            num.push_back(bits);
-            return;
-        case Kind::Date:
-            if (type != FieldType::Date)
-                break;
-            null.push_back(0);
-            num.push_back(quint64(v.i));
-            return;
-        case Kind::Other:
-            break;
-        }
-        append(st.value(src));
     }
 
     // appendNull() followed by set(), in one step for the fetch loop; the
