@@ -1,5 +1,9 @@
 // Opening a list of 100,000 student-like rows through a DataSet, against
-// fetching the same select through the bare Statement in the same run. The
+// fetching the same select through the bare Statement in the same run, and
+// against the real limit: Firebird's own interface fetching into its message
+// buffer (nothing decoded) and the same decoding every value into a plain
+// struct. The data set should stay within 1.05 times the struct and 1.25
+// times the limit, and take at most 300 bytes per cached row. The
 // data set should stay within 1.3 times the bare fetch and keep each cached
 // row in well under 1 KiB beyond the row's own data. Both the reopen (after a
 // warm-up: the lists are reopened all the time, and a reopen reuses the room
@@ -16,12 +20,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include <firebird/Interface.h>
+#include <QDate>
+#include <string>
+
 #include "BenchDatabase.h"
 #include "RatioReporter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Cp1254.h"
 
 using namespace platform::db;
 
@@ -64,6 +73,120 @@ Scratch& scratch()
     static Scratch s;
     return s;
 }
+
+// One row of the table as a program without a data layer would keep it.
+struct PlainRow {
+    double kodu = 0;
+    std::string numara, adi, soyadi, babaadi, anaadi, dogumyeri;
+    QDate dogumtarihi;
+    std::string vatrapono, evtel, ceptel, evadresi, sinifi, bolumu;
+    QDate kayittarihi;
+    std::string kaydeden, cinsiyet, kaydisilindi;
+    int donemi = 0;
+    qint64 bakiye = 0; // cents
+    quint32 nulls = 0; // one bit a column
+};
+
+// The select straight through Firebird's interface; decode(buffer, meta
+// offsets) is called for each row.
+template <typename Decode> int fbFetch(Transaction& tr, Decode&& decode)
+{
+    using namespace Firebird;
+    IMaster* master = fb_get_master_interface();
+    ThrowStatusWrapper st(master->getStatus());
+    const std::string sql = kSelect.toStdString();
+    IStatement* stmt = tr.database().attachment()->prepare(&st, tr.handle(), 0, sql.c_str(), 3,
+                                                           IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+    const unsigned n = meta->getCount(&st);
+    std::vector<unsigned> off(n), nul(n);
+    for (unsigned i = 0; i < n; ++i) {
+        off[i] = meta->getOffset(&st, i);
+        nul[i] = meta->getNullOffset(&st, i);
+    }
+    std::vector<unsigned char> buf(meta->getMessageLength(&st));
+    IResultSet* rs = stmt->openCursor(&st, tr.handle(), nullptr, nullptr, meta, 0);
+    int rows = 0;
+    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+        decode(buf.data(), off, nul);
+        ++rows;
+    }
+    rs->close(&st);
+    meta->release();
+    stmt->free(&st);
+    st.dispose();
+    return rows;
+}
+
+void BM_FirebirdFetchLimit(benchmark::State& state)
+{
+    static Transaction tr(scratch().db);
+    for (auto _ : state) {
+        const int rows = fbFetch(tr, [](const unsigned char* b, const auto&, const auto&) {
+            benchmark::DoNotOptimize(b);
+        });
+        if (rows != kRows)
+            state.SkipWithError("row count");
+    }
+}
+BENCHMARK(BM_FirebirdFetchLimit)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
+
+void BM_FirebirdFetchIntoStructs(benchmark::State& state)
+{
+    static Transaction tr(scratch().db);
+    std::vector<PlainRow> out;
+    for (auto _ : state) {
+        out.clear();
+        out.reserve(kRows);
+        const int rows = fbFetch(tr, [&](const unsigned char* b, const std::vector<unsigned>& off,
+                                         const std::vector<unsigned>& nul) {
+            PlainRow& r = out.emplace_back();
+            auto isNull = [&](size_t c) { return *reinterpret_cast<const short*>(b + nul[c]) != 0; };
+            for (size_t c = 0; c < nul.size(); ++c)
+                if (isNull(c))
+                    r.nulls |= 1u << c;
+            auto text = [&](size_t c, std::string& s) {
+                if (isNull(c))
+                    return;
+                const unsigned char* p = b + off[c];
+                quint16 len;
+                std::memcpy(&len, p, 2);
+                s.assign(reinterpret_cast<const char*>(p + 2), len);
+            };
+            auto date = [&](size_t c) {
+                qint32 d = 0;
+                std::memcpy(&d, b + off[c], 4);
+                return isNull(c) ? QDate() : QDate::fromJulianDay(qint64(d) + 2400001);
+            };
+            std::memcpy(&r.kodu, b + off[0], 8);
+            text(1, r.numara);
+            text(2, r.adi);
+            text(3, r.soyadi);
+            text(4, r.babaadi);
+            text(5, r.anaadi);
+            text(6, r.dogumyeri);
+            r.dogumtarihi = date(7);
+            text(8, r.vatrapono);
+            text(9, r.evtel);
+            text(10, r.ceptel);
+            text(11, r.evadresi);
+            text(12, r.sinifi);
+            text(13, r.bolumu);
+            r.kayittarihi = date(14);
+            text(15, r.kaydeden);
+            text(16, r.cinsiyet);
+            // CHAR(1) has no length word.
+            if (!isNull(17))
+                r.kaydisilindi.assign(reinterpret_cast<const char*>(b + off[17]), 1);
+            std::memcpy(&r.donemi, b + off[18], 4);
+            std::memcpy(&r.bakiye, b + off[19], 8);
+        });
+        benchmark::DoNotOptimize(out.data());
+        if (rows != kRows)
+            state.SkipWithError("row count");
+    }
+}
+BENCHMARK(BM_FirebirdFetchIntoStructs)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 
 void BM_BareStatementFetch(benchmark::State& state)
 {
@@ -153,11 +276,16 @@ double residentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// Bytes of the cache beyond the values themselves (texts as UTF-16, numbers
+// Bytes of the cache per row, all told; and beyond the values themselves (texts as UTF-16, numbers
 // and dates 8 bytes), per row. The cache takes its big blocks straight from
 // the system, so the larger of the heap's growth (small and mapped blocks)
 // and the growth of resident memory counts.
-double overheadPerRow()
+struct RowMemory {
+    double total = 0;
+    double overhead = 0;
+};
+
+RowMemory memoryPerRow()
 {
     Transaction tr(scratch().db);
     DataSet ds(tr);
@@ -185,7 +313,8 @@ double overheadPerRow()
     const struct mallinfo2 after = mallinfo2();
     const double heap = double(after.uordblks + after.hblkhd) - double(before.uordblks + before.hblkhd);
     const double resident = residentBytes() - residentBefore;
-    return (std::max(heap, resident) - double(payload)) / kRows;
+    const double used = std::max(heap, resident);
+    return RowMemory{used / kRows, (used - double(payload)) / kRows};
 }
 
 
@@ -197,13 +326,23 @@ int main(int argc, char** argv)
     scratch();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double limit = reporter.timeOf("BM_FirebirdFetchLimit");
+    const double structs = reporter.timeOf("BM_FirebirdFetchIntoStructs");
     const double bare = reporter.timeOf("BM_BareStatementFetch");
     const double set = reporter.timeOf("BM_DataSetOpenFetchAll");
+    if (limit > 0 && set > 0)
+        std::printf("Reopened DataSet / Firebird fetch, nothing decoded: %.2f (target at most 1.25)\n",
+                    set / limit);
+    if (structs > 0 && set > 0)
+        std::printf("Reopened DataSet / Firebird fetch into plain structs: %.2f (target at most 1.05)\n",
+                    set / structs);
     if (bare > 0 && set > 0)
         std::printf("Reopened DataSet / bare fetch: %.2f (target at most 1.30)\n", set / bare);
     std::printf("First open of a new DataSet / bare fetch: %.2f (median of rounds; target at most 1.30)\n",
                 firstOpenRatio());
-    std::printf("Cache overhead per row: %.0f bytes (target under 1024)\n", overheadPerRow());
+    const RowMemory mem = memoryPerRow();
+    std::printf("Cache memory per row: %.0f bytes (target at most 300)\n", mem.total);
+    std::printf("Cache overhead per row beyond the values: %.0f bytes (target under 1024)\n", mem.overhead);
     benchmark::Shutdown();
     return 0;
 }

@@ -57,6 +57,7 @@ void AbstractDataSet::open()
             d->hasCalc = d->hasCalc || f->isCalculated();
         }
         d->storeRows = 0;
+        d->fetchPlan.clear();
         d->calcValid.clear();
         d->all.clear();
         d->view.clear();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/db/AbstractDataSet.h"
+#include "platform/db/DataSetFetchPlan.h"
 #include "platform/db/DataSetFilterText.h"
 #include "platform/db/DataSetStoreColumn.h"
 #include "platform/db/DataSource.h"
@@ -25,6 +26,10 @@ struct AbstractDataSet::Private {
     detail::StorePool pool; // before cols: the columns' room goes after them
     std::vector<detail::StoreColumn> cols;
     int storeRows = 0;
+    // How each column is read from the select's message; made at the first
+    // fetched row of an open.
+    std::vector<detail::FetchCell> fetchPlan;
+    bool fetchUtf8 = false;
     std::vector<quint8> calcValid;
     bool hasCalc = false;
 

@@ -69,13 +69,19 @@ void AbstractDataSet::appendFetchedRow(const QVariantList& values)
 void AbstractDataSet::appendFetchedRow(const Statement& row)
 {
     Private& p = *d;
-    for (const Field* f : std::as_const(p.fields)) {
-        StoreColumn& c = p.cols[size_t(f->m_col)];
-        if (f->m_source >= 0)
-            c.appendFrom(row, f->m_source);
-        else
-            c.appendNull();
+    if (p.fetchPlan.size() != size_t(p.fields.size())) {
+        // The statement is the data set's own, prepared already: asking it
+        // for its columns changes nothing.
+        Statement& st = const_cast<Statement&>(row);
+        p.fetchPlan.resize(size_t(p.fields.size()));
+        for (const Field* f : std::as_const(p.fields))
+            p.fetchPlan[size_t(f->m_col)] = detail::planCell(st, f->m_source, f->m_type);
+        p.fetchUtf8 = st.textIsUtf8();
     }
+    const char* msg = row.rowMessage();
+    const size_t n = p.fetchPlan.size();
+    for (size_t i = 0; i < n; ++i)
+        detail::appendCell(p.cols[i], p.fetchPlan[i], msg, row, p.fetchUtf8);
     addStoredRow();
 }
 

@@ -37,7 +37,7 @@ inline ColKind kindOf(FieldType t)
 
 inline constexpr qint64 kMsPerDay = 86400000;
 
-// Code page 1254 to UTF-16 as a table, for decoding fetched texts in place.
+// Code page 1254 to UTF-16 as a table, for decoding stored texts when read.
 inline const std::array<char16_t, 256>& cp1254Table()
 {
     static const std::array<char16_t, 256> table = [] {
@@ -85,9 +85,63 @@ struct StoreColumn {
         arena.reset();
     }
 
-    // Texts of Latin-1 characters only (most names and numbers) take one byte
-    // a character; the others keep UTF-16. The top bit of len tells which.
+    // Texts kept as code page 1254 bytes (one byte a character, Turkish
+    // letters too) are decoded when read; a text with a character the code
+    // page lacks keeps UTF-16. The top bit of len tells which.
     static constexpr quint32 kWide = 0x80000000u;
+
+    // Each cell is written once, when its place and length are known.
+    void appendPlaced(quint64 place, quint32 length)
+    {
+        null.push_back(0);
+        num.push_back(place);
+        len.push_back(length);
+    }
+    void appendEmptyText()
+    {
+        // An empty text reads as null, as the edits keep it.
+        null.push_back(1);
+        num.push_back(0);
+        len.push_back(0);
+    }
+
+    // The text's code page 1254 bytes, or false when it has a character the code page lacks.
+    static bool toCodePage(const QString& s, char* out)
+    {
+        const char16_t* u = reinterpret_cast<const char16_t*>(s.utf16());
+        for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+            if (u[i] < 0x80) {
+                out[i] = char(u[i]);
+                continue;
+            }
+            const unsigned char b = platform::text::unicodeToCp1254(u[i]);
+            if (b == '?')
+                return false;
+            out[i] = char(b);
+        }
+        return true;
+    }
+
+    void appendText(const QString& s)
+    {
+        const qsizetype n = s.size();
+        if (n == 0) {
+            appendEmptyText();
+            return;
+        }
+        char buf[512];
+        std::unique_ptr<char[]> big;
+        char* out = buf;
+        if (n > qsizetype(sizeof(buf))) {
+            big.reset(new char[size_t(n)]);
+            out = big.get();
+        }
+        if (toCodePage(s, out))
+            appendPlaced(arena.add(out, size_t(n)), quint32(n));
+        else
+            appendPlaced(arena.add(reinterpret_cast<const char*>(s.utf16()), size_t(n) * 2),
+                         quint32(n) | kWide);
+    }
 
     void setText(size_t r, const QString& s)
     {
@@ -96,128 +150,53 @@ struct StoreColumn {
             null[r] = 1;
             return;
         }
-        const ushort* u = s.utf16();
-        bool narrow = true;
-        for (qsizetype i = 0; i < n && narrow; ++i)
-            narrow = u[i] < 256;
-        if (narrow) {
-            char buf[256];
-            std::unique_ptr<char[]> big;
-            char* out = buf;
-            if (n > qsizetype(sizeof(buf))) {
-                big.reset(new char[size_t(n)]);
-                out = big.get();
-            }
-            for (qsizetype i = 0; i < n; ++i)
-                out[i] = char(u[i]);
+        char buf[512];
+        std::unique_ptr<char[]> big;
+        char* out = buf;
+        if (n > qsizetype(sizeof(buf))) {
+            big.reset(new char[size_t(n)]);
+            out = big.get();
+        }
+        if (toCodePage(s, out)) {
             num[r] = arena.add(out, size_t(n));
             len[r] = quint32(n);
         } else {
-            num[r] = arena.add(reinterpret_cast<const char*>(u), size_t(n) * 2);
+            num[r] = arena.add(reinterpret_cast<const char*>(s.utf16()), size_t(n) * 2);
             len[r] = quint32(n) | kWide;
         }
         null[r] = 0;
     }
 
-    // A text of the database's bytes, stored without a QString between:
-    // ASCII goes in as it is, code page 1254 is decoded into the arena.
-    void appendText(const Statement::RawValue& v)
+    // A number or date of a Num column, as set() keeps its bits.
+    void appendBits(quint64 bits)
     {
-        null.push_back(1);
-        num.push_back(0);
-        len.push_back(0);
-        const size_t r = null.size() - 1;
-        const qsizetype n = v.n;
-        if (n == 0)
-            return; // an empty text reads as null, as setText keeps it
-        const auto* b = reinterpret_cast<const unsigned char*>(v.p);
-        unsigned high = 0;
-        for (qsizetype i = 0; i < n; ++i)
-            high |= b[i];
-        if (high < 0x80) {
-            num[r] = arena.add(v.p, size_t(n));
-            len[r] = quint32(n);
-            null[r] = 0;
+        null.push_back(0);
+        num.push_back(bits);
+    }
+    void appendDouble(double d)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &d, sizeof(d));
+        appendBits(bits);
+    }
+
+    // A text of the database's bytes: code page 1254 goes in as it is.
+    void appendText(const char* p, qsizetype n, bool utf8)
+    {
+        if (n == 0) {
+            appendEmptyText();
             return;
         }
-        if (v.utf8) {
-            setText(r, QString::fromUtf8(v.p, n));
-            return;
-        }
-        const std::array<char16_t, 256>& table = cp1254Table();
-        char16_t buf[512];
-        std::unique_ptr<char16_t[]> big;
-        char16_t* out = buf;
-        if (n > qsizetype(std::size(buf))) {
-            big.reset(new char16_t[size_t(n)]);
-            out = big.get();
-        }
-        char16_t wide = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            out[i] = table[b[i]];
-            wide |= out[i];
-        }
-        if (wide < 256) {
-            // Latin-1 throughout: one byte a character, packed over the
-            // front of the decoded characters.
-            char* narrow = reinterpret_cast<char*>(out);
+        if (utf8) {
+            unsigned high = 0;
             for (qsizetype i = 0; i < n; ++i)
-                narrow[i] = char(out[i]);
-            num[r] = arena.add(narrow, size_t(n));
-            len[r] = quint32(n);
-        } else {
-            num[r] = arena.add(reinterpret_cast<const char*>(out), size_t(n) * 2);
-            len[r] = quint32(n) | kWide;
+                high |= static_cast<unsigned char>(p[i]);
+            if (high >= 0x80) {
+                appendText(QString::fromUtf8(p, n));
+                return;
+            }
         }
-        null[r] = 0;
-    }
-
-    // Column src of the statement's current row; the common types go in
-    // without building a QVariant, the others as append(value) would.
-    void appendFrom(const Statement& st, int src)
-    {
-        using Kind = Statement::RawValue::Kind;
-        const Statement::RawValue v = st.rawValue(src);
-        quint64 bits = 0;
-        switch (v.kind) {
-        case Kind::Null:
-            appendNull();
-            return;
-        case Kind::Text:
-            if (kind != ColKind::Text)
-                break;
-            appendText(v);
-            return;
-        case Kind::Int32:
-            if (type != FieldType::Integer && type != FieldType::SmallInt)
-                break;
-            bits = quint64(qint64(int(v.i)));
-            null.push_back(0);
-            num.push_back(bits);
-            return;
-        case Kind::Int64:
-            if (type != FieldType::LargeInt)
-                break;
-            null.push_back(0);
-            num.push_back(quint64(v.i));
-            return;
-        case Kind::Double:
-            if (type != FieldType::Float)
-                break;
-            std::memcpy(&bits, &v.d, sizeof(double));
-            null.push_back(0);
-            num.push_back(bits);
-            return;
-        case Kind::Date:
-            if (type != FieldType::Date)
-                break;
-            null.push_back(0);
-            num.push_back(quint64(v.i));
-            return;
-        case Kind::Other:
-            break;
-        }
-        append(st.value(src));
+        appendPlaced(arena.add(p, size_t(n)), quint32(n));
     }
 
     // appendNull() followed by set(), in one step for the fetch loop; the
@@ -232,13 +211,12 @@ struct StoreColumn {
         }
         const int t = v.typeId();
         if (kind == ColKind::Text) {
-            null.push_back(1);
-            num.push_back(0);
-            len.push_back(0);
-            if (t == QMetaType::QString)
-                setText(null.size() - 1, *static_cast<const QString*>(v.constData()));
-            else
-                set(null.size() - 1, v);
+            if (t == QMetaType::QString) {
+                appendText(*static_cast<const QString*>(v.constData()));
+                return;
+            }
+            appendEmptyText();
+            set(null.size() - 1, v);
             return;
         }
         quint64 bits = 0;
@@ -318,6 +296,22 @@ struct StoreColumn {
         null[r] = 0;
     }
 
+    static QString fromCodePage(const char* p, qsizetype n)
+    {
+        const auto* b = reinterpret_cast<const unsigned char*>(p);
+        unsigned high = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            high |= b[i];
+        if (high < 0x80)
+            return QString::fromLatin1(p, n);
+        const std::array<char16_t, 256>& table = cp1254Table();
+        QString s(n, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(s.data());
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = table[b[i]];
+        return s;
+    }
+
     QVariant get(size_t r) const
     {
         if (null[r])
@@ -328,7 +322,7 @@ struct StoreColumn {
         case ColKind::Text:
             if (len[r] & kWide)
                 return QString(reinterpret_cast<const QChar*>(arena.at(num[r])), qsizetype(len[r] & ~kWide));
-            return QString::fromLatin1(arena.at(num[r]), qsizetype(len[r]));
+            return fromCodePage(arena.at(num[r]), qsizetype(len[r]));
         case ColKind::Bytes:
             return QByteArray(arena.at(num[r]), qsizetype(len[r]));
         case ColKind::Num:

@@ -91,9 +91,15 @@ struct Statement::Impl {
     bool hasRow = false;
     bool singletonPending = false;
     bool utf8 = false; // charset of the attachment when prepared
+    // One status for all the fetches, instead of one made and disposed per row.
+    ThrowStatusWrapper fetchStatus{detail::master()->getStatus()};
 
     explicit Impl(Transaction& t) : tr(t) {}
-    ~Impl() { release(); }
+    ~Impl()
+    {
+        release();
+        fetchStatus.dispose();
+    }
 
     void closeCursor()
     {
@@ -498,8 +504,14 @@ bool Statement::fetch()
         d->hasRow = false;
         return false;
     }
-    const int rc =
-        detail::call([&](ThrowStatusWrapper* st) { return d->cursor->fetchNext(st, d->outBuf.data()); });
+    int rc = 0;
+    try {
+        rc = d->cursor->fetchNext(&d->fetchStatus, d->outBuf.data());
+    } catch (const FbException& e) {
+        DbError error = detail::toDbError(e.getStatus());
+        d->fetchStatus.init();
+        throw error;
+    }
     d->hasRow = rc == IStatus::RESULT_OK;
     if (!d->hasRow)
         d->closeCursor();
@@ -700,6 +712,25 @@ Statement::RawValue Statement::rawValue(int index) const
     }
     r.kind = Kind::Other;
     return r;
+}
+
+const char* Statement::rowMessage() const
+{
+    return d->hasRow ? d->outBuf.constData() : nullptr;
+}
+
+Statement::Place Statement::place(int index)
+{
+    prepare();
+    if (index < 0 || index >= d->columns.size())
+        throw DbError(QStringLiteral("Alan sırası geçersiz: %1").arg(index));
+    return Place{d->offsets[index], d->nullOffsets[index]};
+}
+
+bool Statement::textIsUtf8()
+{
+    prepare();
+    return d->utf8;
 }
 
 QVariant Statement::value(const QString& name) const

@@ -90,6 +90,17 @@ class Statement {
         qsizetype n = 0;
     };
     RawValue rawValue(int index) const;
+    // The current row's message as the server wrote it, for readers of many
+    // rows that decode it by a plan of their own made once from column() and
+    // place(): nullptr when there is no row; valid until the next fetch.
+    struct Place {
+        unsigned offset = 0;     // the value in the message
+        unsigned nullOffset = 0; // its null flag (a short, non-zero for null)
+    };
+    const char* rowMessage() const;
+    Place place(int index);
+    // Whether texts come as UTF-8 (else code page 1254).
+    bool textIsUtf8();
 
     Transaction& transaction() const { return m_tr; }
 

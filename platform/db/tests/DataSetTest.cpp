@@ -712,3 +712,61 @@ TEST_F(DataSetTest, PostsReuseTheirPreparedStatementsAndWriteRightAfterTextOrCon
                   .toString(),
               QStringLiteral("11.00 12.00 13.00 14.00 15.00"));
 }
+
+// Values at the edges of their columns read back exactly: full-length
+// Turkish texts, fixed texts with their padding, the ends of the integer and
+// amount ranges, the first and last dates, and nulls in every column.
+TEST(DataSetCache, ValuesAtTheColumnBoundariesReadBackExactly)
+{
+    ScratchDatabase scratch;
+    Database& db = scratch.create();
+    run(db, {QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(30), KOD CHAR(4),"),
+             QStringLiteral(" S SMALLINT, I INTEGER, B BIGINT, TUTAR NUMERIC(15,2), ORAN NUMERIC(4,1),"),
+             QStringLiteral(" TARIH DATE)")});
+    struct Case {
+        const char* values; // SQL literals after the key
+        QVariantList want;  // ADI, KOD, S, I, B, TUTAR, ORAN, TARIH
+    };
+    const QString turkish30 = QStringLiteral("ĞÜŞİÖÇğüşıöçĞÜŞİÖÇğüşıöçâîûÂÎÛ");
+    const Case cases[] = {
+        {"'ĞÜŞİÖÇğüşıöçĞÜŞİÖÇğüşıöçâîûÂÎÛ', 'İı', -32768, -2147483648, -9223372036854775808, "
+         "-9999999999999.99, -999.9, '0001-01-01'",
+         {turkish30, QStringLiteral("İı  "), -32768, int(-2147483647 - 1),
+          QVariant::fromValue(qint64(-9223372036854775807LL - 1)), -9999999999999.99, -999.9,
+          QDate(1, 1, 1)}},
+        {"'Şule Çağlayan', 'ÇĞ€Ş', 32767, 2147483647, 9223372036854775807, 9999999999999.99, 999.9, "
+         "'9999-12-31'",
+         {QStringLiteral("Şule Çağlayan"), QStringLiteral("ÇĞ€Ş"), 32767, 2147483647,
+          QVariant::fromValue(qint64(9223372036854775807LL)), 9999999999999.99, 999.9, QDate(9999, 12, 31)}},
+        {"'a', 'a', 0, 0, 0, 0.01, -0.1, '1858-11-17'",
+         {QStringLiteral("a"), QStringLiteral("a   "), 0, 0, QVariant::fromValue(qint64(0)), 0.01, -0.1,
+          QDate(1858, 11, 17)}},
+        {"'Kadıköy Atatürk Cad. No: 5', NULL, -1, -1, -1, -0.01, 0.1, '2000-02-29'",
+         {QStringLiteral("Kadıköy Atatürk Cad. No: 5"), QVariant(), -1, -1, QVariant::fromValue(qint64(-1)),
+          -0.01, 0.1, QDate(2000, 2, 29)}},
+        {"NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+         {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+    };
+    int key = 0;
+    for (const Case& c : cases)
+        run(db, {QStringLiteral("INSERT INTO T VALUES (%1, %2)").arg(++key).arg(QString::fromUtf8(c.values))});
+
+    Transaction tr(db);
+    DataSet ds(tr);
+    ds.setSql(QStringLiteral("SELECT ADI, KOD, S, I, B, TUTAR, ORAN, TARIH FROM T ORDER BY K"));
+    ds.open();
+    ds.fetchAll();
+    ASSERT_EQ(ds.recordCount(), int(std::size(cases)));
+    int row = 0;
+    for (ds.first(); !ds.eof(); ds.next(), ++row) {
+        const Case& c = cases[row];
+        for (int col = 0; col < c.want.size(); ++col) {
+            const QVariant got = ds.fieldAt(col)->value();
+            SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(row + 1).arg(col).toStdString());
+            EXPECT_EQ(got.isNull(), c.want[col].isNull());
+            if (!c.want[col].isNull()) {
+                EXPECT_EQ(got, c.want[col]);
+            }
+        }
+    }
+}
