@@ -191,11 +191,19 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
             kimlikAra ? sheet::displayText(sayfa.cell(satir, kimlikSutunu)).trimmed() : QString();
         qint64 bulunan = 0;
         if (!kimlik.isEmpty()) {
-            kimlikSorgusu.setParam(0, kimlik);
-            kimlikSorgusu.execute();
-            if (kimlikSorgusu.fetch())
-                bulunan = kimlikSorgusu.value(0).toLongLong();
-            kimlikSorgusu.close();
+            // A look-up the database refuses refuses this row alone, as a failed post does.
+            try {
+                kimlikSorgusu.setParam(0, kimlik);
+                kimlikSorgusu.execute();
+                if (kimlikSorgusu.fetch())
+                    bulunan = kimlikSorgusu.value(0).toLongLong();
+                kimlikSorgusu.close();
+            } catch (const std::exception& hata) {
+                kimlikSorgusu.close();
+                ++sonuc.reddedilen;
+                sonuc.hatalar << satirBasi(satir) + S("Kayıt aranamadı : ") + QString::fromUtf8(hata.what());
+                continue;
+            }
         }
         try {
             if (bulunan > 0) {
