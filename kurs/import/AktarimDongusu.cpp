@@ -9,6 +9,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/import/HucreAktarimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SilentAbort.h"
@@ -166,6 +167,12 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
         return sonuc;
 
     const QList<Eslesme> alanlar = eslesmeler(ayarlar.yerlesim);
+    // The student rules would load each imported student's movements,
+    // invoices, enrolments and interviews after its post; they follow the
+    // last one once, at the end.
+    std::optional<kurs::data::OgrenciDetaylariErtele> detaylar;
+    if (ogrenci)
+        detaylar.emplace(m);
     DataSet& hedef = ogrenci ? m.Ogrenci_Ds : m.Odeme_Ds;
     const QString tablo = ogrenci ? QStringLiteral("OGRENCI") : QStringLiteral("ODEME");
     // Rows are added to an empty view; an update opens its own student.
@@ -251,6 +258,8 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
             sonuc.hatalar << satirBasi(satir) + S("Kayıt kaydedilemedi : ") + QString::fromUtf8(hata.what());
         }
     }
+    if (detaylar)
+        detaylar->bitir();
     return sonuc;
 }
 

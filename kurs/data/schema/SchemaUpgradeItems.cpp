@@ -413,6 +413,14 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
              QStringLiteral("ALTER TABLE AYAR ALTER PARABIRIMI TYPE VARCHAR(20);"),
              QStringLiteral("ALTER TABLE AYAR ADD YTLCEVRIMI VARCHAR(1);"),
          }},
+        // The student card's duplicate check and the spreadsheet import look a
+        // student up by the citizen-ID number.
+        {QStringLiteral("1070310"),
+         {
+             QStringLiteral("SELECT VATRAPONO FROM OGRENCI WHERE VATRAPONO = '' "
+                            "PLAN (OGRENCI INDEX (OGRENCI_VATRAPONO))"),
+             QStringLiteral("CREATE INDEX OGRENCI_VATRAPONO ON OGRENCI (VATRAPONO);"),
+         }},
     };
     return items;
 }

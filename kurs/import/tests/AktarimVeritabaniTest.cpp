@@ -14,6 +14,7 @@
 #include "kurs/import/AktarimDongusu.h"
 #include "kurs/import/OzelAlanKatalogu.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/sheet/testing/SheetTestFiles.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -234,6 +235,45 @@ ws.append(['20000000003', 'Ece', 'Tan'])
     EXPECT_TRUE(s.hatalar[0].startsWith(U("3.Satir : "))) << s.hatalar[0].toStdString();
     EXPECT_EQ(sayi(U("SELECT COUNT(*) FROM OGRENCI WHERE ADI IN ('Ali', 'Ece')")), 2);
     EXPECT_EQ(sayi(U("SELECT COUNT(*) FROM OGRENCI WHERE ADI = 'Veli'")), 0);
+}
+
+TEST_F(AktarimVeritabani, StudentDetailsFollowOnlyTheLastImportedStudent)
+{
+    // The sheet's last row updates a student who has a movement and an enrolment.
+    calistir({U("INSERT INTO OGRENCI (BLOGRKODU, VATRAPONO, ADI, SOYADI) VALUES (1, '10000000146', 'ESKİ', 'AD')"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                "VALUES (1, 1, 'KURSIYER', '1', 100)"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                "VALUES (2, 9, 'KURSIYER', '1', 100)"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (1, 1, 'MATEMATİK')"),
+              QStringLiteral("ALTER SEQUENCE OGRENCI_GEN RESTART WITH 10")});
+    platform::sheet::testing::writeWithOpenpyxl(yol("otuz.xlsx"), QStringLiteral(R"(
+ws.append(['TC', 'Adı', 'Soyadı'])
+for i in range(29):
+    ws.append([str(20000000000 + i), 'Ali %d' % i, 'Kaya'])
+ws.append(['10000000146', 'Yeni', 'Ad'])
+)"));
+    AktarimAyarlari a;
+    a.dosya = yol("otuz.xlsx");
+    a.kayitKontrolu = true;
+    a.yerlesim = {isaret("VATRAPONO", "A"), isaret("ADI", "B"), isaret("SOYADI", "C")};
+    const quint64 once = platform::db::Statement::prepareCount();
+    const AktarimSonucu s = Aktar(*modul, a);
+    const quint64 hazirlanan = platform::db::Statement::prepareCount() - once;
+    EXPECT_EQ(s.eklenen, 29);
+    EXPECT_EQ(s.guncellenen, 1);
+    // Fewer statements than rows: no student's details were read on the way.
+    EXPECT_LT(hazirlanan, 30u);
+    // The details stand on the student the import ended on, as after a post on the card.
+    EXPECT_EQ(modul->Ogrenci_Ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), 1);
+    ASSERT_TRUE(modul->Odeme_Ds.isActive());
+    EXPECT_EQ(modul->Odeme_Ds.recordCount(), 1);
+    EXPECT_EQ(modul->Odeme_Ds.field(QStringLiteral("BLODEMEKODU"))->asInteger(), 1);
+    ASSERT_TRUE(modul->OgrenciDers_Ds.isActive());
+    EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), 1);
+    EXPECT_EQ(modul->OgrenciDers_Ds.field(QStringLiteral("DERSADI"))->asString(), U("MATEMATİK"));
+    EXPECT_TRUE(modul->Fatura_Ds.isActive());
+    EXPECT_TRUE(modul->OgrenciGorusme_Ds.isActive());
 }
 
 TEST_F(AktarimVeritabani, CustomStudentFieldsAreOfferedWithTheirDefinedCaptions)
