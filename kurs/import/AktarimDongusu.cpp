@@ -113,6 +113,12 @@ class BorcDenetimi {
     Statement m_cari;
 };
 
+// The engine's message on one line of the error list.
+QString tekSatir(const char* ileti)
+{
+    return QString::fromUtf8(ileti).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
 void vazgec(DataSet& ds)
 {
     if (ds.isEditing())
@@ -208,7 +214,7 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
             } catch (const std::exception& hata) {
                 kimlikSorgusu.close();
                 ++sonuc.reddedilen;
-                sonuc.hatalar << satirBasi(satir) + S("Kayıt aranamadı : ") + QString::fromUtf8(hata.what());
+                sonuc.hatalar << satirBasi(satir) + S("Kayıt aranamadı : ") + tekSatir(hata.what());
                 continue;
             }
         }
@@ -255,7 +261,7 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
         } catch (const std::exception& hata) {
             vazgec(hedef);
             ++sonuc.reddedilen;
-            sonuc.hatalar << satirBasi(satir) + S("Kayıt kaydedilemedi : ") + QString::fromUtf8(hata.what());
+            sonuc.hatalar << satirBasi(satir) + S("Kayıt kaydedilemedi : ") + tekSatir(hata.what());
         }
     }
     if (detaylar)

@@ -233,6 +233,7 @@ ws.append(['20000000003', 'Ece', 'Tan'])
     EXPECT_EQ(s.reddedilen, 1);
     ASSERT_EQ(s.hatalar.size(), 1);
     EXPECT_TRUE(s.hatalar[0].startsWith(U("3.Satir : "))) << s.hatalar[0].toStdString();
+    EXPECT_FALSE(s.hatalar[0].contains(QLatin1Char('\n'))) << "one line per refused row";
     EXPECT_EQ(sayi(U("SELECT COUNT(*) FROM OGRENCI WHERE ADI IN ('Ali', 'Ece')")), 2);
     EXPECT_EQ(sayi(U("SELECT COUNT(*) FROM OGRENCI WHERE ADI = 'Veli'")), 0);
 }
