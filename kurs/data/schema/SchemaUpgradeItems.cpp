@@ -415,7 +415,7 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
          }},
         // The student card's duplicate check and the spreadsheet import look a
         // student up by the citizen-ID number.
-        {QStringLiteral("1070310"),
+        {QStringLiteral("1070311"),
          {
              QStringLiteral("SELECT VATRAPONO FROM OGRENCI WHERE VATRAPONO = '' "
                             "PLAN (OGRENCI INDEX (OGRENCI_VATRAPONO))"),
