@@ -69,10 +69,14 @@ for i in range(%1):
     }
 };
 
+// Made on first use and gone before the application and the engine are.
+std::unique_ptr<Kurulum> g_kurulum;
+
 Kurulum& kurulum()
 {
-    static Kurulum k;
-    return k;
+    if (!g_kurulum)
+        g_kurulum = std::make_unique<Kurulum>();
+    return *g_kurulum;
 }
 
 void BM_ExcelAktarimi(benchmark::State& state)
@@ -135,5 +139,6 @@ int main(int argc, char** argv)
     if (taban > 0)
         std::printf("import / (read + bare inserts): %.2f (target within 2)\n",
                     reporter.timeOf("BM_ExcelAktarimi") / taban);
+    g_kurulum.reset();
     return 0;
 }

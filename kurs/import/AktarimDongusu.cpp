@@ -9,6 +9,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/import/HucreAktarimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/SilentAbort.h"
@@ -112,6 +113,12 @@ class BorcDenetimi {
     Statement m_cari;
 };
 
+// The engine's message on one line of the error list.
+QString tekSatir(const char* ileti)
+{
+    return QString::fromUtf8(ileti).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
 void vazgec(DataSet& ds)
 {
     if (ds.isEditing())
@@ -166,6 +173,12 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
         return sonuc;
 
     const QList<Eslesme> alanlar = eslesmeler(ayarlar.yerlesim);
+    // The student rules would load each imported student's movements,
+    // invoices, enrolments and interviews after its post; they follow the
+    // last one once, at the end.
+    std::optional<kurs::data::OgrenciDetaylariErtele> detaylar;
+    if (ogrenci)
+        detaylar.emplace(m);
     DataSet& hedef = ogrenci ? m.Ogrenci_Ds : m.Odeme_Ds;
     const QString tablo = ogrenci ? QStringLiteral("OGRENCI") : QStringLiteral("ODEME");
     // Rows are added to an empty view; an update opens its own student.
@@ -191,11 +204,19 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
             kimlikAra ? sheet::displayText(sayfa.cell(satir, kimlikSutunu)).trimmed() : QString();
         qint64 bulunan = 0;
         if (!kimlik.isEmpty()) {
-            kimlikSorgusu.setParam(0, kimlik);
-            kimlikSorgusu.execute();
-            if (kimlikSorgusu.fetch())
-                bulunan = kimlikSorgusu.value(0).toLongLong();
-            kimlikSorgusu.close();
+            // A look-up the database refuses refuses this row alone, as a failed post does.
+            try {
+                kimlikSorgusu.setParam(0, kimlik);
+                kimlikSorgusu.execute();
+                if (kimlikSorgusu.fetch())
+                    bulunan = kimlikSorgusu.value(0).toLongLong();
+                kimlikSorgusu.close();
+            } catch (const std::exception& hata) {
+                kimlikSorgusu.close();
+                ++sonuc.reddedilen;
+                sonuc.hatalar << satirBasi(satir) + S("Kayıt aranamadı : ") + tekSatir(hata.what());
+                continue;
+            }
         }
         try {
             if (bulunan > 0) {
@@ -240,9 +261,11 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
         } catch (const std::exception& hata) {
             vazgec(hedef);
             ++sonuc.reddedilen;
-            sonuc.hatalar << satirBasi(satir) + S("Kayıt kaydedilemedi : ") + QString::fromUtf8(hata.what());
+            sonuc.hatalar << satirBasi(satir) + S("Kayıt kaydedilemedi : ") + tekSatir(hata.what());
         }
     }
+    if (detaylar)
+        detaylar->bitir();
     return sonuc;
 }
 

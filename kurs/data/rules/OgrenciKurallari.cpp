@@ -59,6 +59,11 @@ OgrenciKarti* ogrenciKarti()
     return acikForm<OgrenciKarti>(kOgrenciKarti);
 }
 
+// Holds of the detail reload (OgrenciDetaylariErtele), and whether a reload
+// was left for their end.
+int g_detayErtelemesi = 0;
+bool g_detayBekliyor = false;
+
 bool excelAktarimiAcik()
 {
     return acikMi(kExcelAktarFormu);
@@ -507,8 +512,38 @@ bool YazilanDetaylariSor(TD_Genel& m)
     return true;
 }
 
+OgrenciDetaylariErtele::OgrenciDetaylariErtele(TD_Genel& m) : m_m(m)
+{
+    ++g_detayErtelemesi;
+}
+
+OgrenciDetaylariErtele::~OgrenciDetaylariErtele()
+{
+    try {
+        bitir();
+    } catch (...) {
+        // Leaving on an error that is on its way to the user already: the
+        // details stay closed or behind until the student moves again.
+    }
+}
+
+void OgrenciDetaylariErtele::bitir()
+{
+    if (m_bitti)
+        return;
+    m_bitti = true;
+    if (--g_detayErtelemesi > 0 || !g_detayBekliyor)
+        return;
+    g_detayBekliyor = false;
+    Ogrenci_DsAfterScroll(m_m);
+}
+
 void Ogrenci_DsAfterScroll(TD_Genel& m)
 {
+    if (g_detayErtelemesi > 0) {
+        g_detayBekliyor = true;
+        return;
+    }
     DataSet& ds = m.Ogrenci_Ds;
     const bool satirYok = ds.state() == DataSetState::Insert || ds.isEmpty();
     if (!KonumluYenilemeSuruyor()) {

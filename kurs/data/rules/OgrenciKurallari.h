@@ -48,6 +48,24 @@ void OgrenciYenile(TD_Genel& m, const QStringList& kopyalanmayanlar);
 // moved with the rule held back. An enrolment or interview being typed is
 // asked about first; "Vazgeç" leaves the details as they are.
 void Ogrenci_DsAfterScroll(TD_Genel& m);
+// While one lives, the detail data sets and the card's files do not follow
+// each post or move of the student: a bulk writer (the spreadsheet import)
+// posts thousands of students nobody looks at meanwhile. Done (or, failing
+// that, gone) it has them follow the current student once, so the card sees
+// what it would have seen after the last post.
+class OgrenciDetaylariErtele {
+  public:
+    explicit OgrenciDetaylariErtele(TD_Genel& m);
+    ~OgrenciDetaylariErtele();
+    OgrenciDetaylariErtele(const OgrenciDetaylariErtele&) = delete;
+    OgrenciDetaylariErtele& operator=(const OgrenciDetaylariErtele&) = delete;
+    // Ends the hold now; what the details' reload raises reaches the caller.
+    void bitir();
+
+  private:
+    TD_Genel& m_m;
+    bool m_bitti = false;
+};
 // The details the card lets the user type into: enrolments, interviews, the
 // attached file's row when the file module exists.
 QList<platform::db::DataSet*> YazilabilenDetaylar(TD_Genel& m);

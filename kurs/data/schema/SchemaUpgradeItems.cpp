@@ -429,6 +429,14 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
                  "INTO :BLPERKODU, :USERNAME, :ADI, :SOYADI, :YETKILER DO SUSPEND; END"),
              QStringLiteral("GRANT SELECT ON PERSONEL TO PROCEDURE PERSONEL_BILGIM;"),
          }},
+        // The student card's duplicate check and the spreadsheet import look a
+        // student up by the citizen-ID number.
+        {QStringLiteral("1070311"),
+         {
+             QStringLiteral("SELECT VATRAPONO FROM OGRENCI WHERE VATRAPONO = '' "
+                            "PLAN (OGRENCI INDEX (OGRENCI_VATRAPONO))"),
+             QStringLiteral("CREATE INDEX OGRENCI_VATRAPONO ON OGRENCI (VATRAPONO);"),
+         }},
     };
     return items;
 }

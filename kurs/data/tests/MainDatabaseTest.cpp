@@ -265,7 +265,8 @@ TEST_P(NewMainDatabase, HasEveryTableKeyAndGenerator)
         names(db, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0"));
     for (const char* index : {"OGRDERS_GRUPADI_C", "OGRDERS_ARASINAV2_C", "ODEME_IDX1", "FATURA_IDX1",
                               "OGRDERS_BLOGRKODU", "DEVAMSIZLIK_BLOGRKODU", "FATURAHR_BLFTKODU",
-                              "OGRGORUSME_BLOGRKODU", "OGRDERS_BLGRUPKODU", "OGRDERS_DERS_TARIHI"})
+                              "OGRGORUSME_BLOGRKODU", "OGRDERS_BLGRUPKODU", "OGRDERS_DERS_TARIHI",
+                              "OGRENCI_VATRAPONO"})
         EXPECT_TRUE(indexes.contains(QString::fromLatin1(index))) << index;
 
     // Text columns carry the Turkish collation.

@@ -283,7 +283,8 @@ TEST_F(UpgraderOnCurrentLevel, DatabaseWithoutTheOwnerKeyIndexesGetsThem)
                      {"FATURAHR_BLFTKODU", "FATURAHR.BLFTKODU"},
                      {"OGRGORUSME_BLOGRKODU", "OGRENCIGORUSME.BLOGRKODU"},
                      {"OGRDERS_BLGRUPKODU", "OGRENCIDERS.BLGRUPKODU"},
-                     {"OGRDERS_DERS_TARIHI", "OGRENCIDERS.DERS_TARIHI"}};
+                     {"OGRDERS_DERS_TARIHI", "OGRENCIDERS.DERS_TARIHI"},
+                     {"OGRENCI_VATRAPONO", "OGRENCI.VATRAPONO"}};
     auto indexedColumn = [&](const char* index) {
         Transaction tr(connection.database(), TransactionParams::forReading());
         Statement q(tr);

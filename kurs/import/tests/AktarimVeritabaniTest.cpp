@@ -12,7 +12,9 @@
 #include "kurs/data/testing/SahteForm.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/import/AktarimDongusu.h"
+#include "kurs/import/OzelAlanKatalogu.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/sheet/testing/SheetTestFiles.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -211,6 +213,89 @@ ws.append([8, 'CARI', '1', 100, None])
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLCARIKODU = 5")).toDouble(), 1234.5);
     EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLCARIKODU = 7")).toDouble(), 250.75);
     EXPECT_EQ(deger(QStringLiteral("SELECT TARIH FROM ODEME WHERE BLCARIKODU = 5")).toDate(), QDate(2024, 1, 31));
+}
+
+TEST_F(AktarimVeritabani, AnIdLookupTheDatabaseRefusesIsListedAndTheNextRowGoesOn)
+{
+    // An ID longer than its column cannot even be compared: the server refuses the look-up.
+    platform::sheet::testing::writeWithOpenpyxl(yol("uzun.xlsx"), QStringLiteral(R"(
+ws.append(['TC', 'Adı', 'Soyadı'])
+ws.append(['20000000001', 'Ali', 'Kaya'])
+ws.append(['123456789012345678901234567890', 'Veli', 'Uzun'])
+ws.append(['20000000003', 'Ece', 'Tan'])
+)"));
+    AktarimAyarlari a;
+    a.dosya = yol("uzun.xlsx");
+    a.kayitKontrolu = true;
+    a.yerlesim = {isaret("VATRAPONO", "A"), isaret("ADI", "B"), isaret("SOYADI", "C")};
+    const AktarimSonucu s = Aktar(*modul, a);
+    EXPECT_EQ(s.eklenen, 2);
+    EXPECT_EQ(s.reddedilen, 1);
+    ASSERT_EQ(s.hatalar.size(), 1);
+    EXPECT_TRUE(s.hatalar[0].startsWith(U("3.Satir : "))) << s.hatalar[0].toStdString();
+    EXPECT_FALSE(s.hatalar[0].contains(QLatin1Char('\n'))) << "one line per refused row";
+    EXPECT_EQ(sayi(U("SELECT COUNT(*) FROM OGRENCI WHERE ADI IN ('Ali', 'Ece')")), 2);
+    EXPECT_EQ(sayi(U("SELECT COUNT(*) FROM OGRENCI WHERE ADI = 'Veli'")), 0);
+}
+
+TEST_F(AktarimVeritabani, StudentDetailsFollowOnlyTheLastImportedStudent)
+{
+    // The sheet's last row updates a student who has a movement and an enrolment.
+    calistir({U("INSERT INTO OGRENCI (BLOGRKODU, VATRAPONO, ADI, SOYADI) VALUES (1, '10000000146', 'ESKİ', 'AD')"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                "VALUES (1, 1, 'KURSIYER', '1', 100)"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR) "
+                "VALUES (2, 9, 'KURSIYER', '1', 100)"),
+              U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (1, 1, 'MATEMATİK')"),
+              QStringLiteral("ALTER SEQUENCE OGRENCI_GEN RESTART WITH 10")});
+    platform::sheet::testing::writeWithOpenpyxl(yol("otuz.xlsx"), QStringLiteral(R"(
+ws.append(['TC', 'Adı', 'Soyadı'])
+for i in range(29):
+    ws.append([str(20000000000 + i), 'Ali %d' % i, 'Kaya'])
+ws.append(['10000000146', 'Yeni', 'Ad'])
+)"));
+    AktarimAyarlari a;
+    a.dosya = yol("otuz.xlsx");
+    a.kayitKontrolu = true;
+    a.yerlesim = {isaret("VATRAPONO", "A"), isaret("ADI", "B"), isaret("SOYADI", "C")};
+    const quint64 once = platform::db::Statement::prepareCount();
+    const AktarimSonucu s = Aktar(*modul, a);
+    const quint64 hazirlanan = platform::db::Statement::prepareCount() - once;
+    EXPECT_EQ(s.eklenen, 29);
+    EXPECT_EQ(s.guncellenen, 1);
+    // Fewer statements than rows: no student's details were read on the way.
+    EXPECT_LT(hazirlanan, 30u);
+    // The details stand on the student the import ended on, as after a post on the card.
+    EXPECT_EQ(modul->Ogrenci_Ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), 1);
+    ASSERT_TRUE(modul->Odeme_Ds.isActive());
+    EXPECT_EQ(modul->Odeme_Ds.recordCount(), 1);
+    EXPECT_EQ(modul->Odeme_Ds.field(QStringLiteral("BLODEMEKODU"))->asInteger(), 1);
+    ASSERT_TRUE(modul->OgrenciDers_Ds.isActive());
+    EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), 1);
+    EXPECT_EQ(modul->OgrenciDers_Ds.field(QStringLiteral("DERSADI"))->asString(), U("MATEMATİK"));
+    EXPECT_TRUE(modul->Fatura_Ds.isActive());
+    EXPECT_TRUE(modul->OgrenciGorusme_Ds.isActive());
+}
+
+TEST_F(AktarimVeritabani, CustomStudentFieldsAreOfferedWithTheirDefinedCaptions)
+{
+    calistir({U("INSERT INTO OZELALANTANIM (BLKODU, BASLIK, SIRALAMA) VALUES (5, 'Mesleği', 1)"),
+              U("INSERT INTO OZELALANTANIM (BLKODU, BASLIK, SIRALAMA) VALUES (6, 'Kardeş Sayısı', 2)"),
+              U("INSERT INTO OZELALANTANIM (BLKODU, BASLIK, SIRALAMA) VALUES (8, 'Mezuniyet', 3)"),
+              U("INSERT INTO OZELALANTANIM (BLKODU, BASLIK, SIRALAMA) VALUES (56, 'Başka Alan', 4)"),
+              QStringLiteral("ALTER TABLE OGRENCI ADD OZELALANTANIM_5 VARCHAR(30)"),
+              QStringLiteral("ALTER TABLE OGRENCI ADD OZELALANTANIM_6 INTEGER"),
+              QStringLiteral("ALTER TABLE OGRENCI ADD OZELALANTANIM_7 DOUBLE PRECISION"),
+              QStringLiteral("ALTER TABLE OGRENCI ADD OZELALANTANIM_8 DATE"),
+              QStringLiteral("ALTER TABLE OGRENCI ADD OZELALANTANIM_9 TIMESTAMP"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'A', 'B')")});
+    modul->OzelAlan_Q.close(); // read again, as after the custom fields form
+    // Dates and times are not offered; a column without a definition is named by the table.
+    QStringList alanlar;
+    for (const KatalogSatiri& k : ogrenciOzelAlanlari(*modul))
+        alanlar << k.alan + QLatin1Char('|') + k.baslik;
+    EXPECT_EQ(alanlar, (QStringList{U("OZELALANTANIM_5|Mesleği"), U("OZELALANTANIM_6|Kardeş Sayısı"),
+                                    U("OZELALANTANIM_7|OGRENCI.OZELALANTANIM_7")}));
 }
 
 TEST_F(AktarimVeritabani, MarkedFieldsNeedAValidLetterAndNoKeyTarget)
