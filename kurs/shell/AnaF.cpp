@@ -425,7 +425,7 @@ void TAnaF::buildForm()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     anaMenuyuKur(MainMenu1, *this);
-    OturumuKapat1 = anaMenuOgesi(MainMenu1, QStringLiteral("OturumuKapat1"));
+    OturumuKapat = anaMenuOgesi(MainMenu1, QStringLiteral("OturumuKapat"));
     Kapat1 = anaMenuOgesi(MainMenu1, QStringLiteral("Kapat1"));
 
     // The logged-in user at the right of the menu bar; a click logs out.
@@ -481,6 +481,7 @@ void TAnaF::buildForm()
     VNOzelMenu1->setFocusPolicy(Qt::NoFocus);
     setTabOrder(TreeView1, VNOzelMenu1->VNOzelEdit());
     setCentralWidget(central);
+    buildSpeedBar();
 
     MemoHATA = new QPlainTextEdit(this);
     MemoHATA->setObjectName(QStringLiteral("MemoHATA"));
@@ -833,6 +834,7 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel)
         g->ZorunluAlanYukle();
     kurs::ui::MenuAgaciDoldur(MainMenu1, TreeView1);
+    SpeedBarAktar();
     if (kp.ServerMode)
         GirisSunucusunuBaslat(KPasswordData);
     kp.AcceptLogin();

@@ -19,6 +19,7 @@
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/shell/FormStorage.h"
+#include "kurs/shell/HizliCubukModeli.h"
 #include "kurs/shell/OzelRaporListesi.h"
 #include "platform/files/InstallRoot.h"
 
@@ -71,6 +72,7 @@ class TFileSearch;
 namespace kurs::shell {
 
 class TIzgaraMenusu;
+class TSpeedBar;
 
 // The main form is the report service's host: its caption, installation and
 // the place file of the output in progress.
@@ -95,7 +97,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::components::TVNOzelMenu* VNOzelMenu1;
     QLabel* Image6; // the panel's background picture
     kurs::components::TVNFormHeader* VNFormHeader1;
-    QAction* OturumuKapat1;
+    // The speed bar built from the visible menu, laid out per user.
+    TSpeedBar* SpeedBar1;
+    HizliCubukModeli HizliCubuk;
+    bool HizliCubukKuruluyor = false;
+    QAction* OturumuKapat;
     QAction* Kapat1;
     // The login server, listening while a login on this server installation lasts.
     kurs::loginserver::GirisSunucusu* WSocketServer1;
@@ -163,6 +169,15 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void MenuDurumAyarla();
     // The big-button panel of the top-level menu the tree's node names.
     void TreeView1Change();
+    // The speed bar: rebuilt from the menu and the user's layout file (the
+    // default layout, saved, without one); its customisation window, the
+    // layout saved after a change or a move, and the reset to the default.
+    void SpeedBarAktar();
+    QString HizliCubukDosyasi() const;
+    void SpeedBar1Customize();
+    void SpeedBar1PosChanged();
+    void SpeedBar1DblClick();
+    void Orjinaldurumunagetir1Click();
     // Colour printing off: the stored "RENKLER" (unset counts as off).
     bool YaziciRenk() const;
     // Rebuilds the web-links menu from table WEB; with `yenidenSec` the
@@ -245,6 +260,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void buildNavigatorTemplates();
     void buildReportService();
     void buildPopups();
+    void buildSpeedBar();
     void PopupGRIDiBagla(QWidget* kontrol);
     void dugmeMenusuBagla(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme);
     static void menuyuAc(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme);

@@ -163,6 +163,9 @@ void ogretmenDersCizelgesi(TAnaF& a)
 
 // The roll call's picture on the list's header.
 constexpr int kYoklamaResmi = 95;
+// The student card's pages of invoices and of movements.
+constexpr short kFaturalarSayfasi = 4;
+constexpr short kHareketlerSayfasi = 5;
 
 QList<AnaMenuOgesi> tablo()
 {
@@ -172,7 +175,7 @@ QList<AnaMenuOgesi> tablo()
     t << ustMenu("Kayt1", "Kayıt", {"OGR_KAYIT"})
       << komut("Kayt1", "YeniOgrenci", "Yeni Öğrenci", {"OGR_KAYITGORME"},
                [](TAnaF& a) { yeniOgrenciAc(&a); })
-      << komut("Kayt1", "TaksitGirii1", "Öğrenci Kayıtları", {}, [](TAnaF& a) { ogrenciKayitlariAc(&a); })
+      << komut("Kayt1", "TaksitGirii1", "Öğrenci Kayıtları", {}, [](TAnaF& a) { ogrenciKartiniAc(&a, 0, false); })
       << ogrenciListesi("Kayt1", "OgrenciArama", "Öğrenci Arama", "OGR_ARAMA_GORME", "", genelListe)
       << ogrenciDersListesi("Kayt1", "renciDersArama1", "Öğrenci-Ders Arama", "OGR_DERS_GORME", {})
       << grupFormu("Kayt1", "GrupKontenjanDurumlari", "Grup Kontenjan Durumları", "GRUP_KONTENJANGORME",
@@ -263,7 +266,11 @@ QList<AnaMenuOgesi> tablo()
                    "SINIF_DERS_GRUP_GORME", GrupFormuSayfasi::Kayitlar)
       << sabit("DonemKayit1", "Dönem Kayıtları", "SABITLER_DONEM_GORME", "T");
 
-    t << ustMenu("Musasebe1", "Muhasebe", {"MUHASEBE_GORME"});
+    t << ustMenu("Musasebe1", "Muhasebe", {"MUHASEBE_GORME"})
+      << komut("Musasebe1", "renciCariHAreketler1", "Öğrenci Cari Hareketleri", {"OGR_KAYIT_ODEMEGORME"},
+               [](TAnaF& a) { ogrenciKartiniAc(&a, kHareketlerSayfasi, true); })
+      << komut("Musasebe1", "renciFaturaHareketleri1", "Öğrenci Fatura Hareketleri", {"OGR_KAYIT_FATURAGORME"},
+               [](TAnaF& a) { ogrenciKartiniAc(&a, kFaturalarSayfasi, true); });
     muhasebeFormu(t, "Musasebe1", "CariKartlar2", "Cari Kartlar", "MUHASEBE_CARIKARTLAR_GORME", "TK_CariF");
     muhasebeFormu(t, "Musasebe1", "CariKartArama1", "Cari Kart Arama", "MUHASEBE_CARIKART_ARAMA_GORME",
                   "TF_CariKartlarF");
@@ -285,9 +292,12 @@ QList<AnaMenuOgesi> tablo()
             [listeTuru] {
                 kurs::data::BakiyeListeTuru = listeTuru;
                 if (listeTuru == QLatin1String("FATURA"))
-                    kurs::students::OgrenciKartSayfasi = 4; // left there afterwards
+                    kurs::students::OgrenciKartSayfasi = 4;
             },
-            [] { kurs::data::BakiyeListeTuru.clear(); });
+            [] {
+                kurs::data::BakiyeListeTuru.clear();
+                kurs::students::OgrenciKartSayfasi = 0;
+            });
     };
     bakiyeListesi("renciBakiyeListes1", "Öğrenci Bakiye Listesi", "MUHASEBE_OGR_BAKIYE_GORME", "BAKIYELISTE");
     bakiyeListesi("renciGenelBakiyeListesi1", "Öğrenci Genel Bakiye Listesi", "MUHASEBE_GENELBAKIYE_GORME",
@@ -334,19 +344,19 @@ QList<AnaMenuOgesi> tablo()
     webYonetimi.gorunur = false;
     t << ustMenu("WEBSayfalari1", "Önemli WEB Sayfaları") << webYonetimi;
 
-    t << ustMenu("SMS1", "SMS")
+    t << ustMenu("SMS1", "SMS", {"SMS"})
       << komut("SMS1", "KursiyerlereGenel1", "Toplu SMS Gönder", {"SMSTOPLU"},
                [](TAnaF& a) { kurs::messaging::sms::topluSmsMenuden(&a); })
       << gonderici("ekSMSGonder1", "Tek SMS Gönder", {"SMSTEK"}, "TEKSMS")
-      << gonderici("TopluSMSIletimRaporu1", "Toplu SMS İletim Raporu Al", {}, "RAPOR")
-      << gonderici("KalanKontorBilgisi1", "Kalan Kontör Bilgisini Al", {}, "KONTOR")
-      << gonderici("SMSHesabi1", "SMS Hesabı", {}, "AYAR");
+      << gonderici("opluSMSletimRaporuAl1", "Toplu SMS İletim Raporu Al", {}, "RAPOR")
+      << gonderici("KalanKontrBilgisiniAl1", "Kalan Kontör Bilgisini Al", {}, "KONTOR")
+      << gonderici("SMSHesab1", "SMS Hesabı", {}, "AYAR");
 
     AnaMenuOgesi genelAyarlar = komut("ifreAyarlar1", "GenelAyarlar1", "Genel Ayarlar", {"GENEL_AYARLAR"},
                                       [](TAnaF& a) { a.GenelAyarlar1Click(); });
     genelAyarlar.yonetici = Y::Gosterir;
     AnaMenuOgesi oturumuKapat =
-        komut("ifreAyarlar1", "OturumuKapat1", "Oturumu Kapat", {}, [](TAnaF& a) { a.OturumuKapatClick(); });
+        komut("ifreAyarlar1", "OturumuKapat", "Oturumu Kapat", {}, [](TAnaF& a) { a.OturumuKapatClick(); });
     oturumuKapat.tag = kHizliCubukDisiTag;
     // The staff users, their rights and the administrator's password: his alone.
     const auto yoneticinin = [](const char* ad, const char* baslik, std::function<void(TAnaF&)> tikla) {
@@ -354,12 +364,12 @@ QList<AnaMenuOgesi> tablo()
         oge.yonetici = Y::Yalniz;
         return oge;
     };
-    AnaMenuOgesi personelKayit = yoneticinin("PersonelKayit1", "Personel Kayıt", [](TAnaF& a) {
+    AnaMenuOgesi personelKayit = yoneticinin("PersonelKayt1", "&Personel Kayıt", [](TAnaF& a) {
         kurs::ui::FormuModalGoster(kurs::staff::K_PersonelF, &a);
     });
     AnaMenuOgesi personelYetkileri = yoneticinin("PersonelYetkileri1", "Personel Yetkileri",
                                                  [](TAnaF& a) { kurs::staff::PersonelYetkileriAc(&a); });
-    AnaMenuOgesi sifreDegistir = yoneticinin("SifreDegistir1", "Şifre Değiştir", [](TAnaF& a) {
+    AnaMenuOgesi sifreDegistir = yoneticinin("ifreAyarlar2", "Şifre Değiştirme", [](TAnaF& a) {
         kurs::staff::SifreDegisti = false;
         kurs::ui::FormuModalGoster(kurs::staff::K_SifreDegF, &a);
         // The next connections take the new password: log out and in again.
@@ -370,6 +380,11 @@ QList<AnaMenuOgesi> tablo()
       << sifreDegistir << oturumuKapat;
     AnaMenuOgesi yedekMenusu = komut("ifreAyarlar1", "Yedek2", "Yedekleme", {"YEDEKLEME", "YEDEKTEN_GERI"}, {});
     yedekMenusu.altMenu = true;
+    yedekMenusu.yonetici = Y::Gosterir;
+    t << komut("ifreAyarlar1", "AraubuunuDzenle1", "Araç Çubuğunu Düzenle", {},
+               [](TAnaF& a) { a.SpeedBar1DblClick(); })
+      << komut("ifreAyarlar1", "AraubuunuSfrla1", "Araç Çubuğunu Sıfırla", {},
+               [](TAnaF& a) { a.Orjinaldurumunagetir1Click(); });
     t << yedekMenusu
       << komut("Yedek2", "Yedekleme1", "Yedekleme", {"YEDEKLEME"}, [](TAnaF& a) { a.YedeklemeClick(); })
       << komut("Yedek2", "GeriYukle", "Geri Yükleme", {"YEDEKTEN_GERI"}, [](TAnaF& a) { a.GeriYukleClick(); });
@@ -456,16 +471,18 @@ void yeniOgrenciAc(QWidget* sahip)
     kurs::ui::FormuModalGoster(K_OgrenciF, sahip);
 }
 
-void ogrenciKayitlariAc(QWidget* sahip)
+void ogrenciKartiniAc(QWidget* sahip, short sayfa, bool bulunamadiMesaji)
 {
     using namespace kurs::students;
     // The same student search the card's find button opens.
     int blogrkodu = 0;
-    if (!TK_OgrenciF::AramaRutini || !TK_OgrenciF::AramaRutini(sahip, blogrkodu))
-        return;
+    const bool secildi = TK_OgrenciF::AramaRutini && TK_OgrenciF::AramaRutini(sahip, blogrkodu);
     kurs::data::TD_Genel* g = kurs::data::D_Genel;
-    if (!g || !g->OgrenciAra_Ds.isActive() || g->OgrenciAra_Ds.isEmpty())
+    if (!secildi || !g || !g->OgrenciAra_Ds.isActive() || g->OgrenciAra_Ds.isEmpty() || blogrkodu <= 0) {
+        if (bulunamadiMesaji)
+            kurs::data::BilgiMesaji(kKayitBulunamadi);
         return;
+    }
     // The card sets its global itself while it lives.
     QPointer<TK_OgrenciF> kart = new TK_OgrenciF(sahip);
     const auto temizle = qScopeGuard([&] {
@@ -475,7 +492,7 @@ void ogrenciKayitlariAc(QWidget* sahip)
     kurs::ui::FormuHazirla(kart);
     if (!kart->OgrenciYukle(QStringLiteral("BLOGRKODU"), &g->OgrenciAra_Ds, blogrkodu))
         return;
-    OgrenciKartSayfasi = 0;
+    OgrenciKartSayfasi = sayfa;
     platform::ui::dialogPresenter().execModal(*kart);
 }
 

@@ -61,7 +61,11 @@ void menuDurumuAyarla(const QMenuBar* bar, const QString& kullaniciAdi);
 
 // The commands that open the student forms.
 void yeniOgrenciAc(QWidget* sahip);
-void ogrenciKayitlariAc(QWidget* sahip);
+// The student search, then the card on the picked student at a page (0 the
+// first); the page is back at 0 when the card closes. Without a pick the
+// movement openers say so.
+void ogrenciKartiniAc(QWidget* sahip, short sayfa, bool bulunamadiMesaji);
+inline const QString kKayitBulunamadi = QStringLiteral("Listelenmis kayit bulunamadi...");
 // The student list of a kind ("" for none) under a title; both are set for
 // the show and cleared after it.
 void ogrenciListesiAc(QWidget* sahip, const QString& tur, const QString& baslik);

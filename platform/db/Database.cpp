@@ -32,6 +32,8 @@ IXpbBuilder* buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const C
         dpb->insertString(st, isc_dpb_lc_ctype, p.charset.toLatin1().constData());
     if (!p.role.isEmpty())
         dpb->insertString(st, isc_dpb_sql_role_name, dpbText(p.role).c_str());
+    if (!p.config.isEmpty())
+        dpb->insertString(st, isc_dpb_config, dpbText(p.config).c_str());
     if (forcedWrites != ForcedWrites::Unchanged)
         dpb->insertInt(st, isc_dpb_force_write, forcedWrites == ForcedWrites::On ? 1 : 0);
     if (create) {
@@ -134,6 +136,11 @@ QString Database::engineVersion()
     q.execute();
     q.fetch();
     return q.value(0).toString();
+}
+
+bool isRemoteDatabaseName(const QString& databaseName)
+{
+    return !databaseName.startsWith(QLatin1Char('/')) && databaseName.contains(QLatin1Char(':'));
 }
 
 QString remoteDatabaseName(const QString& host, const QString& port, const QString& path)

@@ -15,6 +15,9 @@ struct ConnectionParams {
     QString password;
     QString charset = QStringLiteral("WIN1254"); // lc_ctype; empty: none given
     QString role;
+    // Configuration entries for this connection alone, in the server
+    // configuration's syntax ("WireCrypt = Required"); empty: none.
+    QString config;
 };
 
 struct CreateParams {
@@ -58,5 +61,8 @@ private:
 
 // Joins a server address, a port (may be empty) and a path into a database name.
 QString remoteDatabaseName(const QString& host, const QString& port, const QString& path);
+// Whether a database name goes through the network ("host[/port]:path")
+// rather than to a file of this machine.
+bool isRemoteDatabaseName(const QString& databaseName);
 
 } // namespace platform::db

@@ -50,6 +50,10 @@ ConnectionParams DatabaseConnection::connectionParams() const
         else if (key == QLatin1String("sql_role_name"))
             p.role = value;
     }
+    // A connection over the network logs in with SRP and is encrypted, or is
+    // refused: the password and the rows never cross the wire in clear.
+    if (platform::db::isRemoteDatabaseName(p.database))
+        p.config = QString::fromLatin1(kUzakBaglantiAyari);
     return p;
 }
 

@@ -17,6 +17,10 @@ class Transaction;
 
 namespace kurs::data {
 
+// The per-connection settings of a connection over the network: the SRP
+// login only, and an encrypted wire or no connection.
+inline constexpr const char* kUzakBaglantiAyari = "AuthClient = Srp\nWireCrypt = Required";
+
 // A named database connection as the data modules hold it: a database name,
 // connection parameters as "name=value" lines, a default transaction and the
 // steps that run around connecting and disconnecting.
@@ -46,7 +50,8 @@ class DatabaseConnection {
     void open() { setConnected(true); }
     void close() { setConnected(false); }
 
-    // The parameters as the platform takes them; no lc_ctype line means no character set.
+    // The parameters as the platform takes them; no lc_ctype line means no
+    // character set. A server's database over the network gets kUzakBaglantiAyari.
     platform::db::ConnectionParams connectionParams() const;
 
     std::function<void()> afterConnect;

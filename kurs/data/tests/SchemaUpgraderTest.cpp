@@ -386,3 +386,33 @@ TEST_F(UpgraderOnCurrentLevel, ConnectDatabaseSetsTheAccountParameters)
     EXPECT_TRUE(connection.connected());
     EXPECT_EQ(connection.connectionParams().charset, QStringLiteral("WIN1254"));
 }
+
+namespace {
+
+// A client installation's connection to the server's database is encrypted;
+// a file of this machine needs no such setting.
+TEST(DatabaseConnectionWire, AConnectionOverTheNetworkIsEncrypted)
+{
+    KURS_REQUIRE_SERVER();
+    ScratchDatabase scratch{Engine::Server, QStringLiteral("KURS")};
+    scratch.create();
+    scratch.db().detach();
+    DatabaseConnection connection{QStringLiteral("Kurs_DB")};
+    const ConnectionParams p = scratch.params();
+    ConnectDatabase(connection, p.database, true, DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    const QString config = connection.connectionParams().config;
+    EXPECT_TRUE(config.contains(QStringLiteral("WireCrypt = Required"))) << config.toStdString();
+    Transaction tr(connection.database());
+    Statement q(tr);
+    q.setSql(QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM', 'WIRE_ENCRYPTED') FROM RDB$DATABASE"));
+    q.execute();
+    ASSERT_TRUE(q.fetch());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("TRUE"));
+    tr.commit();
+
+    DatabaseConnection yerel{QStringLiteral("Kurs_DB")};
+    ConnectDatabase(yerel, QStringLiteral("/tmp/yok/KURS.FDB"), false, DatabaseAccount{p.user, p.password, {}});
+    EXPECT_TRUE(yerel.connectionParams().config.isEmpty());
+}
+
+} // namespace

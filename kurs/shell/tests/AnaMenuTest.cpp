@@ -63,6 +63,11 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
+QString KisayolIsaretiSilinmis(QString s)
+{
+    return s.remove(QLatin1Char('&'));
+}
+
 // The main form of a fresh installation, before any login.
 class AnaMenu : public ::testing::Test {
   protected:
@@ -123,7 +128,7 @@ TEST_F(AnaMenu, RightsShowAndHideTheItems)
     const Durum durumlar[] = {
         {"AHMET",
          {},
-         {"TaksitGirii1", "OturumuKapat1", "Kapat1", "Gruplar1"},
+         {"TaksitGirii1", "OturumuKapat", "Kapat1", "Gruplar1"},
          {"Kayt1", "YeniOgrenci", "Sabitler1", "SnfKaytlar1", "GenelAyarlar1"}},
         {"AHMET", {"OGR_KAYIT"}, {"Kayt1"}, {"YeniOgrenci"}},
         {"AHMET", {"ogr_kayit", "OGR_KAYITGORME"}, {"Kayt1", "YeniOgrenci"}, {}},
@@ -147,11 +152,130 @@ TEST_F(AnaMenu, RightsShowAndHideTheItems)
     }
 }
 
+// The rights table in its order: each key shows its items, and only its key.
+TEST_F(AnaMenu, EveryRowOfTheRightsTableShowsItsItemsByItsKey)
+{
+    const struct {
+        const char* yetki;
+        QStringList ogeler;
+        QStringList basliklar;
+    } satirlar[] = {
+        {"GENEL_AYARLAR", {"GenelAyarlar1"}, {"Genel Ayarlar"}},
+        {"YEDEKLEME", {"Yedek2", "Yedekleme1"}, {"Yedekleme", "Yedekleme"}},
+        {"YEDEKTEN_GERI", {"Yedek2", "GeriYukle"}, {"Yedekleme", "Geri Yükleme"}},
+        {"OGR_KAYIT", {"Kayt1"}, {"Kayıt"}},
+        {"OGR_KAYITGORME", {"YeniOgrenci"}, {"Yeni Öğrenci"}},
+        {"GRUP_KONTENJANGORME", {"GrupKontenjanDurumlari"}, {"Grup Kontenjan Durumları"}},
+        {"OGRT_KAYIT_GORME", {"retmenKayt1"}, {"Öğretmen Kayıt"}},
+        {"OGR_ARAMA_GORME", {"OgrenciArama"}, {"Öğrenci Arama"}},
+        {"YOKLAMA_LISTE_GORME", {"YoklamaListesi"}, {"Yoklama Listesi"}},
+        {"KUTUK_DEFTERI_GORME", {"KursiyerKtkDefteri1"}, {"Kursiyer Kütük Defteri"}},
+        {"KURSIYER_LISTE_GORME", {"KursiyerListesi1"}, {"Kursiyer Listesi"}},
+        {"TELEFON_LISTE_GORME", {"elefonListesi2"}, {"Telefon Listesi"}},
+        {"ADRES_LISTE_GORME", {"Adreslistesi2"}, {"Adres Listesi"}},
+        {"DOGUM_LISTE_GORME", {"DoumTarihYerListesi1"}, {"Doğum Tarih / Yer Listesi"}},
+        {"REFERANS_LISTE_GORME", {"ReferansListesi1"}, {"Referans Listesi"}},
+        {"OGR_DERS_GORME", {"renciDersArama1"}, {"Öğrenci-Ders Arama"}},
+        {"OGRT_CIZELGE_GORME", {"retmenDersizelgesi1"}, {"Öğretmen Ders Çizelgesi"}},
+        {"OLCME_GORME", {"lmeDeerlendirme1"}, {"Ölçme Değerlendirme"}},
+        {"OLCME_SER_HAKEDEN_GORME", {"BaarlOlanKursiyerler1"}, {"Sertifika Hakedenler"}},
+        {"OLCME_SER_ALAN_GORME", {"SertifikaAlanlar1"}, {"Sertifika Alanlar"}},
+        {"OLCME_KAYDI_SILINEN_GORME", {"KaydSilinenler1"}, {"Kaydı Silinenler"}},
+        {"OLCME_ISLEM_BITEN_GORME", {"lemleriBitenler1"}, {"İşlemleri Bitenler"}},
+        {"OLCME_BASARILI_GORME", {"BaarlrenciveDersListesi1"}, {"Başarılı Öğrenci ve Ders Listesi"}},
+        {"OLCME_BASARISIZ_GORME", {"BaarszrenciveDersListesi1"}, {"Başarısız Öğrenci ve Ders Listesi"}},
+        {"OLCME_BUTUNLEME_GORME", {"BtnlemedeOlanrenciveDersListesi1"}, {"Bütünlemede Olan Öğrenci ve Ders Listesi"}},
+        {"SABITLER_GORME", {"Sabitler1"}, {"Sabitler"}},
+        {"SABITLER_SINIF_GORME", {"SnfKaytlar1"}, {"Sınıf Kayıtları"}},
+        {"SABITLER_BOLUM_GORME", {"BlmKaytlar1"}, {"Bölüm Kayıtları"}},
+        {"SABITLER_KURSTURU_GORME", {"KursTrKaytlar1"}, {"Dado Türü Kayıtları"}},
+        {"SABITLER_DERSADLARI_GORME", {"DersAdlar1"}, {"Ders Adları"}},
+        {"SINIF_DERS_GRUP_GORME", {"SnfKoduKaytlar1"}, {"Sınıf Kodu - Ders ve Grup Kayıtları"}},
+        {"SABITLER_DONEM_GORME", {"DonemKayit1"}, {"Dönem Kayıtları"}},
+        {"MUHASEBE_GORME", {"Musasebe1"}, {"Muhasebe"}},
+        {"OGR_KAYIT_FATURAGORME", {"renciFaturaHareketleri1"}, {"Öğrenci Fatura Hareketleri"}},
+        {"OGR_KAYIT_ODEMEGORME", {"renciCariHAreketler1"}, {"Öğrenci Cari Hareketleri"}},
+        {"MUHASEBE_CARIKARTLAR_GORME", {"CariKartlar2"}, {"Cari Kartlar"}},
+        {"MUHASEBE_CARIKART_ARAMA_GORME", {"CariKartArama1"}, {"Cari Kart Arama"}},
+        {"MUHASEBE_OGR_BAKIYE_GORME", {"renciBakiyeListes1"}, {"Öğrenci Bakiye Listesi"}},
+        {"MUHASEBE_GENELBAKIYE_GORME", {"renciGenelBakiyeListesi1"}, {"Öğrenci Genel Bakiye Listesi"}},
+        {"MUHASEBE_TAKSITTAKIP_GORME", {"renciTaksitTakip1"}, {"Öğrenci Taksit Takip"}},
+        {"MUHASEBE_ODENMEYEN_TAKSIT_GORME", {"denmeyenTaksitler1"}, {"Ödenmeyen Borçlar"}},
+        {"MUHASEBE_FATURA_TAKIP_GORME", {"KursiyerFaturaTakip1"}, {"Kursiyer Fatura Takip"}},
+        {"MUHASEBE_CARIOGR_HAREKET_GORME", {"CarirenciHareketRaporu1"}, {"Cari/Öğrenci Hareket Raporu"}},
+        {"MUHASEBE_CARI_BAKIYE_GORME", {"CariBakiyeListesi1"}, {"Cari Bakiye Listesi"}},
+        {"MUHASEBE_CARIOGRENCI_BAKIYE_GORME", {"CariOgrenciBakiyeRaporu1"}, {"Cari/Öğrenci Bakiye Raporu"}},
+        {"KASA", {"Kasa1"}, {"Kasa"}},
+        {"KASAKAYITGORME", {"GelirGirii1", "GiderGirii1", "KasaTanm1"}, {"Gelir Girişi", "Gider Girişi", "Kasa Tanımı"}},
+        {"KASARAP_GUNLUK_GORME", {"GnlkKasaRaporu1"}, {"Günlük Kasa Raporu"}},
+        {"KASARAP_GENEL_GORME", {"GenelKasaRaporu1"}, {"Genel Kasa Raporu"}},
+        {"OGR_KAYIT_DEVAMSIZLIKGORME", {"DevamsizlikTakibi"}, {"Devamsızlık Takibi"}},
+        {"OGR_KAYIT_DERSDEVAM", {"DersBazndaDevamszlkRaporu1"}, {"Ders Bazında Devamsızlık Raporu"}},
+        {"OGR_KAYIT_OGRDEVAM", {"renciBazndaDevamszlkRaporu1"}, {"Öğrenci Bazında Devamsızlık Raporu"}},
+        {"SMS", {"SMS1"}, {"SMS"}},
+        {"SMSTEK", {"ekSMSGonder1"}, {"Tek SMS Gönder"}},
+        {"SMSTOPLU", {"KursiyerlereGenel1"}, {"Toplu SMS Gönder"}},
+        {"OGRT_KAYIT_DERS_PRG", {"OretmenDersDurumu1"}, {"Öğretmen Ders Durumu"}},
+    };
+    // Their forms come with the teacher and attendance lists: their rows too.
+    const QStringList formlariyleGelenler{"retmenKayt1", "retmenDersizelgesi1", "DersBazndaDevamszlkRaporu1",
+                                          "renciBazndaDevamszlkRaporu1", "OretmenDersDurumu1"};
+    for (const auto& satir : satirlar) {
+        SCOPED_TRACE(satir.yetki);
+        const QString yetki = QString::fromLatin1(satir.yetki);
+        for (int i = 0; i < satir.ogeler.size(); ++i) {
+            const QString ad = satir.ogeler[i];
+            QAction* oge = anaMenuOgesi(ana->MainMenu1, ad);
+            if (!oge && formlariyleGelenler.contains(ad))
+                continue;
+            ASSERT_NE(oge, nullptr) << ad.toStdString();
+            EXPECT_EQ(KisayolIsaretiSilinmis(oge->text()), satir.basliklar[i]);
+            girisYap(QStringLiteral("AHMET"), {yetki});
+            EXPECT_TRUE(oge->isVisible()) << ad.toStdString();
+            girisYap(QStringLiteral("AHMET"), {QStringLiteral("BASKA")});
+            EXPECT_FALSE(oge->isVisible()) << ad.toStdString();
+        }
+    }
+}
+
+// After the rights the login's name decides the staff items: the
+// administrator's name shows them, and every other user loses them, whatever
+// his rights.
+TEST_F(AnaMenu, TheAdministratorsNameShowsItsItemsAndOthersNeverSeeTheStaffItems)
+{
+    QStringList hepsi;
+    for (const AnaMenuOgesi& oge : anaMenuOgeleri())
+        hepsi << oge.yetkiler;
+    girisYap(QStringLiteral("SYSDBA"), {});
+    for (const char* ad : {"GenelAyarlar1", "Yedek2", "LYTLevrimi1"})
+        EXPECT_TRUE(gorunur(QString::fromLatin1(ad))) << ad;
+    // Staff items whose forms are not in this program yet are checked once they are.
+    const QStringList personel{"PersonelKayt1", "PersonelYetkileri1", "ifreAyarlar2", "LYTLevrimi1"};
+    for (const QString& ad : personel) {
+        if (QAction* oge = anaMenuOgesi(ana->MainMenu1, ad)) {
+            EXPECT_TRUE(oge->isVisible()) << ad.toStdString();
+        }
+    }
+    for (const char* kullanici : {"AHMET", "sysdba", "SYSDBA "}) {
+        girisYap(QString::fromLatin1(kullanici), hepsi);
+        for (const QString& ad : personel) {
+            if (QAction* oge = anaMenuOgesi(ana->MainMenu1, ad)) {
+                EXPECT_FALSE(oge->isVisible()) << kullanici << " " << ad.toStdString();
+            }
+        }
+        // Rights alone show the settings and the backups.
+        EXPECT_TRUE(gorunur(QStringLiteral("GenelAyarlar1"))) << kullanici;
+        EXPECT_TRUE(gorunur(QStringLiteral("Yedek2"))) << kullanici;
+    }
+    ASSERT_NE(anaMenuOgesi(ana->MainMenu1, QStringLiteral("LYTLevrimi1")), nullptr);
+}
+
 TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
 {
-    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
+    girisYap(QStringLiteral("AHMET"),
+             {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME"), QStringLiteral("SMS")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    // "İstatistikler", "Ders Programı" and "SMS" and the web links have no right of their own.
+    // "İstatistikler", "Ders Programı" and the web links have no right of their own.
     EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"),
                                    U("Önemli WEB Sayfaları"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
     // The first node is chosen: its commands are on the panel ("Ders-Öğrenci
@@ -168,15 +292,14 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
               (QStringList{U("Toplu SMS İletim Raporu Al"), U("Kalan Kontör Bilgisini Al"), U("SMS Hesabı")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(5));
     // "Oturumu Kapat" is never a panel entry.
-    EXPECT_EQ(panel(), (QStringList{}));
+    EXPECT_EQ(panel(), (QStringList{U("Araç Çubuğunu Düzenle"), U("Araç Çubuğunu Sıfırla")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(6));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
-    EXPECT_EQ(agac(),
-              (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("Önemli WEB Sayfaları"), U("SMS"),
-                           U("Yetkili Kişi"), U("Yardım")}));
+    EXPECT_EQ(agac(), (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("Önemli WEB Sayfaları"),
+                                   U("Yetkili Kişi"), U("Yardım")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
 }
@@ -291,7 +414,7 @@ TEST_F(AnaMenu, SmsItemsGoWithTheirRightsAndStartTheSenderWithTheirArgument)
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     kurs::messaging::sms::smsGondericiYoluYaz(betik);
-    const char* ogeler[] = {"ekSMSGonder1", "TopluSMSIletimRaporu1", "KalanKontorBilgisi1", "SMSHesabi1"};
+    const char* ogeler[] = {"ekSMSGonder1", "opluSMSletimRaporuAl1", "KalanKontrBilgisiniAl1", "SMSHesab1"};
     for (const char* oge : ogeler)
         anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(oge))->trigger();
     QStringList satirlar;
@@ -782,6 +905,62 @@ TEST_F(AnaMenuVerisi, WebLinksMenuFollowsTheTableAndOpensByKey)
     ana->WebMenuAyarla(false);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().at(0)->objectName(), U("WEBSayfaYnetimi1"));
+// Every opener of the student card gives it its page and leaves the page at
+// 0: a card opened later from elsewhere starts on its first page.
+TEST_F(AnaMenuVerisi, CardOpenersGiveTheirPageAndLeaveItAtZero)
+{
+    TK_OgrenciF::AramaRutini = [](QWidget*, int& kod) {
+        platform::db::DataSet& ara = kurs::data::D_Genel->OgrenciAra_Ds;
+        ara.open();
+        ara.locate(QStringLiteral("BLOGRKODU"), 3);
+        kod = 3;
+        return true;
+    };
+    const struct {
+        const char* oge;
+        const char* sinif;
+        short sayfa;
+    } durumlar[] = {
+        {"TaksitGirii1", "kurs::students::TK_OgrenciF", 0},
+        {"renciCariHAreketler1", "kurs::students::TK_OgrenciF", 5},
+        {"renciFaturaHareketleri1", "kurs::students::TK_OgrenciF", 4},
+        {"KursiyerFaturaTakip1", "kurs::accounting::balances::TF_OgrenciBakiyeF", 4},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.oge);
+        kurs::students::OgrenciKartSayfasi = 0;
+        QString sinif;
+        short sayfa = -1;
+        QString ogrenci;
+        presenter.answerModal([&](QDialog& form) {
+            sinif = QString::fromLatin1(form.metaObject()->className());
+            sayfa = kurs::students::OgrenciKartSayfasi;
+            if (qobject_cast<TK_OgrenciF*>(&form))
+                ogrenci = kurs::data::D_Genel->Ogrenci_Ds.fieldValue(QStringLiteral("ADI")).toString();
+            return platform::ui::mrCancel;
+        });
+        QAction* oge = anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(d.oge));
+        ASSERT_NE(oge, nullptr);
+        oge->trigger();
+        EXPECT_EQ(sinif, QString::fromLatin1(d.sinif));
+        EXPECT_EQ(sayfa, d.sayfa);
+        if (sinif == QLatin1String("kurs::students::TK_OgrenciF")) {
+            EXPECT_EQ(ogrenci, U("ZEYNEP"));
+        }
+        EXPECT_EQ(kurs::students::OgrenciKartSayfasi, 0);
+    }
+
+    // No student picked: the movement items say so, the records item says nothing.
+    TK_OgrenciF::AramaRutini = [](QWidget*, int&) { return false; };
+    for (const char* oge : {"renciCariHAreketler1", "renciFaturaHareketleri1", "TaksitGirii1"}) {
+        const qsizetype once = presenter.shown().size();
+        anaMenuOgesi(ana->MainMenu1, QString::fromLatin1(oge))->trigger();
+        const bool hareket = QLatin1String(oge) != QLatin1String("TaksitGirii1");
+        ASSERT_EQ(presenter.shown().size(), once + (hareket ? 1 : 0)) << oge;
+        if (hareket) {
+            EXPECT_EQ(presenter.last().text, QStringLiteral("Listelenmis kayit bulunamadi...")) << oge;
+        }
+    }
 }
 
 } // namespace

@@ -349,7 +349,7 @@ TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsR
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
     // The staff card, the rights editor and the password change are the administrator's alone.
     const auto yoneticiOgeleriGorunur = [&](bool gorunur) {
-        for (const char* ad : {"PersonelKayit1", "PersonelYetkileri1", "SifreDegistir1"}) {
+        for (const char* ad : {"PersonelKayt1", "PersonelYetkileri1", "ifreAyarlar2"}) {
             const QAction* eylem = form->findChild<QAction*>(QLatin1String(ad));
             ASSERT_NE(eylem, nullptr) << ad;
             EXPECT_EQ(eylem->isVisible(), gorunur) << ad;
