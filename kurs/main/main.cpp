@@ -12,7 +12,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/reports/DizaynPreviewF.h"
-#include "kurs/reports/designer/TDizaynAnaF.h"
+#include "kurs/reports/designer/host/DizaynDenetcisi.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/KurulumDosyalari.h"
 #include "kurs/shell/SplashF.h"
@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     kurs::shell::kurulumDosyalariniKur(root); // the shipped report files a new installation lacks
     // "Dizayn" and "Aktif Raporu Tasarla" open a place's design in the built-in designer.
     kurs::reports::setDesignerRoutine(
-        [](kurs::reports::TVnRapor& service, const QString& file) { kurs::reports::designer::dizaynAc(&service, file); });
+        [](kurs::reports::TVnRapor& service, const QString& file) { kurs::reports::designer::denetciliDizaynAc(&service, file); });
     const QStringList args = platform::files::withoutRootOption(app.arguments().mid(1));
 
     auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);

@@ -5,6 +5,7 @@
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/designer/SahneGeometrisi.h"
 #include "kurs/reports/engine/ItemPainter.h"
+#include "kurs/reports/engine/RotatedText.h"
 
 namespace kurs::reports::designer {
 namespace {
@@ -126,8 +127,10 @@ void ogeCiz(QPainter& ressam, const Component& oge, const QRectF& yer, bool meti
     default: {
         ressam.setPen(Qt::black);
         ressam.setFont(ogeYazisi(oge, metinTasarimi));
-        const int aci = findProperty(oge.componentClass(), "Escapment") ? int(oge.integer("Escapment")) : 0;
-        if (aci % 3600 != 0) {
+        const int aci = findProperty(oge.componentClass(), "Escapment")
+                            ? engine::normalEscapement(int(oge.integer("Escapment")))
+                            : 0;
+        if (aci != 0) {
             // A turned text turns about the item's centre.
             ressam.translate(yer.center());
             ressam.rotate(-aci / 10.0);

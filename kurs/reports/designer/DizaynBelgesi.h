@@ -30,6 +30,8 @@ class DizaynBelgesi {
     DizaynBelgesi();
 
     const Design& tasarim() const { return m_tasarim; }
+    // For the inspector, which edits the selected components in place.
+    Design& tasarim() { return m_tasarim; }
     // The kind is read when a design comes in (new or read): it lies in the
     // top-level marker, which no command of the designer changes.
     DesignKind tur() const { return m_tur; }

@@ -4,8 +4,14 @@
 
 namespace kurs::reports::engine {
 
+int normalEscapement(int escapement)
+{
+    return ((escapement % 3600) + 3600) % 3600;
+}
+
 void turnText(int escapement, DisplayItem& item)
 {
+    escapement = normalEscapement(escapement);
     if (escapement == 0)
         return;
     const QRectF& box = item.rect;

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "kurs/reports/engine/PageRenderer.h"
@@ -470,6 +472,8 @@ TEST(TurnedLabels, EachEscapementStartsAtItsCornerOfTheBox)
         {900, 90, {15, 27}, {15, 6}},   // reads upwards from the bottom left
         {1800, 180, {21, 27}, {6, 15}}, // upside down from the bottom right
         {2700, 270, {21, 12}, {15, 6}}, // downwards from the top right
+        {-900, 270, {21, 12}, {15, 6}},  // the same turn as 2700
+        {4500, 90, {15, 27}, {15, 6}},   // the same turn as 900
     };
     for (const Case& c : cases) {
         const PreparedReport r = prepareReport(turnedLabelDesign(turnedLabel(c.escapement)), nullptr);
@@ -488,10 +492,12 @@ TEST(TurnedLabels, EachEscapementStartsAtItsCornerOfTheBox)
 TEST(TurnedLabels, ALevelLabelIsNotTurned)
 {
     app();
-    const PreparedReport r = prepareReport(turnedLabelDesign(turnedLabel(0)), nullptr);
-    const DisplayItem* text = findText(r.pages.at(0), QStringLiteral("Dikey"));
-    ASSERT_TRUE(text);
-    EXPECT_DOUBLE_EQ(text->angle, 0.0);
+    for (int escapement : {0, 3600, -3600}) {
+        const PreparedReport r = prepareReport(turnedLabelDesign(turnedLabel(escapement)), nullptr);
+        const DisplayItem* text = findText(r.pages.at(0), QStringLiteral("Dikey"));
+        ASSERT_TRUE(text);
+        EXPECT_DOUBLE_EQ(text->angle, 0.0) << escapement;
+    }
 }
 
 TEST(TurnedLabels, DataTextPrintsItsFieldOrItsCaptionWhenTheFieldIsMissing)
@@ -669,5 +675,83 @@ TEST(PaperOrientation, TheSheetLiesAsTheDesignSays)
         ASSERT_GE(corners.size(), 4) << name;
         EXPECT_NEAR(corners[2].toDouble(), c.sheet.width() * 72 / 25.4, 0.5) << name;
         EXPECT_NEAR(corners[3].toDouble(), c.sheet.height() * 72 / 25.4, 0.5) << name;
+    }
+}
+
+namespace {
+
+// The bounds, in millimetres, of the dark pixels of a PDF's first page rendered
+// at `dpi`; empty when the machine has no pdftoppm.
+QRectF inkBoundsMm(const QString& pdf, int dpi)
+{
+    const QString stem = pdf + QStringLiteral("-page");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), pdf, stem});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    const QImage page(stem + QStringLiteral(".png"));
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {};
+    const double mm = 25.4 / dpi;
+    return QRectF(left * mm, top * mm, (right - left + 1) * mm, (bottom - top + 1) * mm);
+}
+
+// The PDF's text in content order without white space: a slanted word comes
+// out letter by letter.
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+TEST(TurnedLabels, APdfHoldsTheTurnedTextInsideItsBox)
+{
+    app();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "no poppler tools";
+    QTemporaryDir dir;
+    // The label's box is 15,12 .. 21,27 mm (6 x 15); a 45 degree turn turns the
+    // box about its centre (18, 19.5): its corners reach 10.6 mm from the centre.
+    const double h = std::hypot(3.0, 7.5);
+    const struct {
+        int escapement;
+        QRectF area;
+    } cases[] = {
+        {900, {15, 12, 6, 15}},
+        {1800, {15, 12, 6, 15}},
+        {2700, {15, 12, 6, 15}},
+        {450, {18 - h, 19.5 - h, 2 * h, 2 * h}},
+    };
+    for (const auto& c : cases) {
+        Component label = turnedLabel(c.escapement);
+        label.setText("Caption", QStringLiteral("DIK"));
+        label.setBoolean("AutoSize", false);
+        const PreparedReport r = prepareReport(turnedLabelDesign(label), nullptr);
+        const QString pdf = dir.filePath(QStringLiteral("dikey%1.pdf").arg(c.escapement));
+        ASSERT_TRUE(savePagesAsPdf(r.pages, pdf)) << c.escapement;
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("DIK"))) << c.escapement;
+        const QRectF ink = inkBoundsMm(pdf, 150);
+        ASSERT_FALSE(ink.isEmpty()) << c.escapement;
+        const QRectF allowed = c.area.adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(allowed.contains(ink)) << c.escapement << " ink " << ink.x() << "," << ink.y() << " "
+                                           << ink.width() << "x" << ink.height();
+        // Turned a quarter, the text runs along the box's long side.
+        if (c.escapement % 1800 == 900) {
+            EXPECT_GT(ink.height(), ink.width()) << c.escapement;
+        }
     }
 }

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include "kurs/reports/VnRapor.h"
+#include "kurs/reports/design/DesignFile.h"
+#include "kurs/reports/designer/TDizaynAnaF.h"
+#include "kurs/reports/designer/host/DizaynDenetcisi.h"
+#include "kurs/reports/designer/inspector/DatabaseEditorF.h"
+#include "kurs/reports/designer/inspector/DizaynInspector.h"
+#include "kurs/reports/designer/inspector/K_EtiketF.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+#include <QTableWidget>
+
+using namespace kurs::reports;
+using namespace kurs::reports::designer;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+const Component* named(const std::vector<Component>& list, const QString& name)
+{
+    for (const Component& c : list) {
+        if (c.name() == name)
+            return &c;
+        if (const Component* found = named(c.children(), name))
+            return found;
+    }
+    return nullptr;
+}
+
+struct DizaynDenetcisiTest : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    std::unique_ptr<TDizaynAnaF> form;
+    TDizaynInspector* inspector = nullptr;
+
+    void SetUp() override { platform::ui::testing::testApplication(); }
+    void TearDown() override { close(); }
+    void close()
+    {
+        if (!form)
+            return;
+        form->belge().setDegisti(false);
+        form->close();
+        form.reset();
+    }
+    TDizaynAnaF& open(const QString& path, TVnRapor* service = nullptr)
+    {
+        close();
+        form = std::make_unique<TDizaynAnaF>();
+        inspector = denetciyiYerlestir(*form);
+        form->setDosyaYolu(path);
+        form->setRaporServisi(service);
+        form->resize(1200, 800);
+        form->show();
+        return *form;
+    }
+    // Chooses the component by its name in the components list, as the user does.
+    void choose(const QString& name)
+    {
+        QComboBox* list = form->bilesenListesi();
+        const int i = list->findText(name);
+        ASSERT_GE(i, 0) << name.toStdString();
+        list->setCurrentIndex(i);
+    }
+    int row(const char* caption) const
+    {
+        for (int i = 0; i < inspector->rowCount(); ++i)
+            if (inspector->rows()[size_t(i)].caption == QString::fromUtf8(caption))
+                return i + 1;
+        ADD_FAILURE() << "no row " << caption;
+        return 1;
+    }
+    // A saved design with one label "Baslik" on the default page's detail band.
+    QString designWithATitle()
+    {
+        const QString path = dir.filePath("makbuz.arp");
+        TDizaynAnaF& f = open(path);
+        DizaynBelgesi& b = f.belge();
+        const BilesenYolu label = b.ogeEkle(b.hedefBant(), ComponentClass::QRLabel, QRect(10, 5, 120, 17));
+        b.bilesen(label)->setName(QStringLiteral("Baslik"));
+        f.inspectorChanged();
+        EXPECT_TRUE(f.kaydet());
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(DizaynDenetcisiTest, ABoldFontSetThroughTheInspectorIsInTheSavedFile)
+{
+    const QString path = designWithATitle();
+    TDizaynAnaF& f = open(path);
+    ASSERT_EQ(inspector->parentWidget(), f.inspectorPanel());
+
+    choose(QStringLiteral("Baslik"));
+    ASSERT_GT(inspector->rowCount(), 0) << "the selection feeds the inspector";
+    inspector->SatirSec(row("Font"));
+    QFont bold(QStringLiteral("Arial"), 10);
+    bold.setBold(true);
+    presenter.answerFont(bold);
+    inspector->BtnEditBtnClick();
+    EXPECT_TRUE(f.belge().degisti()) << "a change through the inspector marks the design changed";
+    EXPECT_GT(inspector->rowCount(), 0) << "the selection stays in the inspector";
+    ASSERT_TRUE(f.kaydet());
+
+    const Design saved = readDesignFile(path);
+    const Component* title = named(saved.components, QStringLiteral("Baslik"));
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->value("Font.Style").set.contains("fsBold"));
+
+    open(path);
+    choose(QStringLiteral("Baslik"));
+    const Component* reopened = named(form->belge().tasarim().components, QStringLiteral("Baslik"));
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(reopened->value("Font.Style").set.contains("fsBold"));
+}
+
+TEST_F(DizaynDenetcisiTest, AnEmptySelectionClearsTheInspector)
+{
+    TDizaynAnaF& f = open(designWithATitle());
+    choose(QStringLiteral("Baslik"));
+    ASSERT_GT(inspector->rowCount(), 0);
+    f.belge().secimiTemizle();
+    f.inspectorChanged();
+    EXPECT_EQ(inspector->rowCount(), 0);
+}
+
+TEST_F(DizaynDenetcisiTest, TheDataChooserReadsTheServicesCatalogue)
+{
+    TVnRapor service;
+    service.FieldList = {QStringLiteral("OGR|Öğrenci|OGRENCI|Öğrenci Kartı|ADI|Adı|")};
+    open(designWithATitle(), &service);
+    choose(QStringLiteral("Report1"));
+    inspector->SatirSec(row("Tablo"));
+    QStringList groups;
+    presenter.answerModal([&](QDialog& d) {
+        auto* chooser = dynamic_cast<TDatabaseEditorF*>(&d);
+        if (chooser)
+            for (int i = 0; i < chooser->GrupGrid->rowCount(); ++i)
+                groups << chooser->GrupGrid->item(i, 0)->text();
+        return int(platform::ui::mrCancel);
+    });
+    inspector->BtnEditBtnClick();
+    EXPECT_EQ(groups, QStringList{QStringLiteral("Öğrenci")});
+}
+
+TEST_F(DizaynDenetcisiTest, TheLabelSheetAndNewInvoiceHooksOpenTheirDialogs)
+{
+    ayarDialoglariniBagla();
+    TDizaynAnaF& f = open(dir.filePath("yok.arp"));
+    QStringList opened;
+    presenter.setDefaultModalHandler([&](QDialog& d) {
+        opened << d.metaObject()->className();
+        return int(platform::ui::mrCancel);
+    });
+    f.etiketAyarla();
+    f.yeniFatura();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("kurs::reports::designer::TK_EtiketF"),
+                                   QStringLiteral("kurs::reports::designer::TFaturaAyarF")}));
+    TDizaynAnaF::setEtiketAyarRutini(nullptr);
+    TDizaynAnaF::setFaturaAyarRutini(nullptr);
+}
