@@ -905,6 +905,8 @@ TEST_F(AnaMenuVerisi, WebLinksMenuFollowsTheTableAndOpensByKey)
     ana->WebMenuAyarla(false);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().at(0)->objectName(), U("WEBSayfaYnetimi1"));
+}
+
 // Every opener of the student card gives it its page and leaves the page at
 // 0: a card opened later from elsewhere starts on its first page.
 TEST_F(AnaMenuVerisi, CardOpenersGiveTheirPageAndLeaveItAtZero)
