@@ -94,11 +94,13 @@ TEST_F(HizliCubuk, AUserWithoutAFileGetsTheDefaultLayoutSavedAndItsButtonsRunThe
     EXPECT_TRUE(QFile::exists(dosya("AHMET")));
     EXPECT_EQ(ana->dockWidgetArea(ana->SpeedBar1), Qt::RightDockWidgetArea);
     EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP"}));
-    // The sections are the visible top-level menus: no "Sabitler" or "SMS" without their rights.
+    // The sections are the visible top-level menus: no "Sabitler" or "SMS" without their rights
+    // ("İstatistikler", "Ders Programı" and the web links need none).
     QStringList bolumler;
     for (const HizliBolum& b : ana->HizliCubuk.bolumler())
         bolumler << b.baslik;
-    EXPECT_EQ(bolumler, (QStringList{U("Kayıt"), U("Ders Programı"), U("Yetkili Kişi"), U("Yardım")}));
+    EXPECT_EQ(bolumler, (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("Önemli WEB Sayfaları"),
+                                     U("Yetkili Kişi"), U("Yardım")}));
     // "Oturumu Kapat" is never a button.
     EXPECT_EQ(ana->HizliCubuk.dugme(QStringLiteral("OturumuKapat_SP")), nullptr);
 
