@@ -5,10 +5,10 @@
 
 #include "kurs/reports/VnRapor.h"
 #include "kurs/reports/designer/TDizaynAnaF.h"
-#include "kurs/reports/designer/inspector/DizaynInspector.h"
-#include "kurs/reports/designer/inspector/FaturaAyarF.h"
-#include "kurs/reports/designer/inspector/K_EtiketF.h"
-#include "kurs/reports/designer/inspector/PrintSettings.h"
+#include "kurs/reports/designer/properties/DizaynOzellikPaneli.h"
+#include "kurs/reports/designer/properties/FaturaAyarF.h"
+#include "kurs/reports/designer/properties/K_EtiketF.h"
+#include "kurs/reports/designer/properties/PrintSettings.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {

@@ -7,9 +7,9 @@
 #include "kurs/reports/design/DesignFile.h"
 #include "kurs/reports/designer/TDizaynAnaF.h"
 #include "kurs/reports/designer/host/DizaynDenetcisi.h"
-#include "kurs/reports/designer/inspector/DatabaseEditorF.h"
-#include "kurs/reports/designer/inspector/DizaynInspector.h"
-#include "kurs/reports/designer/inspector/K_EtiketF.h"
+#include "kurs/reports/designer/properties/DatabaseEditorF.h"
+#include "kurs/reports/designer/properties/DizaynOzellikPaneli.h"
+#include "kurs/reports/designer/properties/K_EtiketF.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 

@@ -2,7 +2,7 @@
 // The parameter chooser ("Parametre Editoru").
 #include <vector>
 
-#include "kurs/reports/designer/inspector/FieldCatalogue.h"
+#include "kurs/reports/designer/properties/FieldCatalogue.h"
 #include "platform/ui/BaseDialog.h"
 
 class QPushButton;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kurs/reports/design/Prototypes.h"
-#include "kurs/reports/designer/inspector/InspectorRows.h"
+#include "kurs/reports/designer/properties/PropertyRows.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::reports;

@@ -1,9 +1,9 @@
-#include "kurs/reports/designer/inspector/PrintSettings.h"
+#include "kurs/reports/designer/properties/PrintSettings.h"
 
 #include <cmath>
 
 #include "kurs/reports/design/HintLines.h"
-#include "kurs/reports/designer/inspector/Measures.h"
+#include "kurs/reports/designer/properties/Measures.h"
 #include "platform/text/FloatFormat.h"
 
 namespace kurs::reports::designer {

@@ -2,8 +2,8 @@
 
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/design/Prototypes.h"
-#include "kurs/reports/designer/inspector/Measures.h"
-#include "kurs/reports/designer/inspector/PrintSettings.h"
+#include "kurs/reports/designer/properties/Measures.h"
+#include "kurs/reports/designer/properties/PrintSettings.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::reports;

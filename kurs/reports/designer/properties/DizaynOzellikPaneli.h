@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "kurs/reports/designer/inspector/FieldCatalogue.h"
-#include "kurs/reports/designer/inspector/InspectorRows.h"
-#include "kurs/reports/designer/inspector/RowValues.h"
+#include "kurs/reports/designer/properties/FieldCatalogue.h"
+#include "kurs/reports/designer/properties/PropertyRows.h"
+#include "kurs/reports/designer/properties/RowValues.h"
 
 class QComboBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/design/Prototypes.h"
-#include "kurs/reports/designer/inspector/FieldCatalogue.h"
+#include "kurs/reports/designer/properties/FieldCatalogue.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::reports;

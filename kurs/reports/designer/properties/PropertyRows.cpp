@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/InspectorRows.h"
+#include "kurs/reports/designer/properties/PropertyRows.h"
 
 #include <algorithm>
 #include <functional>

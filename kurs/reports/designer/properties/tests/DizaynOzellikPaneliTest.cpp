@@ -8,8 +8,8 @@
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/design/Prototypes.h"
-#include "kurs/reports/designer/inspector/DizaynInspector.h"
-#include "kurs/reports/designer/inspector/PrintOptF.h"
+#include "kurs/reports/designer/properties/DizaynOzellikPaneli.h"
+#include "kurs/reports/designer/properties/PrintOptF.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -20,7 +20,7 @@ using Presenter = platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-class DizaynInspectorTest : public ::testing::Test {
+class DizaynOzellikPaneliTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
@@ -50,7 +50,7 @@ class DizaynInspectorTest : public ::testing::Test {
 
 } // namespace
 
-TEST_F(DizaynInspectorTest, AnEmptySelectionClearsTheInspector)
+TEST_F(DizaynOzellikPaneliTest, AnEmptySelectionClearsTheInspector)
 {
     inspector.setSelection({&item(0)});
     ASSERT_GT(inspector.rowCount(), 0);
@@ -61,7 +61,7 @@ TEST_F(DizaynInspectorTest, AnEmptySelectionClearsTheInspector)
     EXPECT_TRUE(inspector.TextEditor->isHidden() && inspector.BtnEdit->isHidden());
 }
 
-TEST_F(DizaynInspectorTest, EnterAppliesToEverySelectedItemAndLeavingTheRowDropsTheTyping)
+TEST_F(DizaynOzellikPaneliTest, EnterAppliesToEverySelectedItemAndLeavingTheRowDropsTheTyping)
 {
     inspector.setSelection({&item(0), &item(1)});
     const int metin = rowNumber("Metin");
@@ -84,14 +84,14 @@ TEST_F(DizaynInspectorTest, EnterAppliesToEverySelectedItemAndLeavingTheRowDrops
     EXPECT_EQ(item(1).text("Caption"), QStringLiteral("Makbuz"));
 }
 
-TEST_F(DizaynInspectorTest, MouseSelectsTheRowUnderThePointer)
+TEST_F(DizaynOzellikPaneliTest, MouseSelectsTheRowUnderThePointer)
 {
     inspector.setSelection({&item(0)});
     QTest::mouseClick(&inspector, Qt::LeftButton, {}, QPoint(20, 45));
     EXPECT_EQ(inspector.currentRow(), 3);
 }
 
-TEST_F(DizaynInspectorTest, ANameInUseIsRefusedWithItsMessage)
+TEST_F(DizaynOzellikPaneliTest, ANameInUseIsRefusedWithItsMessage)
 {
     inspector.setSelection({&item(1)});
     inspector.SatirSec(rowNumber("Nesne Adi"));
@@ -103,7 +103,7 @@ TEST_F(DizaynInspectorTest, ANameInUseIsRefusedWithItsMessage)
     EXPECT_EQ(presenter.last().caption, QStringLiteral("Bilgi"));
 }
 
-TEST_F(DizaynInspectorTest, TheFieldChooserWantsATableFirst)
+TEST_F(DizaynOzellikPaneliTest, TheFieldChooserWantsATableFirst)
 {
     inspector.setSelection({&item(2)});
     inspector.SatirSec(rowNumber("Alan"));
@@ -113,7 +113,7 @@ TEST_F(DizaynInspectorTest, TheFieldChooserWantsATableFirst)
     EXPECT_EQ(item(2).hint(), QString());
 }
 
-TEST_F(DizaynInspectorTest, ThePrintOptionDialogWritesEverySelectedItemsLine)
+TEST_F(DizaynOzellikPaneliTest, ThePrintOptionDialogWritesEverySelectedItemsLine)
 {
     inspector.setSelection({&item(0), &item(1)});
     inspector.SatirSec(rowNumber("Yazdirma"));

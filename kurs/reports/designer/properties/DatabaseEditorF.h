@@ -3,7 +3,7 @@
 // in field mode, a field of that table, from the field catalogue.
 #include <vector>
 
-#include "kurs/reports/designer/inspector/FieldCatalogue.h"
+#include "kurs/reports/designer/properties/FieldCatalogue.h"
 #include "platform/ui/BaseDialog.h"
 
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kurs/reports/design/Design.h"
-#include "kurs/reports/designer/inspector/InspectorRows.h"
+#include "kurs/reports/designer/properties/PropertyRows.h"
 
 namespace kurs::reports::designer {
 

@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/DialogParts.h"
+#include "kurs/reports/designer/properties/DesignerDialogs.h"
 
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/panels/VNFormHeader.h"

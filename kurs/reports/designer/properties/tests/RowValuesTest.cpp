@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kurs/reports/design/Prototypes.h"
-#include "kurs/reports/designer/inspector/InspectorRows.h"
-#include "kurs/reports/designer/inspector/RowValues.h"
+#include "kurs/reports/designer/properties/PropertyRows.h"
+#include "kurs/reports/designer/properties/RowValues.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::reports;

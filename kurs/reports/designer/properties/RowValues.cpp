@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/RowValues.h"
+#include "kurs/reports/designer/properties/RowValues.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,7 +12,7 @@
 #include "kurs/reports/design/DesignNames.h"
 #include "kurs/reports/design/DesignPages.h"
 #include "kurs/reports/design/HintLines.h"
-#include "kurs/reports/designer/inspector/Measures.h"
+#include "kurs/reports/designer/properties/Measures.h"
 #include "platform/text/FloatFormat.h"
 
 namespace kurs::reports::designer {

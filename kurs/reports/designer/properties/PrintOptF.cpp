@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/PrintOptF.h"
+#include "kurs/reports/designer/properties/PrintOptF.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/FaturaAyarF.h"
+#include "kurs/reports/designer/properties/FaturaAyarF.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/reports/design/Design.h"
-#include "kurs/reports/designer/inspector/DialogParts.h"
-#include "kurs/reports/designer/inspector/PrintSettings.h"
+#include "kurs/reports/designer/properties/DesignerDialogs.h"
+#include "kurs/reports/designer/properties/PrintSettings.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {

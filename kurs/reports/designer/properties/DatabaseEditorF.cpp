@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/DatabaseEditorF.h"
+#include "kurs/reports/designer/properties/DatabaseEditorF.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/reports/designer/inspector/DialogParts.h"
+#include "kurs/reports/designer/properties/DesignerDialogs.h"
 #include "platform/text/TurkishCase.h"
 #include "platform/uicore/DialogPresenter.h"
 

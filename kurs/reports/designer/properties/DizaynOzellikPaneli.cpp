@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/DizaynInspector.h"
+#include "kurs/reports/designer/properties/DizaynOzellikPaneli.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -10,12 +10,12 @@
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/reports/design/HintLines.h"
-#include "kurs/reports/designer/inspector/DatabaseEditorF.h"
-#include "kurs/reports/designer/inspector/FaturaAyarF.h"
-#include "kurs/reports/designer/inspector/ParametreEditorF.h"
-#include "kurs/reports/designer/inspector/PrintOptF.h"
-#include "kurs/reports/designer/inspector/PrintSettings.h"
-#include "kurs/reports/designer/inspector/StringListEditorF.h"
+#include "kurs/reports/designer/properties/DatabaseEditorF.h"
+#include "kurs/reports/designer/properties/FaturaAyarF.h"
+#include "kurs/reports/designer/properties/ParametreEditorF.h"
+#include "kurs/reports/designer/properties/PrintOptF.h"
+#include "kurs/reports/designer/properties/PrintSettings.h"
+#include "kurs/reports/designer/properties/StringListEditorF.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {

@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/StringListEditorF.h"
+#include "kurs/reports/designer/properties/StringListEditorF.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/reports/designer/inspector/DialogParts.h"
+#include "kurs/reports/designer/properties/DesignerDialogs.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {

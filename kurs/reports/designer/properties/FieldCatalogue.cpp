@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/FieldCatalogue.h"
+#include "kurs/reports/designer/properties/FieldCatalogue.h"
 
 #include <algorithm>
 

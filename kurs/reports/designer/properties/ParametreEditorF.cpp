@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/ParametreEditorF.h"
+#include "kurs/reports/designer/properties/ParametreEditorF.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/reports/designer/inspector/DialogParts.h"
+#include "kurs/reports/designer/properties/DesignerDialogs.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {

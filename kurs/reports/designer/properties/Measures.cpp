@@ -1,4 +1,4 @@
-#include "kurs/reports/designer/inspector/Measures.h"
+#include "kurs/reports/designer/properties/Measures.h"
 
 #include <cmath>
 
