@@ -10,6 +10,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/KuralYardimcilari.h"
 #include "kurs/data/staff/PersonelSunucu.h"
+#include "platform/db/Database.h"
 
 namespace kurs::data {
 
@@ -86,6 +87,14 @@ void sunucuyuGuncelle(TD_Genel& m, AbstractDataSet& ds, bool kartAcik)
     personelSunucuHesabiniKur(m.IBSecurityService1, kullanici, sifre, *m.Personel_SQL, dosya);
 }
 
+// The embedded engine opens the files itself and takes any password: its
+// staff logins are checked against their rows, so it keeps no server users
+// (and its system user list is not touched by every post).
+bool sunucuKullanicilariVar(TD_Genel& m)
+{
+    return platform::db::isRemoteDatabaseName(m.Kurs_DB.database().params().database);
+}
+
 void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
     yoneticiOlmali();
@@ -98,7 +107,8 @@ void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     const bool kartAcik = kural::acikMi(kPersonelKarti);
     if (kartAcik)
         kullaniciAdiBaskasindaVarMi(m, ds);
-    sunucuyuGuncelle(m, ds, kartAcik);
+    if (sunucuKullanicilariVar(m))
+        sunucuyuGuncelle(m, ds, kartAcik);
     // Last, so a refused post keeps the typed password for the next try.
     if (const std::optional<QString> sifre = acikSifre(ds))
         ds.setFieldValue(QStringLiteral("USERPWD"), personelSifreOzeti(*sifre));
@@ -108,7 +118,7 @@ void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 void sunucuKullanicisiniKaldir(TD_Genel& m, AbstractDataSet& ds)
 {
     const QString kullanici = kural::metin(ds, "USERNAME");
-    if (!kullaniciAdiGecerliMi(kullanici))
+    if (!kullaniciAdiGecerliMi(kullanici) || !sunucuKullanicilariVar(m))
         return;
     try {
         m.attachService(m.IBSecurityService1);
