@@ -1,0 +1,384 @@
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/notes/NotListeF.h"
+#include "kurs/notes/VnNot.h"
+#include "kurs/notes/VnNot1F.h"
+#include "kurs/notes/VnNot2F.h"
+#include "kurs/services/AdDegerListesi.h"
+#include "kurs/services/EskiNotDeposu.h"
+#include "kurs/services/SesCalici.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace kurs::notes;
+using kurs::services::AdDegerListesi;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+class KayitciSes final : public kurs::services::SesCalici {
+  public:
+    void cal(const QString& ad) override { calinanlar << ad; }
+    QStringList calinanlar;
+};
+
+const QDate kBugun(2024, 3, 5);
+
+class Notlar : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ana.setWindowTitle(QStringLiteral("Dado"));
+        vnNot.setParentForm(&ana);
+        vnNot.setNotDizini(dizin.filePath(QStringLiteral("Data/Notlar")));
+        vnNot.Saat = [this] { return simdi; };
+        vnNot.setSesCalici(&ses);
+    }
+
+    QString notYaz(const QString& ad, const QStringList& satirlar)
+    {
+        QDir().mkpath(vnNot.NotDizini());
+        const QString yol = vnNot.notDosyasi(ad);
+        EXPECT_TRUE(AdDegerListesi(satirlar).kaydet(yol));
+        return yol;
+    }
+    // A note of the given day (from today) and time, with its alarm.
+    QString alarmliNot(const QString& ad, int gun, const char* saat, const char* dakika, bool goster = true)
+    {
+        return notYaz(ad, {QStringLiteral("D_TARIH=%1").arg(45356 + gun), QStringLiteral("D_SAAT1=") + saat,
+                           QStringLiteral("D_SAAT2=") + dakika, QStringLiteral("D_ALARM=-1"),
+                           QStringLiteral("D_GOSTER=") + (goster ? "-1" : "0"), QStringLiteral("D_NOT=Not ") + ad});
+    }
+    TVnNot1F* pencere(const QString& ad)
+    {
+        for (TVnNot1F* p : vnNot.notPencereleri())
+            if (p->windowTitle() == ad)
+                return p;
+        return nullptr;
+    }
+    static QString deger(const QString& yol, const char* ad)
+    {
+        return AdDegerListesi::yukle(yol).deger(QLatin1String(ad));
+    }
+
+    QApplication& uygulama = platform::ui::testing::testApplication(); // before any widget
+    QTemporaryDir dizin;
+    QWidget ana;
+    TVnNot vnNot;
+    KayitciSes ses;
+    ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam{sunucu};
+    QDateTime simdi{kBugun, QTime(14, 0)};
+};
+
+} // namespace
+
+TEST_F(Notlar, NewNoteIsWrittenToItsFileAndOpensAtTheTopLeft)
+{
+    kurs::components::TVNFormHeader renkler;
+    renkler.setStartColor(Qt::darkGreen);
+    renkler.setEndColor(Qt::yellow);
+    renkler.setTitleColor(Qt::red);
+    sunucu.answerModal([](QDialog& d) {
+        auto& f = dynamic_cast<TVnNot2F&>(d);
+        EXPECT_EQ(f.VNFormHeader1->Title(), QString::fromUtf8("Not Kayıt"));
+        EXPECT_EQ(f.VNFormHeader1->StartColor(), QColor(Qt::darkGreen));
+        EXPECT_EQ(f.VNFormHeader1->TitleColor(), QColor(Qt::red));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Dado"));
+        EXPECT_TRUE(f.CheckBox2->isHidden());
+        EXPECT_EQ(f.ComboBox1->currentText(), "08");
+        EXPECT_EQ(f.ComboBox1->itemText(16), "00");
+        EXPECT_EQ(f.ComboBox2->count(), 12);
+        f.DateTimePicker1->setTarih(kBugun);
+        f.ComboBox1->setCurrentText("14");
+        f.ComboBox2->setCurrentText("05");
+        f.CheckBox1->setChecked(true);
+        f.Memo1->setPlainText(QString::fromUtf8("Ödeme\nArayın"));
+        f.BitBtn2Click();
+        return f.result();
+    });
+    vnNot.YeniNotEkle(&renkler);
+
+    const QStringList dosyalar = QDir(vnNot.NotDizini()).entryList(QDir::Files);
+    ASSERT_EQ(dosyalar.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^20240305_140000\\d{2,3}_\\d{1,4}\\.INI$").match(dosyalar[0]).hasMatch())
+        << dosyalar[0].toStdString();
+    QFile f(vnNot.notDosyasi(dosyalar[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("D_UST=0\r\nD_SOL=0\r\nD_TARIH=45356\r\nD_SAAT1=14\r\nD_SAAT2=05\r\nD_ALARM=-1\r\n"
+                                      "D_NOT=\xD6" "deme^MAray\xFDn\r\nD_GOSTER=-1\r\n"));
+    TVnNot1F* p = pencere(dosyalar[0]);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->isHidden());
+    EXPECT_EQ(p->pos(), QPoint(0, 0));
+    EXPECT_EQ(p->property("Tag").toInt(), 115);
+    EXPECT_EQ(p->parentWidget(), &ana);
+    EXPECT_EQ(p->LabelTarih->text(), "05.03.2024");
+    EXPECT_EQ(p->LabelSaat->text(), "14:05");
+    EXPECT_EQ(p->LabelNot->text(), QString::fromUtf8("Ödeme\nArayın"));
+    EXPECT_TRUE(p->zilVar());
+}
+
+TEST_F(Notlar, EditKeepsThePlaceAndAMinuteNotInTheListIsRefused)
+{
+    const QString yol = notYaz("a.INI", {"D_UST=300", "D_SOL=200", "D_TARIH=45356", "D_SAAT1=09", "D_SAAT2=07",
+                                         "D_ALARM=-1", "D_NOT=ilk^Msatır", "D_GOSTER=-1", "BASKA=kalir"});
+    vnNot.NotlariYukle();
+    TVnNot1F* p = pencere("a.INI");
+    ASSERT_NE(p, nullptr);
+    p->calmayaBasla();
+    sunucu.answerModal([](QDialog& d) {
+        auto& f = dynamic_cast<TVnNot2F&>(d);
+        EXPECT_EQ(f.ComboBox1->currentText(), "09");
+        EXPECT_EQ(f.ComboBox2->currentIndex(), -1); // "07" is not an item
+        EXPECT_EQ(f.Memo1->toPlainText(), QString::fromUtf8("ilk\nsatır"));
+        EXPECT_FALSE(f.CheckBox2->isHidden());
+        EXPECT_TRUE(f.CheckBox2->isChecked());
+        f.BitBtn2Click();
+        EXPECT_EQ(f.result(), platform::ui::mrNone); // still open
+        f.ComboBox2->setCurrentText("10");
+        f.CheckBox1->setChecked(false);
+        f.CheckBox2->setChecked(false);
+        f.Memo1->setPlainText("yeni");
+        f.BitBtn2Click();
+        return f.result();
+    });
+    p->Duzenle();
+    const auto kutu = sunucu.shown(ScriptedDialogPresenter::Kind::Message);
+    ASSERT_EQ(kutu.size(), 1);
+    EXPECT_EQ(kutu[0].caption, "Bilgi");
+    EXPECT_EQ(kutu[0].text, QString::fromUtf8("Geçersiz tarih girdiniz."));
+    EXPECT_EQ(deger(yol, "D_UST"), "300");
+    EXPECT_EQ(deger(yol, "D_SOL"), "200");
+    EXPECT_EQ(deger(yol, "D_SAAT2"), "10");
+    EXPECT_EQ(deger(yol, "D_NOT"), "yeni");
+    EXPECT_EQ(deger(yol, "D_GOSTER"), "0");
+    EXPECT_EQ(deger(yol, "BASKA"), "kalir");
+    EXPECT_TRUE(p->isHidden());
+    EXPECT_EQ(p->LabelNot->text(), "yeni");
+    EXPECT_EQ(p->LabelSaat->text(), "09:10:00");
+    EXPECT_FALSE(p->caliyor());
+    EXPECT_FALSE(p->zilVar());
+    EXPECT_TRUE(p->Image2->isHidden());
+}
+
+TEST_F(Notlar, DeleteAsksAndRemovesTheFileOnlyOnYes)
+{
+    const QString yol = alarmliNot("a.INI", 0, "10", "00");
+    vnNot.NotlariYukle();
+    TVnNot1F* p = pencere("a.INI");
+    ASSERT_NE(p, nullptr);
+    sunucu.answerMessage(platform::ui::mrNo);
+    p->SpeedButton1->click();
+    const auto soru = sunucu.last();
+    EXPECT_EQ(soru.caption, "Soru");
+    EXPECT_EQ(soru.text, "Not Silinsin mi?");
+    EXPECT_EQ(soru.buttons, (QList<int>{platform::ui::mrYes, platform::ui::mrNo}));
+    EXPECT_EQ(soru.defaultButton, platform::ui::mrNo);
+    EXPECT_TRUE(QFile::exists(yol));
+    EXPECT_FALSE(p->isHidden());
+
+    sunucu.answerMessage(platform::ui::mrYes);
+    QPointer<TVnNot1F> izle = p;
+    p->SpeedButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QFile::exists(yol));
+    EXPECT_TRUE(izle.isNull());
+}
+
+TEST_F(Notlar, LoadingSkipsUnusableNotesAndPullsWindowsBackOnScreen)
+{
+    const QSize ekran = ana.screen()->geometry().size();
+    notYaz("a.INI", {"D_UST=5000", "D_SOL=7000", "D_NOT=bir^Miki", "D_SAAT1=07", "D_SAAT2=03"});
+    notYaz("b.INI", {"D_UST=10", "D_SOL=20", "D_GOSTER=False"});
+    notYaz("c.INI", {"D_SAAT1=25"});
+    notYaz("d.txt", {"D_NOT=baska"});
+    vnNot.NotlariYukle();
+    vnNot.NotlariYukle(); // loading again replaces the windows
+
+    ASSERT_EQ(vnNot.notPencereleri().size(), 2);
+    TVnNot1F* a = pencere("a.INI");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->pos(), QPoint(ekran.width() - 140 - 5, ekran.height() - 160 - 5));
+    EXPECT_EQ(a->LabelNot->text(), "bir\r\niki");
+    EXPECT_EQ(a->LabelSaat->text(), "07:03:00");
+    EXPECT_EQ(a->LabelTarih->text(), "30.12.1899");
+    EXPECT_FALSE(a->isHidden());
+    EXPECT_TRUE(a->zilVar());
+    TVnNot1F* b = pencere("b.INI");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->pos(), QPoint(20, 10));
+    EXPECT_TRUE(b->isHidden());
+}
+
+TEST_F(Notlar, DueNotesRingOncePerTickAndHiddenOnesAreShown)
+{
+    const QString gizli = alarmliNot("c.INI", 0, "13", "00", false);
+    alarmliNot("a.INI", 0, "14", "00");
+    alarmliNot("b.INI", -1, "15", "00");
+    alarmliNot("d.INI", 0, "14", "05");
+    vnNot.NotlariYukle();
+    vnNot.AlarmKontrol(); // not active: nothing
+    EXPECT_TRUE(ses.calinanlar.isEmpty());
+
+    vnNot.setActive(true);
+    EXPECT_EQ(vnNot.KontrolAraligi(), 30000);
+    vnNot.AlarmKontrol();
+    EXPECT_EQ(ses.calinanlar, QStringList{"NOTWAV"});
+    for (const char* ad : {"a.INI", "b.INI", "c.INI"})
+        EXPECT_TRUE(pencere(ad)->caliyor()) << ad;
+    EXPECT_FALSE(pencere("d.INI")->caliyor());
+    EXPECT_FALSE(pencere("c.INI")->isHidden());
+    EXPECT_EQ(deger(gizli, "D_GOSTER"), "-1");
+
+    // The sound repeats at every tick while the alarm stays; a closed session silences it.
+    vnNot.AlarmKontrol();
+    EXPECT_EQ(ses.calinanlar.size(), 2);
+    auto* oturum = new QLabel(QString::fromUtf8("Oturum Kapalı"), &ana);
+    oturum->setObjectName(QStringLiteral("Label1"));
+    vnNot.AlarmKontrol();
+    EXPECT_EQ(ses.calinanlar.size(), 2);
+}
+
+TEST_F(Notlar, ABellClickSwitchesTheAlarmOffOrTellsTheFileIsGone)
+{
+    const QString yol = alarmliNot("a.INI", 0, "10", "00");
+    alarmliNot("b.INI", 0, "10", "00");
+    vnNot.NotlariYukle();
+    vnNot.setActive(true);
+    vnNot.AlarmKontrol();
+    TVnNot1F* a = pencere("a.INI");
+    emit a->Image2->tiklandi();
+    EXPECT_FALSE(a->caliyor());
+    EXPECT_FALSE(a->zilVar());
+    EXPECT_TRUE(a->Image2->isHidden());
+    EXPECT_EQ(deger(yol, "D_ALARM"), "False");
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
+
+    TVnNot1F* b = pencere("b.INI");
+    QFile::remove(vnNot.notDosyasi("b.INI"));
+    for (auto eylem : {&TVnNot1F::ZilKapat, &TVnNot1F::Duzenle}) {
+        sunucu.clear();
+        (b->*eylem)();
+        EXPECT_EQ(sunucu.last().caption, "Dikkat");
+        EXPECT_EQ(sunucu.last().text, QString::fromUtf8("Not Dosyası bulunamadı. Silinmiş olabilir!.."));
+        EXPECT_EQ(sunucu.last().icon, platform::ui::MessageIcon::Warning);
+    }
+    EXPECT_TRUE(b->caliyor());
+    EXPECT_FALSE(QFile::exists(vnNot.notDosyasi("b.INI")));
+}
+
+TEST_F(Notlar, ListShowsNotesInOrderAndItsShownColumnTogglesTheWindow)
+{
+    const QString yol = alarmliNot("a.INI", 1, "09", "00");
+    alarmliNot("b.INI", 0, "16", "30");
+    alarmliNot("c.INI", 0, "08", "15");
+    vnNot.NotlariYukle();
+    vnNot.setActive(true);
+    simdi = QDateTime(kBugun, QTime(7, 0));
+    sunucu.answerModal([&](QDialog& d) {
+        auto& f = dynamic_cast<TNotListeF&>(d);
+        EXPECT_EQ(vnNot.listePenceresi(), &f);
+        EXPECT_EQ(f.VNFormHeader1->Title(), "Not Listesi");
+        EXPECT_EQ(f.VNRXDBGrid1->ColumnTitles(),
+                  (QStringList{QString::fromUtf8("Görünsün"), "Alarm", "Tarih", "Saat", "Not", "YOL"}));
+        EXPECT_FALSE(f.VNRXDBGrid1->columnVisible(5));
+        f.Listele();
+        auto& t = *f.RxMemoryData1;
+        QStringList sira;
+        for (t.first(); !t.eof(); t.next())
+            sira << t.fieldValue("NOT").toString();
+        EXPECT_EQ(sira, (QStringList{"Not c.INI", "Not b.INI", "Not a.INI"}));
+        t.first();
+        t.next();
+        t.next();
+        EXPECT_EQ(t.fieldByName("GOSTER")->displayText(), "Evet");
+        f.VNRXDBGrid1->setSelectedIndex(0);
+        f.VNRXDBGrid1DblClick();
+        // The alarm check refills the open list.
+        notYaz("e.INI", {"D_TARIH=45300"});
+        vnNot.AlarmKontrol();
+        EXPECT_EQ(t.recordCount(), 4);
+        return int(platform::ui::mrCancel);
+    });
+    vnNot.NotlariListele();
+    EXPECT_EQ(vnNot.listePenceresi(), nullptr);
+    EXPECT_EQ(deger(yol, "D_GOSTER"), "0");
+    EXPECT_TRUE(pencere("a.INI")->isHidden());
+}
+
+TEST_F(Notlar, ShowHideAllAndSavePositions)
+{
+    const QString a = alarmliNot("a.INI", 0, "10", "00");
+    const QString b = alarmliNot("b.INI", 0, "10", "00", false);
+    vnNot.NotlariYukle();
+    vnNot.NotlariGoster();
+    EXPECT_FALSE(pencere("b.INI")->isHidden());
+    EXPECT_EQ(deger(b, "D_GOSTER"), "True");
+    EXPECT_EQ(deger(a, "D_GOSTER"), "-1"); // was shown already: untouched
+    vnNot.NotlariGizle();
+    EXPECT_TRUE(pencere("a.INI")->isHidden());
+    EXPECT_EQ(deger(a, "D_GOSTER"), "False");
+    pencere("a.INI")->move(321, 123);
+    QFile::remove(b);
+    vnNot.TumNotlariKaydet();
+    EXPECT_EQ(deger(a, "D_SOL"), "321");
+    EXPECT_EQ(deger(a, "D_UST"), "123");
+    EXPECT_FALSE(QFile::exists(b)); // a missing file is not written again
+}
+
+TEST_F(Notlar, OldStoreOfThreeRecordsBecomesThreeNotes)
+{
+    QByteArray tum;
+    for (int i = 0; i < 3; ++i) {
+        kurs::services::MasaustuNotu n;
+        n.tarih = kBugun;
+        n.metin = QStringLiteral("eski %1").arg(i);
+        tum += kurs::services::eskiNotKaydiYaz(n, 0.25);
+    }
+    const QString eski = dizin.filePath("not.dat");
+    QFile f(eski);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tum);
+    f.close();
+    vnNot.EskiNotKaydet(eski);
+    EXPECT_FALSE(QFile::exists(eski));
+    vnNot.NotlariYukle();
+    ASSERT_EQ(vnNot.notPencereleri().size(), 3);
+    QStringList metinler;
+    for (TVnNot1F* p : vnNot.notPencereleri())
+        metinler << p->LabelNot->text() + " " + p->LabelSaat->text();
+    metinler.sort();
+    EXPECT_EQ(metinler, (QStringList{"eski 0 06:00:00", "eski 1 06:00:00", "eski 2 06:00:00"}));
+}
+
+TEST_F(Notlar, MethodsThatNeedTheParentFormSayItIsMissing)
+{
+    TVnNot yalniz;
+    const std::function<void()> islemler[] = {
+        [&] { yalniz.YeniNotEkle(); }, [&] { yalniz.NotlariYukle(); }, [&] { yalniz.NotlariListele(); }};
+    for (const auto& islem : islemler) {
+        try {
+            islem();
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("ParentForm belirtilmemiş..."));
+        }
+    }
+    EXPECT_EQ(yalniz.About(), "s1.08");
+    yalniz.setAbout("x");
+    EXPECT_EQ(yalniz.About(), "s1.08");
+}
