@@ -48,6 +48,7 @@
 #include "kurs/loginserver/GirisIstemcisi.h"
 #include "kurs/loginserver/GirisSunucusu.h"
 #include "kurs/maintenance/TVNFBUtil.h"
+#include "kurs/notes/VnNot.h"
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -232,6 +233,8 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     FileSearch1 = new kurs::services::TFileSearch(this);
     FileSearch1->setCaseSensitive(false);
     installMesajCevir();
+    VnNot1 = new kurs::notes::TVnNot(this);
+    VnNot1->setParentForm(this);
     StrHolder1.insert(QStringLiteral("OgranciZorunluAlan"), ogranciZorunluAlanKatalogu());
     StrHolder1.insert(QStringLiteral("RaporAyarlari"), kurs::reports::RaporAyarlari());
     // The right checks read this login from now on: nobody holds a right
@@ -590,6 +593,12 @@ void TAnaF::FormCreate()
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
+
+    // The notes: the old single-file store moved into note files first.
+    VnNot1->setNotDizini(QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("Notlar")) + QLatin1Char('/'));
+    VnNot1->EskiNotKaydet(QDir(m_root.root()).filePath(QStringLiteral("not.dat")));
+    VnNot1->NotlariYukle();
+    VnNot1->setActive(true);
 }
 
 void TAnaF::showEvent(QShowEvent* event)
@@ -964,6 +973,7 @@ void TAnaF::closeEvent(QCloseEvent* event)
 void TAnaF::FormClose()
 {
     FSAyar.Save();
+    VnNot1->TumNotlariKaydet();
     if (IslemF)
         IslemF->hide();
 }

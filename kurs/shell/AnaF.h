@@ -69,6 +69,10 @@ namespace kurs::services {
 class TFileSearch;
 }
 
+namespace kurs::notes {
+class TVnNot;
+}
+
 namespace kurs::shell {
 
 class TIzgaraMenusu;
@@ -121,6 +125,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The language lookup of messages: no language file is named, so every
     // text stays as given.
     kurs::services::TFileSearch* FileSearch1;
+    // The desktop notes beside this form: loaded at start-up, their places saved at closing.
+    kurs::notes::TVnNot* VnNot1;
 
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
 

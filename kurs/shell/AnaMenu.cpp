@@ -27,6 +27,7 @@
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
 #include "kurs/import/K_ExcelAktarF.h"
+#include "kurs/notes/VnNot.h"
 #include "kurs/messaging/sms/SmsAcicilari.h"
 #include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/shell/AnaF.h"
@@ -393,6 +394,11 @@ QList<AnaMenuOgesi> tablo()
         static kurs::import::TK_ExcelAktarF* form = nullptr;
         kurs::ui::FormuModalGoster(form, &a);
     });
+
+    t << ustMenu("Notlar1", "Notlar")
+      << komut("Notlar1", "YeniNotEkle1", "Yeni Not Ekle", {}, [](TAnaF& a) { a.VnNot1->YeniNotEkle(); })
+      << komut("Notlar1", "NotlarGster1", "Notları Göster", {}, [](TAnaF& a) { a.VnNot1->NotlariGoster(); })
+      << komut("Notlar1", "NotlarGizle1", "Notları Gizle", {}, [](TAnaF& a) { a.VnNot1->NotlariGizle(); });
 
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");

@@ -277,7 +277,8 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     // "İstatistikler", "Ders Programı" and the web links have no right of their own.
     EXPECT_EQ(agac(), (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"),
-                                   U("Önemli WEB Sayfaları"), U("SMS"), U("Yetkili Kişi"), U("Yardım")}));
+                                   U("Önemli WEB Sayfaları"), U("SMS"), U("Yetkili Kişi"), U("Notlar"),
+                                   U("Yardım")}));
     // The first node is chosen: its commands are on the panel ("Ders-Öğrenci
     // Sayısı" has no right of its own).
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları"), U("Ders-Öğrenci Sayısı")}));
@@ -294,12 +295,14 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
     // "Oturumu Kapat" is never a panel entry.
     EXPECT_EQ(panel(), (QStringList{U("Araç Çubuğunu Düzenle"), U("Araç Çubuğunu Sıfırla")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(6));
+    EXPECT_EQ(panel(), (QStringList{U("Yeni Not Ekle"), U("Notları Göster"), U("Notları Gizle")}));
+    ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(7));
     EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
     EXPECT_EQ(agac(), (QStringList{U("İstatistikler"), U("Ders Programı"), U("Sabitler"), U("Önemli WEB Sayfaları"),
-                                   U("Yetkili Kişi"), U("Yardım")}));
+                                   U("Yetkili Kişi"), U("Notlar"), U("Yardım")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(2));
     EXPECT_EQ(panel(), (QStringList{U("Gruplar")}));
 }

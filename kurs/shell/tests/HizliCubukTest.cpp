@@ -100,7 +100,7 @@ TEST_F(HizliCubuk, AUserWithoutAFileGetsTheDefaultLayoutSavedAndItsButtonsRunThe
     for (const HizliBolum& b : ana->HizliCubuk.bolumler())
         bolumler << b.baslik;
     EXPECT_EQ(bolumler, (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("Önemli WEB Sayfaları"),
-                                     U("Yetkili Kişi"), U("Yardım")}));
+                                     U("Yetkili Kişi"), U("Notlar"), U("Yardım")}));
     // "Oturumu Kapat" is never a button.
     EXPECT_EQ(ana->HizliCubuk.dugme(QStringLiteral("OturumuKapat_SP")), nullptr);
 

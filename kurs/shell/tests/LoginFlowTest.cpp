@@ -844,7 +844,7 @@ TEST_P(MainForm, AdministratorLoginShowsEveryMenuAndRebuildsTheTree)
                                   QString::fromUtf8("İstatistikler"), QString::fromUtf8("Ders Programı"), QStringLiteral("Sabitler"),
                                   QStringLiteral("Muhasebe"), QStringLiteral("Kasa"),
                                   QString::fromUtf8("Önemli WEB Sayfaları"), QStringLiteral("SMS"),
-                                  QString::fromUtf8("Yetkili Kişi"),
+                                  QString::fromUtf8("Yetkili Kişi"), QStringLiteral("Notlar"),
                                   QString::fromUtf8("Yardım")}));
     EXPECT_TRUE(anaMenuOgesi(form->MainMenu1, QStringLiteral("GenelAyarlar1"))->isVisible());
 }
