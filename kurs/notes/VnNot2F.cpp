@@ -84,11 +84,15 @@ TVnNot2F::TVnNot2F(TVnNot* bilesen, QWidget& sahip) : BaseDialog(&sahip), m_bile
 
     auto* alanlar = new QGridLayout;
     alanlar->addWidget(new QLabel(QStringLiteral("Tarih"), this), 0, 0);
-    alanlar->addWidget(DateTimePicker1, 0, 1, 1, 3);
+    alanlar->addWidget(DateTimePicker1, 0, 1);
     alanlar->addWidget(new QLabel(QStringLiteral("Saat"), this), 1, 0);
-    alanlar->addWidget(ComboBox1, 1, 1);
-    alanlar->addWidget(new QLabel(QStringLiteral(":"), this), 1, 2);
-    alanlar->addWidget(ComboBox2, 1, 3);
+    // Hour and minute side by side, as a time is read.
+    auto* saat = new QHBoxLayout;
+    saat->addWidget(ComboBox1);
+    saat->addWidget(new QLabel(QStringLiteral(":"), this));
+    saat->addWidget(ComboBox2);
+    saat->addStretch(1);
+    alanlar->addLayout(saat, 1, 1);
     auto* kutular = new QHBoxLayout;
     kutular->addWidget(CheckBox1);
     kutular->addWidget(CheckBox2);
