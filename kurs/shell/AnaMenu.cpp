@@ -394,6 +394,12 @@ QList<AnaMenuOgesi> tablo()
         kurs::ui::FormuModalGoster(form, &a);
     });
 
+    // The tools component puts its tools under the editor's item; no tree node.
+    AnaMenuOgesi araclarMenusu = ustMenu("MenuAraclar", "&Araçlar");
+    araclarMenusu.tag = 0;
+    t << araclarMenusu << komut("MenuAraclar", "AralarMensnDzenle1", "Araçlar Menüsünü &Düzenle", {},
+                                [](TAnaF& a) { a.AralarMensnDzenle1Click(); });
+
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");
     t << ustMenu("Yardm1", "&Yardım") << kapat;
