@@ -36,18 +36,23 @@ TNotifyForm::TNotifyForm(const BildirimIstegi& istek, const BildirimHucresi& h, 
     KapatResmi->setGeometry(w - 20, 5, 16, 16);
     connect(KapatResmi, &QToolButton::clicked, this, &QWidget::close);
 
-    Baslik = new QLabel(istek.baslik, this);
+    Baslik = new QLabel(this);
     Baslik->setObjectName(QStringLiteral("Baslik"));
     QFont kalin = Baslik->font();
     kalin.setBold(true);
     Baslik->setFont(kalin);
     Baslik->setGeometry(8, 5, (w - 20) - 15, 16);
+    // A title longer than its place ends in "…" rather than being cut mid-letter.
+    Baslik->setText(Baslik->fontMetrics().elidedText(istek.baslik, Qt::ElideRight, Baslik->width()));
+    if (Baslik->text() != istek.baslik)
+        Baslik->setToolTip(istek.baslik);
 
     Metin = new kurs::components::TLabel3D(this);
     Metin->setObjectName(QStringLiteral("Metin"));
     Metin->setWordWrap(true);
     Metin->setAlignment(Qt::AlignCenter);
     Metin->setCursor(Qt::PointingHandCursor);
+    Metin->setTransparent(true); // the gradient shows behind the text
     Metin->setText(istek.metin);
     const QSize metinBoyu(w - 10, qMax(0, hh - 58));
     Metin->setGeometry((w - metinBoyu.width()) / 2, (hh - metinBoyu.height()) / 2, metinBoyu.width(),

@@ -32,11 +32,13 @@ TK_VnAracEkleF::TK_VnAracEkleF(TVnAraclar& araclar, int satir, const QString& sa
     Edit1->setObjectName(QStringLiteral("Edit1"));
     BtnEdit1 = new kurs::components::TVnBtnEdit(this);
     BtnEdit1->setObjectName(QStringLiteral("BtnEdit1"));
+    BtnEdit1->VnWinButton()->setText(QStringLiteral("..."));
+    BtnEdit1->VnWinButton()->setToolTip(QStringLiteral("Program seç"));
     HotKey1 = new QKeySequenceEdit(this);
     HotKey1->setObjectName(QStringLiteral("HotKey1"));
-    // One key combination, as a menu shortcut takes.
+    // One key combination, as a menu shortcut takes: the first ends the recording.
     connect(HotKey1, &QKeySequenceEdit::keySequenceChanged, this, [this](const QKeySequence& k) {
-        if (k.count() > 1)
+        if (!k.isEmpty())
             HotKey1->setKeySequence(QKeySequence(k[0]));
     });
     connect(BtnEdit1, &kurs::components::TVnBtnEdit::OnBtnClick, this, [this] { DosyaSec(); });
@@ -51,11 +53,12 @@ TK_VnAracEkleF::TK_VnAracEkleF(TVnAraclar& araclar, int satir, const QString& sa
     setCancelButton(BtnIptal);
 
     auto* form = new QFormLayout;
+    form->setHorizontalSpacing(10);
     form->addRow(QStringLiteral("Program Adı"), Edit1);
     form->addRow(QStringLiteral("Program Yolu"), BtnEdit1);
     form->addRow(QStringLiteral("Kısayol"), HotKey1);
     kurs::ui::BaslikliDuzenKur(this, VNFormHeader1, form, {BtnTamam, BtnIptal});
-    resize(460, 200);
+    resize(460, 170);
 
     const qsizetype sabitSayisi = m_araclar.Sabitler.size();
     if (m_satir >= 0) {
@@ -78,7 +81,8 @@ void TK_VnAracEkleF::DosyaSec()
 {
     FileRequest r;
     r.kind = FileRequest::Kind::Open;
-    r.directory = QFileInfo(BtnEdit1->text()).absolutePath();
+    if (!BtnEdit1->text().isEmpty())
+        r.directory = QFileInfo(BtnEdit1->text()).absolutePath();
     r.parent = this;
     const QStringList secilen = dialogPresenter().chooseFiles(r);
     if (secilen.isEmpty())

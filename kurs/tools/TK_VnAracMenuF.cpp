@@ -8,7 +8,6 @@
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/tools/TK_VnAracEkleF.h"
 #include "kurs/tools/VnAraclar.h"
-#include "kurs/ui/KontrolRutinleri.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
@@ -54,11 +53,26 @@ TK_VnAracMenuF::TK_VnAracMenuF(TVnAraclar& araclar, QWidget* parent) : BaseDialo
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { satirSecildi(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { BtnDuzenleClick(); });
 
-    auto* govde = new QVBoxLayout;
-    govde->addWidget(Label1);
-    govde->addWidget(ListBox1, 1);
-    kurs::ui::BaslikliDuzenKur(this, VNFormHeader1, govde, {BtnEkle, BtnKaldir, BtnDuzenle, BtnKapat});
-    resize(470, 360);
+    // The list fills the window; the buttons stand in a column at its right.
+    auto* liste = new QVBoxLayout;
+    liste->addWidget(Label1);
+    liste->addWidget(ListBox1, 1);
+    auto* dugmeler = new QVBoxLayout;
+    dugmeler->addSpacing(Label1->sizeHint().height());
+    for (TVnWinButton* d : {BtnEkle, BtnKaldir, BtnDuzenle})
+        dugmeler->addWidget(d);
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(BtnKapat);
+    auto* govde = new QHBoxLayout;
+    govde->setContentsMargins(10, 10, 10, 10);
+    govde->addLayout(liste, 1);
+    govde->addLayout(dugmeler);
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(0, 0, 0, 0);
+    ana->setSpacing(0);
+    ana->addWidget(VNFormHeader1);
+    ana->addLayout(govde, 1);
+    resize(470, 330);
     ListeyiDoldur();
 }
 

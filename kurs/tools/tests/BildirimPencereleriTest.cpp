@@ -165,6 +165,12 @@ TEST_F(Bildirimler, PencereOlaylariVeRenkler)
     EXPECT_TRUE(p[1]->Secenekler->isHidden());
     EXPECT_EQ(p[0]->toolTip(), "K1");
     EXPECT_EQ(p[0]->Baslik->text(), "Başlık");
+    EXPECT_TRUE(p[0]->Metin->Transparent());
+    bildirim.Notify(QString(60, QChar(u'Ş')), "m", "K3", -1);
+    const QString uzun = bildirim.pencereler().last()->Baslik->text();
+    EXPECT_TRUE(uzun.endsWith(QChar(0x2026))) << uzun.toStdString();
+    EXPECT_EQ(bildirim.pencereler().last()->Baslik->toolTip(), QString(60, QChar(u'Ş')));
+    bildirim.pencereler().last()->close();
     EXPECT_TRUE(p[0]->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(p[0]->windowFlags().testFlag(Qt::FramelessWindowHint));
 
