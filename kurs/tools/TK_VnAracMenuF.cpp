@@ -65,6 +65,7 @@ TK_VnAracMenuF::TK_VnAracMenuF(TVnAraclar& araclar, QWidget* parent) : BaseDialo
     dugmeler->addWidget(BtnKapat);
     auto* govde = new QHBoxLayout;
     govde->setContentsMargins(10, 10, 10, 10);
+    govde->setSpacing(8);
     govde->addLayout(liste, 1);
     govde->addLayout(dugmeler);
     auto* ana = new QVBoxLayout(this);
