@@ -247,6 +247,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     installDataModuleRoutines();
     installFormHooks();
     buildForm();
+    buildTools();
     kurs::ui::setNavigatorGlifleriRutini([this](QObject* component) { applyNavigatorGlyphs(component); });
     FormCreate();
 }

@@ -73,6 +73,15 @@ namespace kurs::notes {
 class TVnNot;
 }
 
+namespace kurs::components::calc {
+class TVnCalc;
+}
+
+namespace kurs::tools {
+class TVnAraclar;
+class TVnNotify;
+} // namespace kurs::tools
+
 namespace kurs::shell {
 
 class TIzgaraMenusu;
@@ -127,6 +136,12 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::services::TFileSearch* FileSearch1;
     // The desktop notes beside this form: loaded at start-up, their places saved at closing.
     kurs::notes::TVnNot* VnNot1;
+    // The calculator the tools menu opens.
+    kurs::components::calc::TVnCalc* VnCalc1;
+    // The tools menu under "Araçlar": its fixed tools and the user's.
+    kurs::tools::TVnAraclar* VnAraclar1;
+    // The pop-up notifications; nothing raises one yet.
+    kurs::tools::TVnNotify* VnNotify1;
 
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
 
@@ -191,6 +206,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void WebMenuAyarla(bool yenidenSec);
     // Opens the link of the WEB row with that key.
     void WebMenuOnclick(qint64 anahtar);
+    // The tools: a fixed tool's program (the calculator at index 2), a
+    // user's tool, and the editing of the tools menu.
+    void VnAraclar1SbtClick(int itemNo);
+    void VnAraclar1TnmClick(int itemNo);
+    void AralarMensnDzenle1Click();
 
     // --- the report service's other questions
     void VnRaporGetDataSet(QObject* Sender, const QString& DataStr, platform::db::AbstractDataSet*& Gdataset);
@@ -267,6 +287,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void buildReportService();
     void buildPopups();
     void buildSpeedBar();
+    // The calculator, the tools menu on its files and the notifications.
+    void buildTools();
     void PopupGRIDiBagla(QWidget* kontrol);
     void dugmeMenusuBagla(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme);
     static void menuyuAc(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme);

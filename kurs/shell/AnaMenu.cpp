@@ -395,6 +395,11 @@ QList<AnaMenuOgesi> tablo()
         kurs::ui::FormuModalGoster(form, &a);
     });
 
+    // The tools component puts its tools under the editor's item; no tree node.
+    AnaMenuOgesi araclarMenusu = ustMenu("MenuAraclar", "&Araçlar");
+    araclarMenusu.tag = 0;
+    t << araclarMenusu << komut("MenuAraclar", "AralarMensnDzenle1", "Araçlar Menüsünü &Düzenle", {},
+                                [](TAnaF& a) { a.AralarMensnDzenle1Click(); });
     t << ustMenu("Notlar1", "Notlar")
       << komut("Notlar1", "YeniNotEkle1", "Yeni Not Ekle", {}, [](TAnaF& a) { a.VnNot1->YeniNotEkle(); })
       << komut("Notlar1", "NotlarGster1", "Notları Göster", {}, [](TAnaF& a) { a.VnNot1->NotlariGoster(); })

@@ -95,14 +95,17 @@ TEST_F(HizliCubuk, AUserWithoutAFileGetsTheDefaultLayoutSavedAndItsButtonsRunThe
     EXPECT_EQ(ana->dockWidgetArea(ana->SpeedBar1), Qt::RightDockWidgetArea);
     EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP"}));
     // The sections are the visible top-level menus: no "Sabitler" or "SMS" without their rights
-    // ("İstatistikler", "Ders Programı" and the web links need none).
+    // ("İstatistikler", "Ders Programı", the web links and the tools need none).
     QStringList bolumler;
     for (const HizliBolum& b : ana->HizliCubuk.bolumler())
         bolumler << b.baslik;
     EXPECT_EQ(bolumler, (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("Önemli WEB Sayfaları"),
-                                     U("Yetkili Kişi"), U("Notlar"), U("Yardım")}));
+                                     U("Yetkili Kişi"), U("Araçlar"), U("Notlar"), U("Yardım")}));
     // "Oturumu Kapat" is never a button.
     EXPECT_EQ(ana->HizliCubuk.dugme(QStringLiteral("OturumuKapat_SP")), nullptr);
+    // Nor are the tools themselves; their menu's editor is.
+    EXPECT_EQ(ana->HizliCubuk.dugme(QStringLiteral("AraclarSabit2_SP")), nullptr);
+    EXPECT_NE(ana->HizliCubuk.dugme(QStringLiteral("AralarMensnDzenle1_SP")), nullptr);
 
     ana->SpeedBar1->dugme(QStringLiteral("Kapat1_SP"))->click();
     EXPECT_EQ(presenter.last().text, U("Programı kapatmak istediğinizden emin misiniz?"));
