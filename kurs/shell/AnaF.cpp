@@ -590,6 +590,7 @@ void TAnaF::FormCreate()
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
+    HaberServisiniKur();
 }
 
 void TAnaF::showEvent(QShowEvent* event)

@@ -67,6 +67,7 @@ class TVNFBUtil;
 
 namespace kurs::services {
 class TFileSearch;
+class TVnHaber;
 }
 
 namespace kurs::shell {
@@ -121,6 +122,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The language lookup of messages: no language file is named, so every
     // text stays as given.
     kurs::services::TFileSearch* FileSearch1;
+    // The news service (off while its address is empty) and the version check.
+    kurs::services::TVnHaber* VnHaber1 = nullptr;
+    void HaberServisiniKur();
+    void HaberleriGoster();
+    void SurumKontrolEt();
 
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
 
