@@ -20,7 +20,6 @@ void TAnaF::HaberServisiniKur()
     VnHaber1 = new kurs::services::TVnHaber(
         m_root.filePath(platform::files::InstallRoot::Folder::Root, QStringLiteral("haberayar.dat")), servis,
         this);
-    VnHaber1->PencereBasligi = windowTitle();
     const auto menuyuAyarla = [this] {
         if (QAction* oge = anaMenuOgesi(MainMenu1, QStringLiteral("VORTELANtanHaberler1")))
             oge->setVisible(VnHaber1->HasNews());

@@ -4,6 +4,7 @@
 #include "kurs/services/ServisIstemcisi.h"
 #include "kurs/services/ui/BrowserF.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -94,7 +95,10 @@ void TVnHaber::ShowNews()
     const QSize boyut(sayi(m_ayarlar.deger(QStringLiteral("HABERGENISLIK")), 650),
                       sayi(m_ayarlar.deger(QStringLiteral("HABERYUKSEKLIK")), 400));
     delete m_pencere.data();
-    m_pencere = new TBrowserF(*m_istemci, link, m_servis, boyut, PencereBasligi);
+    // The main form's caption as it is now (the login changes it).
+    const auto* sahip = qobject_cast<const QWidget*>(parent());
+    const QString baslik = sahip ? sahip->window()->windowTitle() : PencereBasligi;
+    m_pencere = new TBrowserF(*m_istemci, link, m_servis, boyut, baslik);
     m_pencere->YuklemeGecikmesiMs = PencereGecikmesiMs;
     m_pencere->show();
 }
@@ -104,6 +108,12 @@ void TVnHaber::TimerTick()
     m_zamanlayici->stop();
     if (!etkin() || m_sorguda)
         return;
+    // Not while a modal dialog (the login) is up: the news window would cover
+    // it and could not be closed until the dialog is.
+    if (QApplication::activeModalWidget()) {
+        m_zamanlayici->start();
+        return;
+    }
     switch (haber::tik(m_ayarlar, Saat())) {
     case haber::Adim::HaberiGoster:
         kaydet();

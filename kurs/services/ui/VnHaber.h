@@ -31,7 +31,8 @@ class TVnHaber : public QObject {
     void Start(const QString& programKodu, const QString& programSurumu, const QString& dil);
     // A news page is waiting whose link the service's rule lets open.
     bool HasNews();
-    // Opens the news window (caption: `baslik`); nothing without a news page.
+    // Opens the news window with the caption of the owning window (else
+    // PencereBasligi); nothing without a news page.
     void ShowNews();
     void TimerTick();
 

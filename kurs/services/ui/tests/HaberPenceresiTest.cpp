@@ -8,6 +8,7 @@
 #include "platform/ui/testing/TestApplication.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -199,4 +200,30 @@ TEST_F(HaberPenceresi, AdresYoksaHicbirIstekGitmez)
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(stub.govde().isEmpty()) << stub.govde().constData();
+}
+
+TEST_F(HaberPenceresi, AcikModalPencereKapanincaGosterilir)
+{
+    SahteServis stub("cevap", "", {{"haber.html", kHaberSayfasi}});
+    AdDegerListesi ayar = h::varsayilanlar();
+    ayar.ayarla("GOSTER", "1");
+    ayar.ayarla("HABERLINK", stub.adres("/haber.html").toString());
+    ASSERT_TRUE(h::kaydet(dizin.filePath("haberayar.dat"), ayar));
+    auto vn = haber(stub.adres("/musteri/haberservis.php"), stub.sertifika());
+    vn->Start("RZT", "1.0.0", "");
+    ASSERT_TRUE(vn->zamanlayici()->isActive());
+
+    auto giris = std::make_unique<QDialog>();
+    giris->setWindowModality(Qt::ApplicationModal);
+    giris->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), giris.get());
+    vn->TimerTick();
+    EXPECT_EQ(vn->sonPencere(), nullptr) << "the login dialog stays on top and usable";
+    EXPECT_TRUE(vn->zamanlayici()->isActive());
+    EXPECT_EQ(h::yukle(dizin.filePath("haberayar.dat")).deger("GOSTER"), "1");
+
+    giris.reset();
+    vn->TimerTick();
+    ASSERT_NE(vn->sonPencere(), nullptr);
+    EXPECT_EQ(h::yukle(dizin.filePath("haberayar.dat")).deger("GOSTER"), "0");
 }
