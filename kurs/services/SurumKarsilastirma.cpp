@@ -20,7 +20,12 @@ int surumKarsilastir(const QString& a, const QString& b)
     return 0;
 }
 
-QString kullanilanSurum(const QString& programSurumu) { return programSurumu.mid(1); }
+QString kullanilanSurum(const QString& programSurumu)
+{
+    // The leading letter ("s1.04") is dropped; a version text without one is kept whole.
+    const QString s = programSurumu.trimmed();
+    return !s.isEmpty() && !s.at(0).isDigit() ? s.mid(1) : s;
+}
 
 SurumCevabi surumCevabiOku(const QString& cevap)
 {

@@ -9,7 +9,8 @@ namespace kurs::services {
 // not a number counts as 0. Negative when `a` is older than `b`.
 int surumKarsilastir(const QString& a, const QString& b);
 
-// The version in use without its leading letter ("s1.06.07.01" gives "1.06.07.01").
+// The version in use without its leading letter ("s1.06.07.01" gives
+// "1.06.07.01"); a text that starts with a digit stays as it is.
 QString kullanilanSurum(const QString& programSurumu);
 
 struct SurumCevabi {

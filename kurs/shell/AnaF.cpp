@@ -600,6 +600,7 @@ void TAnaF::FormCreate()
     VnNot1->EskiNotKaydet(QDir(m_root.root()).filePath(QStringLiteral("not.dat")));
     VnNot1->NotlariYukle();
     VnNot1->setActive(true);
+    HaberServisiniKur();
 }
 
 void TAnaF::showEvent(QShowEvent* event)

@@ -67,6 +67,7 @@ class TVNFBUtil;
 
 namespace kurs::services {
 class TFileSearch;
+class TVnHaber;
 }
 
 namespace kurs::notes {
@@ -142,6 +143,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::tools::TVnAraclar* VnAraclar1;
     // The pop-up notifications; nothing raises one yet.
     kurs::tools::TVnNotify* VnNotify1;
+    // The news service (off while its address is empty) and the version check.
+    kurs::services::TVnHaber* VnHaber1 = nullptr;
+    void HaberServisiniKur();
+    void HaberleriGoster();
+    void SurumKontrolEt();
 
     kurs::data::InstallationSettings& kurulum() { return m_kurulum; }
 

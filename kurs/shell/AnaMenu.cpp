@@ -407,7 +407,14 @@ QList<AnaMenuOgesi> tablo()
 
     AnaMenuOgesi kapat = komut("Yardm1", "Kapat1", "Kapat", {}, [](TAnaF& a) { a.Kapat1Click(); });
     kapat.kisayol = QStringLiteral("Esc");
-    t << ustMenu("Yardm1", "&Yardım") << kapat;
+    // Both stay hidden until the main form finds their service set (and, for the news, a page waiting).
+    AnaMenuOgesi haberler = komut("Yardm1", "VORTELANtanHaberler1", "VORTELAN tan Haberler", {},
+                                  [](TAnaF& a) { a.HaberleriGoster(); });
+    haberler.gorunur = false;
+    AnaMenuOgesi surumKontrol = komut("Yardm1", "ProgramSrmnKontrolEt1", "Program Sürümünü Kontrol Et", {},
+                                      [](TAnaF& a) { a.SurumKontrolEt(); });
+    surumKontrol.gorunur = false;
+    t << ustMenu("Yardm1", "&Yardım") << haberler << surumKontrol << kapat;
     return t;
 }
 

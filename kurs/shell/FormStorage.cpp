@@ -37,6 +37,9 @@ const Stored kStored[] = {
     {"RENKLER", Kind::Bool, "0"},
     {"SMSKULLANICIADI", Kind::Text, ""},
     {"SMSKULLANICISIFRE", Kind::Text, ""},
+    // The maker's news and version services (https); empty turns them off.
+    {"HABERSERVIS", Kind::Text, ""},
+    {"SURUMSERVIS", Kind::Text, ""},
     {"FAT_ACIKLA", Kind::Text, "Dado Ücreti"},
     {"CAPT_KURS_TURU", Kind::Text, "Dado Türü"},
     {"CAPT_SINIFI", Kind::Text, "Sınıfı"},

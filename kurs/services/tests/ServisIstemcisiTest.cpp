@@ -1,6 +1,7 @@
 #include "kurs/services/HaberAyarlari.h"
 #include "kurs/services/ServisIstemcisi.h"
 #include "kurs/services/SurumKarsilastirma.h"
+#include "kurs/services/tests/SahteServis.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -13,46 +14,6 @@
 using namespace kurs::services;
 
 namespace {
-
-// An HTTPS stub on localhost with a certificate made for this test only.
-class SahteServis {
-  public:
-    SahteServis(const QString& kip, const QString& cevap)
-    {
-        const QString cert = m_dizin.filePath("cert.pem"), key = m_dizin.filePath("key.pem");
-        QProcess openssl;
-        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                                  "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", "-keyout", key,
-                                  "-out", cert});
-        openssl.waitForFinished(60000);
-        m_sertifika = QSslCertificate::fromPath(cert);
-        m_govdeDosyasi = m_dizin.filePath("govde.txt");
-        m_stub.start("python3", {SERVIS_STUB, cert, key, kip, m_govdeDosyasi, cevap});
-        m_stub.waitForReadyRead(30000);
-        m_port = m_stub.readLine().trimmed().toInt();
-    }
-    ~SahteServis()
-    {
-        m_stub.kill();
-        m_stub.waitForFinished();
-    }
-    QUrl adres(const QString& yol) const { return QUrl(QString("https://localhost:%1%2").arg(m_port).arg(yol)); }
-    const QList<QSslCertificate>& sertifika() const { return m_sertifika; }
-    QByteArray govde() const
-    {
-        QFile f(m_govdeDosyasi);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-    int port() const { return m_port; }
-
-  private:
-    QTemporaryDir m_dizin;
-    QProcess m_stub;
-    QString m_govdeDosyasi;
-    QList<QSslCertificate> m_sertifika;
-    int m_port = 0;
-};
 
 int argc = 1;
 char ad[] = "test";

@@ -25,3 +25,12 @@ TEST(SurumKarsilastirma, CevapOkuma)
     EXPECT_FALSE(guncellemeGerekli("1.0", surumCevabiOku("BASKA=1")));
     EXPECT_TRUE(surumCevabiOku("SURUM=2\nDOWNLOADLINK=").indirmeLinki.isEmpty());
 }
+
+TEST(SurumKarsilastirma, KullanilanSurumBasHarfiAtilir)
+{
+    struct { const char* programSurumu; const char* beklenen; } cases[] = {
+        {"s1.06.07.01", "1.06.07.01"}, {"1.0.0", "1.0.0"}, {"s1.9", "1.9"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kullanilanSurum(c.programSurumu), c.beklenen) << c.programSurumu;
+}

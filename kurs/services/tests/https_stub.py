@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """A throw-away HTTPS service for the tests: answers every request with a fixed
-text and keeps the last request body, or (mode "sessiz") never answers."""
-import http.server, socket, ssl, sys, time
+text ("{port}" in it becomes its port) and appends each request to a file, or
+(mode "sessiz") never answers.
+With a pages folder, a GET of a path whose file is in it gets that file."""
+import http.server, os, socket, ssl, sys, time
 
 cert, key, mode, body_file, answer = sys.argv[1:6]
+pages = sys.argv[6] if len(sys.argv) > 6 else ""
 
 if mode == "sessiz":
     srv = socket.socket()
@@ -17,12 +20,16 @@ if mode == "sessiz":
 
 class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self, body):
-        with open(body_file, "wb") as f:
+        with open(body_file, "ab") as f:
             f.write(self.command.encode() + b" " + self.path.encode() + b"\n")
             f.write(b"User-Agent: " + (self.headers.get("User-Agent") or "").encode() + b"\n")
             f.write(b"Content-Type: " + (self.headers.get("Content-Type") or "").encode() + b"\n\n")
             f.write(body)
-        data = answer.encode("utf-8")
+        data = answer.replace("{port}", str(self.server.server_address[1])).encode("utf-8")
+        page = os.path.join(pages, os.path.basename(self.path.split("?")[0])) if pages else ""
+        if self.command == "GET" and page and os.path.isfile(page):
+            with open(page, "rb") as f:
+                data = f.read()
         self.send_response(200)
         self.send_header("Content-Type", "text/html")
         self.send_header("Content-Length", str(len(data)))

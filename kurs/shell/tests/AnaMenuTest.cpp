@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
@@ -38,6 +39,8 @@
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/AnaMenu.h"
+#include "kurs/services/HaberAyarlari.h"
+#include "kurs/services/ui/VnHaber.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -506,6 +509,43 @@ TEST_F(AnaMenu, FormsTakeTheMainFormsCaption)
     QWidget form;
     kurs::reports::custom::anaFormBasliginiAl(&form);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Dado 9"));
+}
+
+TEST_F(AnaMenu, NewsAndVersionItemsShowOnlyWithTheirServiceSet)
+{
+    const QString haberLinki = QStringLiteral("https://haber.example/yeni");
+    struct {
+        const char* haberServisi;
+        const char* surumServisi;
+        bool haberler, surum;
+    } cases[] = {
+        {"", "", false, false}, // as shipped
+        {"https://servis.example/musteri/haberservis.php", "", true, false},
+        {"http://servis.example/musteri/haberservis.php", "https://servis.example/v.php", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.haberServisi);
+        ana.reset();
+        TFormStorage ayar;
+        ayar.IniFileName = root->filePath(InstallRoot::Folder::Ini, QStringLiteral("Ayar.Ini"));
+        ayar.Load({});
+        ayar.setValue(QStringLiteral("HABERSERVIS"), QString::fromLatin1(c.haberServisi));
+        ayar.setValue(QStringLiteral("SURUMSERVIS"), QString::fromLatin1(c.surumServisi));
+        ASSERT_TRUE(ayar.Save());
+        // A news page waits from an earlier query.
+        kurs::services::AdDegerListesi haber = kurs::services::haber::varsayilanlar();
+        haber.ayarla(QStringLiteral("HABERLINK"), haberLinki);
+        haber.ayarla(QStringLiteral("KONTROLYIL"), QString::number(QDate::currentDate().year()));
+        haber.ayarla(QStringLiteral("KONTROLAY"), QString::number(QDate::currentDate().month()));
+        haber.ayarla(QStringLiteral("KONTROLGUN"), QString::number(QDate::currentDate().day()));
+        ASSERT_TRUE(kurs::services::haber::kaydet(
+            root->filePath(InstallRoot::Folder::Root, QStringLiteral("haberayar.dat")), haber));
+        ana = std::make_unique<TAnaF>(*root, QStringList());
+        EXPECT_EQ(gorunur(QStringLiteral("VORTELANtanHaberler1")), c.haberler);
+        EXPECT_EQ(gorunur(QStringLiteral("ProgramSrmnKontrolEt1")), c.surum);
+        // Within the query interval nothing is asked.
+        EXPECT_FALSE(ana->VnHaber1->zamanlayici()->isActive());
+    }
 }
 
 // The same main form over a main database with three students.
