@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -703,6 +704,14 @@ void TDizaynAnaF::inspectorChanged()
     secimBildir();
 }
 
+void TDizaynAnaF::ekraniKapla()
+{
+    const QWidget* sahip = parentWidget();
+    if (QScreen* ekran = sahip ? sahip->screen() : screen())
+        setGeometry(ekran->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 QString TDizaynAnaF::durumMetni() const
 {
     return m_durum->text();
@@ -722,7 +731,7 @@ void dizaynAc(TVnRapor* servis, const QString& dosyaYolu, QWidget* parent)
     TDizaynAnaF form(parent ? parent : QApplication::activeWindow());
     form.setDosyaYolu(dosyaYolu);
     form.setRaporServisi(servis);
-    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    form.ekraniKapla();
     form.exec();
     form.setRaporServisi(nullptr);
 }

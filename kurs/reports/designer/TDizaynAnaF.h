@@ -47,6 +47,9 @@ class TDizaynAnaF : public QDialog {
     ~TDizaynAnaF() override;
 
     void setDosyaYolu(const QString& yol) { m_acilacakYol = yol; }
+    // Maximised, and the whole free screen even where no window manager
+    // maximises it (a bare X display, a kiosk session).
+    void ekraniKapla();
     // The service that opened the designer: the field catalogue, parameters
     // and data of the preview; may be absent.
     void setRaporServisi(TVnRapor* servis) { m_servis = servis; }

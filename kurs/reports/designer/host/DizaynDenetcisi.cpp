@@ -77,7 +77,7 @@ void denetciliDizaynAc(TVnRapor* servis, const QString& dosyaYolu, QWidget* pare
     denetciyiYerlestir(form);
     form.setDosyaYolu(dosyaYolu);
     form.setRaporServisi(servis);
-    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    form.ekraniKapla();
     form.exec();
     form.setRaporServisi(nullptr);
 }

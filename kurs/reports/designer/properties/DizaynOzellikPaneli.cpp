@@ -267,8 +267,8 @@ void TDizaynInspector::BtnEditBtnClick()
         break;
     case RowDialog::Font:
     case RowDialog::TextFont:
-        if (const auto font = presenter.chooseFont({QString(), componentFont(first), this}))
-            apply(*font);
+        if (const auto font = presenter.chooseFont({QString(), fontForDialog(componentFont(first)), this}))
+            apply(fontFromDialog(*font, componentFont(first)));
         break;
     case RowDialog::Lines: {
         TStringListEditorF editor(first.texts("Lines.Strings"), this);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -110,6 +111,21 @@ QFont componentFont(const Component& c)
     f.setItalic(style.contains("fsItalic"));
     f.setUnderline(style.contains("fsUnderline"));
     f.setStrikeOut(style.contains("fsStrikeOut"));
+    return f;
+}
+
+QFont fontForDialog(const QFont& designFont)
+{
+    QFont f = designFont;
+    f.setFamily(QFontInfo(designFont).family());
+    return f;
+}
+
+QFont fontFromDialog(const QFont& chosen, const QFont& designFont)
+{
+    QFont f = chosen;
+    if (chosen.family() == QFontInfo(designFont).family())
+        f.setFamily(designFont.family());
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -336,6 +337,15 @@ TEST_F(TDizaynAnaFTest, EveryToolButtonFitsOnA1400PixelScreen)
         EXPECT_GE(buttons, c.text ? 25 : 38) << c.what;
         f.close();
     }
+}
+
+// The designer takes the whole free screen even where nothing maximises it.
+TEST_F(TDizaynAnaFTest, TheDesignerCoversTheFreeScreen)
+{
+    TDizaynAnaF& f = open();
+    f.ekraniKapla();
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(f.geometry(), f.screen()->availableGeometry());
 }
 
 // A picture of the designer on the receipt's design for a reviewer's eye.
