@@ -116,8 +116,12 @@ QFont componentFont(const Component& c)
 
 QFont fontForDialog(const QFont& designFont)
 {
+    // The style too: without it the dialog marks the family's first style,
+    // which may be an oblique one, and "Tamam" would make the text italic.
+    const QFontInfo drawn(designFont);
     QFont f = designFont;
-    f.setFamily(QFontInfo(designFont).family());
+    f.setFamily(drawn.family());
+    f.setStyleName(drawn.styleName());
     return f;
 }
 

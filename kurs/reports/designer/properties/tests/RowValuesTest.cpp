@@ -169,6 +169,11 @@ TEST(InspectorValues, TheFontDialogOffersBoldForAFamilyTheDeskLacks)
     for (const QString& style : QFontDatabase::styles(asked.family()))
         boldStyle = boldStyle || QFontDatabase::weight(asked.family(), style) >= QFont::Bold;
     EXPECT_TRUE(boldStyle) << "no bold style for " << asked.family().toStdString();
+    // The dialog starts on the upright, regular style the text has, named as
+    // the dialog lists it.
+    EXPECT_TRUE(QFontDatabase::styles(asked.family()).contains(asked.styleName())) << asked.styleName().toStdString();
+    EXPECT_FALSE(QFontDatabase::italic(asked.family(), asked.styleName())) << asked.styleName().toStdString();
+    EXPECT_LT(QFontDatabase::weight(asked.family(), asked.styleName()), QFont::DemiBold);
 
     struct Case {
         QString chosenFamily;
