@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "kurs/reports/VnRapor.h"
 #include "kurs/reports/design/DesignPages.h"
 #include "kurs/reports/designer/DizaynSahnesi.h"
+#include "kurs/reports/designer/SaranAracCubugu.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {
@@ -124,30 +126,39 @@ void TDizaynAnaF::kur()
     QAction* yapistirE = eylemEkle(duzen, QStringLiteral("Yapistir"), [this] { yapistir(); });
     QAction* silE = eylemEkle(duzen, QStringLiteral("Sil"), [this] { sil(); });
 
-    auto* arac = new QToolBar(this);
-    eylemEkle(arac, QStringLiteral("Yeni rapor dosyasi olustur"), [this] { yeniRapor(); });
-    eylemEkle(arac, QStringLiteral("Rapor dosyasi ac"), [this] { dosyaAc(); });
-    eylemEkle(arac, QStringLiteral("Rapor dosyasini kaydet"), [this] { kaydet(); });
-    arac->addSeparator();
-    eylemEkle(arac, QStringLiteral("Secili nesneyi kes"), [this] { kes(); });
-    eylemEkle(arac, QStringLiteral("Secili nesneyi kopyala"), [this] { kopyala(); });
-    arac->addAction(yapistirE);
-    eylemEkle(arac, QStringLiteral("Onizleme (Ctrl+P)"), [this] { onizleme(); }, QKeySequence(QStringLiteral("Ctrl+P")));
-    arac->addSeparator();
-    QAction* cetvel = eylemEkle(arac, QStringLiteral("Cetvel goster"), [] {});
+    // The command bar and the toolbox wrap onto further rows on a narrow
+    // screen, so no button is cut off or hidden behind an arrow.
+    auto* arac = new SaranAracCubugu(this);
+    arac->setObjectName(QStringLiteral("KomutCubugu"));
+    const auto komut = [&](const QString& metin, std::function<void()> is, const QKeySequence& kisayol = {}) {
+        QAction* a = eylemEkle(nullptr, metin, std::move(is), kisayol);
+        arac->ekle(a);
+        return a;
+    };
+    komut(QStringLiteral("Yeni rapor dosyasi olustur"), [this] { yeniRapor(); });
+    komut(QStringLiteral("Rapor dosyasi ac"), [this] { dosyaAc(); });
+    komut(QStringLiteral("Rapor dosyasini kaydet"), [this] { kaydet(); });
+    arac->ayracEkle();
+    komut(QStringLiteral("Secili nesneyi kes"), [this] { kes(); });
+    komut(QStringLiteral("Secili nesneyi kopyala"), [this] { kopyala(); });
+    arac->ekle(yapistirE);
+    komut(QStringLiteral("Onizleme (Ctrl+P)"), [this] { onizleme(); }, QKeySequence(QStringLiteral("Ctrl+P")));
+    arac->ayracEkle();
+    QAction* cetvel = komut(QStringLiteral("Cetvel goster"), [] {});
     cetvel->setCheckable(true);
     cetvel->setChecked(true);
-    QAction* kilavuz = eylemEkle(arac, QStringLiteral("Kilavuza hizala"), [] {});
+    QAction* kilavuz = komut(QStringLiteral("Kilavuza hizala"), [] {});
     kilavuz->setCheckable(true);
     kilavuz->setChecked(true);
-    arac->addSeparator();
-    eylemEkle(arac, QStringLiteral("Ye&ni Sayfa"), [this] { yeniSayfa(); });
-    eylemEkle(arac, QStringLiteral("Sayfayi &Sil"), [this] { sayfaSil(); });
-    eylemEkle(arac, QStringLiteral("&Etiket Ayarla"), [this] { etiketAyarla(); });
-    eylemEkle(arac, QStringLiteral("&Kapat"), [this] { close(); });
+    arac->ayracEkle();
+    komut(QStringLiteral("Ye&ni Sayfa"), [this] { yeniSayfa(); });
+    komut(QStringLiteral("Sayfayi &Sil"), [this] { sayfaSil(); });
+    komut(QStringLiteral("&Etiket Ayarla"), [this] { etiketAyarla(); });
+    komut(QStringLiteral("&Kapat"), [this] { close(); });
     ana->addWidget(arac);
 
-    auto* kutu = new QToolBar(this);
+    auto* kutu = new SaranAracCubugu(this);
+    kutu->setObjectName(QStringLiteral("AracKutusu"));
     araclariKur(kutu);
     ana->addWidget(kutu);
 
@@ -246,7 +257,7 @@ void TDizaynAnaF::kur()
     connect(m_sahne, &DizaynSahnesi::silIstendi, this, [this] { sil(); });
 }
 
-void TDizaynAnaF::araclariKur(QToolBar* kutu)
+void TDizaynAnaF::araclariKur(SaranAracCubugu* kutu)
 {
     m_aracGrubu = new QActionGroup(this);
     m_aracGrubu->setExclusive(true);
@@ -256,7 +267,7 @@ void TDizaynAnaF::araclariKur(QToolBar* kutu)
         a->setCheckable(true);
         a->setEnabled(false);
         m_aracGrubu->addAction(a);
-        kutu->addAction(a);
+        kutu->ekle(a);
         m_eylemler[anahtar] = a;
         if (sinif)
             m_aracSiniflari[a] = *sinif;
@@ -282,7 +293,7 @@ void TDizaynAnaF::araclariKur(QToolBar* kutu)
         {"Barkod ekle", C::StBarCode}};
     for (const auto& [metin, sinif] : grafik)
         m_grafikAraclari.push_back(aracEkle(QString::fromLatin1(metin), sinif, QString::fromLatin1(metin)));
-    kutu->addSeparator();
+    kutu->ayracEkle();
     const std::pair<const char*, C> metinAraclari[] = {{"Data alani veya metin ekle", C::ZRLabel},
                                                        {"Sistem bilgisi ekle", C::ZRSystemLabel},
                                                        {"Toplam Deger Alani Ekle", C::ZRTotalLabel}};
@@ -403,15 +414,14 @@ void TDizaynAnaF::yeniTasarim(DesignKind tur, bool fatura)
         return;
     m_belge.yeniTasarim(tur);
     m_belge.setYol(QString());
-    m_belge.setDegisti(false);
     if (fatura)
         m_belge.faturaYap();
+    // A new design with its default values is not a change of the user's.
+    m_belge.setDegisti(false);
     tasarimOkundu();
     durumuYaz();
-    if (fatura && faturaAyarRutini()) {
-        faturaAyarRutini()(this, *m_belge.bilesen({m_belge.gecerliSayfa()}));
+    if (fatura && faturaAyarRutini() && faturaAyarRutini()(this, *m_belge.bilesen({m_belge.gecerliSayfa()})))
         inspectorChanged();
-    }
 }
 
 void TDizaynAnaF::yeniRapor() { yeniTasarim(DesignKind::Graphic, false); }
@@ -583,8 +593,8 @@ void TDizaynAnaF::etiketAyarla()
     Component* sayfa = m_belge.bilesen({m_belge.gecerliSayfa()});
     if (!sayfa || m_belge.metin() || !etiketAyarRutini())
         return;
-    etiketAyarRutini()(this, *sayfa);
-    inspectorChanged();
+    if (etiketAyarRutini()(this, *sayfa))
+        inspectorChanged();
 }
 
 void TDizaynAnaF::sekmeyiGoster(int sekme)
@@ -694,6 +704,14 @@ void TDizaynAnaF::inspectorChanged()
     secimBildir();
 }
 
+void TDizaynAnaF::ekraniKapla()
+{
+    const QWidget* sahip = parentWidget();
+    if (QScreen* ekran = sahip ? sahip->screen() : screen())
+        setGeometry(ekran->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 QString TDizaynAnaF::durumMetni() const
 {
     return m_durum->text();
@@ -713,7 +731,7 @@ void dizaynAc(TVnRapor* servis, const QString& dosyaYolu, QWidget* parent)
     TDizaynAnaF form(parent ? parent : QApplication::activeWindow());
     form.setDosyaYolu(dosyaYolu);
     form.setRaporServisi(servis);
-    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    form.ekraniKapla();
     form.exec();
     form.setRaporServisi(nullptr);
 }

@@ -31,13 +31,15 @@ class TVnRapor;
 namespace kurs::reports::designer {
 
 class DizaynSahnesi;
+class SaranAracCubugu;
 
 class TDizaynAnaF : public QDialog {
     Q_OBJECT
   public:
     // The label sheet dialog and the invoice settings dialog of the current
-    // page; the designer redraws the stage after each.
-    using SayfaDialogu = std::function<void(QWidget* parent, Component& sayfa)>;
+    // page; true when the user confirmed it. Only a confirmed dialog marks the
+    // design changed and redraws the stage.
+    using SayfaDialogu = std::function<bool(QWidget* parent, Component& sayfa)>;
     static void setEtiketAyarRutini(SayfaDialogu rutin);
     static void setFaturaAyarRutini(SayfaDialogu rutin);
 
@@ -45,6 +47,9 @@ class TDizaynAnaF : public QDialog {
     ~TDizaynAnaF() override;
 
     void setDosyaYolu(const QString& yol) { m_acilacakYol = yol; }
+    // Maximised, and the whole free screen even where no window manager
+    // maximises it (a bare X display, a kiosk session).
+    void ekraniKapla();
     // The service that opened the designer: the field catalogue, parameters
     // and data of the preview; may be absent.
     void setRaporServisi(TVnRapor* servis) { m_servis = servis; }
@@ -100,7 +105,7 @@ class TDizaynAnaF : public QDialog {
 
   private:
     void kur();
-    void araclariKur(QToolBar* kutu);
+    void araclariKur(SaranAracCubugu* kutu);
     QAction* eylemEkle(QWidget* nereye, const QString& metin, std::function<void()> is,
                        const QKeySequence& kisayol = {});
     bool kaydetmeSorusu();

@@ -59,12 +59,14 @@ void ayarDialoglariniBagla()
 {
     TDizaynAnaF::setEtiketAyarRutini([](QWidget* parent, Component& sayfa) {
         TK_EtiketF dialog(&sayfa, parent);
-        platform::ui::dialogPresenter().execModal(dialog);
+        return platform::ui::dialogPresenter().execModal(dialog) == platform::ui::mrOk;
     });
     TDizaynAnaF::setFaturaAyarRutini([](QWidget* parent, Component& sayfa) {
         TFaturaAyarF dialog(sayfa, parent);
-        if (platform::ui::dialogPresenter().execModal(dialog) == platform::ui::mrOk)
-            sayfa.setHint(mergeInvoiceLines(sayfa.hint(), dialog.hintLines()));
+        if (platform::ui::dialogPresenter().execModal(dialog) != platform::ui::mrOk)
+            return false;
+        sayfa.setHint(mergeInvoiceLines(sayfa.hint(), dialog.hintLines()));
+        return true;
     });
 }
 
@@ -75,7 +77,7 @@ void denetciliDizaynAc(TVnRapor* servis, const QString& dosyaYolu, QWidget* pare
     denetciyiYerlestir(form);
     form.setDosyaYolu(dosyaYolu);
     form.setRaporServisi(servis);
-    form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    form.ekraniKapla();
     form.exec();
     form.setRaporServisi(nullptr);
 }

@@ -172,10 +172,15 @@ void TDatabaseEditorF::AramaChange(const QString& text)
 {
     if (text.isEmpty())
         return;
+    // The visible list is searched: the fields, or the group's tables when
+    // only a table is being chosen.
+    const bool tables = m_mode == ChooserMode::Table;
+    const std::vector<KeyCaption>& list = tables ? m_tables : m_fields;
+    QTableWidget* grid = tables ? TabloGrid : AlanGrid;
     const QString wanted = platform::text::turkishUpper(text);
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (platform::text::turkishUpper(m_fields[i].caption).startsWith(wanted)) {
-            AlanGrid->setCurrentCell(int(i), 0);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (platform::text::turkishUpper(list[i].caption).startsWith(wanted)) {
+            grid->setCurrentCell(int(i), 0);
             return;
         }
 }

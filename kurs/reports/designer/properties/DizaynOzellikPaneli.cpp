@@ -94,15 +94,15 @@ void TDizaynInspector::DrawInspector()
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(7, top + baseline, m_rows[size_t(i)].caption);
         if (first)
-            p.drawText(105, top + baseline, rowValueText(m_rows[size_t(i)], *first, m_context));
+            p.drawText(m_captionWidth + 5, top + baseline, rowValueText(m_rows[size_t(i)], *first, m_context));
         p.setPen(palette().color(QPalette::Dark));
         p.drawLine(0, top + kRowHeight - 1, width(), top + kRowHeight - 1);
     }
     const int bottom = int(m_rows.size()) * kRowHeight;
     p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(kCaptionWidth, 0, kCaptionWidth, bottom);
+    p.drawLine(m_captionWidth, 0, m_captionWidth, bottom);
     p.setPen(palette().color(QPalette::Light));
-    p.drawLine(kCaptionWidth + 1, 0, kCaptionWidth + 1, bottom);
+    p.drawLine(m_captionWidth + 1, 0, m_captionWidth + 1, bottom);
 }
 
 void TDizaynInspector::SatirSec(int row)
@@ -118,6 +118,9 @@ void TDizaynInspector::SatirSec(int row)
         return;
     }
     m_rows = rowsFor(m_selection, m_context.kind, m_invoice);
+    m_captionWidth = kCaptionWidth;
+    for (const InspectorRow& r : m_rows)
+        m_captionWidth = std::max(m_captionWidth, 7 + fontMetrics().horizontalAdvance(r.caption) + 4);
     DrawInspector();
     if (m_rows.empty()) {
         if (m_editor)
@@ -134,7 +137,8 @@ void TDizaynInspector::SatirSec(int row)
     const InspectorRow& r = m_rows[size_t(row - 1)];
     m_editor = editorFor(r);
     fillEditor(r);
-    m_editor->setGeometry(102, (row - 1) * kRowHeight, std::max(0, width() - 102), kRowHeight);
+    m_editor->setGeometry(m_captionWidth + 2, (row - 1) * kRowHeight, std::max(0, width() - m_captionWidth - 2),
+                          kRowHeight);
     m_editor->show();
     if (moved)
         m_editor->setFocus();
@@ -267,8 +271,8 @@ void TDizaynInspector::BtnEditBtnClick()
         break;
     case RowDialog::Font:
     case RowDialog::TextFont:
-        if (const auto font = presenter.chooseFont({QString(), componentFont(first), this}))
-            apply(*font);
+        if (const auto font = presenter.chooseFont({QString(), fontForDialog(componentFont(first)), this}))
+            apply(fontFromDialog(*font, componentFont(first)));
         break;
     case RowDialog::Lines: {
         TStringListEditorF editor(first.texts("Lines.Strings"), this);

@@ -28,6 +28,7 @@ class TDizaynInspector : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kRowHeight = 20;
+    // The caption column: 100 pixels, wider where a caption needs it so none is cut.
     static constexpr int kCaptionWidth = 100;
 
     explicit TDizaynInspector(QWidget* parent = nullptr);
@@ -73,6 +74,7 @@ class TDizaynInspector : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    int m_captionWidth = kCaptionWidth;
     QWidget* editorFor(const InspectorRow& row);
     void fillEditor(const InspectorRow& row);
     void apply(const QVariant& value);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -110,6 +111,25 @@ QFont componentFont(const Component& c)
     f.setItalic(style.contains("fsItalic"));
     f.setUnderline(style.contains("fsUnderline"));
     f.setStrikeOut(style.contains("fsStrikeOut"));
+    return f;
+}
+
+QFont fontForDialog(const QFont& designFont)
+{
+    // The style too: without it the dialog marks the family's first style,
+    // which may be an oblique one, and "Tamam" would make the text italic.
+    const QFontInfo drawn(designFont);
+    QFont f = designFont;
+    f.setFamily(drawn.family());
+    f.setStyleName(drawn.styleName());
+    return f;
+}
+
+QFont fontFromDialog(const QFont& chosen, const QFont& designFont)
+{
+    QFont f = chosen;
+    if (chosen.family() == QFontInfo(designFont).family())
+        f.setFamily(designFont.family());
     return f;
 }
 

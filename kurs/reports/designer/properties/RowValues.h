@@ -54,6 +54,13 @@ ApplyResult applyRowValue(const InspectorRow& row, const std::vector<Component*>
 QFont componentFont(const Component& component);
 QColor componentColour(const Component& component, const QString& property);
 
+// A design names fonts a desk may not have (the prototypes' Tahoma): the font
+// dialog would start on a generic alias that offers no bold style. It starts
+// on the family the text is really drawn with, and a font chosen in that same
+// family keeps the design's own family name.
+QFont fontForDialog(const QFont& designFont);
+QFont fontFromDialog(const QFont& chosen, const QFont& designFont);
+
 // The picture bytes a design stores for an image file's contents.
 QByteArray storedPictureData(const QByteArray& fileBytes, const QString& fileName);
 

@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/VnRapor.h"
@@ -304,6 +306,46 @@ TEST_F(TDizaynAnaFTest, TheEngineOpensTheInstalledDesigner)
     setDesignerRoutine({});
     TDizaynPreviewF().design(service, QStringLiteral("/x/Makbuz.arp"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("/x/Makbuz.arp")});
+}
+
+// On a 1400 x 900 screen every button of the command bar, the toolbox and the
+// alignment bar is shown whole inside the window, none behind an overflow arrow.
+TEST_F(TDizaynAnaFTest, EveryToolButtonFitsOnA1400PixelScreen)
+{
+    struct Case {
+        const char* what;
+        bool text;
+    };
+    for (const Case c : {Case{"graphic report", false}, Case{"text report", true}}) {
+        TDizaynAnaF& f = open(c.text ? QStringLiteral("bosdm.arp") : QString());
+        f.resize(1400, 900);
+        QApplication::processEvents();
+        int buttons = 0;
+        for (const QToolButton* b : f.findChildren<QToolButton*>()) {
+            const QAction* a = b->defaultAction();
+            // A hidden action or a bar the design kind hides (alignment in a text report).
+            if (!a || !a->isVisible() || !b->parentWidget()->isVisible())
+                continue;
+            ++buttons;
+            const QString name = c.what + QStringLiteral(": ") + a->text();
+            EXPECT_TRUE(b->isVisible()) << name.toStdString();
+            const QRect inForm(b->mapTo(&f, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(f.rect().contains(inForm)) << name.toStdString();
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "caption cut: " << name.toStdString();
+        }
+        // The commands, the toolbox and, for a graphic report, the ten alignment tools.
+        EXPECT_GE(buttons, c.text ? 25 : 38) << c.what;
+        f.close();
+    }
+}
+
+// The designer takes the whole free screen even where nothing maximises it.
+TEST_F(TDizaynAnaFTest, TheDesignerCoversTheFreeScreen)
+{
+    TDizaynAnaF& f = open();
+    f.ekraniKapla();
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(f.geometry(), f.screen()->availableGeometry());
 }
 
 // A picture of the designer on the receipt's design for a reviewer's eye.

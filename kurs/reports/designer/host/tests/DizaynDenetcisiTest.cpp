@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "kurs/reports/VnRapor.h"
@@ -163,6 +166,41 @@ TEST_F(DizaynDenetcisiTest, TheLabelSheetAndNewInvoiceHooksOpenTheirDialogs)
     f.yeniFatura();
     EXPECT_EQ(opened, (QStringList{QStringLiteral("kurs::reports::designer::TK_EtiketF"),
                                    QStringLiteral("kurs::reports::designer::TFaturaAyarF")}));
+    TDizaynAnaF::setEtiketAyarRutini(nullptr);
+    TDizaynAnaF::setFaturaAyarRutini(nullptr);
+}
+
+// A settings dialog left with "Vazgec" changes nothing, so the design is not
+// marked changed; "Tamam" applies its values and marks it.
+TEST_F(DizaynDenetcisiTest, OnlyAConfirmedSettingsDialogMarksTheDesignChanged)
+{
+    ayarDialoglariniBagla();
+    struct Case {
+        const char* what;
+        std::function<void(TDizaynAnaF&)> command;
+        int answer;
+        bool changed;
+    };
+    const auto newInvoice = [](TDizaynAnaF& f) { f.yeniFatura(); };
+    const auto labelSheet = [](TDizaynAnaF& f) { f.etiketAyarla(); };
+    const Case cases[] = {{"new invoice, cancelled", newInvoice, platform::ui::mrCancel, false},
+                          {"new invoice, confirmed", newInvoice, platform::ui::mrOk, true},
+                          {"label sheet, cancelled", labelSheet, platform::ui::mrCancel, false},
+                          {"label sheet, confirmed", labelSheet, platform::ui::mrOk, true}};
+    for (const Case& c : cases) {
+        TDizaynAnaF& f = open(dir.filePath("yok.arp"));
+        presenter.answerModal([&](QDialog& d) {
+            // "Tamam" as the user presses it: the dialog applies its values.
+            if (c.answer == platform::ui::mrOk)
+                if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("Button2")))
+                    ok->click();
+            return c.answer;
+        });
+        const int shown = presenter.count(ScriptedDialogPresenter::Kind::Modal);
+        c.command(f);
+        EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), shown + 1) << c.what;
+        EXPECT_EQ(f.belge().degisti(), c.changed) << c.what;
+    }
     TDizaynAnaF::setEtiketAyarRutini(nullptr);
     TDizaynAnaF::setFaturaAyarRutini(nullptr);
 }

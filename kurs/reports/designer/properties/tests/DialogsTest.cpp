@@ -88,6 +88,20 @@ TEST_F(DesignerDialogs, DataChooserInTableModeStartsOnThePresetOrTheGroupsFirstT
     }
 }
 
+// Choosing a table, "Arama" finds the group's tables by caption.
+TEST_F(DesignerDialogs, DataChooserInTableModeSearchesTheTables)
+{
+    CatalogueCache cache;
+    const auto& entries = cache.entries(kCatalogue);
+    const std::pair<const char*, const char*> cases[] = {{"der", "OGRDERS"}, {"öğr", "OGRENCILISTE"}};
+    for (const auto& [typed, table] : cases) {
+        TDatabaseEditorF f(entries, ChooserMode::Table, {"OGRENCI", "", ""});
+        f.AramaChange(QString::fromUtf8(typed));
+        f.TamamClick();
+        EXPECT_EQ(f.result().table, QLatin1String(table)) << typed;
+    }
+}
+
 TEST_F(DesignerDialogs, DataChooserInFieldModeSearchesByCaption)
 {
     CatalogueCache cache;

@@ -129,3 +129,19 @@ TEST_F(DizaynOzellikPaneliTest, ThePrintOptionDialogWritesEverySelectedItemsLine
     EXPECT_EQ(item(0).hint(), QStringLiteral("PRINTOPTION=0"));
     EXPECT_EQ(item(1).hint(), QStringLiteral("PRINTOPTION=0"));
 }
+
+// Every caption is drawn whole: the value's editor starts right of it.
+TEST_F(DizaynOzellikPaneliTest, NoCaptionIsCutByTheValueColumn)
+{
+    for (int i : {0, 2}) { // a label and a data field ("Gosterim Formati")
+        inspector.setSelection({&item(i)});
+        ASSERT_GT(inspector.rowCount(), 0);
+        for (int row = 1; row <= inspector.rowCount(); ++row) {
+            inspector.SatirSec(row);
+            const QString caption = inspector.rows()[size_t(row - 1)].caption;
+            ASSERT_TRUE(inspector.currentEditor());
+            EXPECT_GT(inspector.currentEditor()->x(), 7 + inspector.fontMetrics().horizontalAdvance(caption))
+                << caption.toStdString();
+        }
+    }
+}

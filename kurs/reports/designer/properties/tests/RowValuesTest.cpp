@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include "kurs/reports/design/Prototypes.h"
 #include "kurs/reports/designer/properties/PropertyRows.h"
 #include "kurs/reports/designer/properties/RowValues.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
 
 using namespace kurs::reports;
 using namespace kurs::reports::designer;
@@ -150,4 +153,40 @@ TEST(InspectorValues, ListsShowAndStoreTheOrdinal)
     applyRowValue(kind, {&shape}, 3, context);
     EXPECT_EQ(shape.identifier("Shape"), QByteArray("qrsHorLine"));
     EXPECT_EQ(rowValueText(kind, shape, context), QStringLiteral("Yatay Cizgi"));
+}
+
+// The prototypes' Tahoma is missing on most Linux desks: the font dialog must
+// still offer a bold style, and bold chosen there keeps the design's family.
+TEST(InspectorValues, TheFontDialogOffersBoldForAFamilyTheDeskLacks)
+{
+    platform::ui::testing::testApplication();
+    Component field = prototypeOf(C::QRDBText);
+    const QFont design = componentFont(field);
+    ASSERT_EQ(design.family(), QStringLiteral("Tahoma"));
+
+    const QFont asked = fontForDialog(design);
+    bool boldStyle = false;
+    for (const QString& style : QFontDatabase::styles(asked.family()))
+        boldStyle = boldStyle || QFontDatabase::weight(asked.family(), style) >= QFont::Bold;
+    EXPECT_TRUE(boldStyle) << "no bold style for " << asked.family().toStdString();
+    // The dialog starts on the upright, regular style the text has, named as
+    // the dialog lists it.
+    EXPECT_TRUE(QFontDatabase::styles(asked.family()).contains(asked.styleName())) << asked.styleName().toStdString();
+    EXPECT_FALSE(QFontDatabase::italic(asked.family(), asked.styleName())) << asked.styleName().toStdString();
+    EXPECT_LT(QFontDatabase::weight(asked.family(), asked.styleName()), QFont::DemiBold);
+
+    struct Case {
+        QString chosenFamily;
+        QString written;
+    };
+    const QString other = QStringLiteral("Another Family");
+    for (const Case& c : {Case{asked.family(), QStringLiteral("Tahoma")}, Case{other, other}}) {
+        QFont chosen = asked;
+        chosen.setFamily(c.chosenFamily);
+        chosen.setBold(true);
+        const InspectorRow font = rowOf({&field}, DesignKind::Graphic, "Font");
+        applyRowValue(font, {&field}, QVariant::fromValue(fontFromDialog(chosen, design)), {});
+        EXPECT_EQ(field.text("Font.Name"), c.written) << c.chosenFamily.toStdString();
+        EXPECT_TRUE(field.value("Font.Style").set.contains("fsBold"));
+    }
 }
