@@ -118,7 +118,7 @@ TAboutF::TAboutF(QWidget* parent) : BaseDialog(parent)
 {
     setObjectName(QStringLiteral("AboutF"));
     setPosition(Position::ScreenCenter);
-    setFixedSize(460, 400);
+    setFixedSize(460, 340);
 
     auto* bant = new BaslikBandi(this);
     bant->setFixedHeight(96);

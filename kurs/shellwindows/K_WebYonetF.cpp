@@ -107,6 +107,7 @@ TK_WebYonetF::TK_WebYonetF(QWidget* parent, QList<kurs::data::WebSayfasi> varsay
     LabelUyari->setObjectName(QStringLiteral("LabelUyari"));
     LabelUyari->setStyleSheet(QStringLiteral("color: #b00000;"));
     LabelUyari->setWordWrap(true);
+    LabelUyari->setMinimumHeight(LabelUyari->fontMetrics().height());
     DBMemoACIKLAMA = new TDBMemo(sayfa);
     DBMemoACIKLAMA->setObjectName(QStringLiteral("DBMemoACIKLAMA"));
     DBMemoACIKLAMA->setDataSource(kaynak);
@@ -127,16 +128,19 @@ TK_WebYonetF::TK_WebYonetF(QWidget* parent, QList<kurs::data::WebSayfasi> varsay
     BtnVarsayilanAktar->setText(QStringLiteral("Varsayılan WEB Sayfalarını Aktar"));
     BtnVarsayilanAktar->setToolTip(QStringLiteral("Varsayılan WEB Sayfalarını Aktar"));
     BtnVarsayilanAktar->setFixedHeight(30);
-    BtnVarsayilanAktar->setEnabled(!m_varsayilanlar.isEmpty());
+    BtnVarsayilanAktar->setMinimumWidth(
+        BtnVarsayilanAktar->fontMetrics().horizontalAdvance(BtnVarsayilanAktar->text()) + 24);
+    // Without default links there is nothing to import.
+    BtnVarsayilanAktar->setVisible(!m_varsayilanlar.isEmpty());
     connect(BtnVarsayilanAktar, &QAbstractButton::clicked, this, [this] { BtnVarsayilanAktarClick(); });
 
     auto* adres = new QVBoxLayout;
-    adres->setSpacing(2);
+    adres->setSpacing(4);
     adres->addWidget(DBEditURL);
     adres->addWidget(LabelOrnek);
     adres->addWidget(LabelUyari);
     auto* sira = new QHBoxLayout;
-    sira->addWidget(DBEditSIRA);
+    sira->addWidget(DBEditSIRA, 0, Qt::AlignTop);
     sira->addSpacing(16);
     sira->addWidget(DBRadioGroupKONUM);
     sira->addStretch(1);
@@ -196,8 +200,8 @@ TK_WebYonetF::~TK_WebYonetF()
 void TK_WebYonetF::UyariyiYaz()
 {
     const QString adres = DBEditURL->text().trimmed();
+    // The line keeps its place while empty: the form does not jump as one types.
     LabelUyari->setText(adres.isEmpty() ? QString() : kurs::services::adresUyarisi(adres));
-    LabelUyari->setVisible(!LabelUyari->text().isEmpty());
 }
 
 void TK_WebYonetF::KayitSayisiniYaz()

@@ -1009,7 +1009,7 @@ TEST_F(AnaMenuVerisi, ALinkAddedInTheEditorIsOnTheMenuAndOpensItsAddress)
         // What the editor tells about an address as it is typed.
         for (const char* adres : {"javascript:alert(1)", "/tmp/kur.sh", "https://okul.example/duyuru"}) {
             f.DBEditURL->setText(U(adres));
-            g.uyarilar << (f.LabelUyari->isVisible() ? f.LabelUyari->text() : QString());
+            g.uyarilar << f.LabelUyari->text();
         }
         web.setFieldValue(QStringLiteral("TANIMI"), U("Okul Duyuruları"));
         web.setFieldValue(QStringLiteral("URL"), U("https://okul.example/duyuru"));
