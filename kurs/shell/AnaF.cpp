@@ -581,6 +581,7 @@ void TAnaF::FormCreate()
     defaults.dbYolu = m_root.path(InstallRoot::Folder::Database);
     defaults.yedekDizin = QDir(m_root.root()).filePath(QStringLiteral("Yedek"));
     FSAyar.Load(defaults);
+    WebSitesiMenusunuAyarla();
 
     auto& ctx = appContext();
     ctx.KullaniciYetkileri.clear();

@@ -217,6 +217,14 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void VnAraclar1SbtClick(int itemNo);
     void VnAraclar1TnmClick(int itemNo);
     void AralarMensnDzenle1Click();
+    // "WEB Sayfa Yönetimi": the links' editor, the menu rebuilt after a change.
+    void WEBSayfaYnetimi1Click();
+    // The help menu's web-site item: the maker's address as its caption; hidden without one.
+    void WebSitesiMenusunuAyarla();
+    // "Hakkında": the about box with this form's caption and the program's version.
+    void Hakkinda1Click();
+    // The developer's field export of the grid the popup was opened on.
+    void AlanAktar1Click(kurs::components::TVNRXDBGrid& grid);
 
     // --- the report service's other questions
     void VnRaporGetDataSet(QObject* Sender, const QString& DataStr, platform::db::AbstractDataSet*& Gdataset);

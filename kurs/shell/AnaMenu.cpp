@@ -31,6 +31,7 @@
 #include "kurs/messaging/sms/SmsAcicilari.h"
 #include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/shell/AnaF.h"
+#include "kurs/shellservices/DisProgramlar.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -340,9 +341,8 @@ QList<AnaMenuOgesi> tablo()
                      [a](TAnaF&) { kurs::messaging::sms::smsGondericiBaslat({a}); });
     };
     // The links of table WEB follow the editor's item (the main form adds them).
-    // The links' editor form is not in this program yet: its item stays hidden.
-    AnaMenuOgesi webYonetimi = komut("WEBSayfalari1", "WEBSayfaYnetimi1", "WEB Sayfa Yönetimi", {}, {});
-    webYonetimi.gorunur = false;
+    AnaMenuOgesi webYonetimi = komut("WEBSayfalari1", "WEBSayfaYnetimi1", "WEB Sayfa Yönetimi", {},
+                                     [](TAnaF& a) { a.WEBSayfaYnetimi1Click(); });
     t << ustMenu("WEBSayfalari1", "Önemli WEB Sayfaları") << webYonetimi;
 
     t << ustMenu("SMS1", "SMS", {"SMS"})
@@ -414,7 +414,16 @@ QList<AnaMenuOgesi> tablo()
     AnaMenuOgesi surumKontrol = komut("Yardm1", "ProgramSrmnKontrolEt1", "Program Sürümünü Kontrol Et", {},
                                       [](TAnaF& a) { a.SurumKontrolEt(); });
     surumKontrol.gorunur = false;
-    t << ustMenu("Yardm1", "&Yardım") << haberler << surumKontrol << kapat;
+    // The web site's caption is the maker's address, set by the main form.
+    t << ustMenu("Yardm1", "&Yardım")
+      << komut("Yardm1", "Yardim1", "Zefturan Yardım", {},
+               [](TAnaF&) { kurs::services::yardimDosyasiniAc(kurs::services::disProgramAyarlari().yardimDosyasi); })
+      << komut("Yardm1", "rtibat1", "İrtibat", {},
+               [](TAnaF&) { kurs::services::yardimDosyasiniAc(kurs::services::disProgramAyarlari().irtibatDosyasi); })
+      << komut("Yardm1", "WebSitesi1", "Web Sitesi", {},
+               [](TAnaF&) { kurs::services::webSitesiniAc(kurs::services::disProgramAyarlari().webSitesi); })
+      << haberler << komut("Yardm1", "Hakkinda1", "&Hakkında", {}, [](TAnaF& a) { a.Hakkinda1Click(); })
+      << surumKontrol << kapat;
     return t;
 }
 

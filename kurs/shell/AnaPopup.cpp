@@ -19,6 +19,7 @@
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/RaporVeriKumeleri.h"
+#include "kurs/shellservices/DisProgramlar.h"
 #include "kurs/ui/BeklemePaneli.h"
 #include "platform/db/DataSet.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -72,6 +73,8 @@ bool acikVeEtkin(const QString& tip)
 void TAnaF::buildPopups()
 {
     PopupGRID = new TIzgaraMenusu(this);
+    PopupGRID->gelistiriciIsaretDosyasi = [] { return kurs::services::disProgramAyarlari().gelistiriciIsareti; };
+    PopupGRID->OnAlanAktar = [this](kurs::components::TVNRXDBGrid& grid) { AlanAktar1Click(grid); };
     ozelRaporSecimi = [this] { return programinOzelRaporSecimi(this); };
 
     PopupONIZLE = new QMenu(this);

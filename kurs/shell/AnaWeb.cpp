@@ -1,4 +1,7 @@
-// The main form's web-links menu and its language lookup of messages.
+// The main form's web-links menu, its help menu's outside files and about
+// box, the developer field export and its language lookup of messages.
+#include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -6,10 +9,21 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/WebKurallari.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/shellservices/AlanAktarimi.h"
+#include "kurs/shellservices/DisProgramlar.h"
 #include "kurs/shellservices/FileSearch.h"
 #include "kurs/shellservices/WebBaglantilari.h"
+#include "kurs/shellwindows/K_WebYonetF.h"
+#include "kurs/shellwindows/VNAbout.h"
 #include "kurs/shell/AnaF.h"
+#include "kurs/shell/AnaMenu.h"
+#include "kurs/shell/Version.h"
+#include "kurs/ui/ModalFormlar.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::shell {
 
@@ -50,6 +64,58 @@ void TAnaF::WebMenuOnclick(qint64 anahtar)
         return;
     }
     kurs::services::webAdresiniAc(adres);
+}
+
+void TAnaF::WEBSayfaYnetimi1Click()
+{
+    kurs::ui::FormuModalGoster(kurs::shellwindows::K_WebYonetF, this, List_WEB);
+    if (kurs::data::WebListesiDegisti)
+        WebMenuAyarla(true);
+}
+
+void TAnaF::WebSitesiMenusunuAyarla()
+{
+    QAction* oge = anaMenuOgesi(MainMenu1, QStringLiteral("WebSitesi1"));
+    if (!oge)
+        return;
+    const QString adres = kurs::services::disProgramAyarlari().webSitesi;
+    oge->setText(adres);
+    oge->setVisible(!adres.isEmpty());
+}
+
+void TAnaF::Hakkinda1Click()
+{
+    kurs::shellwindows::TVNAbout about(this);
+    about.setCaption(windowTitle());
+    about.setProgramName(kProductName);
+    about.setProgramVersion(kProgramVersion);
+    about.Execute();
+}
+
+void TAnaF::AlanAktar1Click(kurs::components::TVNRXDBGrid& grid)
+{
+    const platform::db::DataSource* kaynak = grid.DataSource();
+    const platform::db::AbstractDataSet* ds = kaynak ? kaynak->dataSet() : nullptr;
+    if (!ds)
+        return;
+    kurs::services::AlanAktarimBasligi baslik;
+    for (auto [istem, deger] : {std::pair{"Grup Adı", &baslik.grup}, std::pair{"Grup Adı Display", &baslik.grupGorunen},
+                                std::pair{"DataSet Adı", &baslik.veriKumesi},
+                                std::pair{"DataSet Adı Display", &baslik.veriKumesiGorunen}}) {
+        platform::ui::InputRequest istek;
+        istek.caption = windowTitle();
+        istek.prompt = QString::fromUtf8(istem);
+        istek.parent = this;
+        const std::optional<QString> cevap = platform::ui::dialogPresenter().inputText(istek);
+        if (!cevap)
+            return;
+        *deger = *cevap;
+    }
+    const QString yol = kurs::services::alanAktarimDosyasiYaz(
+        kurs::data::TempDizini(), baslik.veriKumesiGorunen,
+        kurs::services::alanAktarimSatirlari(baslik, ds->fieldNames()));
+    kurs::data::BilgiMesaji(yol.isEmpty() ? baslik.veriKumesiGorunen + QStringLiteral(" dosyası yazılamadı.")
+                                          : yol + QStringLiteral(" dosyasına yazıldı."));
 }
 
 void TAnaF::installMesajCevir()

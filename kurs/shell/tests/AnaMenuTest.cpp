@@ -23,6 +23,7 @@
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/AppContext.h"
+#include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -41,6 +42,13 @@
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/services/HaberAyarlari.h"
 #include "kurs/services/ui/VnHaber.h"
+#include "kurs/shell/Version.h"
+#include "kurs/shellservices/DisProgramlar.h"
+#include "kurs/shellwindows/AboutF.h"
+#include "kurs/components/edits/DBKontroller.h"
+#include "kurs/shellwindows/K_WebYonetF.h"
+#include "platform/files/IniFile.h"
+#include "platform/uicore/FileOpener.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -287,9 +295,9 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
     EXPECT_EQ(panel(), (QStringList{U("Yeni Öğrenci"), U("Öğrenci Kayıtları"), U("Ders-Öğrenci Sayısı")}));
     EXPECT_EQ(ana->RxLabelBaslik->text(), U("     Kayıt"));
 
-    // No WEB row yet: no link on the panel.
+    // No WEB row yet: only the links' editor on the panel.
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(3));
-    EXPECT_EQ(panel(), (QStringList{}));
+    EXPECT_EQ(panel(), (QStringList{U("WEB Sayfa Yönetimi")}));
     // Without SMSTOPLU and SMSTEK only the sender's own items are there.
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(4));
     EXPECT_EQ(panel(),
@@ -300,7 +308,8 @@ TEST_F(AnaMenu, TheTreeHasANodePerVisibleTopLevelMenuAndANodeFillsThePanel)
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(6));
     EXPECT_EQ(panel(), (QStringList{U("Yeni Not Ekle"), U("Notları Göster"), U("Notları Gizle")}));
     ana->TreeView1->setCurrentItem(ana->TreeView1->topLevelItem(7));
-    EXPECT_EQ(panel(), (QStringList{U("Kapat")}));
+    // The web site's item waits for its address.
+    EXPECT_EQ(panel(), (QStringList{U("Zefturan Yardım"), U("İrtibat"), U("Hakkında"), U("Kapat")}));
 
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("SABITLER_GORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
@@ -501,6 +510,70 @@ TEST_F(AnaMenu, TheCardsCaptionsAndTheColourSettingReachTheMainFormsValues)
     EXPECT_FALSE(sorgu());
     ana->FSAyar.setValue(QStringLiteral("RENKLER"), true);
     EXPECT_TRUE(sorgu());
+}
+
+// The help menu: the help files and the web site are settings, the about
+// box shows the main form's caption and the program's version.
+TEST_F(AnaMenu, HelpMenuOpensItsFilesAndSiteFromTheSettingsAndShowsTheAboutBox)
+{
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter kapsam{presenter};
+    platform::ui::RecordingFileOpener dosyalar;
+    platform::ui::setFileOpener(&dosyalar);
+    kurs::components::FakeUrlOpener adresler;
+    kurs::components::setUrlOpener(&adresler);
+    const auto geriAl = qScopeGuard([] {
+        platform::ui::setFileOpener(nullptr);
+        kurs::components::setUrlOpener(nullptr);
+    });
+    const auto tikla = [this](const char* ad) {
+        QAction* oge = anaMenuOgesi(ana->MainMenu1, U(ad));
+        ASSERT_NE(oge, nullptr) << ad;
+        oge->trigger();
+    };
+
+    // No help file in the program folder: told by name.
+    tikla("Yardim1");
+    EXPECT_TRUE(dosyalar.requests.isEmpty());
+    EXPECT_EQ(presenter.last().text, root->root() + U("/yardim.chm dosyası bulunamadı...\r\nYetkili satıcınızla "
+                                                      "irtibat kurunuz..."));
+    // The contact file set to a file of its own.
+    const QString irtibat = root->root() + U("/belge/irtibat.html");
+    QDir().mkpath(root->root() + U("/belge"));
+    QFile(irtibat).open(QIODevice::WriteOnly);
+    {
+        platform::files::IniFile ini(ana->FSAyar.IniFileName);
+        ini.writeString(kurs::services::kDisProgramBolumu, U("IrtibatDosyasi"), U("belge/irtibat.html"));
+        ASSERT_TRUE(ini.save());
+    }
+    tikla("rtibat1");
+    ASSERT_EQ(dosyalar.requests.size(), 1);
+    EXPECT_EQ(dosyalar.requests[0].path, irtibat);
+
+    // The web site's item shows only with an address, which is its caption.
+    QAction* site = anaMenuOgesi(ana->MainMenu1, U("WebSitesi1"));
+    ASSERT_NE(site, nullptr);
+    EXPECT_FALSE(site->isVisible());
+    {
+        platform::files::IniFile ini(ana->FSAyar.IniFileName);
+        ini.writeString(kurs::services::kDisProgramBolumu, U("WebSitesi"), U("https://vortelan.example"));
+        ASSERT_TRUE(ini.save());
+    }
+    ana->WebSitesiMenusunuAyarla();
+    EXPECT_TRUE(site->isVisible());
+    EXPECT_EQ(site->text(), U("https://vortelan.example"));
+    site->trigger();
+    EXPECT_EQ(adresler.opened, QList<QUrl>{QUrl(U("https://vortelan.example"))});
+
+    ana->setWindowTitle(U("VORTELAN Zefturan 1.0.0"));
+    QStringList gorulen;
+    presenter.answerModal([&gorulen](QDialog& d) {
+        auto& f = dynamic_cast<kurs::shellwindows::TAboutF&>(d);
+        gorulen << f.windowTitle() << f.LabelBaslik->text() << f.LabelSurum->text();
+        return platform::ui::mrOk;
+    });
+    tikla("Hakkinda1");
+    EXPECT_EQ(gorulen, (QStringList{U("VORTELAN Zefturan 1.0.0"), U("Zefturan"), kProgramVersion}));
 }
 
 TEST_F(AnaMenu, FormsTakeTheMainFormsCaption)
@@ -948,6 +1021,68 @@ TEST_F(AnaMenuVerisi, WebLinksMenuFollowsTheTableAndOpensByKey)
     ana->WebMenuAyarla(false);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().at(0)->objectName(), U("WEBSayfaYnetimi1"));
+}
+
+// "WEB Sayfa Yönetimi": a link added in the editor joins the menu when the
+// editor closes, and its item opens the address through the desktop opener.
+TEST_F(AnaMenuVerisi, ALinkAddedInTheEditorIsOnTheMenuAndOpensItsAddress)
+{
+    using kurs::shellwindows::TK_WebYonetF;
+    kurs::components::FakeUrlOpener acici;
+    kurs::components::setUrlOpener(&acici);
+    const auto geriAl = qScopeGuard([] { kurs::components::setUrlOpener(nullptr); });
+    QAction* yonetim = anaMenuOgesi(ana->MainMenu1, U("WEBSayfaYnetimi1"));
+    ASSERT_NE(yonetim, nullptr);
+    EXPECT_TRUE(yonetim->isVisible());
+
+    struct Gorulen {
+        QString sinif, ilkSayi, sonSayi;
+        QStringList uyarilar;
+        bool yetkiliGorunur = true;
+    } g;
+    presenter.answerModal([&g](QDialog& d) {
+        g.sinif = QString::fromLatin1(d.metaObject()->className());
+        auto& f = dynamic_cast<TK_WebYonetF&>(d);
+        f.show();
+        QCoreApplication::processEvents();
+        g.ilkSayi = f.LabelKayitSayisi->text();
+        g.yetkiliGorunur = f.PanelYetkili->isVisible();
+        platform::db::DataSet& web = f.VeriKumesi();
+        web.insert();
+        // What the editor tells about an address as it is typed.
+        for (const char* adres : {"javascript:alert(1)", "/tmp/kur.sh", "https://okul.example/duyuru"}) {
+            f.DBEditURL->setText(U(adres));
+            g.uyarilar << f.LabelUyari->text();
+        }
+        web.setFieldValue(QStringLiteral("TANIMI"), U("Okul Duyuruları"));
+        web.setFieldValue(QStringLiteral("URL"), U("https://okul.example/duyuru"));
+        web.post();
+        g.sonSayi = f.LabelKayitSayisi->text();
+        f.hide();
+        return platform::ui::mrCancel;
+    });
+    kurs::data::WebListesiDegisti = false;
+    ASSERT_NE(kurs::data::appContext().VnKPassword1, nullptr);
+    kurs::data::appContext().VnKPassword1->IsAdmin = false;
+    yonetim->trigger();
+    EXPECT_EQ(g.sinif, U("kurs::shellwindows::TK_WebYonetF"));
+    EXPECT_EQ(g.ilkSayi, U("0"));
+    EXPECT_EQ(g.sonSayi, U("1"));
+    EXPECT_FALSE(g.yetkiliGorunur); // the administrator's alone
+    ASSERT_EQ(g.uyarilar.size(), 3);
+    EXPECT_EQ(g.uyarilar[0], U("Sayfa adresi http://, https://, mailto: ile ya da bir dosya yolu ile başlamalıdır."));
+    EXPECT_EQ(g.uyarilar[1], U("Bu adres bir program dosyasıdır; programlar bu menüden çalıştırılmaz."));
+    EXPECT_EQ(g.uyarilar[2], QString());
+    EXPECT_FALSE(kurs::data::WebListesiDegisti); // the menu was rebuilt
+
+    auto* menu = ana->MainMenu1->findChild<QMenu*>(QStringLiteral("WEBSayfalari1Menu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    QAction* link = menu->actions().at(1);
+    EXPECT_EQ(link->objectName(), U("WebLinkMenu1"));
+    EXPECT_EQ(link->text(), U("Okul Duyuruları"));
+    link->trigger();
+    EXPECT_EQ(acici.opened, QList<QUrl>{QUrl(U("https://okul.example/duyuru"))});
 }
 
 // Every opener of the student card gives it its page and leaves the page at

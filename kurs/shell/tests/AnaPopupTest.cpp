@@ -40,6 +40,9 @@
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/IzgaraMenusu.h"
 #include "kurs/shell/KurulumDosyalari.h"
+#include "kurs/shellservices/DisProgramlar.h"
+#include "platform/files/IniFile.h"
+#include "platform/text/Cp1254.h"
 #include "kurs/ui/BeklemePaneli.h"
 #include "kurs/ui/FiltreToplama.h"
 #include "platform/db/DataSet.h"
@@ -589,6 +592,60 @@ TEST_F(AnaFormMenuleri, PrinterOfTheNoteSeriesFormAndTheGroupFormsPanelBeforeThe
     ASSERT_FALSE(grup->isEnabled());
     ana->VnRapor->BeforeReportPrint(nullptr);
     EXPECT_TRUE(grup->isEnabled());
+}
+
+// The developer field export shows only while the marker file of the setting
+// exists, and writes the grid's fields into the temporary folder under a
+// cleaned name, whatever the display name typed.
+TEST_F(AnaFormMenuleri, FieldExportFollowsTheMarkerAndStaysInTheTemporaryFolder)
+{
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter kapsam{presenter};
+    auto* tablo = new platform::db::MemoryTable(liste);
+    for (const char* alan : {"ADI", "SOYADI"})
+        tablo->addField(QLatin1String(alan), platform::db::FieldType::String, 20);
+    tablo->open();
+    platform::db::DataSource kaynak{tablo};
+    auto* grid = new TVNRXDBGrid(liste);
+    grid->setDataSource(&kaynak);
+
+    ana->PopupGRID->hazirla(grid);
+    EXPECT_FALSE(ana->PopupGRID->AlanAktar1->isVisible()); // no marker set
+    const QString isaret = dir.filePath(QStringLiteral("gelistirici.isaret"));
+    {
+        platform::files::IniFile ini(ana->FSAyar.IniFileName);
+        ini.writeString(kurs::services::kDisProgramBolumu, QStringLiteral("GelistiriciIsareti"), isaret);
+        ASSERT_TRUE(ini.save());
+    }
+    ana->PopupGRID->hazirla(grid);
+    EXPECT_FALSE(ana->PopupGRID->AlanAktar1->isVisible()); // set, but the file is missing
+    QFile(isaret).open(QIODevice::WriteOnly);
+    ana->PopupGRID->hazirla(grid);
+    ASSERT_TRUE(ana->PopupGRID->AlanAktar1->isVisible());
+
+    for (const char* cevap : {"OGRENCI", "Öğrenci", "Ogrenci_Ds", "../../Öğrenci/Liste"})
+        presenter.answerInput(QString::fromUtf8(cevap));
+    ana->PopupGRID->AlanAktar1->trigger();
+    const auto sorular = presenter.shown(platform::ui::ScriptedDialogPresenter::Kind::Input);
+    ASSERT_EQ(sorular.size(), 4);
+    EXPECT_EQ(sorular[1].text, QStringLiteral("Grup Adı Display"));
+    EXPECT_EQ(sorular[3].caption, ana->windowTitle());
+    const QString yol = QDir(kurs::data::TempDizini()).filePath(QStringLiteral("___.._Öğrenci_Liste.txt"));
+    QFile dosya(yol);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly)) << yol.toStdString();
+    EXPECT_EQ(platform::text::fromCp1254(dosya.readAll()),
+              QStringLiteral("OGRENCI|Öğrenci|Ogrenci_Ds|../../Öğrenci/Liste|ADI||\r\n"
+                             "OGRENCI|Öğrenci|Ogrenci_Ds|../../Öğrenci/Liste|SOYADI||\r\n"));
+    // Only that file: nothing written above the temporary folder.
+    EXPECT_EQ(QDir(kurs::data::TempDizini()).entryList(QDir::Files), QStringList{QFileInfo(yol).fileName()});
+    EXPECT_FALSE(QFileInfo::exists(root->root() + QStringLiteral("/Liste.txt")));
+
+    // "Vazgeç" at a question writes nothing.
+    QFile::remove(yol);
+    presenter.answerInput(QStringLiteral("G"));
+    presenter.answerInput(std::nullopt);
+    ana->PopupGRID->AlanAktar1->trigger();
+    EXPECT_TRUE(QDir(kurs::data::TempDizini()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(AnaFormMenuleri, ListFormsKeepTheirDesignAndTheUsersLayoutUnderTheListKind)

@@ -93,7 +93,8 @@ TEST_F(HizliCubuk, AUserWithoutAFileGetsTheDefaultLayoutSavedAndItsButtonsRunThe
 {
     EXPECT_TRUE(QFile::exists(dosya("AHMET")));
     EXPECT_EQ(ana->dockWidgetArea(ana->SpeedBar1), Qt::RightDockWidgetArea);
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP"}));
+    // The help menu's items of the default layout; the web site's waits for its address.
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP"}));
     // The sections are the visible top-level menus: no "Sabitler" or "SMS" without their rights
     // ("İstatistikler", "Ders Programı", the web links and the tools need none).
     QStringList bolumler;
@@ -114,21 +115,21 @@ TEST_F(HizliCubuk, AUserWithoutAFileGetsTheDefaultLayoutSavedAndItsButtonsRunThe
 TEST_F(HizliCubuk, TheCustomisedLayoutIsTheUsersOwnAtTheNextLogin)
 {
     duzenle(U("Kayıt"), U("Yeni Öğrenci"), true);
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP", "YeniOgrenci_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP", "YeniOgrenci_SP"}));
     girisYap(QStringLiteral("AHMET"));
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP", "YeniOgrenci_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP", "YeniOgrenci_SP"}));
     // Another user has his own.
     girisYap(QStringLiteral("MEHMET"));
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP"}));
     girisYap(QStringLiteral("AHMET"));
     duzenle(U("Yardım"), U("Kapat"), false);
     girisYap(QStringLiteral("AHMET"));
-    EXPECT_EQ(cubuk(), (QStringList{"YeniOgrenci_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Yardim1_SP", "YeniOgrenci_SP"}));
 
     // Deleting the file brings the default back at the next login.
     ASSERT_TRUE(QFile::remove(dosya("AHMET")));
     girisYap(QStringLiteral("AHMET"));
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP"}));
 }
 
 TEST_F(HizliCubuk, AMoveIsSavedOnlyAfterTheFirstActivation)
@@ -154,14 +155,14 @@ TEST_F(HizliCubuk, TheResetAsksWithNoAsDefaultThenBringsTheDefaultButsKeepsTheSi
     const ScriptedDialogPresenter::Shown soru = presenter.last();
     EXPECT_EQ(soru.text, U("Araç çubuğu sıfırlanacak. Devam etmek istiyor musunuz"));
     EXPECT_EQ(soru.defaultButton, platform::ui::mrNo);
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP", "YeniOgrenci_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP", "YeniOgrenci_SP"}));
 
     presenter.answerMessage(platform::ui::mrYes);
     anaMenuOgesi(ana->MainMenu1, QStringLiteral("AraubuunuSfrla1"))->trigger();
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP"}));
     EXPECT_EQ(ana->dockWidgetArea(ana->SpeedBar1), Qt::LeftDockWidgetArea);
     girisYap(QStringLiteral("AHMET"));
-    EXPECT_EQ(cubuk(), (QStringList{"Kapat1_SP"}));
+    EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP"}));
     EXPECT_EQ(ana->dockWidgetArea(ana->SpeedBar1), Qt::LeftDockWidgetArea);
 }
 
