@@ -731,10 +731,11 @@ void TAnaF::connectDatabases()
 void TAnaF::loadRights()
 {
     auto& ctx = appContext();
-    if (ctx.GirisKullaniciAdi == kYoneticiKullanici)
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    // The administrator, in whatever letter case typed, has no staff row.
+    if (kp.IsAdmin || ctx.GirisKullaniciAdi == kYoneticiKullanici)
         return;
     // A connection on the staff user's own account may not read PERSONEL.
-    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const bool kendiHesabi = kp.DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) != 0;
     const auto oturum = kurs::data::personelOturumu(mainConnection().database(), ctx.GirisKullaniciAdi, kendiHesabi);
     ctx.KullaniciYetkileri = oturum ? oturum->yetkiler : QStringList();
