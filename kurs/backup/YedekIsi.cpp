@@ -62,6 +62,10 @@ ServiceParams servisHesabi(const QStringList& params, const QString& servisYonet
 {
     ServiceParams s;
     s.serviceManager = servisYoneticisi;
+    // A server's service manager is reached over the network: SRP and an
+    // encrypted wire, as the database connections, or no attachment at all.
+    if (platform::db::isRemoteDatabaseName(servisYoneticisi))
+        s.config = QString::fromLatin1(platform::db::kRemoteConnectionConfig);
     for (const QString& line : params) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)

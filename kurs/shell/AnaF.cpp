@@ -743,12 +743,18 @@ void TAnaF::connectDatabases()
 void TAnaF::loadRights()
 {
     auto& ctx = appContext();
-    if (ctx.GirisKullaniciAdi == kYoneticiKullanici)
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    // The administrator, in whatever letter case typed, has no staff row.
+    if (kp.IsAdmin || ctx.GirisKullaniciAdi == kYoneticiKullanici)
         return;
     // A connection on the staff user's own account may not read PERSONEL.
-    const bool kendiHesabi = VnKPassword1->DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) != 0;
-    ctx.KullaniciYetkileri =
-        kurs::data::personelYetkileri(mainConnection().database(), ctx.GirisKullaniciAdi, kendiHesabi);
+    const bool kendiHesabi = kp.DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) != 0;
+    const auto oturum = kurs::data::personelOturumu(mainConnection().database(), ctx.GirisKullaniciAdi, kendiHesabi);
+    ctx.KullaniciYetkileri = oturum ? oturum->yetkiler : QStringList();
+    // The login reply carries no names: a staff user is shown by his own row, never as the administrator.
+    kp.UserFirstName = oturum ? oturum->adi : QString();
+    kp.UserLastName = oturum ? oturum->soyadi : QString();
+    kp.PersonnelKey = oturum ? oturum->kodu : QString();
 }
 
 void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
@@ -817,6 +823,7 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
         kp.RunSchemaUpgrade(mainConnection(), m_root.path(InstallRoot::Folder::Data), kp.Collation);
     }
 
+    loadRights();
     JvCaptionButton1->setText(kp.GetUserCaption());
     JvCaptionButton1->adjustSize();
     menuBar()->setCornerWidget(JvCaptionButton1, Qt::TopRightCorner); // makes room for the new text
@@ -837,7 +844,6 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     if (kp.IsAdmin)
         for (QAction* item : MainMenu1->actions())
             item->setVisible(true);
-    loadRights();
     if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
         g->Varsayilan();
         kurs::data::WebSayfalariniAktar(true, List_WEB, [this] { WebMenuAyarla(false); });

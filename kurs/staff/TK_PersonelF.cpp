@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/calc/VnCalc.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/services/UrlOpener.h"
@@ -103,8 +105,16 @@ TK_PersonelF::TK_PersonelF(QWidget* parent)
     auto* soyad = new TDBText(this);
     soyad->setDataSource(kaynak);
     soyad->setDataField(QStringLiteral("SOYADI"));
-    AltCubuk->insertWidget(0, ad);
-    AltCubuk->insertWidget(1, soyad);
+    // After the navigator, so that its buttons stay put while a name is typed.
+    const int yer = AltCubuk->indexOf(BtnSonrakiKayit) + 1;
+    AltCubuk->insertSpacing(yer, 12);
+    AltCubuk->insertWidget(yer + 1, ad);
+    AltCubuk->insertSpacing(yer + 2, 6);
+    AltCubuk->insertWidget(yer + 3, soyad);
+
+    // F12: the program's calculator, above the card.
+    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
+    connect(f12, &QShortcut::activated, this, [this] { kurs::components::calc::programHesapMakinesi().Execute(this); });
 
     if (kaynak) {
         connect(kaynak, &platform::db::DataSource::stateChanged, this, [this] { durumDegisti(); });

@@ -62,6 +62,8 @@ TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog
         m_ogeler << oge;
     }
     kok->addWidget(YetkiTree, 1);
+    // Room for a module's rights at a glance; the tree takes what the window gains.
+    YetkiTree->setMinimumSize(420, 420);
 
     auto* dugmeler = new QHBoxLayout;
     BtnKaydet = new QPushButton(u("Yetkileri Kaydet"), this);

@@ -27,6 +27,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/OgrenciKurallari.h"
+#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/forms/KartKontrolleri.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/OgrenciKartKurallari.h"
@@ -266,14 +267,12 @@ void TK_OgrenciF::listeleriYukle()
         combo->clear();
         combo->addItems(l);
     }
-    // The staff who can be named in an interview.
-    platform::db::DataSet& personel = D_Genel->Personel_Ds;
-    if (!personel.isActive())
-        kurs::data::TabloAc(personel, QStringLiteral("PERSONEL"), QStringLiteral("BLPERKODU>0"));
-    // The full name is the staff rows' calculated field; without the staff
-    // rules the list stays empty rather than failing the card.
-    if (personel.findField(QStringLiteral("ADI_SOYADI")))
-        kurs::ui::ComboDoldur(personel, QStringLiteral("ADI_SOYADI"), DBComboGORUSULEN_KISI);
+    // The staff who can be named in an interview, by their names alone: a
+    // staff user's connection may not read PERSONEL.
+    DBComboGORUSULEN_KISI->clear();
+    for (const kurs::data::PersonelAdi& p : kurs::data::personelAdlari(D_Genel->Kurs_Tr))
+        if (p.kodu > 0)
+            DBComboGORUSULEN_KISI->addItem(p.adSoyadi());
 }
 
 void TK_OgrenciF::DonemleriYukle()

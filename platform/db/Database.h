@@ -59,6 +59,10 @@ private:
     quint64 m_generation = 0;
 };
 
+// The configuration entries of a connection over the network (a database or
+// a service manager): the SRP login only, and an encrypted wire or none.
+inline constexpr const char* kRemoteConnectionConfig = "AuthClient = Srp\nWireCrypt = Required";
+
 // Joins a server address, a port (may be empty) and a path into a database name.
 QString remoteDatabaseName(const QString& host, const QString& port, const QString& path);
 // Whether a database name goes through the network ("host[/port]:path")

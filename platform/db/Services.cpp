@@ -195,7 +195,9 @@ QString serviceManagerOf(const QString& databaseName)
 
 ServiceParams serviceParamsOf(const ConnectionParams& params)
 {
-    return ServiceParams{serviceManagerOf(params.database), params.user, params.password};
+    ServiceParams s{serviceManagerOf(params.database), params.user, params.password};
+    s.config = params.config;
+    return s;
 }
 
 // --- ServiceConnection
@@ -225,6 +227,8 @@ void ServiceConnection::attach(const ServiceParams& params)
                 spb->insertString(st, isc_spb_user_name, utf8(params.user).c_str());
             if (!params.password.isEmpty())
                 spb->insertString(st, isc_spb_password, utf8(params.password).c_str());
+            if (!params.config.isEmpty())
+                spb->insertString(st, isc_spb_config, utf8(params.config).c_str());
             svc = prov->attachServiceManager(st, params.serviceManager.toLocal8Bit().constData(),
                                              spb->getBufferLength(st), spb->getBuffer(st));
         } catch (...) {

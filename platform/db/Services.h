@@ -28,6 +28,9 @@ struct ServiceParams {
     // busy (with the connection's previous action still ending, or another
     // administrator's) before that answer is reported.
     std::chrono::milliseconds busyPatience{5000};
+    // Configuration entries for this attachment alone, as a database
+    // connection's ("WireCrypt = Required"); empty: none.
+    QString config = {};
 };
 
 // The service manager of a server address and port (both may be empty: the embedded engine).
@@ -35,7 +38,7 @@ QString serviceManagerName(const QString& host, const QString& port = {});
 // The service manager of the server that serves a database name: a bare path
 // gives the embedded engine, "host/port:path" and "host:path" that server.
 QString serviceManagerOf(const QString& databaseName);
-// The service manager and account of a database connection.
+// The service manager, account and configuration entries of a database connection.
 ServiceParams serviceParamsOf(const ConnectionParams& params);
 
 class ServiceConnection {

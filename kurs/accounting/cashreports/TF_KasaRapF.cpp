@@ -31,6 +31,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/login/Yetki.h"
+#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/ListeKontrolleri.h"
@@ -422,23 +423,15 @@ void TF_KasaRapF::FormShow()
 void TF_KasaRapF::personelListesiniDoldur()
 {
     ListPERSONEL->clear();
-    if (D_Genel) {
-        platform::db::DataSet& q = D_Genel->Genel_Q;
-        q.close();
-        q.setSql({QStringLiteral("SELECT * FROM PERSONEL")});
-        q.open();
-        for (q.first(); !q.eof(); q.next())
-            ListPERSONEL->addItem(q.field(QStringLiteral("USERNAME"))->asString());
-        q.close();
-    }
+    // The names only: a staff user's connection may not read PERSONEL.
+    if (D_Genel)
+        ListPERSONEL->addItems(kurs::data::personelKullaniciAdlari(D_Genel->Kurs_Tr));
     ListPERSONEL->addItem(QStringLiteral("Yetkili"));
     ListPERSONEL->addItem(kTumu);
 }
 
 void TF_KasaRapF::yetkiliAlanlariKur()
 {
-    if (D_Genel && !D_Genel->Personel_Ds.isActive())
-        kurs::data::TabloAc(D_Genel->Personel_Ds, QStringLiteral("PERSONEL"));
     kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1,
                                     YoneticiGirisi(kurs::data::appContext().GirisKullaniciAdi));
 }

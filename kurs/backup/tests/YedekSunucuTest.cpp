@@ -72,8 +72,10 @@ QMap<QString, TabloOzeti> tabloOzetleri(const ConnectionParams& params)
 
 platform::db::ServiceParams sunucuServisi()
 {
+    // As the main form sets up the component: the runs go over the encrypted wire.
     const auto& s = testServer();
-    return {platform::db::serviceManagerName(s.host, s.port), QStringLiteral("SYSDBA"), s.password};
+    return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + s.password},
+                        platform::db::serviceManagerName(s.host, s.port));
 }
 
 QString yeniKlasor(const QString& ad)
@@ -129,6 +131,30 @@ class YedekSunucu : public ::testing::Test {
 };
 
 } // namespace
+
+// The backup's service account: a server's service manager is reached with
+// SRP and an encrypted wire, as the database connections are; the embedded
+// engine of this process needs no such entries.
+TEST(YedekServisHesabi, AServersServiceManagerGetsTheEncryptedWire)
+{
+    const QStringList params{QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=gizli")};
+    const struct {
+        const char* yonetici;
+        bool sifreli;
+    } durumlar[] = {
+        {"service_mgr", false},
+        {"127.0.0.1/3051:service_mgr", true},
+        {"sunucu:service_mgr", true},
+    };
+    for (const auto& d : durumlar) {
+        const platform::db::ServiceParams s = servisHesabi(params, QString::fromLatin1(d.yonetici));
+        EXPECT_EQ(s.serviceManager, QString::fromLatin1(d.yonetici));
+        EXPECT_EQ(s.user, QStringLiteral("SYSDBA"));
+        EXPECT_EQ(s.password, QStringLiteral("gizli"));
+        EXPECT_EQ(s.config.contains(QStringLiteral("WireCrypt = Required")), d.sifreli) << d.yonetici;
+        EXPECT_EQ(s.config.contains(QStringLiteral("AuthClient = Srp")), d.sifreli) << d.yonetici;
+    }
+}
 
 TEST_F(YedekSunucu, ABackupRestoresIntoANewFileWithEveryRowAndGbakReadsIt)
 {

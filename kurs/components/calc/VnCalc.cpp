@@ -121,7 +121,7 @@ void TVnCalcMainF::keyPressEvent(QKeyEvent* event)
     tus(t);
 }
 
-void TVnCalc::Execute()
+void TVnCalc::Execute(QWidget* sahip)
 {
     if (m_pencere) {
         if (NewWindow) {
@@ -131,7 +131,7 @@ void TVnCalc::Execute()
         }
         return;
     }
-    auto* p = new TVnCalcMainF;
+    auto* p = new TVnCalcMainF(sahip);
     p->ClipBoardCopy = ClipBoardCopy;
     p->setCalcCaption(CalcCaption);
     m_pencere = p;
@@ -142,6 +142,12 @@ void TVnCalc::Execute()
     }
     p->exec();
     delete p;
+}
+
+TVnCalc& programHesapMakinesi()
+{
+    static TVnCalc hesapMakinesi;
+    return hesapMakinesi;
 }
 
 } // namespace kurs::components::calc

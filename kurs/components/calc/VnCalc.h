@@ -41,11 +41,16 @@ class TVnCalc : public QObject {
     QString CalcCaption = QStringLiteral("Hesap Makinesi");
     QString About() const { return QStringLiteral("s1.06"); }
     // Opens the window; with NewWindow an open one is brought forward instead.
-    void Execute();
+    // An owner keeps the window above it and usable while the owner is modal.
+    void Execute(QWidget* sahip = nullptr);
     TVnCalcMainF* window() const { return m_pencere; }
 
   private:
     QPointer<TVnCalcMainF> m_pencere;
 };
+
+// The program's one calculator, which the main form and the F12 key of a
+// card open, so that a second call brings the open window forward.
+TVnCalc& programHesapMakinesi();
 
 } // namespace kurs::components::calc

@@ -57,21 +57,34 @@ bool personelGirisiDogruMu(platform::db::Database& db, const QString& kullanici,
 
 QStringList personelYetkileri(platform::db::Database& db, const QString& kullanici, bool kendiHesabi)
 {
+    const std::optional<PersonelOturumu> oturum = personelOturumu(db, kullanici, kendiHesabi);
+    return oturum ? oturum->yetkiler : QStringList();
+}
+
+std::optional<PersonelOturumu> personelOturumu(platform::db::Database& db, const QString& kullanici,
+                                               bool kendiHesabi)
+{
     platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
     platform::db::Statement q(tr);
     if (kendiHesabi) {
-        q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL_BILGIM"));
+        q.setSql(QStringLiteral("SELECT BLPERKODU, ADI, SOYADI, YETKILER FROM PERSONEL_BILGIM"));
     } else {
         q.setParamCheck(true);
-        q.setSql(QStringLiteral("SELECT YETKILER FROM PERSONEL WHERE UPPER(USERNAME) = UPPER(:KULLANICI)"));
+        q.setSql(QStringLiteral("SELECT BLPERKODU, ADI, SOYADI, YETKILER FROM PERSONEL "
+                                "WHERE UPPER(USERNAME) = UPPER(:KULLANICI)"));
         q.setParam(QStringLiteral("KULLANICI"), kullanici);
     }
     q.execute();
     if (!q.fetch())
-        return {};
-    QString metin = q.value(0).toString();
+        return std::nullopt;
+    PersonelOturumu oturum;
+    oturum.kodu = QString::number(q.value(0).toLongLong());
+    oturum.adi = q.value(1).toString();
+    oturum.soyadi = q.value(2).toString();
+    QString metin = q.value(3).toString();
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return metin.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    oturum.yetkiler = metin.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return oturum;
 }
 
 } // namespace kurs::data

@@ -3,6 +3,7 @@
 // staff login's check against it. A row written before the protected form
 // existed holds its password in clear: it is still accepted, and its next
 // save stores the protected form.
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,17 @@ bool personelGirisiDogruMu(platform::db::Database& db, const QString& kullanici,
 // only his row; the embedded installation's connection is the administrator's
 // and reads his row by name.
 QStringList personelYetkileri(platform::db::Database& db, const QString& kullanici, bool kendiHesabi);
+
+// A logged-in staff user's own row as the program shows him: his key, his
+// names and his right keys, read as personelYetkileri reads; none when the
+// row is missing.
+struct PersonelOturumu {
+    QString kodu; // BLPERKODU as text
+    QString adi;
+    QString soyadi;
+    QStringList yetkiler;
+};
+std::optional<PersonelOturumu> personelOturumu(platform::db::Database& db, const QString& kullanici,
+                                               bool kendiHesabi);
 
 } // namespace kurs::data

@@ -437,6 +437,20 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
                             "PLAN (OGRENCI INDEX (OGRENCI_VATRAPONO))"),
              QStringLiteral("CREATE INDEX OGRENCI_VATRAPONO ON OGRENCI (VATRAPONO);"),
          }},
+        // Every user names the staff (who recorded a payment, who met a
+        // student) without reading PERSONEL: names only, no password, no rights.
+        {QStringLiteral("1070312"),
+         {
+             QStringLiteral("SELECT BLPERKODU FROM PERSONEL_ADLARI"),
+             QStringLiteral(
+                 "CREATE PROCEDURE PERSONEL_ADLARI RETURNS (BLPERKODU TYPE OF COLUMN PERSONEL.BLPERKODU, "
+                 "USERNAME TYPE OF COLUMN PERSONEL.USERNAME, ADI TYPE OF COLUMN PERSONEL.ADI, "
+                 "SOYADI TYPE OF COLUMN PERSONEL.SOYADI) AS BEGIN "
+                 "FOR SELECT BLPERKODU, USERNAME, ADI, SOYADI FROM PERSONEL ORDER BY BLPERKODU "
+                 "INTO :BLPERKODU, :USERNAME, :ADI, :SOYADI DO SUSPEND; END"),
+             QStringLiteral("GRANT SELECT ON PERSONEL TO PROCEDURE PERSONEL_ADLARI;"),
+             QStringLiteral("GRANT EXECUTE ON PROCEDURE PERSONEL_ADLARI TO PUBLIC;"),
+         }},
     };
     return items;
 }

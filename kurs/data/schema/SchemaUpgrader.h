@@ -19,7 +19,7 @@ namespace kurs::data {
 
 // The per-connection settings of a connection over the network: the SRP
 // login only, and an encrypted wire or no connection.
-inline constexpr const char* kUzakBaglantiAyari = "AuthClient = Srp\nWireCrypt = Required";
+inline constexpr const char* kUzakBaglantiAyari = platform::db::kRemoteConnectionConfig;
 
 // A named database connection as the data modules hold it: a database name,
 // connection parameters as "name=value" lines, a default transaction and the

@@ -216,6 +216,11 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
     EXPECT_FALSE(istemci.gorunur("OgrenciArama"));
     EXPECT_FALSE(istemci.gorunur("Musasebe1"));
     EXPECT_FALSE(istemci.gorunur("GenelAyarlar1"));
+    // She is shown by her own row, not as the administrator.
+    EXPECT_EQ(istemci.form->VnKPassword1->UserFirstName, QStringLiteral("AYSE"));
+    EXPECT_EQ(istemci.form->VnKPassword1->UserLastName, QStringLiteral("YILMAZ"));
+    EXPECT_EQ(istemci.form->VnKPassword1->PersonnelKey, QStringLiteral("1"));
+    EXPECT_EQ(istemci.form->JvCaptionButton1->text(), QStringLiteral("AYSE YILMAZ Client"));
 
     // The connection is the staff user's own, authenticated by SRP.
     {

@@ -10,8 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "kurs/components/buttons/BiDiDBNavigator.h"
+#include "kurs/components/calc/VnCalc.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/VnKPassword.h"
@@ -175,6 +179,34 @@ TEST_F(PersonelFormlari, TheCardTakesAUserNameOnlyForANewRowInFilteredLettersAnd
     ds.setFieldValue(QStringLiteral("TELEFONU"), QStringLiteral("123"));
     ds.post();
     EXPECT_TRUE(baglanir(QStringLiteral("GIZLI7")));
+}
+
+// The navigator does not move under the mouse while a name is typed, and F12
+// brings up the calculator above the card.
+TEST_F(PersonelFormlari, TheNavigatorStaysPutWhileANameIsTypedAndF12OpensTheCalculator)
+{
+    kurs::staff::TK_PersonelF kart;
+    kart.show();
+    QApplication::setActiveWindow(&kart);
+    QCoreApplication::processEvents();
+    auto& ds = modul->Personel_Ds;
+    ASSERT_FALSE(ds.isEmpty());
+    const int once = kart.BiDiDBNavigator1->mapTo(&kart, QPoint()).x();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("UZUN BIR AD VE BIR AD DAHA"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kart.BiDiDBNavigator1->mapTo(&kart, QPoint()).x(), once);
+    ds.cancel();
+
+    auto& hesap = kurs::components::calc::programHesapMakinesi();
+    ASSERT_EQ(hesap.window(), nullptr);
+    QTest::keyClick(&kart, Qt::Key_F12);
+    QPointer<kurs::components::calc::TVnCalcMainF> pencere = hesap.window();
+    ASSERT_NE(pencere, nullptr);
+    EXPECT_TRUE(pencere->isVisible());
+    EXPECT_EQ(pencere->parentWidget(), &kart);
+    pencere->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(PersonelFormlari, ThePasswordChangeRefusesBadInputBeforeTheServerAndSetsTheNewPassword)

@@ -96,6 +96,11 @@ TEST(PersonelYetkiFormu, FindChoosesTheUserPickedInTheSearchAndCopyingTakesAnoth
     kurs::staff::TK_PersonelYetkiF form;
     ASSERT_TRUE(form.Hazirla());
     ASSERT_EQ(modul->Personel_Ds.field(QStringLiteral("BLPERKODU"))->asInteger(), 3);
+    // The tree shows a module's rights without scrolling at every step.
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(form.YetkiTree->height(), 400);
+    EXPECT_GE(form.YetkiTree->width(), 400);
     // The search picks the second user.
     kutular.answerModal([](QDialog&) {
         kurs::staff::SecilenPersonelKodu = 4;

@@ -33,6 +33,7 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/data/testing/TestPersoneli.h"
 #include "kurs/forms/KartKontrolleri.h"
 #include "kurs/forms/OdakFiltresi.h"
 #include "kurs/students/K_GenelF.h"
@@ -128,7 +129,8 @@ struct DosyaModulu {
 // documents), interviews and named documents, and the data module on it.
 class OgrenciKarti : public ::testing::Test {
   protected:
-    OgrenciKarti() : scratch{Engine::Embedded, QStringLiteral("KURS")} {}
+    OgrenciKarti() : OgrenciKarti(Engine::Embedded) {}
+    explicit OgrenciKarti(Engine motor) : scratch{motor, QStringLiteral("KURS")} {}
 
     void SetUp() override
     {
@@ -248,6 +250,29 @@ class OgrenciKarti : public ::testing::Test {
     std::unique_ptr<DosyaModulu> dosya;
     std::unique_ptr<TK_OgrenciF> form;
     const std::function<bool(QWidget*, int&)> oncekiArama = TK_OgrenciF::AramaRutini;
+};
+
+// The card on a staff user's own account on the server, which may not read
+// PERSONEL: the staff to name in an interview still come, by their names.
+class OgrenciKartiPersonelHesabiyla : public OgrenciKarti {
+  protected:
+    OgrenciKartiPersonelHesabiyla() : OgrenciKarti(Engine::Server) {}
+    void SetUp() override
+    {
+        KURS_REQUIRE_SERVER();
+        OgrenciKarti::SetUp();
+        personel = std::make_unique<kurs::data::testing::TestPersoneli>(scratch.params(), U("AYŞE"),
+                                                                         QStringLiteral("KAYA"));
+        D_Genel = nullptr;
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
+                                    kurs::data::DatabaseAccount{personel->kullaniciAdi(), personel->sifre(),
+                                                                QStringLiteral("WIN1254")});
+        D_Genel = modul.get();
+        modul->Varsayilan();
+        kurs::data::appContext().GirisKullaniciAdi = personel->kullaniciAdi();
+    }
+    std::unique_ptr<kurs::data::testing::TestPersoneli> personel;
 };
 
 const QStringList kIslemYetkileri = {"OGR_KAYIT_ODEMETAKSIT",      "OGR_KAYIT_ODEMETAKSITODE",
@@ -1758,4 +1783,16 @@ TEST_F(OgrenciKartiCiktilari, SingleSmsWritesTheNumberAndStartsTheSenderWithItsA
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()), QStringLiteral("TEKSMS\n") + dosyalar.first() + QLatin1Char('\n'));
     EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(OgrenciKartiPersonelHesabiyla, AStaffUserOpensTheCardAndNamesTheStaffInAnInterview)
+{
+    ac(2);
+    EXPECT_EQ(ogrenciAlani("ADI"), QStringLiteral("MEHMET"));
+    auto* combo = bul<QComboBox>(QStringLiteral("DBComboGORUSULEN_KISI"));
+    ASSERT_NE(combo, nullptr);
+    QStringList adlar;
+    for (int i = 0; i < combo->count(); ++i)
+        adlar << combo->itemText(i);
+    EXPECT_EQ(adlar, (QStringList{U("ALİ VELİ"), U("AYŞE KAYA")}));
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QUuid>
 
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Services.h"
@@ -194,6 +195,30 @@ TEST(ServiceConnection, WrongPasswordIsALoginFailure)
         EXPECT_TRUE(e.isLoginFailure()) << e.message().toStdString();
     }
     EXPECT_FALSE(svc.isAttached());
+}
+
+// The configuration entries reach the attachment: a client that offers only a
+// login method the server does not take is refused, one that asks for the
+// encrypted wire is let in.
+TEST(ServiceConnection, TheConfigurationEntriesGoWithTheAttachment)
+{
+    KURS_REQUIRE_SERVER();
+    ServiceParams eski = serverAdmin();
+    eski.config = QStringLiteral("AuthClient = Legacy_Auth");
+    ServiceConnection reddedilen;
+    EXPECT_THROW(reddedilen.attach(eski), DbError);
+    EXPECT_FALSE(reddedilen.isAttached());
+
+    ServiceParams sifreli = serverAdmin();
+    sifreli.config = QString::fromLatin1(kRemoteConnectionConfig);
+    ServiceConnection svc;
+    svc.attach(sifreli);
+    EXPECT_FALSE(listUsers(svc).isEmpty());
+
+    ConnectionParams db;
+    db.database = QStringLiteral("sunucu/3050:/veri/KURS.FDB");
+    db.config = QStringLiteral("WireCrypt = Required");
+    EXPECT_EQ(serviceParamsOf(db).config, QStringLiteral("WireCrypt = Required"));
 }
 
 // A server user made for one test and removed after it, whatever happened.

@@ -20,6 +20,7 @@
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/data/testing/TestPersoneli.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/reports/engine/DisplayList.h"
@@ -214,6 +215,32 @@ TEST_F(KasaRaporFormu, PersonnelPickedForACreatorClearsTheCreatorCombo)
     form->RadioPERSONEL->setItemIndex(int(PersonelAlani::Kaydeden));
     form->Filtrele();
     EXPECT_EQ(form->ComboKAYDEDEN->currentIndex(), -1);
+}
+
+// A staff user's own account may not read PERSONEL: the report still opens,
+// lists his cash and offers the staff by their user names.
+TEST_F(KasaRaporFormu, AStaffUserOpensTheReportWithTheStaffNamesOnHisOwnAccount)
+{
+    platform::db::testing::runCommitted(
+        scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) "
+                                          "VALUES (1, 'ALI', 'VELI', 'ALI')")});
+    const kurs::data::testing::TestPersoneli personel(scratch.params(), U("AYŞE"), QStringLiteral("KAYA"));
+    D_Genel = nullptr;
+    modul = std::make_unique<kurs::data::TD_Genel>();
+    kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
+                                kurs::data::DatabaseAccount{personel.kullaniciAdi(), personel.sifre(),
+                                                            QStringLiteral("WIN1254")});
+    D_Genel = modul.get();
+    modul->Varsayilan();
+    kurs::data::appContext().GirisKullaniciAdi = personel.kullaniciAdi();
+
+    ac(1, true);
+    QStringList adlar;
+    for (int i = 0; i < form->ListPERSONEL->count(); ++i)
+        adlar << form->ListPERSONEL->item(i)->text();
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("ALI"), personel.kullaniciAdi(), QStringLiteral("Yetkili"),
+                                  QString::fromUtf8("Tümü")}));
+    EXPECT_EQ(listelenen(), (QList<qint64>{1, 2}));
 }
 
 TEST_F(KasaRaporFormu, OpeningAMovementOnAnEmptyListTellsSo)
