@@ -33,7 +33,9 @@ QIcon resim(const char* tema, QStyle::StandardPixmap yedek)
 
 void TAnaF::buildTools()
 {
-    VnCalc1 = new kurs::components::calc::TVnCalc(this);
+    // One calculator for the whole program: the cards' F12 brings the same window forward.
+    VnCalc1 = &kurs::components::calc::programHesapMakinesi();
+    VnCalc1->CalcCaption = QStringLiteral("VORTELAN");
     VnNotify1 = new kurs::tools::TVnNotify(this);
     VnNotify1->setObjectName(QStringLiteral("VnNotify1"));
 
@@ -74,7 +76,7 @@ void TAnaF::buildTools()
 void TAnaF::VnAraclar1SbtClick(int itemNo)
 {
     if (itemNo == kHesapMakinesi) {
-        VnCalc1->Execute();
+        VnCalc1->Execute(this);
         return;
     }
     if (itemNo < 0 || itemNo >= VnAraclar1->Sabitler.size())
