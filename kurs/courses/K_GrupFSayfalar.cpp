@@ -29,6 +29,7 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
+#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/ui/FiltreToplama.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
@@ -67,17 +68,11 @@ TVnFiltreDateEdit* filtreTarih(const char* ad, TDateFilterType tur, QWidget* par
     return d;
 }
 
-// The staff user's name and surname, for the refusal text.
+// The staff user's name and surname, for the refusal text; read through the
+// staff-names procedure, since a staff user's own account may not read PERSONEL.
 std::pair<QString, QString> kullaniciAdiSoyadi()
 {
-    platform::db::Statement q(D_Genel->Kurs_Tr);
-    q.setParamCheck(true);
-    q.setSql(QStringLiteral("SELECT ADI, SOYADI FROM PERSONEL WHERE USERNAME = :USERNAME"));
-    q.setParam(QStringLiteral("USERNAME"), kurs::data::appContext().GirisKullaniciAdi);
-    q.execute();
-    if (!q.fetch())
-        return {kurs::data::appContext().GirisKullaniciAdi, QString()};
-    return {q.value(0).toString(), q.value(1).toString()};
+    return kurs::data::personelAdiSoyadi(D_Genel->Kurs_Tr, kurs::data::appContext().GirisKullaniciAdi);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
@@ -75,14 +76,8 @@ std::pair<QString, QString> kullaniciAdiSoyadi()
     const QString kullanici = kurs::data::appContext().GirisKullaniciAdi;
     if (!D_Genel)
         return {kullanici, QString()};
-    platform::db::Statement q(D_Genel->Kurs_Tr);
-    q.setParamCheck(true);
-    q.setSql(QStringLiteral("SELECT ADI, SOYADI FROM PERSONEL WHERE USERNAME = :USERNAME"));
-    q.setParam(QStringLiteral("USERNAME"), kullanici);
-    q.execute();
-    if (!q.fetch())
-        return {kullanici, QString()};
-    return {q.value(0).toString(), q.value(1).toString()};
+    // Through the staff-names procedure: a staff user's account may not read PERSONEL.
+    return kurs::data::personelAdiSoyadi(D_Genel->Kurs_Tr, kullanici);
 }
 
 void sutunlar(kurs::components::TVNRXDBGrid* grid, std::initializer_list<std::pair<const char*, const char*>> l)

@@ -21,6 +21,7 @@
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
@@ -498,11 +499,10 @@ void TF_CariHarRapF::PersonelDoldur()
     ListPERSONEL->clear();
     if (!D_Genel)
         return;
-    platform::db::Statement q(D_Genel->Kurs_Tr);
-    q.setSql(QStringLiteral("SELECT USERNAME FROM PERSONEL ORDER BY USERNAME"));
-    q.execute();
-    while (q.fetch())
-        ListPERSONEL->addItem(q.value(0).toString());
+    // Through the staff-names procedure: a staff user's account may not read PERSONEL.
+    QStringList adlar = kurs::data::personelKullaniciAdlari(D_Genel->Kurs_Tr);
+    adlar.sort();
+    ListPERSONEL->addItems(adlar);
     ListPERSONEL->addItem(QStringLiteral("Yetkili"));
     ListPERSONEL->addItem(S("Tümü"));
 }

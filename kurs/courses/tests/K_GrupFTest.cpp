@@ -24,6 +24,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/rules/DersKurallari.h"
 #include "kurs/data/rules/OgrenciKurallari.h"
+#include "kurs/data/testing/TestPersoneli.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -295,6 +296,28 @@ TEST_F(GrupFormu, ATransferEndsOnTheLessonsTabOrTheLog)
     EXPECT_EQ(f.MemoLog->toPlainText(),
               U("Ali Soyad-A1-Matematik--> Gurup kaydı Öğrenci ders kaydında mevcut."));
     EXPECT_EQ(mesajlar(), (QStringList{kIslemTamam, kLogInceleyiniz}));
+}
+
+// A staff user's own account may not read PERSONEL: the refusal still names her.
+TEST_F(GrupFormu, AStaffUserWithoutTheRightIsRefusedByHerNameOnHerOwnAccount)
+{
+    grup(1000, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10, 1000);
+    ogrenci(7, "Ali", "0");
+    const kurs::data::testing::TestPersoneli personel(scratch.params(), U("AYŞE"), QStringLiteral("KAYA"));
+    kurs::data::D_Genel = nullptr;
+    modul = std::make_unique<kurs::data::TD_Genel>();
+    kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
+                                kurs::data::DatabaseAccount{personel.kullaniciAdi(), personel.sifre(),
+                                                            QStringLiteral("WIN1254")});
+    kurs::data::D_Genel = modul.get();
+    kurs::data::appContext().GirisKullaniciAdi = personel.kullaniciAdi();
+    TK_GrupF& f = ac();
+    f.OgrenciListesiniAl({QStringLiteral("SELECT * FROM OGRENCI")});
+    f.BtnFiltreleClick();
+    f.BitDersAktarClick(AktarimTuru::Dersler);
+    EXPECT_EQ(mesajlar(), QStringList{U("Kullanıcı : AYŞE KAYA Ders Ekleme Yetkiniz Yok !")});
+    form.reset();
+    modul.reset();
 }
 
 TEST_F(GrupFormu, TheLessonFilterTakesNamesWithApostrophes)

@@ -26,4 +26,12 @@ QStringList personelKullaniciAdlari(platform::db::Transaction& tr)
     return adlar;
 }
 
+std::pair<QString, QString> personelAdiSoyadi(platform::db::Transaction& tr, const QString& kullaniciAdi)
+{
+    for (const PersonelAdi& p : personelAdlari(tr))
+        if (p.kullaniciAdi == kullaniciAdi)
+            return {p.adi, p.soyadi};
+    return {kullaniciAdi, QString()};
+}
+
 } // namespace kurs::data

@@ -3,6 +3,8 @@
 // every staff row. A staff user's own connection may not read PERSONEL (it
 // holds the passwords and rights), so every form that names the staff reads
 // them through the procedure PERSONEL_ADLARI, which any user may run.
+#include <utility>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,5 +29,9 @@ QList<PersonelAdi> personelAdlari(platform::db::Transaction& tr);
 
 // The user names of personelAdlari, in the same order.
 QStringList personelKullaniciAdlari(platform::db::Transaction& tr);
+
+// The name and surname of the staff row of `kullaniciAdi`; without one the
+// user name itself and an empty surname.
+std::pair<QString, QString> personelAdiSoyadi(platform::db::Transaction& tr, const QString& kullaniciAdi);
 
 } // namespace kurs::data

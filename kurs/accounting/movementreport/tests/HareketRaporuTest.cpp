@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QListWidget>
 #include <QSet>
 
 #include "kurs/accounting/movementreport/HareketRaporu.h"
@@ -15,6 +16,7 @@
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/data/testing/TestPersoneli.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
@@ -301,6 +303,40 @@ TEST_F(HareketRaporuTest, BulkSmsGetsEveryListedStudentOnce)
     form.IQGrapFiltreleClick();
     form.TopluSmsClick();
     EXPECT_EQ(alinan, (QList<qint64>{7, 9}));
+}
+
+// A staff user's own account may not read PERSONEL: the report still offers
+// every staff user name, in name order, then "Yetkili" and "Tümü".
+TEST_F(HareketRaporuTest, AStaffUserGetsTheStaffNamesOnHisOwnAccount)
+{
+    platform::db::testing::runCommitted(
+        scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) "
+                                          "VALUES (1, 'ZEYNEP', 'AK', 'ZEYNEP')"),
+                           QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) "
+                                          "VALUES (2, 'ALI', 'VELI', 'ALI')")});
+    const kurs::data::testing::TestPersoneli personel(scratch.params(), QString::fromUtf8("AYŞE"),
+                                                      QStringLiteral("KAYA"));
+    D_Genel = nullptr;
+    modul = std::make_unique<kurs::data::TD_Genel>();
+    kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
+                                kurs::data::DatabaseAccount{personel.kullaniciAdi(), personel.sifre(),
+                                                            QStringLiteral("WIN1254")});
+    D_Genel = modul.get();
+    kurs::data::appContext().GirisKullaniciAdi = personel.kullaniciAdi();
+
+    QStringList beklenen{QStringLiteral("ALI"), QStringLiteral("ZEYNEP"), personel.kullaniciAdi()};
+    beklenen.sort();
+    beklenen << QStringLiteral("Yetkili") << QString::fromUtf8("Tümü");
+    {
+        TF_CariHarRapF form;
+        form.PersonelDoldur();
+        QStringList adlar;
+        for (int i = 0; i < form.ListPERSONEL->count(); ++i)
+            adlar << form.ListPERSONEL->item(i)->text();
+        EXPECT_EQ(adlar, beklenen);
+    }
+    D_Genel = nullptr;
+    modul.reset();
 }
 
 } // namespace
