@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -21,6 +20,7 @@
 #include "kurs/reports/design/DesignPages.h"
 #include "kurs/reports/designer/DizaynSahnesi.h"
 #include "kurs/reports/designer/SaranAracCubugu.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {
@@ -706,10 +706,7 @@ void TDizaynAnaF::inspectorChanged()
 
 void TDizaynAnaF::ekraniKapla()
 {
-    const QWidget* sahip = parentWidget();
-    if (QScreen* ekran = sahip ? sahip->screen() : screen())
-        setGeometry(ekran->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    platform::ui::coverAvailableScreen(*this);
 }
 
 QString TDizaynAnaF::durumMetni() const

@@ -19,6 +19,7 @@
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/PrintChoiceDialog.h"
 #include "kurs/reports/PrinterCatalogue.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::preview {
@@ -77,7 +78,7 @@ TRaporOnizlemeF::TRaporOnizlemeF(std::vector<engine::DisplayPage> pages, Preview
     setObjectName(QStringLiteral("RaporOnizlemeF"));
     setWindowTitle(m_job.title.isEmpty() ? QStringLiteral("Baskı Önizleme")
                                          : QStringLiteral("Baskı Önizleme - %1").arg(m_job.title));
-    setWindowState(Qt::WindowMaximized);
+    platform::ui::coverAvailableScreen(*this);
     buildWindow();
     refresh();
 }

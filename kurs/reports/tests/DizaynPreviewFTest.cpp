@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,14 +121,20 @@ struct DizaynPreviewFTest : ::testing::Test {
 TEST_F(DizaynPreviewFTest, PreviewShowsEveryPageWithThePlacesPrinter)
 {
     int pages = 0;
+    QRect geometry;
+    QRect screenArea;
     presenter.answerModal([&](QDialog& dialog) {
         auto& window = static_cast<preview::TRaporOnizlemeF&>(dialog);
         pages = window.pageCount();
+        // It fills the screen's free area even where no window manager maximises it.
+        geometry = window.geometry();
+        screenArea = window.screen()->availableGeometry();
         return 0;
     });
     ASSERT_TRUE(outputReportPlace(*service, placeWith(listDesign()), ReportOutput::Preview));
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 1);
     EXPECT_EQ(pages, 3);
+    EXPECT_EQ(geometry, screenArea);
     EXPECT_TRUE(sink.sent.isEmpty());
 }
 
