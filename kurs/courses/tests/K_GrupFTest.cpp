@@ -304,13 +304,7 @@ TEST_F(GrupFormu, AStaffUserWithoutTheRightIsRefusedByHerNameOnHerOwnAccount)
     grup(1000, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10, 1000);
     ogrenci(7, "Ali", "0");
     const kurs::data::testing::TestPersoneli personel(scratch.params(), U("AYŞE"), QStringLiteral("KAYA"));
-    kurs::data::D_Genel = nullptr;
-    modul = std::make_unique<kurs::data::TD_Genel>();
-    kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
-                                kurs::data::DatabaseAccount{personel.kullaniciAdi(), personel.sifre(),
-                                                            QStringLiteral("WIN1254")});
-    kurs::data::D_Genel = modul.get();
-    kurs::data::appContext().GirisKullaniciAdi = personel.kullaniciAdi();
+    modul = personel.modulAc();
     TK_GrupF& f = ac();
     f.OgrenciListesiniAl({QStringLiteral("SELECT * FROM OGRENCI")});
     f.BtnFiltreleClick();

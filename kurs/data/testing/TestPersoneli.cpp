@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/data/staff/PersonelSunucu.h"
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
@@ -60,6 +63,17 @@ platform::db::ConnectionParams TestPersoneli::baglanti() const
     p.user = m_kullanici;
     p.password = m_sifre;
     return p;
+}
+
+std::unique_ptr<TD_Genel> TestPersoneli::modulAc() const
+{
+    D_Genel = nullptr;
+    auto modul = std::make_unique<TD_Genel>();
+    ConnectDatabase(modul->Kurs_DB, m_yonetici.database, true,
+                    DatabaseAccount{m_kullanici, m_sifre, QStringLiteral("WIN1254")});
+    D_Genel = modul.get();
+    appContext().GirisKullaniciAdi = m_kullanici;
+    return modul;
 }
 
 } // namespace kurs::data::testing

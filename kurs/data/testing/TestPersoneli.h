@@ -2,9 +2,15 @@
 // A staff user of the test server for one test: his PERSONEL row and his
 // server user with the rights the staff save gives, made through the
 // administrator's connection and removed again at the end of the test.
+#include <memory>
+
 #include <QString>
 
 #include "platform/db/Database.h"
+
+namespace kurs::data {
+class TD_Genel;
+}
 
 namespace kurs::data::testing {
 
@@ -21,6 +27,9 @@ class TestPersoneli {
     const QString& sifre() const { return m_sifre; }
     // His own account on the same database.
     platform::db::ConnectionParams baglanti() const;
+    // A main data module connected on his own account, made the program's
+    // D_Genel, and his user name as the login's.
+    std::unique_ptr<TD_Genel> modulAc() const;
 
   private:
     platform::db::ConnectionParams m_yonetici;

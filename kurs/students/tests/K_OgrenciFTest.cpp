@@ -263,14 +263,8 @@ class OgrenciKartiPersonelHesabiyla : public OgrenciKarti {
         OgrenciKarti::SetUp();
         personel = std::make_unique<kurs::data::testing::TestPersoneli>(scratch.params(), U("AYŞE"),
                                                                          QStringLiteral("KAYA"));
-        D_Genel = nullptr;
-        modul = std::make_unique<kurs::data::TD_Genel>();
-        kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
-                                    kurs::data::DatabaseAccount{personel->kullaniciAdi(), personel->sifre(),
-                                                                QStringLiteral("WIN1254")});
-        D_Genel = modul.get();
+        modul = personel->modulAc();
         modul->Varsayilan();
-        kurs::data::appContext().GirisKullaniciAdi = personel->kullaniciAdi();
     }
     std::unique_ptr<kurs::data::testing::TestPersoneli> personel;
 };

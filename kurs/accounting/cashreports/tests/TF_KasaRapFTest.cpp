@@ -225,14 +225,8 @@ TEST_F(KasaRaporFormu, AStaffUserOpensTheReportWithTheStaffNamesOnHisOwnAccount)
         scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) "
                                           "VALUES (1, 'ALI', 'VELI', 'ALI')")});
     const kurs::data::testing::TestPersoneli personel(scratch.params(), U("AYŞE"), QStringLiteral("KAYA"));
-    D_Genel = nullptr;
-    modul = std::make_unique<kurs::data::TD_Genel>();
-    kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
-                                kurs::data::DatabaseAccount{personel.kullaniciAdi(), personel.sifre(),
-                                                            QStringLiteral("WIN1254")});
-    D_Genel = modul.get();
+    modul = personel.modulAc();
     modul->Varsayilan();
-    kurs::data::appContext().GirisKullaniciAdi = personel.kullaniciAdi();
 
     ac(1, true);
     QStringList adlar;

@@ -316,13 +316,7 @@ TEST_F(HareketRaporuTest, AStaffUserGetsTheStaffNamesOnHisOwnAccount)
                                           "VALUES (2, 'ALI', 'VELI', 'ALI')")});
     const kurs::data::testing::TestPersoneli personel(scratch.params(), QString::fromUtf8("AYŞE"),
                                                       QStringLiteral("KAYA"));
-    D_Genel = nullptr;
-    modul = std::make_unique<kurs::data::TD_Genel>();
-    kurs::data::ConnectDatabase(modul->Kurs_DB, scratch.params().database, true,
-                                kurs::data::DatabaseAccount{personel.kullaniciAdi(), personel.sifre(),
-                                                            QStringLiteral("WIN1254")});
-    D_Genel = modul.get();
-    kurs::data::appContext().GirisKullaniciAdi = personel.kullaniciAdi();
+    modul = personel.modulAc();
 
     QStringList beklenen{QStringLiteral("ALI"), QStringLiteral("ZEYNEP"), personel.kullaniciAdi()};
     beklenen.sort();
