@@ -276,8 +276,8 @@ double residentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// Bytes of the cache per row, all told; and beyond the values themselves (texts as UTF-16, numbers
-// and dates 8 bytes), per row. The cache takes its big blocks straight from
+// Bytes of the cache per row, all told; and beyond the values themselves (texts one byte a
+// character, as the cache keeps them; numbers and dates 8 bytes), per row. The cache takes its big blocks straight from
 // the system, so the larger of the heap's growth (small and mapped blocks)
 // and the growth of resident memory counts.
 struct RowMemory {
@@ -301,7 +301,7 @@ RowMemory memoryPerRow()
                 const QVariant v = q.value(c);
                 if (v.isNull())
                     continue;
-                payload += v.typeId() == QMetaType::QString ? v.toString().size() * 2 : 8;
+                payload += v.typeId() == QMetaType::QString ? v.toString().size() : 8;
             }
         }
     }
