@@ -20,11 +20,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include <firebird/Interface.h>
 #include <QDate>
 #include <string>
 
 #include "BenchDatabase.h"
+#include "FirebirdFetch.h"
 #include "RatioReporter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
@@ -87,35 +87,12 @@ struct PlainRow {
     quint32 nulls = 0; // one bit a column
 };
 
-// The select straight through Firebird's interface; decode(buffer, meta
-// offsets) is called for each row.
+// The select straight through Firebird's interface; decode(buffer, layout) is called for each row.
 template <typename Decode> int fbFetch(Transaction& tr, Decode&& decode)
 {
-    using namespace Firebird;
-    IMaster* master = fb_get_master_interface();
-    ThrowStatusWrapper st(master->getStatus());
-    const std::string sql = kSelect.toStdString();
-    IStatement* stmt = tr.database().attachment()->prepare(&st, tr.handle(), 0, sql.c_str(), 3,
-                                                           IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* meta = stmt->getOutputMetadata(&st);
-    const unsigned n = meta->getCount(&st);
-    std::vector<unsigned> off(n), nul(n);
-    for (unsigned i = 0; i < n; ++i) {
-        off[i] = meta->getOffset(&st, i);
-        nul[i] = meta->getNullOffset(&st, i);
-    }
-    std::vector<unsigned char> buf(meta->getMessageLength(&st));
-    IResultSet* rs = stmt->openCursor(&st, tr.handle(), nullptr, nullptr, meta, 0);
-    int rows = 0;
-    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-        decode(buf.data(), off, nul);
-        ++rows;
-    }
-    rs->close(&st);
-    meta->release();
-    stmt->free(&st);
-    st.dispose();
-    return rows;
+    return bench::firebirdFetch(tr, kSelect, [&](const unsigned char* b, const bench::MessageLayout& l) {
+        decode(b, l.offset, l.nullOffset);
+    });
 }
 
 void BM_FirebirdFetchLimit(benchmark::State& state)
@@ -276,8 +253,8 @@ double residentBytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// Bytes of the cache per row, all told; and beyond the values themselves (texts as UTF-16, numbers
-// and dates 8 bytes), per row. The cache takes its big blocks straight from
+// Bytes of the cache per row, all told; and beyond the values themselves (texts one byte a
+// character, as the cache keeps them; numbers and dates 8 bytes), per row. The cache takes its big blocks straight from
 // the system, so the larger of the heap's growth (small and mapped blocks)
 // and the growth of resident memory counts.
 struct RowMemory {
@@ -301,7 +278,7 @@ RowMemory memoryPerRow()
                 const QVariant v = q.value(c);
                 if (v.isNull())
                     continue;
-                payload += v.typeId() == QMetaType::QString ? v.toString().size() * 2 : 8;
+                payload += v.typeId() == QMetaType::QString ? v.toString().size() : 8;
             }
         }
     }

@@ -30,6 +30,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "FirebirdFetch.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -146,6 +147,18 @@ void BM_BareInvoiceSelectFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_BareInvoiceSelectFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The same first screen straight through Firebird's interface, nothing decoded: the limit.
+void BM_FirebirdInvoiceFirstScreen(benchmark::State& state)
+{
+    const QStringList sql = FaturaListeSorgusu(ikiFiltre());
+    for (auto _ : state) {
+        platform::db::Transaction tr(kurulum->modul->Kurs_DB.database());
+        if (bench::firebirdFetch(tr, sql, kIlkEkran) == 0)
+            state.SkipWithError("no rows");
+    }
+}
+BENCHMARK(BM_FirebirdInvoiceFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
 {
     TF_FaturaF form;
@@ -250,7 +263,7 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     // Each pair on a database of its own, filled before it runs.
     const std::pair<const char*, QList<QStringList> (*)()> ciftler[] = {
-        {"BM_BareInvoiceSelectFirstScreen|BM_InvoiceListFilterFirstScreen", faturalar},
+        {"BM_BareInvoiceSelectFirstScreen|BM_FirebirdInvoiceFirstScreen|BM_InvoiceListFilterFirstScreen", faturalar},
         {"BM_BareAggregateFirstScreen|BM_BulkInvoicesFilterFirstScreen", ogrencilerVeHareketler},
     };
     for (const auto& [cift, doldur] : ciftler) {
@@ -266,6 +279,11 @@ int main(int argc, char** argv)
     };
     oran("Invoice list, two filters + first screen", "BM_BareInvoiceSelectFirstScreen",
          "BM_InvoiceListFilterFirstScreen");
+    const double limit = reporter.timeOf("BM_FirebirdInvoiceFirstScreen");
+    const double liste = reporter.timeOf("BM_InvoiceListFilterFirstScreen");
+    if (limit > 0 && liste > 0)
+        std::printf("Invoice list, two filters + first screen / Firebird fetch, nothing decoded: %.2f\n",
+                    liste / limit);
     oran("Bulk invoices over 10,000 students + first screen", "BM_BareAggregateFirstScreen",
          "BM_BulkInvoicesFilterFirstScreen");
     benchmark::Shutdown();

@@ -23,6 +23,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "FirebirdFetch.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -103,6 +104,18 @@ void BM_BareSelectFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_BareSelectFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same first screen straight through Firebird's interface, nothing decoded: the limit.
+void BM_FirebirdFirstScreen(benchmark::State& state)
+{
+    const QStringList sql = kurs::students::OgrenciListeSorgusu(ucFiltre());
+    for (auto _ : state) {
+        platform::db::Transaction tr(kurulum().modul->Kurs_DB.database());
+        if (bench::firebirdFetch(tr, sql, kIlkEkran) == 0)
+            state.SkipWithError("no rows");
+    }
+}
+BENCHMARK(BM_FirebirdFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_StudentListFilterFirstScreen(benchmark::State& state)
 {
     kurs::students::TF_OgrenciF form;
@@ -138,6 +151,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double bare = reporter.timeOf("BM_BareSelectFirstScreen");
     const double list = reporter.timeOf("BM_StudentListFilterFirstScreen");
+    const double limit = reporter.timeOf("BM_FirebirdFirstScreen");
+    if (limit > 0 && list > 0)
+        std::printf("Student list filter + first screen / Firebird fetch, nothing decoded: %.2f\n", list / limit);
     if (bare > 0 && list > 0)
         std::printf("Student list filter + first screen / bare select: %.2f (target at most 1.50)\n",
                     list / bare);

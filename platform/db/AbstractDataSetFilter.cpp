@@ -194,7 +194,7 @@ void AbstractDataSet::sortBy(const QString& fieldNames, bool descending, bool ca
     auto less = [&](int a, int b) {
         for (const Field* f : std::as_const(keys)) {
             const StoreColumn& c = p.cols[size_t(f->m_col)];
-            const bool an = c.null[size_t(a)], bn = c.null[size_t(b)];
+            const bool an = c.isNull(size_t(a)), bn = c.isNull(size_t(b));
             int cmp = 0;
             if (an || bn)
                 cmp = an == bn ? 0 : (an ? -1 : 1);

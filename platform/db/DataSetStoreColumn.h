@@ -1,9 +1,11 @@
 #pragma once
 // Internal to the data sets: the row store, one typed column per field,
-// rows by number. Texts are kept back to back in one buffer per column, so a
-// cached cell costs a few bytes beside its own characters.
+// rows by number. Texts are kept back to back in one buffer per column, each
+// behind its length, so a cached text costs five or six bytes beside its own
+// characters.
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <QByteArray>
 #include <QDateTime>
@@ -49,60 +51,95 @@ inline const std::array<char16_t, 256>& cp1254Table()
     return table;
 }
 
+// One column of the row store. A row costs the column a null bit and one
+// 4-byte word (integers, dates, times, and the place of a text or byte
+// string in the arena) or one 8-byte word (doubles, large integers, date and
+// time); a text keeps its length in front of its bytes in the arena.
 struct StoreColumn {
     FieldType type = FieldType::Unknown;
     ColKind kind = ColKind::Var;
-    ChunkedArray<quint64> num; // Num: the value's bits; Text/Bytes: place in the arena
-    ChunkedArray<quint32> len; // Text: characters; Bytes: bytes
-    ChunkedArray<quint8> null;
+    bool wideNum = false;       // Num kept in 8 bytes
+    ChunkedArray<quint32> word; // Num of 4 bytes: the value; Text/Bytes: place in the arena
+    ChunkedArray<quint64> num;  // Num of 8 bytes: the value's bits
+    ChunkedArray<quint8> nulls; // one bit a row
+    size_t rows = 0;
     std::vector<QVariant> var;
     Arena arena;
 
     StoreColumn(FieldType t, StorePool* pool)
-        : type(t), kind(kindOf(t)), num(pool), len(pool), null(pool), arena(pool)
+        : type(t), kind(kindOf(t)),
+          wideNum(t == FieldType::Float || t == FieldType::LargeInt || t == FieldType::DateTime),
+          word(pool), num(pool), nulls(pool), arena(pool)
     {
+    }
+
+    size_t size() const { return rows; }
+    bool isNull(size_t r) const { return (nulls[r >> 3] >> (r & 7)) & 1; }
+    void setNull(size_t r, bool n)
+    {
+        const quint8 bit = quint8(1u << (r & 7));
+        if (n)
+            nulls[r >> 3] |= bit;
+        else
+            nulls[r >> 3] &= quint8(~bit);
+    }
+
+    // A new row's null bit; its word is pushed by the caller.
+    void pushRow(bool isNullCell)
+    {
+        if ((rows & 7) == 0)
+            nulls.push_back(0);
+        if (isNullCell)
+            nulls[rows >> 3] |= quint8(1u << (rows & 7));
+        ++rows;
+    }
+    void pushWord(quint64 bits)
+    {
+        if (kind == ColKind::Num && wideNum)
+            num.push_back(bits);
+        else
+            word.push_back(quint32(bits));
     }
 
     void appendNull()
     {
-        null.push_back(1);
-        if (kind == ColKind::Var) {
+        pushRow(true);
+        if (kind == ColKind::Var)
             var.emplace_back();
-            return;
-        }
-        num.push_back(0);
-        if (kind != ColKind::Num)
-            len.push_back(0);
+        else
+            pushWord(0);
     }
 
     // Drops the rows and keeps the room they took.
     void clear()
     {
+        word.clear();
         num.clear();
-        len.clear();
-        null.clear();
+        nulls.clear();
+        rows = 0;
         var.clear();
         arena.reset();
     }
 
     // Texts kept as code page 1254 bytes (one byte a character, Turkish
     // letters too) are decoded when read; a text with a character the code
-    // page lacks keeps UTF-16. The top bit of len tells which.
-    static constexpr quint32 kWide = 0x80000000u;
-
-    // Each cell is written once, when its place and length are known.
-    void appendPlaced(quint64 place, quint32 length)
+    // page lacks keeps UTF-16. The low bit of the length in front tells which.
+    quint32 placeText(const char* p, size_t bytes, size_t chars, bool wide)
     {
-        null.push_back(0);
-        num.push_back(place);
-        len.push_back(length);
+        return arena.add(p, bytes, (quint64(chars) << 1) | (wide ? 1 : 0));
+    }
+
+    // Each cell is written once, when its place is known.
+    void appendPlaced(quint32 place)
+    {
+        pushRow(false);
+        word.push_back(place);
     }
     void appendEmptyText()
     {
         // An empty text reads as null, as the edits keep it.
-        null.push_back(1);
-        num.push_back(0);
-        len.push_back(0);
+        pushRow(true);
+        word.push_back(0);
     }
 
     // The text's code page 1254 bytes, or false when it has a character the code page lacks.
@@ -122,13 +159,10 @@ struct StoreColumn {
         return true;
     }
 
-    void appendText(const QString& s)
+    // The place of a non-empty text.
+    quint32 placeText(const QString& s)
     {
         const qsizetype n = s.size();
-        if (n == 0) {
-            appendEmptyText();
-            return;
-        }
         char buf[512];
         std::unique_ptr<char[]> big;
         char* out = buf;
@@ -137,41 +171,34 @@ struct StoreColumn {
             out = big.get();
         }
         if (toCodePage(s, out))
-            appendPlaced(arena.add(out, size_t(n)), quint32(n));
-        else
-            appendPlaced(arena.add(reinterpret_cast<const char*>(s.utf16()), size_t(n) * 2),
-                         quint32(n) | kWide);
+            return placeText(out, size_t(n), size_t(n), false);
+        return placeText(reinterpret_cast<const char*>(s.utf16()), size_t(n) * 2, size_t(n), true);
+    }
+
+    void appendText(const QString& s)
+    {
+        if (s.isEmpty()) {
+            appendEmptyText();
+            return;
+        }
+        appendPlaced(placeText(s));
     }
 
     void setText(size_t r, const QString& s)
     {
-        const qsizetype n = s.size();
-        if (n == 0) {
-            null[r] = 1;
+        if (s.isEmpty()) {
+            setNull(r, true);
             return;
         }
-        char buf[512];
-        std::unique_ptr<char[]> big;
-        char* out = buf;
-        if (n > qsizetype(sizeof(buf))) {
-            big.reset(new char[size_t(n)]);
-            out = big.get();
-        }
-        if (toCodePage(s, out)) {
-            num[r] = arena.add(out, size_t(n));
-            len[r] = quint32(n);
-        } else {
-            num[r] = arena.add(reinterpret_cast<const char*>(s.utf16()), size_t(n) * 2);
-            len[r] = quint32(n) | kWide;
-        }
-        null[r] = 0;
+        word[r] = placeText(s);
+        setNull(r, false);
     }
 
     // A number or date of a Num column, as set() keeps its bits.
     void appendBits(quint64 bits)
     {
-        null.push_back(0);
-        num.push_back(bits);
+        pushRow(false);
+        pushWord(bits);
     }
     void appendDouble(double d)
     {
@@ -196,7 +223,18 @@ struct StoreColumn {
                 return;
             }
         }
-        appendPlaced(arena.add(p, size_t(n)), quint32(n));
+        appendPlaced(placeText(p, size_t(n), size_t(n), false));
+    }
+
+    // A date as its Julian day in 4 bytes; a day beyond them (an invalid
+    // date among them) as the one mark they cannot hold otherwise.
+    static constexpr qint32 kNoDay = std::numeric_limits<qint32>::min();
+    static quint64 dayBits(const QDate& d)
+    {
+        const qint64 jd = d.toJulianDay();
+        if (jd <= qint64(kNoDay) || jd > qint64(std::numeric_limits<qint32>::max()))
+            return quint32(kNoDay);
+        return quint32(qint32(jd));
     }
 
     // appendNull() followed by set(), in one step for the fetch loop; the
@@ -206,7 +244,7 @@ struct StoreColumn {
         if (!v.isValid() || kind == ColKind::Var || kind == ColKind::Bytes) {
             appendNull();
             if (v.isValid())
-                set(null.size() - 1, v);
+                set(rows - 1, v);
             return;
         }
         const int t = v.typeId();
@@ -216,7 +254,7 @@ struct StoreColumn {
                 return;
             }
             appendEmptyText();
-            set(null.size() - 1, v);
+            set(rows - 1, v);
             return;
         }
         quint64 bits = 0;
@@ -227,21 +265,19 @@ struct StoreColumn {
         } else if (type == FieldType::LargeInt && t == QMetaType::LongLong) {
             bits = quint64(*static_cast<const qlonglong*>(v.constData()));
         } else if (type == FieldType::Date && t == QMetaType::QDate) {
-            bits = quint64(static_cast<const QDate*>(v.constData())->toJulianDay());
+            bits = dayBits(*static_cast<const QDate*>(v.constData()));
         } else {
-            null.push_back(1);
-            num.push_back(0);
-            set(null.size() - 1, v);
+            appendNull();
+            set(rows - 1, v);
             return;
         }
-        null.push_back(0);
-        num.push_back(bits);
+        appendBits(bits);
     }
 
     void set(size_t r, const QVariant& v)
     {
         if (!v.isValid() || v.isNull()) {
-            null[r] = 1;
+            setNull(r, true);
             if (kind == ColKind::Var)
                 var[r] = QVariant();
             return;
@@ -249,7 +285,7 @@ struct StoreColumn {
         switch (kind) {
         case ColKind::Var:
             var[r] = v;
-            null[r] = 0;
+            setNull(r, false);
             return;
         case ColKind::Text:
             if (v.typeId() == QMetaType::QString)
@@ -259,9 +295,8 @@ struct StoreColumn {
             return;
         case ColKind::Bytes: {
             const QByteArray b = v.toByteArray();
-            num[r] = arena.add(b.constData(), size_t(b.size()));
-            len[r] = quint32(b.size());
-            null[r] = 0;
+            word[r] = placeText(b.constData(), size_t(b.size()), size_t(b.size()), false);
+            setNull(r, false);
             return;
         }
         case ColKind::Num:
@@ -275,7 +310,7 @@ struct StoreColumn {
             break;
         }
         case FieldType::Date:
-            bits = quint64(v.toDate().toJulianDay());
+            bits = dayBits(v.toDate());
             break;
         case FieldType::Time:
             bits = quint64(v.toTime().msecsSinceStartOfDay());
@@ -292,8 +327,11 @@ struct StoreColumn {
             bits = quint64(v.toLongLong());
             break;
         }
-        num[r] = bits;
-        null[r] = 0;
+        if (wideNum)
+            num[r] = bits;
+        else
+            word[r] = quint32(bits);
+        setNull(r, false);
     }
 
     static QString fromCodePage(const char* p, qsizetype n)
@@ -314,19 +352,43 @@ struct StoreColumn {
 
     QVariant get(size_t r) const
     {
-        if (null[r])
+        if (isNull(r))
             return {};
         switch (kind) {
         case ColKind::Var:
             return var[r];
-        case ColKind::Text:
-            if (len[r] & kWide)
-                return QString(reinterpret_cast<const QChar*>(arena.at(num[r])), qsizetype(len[r] & ~kWide));
-            return fromCodePage(arena.at(num[r]), qsizetype(len[r]));
-        case ColKind::Bytes:
-            return QByteArray(arena.at(num[r]), qsizetype(len[r]));
+        case ColKind::Text: {
+            quint64 head;
+            const char* p = arena.at(word[r], &head);
+            const qsizetype n = qsizetype(head >> 1);
+            if (head & 1) {
+                // UTF-16 kept byte by byte: its place need not be aligned.
+                QString s(n, Qt::Uninitialized);
+                std::memcpy(s.data(), p, size_t(n) * 2);
+                return s;
+            }
+            return fromCodePage(p, n);
+        }
+        case ColKind::Bytes: {
+            quint64 head;
+            const char* p = arena.at(word[r], &head);
+            return QByteArray(p, qsizetype(head >> 1));
+        }
         case ColKind::Num:
             break;
+        }
+        if (!wideNum) {
+            const qint32 v = qint32(word[r]);
+            switch (type) {
+            case FieldType::Date:
+                return v == kNoDay ? QDate() : QDate::fromJulianDay(v);
+            case FieldType::Time:
+                return QTime::fromMSecsSinceStartOfDay(v);
+            case FieldType::Boolean:
+                return v != 0;
+            default:
+                return int(v);
+            }
         }
         const quint64 bits = num[r];
         switch (type) {
@@ -335,21 +397,13 @@ struct StoreColumn {
             std::memcpy(&d, &bits, sizeof(d));
             return d;
         }
-        case FieldType::Date:
-            return QDate::fromJulianDay(qint64(bits));
-        case FieldType::Time:
-            return QTime::fromMSecsSinceStartOfDay(int(bits));
         case FieldType::DateTime: {
             const qint64 v = qint64(bits);
             return QDateTime(QDate::fromJulianDay(v / kMsPerDay),
                              QTime::fromMSecsSinceStartOfDay(int(v % kMsPerDay)));
         }
-        case FieldType::Boolean:
-            return bits != 0;
-        case FieldType::LargeInt:
-            return QVariant::fromValue(qint64(bits));
         default:
-            return int(qint64(bits));
+            return QVariant::fromValue(qint64(bits));
         }
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the data sets: the room a data set's row store lives in.
 #include <cstring>
+#include <stdexcept>
 #include <QtGlobal>
 #include <vector>
 
@@ -44,7 +45,7 @@ class StorePool {
     };
     static constexpr size_t kFirst = size_t(16) << 10;
     static constexpr size_t kHuge = size_t(2) << 20;
-    static constexpr size_t kMax = size_t(4) << 20;
+    static constexpr size_t kMax = size_t(2) << 20; // one huge page: the last block is made present whole
 
     void nextBlock(size_t n);
     static Block allocate(size_t size);
@@ -56,30 +57,57 @@ class StorePool {
 };
 
 // Back-to-back storage of texts and byte strings in blocks that never move,
-// so appending never copies what is already stored. Blocks start small
-// (memory tables of a few rows) and grow to 64 KiB; a reset keeps them for
-// the next rows, so reopening a data set reuses its memory.
+// so appending never copies what is already stored. Each value is kept
+// behind a head number (its length and a flag) in one to ten bytes, and its
+// place fits 4 bytes: the block in the high half, where the value begins in
+// the low half. Blocks start small (memory tables of a few rows) and grow to
+// 64 KiB, so every value can begin within the low half; a longer value gets
+// a block of its own. A reset keeps the blocks for the next rows, so
+// reopening a data set reuses its memory.
 class Arena {
   public:
     explicit Arena(StorePool* pool) : m_pool(pool) {}
-    // Stores the bytes and returns their place.
-    quint64 add(const char* p, size_t n)
+    // Stores the head and the bytes and returns their place.
+    quint32 add(const char* p, size_t n, quint64 head)
     {
-        while (m_cur < m_blocks.size() && m_blocks[m_cur].cap - m_blocks[m_cur].used < n)
+        unsigned char prefix[10];
+        size_t h = 0;
+        for (; head >= 0x80; head >>= 7)
+            prefix[h++] = static_cast<unsigned char>(head | 0x80);
+        prefix[h++] = static_cast<unsigned char>(head);
+        const size_t total = h + n;
+        while (m_cur < m_blocks.size() && !fits(m_blocks[m_cur], total))
             ++m_cur;
         if (m_cur == m_blocks.size()) {
-            size_t cap = m_blocks.empty() ? 1024 : qMin<size_t>(m_blocks.back().cap * 2, 65536);
-            if (n > cap)
-                cap = n;
+            if (m_blocks.size() > kOffsetMask)
+                throw std::length_error("row store column full");
+            size_t cap = m_blocks.empty() ? 1024 : qMin<size_t>(m_blocks.back().cap * 2, kBlock);
+            if (total > cap)
+                cap = total;
             m_blocks.push_back(Block{m_pool->take(cap), 0, cap});
         }
         Block& b = m_blocks[m_cur];
-        std::memcpy(b.data + b.used, p, n);
-        const quint64 place = (quint64(m_cur) << 32) | quint64(b.used);
-        b.used += (n + 1) & ~size_t(1); // texts stay aligned for QChar
+        const quint32 place = (quint32(m_cur) << 16) | quint32(b.used);
+        std::memcpy(b.data + b.used, prefix, h);
+        std::memcpy(b.data + b.used + h, p, n);
+        b.used += total;
         return place;
     }
-    const char* at(quint64 place) const { return m_blocks[size_t(place >> 32)].data + (place & 0xFFFFFFFFu); }
+    // The bytes at place, and their head.
+    const char* at(quint32 place, quint64* head) const
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(m_blocks[place >> 16].data + (place & kOffsetMask));
+        quint64 v = 0;
+        int shift = 0;
+        for (;; shift += 7) {
+            const unsigned char c = *p++;
+            v |= quint64(c & 0x7F) << shift;
+            if (c < 0x80)
+                break;
+        }
+        *head = v;
+        return reinterpret_cast<const char*>(p);
+    }
     void reset()
     {
         for (Block& b : m_blocks)
@@ -93,6 +121,11 @@ class Arena {
         size_t used;
         size_t cap;
     };
+    static constexpr size_t kBlock = size_t(1) << 16;
+    static constexpr quint32 kOffsetMask = 0xFFFFu;
+
+    static bool fits(const Block& b, size_t n) { return b.used < kBlock && b.cap - b.used >= n; }
+
     StorePool* m_pool;
     std::vector<Block> m_blocks;
     size_t m_cur = 0;

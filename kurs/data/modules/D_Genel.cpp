@@ -552,9 +552,9 @@ bool keyDrawDue(const TableRules& r, AbstractDataSet& ds, bool beforePost)
 
 } // namespace
 
-int TD_Genel::YeniKodAlVeyaDur(const QString& generator)
+int TD_Genel::YeniKodAlVeyaDur(const QString& generator, Transaction* on)
 {
-    const int key = YeniKodAl(*this, 1, generator);
+    const int key = YeniKodAl(*this, 1, generator, on);
     // A failed draw gives -1, which must never become a key.
     if (key <= 0) {
         BilgiVerVeDur(true, QStringLiteral("Yeni kayıt için sıra numarası alınamadı (%1).\r\n"
@@ -581,7 +581,7 @@ void TD_Genel::stepAfterInsert(DataSet& ds)
     if (!r.createdByColumn.isEmpty() && ds.findField(r.createdByColumn))
         ds.setFieldValue(r.createdByColumn, appContext().GirisKullaniciAdi);
     if (keyDrawDue(r, ds, false))
-        ds.setFieldValue(r.keyColumn, YeniKodAlVeyaDur(r.generator));
+        ds.setFieldValue(r.keyColumn, YeniKodAlVeyaDur(r.generator, ds.transaction()));
 }
 
 void TD_Genel::stepBeforeEdit(DataSet& ds)
@@ -659,7 +659,7 @@ void TD_Genel::stepBeforePost(DataSet& ds)
     if (r.beforePost)
         r.beforePost(ds);
     if (keyDrawDue(r, ds, true))
-        ds.setFieldValue(r.keyColumn, YeniKodAlVeyaDur(r.generator));
+        ds.setFieldValue(r.keyColumn, YeniKodAlVeyaDur(r.generator, ds.transaction()));
     releaseLock(ds, r);
 }
 

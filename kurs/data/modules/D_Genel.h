@@ -269,8 +269,9 @@ class TD_Genel : public QObject {
     // Every data set that the life cycle serves.
     QList<platform::db::DataSet*> kuralliVeriKumeleri() const;
     // The key step alone, for rules that number rows themselves: the next value
-    // of the generator; a failed draw stops the action with a message.
-    int YeniKodAlVeyaDur(const QString& generator);
+    // of the generator; a failed draw stops the action with a message. A row's
+    // draw goes on the row's transaction (on) when it is active.
+    int YeniKodAlVeyaDur(const QString& generator, platform::db::Transaction* on = nullptr);
 
     // --- events wired in the module
     void DataModuleCreate();

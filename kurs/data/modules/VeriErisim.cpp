@@ -230,12 +230,13 @@ void OncekiSonrakiKayit(QObject* sender, DataSet* list, DataSet& card, const QSt
 
 namespace {
 
-// The key-draw statements of each data module, one per text (generator and
-// step), kept prepared between draws. A module frees its own before it closes
-// its database, and a reconnection prepares them again on the new attachment.
-// Each module draws only on its own statements; the lock guards the table of
-// modules, for installations tried side by side in one process.
-using KeyDrawStatements = std::map<QString, std::unique_ptr<Statement>>;
+// The kept statements of each data module (key draws and the like), one per
+// transaction and text, kept prepared between runs. A module frees its own
+// before it closes its database, and a reconnection prepares them again on
+// the new attachment. Each module runs only its own statements; the lock
+// guards the table of modules, for installations tried side by side in one
+// process.
+using KeyDrawStatements = std::map<std::pair<const Transaction*, QString>, std::unique_ptr<Statement>>;
 
 struct KeyDraws {
     QMutex lock;
@@ -248,7 +249,9 @@ KeyDraws& keyDraws()
     return draws;
 }
 
-Statement& keyDrawStatement(TD_Genel& module, const QString& sql)
+} // namespace
+
+Statement& SakliSorgu(TD_Genel& module, Transaction& tr, const QString& sql)
 {
     KeyDraws& draws = keyDraws();
     KeyDrawStatements* own = nullptr;
@@ -256,15 +259,13 @@ Statement& keyDrawStatement(TD_Genel& module, const QString& sql)
         const QMutexLocker locker(&draws.lock);
         own = &draws.modules[&module]; // map nodes stay where they are
     }
-    std::unique_ptr<Statement>& st = (*own)[sql];
+    std::unique_ptr<Statement>& st = (*own)[{&tr, sql}];
     if (!st) {
-        st = std::make_unique<Statement>(module.NewKodu_Tr);
+        st = std::make_unique<Statement>(tr);
         st->setSql(sql);
     }
     return *st;
 }
-
-} // namespace
 
 void YeniKodSorgulariniBirak(TD_Genel& module)
 {
@@ -285,17 +286,18 @@ int YeniKodAl(int step, const QString& generator)
     return D_Genel ? YeniKodAl(*D_Genel, step, generator) : -1;
 }
 
-int YeniKodAl(TD_Genel& module, int step, const QString& generator)
+int YeniKodAl(TD_Genel& module, int step, const QString& generator, Transaction* on)
 {
-    Transaction& tr = module.NewKodu_Tr;
-    const bool startedHere = !tr.isActive();
+    const bool ownTr = on && on->isActive();
+    Transaction& tr = ownTr ? *on : module.NewKodu_Tr;
+    const bool startedHere = !ownTr && !tr.isActive();
     int result = -1;
     try {
         if (!platform::db::isSafeIdentifier(generator))
             throw DbError(QStringLiteral("Geçersiz üreteç adı: %1").arg(generator));
         tr.start();
-        Statement& q = keyDrawStatement(
-            module, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(step));
+        Statement& q = SakliSorgu(
+            module, tr, QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(step));
         // The kept statement's cursor must not stay open into the commit.
         const auto closeCursor = qScopeGuard([&q] { q.close(); });
         q.execute();

@@ -54,10 +54,18 @@ void OncekiSonrakiKayit(QObject* sender, platform::db::DataSet* list, platform::
 // --- keys, locks, counts
 // The generator's next value; -1 on any failure (NewKodu_Tr is left as found).
 // Drawn on the module's own attachment; the first form draws on D_Genel's.
+// A draw for a row being saved goes on the row's own active transaction
+// (on), which its save commits: a generator's step stands whatever becomes
+// of a transaction, so a transaction of the draw's own would only add a
+// start and a commit to every save.
 int YeniKodAl(int step, const QString& generator);
-int YeniKodAl(TD_Genel& module, int step, const QString& generator);
-// Frees the key-draw statements kept for the module; the module calls it while
-// its database and transactions still stand.
+int YeniKodAl(TD_Genel& module, int step, const QString& generator, platform::db::Transaction* on = nullptr);
+// A statement of the module on the transaction, kept prepared from one run
+// to the next (one per transaction and text), for steps that run the same
+// text again and again.
+platform::db::Statement& SakliSorgu(TD_Genel& module, platform::db::Transaction& tr, const QString& sql);
+// Frees the key-draw and other kept statements of the module; the module calls
+// it while its database and transactions still stand.
 void YeniKodSorgulariniBirak(TD_Genel& module);
 // Sets the lock column of the data set's current row to itself on the server
 // (no value of the data set is written), on the statement's transaction, so

@@ -253,12 +253,13 @@ void basligaYaz(TD_Genel& m, const FaturaToplami& t)
 
 // The sums of the invoice's stored lines into AltToplam_Q, read on the
 // invoice's transaction: lines it has written and not yet committed count.
+// The invoice is a parameter, so every save runs the select prepared once.
 const DataSet& satirToplamlariniOku(TD_Genel& m)
 {
     DataSet& q = m.AltToplam_Q;
     q.close();
-    q.setSql(
-        QStringList{q.sql().value(0), QStringLiteral(" WHERE BLFTKODU = ") + QString::number(faturaKodu(m))});
+    q.setSql(QStringList{q.sql().value(0), QStringLiteral(" WHERE BLFTKODU = :BLFTKODU")});
+    q.setParam(QStringLiteral("BLFTKODU"), faturaKodu(m));
     q.open();
     return q;
 }
@@ -279,9 +280,10 @@ void basligiSatirlardanTopla(TD_Genel& m)
     QStringList atamalar;
     for (const auto& toplam : toplamlar)
         atamalar << toplam.first + QStringLiteral(" = ?");
-    Statement q(m.Fatura_Tr);
-    q.setSql(QStringLiteral("UPDATE FATURA SET ") + atamalar.join(QStringLiteral(", ")) +
-             QStringLiteral(" WHERE BLFATURAKODU = ?"));
+    // Prepared once for all saves.
+    Statement& q = SakliSorgu(m, m.Fatura_Tr,
+                              QStringLiteral("UPDATE FATURA SET ") + atamalar.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" WHERE BLFATURAKODU = ?"));
     int i = 0;
     for (const auto& toplam : toplamlar)
         q.setParam(i++, toplam.second);
@@ -355,7 +357,7 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     // The lines need the key, so it is drawn before them.
     if (!(anahtar->asFloat() > 0))
         ds.setFieldValue(QStringLiteral("BLFATURAKODU"),
-                         m.YeniKodAlVeyaDur(m.kurallar(m.Fatura_Ds).generator));
+                         m.YeniKodAlVeyaDur(m.kurallar(m.Fatura_Ds).generator, m.Fatura_Ds.transaction()));
     if (ds.state() == DataSetState::Insert)
         FaturaTaksitModu = true;
     // The lines and the header's totals follow the header's write (the

@@ -846,6 +846,60 @@ TEST_F(FaturaKurallariTest, ThirtyLinesSavedGiveHeaderTotalsEqualToTheStoredLine
     EXPECT_GT(deger(QStringLiteral("SELECT TOPLAMTUTAR FROM FATURA WHERE BLFATURAKODU=1")).toDouble(), 1000);
 }
 
+// A save through the rules does the bare save's work once: from the second
+// save on it prepares no statement but its lines' insert (the totals' select
+// and the header's update stay prepared), and its key draw takes no
+// transaction of its own, so it uses as many transactions as drawing the key,
+// inserting the rows and committing on the invoice's transaction.
+TEST_F(FaturaKurallariTest, ASaveAfterTheFirstPreparesOnlyItsLinesAndTakesNoTransactionOfItsOwn)
+{
+    calistir({QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    const auto kaydet = [&] {
+        f.append();
+        f.setFieldValue(QStringLiteral("KDVDAHIL"), QStringLiteral("0"));
+        for (int i = 0; i < 3; ++i)
+            satirEkle(2, 10 + i, 18);
+        f.post();
+    };
+    const auto sonIslem = [&] {
+        return deger(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toLongLong();
+    };
+    kaydet();
+
+    qint64 once = sonIslem();
+    const quint64 hazirlanan = Statement::prepareCount();
+    kaydet();
+    EXPECT_EQ(Statement::prepareCount() - hazirlanan, 1u);
+    const qint64 kurallarla = sonIslem() - once;
+
+    once = sonIslem();
+    Transaction& tr = modul->Fatura_Tr;
+    {
+        Statement anahtar(tr);
+        anahtar.setSql(QStringLiteral("SELECT GEN_ID(FATURA_GEN, 1) FROM RDB$DATABASE"));
+        anahtar.execute();
+        ASSERT_TRUE(anahtar.fetch());
+        const qint64 kod = anahtar.value(0).toLongLong();
+        anahtar.close();
+        Statement ekle(tr);
+        ekle.setSql(QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, KDVDAHIL) VALUES (?, 5, '0')"));
+        ekle.setParam(0, double(kod));
+        ekle.execute();
+        ekle.setSql(QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLFTKODU, BLSTKODU) VALUES "
+                                   "(GEN_ID(FATURAHR_GEN, 1), ?, 3)"));
+        for (int i = 0; i < 3; ++i) {
+            ekle.setParam(0, kod);
+            ekle.execute();
+        }
+        tr.commitRetaining();
+    }
+    EXPECT_EQ(kurallarla, sonIslem() - once);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA")), 4);
+}
+
 // A save the server refuses at the header leaves the invoice and every line
 // exactly as stored before, column by column.
 TEST_F(FaturaKurallariTest, ASaveWhoseHeaderIsRefusedLeavesTheStoredInvoiceAsItWas)

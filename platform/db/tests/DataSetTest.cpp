@@ -770,3 +770,72 @@ TEST(DataSetCache, ValuesAtTheColumnBoundariesReadBackExactly)
         }
     }
 }
+
+// Texts and byte strings of every length the cache keeps differently read
+// back exactly: empty (null), one character, the lengths around each size of
+// the length kept in front, and longer than one block of the cache's room.
+TEST(DataSetCache, TextsAndBlobsOfEveryLengthReadBackExactly)
+{
+    ScratchDatabase scratch;
+    Database& db = scratch.create();
+    run(db, {QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, V VARCHAR(8200),"),
+             QStringLiteral(" M BLOB SUB_TYPE 1, B BLOB SUB_TYPE 0)")});
+    const QString letters = QStringLiteral("ĞüŞiÖçİı ab");
+    const auto text = [&](int n) {
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += letters[i % letters.size()];
+        return s;
+    };
+    const auto bytes = [](int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += char(i * 7);
+        return b;
+    };
+    struct Case {
+        int v, m, b; // lengths of the text, the memo and the byte string
+    };
+    const Case cases[] = {{0, 0, 0},       {1, 1, 1},          {63, 64, 63},       {64, 255, 64},
+                          {255, 256, 255}, {256, 8191, 256},   {8191, 8192, 8191}, {8192, 70000, 70000},
+                          {2, 3, 4}};
+    {
+        Transaction tr(db);
+        Statement q(tr);
+        q.setSql(QStringLiteral("INSERT INTO T VALUES (?, ?, ?, ?)"));
+        int key = 0;
+        for (const Case& c : cases) {
+            q.setParam(0, ++key);
+            q.setParam(1, c.v ? QVariant(text(c.v)) : QVariant());
+            q.setParam(2, c.m ? QVariant(text(c.m)) : QVariant());
+            q.setParam(3, c.b ? QVariant(bytes(c.b)) : QVariant());
+            q.execute();
+        }
+        tr.commit();
+    }
+
+    Transaction tr(db);
+    DataSet ds(tr);
+    ds.setSql(QStringLiteral("SELECT V, M, B FROM T ORDER BY K"));
+    ds.open();
+    ds.fetchAll();
+    ASSERT_EQ(ds.recordCount(), int(std::size(cases)));
+    int row = 0;
+    for (ds.first(); !ds.eof(); ds.next(), ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(QStringLiteral("row %1").arg(row + 1).toStdString());
+        const QVariant v = ds.fieldAt(0)->value(), m = ds.fieldAt(1)->value(), b = ds.fieldAt(2)->value();
+        EXPECT_EQ(v.isNull(), c.v == 0);
+        EXPECT_EQ(m.isNull(), c.m == 0);
+        EXPECT_EQ(b.isNull(), c.b == 0);
+        if (c.v) {
+            EXPECT_EQ(v.toString(), text(c.v));
+        }
+        if (c.m) {
+            EXPECT_EQ(m.toString(), text(c.m));
+        }
+        if (c.b) {
+            EXPECT_EQ(b.toByteArray(), bytes(c.b));
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QTime>
 
 #include "platform/db/DataSetError.h"
@@ -157,4 +158,60 @@ TEST(TypedTime, ReadsTheWaysATimeIsTypedAndRefusesTheRest)
             EXPECT_EQ(e.kind(), platform::db::DataSetError::Kind::Conversion) << c.typed;
         }
     }
+}
+
+// Values of every kind of column read back as they were stored: texts with
+// characters code page 1254 lacks (short, and longer than one byte can
+// count), the ends of the date, time and integer ranges; a text changed to
+// one the code page lacks and back keeps the rows around it.
+TEST(MemoryTableValues, EveryKindReadsBackAsStored)
+{
+    MemoryTable t;
+    t.addField(QStringLiteral("METIN"), FieldType::Memo);
+    t.addField(QStringLiteral("TARIH"), FieldType::Date);
+    t.addField(QStringLiteral("SAAT"), FieldType::Time);
+    t.addField(QStringLiteral("AN"), FieldType::DateTime);
+    t.addField(QStringLiteral("EVET"), FieldType::Boolean);
+    t.addField(QStringLiteral("BUYUK"), FieldType::LargeInt);
+    t.addField(QStringLiteral("SAYI"), FieldType::Integer);
+    t.addField(QStringLiteral("KISA"), FieldType::SmallInt);
+    t.open();
+    const QString wideLong = QStringLiteral("Жш€Ğ").repeated(40);
+    const QVariantList rows[] = {
+        {QStringLiteral("Ωmega ✓ Ğüşİ"), QDate(1, 1, 1), QTime(0, 0), QDateTime(QDate(1, 1, 1), QTime(0, 0)),
+         true, QVariant::fromValue(qint64(-9223372036854775807LL - 1)), int(-2147483647 - 1), -32768},
+        {wideLong, QDate(9999, 12, 31), QTime(23, 59, 59, 999),
+         QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)), false,
+         QVariant::fromValue(qint64(9223372036854775807LL)), 2147483647, 32767},
+        {QStringLiteral("Şule"), QDate(1858, 11, 17), QTime(12, 30), QDateTime(QDate(2024, 2, 29), QTime(8, 5)),
+         true, QVariant::fromValue(qint64(0)), 0, 0},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+    };
+    for (const QVariantList& r : rows)
+        t.appendRecord(r);
+    const auto check = [&](int row, const QVariantList& want) {
+        t.setRecNo(row + 1);
+        for (int col = 0; col < want.size(); ++col) {
+            SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(row + 1).arg(col).toStdString());
+            const QVariant got = t.fieldAt(col)->value();
+            EXPECT_EQ(got.isNull(), want[col].isNull());
+            if (!want[col].isNull()) {
+                EXPECT_EQ(got, want[col]);
+            }
+        }
+    };
+    for (int row = 0; row < int(std::size(rows)); ++row)
+        check(row, rows[row]);
+
+    t.setRecNo(3);
+    t.edit();
+    t.field(QStringLiteral("METIN"))->setValue(QStringLiteral("Ω"));
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("METIN"))->value(), QVariant(QStringLiteral("Ω")));
+    t.edit();
+    t.field(QStringLiteral("METIN"))->setValue(QStringLiteral("Çağla"));
+    t.post();
+    EXPECT_EQ(t.field(QStringLiteral("METIN"))->value(), QVariant(QStringLiteral("Çağla")));
+    check(1, rows[1]);
+    check(3, rows[3]);
 }
