@@ -1,6 +1,8 @@
 // Opening a grid on a 100,000-row list and going to its last row (Ctrl+End),
 // against the data set reading the same rows on its own in the same run.
-// The grid should stay within 1.5 times the bare read.
+// The grid should stay within 1.5 times the bare read. Both are also set
+// against the limit: the same select fetched through Firebird's interface,
+// nothing decoded, and the same fetch decoding every value into plain values.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "BenchDatabase.h"
+#include "FirebirdFetch.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
@@ -49,6 +52,27 @@ Scratch& scratch()
     static Scratch s;
     return s;
 }
+
+void BM_FirebirdFetchLimit(benchmark::State& state)
+{
+    Transaction tr(scratch().db);
+    for (auto _ : state)
+        if (bench::firebirdFetch(tr, QStringList{kSelect}) != kRows)
+            state.SkipWithError("row count");
+}
+BENCHMARK(BM_FirebirdFetchLimit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_FirebirdFetchIntoPlainValues(benchmark::State& state)
+{
+    Transaction tr(scratch().db);
+    std::vector<bench::PlainValue> values;
+    for (auto _ : state) {
+        if (bench::firebirdFetchDecoded(tr, kSelect, values) != kRows)
+            state.SkipWithError("row count");
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+BENCHMARK(BM_FirebirdFetchIntoPlainValues)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_DataSetOpenLast(benchmark::State& state)
 {
@@ -113,6 +137,10 @@ int main(int argc, char** argv)
     const double grid = reporter.timeOf("BM_GridOpenCtrlEnd");
     if (bare > 0 && grid > 0)
         std::printf("Grid open + Ctrl+End / data set open + last: %.2f (target at most 1.50)\n", grid / bare);
+    bench::printLimitRatios(reporter, "Grid open + Ctrl+End", "BM_GridOpenCtrlEnd", "BM_FirebirdFetchLimit",
+                            "BM_FirebirdFetchIntoPlainValues");
+    bench::printLimitRatios(reporter, "Data set open + last", "BM_DataSetOpenLast", "BM_FirebirdFetchLimit",
+                            "BM_FirebirdFetchIntoPlainValues");
     benchmark::Shutdown();
     return 0;
 }

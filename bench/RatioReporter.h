@@ -3,6 +3,7 @@
 // program can print ratios against a baseline measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,5 +32,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, double> m_times;
 };
+
+// Prints what's ratio to the two limits measured in the same run: the fetch
+// through Firebird's interface with nothing decoded, and the same fetch
+// decoding every value. Prints nothing for a time that is missing.
+inline void printLimitRatios(const RatioReporter& reporter, const char* what, const std::string& measured,
+                             const std::string& nothingDecoded, const std::string& decoded)
+{
+    const double m = reporter.timeOf(measured);
+    const double limit = reporter.timeOf(nothingDecoded);
+    const double plain = reporter.timeOf(decoded);
+    if (m > 0 && limit > 0)
+        std::printf("%s / Firebird fetch, nothing decoded: %.2f\n", what, m / limit);
+    if (m > 0 && plain > 0)
+        std::printf("%s / Firebird fetch into plain values: %.2f\n", what, m / plain);
+}
 
 } // namespace bench
