@@ -3,7 +3,9 @@
 // that column, in the same run. Each student has two lessons on
 // the chosen day and every third one an absence, so every state text needs
 // its queries. The list with the column should stay within 1.5 times the
-// list without it.
+// list without it. Both are also set against the limit: the same select's
+// first screen fetched through Firebird's interface, nothing decoded, and the
+// same fetch decoding every value into plain values.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,11 +25,14 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "FirebirdFetch.h"
 #include "RatioReporter.h"
 
 namespace {
 
 constexpr int kOgrenci = 10000;
+// The rows the list reads for its first screen: one fetch of its data set.
+constexpr int kIlkEkran = 256;
 const QDate kGun(2026, 3, 2);
 
 struct Kurulum {
@@ -118,6 +123,32 @@ void BM_AttendanceListWithStateColumn(benchmark::State& state)
 }
 BENCHMARK(BM_AttendanceListWithStateColumn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The list's select, first screen, straight through Firebird's interface: nothing decoded.
+void BM_FirebirdFirstScreenLimit(benchmark::State& state)
+{
+    const QStringList sql = kurs::attendance::DevamOgrenciSorgusu({});
+    for (auto _ : state) {
+        platform::db::Transaction tr(kurulum().modul->Kurs_DB.database());
+        if (bench::firebirdFetch(tr, sql, kIlkEkran) != kIlkEkran)
+            state.SkipWithError("row count");
+    }
+}
+BENCHMARK(BM_FirebirdFirstScreenLimit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// And decoding every value into plain values.
+void BM_FirebirdFirstScreenDecoded(benchmark::State& state)
+{
+    const QStringList sql = kurs::attendance::DevamOgrenciSorgusu({});
+    std::vector<bench::PlainValue> degerler;
+    for (auto _ : state) {
+        platform::db::Transaction tr(kurulum().modul->Kurs_DB.database());
+        if (bench::firebirdFetchDecoded(tr, sql, degerler, kIlkEkran) != kIlkEkran)
+            state.SkipWithError("row count");
+        benchmark::DoNotOptimize(degerler.data());
+    }
+}
+BENCHMARK(BM_FirebirdFirstScreenDecoded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,6 +166,10 @@ int main(int argc, char** argv)
         std::printf(
             "Attendance list with the state column / student select without it: %.2f (target at most 1.50)\n",
             list / bare);
+    bench::printLimitRatios(reporter, "Attendance list with the state column", "BM_AttendanceListWithStateColumn",
+                            "BM_FirebirdFirstScreenLimit", "BM_FirebirdFirstScreenDecoded");
+    bench::printLimitRatios(reporter, "Attendance list without it", "BM_AttendanceListWithoutStateColumn",
+                            "BM_FirebirdFirstScreenLimit", "BM_FirebirdFirstScreenDecoded");
     kurs::data::D_Genel = nullptr;
     benchmark::Shutdown();
     return 0;
