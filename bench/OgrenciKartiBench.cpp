@@ -1,7 +1,11 @@
 // Opening the student card's data on one student of a 100,000-student
 // database, with the detail reloads of its row change, and stepping to the
 // next student, against the bare selects those two steps run, in the same
-// run. The card's steps should stay within 2 times the bare selects.
+// run. The card's steps should stay within 2 times the bare selects. They are
+// also set against the limit: the same selects fetched through Firebird's
+// interface, nothing decoded, and the same fetch decoding every value into
+// plain values. Each warms up first: whichever ran first after the database
+// was filled paid for the engine's first pass over the new rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +23,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "FirebirdFetch.h"
 #include "RatioReporter.h"
 
 namespace {
@@ -152,7 +157,38 @@ void BM_BareSelectsOfOpenAndNext(benchmark::State& state)
             state.SkipWithError("no rows");
     }
 }
-BENCHMARK(BM_BareSelectsOfOpenAndNext)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSelectsOfOpenAndNext)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
+
+// The same selects straight through Firebird's interface; decoded into plain values or not.
+void firebirdSelects(benchmark::State& state, bool decode)
+{
+    const QStringList selects = bareSelects();
+    platform::db::Transaction tr(kurulum().modul->Kurs_DB.database(),
+                                 platform::db::TransactionParams::forReading());
+    std::vector<bench::PlainValue> degerler;
+    for (auto _ : state) {
+        int satir = 0;
+        for (const QString& sql : selects) {
+            satir += decode ? bench::firebirdFetchDecoded(tr, sql, degerler)
+                            : bench::firebirdFetch(tr, QStringList{sql});
+            benchmark::DoNotOptimize(degerler.data());
+        }
+        if (satir == 0)
+            state.SkipWithError("no rows");
+    }
+}
+
+void BM_FirebirdSelectsLimit(benchmark::State& state)
+{
+    firebirdSelects(state, false);
+}
+BENCHMARK(BM_FirebirdSelectsLimit)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
+
+void BM_FirebirdSelectsDecoded(benchmark::State& state)
+{
+    firebirdSelects(state, true);
+}
+BENCHMARK(BM_FirebirdSelectsDecoded)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 
 void BM_StudentCardOpenAndNext(benchmark::State& state)
 {
@@ -166,7 +202,7 @@ void BM_StudentCardOpenAndNext(benchmark::State& state)
             state.SkipWithError("the card is not on the next student with its details");
     }
 }
-BENCHMARK(BM_StudentCardOpenAndNext)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StudentCardOpenAndNext)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 
 } // namespace
 
@@ -183,6 +219,8 @@ int main(int argc, char** argv)
     const double card = reporter.timeOf("BM_StudentCardOpenAndNext");
     if (bare > 0 && card > 0)
         std::printf("Student card open + next / bare selects: %.2f (target at most 2.00)\n", card / bare);
+    bench::printLimitRatios(reporter, "Student card open + next", "BM_StudentCardOpenAndNext",
+                            "BM_FirebirdSelectsLimit", "BM_FirebirdSelectsDecoded");
     kurs::data::D_Genel = nullptr;
     benchmark::Shutdown();
     return 0;
