@@ -7,7 +7,10 @@
 // - the bulk invoices over 10,000 students with their movements and some
 //   invoices, filtered and showing the first screen, against the bare
 //   aggregate of the same sums reading the same first rows.
-// Each list should stay within 1.5 times its bare select.
+// Each list should stay within 1.5 times its bare select. Each is also set
+// against the limit: its own select's first screen fetched through Firebird's
+// interface, nothing decoded, and the same fetch decoding every value into
+// plain values.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -147,17 +150,32 @@ void BM_BareInvoiceSelectFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_BareInvoiceSelectFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The same first screen straight through Firebird's interface, nothing decoded: the limit.
-void BM_FirebirdInvoiceFirstScreen(benchmark::State& state)
+// A list's first screen straight through Firebird's interface; decoded into plain values or not.
+void firebirdIlkEkran(benchmark::State& state, const QStringList& sql, bool coz)
 {
-    const QStringList sql = FaturaListeSorgusu(ikiFiltre());
+    std::vector<bench::PlainValue> degerler;
     for (auto _ : state) {
         platform::db::Transaction tr(kurulum->modul->Kurs_DB.database());
-        if (bench::firebirdFetch(tr, sql, kIlkEkran) == 0)
+        const int satir = coz ? bench::firebirdFetchDecoded(tr, sql, degerler, kIlkEkran)
+                              : bench::firebirdFetch(tr, sql, kIlkEkran);
+        benchmark::DoNotOptimize(degerler.data());
+        if (satir == 0)
             state.SkipWithError("no rows");
     }
 }
+
+// The same first screen straight through Firebird's interface, nothing decoded: the limit.
+void BM_FirebirdInvoiceFirstScreen(benchmark::State& state)
+{
+    firebirdIlkEkran(state, FaturaListeSorgusu(ikiFiltre()), false);
+}
 BENCHMARK(BM_FirebirdInvoiceFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_DecodedInvoiceFirstScreen(benchmark::State& state)
+{
+    firebirdIlkEkran(state, FaturaListeSorgusu(ikiFiltre()), true);
+}
+BENCHMARK(BM_DecodedInvoiceFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
 {
@@ -236,6 +254,25 @@ void BM_BareAggregateFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_BareAggregateFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The bulk invoice list's own select, as its form builds it.
+QStringList topluFaturaSorgusu()
+{
+    TK_TopluFaturaF form;
+    return form.sorguSatirlari();
+}
+
+void BM_FirebirdBulkInvoicesFirstScreen(benchmark::State& state)
+{
+    firebirdIlkEkran(state, topluFaturaSorgusu(), false);
+}
+BENCHMARK(BM_FirebirdBulkInvoicesFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_DecodedBulkInvoicesFirstScreen(benchmark::State& state)
+{
+    firebirdIlkEkran(state, topluFaturaSorgusu(), true);
+}
+BENCHMARK(BM_DecodedBulkInvoicesFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_BulkInvoicesFilterFirstScreen(benchmark::State& state)
 {
     TK_TopluFaturaF form;
@@ -263,8 +300,11 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     // Each pair on a database of its own, filled before it runs.
     const std::pair<const char*, QList<QStringList> (*)()> ciftler[] = {
-        {"BM_BareInvoiceSelectFirstScreen|BM_FirebirdInvoiceFirstScreen|BM_InvoiceListFilterFirstScreen", faturalar},
-        {"BM_BareAggregateFirstScreen|BM_BulkInvoicesFilterFirstScreen", ogrencilerVeHareketler},
+        {"BM_BareInvoiceSelectFirstScreen|BM_FirebirdInvoiceFirstScreen|BM_DecodedInvoiceFirstScreen|"
+         "BM_InvoiceListFilterFirstScreen", faturalar},
+        {"BM_BareAggregateFirstScreen|BM_FirebirdBulkInvoicesFirstScreen|BM_DecodedBulkInvoicesFirstScreen|"
+         "BM_BulkInvoicesFilterFirstScreen",
+         ogrencilerVeHareketler},
     };
     for (const auto& [cift, doldur] : ciftler) {
         kurulum = std::make_unique<Kurulum>(doldur());
@@ -279,13 +319,13 @@ int main(int argc, char** argv)
     };
     oran("Invoice list, two filters + first screen", "BM_BareInvoiceSelectFirstScreen",
          "BM_InvoiceListFilterFirstScreen");
-    const double limit = reporter.timeOf("BM_FirebirdInvoiceFirstScreen");
-    const double liste = reporter.timeOf("BM_InvoiceListFilterFirstScreen");
-    if (limit > 0 && liste > 0)
-        std::printf("Invoice list, two filters + first screen / Firebird fetch, nothing decoded: %.2f\n",
-                    liste / limit);
+    bench::printLimitRatios(reporter, "Invoice list, two filters + first screen", "BM_InvoiceListFilterFirstScreen",
+                            "BM_FirebirdInvoiceFirstScreen", "BM_DecodedInvoiceFirstScreen");
     oran("Bulk invoices over 10,000 students + first screen", "BM_BareAggregateFirstScreen",
          "BM_BulkInvoicesFilterFirstScreen");
+    bench::printLimitRatios(reporter, "Bulk invoices over 10,000 students + first screen",
+                            "BM_BulkInvoicesFilterFirstScreen", "BM_FirebirdBulkInvoicesFirstScreen",
+                            "BM_DecodedBulkInvoicesFirstScreen");
     benchmark::Shutdown();
     return 0;
 }
