@@ -24,16 +24,21 @@ QString tarih(const QDate& gun)
 }
 
 // "<on>(<pattern>)" when the text holds a value.
-void benzerEkle(QStringList& s, const char* on, const QString& metin, bool icerir = true)
+void benzerEkle(QStringList& s, const QString& on, const QString& metin, bool icerir = true)
 {
     if (!metin.trimmed().isEmpty())
-        s << QLatin1String(on) + desen(metin, icerir) + QLatin1Char(')');
+        s << on + desen(metin, icerir) + QLatin1Char(')');
 }
 
-void anahtarEkle(QStringList& s, const char* on, const QString& metin)
+void benzerEkle(QStringList& s, const char* on, const QString& metin, bool icerir = true)
+{
+    benzerEkle(s, QString::fromLatin1(on), metin, icerir);
+}
+
+void anahtarEkle(QStringList& s, const QString& on, const QString& metin)
 {
     if (const auto anahtar = TamSayi(metin))
-        s << QLatin1String(on) + QString::number(*anahtar);
+        s << on + QString::number(*anahtar);
 }
 
 void tarihEkle(QStringList& s, const char* on, const QDate& gun)
@@ -45,6 +50,32 @@ void tarihEkle(QStringList& s, const char* on, const QDate& gun)
 QString bayrak(bool acik)
 {
     return acik ? QStringLiteral("'1'") : QStringLiteral("'0'");
+}
+
+// The student's own conditions, on the student table's columns named with
+// `tablo` ("OGRENCI." in a join, empty on the table alone).
+void ogrenciKosullariEkle(QStringList& s, const OgrenciKosullari& f, const QString& tablo)
+{
+    const auto on = [&tablo](const char* bas, const char* sutun, const char* son) {
+        return QLatin1String(bas) + tablo + QLatin1String(sutun) + QLatin1String(son);
+    };
+    if (f.islemDurumu == 0 || f.islemDurumu == 1)
+        s << on(" AND ", "ISLEMLERIBITTI", "=") + bayrak(f.islemDurumu == 0);
+    if (f.isDurumu == 0 || f.isDurumu == 1)
+        s << on(" AND ", "CALISIYOR", "=") + bayrak(f.isDurumu == 0);
+    anahtarEkle(s, on(" AND ", "BLOGRKODU", ">="), f.bilKoduBas);
+    anahtarEkle(s, on(" AND ", "BLOGRKODU", "<="), f.bilKoduSon);
+    benzerEkle(s, on(" AND UPPER(", "ADI", ") LIKE("), f.adi);
+    benzerEkle(s, on(" AND UPPER(", "SOYADI", ") LIKE("), f.soyadi);
+    benzerEkle(s, on(" AND UPPER(", "BABAADI", ") LIKE("), f.babaAdi);
+    benzerEkle(s, on(" AND ", "VATRAPONO", " LIKE("), f.tcKimlik);
+    benzerEkle(s, on(" AND UPPERTR(", "OZELKOD1", ") LIKE("), f.ozelKod[0]);
+    benzerEkle(s, on(" AND UPPERTR(", "OZELKOD2", ") LIKE("), f.ozelKod[1]);
+    benzerEkle(s, on(" AND UPPERTR(", "OZELKOD3", ") LIKE("), f.ozelKod[2]);
+    benzerEkle(s, on(" AND UPPERTR(", "ISYERIADI", ") LIKE("), f.isyeri);
+    benzerEkle(s, on(" AND UPPERTR(", "BOLUMU", ") LIKE("), f.bolumu);
+    benzerEkle(s, on(" AND UPPERTR(", "SINIFI", ") LIKE("), f.sinifi);
+    benzerEkle(s, on(" AND UPPERTR(", "KURSTURU", ") LIKE("), f.kursTuru);
 }
 
 } // namespace
@@ -82,23 +113,7 @@ QStringList DersDevamSorgusu(const QStringList& bas, const DersDevamFiltresi& f)
                  kurs::data::TurkceBuyukHarf(dersler.join(QLatin1Char(','))) + QLatin1Char(')');
     if (f.devamDurumu >= 0 && f.devamDurumu <= 3)
         s << QStringLiteral(" AND DEVAMSIZLIK.DEVAM_DURUMU=") + QString::number(f.devamDurumu);
-    if (f.islemDurumu == 0 || f.islemDurumu == 1)
-        s << QStringLiteral(" AND OGRENCI.ISLEMLERIBITTI=") + bayrak(f.islemDurumu == 0);
-    if (f.isDurumu == 0 || f.isDurumu == 1)
-        s << QStringLiteral(" AND OGRENCI.CALISIYOR=") + bayrak(f.isDurumu == 0);
-    anahtarEkle(s, " AND OGRENCI.BLOGRKODU>=", f.bilKoduBas);
-    anahtarEkle(s, " AND OGRENCI.BLOGRKODU<=", f.bilKoduSon);
-    benzerEkle(s, " AND UPPER(OGRENCI.ADI) LIKE(", f.adi);
-    benzerEkle(s, " AND UPPER(OGRENCI.SOYADI) LIKE(", f.soyadi);
-    benzerEkle(s, " AND UPPER(OGRENCI.BABAADI) LIKE(", f.babaAdi);
-    benzerEkle(s, " AND OGRENCI.VATRAPONO LIKE(", f.tcKimlik);
-    benzerEkle(s, " AND UPPERTR(OGRENCI.OZELKOD1) LIKE(", f.ozelKod[0]);
-    benzerEkle(s, " AND UPPERTR(OGRENCI.OZELKOD2) LIKE(", f.ozelKod[1]);
-    benzerEkle(s, " AND UPPERTR(OGRENCI.OZELKOD3) LIKE(", f.ozelKod[2]);
-    benzerEkle(s, " AND UPPERTR(OGRENCI.ISYERIADI) LIKE(", f.isyeri);
-    benzerEkle(s, " AND UPPERTR(OGRENCI.BOLUMU) LIKE(", f.bolumu);
-    benzerEkle(s, " AND UPPERTR(OGRENCI.SINIFI) LIKE(", f.sinifi);
-    benzerEkle(s, " AND UPPERTR(OGRENCI.KURSTURU) LIKE(", f.kursTuru);
+    ogrenciKosullariEkle(s, f, QStringLiteral("OGRENCI."));
     tarihEkle(s, " AND DEVAMSIZLIK.DERSTARIHI>=", f.dersTarihiBas);
     tarihEkle(s, " AND DEVAMSIZLIK.DERSTARIHI<=", f.dersTarihiSon);
     benzerEkle(s, " AND UPPERTR(OGRENCIDERS.SINIFKODU) LIKE(", f.sinif, false);
@@ -134,23 +149,7 @@ QStringList OgrenciDevamSiralamaBasliklari()
 QStringList OgrenciDevamSorgusu(const OgrenciDevamFiltresi& f)
 {
     QStringList s{QStringLiteral("SELECT * FROM OGRENCI"), QStringLiteral("WHERE BLOGRKODU>0")};
-    if (f.islemDurumu == 0 || f.islemDurumu == 1)
-        s << QStringLiteral(" AND ISLEMLERIBITTI=") + bayrak(f.islemDurumu == 0);
-    if (f.isDurumu == 0 || f.isDurumu == 1)
-        s << QStringLiteral(" AND CALISIYOR=") + bayrak(f.isDurumu == 0);
-    anahtarEkle(s, " AND BLOGRKODU>=", f.bilKoduBas);
-    anahtarEkle(s, " AND BLOGRKODU<=", f.bilKoduSon);
-    benzerEkle(s, " AND UPPER(ADI) LIKE(", f.adi);
-    benzerEkle(s, " AND UPPER(SOYADI) LIKE(", f.soyadi);
-    benzerEkle(s, " AND UPPER(BABAADI) LIKE(", f.babaAdi);
-    benzerEkle(s, " AND VATRAPONO LIKE(", f.tcKimlik);
-    benzerEkle(s, " AND UPPERTR(OZELKOD1) LIKE(", f.ozelKod[0]);
-    benzerEkle(s, " AND UPPERTR(OZELKOD2) LIKE(", f.ozelKod[1]);
-    benzerEkle(s, " AND UPPERTR(OZELKOD3) LIKE(", f.ozelKod[2]);
-    benzerEkle(s, " AND UPPERTR(ISYERIADI) LIKE(", f.isyeri);
-    benzerEkle(s, " AND UPPERTR(BOLUMU) LIKE(", f.bolumu);
-    benzerEkle(s, " AND UPPERTR(SINIFI) LIKE(", f.sinifi);
-    benzerEkle(s, " AND UPPERTR(KURSTURU) LIKE(", f.kursTuru);
+    ogrenciKosullariEkle(s, f, QString());
     benzerEkle(s, " AND UPPERTR(KAYDEDEN) LIKE(", f.kaydeden);
     benzerEkle(s, " AND UPPERTR(DUZENLEYEN) LIKE(", f.duzenleyen);
     tarihEkle(s, " AND KAYITTARIHI>=", f.kayitBas);

@@ -14,16 +14,20 @@ namespace kurs::attendance {
 // The text of the "Tümü" item of the status combo and of the lesson list.
 inline const QString kTumu = QString::fromUtf8("Tümü");
 
-// The lesson-based list ("Ders Bazında Devamsızlık Raporu").
-struct DersDevamFiltresi {
-    QStringList dersler;    // the chosen items of the lesson list; "Tümü" is ignored
-    int devamDurumu = 4;    // the status code 0..3, or 4 for "Tümü"
-    int islemDurumu = 1;    // "Tüm İşlemleri Bitti", "İşlemleri Bitmedi", "Hepsi"
-    int isDurumu = 2;       // "Çalışıyor", "Çalışmıyor", "Hepsi"
+// The student's own filters, which both lists share and ask in the same order.
+struct OgrenciKosullari {
+    int islemDurumu = 1; // "Tüm İşlemleri Bitti", "İşlemleri Bitmedi", "Hepsi"
+    int isDurumu = 2;    // "Çalışıyor", "Çalışmıyor", "Hepsi"
     QString bilKoduBas, bilKoduSon;
     QString adi, soyadi, babaAdi, tcKimlik;
     std::array<QString, 3> ozelKod;
     QString isyeri, bolumu, sinifi, kursTuru;
+};
+
+// The lesson-based list ("Ders Bazında Devamsızlık Raporu").
+struct DersDevamFiltresi : OgrenciKosullari {
+    QStringList dersler; // the chosen items of the lesson list; "Tümü" is ignored
+    int devamDurumu = 4; // the status code 0..3, or 4 for "Tümü"
     QDate dersTarihiBas, dersTarihiSon; // null: no condition
     QString sinif, ders, grup;          // begins-with
     int gun = 0;                        // 1 (Pazartesi) .. 7 (Pazar); 0 none
@@ -39,13 +43,8 @@ QStringList DersDevamSiralamaBasliklari();
 QStringList DersDevamSorgusu(const QStringList& bas, const DersDevamFiltresi& f);
 
 // The student-based list ("Öğrenci Bazında Devamsızlık Raporu").
-struct OgrenciDevamFiltresi {
-    int islemDurumu = 1;
-    int isDurumu = 2;
-    QString bilKoduBas, bilKoduSon;
-    QString adi, soyadi, babaAdi, tcKimlik;
-    std::array<QString, 3> ozelKod;
-    QString isyeri, bolumu, sinifi, kursTuru, kaydeden, duzenleyen;
+struct OgrenciDevamFiltresi : OgrenciKosullari {
+    QString kaydeden, duzenleyen;
     QDate kayitBas, kayitSon;
     bool kaydiSilinenler = false;
     int sertifika = 2; // "Sertifika Hakedenler", "Sertifika Alanlar", "Hepsi"

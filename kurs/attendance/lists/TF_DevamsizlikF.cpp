@@ -19,6 +19,7 @@
 
 #include "kurs/attendance/lists/DevamIzgarasi.h"
 #include "kurs/attendance/lists/DevamTopluDegisiklik.h"
+#include "kurs/attendance/lists/OgrenciKosulKutulari.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/courses/K_GrupF.h"
@@ -263,19 +264,7 @@ DersDevamFiltresi TF_DevamsizlikF::filtreDegerleri() const
                ListDERSLER->row(ListDERSLER->findItems(b, Qt::MatchExactly).value(0));
     });
     f.devamDurumu = ComboDEVAM->currentIndex() < 0 ? 4 : ComboDEVAM->currentIndex();
-    f.islemDurumu = RadioGroupDurum->ItemIndex();
-    f.isDurumu = RadioGroupIs->ItemIndex();
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditAdi->text();
-    f.soyadi = EditSoyadi->text();
-    f.babaAdi = EditBabaAdi->text();
-    f.tcKimlik = EditVatrapo->text();
-    f.ozelKod = {EditOzelKod1->text(), EditOzelKod2->text(), EditOzelKod3->text()};
-    f.isyeri = EditIsyeri->text();
-    f.bolumu = ComboBolumu->currentText();
-    f.sinifi = ComboSinifi->currentText();
-    f.kursTuru = ComboKurs->currentText();
+    ogrenciKosullariniOku(*this, f);
     f.dersTarihiBas = tarihDegeri(DateEdit1);
     f.dersTarihiSon = tarihDegeri(DateEdit2);
     f.sinif = EditSinif->text();

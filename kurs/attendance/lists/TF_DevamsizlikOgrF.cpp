@@ -17,6 +17,7 @@
 
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/attendance/lists/DevamIzgarasi.h"
+#include "kurs/attendance/lists/OgrenciKosulKutulari.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/DelphiColor.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
@@ -311,19 +312,7 @@ void TF_DevamsizlikOgrF::FormShow()
 OgrenciDevamFiltresi TF_DevamsizlikOgrF::filtreDegerleri() const
 {
     OgrenciDevamFiltresi f;
-    f.islemDurumu = RadioGroupDurum->ItemIndex();
-    f.isDurumu = RadioGroupIs->ItemIndex();
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditAdi->text();
-    f.soyadi = EditSoyadi->text();
-    f.babaAdi = EditBabaAdi->text();
-    f.tcKimlik = EditVatrapo->text();
-    f.ozelKod = {EditOzelKod1->text(), EditOzelKod2->text(), EditOzelKod3->text()};
-    f.isyeri = EditIsyeri->text();
-    f.bolumu = ComboBolumu->currentText();
-    f.sinifi = ComboSinifi->currentText();
-    f.kursTuru = ComboKurs->currentText();
+    ogrenciKosullariniOku(*this, f);
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
     f.kayitBas = tarihDegeri(DateEdit1);
