@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QFontMetrics>
 
+#include "platform/uicore/PrintFonts.h"
 #include "reportlayout/LayoutUnits.h"
 
 namespace plandeks {
@@ -29,7 +30,7 @@ int horizontalAlignment(quint8 alignment)
 
 QFont itemFont(const reportlayout::ItemRecord& r)
 {
-    QFont font(r.fontName);
+    QFont font = platform::ui::printFont(r.fontName);
     font.setPixelSize(std::max(1, reportlayout::millimetresToPixels(r.fontSize * 25.4 / 72.0)));
     font.setBold(r.fontStyle & reportlayout::Bold);
     font.setItalic(r.fontStyle & reportlayout::Italic);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/uicore/DialogPresenter.h"
+#include "platform/uicore/PrintFonts.h"
 
 namespace plandeks {
 
@@ -276,7 +277,7 @@ void TInspectorF::applyChoice(QComboBox* editor)
 void TInspectorF::chooseFont()
 {
     platform::ui::FontRequest request;
-    request.initial = m_session.document().dialogFont();
+    request.initial = platform::ui::fontForDialog(m_session.document().dialogFont());
     request.parent = this;
     if (const std::optional<QFont> font = platform::ui::dialogPresenter().chooseFont(request)) {
         m_session.propertyPanel().applyFont(*font);

@@ -5,6 +5,7 @@
 #include "plandeks/Catalogue.h"
 #include "plandeks/SizeLimits.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/uicore/PrintFonts.h"
 #include "reportlayout/LayoutColours.h"
 #include "reportlayout/LayoutUnits.h"
 
@@ -503,7 +504,7 @@ void PropertyPanel::applyFont(const QFont& font)
     style |= font.underline() ? reportlayout::Underline : 0;
     style |= font.strikeOut() ? reportlayout::StrikeOut : 0;
     forSelectedItems([&](ItemId, ItemRecord& r) {
-        r.fontName = font.family().left(50);
+        r.fontName = platform::ui::familyFromDialog(font.family(), r.fontName).left(50);
         if (font.pointSize() > 0)
             r.fontSize = font.pointSize();
         r.fontStyle = style;

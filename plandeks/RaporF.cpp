@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "plandeks/ItemText.h"
+#include "platform/uicore/PrintFonts.h"
 #include "reportlayout/LayoutColours.h"
 #include "reportlayout/LayoutUnits.h"
 
@@ -138,7 +139,7 @@ void SurfaceCanvas::paintBands(QPainter& painter)
     const LayoutDocument& doc = m_session.document();
     if (!doc.stripVisible())
         return;
-    QFont captionFont(QStringLiteral("Courier New"));
+    QFont captionFont = platform::ui::printFont(QStringLiteral("Courier New"));
     captionFont.setPixelSize(11);
     for (int number = 1; number <= reportlayout::kBandCount; ++number) {
         const QRect band = doc.bandRect(number);

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "platform/uicore/PrintFonts.h"
+
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/designer/SahneGeometrisi.h"
 #include "kurs/reports/engine/ItemPainter.h"
@@ -15,11 +17,11 @@ using C = ComponentClass;
 QFont ogeYazisi(const Component& oge, bool metin)
 {
     if (metin) {
-        QFont f(QStringLiteral("Courier New"));
+        QFont f = platform::ui::printFont(QStringLiteral("Courier New"));
         f.setPixelSize(kKarakterYuksekligi - 3);
         return f;
     }
-    QFont f(oge.text("Font.Name").isEmpty() ? QStringLiteral("Arial") : oge.text("Font.Name"));
+    QFont f = platform::ui::printFont(oge.text("Font.Name").isEmpty() ? QStringLiteral("Arial") : oge.text("Font.Name"));
     const int yukseklik = int(std::abs(oge.integer("Font.Height")));
     f.setPixelSize(yukseklik > 0 ? yukseklik : 13);
     const StreamValue stiller = oge.value("Font.Style");
@@ -159,7 +161,7 @@ void bantCiz(QPainter& ressam, const Component& bant, const QRectF& yer)
     ressam.setPen(QPen(QColor(120, 120, 160), 1));
     ressam.setBrush(Qt::NoBrush);
     ressam.drawRect(yer.adjusted(0, 0, -1, -1));
-    QFont f(QStringLiteral("Arial"));
+    QFont f = platform::ui::printFont(QStringLiteral("Arial"));
     f.setPixelSize(9);
     ressam.setFont(f);
     ressam.setPen(QColor(160, 160, 190));

@@ -4,6 +4,8 @@
 
 #include <QPaintDevice>
 
+#include "platform/uicore/PrintFonts.h"
+
 namespace kurs::reports::engine {
 namespace {
 
@@ -13,7 +15,7 @@ namespace {
 // real size on paper at this scale (the real size itself at 1:1).
 QFont paintFont(const DisplayFont& f, const QPaintDevice& device, double dotsPerMm)
 {
-    QFont font(f.family);
+    QFont font = platform::ui::printFont(f.family);
     font.setPointSizeF(std::max(0.1, f.pointSize * dotsPerMm * 25.4 / device.logicalDpiY()));
     font.setBold(f.bold);
     font.setItalic(f.italic);

@@ -18,6 +18,7 @@
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/uicore/PrintFonts.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
 namespace kurs::reports::defaults {
@@ -247,7 +248,7 @@ bool tamGorunur(const engine::DisplayItem& m)
     QImage aygit(1, 1, QImage::Format_RGB32);
     aygit.setDotsPerMeterX(11811);
     aygit.setDotsPerMeterY(11811);
-    QFont yazi(m.font.family);
+    QFont yazi = platform::ui::printFont(m.font.family);
     yazi.setPointSizeF(m.font.pointSize);
     yazi.setBold(m.font.bold);
     const QFontMetricsF olcu(yazi, &aygit);

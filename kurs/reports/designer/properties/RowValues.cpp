@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/designer/properties/Measures.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/uicore/PrintFonts.h"
 
 namespace kurs::reports::designer {
 namespace {
@@ -116,20 +116,13 @@ QFont componentFont(const Component& c)
 
 QFont fontForDialog(const QFont& designFont)
 {
-    // The style too: without it the dialog marks the family's first style,
-    // which may be an oblique one, and "Tamam" would make the text italic.
-    const QFontInfo drawn(designFont);
-    QFont f = designFont;
-    f.setFamily(drawn.family());
-    f.setStyleName(drawn.styleName());
-    return f;
+    return platform::ui::fontForDialog(designFont);
 }
 
 QFont fontFromDialog(const QFont& chosen, const QFont& designFont)
 {
     QFont f = chosen;
-    if (chosen.family() == QFontInfo(designFont).family())
-        f.setFamily(designFont.family());
+    f.setFamily(platform::ui::familyFromDialog(chosen.family(), designFont.family()));
     return f;
 }
 
