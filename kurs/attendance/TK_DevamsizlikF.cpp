@@ -44,6 +44,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::attendance {
@@ -63,10 +64,7 @@ using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::yaziliKutu;
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kFormAdi = QStringLiteral("K_DevamsizlikF");
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
@@ -82,7 +80,7 @@ DataSet* yeniSorgu(const QString& ad)
 
 QString bayrakMetni(const AbstractDataSet& ds, const char* alan, const char* metin)
 {
-    return ds.field(QLatin1String(alan))->asString() == QStringLiteral("1") ? S(metin) : QString();
+    return ds.field(QLatin1String(alan))->asString() == QStringLiteral("1") ? U(metin) : QString();
 }
 
 // The calendar's day names are the program's own, Monday first.
@@ -101,7 +99,7 @@ class GunAdiTemsilcisi : public QStyledItemDelegate {
 
 void sutunEkle(TVNRXDBGrid* grid, const char* alan, const char* baslik)
 {
-    grid->Columns().Add(QLatin1String(alan), S(baslik));
+    grid->Columns().Add(QLatin1String(alan), U(baslik));
 }
 
 } // namespace
@@ -109,7 +107,7 @@ void sutunEkle(TVNRXDBGrid* grid, const char* alan, const char* baslik)
 // ------------------------------------------------------------------- form
 
 TK_DevamsizlikF::TK_DevamsizlikF(QWidget* parent)
-    : TListeFormu(kFormAdi, S("Devamsızlık Takibi"), yeniSorgu(QStringLiteral("Ogrenci_Q")), nullptr, parent),
+    : TListeFormu(kFormAdi, U("Devamsızlık Takibi"), yeniSorgu(QStringLiteral("Ogrenci_Q")), nullptr, parent),
       Ogrenci_Q(VeriKumesi()), Dersler_Q(yeniSorgu(QStringLiteral("Dersler_Q")))
 {
     Ogrenci_Q->setParent(this);
@@ -135,10 +133,10 @@ TK_DevamsizlikF::TK_DevamsizlikF(QWidget* parent)
 
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
 
-    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), S("Kartını Aç"), S("Kartını Aç (F8)"));
+    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), U("Kartını Aç"), U("Kartını Aç (F8)"));
     connect(ToolButton2, &QAbstractButton::clicked, this, [this] { KartiAc(); });
     ToolButtonOzelRapor->hide();
     kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
@@ -175,9 +173,9 @@ QWidget* TK_DevamsizlikF::sayfaFiltre()
     ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 150);
     ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 150);
     ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 150);
-    LabelBOLUMU = new QLabel(S("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(S("Sınıfı"), sayfa);
-    LabelKURS_TURU = new QLabel(S("Dado Türü"), sayfa);
+    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
+    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
+    LabelKURS_TURU = new QLabel(U("Dado Türü"), sayfa);
 
     auto* bilKodu = new QHBoxLayout;
     bilKodu->addWidget(EditBLOGRKODU1);
@@ -185,14 +183,14 @@ QWidget* TK_DevamsizlikF::sayfaFiltre()
     bilKodu->addWidget(EditBLOGRKODU2);
     auto* sol = new QFormLayout;
     sol->addRow(QStringLiteral("Bil Kodu"), bilKodu);
-    sol->addRow(S("Adı"), EditADI);
-    sol->addRow(S("Soyadı"), EditSOYADI);
-    sol->addRow(S("Baba Adı"), EditBABAADI);
+    sol->addRow(U("Adı"), EditADI);
+    sol->addRow(U("Soyadı"), EditSOYADI);
+    sol->addRow(U("Baba Adı"), EditBABAADI);
     sol->addRow(QStringLiteral("TC Kimlik"), EditVATRAPONO);
     auto* orta = new QFormLayout;
     for (int i = 0; i < 3; ++i)
-        orta->addRow(S("Özel Kodu %1").arg(i + 1), EditOZELKOD[std::size_t(i)]);
-    orta->addRow(S("İşyeri"), EditISYERI);
+        orta->addRow(U("Özel Kodu %1").arg(i + 1), EditOZELKOD[std::size_t(i)]);
+    orta->addRow(U("İşyeri"), EditISYERI);
     auto* sag = new QFormLayout;
     sag->addRow(LabelBOLUMU, ComboBOLUMU);
     sag->addRow(LabelSINIFI, ComboSINIFI);
@@ -209,10 +207,10 @@ QWidget* TK_DevamsizlikF::sayfaFiltre2()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre2"));
     RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
-                                 {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
                                  1, sayfa);
     RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
-                              {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
     RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
                                      {QStringLiteral("Sertifika Hakedenler"),
                                       QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
@@ -222,7 +220,7 @@ QWidget* TK_DevamsizlikF::sayfaFiltre2()
     CheckBoxKAYDISILINDI = new QCheckBox(QStringLiteral("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
     auto* tarihler = new QFormLayout;
-    tarihler->addRow(new QLabel(S("Kayıt Tarihi"), sayfa));
+    tarihler->addRow(new QLabel(U("Kayıt Tarihi"), sayfa));
     tarihler->addRow(QStringLiteral("Tarihinden"), DateKAYIT1);
     tarihler->addRow(QStringLiteral("Tarihine"), DateKAYIT2);
     tarihler->addRow(CheckBoxKAYDISILINDI);
@@ -240,8 +238,8 @@ QWidget* TK_DevamsizlikF::sayfaSiralama()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
     RadioSIRALAMA =
-        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), S("Sıralama"), DevamSiralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"), DevamSiralamaBasliklari(), 0, sayfa);
+    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioSIRALAMA);
@@ -258,7 +256,7 @@ QWidget* TK_DevamsizlikF::sayfaYetkili()
     ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 150);
     auto* l = new QFormLayout(TabSheetYetkili);
     l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
-    l->addRow(S("Düzenleyen"), ComboDUZENLEYEN);
+    l->addRow(U("Düzenleyen"), ComboDUZENLEYEN);
     return TabSheetYetkili;
 }
 
@@ -290,13 +288,13 @@ QWidget* TK_DevamsizlikF::gunGorunumu()
     VNRXDBGridDersler->setMultiSelect(true);
     VNRXDBGridDersler->setDataSource(m_derslerKaynagi);
     kurs::components::IzgaraMenusuBagla(VNRXDBGridDersler);
-    BtnTumunuSec = new QPushButton(S("Tümünü Seç"), alan);
+    BtnTumunuSec = new QPushButton(U("Tümünü Seç"), alan);
     BtnTumunuSec->setObjectName(QStringLiteral("BtnTumunuSec"));
     connect(BtnTumunuSec, &QAbstractButton::clicked, VNRXDBGridDersler, &TVNRXDBGrid::SelectAll);
-    btnDevamsizlikEkle = new QPushButton(S("Devamsizlık Ekle"), alan);
+    btnDevamsizlikEkle = new QPushButton(U("Devamsizlık Ekle"), alan);
     btnDevamsizlikEkle->setObjectName(QStringLiteral("btnDevamsizlikEkle"));
     connect(btnDevamsizlikEkle, &QAbstractButton::clicked, this, [this] { btnDevamsizlikEkleClick(); });
-    CheckBoxTumDersler = new QCheckBox(S("Öğrencinin Tüm Derslerini Göster"), alan);
+    CheckBoxTumDersler = new QCheckBox(U("Öğrencinin Tüm Derslerini Göster"), alan);
     CheckBoxTumDersler->setObjectName(QStringLiteral("CheckBoxTumDersler"));
     connect(CheckBoxTumDersler, &QCheckBox::toggled, this, [this] { GunuGoster(); });
     auto* dersDugmeleri = new QHBoxLayout;
@@ -305,7 +303,7 @@ QWidget* TK_DevamsizlikF::gunGorunumu()
     dersDugmeleri->addWidget(CheckBoxTumDersler);
     dersDugmeleri->addStretch(1);
 
-    auto* ipucu = new QLabel(S("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
+    auto* ipucu = new QLabel(U("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
                                "üzerindeyken aralık tuşuna basın..."),
                              alan);
     ipucu->setObjectName(QStringLiteral("LabelIpucu"));
@@ -612,11 +610,11 @@ void TK_DevamsizlikF::takvimSecildi()
 void TK_DevamsizlikF::btnDevamsizlikEkleClick()
 {
     kurs::data::UyarVeDur(!listeDoluMu(), kurs::lists::kListeBosMesaji, kurs::data::MesajModu, nullptr);
-    if (kurs::data::SoruSor(S("Aktif Öğrenciye Seçili günler için Devamsızlık işlenecek !") +
+    if (kurs::data::SoruSor(U("Aktif Öğrenciye Seçili günler için Devamsızlık işlenecek !") +
                             QStringLiteral("\r\nDevam etmek istiyormusunuz ?")) != platform::ui::mrYes)
         return;
     QString mazeret;
-    if (!kurs::data::GirisKutusu(S("Devamsızlık Mazeretini giriniz !"), QStringLiteral("Mazeret"), mazeret))
+    if (!kurs::data::GirisKutusu(U("Devamsızlık Mazeretini giriniz !"), QStringLiteral("Mazeret"), mazeret))
         mazeret.clear();
     const auto bitir = qScopeGuard([this] { VNRXDBGridDersler->clearSelection(); });
     if (!Dersler_Q->isActive() || Dersler_Q->isEmpty()) {
@@ -646,7 +644,7 @@ void TK_DevamsizlikF::devamsizlikEkle(const QString& mazeret)
                                        QStringLiteral("BLDEVAMKODU"));
     if (eski.isValid() &&
         kurs::data::SoruSor(QLatin1Char('"') + dersAdi + QLatin1Char('"') +
-                            S(" Dersine ait devamsızlık kaydı yapılmış !") +
+                            U(" Dersine ait devamsızlık kaydı yapılmış !") +
                             QStringLiteral("\r\nDevam etmek istiyormsunuz ?")) != platform::ui::mrYes)
         return;
     devam.append();

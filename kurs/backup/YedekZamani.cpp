@@ -13,7 +13,7 @@ namespace {
 
 const QString kTarihAnahtari = QStringLiteral("SonYedekTarihi");
 const QString kSaatAnahtari = QStringLiteral("SonYedekSaati");
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+const QString kYedekTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 bool yaz(const QString& dosya, const QString& tarih, const QString& saat)
 {
@@ -54,7 +54,7 @@ bool yedekZamaniGeldiMi(const QString& durumDosyasi, int yedekTuru, const QDate&
         yaz(durumDosyasi, QStringLiteral("0"), QStringLiteral("0"));
         return true;
     }
-    QDate son = QDate::fromString(deger(durumDosyasi, kTarihAnahtari), kTarihBicimi);
+    QDate son = QDate::fromString(deger(durumDosyasi, kTarihAnahtari), kYedekTarihBicimi);
     if (!son.isValid())
         son = QDate(1899, 12, 31);
     return son.daysTo(bugun) >= yedekAraligi(yedekTuru);
@@ -62,7 +62,7 @@ bool yedekZamaniGeldiMi(const QString& durumDosyasi, int yedekTuru, const QDate&
 
 bool sonYedegiYaz(const QString& durumDosyasi, const QDateTime& an)
 {
-    return yaz(durumDosyasi, an.date().toString(kTarihBicimi), an.time().toString(QStringLiteral("HH:mm:ss")));
+    return yaz(durumDosyasi, an.date().toString(kYedekTarihBicimi), an.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 std::optional<OtoYedekSonucu> otomatikYedekKontrol(bool otoYedek, int yedekTuru, const QString& durumDosyasi,

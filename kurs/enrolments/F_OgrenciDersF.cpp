@@ -42,6 +42,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::enrolments {
@@ -85,10 +86,7 @@ using kurs::lists::tarihKutusu;
 using kurs::lists::tarihYaz;
 using kurs::lists::yaziliKutu;
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kFormAdi = QStringLiteral("F_OgrenciDersF");
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
@@ -188,7 +186,7 @@ TF_OgrenciDersF::TF_OgrenciDersF(QWidget* parent)
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
     PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     aracCubugunuKur();
 
     durumuSakla(CheckBoxTERS);
@@ -215,13 +213,13 @@ QWidget* TF_OgrenciDersF::sayfaFiltre()
     ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 140);
     ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 140);
     ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 140);
-    LabelBOLUMU = etiket(sayfa, S("Bölümü"), QStringLiteral("LabelBOLUMU"));
-    LabelSINIFI = etiket(sayfa, S("Sınıfı"), QStringLiteral("LabelSINIFI"));
-    LabelKURS_TURU = etiket(sayfa, S("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
-    const QList<std::pair<QWidget*, QWidget*>> ogrenci{{etiket(sayfa, S("Adı")), EditADI},
-                                                       {etiket(sayfa, S("Soyadı")), EditSOYADI},
-                                                       {etiket(sayfa, S("TC Kimlik")), EditVATRAPONO},
-                                                       {etiket(sayfa, S("Baba Adı")), EditBABAADI},
+    LabelBOLUMU = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBOLUMU"));
+    LabelSINIFI = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSINIFI"));
+    LabelKURS_TURU = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
+    const QList<std::pair<QWidget*, QWidget*>> ogrenci{{etiket(sayfa, U("Adı")), EditADI},
+                                                       {etiket(sayfa, U("Soyadı")), EditSOYADI},
+                                                       {etiket(sayfa, U("TC Kimlik")), EditVATRAPONO},
+                                                       {etiket(sayfa, U("Baba Adı")), EditBABAADI},
                                                        {LabelBOLUMU, ComboBOLUMU},
                                                        {LabelSINIFI, ComboSINIFI},
                                                        {LabelKURS_TURU, ComboKURSTURU}};
@@ -230,10 +228,10 @@ QWidget* TF_OgrenciDersF::sayfaFiltre()
         g->addWidget(ogrenci[i].second, i, 1);
     }
 
-    auto* kutu = new QGroupBox(S("Sınıf-Ders-Grup"), sayfa);
+    auto* kutu = new QGroupBox(U("Sınıf-Ders-Grup"), sayfa);
     kutu->setObjectName(QStringLiteral("GroupBoxSinifDersGrup"));
     auto* k = new QGridLayout(kutu);
-    LabelSINIF = etiket(kutu, S("Sınıf"), QStringLiteral("LabelSINIF"));
+    LabelSINIF = etiket(kutu, U("Sınıf"), QStringLiteral("LabelSINIF"));
     EditSINIF = satirKutusu(kutu, QStringLiteral("EditSINIF"));
     EditDERS = satirKutusu(kutu, QStringLiteral("EditDERS"));
     EditGRUP = satirKutusu(kutu, QStringLiteral("EditGRUP"));
@@ -248,24 +246,24 @@ QWidget* TF_OgrenciDersF::sayfaFiltre()
     DateBASLAMA2 = tarihKutusu(kutu, QStringLiteral("DateBASLAMA2"));
     DateBITIS1 = tarihKutusu(kutu, QStringLiteral("DateBITIS1"));
     DateBITIS2 = tarihKutusu(kutu, QStringLiteral("DateBITIS2"));
-    Button1 = new QPushButton(S("Listeden Seç"), kutu);
+    Button1 = new QPushButton(U("Listeden Seç"), kutu);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     const QList<std::pair<QWidget*, QWidget*>> ders{{LabelSINIF, EditSINIF},
                                                     {etiket(kutu, QStringLiteral("Ders")), EditDERS},
                                                     {etiket(kutu, QStringLiteral("Grup")), EditGRUP},
-                                                    {etiket(kutu, S("Günü")), ComboGUNU}};
+                                                    {etiket(kutu, U("Günü")), ComboGUNU}};
     for (int i = 0; i < ders.size(); ++i) {
         k->addWidget(ders[i].first, i, 0);
         k->addWidget(ders[i].second, i, 1);
     }
-    k->addWidget(etiket(kutu, S("Öğretmen")), 0, 2);
+    k->addWidget(etiket(kutu, U("Öğretmen")), 0, 2);
     k->addWidget(ComboOGRETMEN, 0, 3);
-    k->addWidget(etiket(kutu, S("Derslik")), 1, 2);
+    k->addWidget(etiket(kutu, U("Derslik")), 1, 2);
     k->addWidget(EditDERSLIK, 1, 3);
-    k->addWidget(etiket(kutu, S("Başlama Tarih Aralığı")), 2, 2);
+    k->addWidget(etiket(kutu, U("Başlama Tarih Aralığı")), 2, 2);
     k->addLayout(aralik(kutu, DateBASLAMA1, DateBASLAMA2), 2, 3);
-    k->addWidget(etiket(kutu, S("Bitiş Tarih Aralığı")), 3, 2);
+    k->addWidget(etiket(kutu, U("Bitiş Tarih Aralığı")), 3, 2);
     k->addLayout(aralik(kutu, DateBITIS1, DateBITIS2), 3, 3);
     k->addWidget(Button1, 4, 3, Qt::AlignRight);
     g->addWidget(kutu, 0, 2, 7, 1);
@@ -289,10 +287,10 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
     EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
-    const QList<std::pair<QString, QWidget*>> sol{{S("İşyeri"), EditISYERI},
-                                                  {S("Özel Kodu 1"), EditOZELKOD[0]},
-                                                  {S("Özel Kodu 2"), EditOZELKOD[1]},
-                                                  {S("Özel Kodu 3"), EditOZELKOD[2]}};
+    const QList<std::pair<QString, QWidget*>> sol{{U("İşyeri"), EditISYERI},
+                                                  {U("Özel Kodu 1"), EditOZELKOD[0]},
+                                                  {U("Özel Kodu 2"), EditOZELKOD[1]},
+                                                  {U("Özel Kodu 3"), EditOZELKOD[2]}};
     for (int i = 0; i < sol.size(); ++i) {
         g->addWidget(etiket(sayfa, sol[i].first), i, 0);
         g->addWidget(sol[i].second, i, 1);
@@ -304,7 +302,7 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 4, 0);
     g->addLayout(bilKodu, 4, 1);
 
-    auto* kayit = new QGroupBox(S("Kayıt Tarihi"), sayfa);
+    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
     auto* kl = new QGridLayout(kayit);
     kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
     kl->addWidget(DateKAYIT1, 0, 1);
@@ -312,11 +310,11 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
     kl->addWidget(DateKAYIT2, 1, 1);
     g->addWidget(kayit, 0, 2, 3, 1, Qt::AlignTop);
     RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
-                                 {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
                                  1, sayfa);
     RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
-                              {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
-    CheckBoxKAYDISILINDI = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    CheckBoxKAYDISILINDI = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
     g->addWidget(RadioISLEM, 0, 3, 4, 1, Qt::AlignTop);
     g->addWidget(RadioIS, 0, 4, 4, 1, Qt::AlignTop);
@@ -335,7 +333,7 @@ QWidget* TF_OgrenciDersF::sayfaDersler()
     ListDERSLER->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListDERSLER->setMinimumWidth(220);
     l->addWidget(ListDERSLER);
-    auto* ipucu = etiket(sayfa, S("Ctrl tuşuna basarak 1 den fazla Ders seçimi yapabilirsiniz"));
+    auto* ipucu = etiket(sayfa, U("Ctrl tuşuna basarak 1 den fazla Ders seçimi yapabilirsiniz"));
     ipucu->setWordWrap(true);
     l->addWidget(ipucu, 1, Qt::AlignTop);
     return sayfa;
@@ -346,9 +344,9 @@ QWidget* TF_OgrenciDersF::sayfaSiralama()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
     auto* l = new QHBoxLayout(sayfa);
-    RadioSIRALAMA = new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), S("Sıralama"),
+    RadioSIRALAMA = new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"),
                                     ogrenciDersSiralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
     l->addWidget(RadioSIRALAMA);
     l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
@@ -358,17 +356,17 @@ QWidget* TF_OgrenciDersF::sayfaSiralama()
 
 void TF_OgrenciDersF::aracCubugunuKur()
 {
-    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Kartını Aç (F8)"));
+    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Kartını Aç"), U("Kartını Aç (F8)"));
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
     ToolButton1 = aracDugmesi(QStringLiteral("ToolButton1"), QStringLiteral("Toplu SMS"));
     connect(ToolButton1, &QAbstractButton::clicked, this, [this] { ToolButton1Click(); });
     ToolButton1->setEnabled(bool(ogrenciDersListesiHizmetleri().topluSms)); // no bulk SMS form: disabled
     ToolButtonOzelRapor2 =
-        aracDugmesi(QStringLiteral("ToolButtonOzelRapor2"), S("Özel Yazdır"), S("Özel Rapor"));
+        aracDugmesi(QStringLiteral("ToolButtonOzelRapor2"), U("Özel Yazdır"), U("Özel Rapor"));
     BtnLISTEAKTAR = aracDugmesi(QStringLiteral("BtnLISTEAKTAR"), QStringLiteral("Aktar"));
     connect(BtnLISTEAKTAR, &QAbstractButton::clicked, this, [this] { BtnLISTEAKTARClick(); });
     LabelAktar =
-        new QLabel(S("Birden fazla kayıt seçmek için Ctrl tuşuna basılı tutarak tıklayınız..."), this);
+        new QLabel(U("Birden fazla kayıt seçmek için Ctrl tuşuna basılı tutarak tıklayınız..."), this);
     LabelAktar->setObjectName(QStringLiteral("LabelAktar"));
     AracCubugu->insertWidget(AracCubugu->count() - 3, LabelAktar);
     kurs::components::OzelRaporMenusuBagla(ToolButtonOzelRapor);
@@ -429,7 +427,7 @@ void TF_OgrenciDersF::izgaraSutunlariniKur()
     kolonlar.BeginUpdate();
     kolonlar.Clear();
     for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), S(s[1]));
+        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
     kolonlar.EndUpdate();
 }
 

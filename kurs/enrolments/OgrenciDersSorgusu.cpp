@@ -4,6 +4,7 @@
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "kurs/enrolments/YoklamaGrubu.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::enrolments {
 
@@ -12,10 +13,7 @@ using platform::text::sqlQuoted;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString buyuk(const QString& metin)
 {
@@ -98,13 +96,13 @@ void yoklamaGrubuEkle(QStringList& s, qint64 grupKodu)
 
 QStringList dersDurumuBasliklari()
 {
-    return {S("Geçti"), S("Kaldı"), S("Bütünleme"), QStringLiteral("Hepsi")};
+    return {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")};
 }
 
 QStringList ogrenciDersSiralamaBasliklari()
 {
-    return {S("Bil. Öğr Kodu"), S("Adı"),       S("Soyadı"),   S("Sınıf Kodu"),
-            S("Bölümü"),        S("Dado Türü"), S("Ders Adı"), S("Grubu, Sınıf Kodu ve Ders Adı")};
+    return {U("Bil. Öğr Kodu"), U("Adı"),       U("Soyadı"),   U("Sınıf Kodu"),
+            U("Bölümü"),        U("Dado Türü"), U("Ders Adı"), U("Grubu, Sınıf Kodu ve Ders Adı")};
 }
 
 QStringList ogrenciDersSiralamaSatirlari()

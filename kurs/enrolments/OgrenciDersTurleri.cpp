@@ -1,23 +1,21 @@
 #include "kurs/enrolments/OgrenciDersTurleri.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::enrolments {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 // The result lists: their title and preset result.
 std::optional<std::pair<QString, DersDurumu>> sonucListesi(const QString& tur)
 {
     if (tur == kBasarili)
-        return std::pair{S("Başarılı Öğrenci ve Ders Listesi"), DersDurumu::Gecti};
+        return std::pair{U("Başarılı Öğrenci ve Ders Listesi"), DersDurumu::Gecti};
     if (tur == kBasarisiz)
-        return std::pair{S("Başarısız Öğrenci ve Ders Listesi"), DersDurumu::Kaldi};
+        return std::pair{U("Başarısız Öğrenci ve Ders Listesi"), DersDurumu::Kaldi};
     if (tur == kButunleme)
-        return std::pair{S("Bütünlemede Olan Öğrenci ve Ders Listesi"), DersDurumu::Butunleme};
+        return std::pair{U("Bütünlemede Olan Öğrenci ve Ders Listesi"), DersDurumu::Butunleme};
     return std::nullopt;
 }
 
@@ -33,7 +31,7 @@ OgrenciDersGorunumu ogrenciDersGorunumu(const QString& listeTuru, int listeResim
         g.resimIndeksi = listeResimIndeksi;
         g.yoklama = true;
     } else if (listeTuru == kSinavSonuc) {
-        g.baslik = S("Sınav Sonuç Listesi");
+        g.baslik = U("Sınav Sonuç Listesi");
         g.onizlemeOzelYazdir = false;
         g.raporOzelYazdir = true;
     } else if (const auto sonuc = sonucListesi(listeTuru)) {
@@ -41,7 +39,7 @@ OgrenciDersGorunumu ogrenciDersGorunumu(const QString& listeTuru, int listeResim
         g.dersDurumu = true;
         g.dersDurumuSecimi = sonuc->second;
     } else if (listeTuru == kDevamsizlikAktar) {
-        g.baslik = S("Öğrenci Ders Listesi");
+        g.baslik = U("Öğrenci Ders Listesi");
         g.aktar = true;
         g.kartAc = false;
         g.yazdir = false;

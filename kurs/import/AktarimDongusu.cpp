@@ -16,6 +16,7 @@
 #include "platform/db/Statement.h"
 #include "platform/sheet/SheetFile.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::import {
 
@@ -25,10 +26,7 @@ using platform::db::Statement;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 // One marked field and the column it is read from.
 struct Eslesme {
@@ -86,25 +84,25 @@ class BorcDenetimi {
         const QString kartTipi = ds.field(QStringLiteral("KARTTIPI"))->asString().trimmed().toUpper();
         if (kartTipi != QStringLiteral("CARI") && kartTipi != QStringLiteral("KURSIYER") &&
             kartTipi != QStringLiteral("KASA"))
-            return S("Kart tipi CARI, KURSIYER ya da KASA olmalıdır.");
+            return U("Kart tipi CARI, KURSIYER ya da KASA olmalıdır.");
         const QString tutarTuru = ds.field(QStringLiteral("TUTARTURU"))->asString().trimmed();
         if (tutarTuru != QStringLiteral("0") && tutarTuru != QStringLiteral("1"))
-            return S("Tutar türü 1 (borç) ya da 0 (alacak) olmalıdır.");
+            return U("Tutar türü 1 (borç) ya da 0 (alacak) olmalıdır.");
         if (!(ds.field(QStringLiteral("TUTAR"))->asFloat() > 0))
-            return S("Tutar girilmemiş.");
+            return U("Tutar girilmemiş.");
         const QString odedi = ds.field(QStringLiteral("ODEDI"))->asString().trimmed();
         if (!odedi.isEmpty() && odedi != QStringLiteral("0") && odedi != QStringLiteral("1"))
-            return S("Ödendi durumu 0 ya da 1 olmalıdır.");
+            return U("Ödendi durumu 0 ya da 1 olmalıdır.");
         if (kartTipi == QStringLiteral("KASA"))
             return {};
         const auto* kodAlani = ds.field(QStringLiteral("BLCARIKODU"));
         const auto kod = tamAnahtar(*kodAlani);
         if (!kod)
-            return S("Cari veya öğrenci kodu tam sayı olmalıdır : ") + kodAlani->asString();
+            return U("Cari veya öğrenci kodu tam sayı olmalıdır : ") + kodAlani->asString();
         if (kartTipi == QStringLiteral("KURSIYER") && !anahtarVar(m_ogrenci, *kod))
-            return S("Bu kodda öğrenci bulunamadı : ") + QString::number(*kod);
+            return U("Bu kodda öğrenci bulunamadı : ") + QString::number(*kod);
         if (kartTipi == QStringLiteral("CARI") && !anahtarVar(m_cari, *kod))
-            return S("Bu kodda cari kart bulunamadı : ") + QString::number(*kod);
+            return U("Bu kodda cari kart bulunamadı : ") + QString::number(*kod);
         return {};
     }
 
@@ -134,16 +132,16 @@ QString yerlesimHatasi(const QList<YerlesimSatiri>& yerlesim)
         if (!s.aktar)
             continue;
         if (hedefOlamaz(s.alanAdi))
-            sorunlar << s.alanAdi + S(" alanına aktarım yapılamaz.");
+            sorunlar << s.alanAdi + U(" alanına aktarım yapılamaz.");
         else if (sutunNumarasi(s.excelAlani) == 0)
-            sorunlar << s.alanAdi + S(" alanının Excel sütunu geçersiz : \"") + s.excelAlani + QLatin1Char('"');
+            sorunlar << s.alanAdi + U(" alanının Excel sütunu geçersiz : \"") + s.excelAlani + QLatin1Char('"');
     }
     return sorunlar.join(QLatin1Char('\n'));
 }
 
 QString sonucOzeti(const AktarimSonucu& sonuc)
 {
-    return S("Kaydedilen : %1, Güncellenen : %2, Reddedilen : %3")
+    return U("Kaydedilen : %1, Güncellenen : %2, Reddedilen : %3")
         .arg(sonuc.eklenen)
         .arg(sonuc.guncellenen)
         .arg(sonuc.reddedilen);
@@ -214,7 +212,7 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
             } catch (const std::exception& hata) {
                 kimlikSorgusu.close();
                 ++sonuc.reddedilen;
-                sonuc.hatalar << satirBasi(satir) + S("Kayıt aranamadı : ") + tekSatir(hata.what());
+                sonuc.hatalar << satirBasi(satir) + U("Kayıt aranamadı : ") + tekSatir(hata.what());
                 continue;
             }
         }
@@ -230,14 +228,14 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
         } catch (const platform::db::SilentAbort&) {
             vazgec(hedef);
             ++sonuc.reddedilen;
-            sonuc.hatalar << satirBasi(satir) + S("Kayıt açılamadı.");
+            sonuc.hatalar << satirBasi(satir) + U("Kayıt açılamadı.");
             continue;
         }
         for (const Eslesme& e : alanlar) {
             try {
                 platform::db::Field* alan = hedef.findField(e.alan);
                 if (!alan)
-                    throw std::runtime_error(S("Alan bulunamadı.").toStdString());
+                    throw std::runtime_error(U("Alan bulunamadı.").toStdString());
                 HucreAktar(*alan, sayfa.cell(satir, e.sutun));
             } catch (const std::exception& hata) {
                 sonuc.hatalar << satirBasi(satir) + e.harf + QLatin1Char(' ') + QString::fromUtf8(hata.what());
@@ -257,11 +255,11 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
         } catch (const platform::db::SilentAbort&) {
             vazgec(hedef);
             ++sonuc.reddedilen;
-            sonuc.hatalar << satirBasi(satir) + S("Kayıt kaydedilemedi.");
+            sonuc.hatalar << satirBasi(satir) + U("Kayıt kaydedilemedi.");
         } catch (const std::exception& hata) {
             vazgec(hedef);
             ++sonuc.reddedilen;
-            sonuc.hatalar << satirBasi(satir) + S("Kayıt kaydedilemedi : ") + tekSatir(hata.what());
+            sonuc.hatalar << satirBasi(satir) + U("Kayıt kaydedilemedi : ") + tekSatir(hata.what());
         }
     }
     if (detaylar)

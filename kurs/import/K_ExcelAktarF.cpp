@@ -30,15 +30,13 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::import {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 enum Sutun { kAktarSutunu = 0, kAlanSutunu, kAciklamaSutunu, kExcelSutunu };
 
@@ -74,7 +72,7 @@ TK_ExcelAktarF::TK_ExcelAktarF(QWidget* parent) : BaseDialog(parent)
     auto* arac = new QHBoxLayout;
     TabloKaydet = new QToolButton(this);
     TabloKaydet->setObjectName(QStringLiteral("TabloKaydet"));
-    TabloKaydet->setText(S("Yerleşimi Kaydet"));
+    TabloKaydet->setText(U("Yerleşimi Kaydet"));
     TabloKaydet->setShortcut(QKeySequence(QStringLiteral("Alt+F2")));
     Kapat = new QToolButton(this);
     Kapat->setObjectName(QStringLiteral("Kapat"));
@@ -83,7 +81,7 @@ TK_ExcelAktarF::TK_ExcelAktarF(QWidget* parent) : BaseDialog(parent)
     arac->addWidget(Kapat);
     arac->addStretch();
     ana->addLayout(arac);
-    auto* baslik = new QLabel(S(" Excelden Veri Transferi"), this);
+    auto* baslik = new QLabel(U(" Excelden Veri Transferi"), this);
     baslik->setObjectName(QStringLiteral("FormHeader"));
     ana->addWidget(baslik);
 
@@ -117,7 +115,7 @@ TK_ExcelAktarF::TK_ExcelAktarF(QWidget* parent) : BaseDialog(parent)
     g->addWidget(CheckBASLIK, 3, 0);
     g->addWidget(CheckEXCEL, 3, 1);
     g->addWidget(CheckKayitKontroluYap, 4, 0, 1, 3);
-    auto* uyari = new QLabel(S("   Ödemelere aktarım yaparken sadece borçlandırmak için kullanınız?"), ayarSayfasi);
+    auto* uyari = new QLabel(U("   Ödemelere aktarım yaparken sadece borçlandırmak için kullanınız?"), ayarSayfasi);
     g->addWidget(uyari, 5, 0, 1, 3);
     DBGrid1 = new QTableWidget(0, 4, ayarSayfasi);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -164,7 +162,7 @@ TK_ExcelAktarF::TK_ExcelAktarF(QWidget* parent) : BaseDialog(parent)
     connect(Kapat, &QToolButton::clicked, this, [this] { reject(); });
     ComboAktarilacakIslem->setCurrentIndex(0);
     AlanlariYukle();
-    setWindowTitle(S(" Excelden Veri Transferi"));
+    setWindowTitle(U(" Excelden Veri Transferi"));
 }
 
 TK_ExcelAktarF::~TK_ExcelAktarF() = default;
@@ -200,14 +198,14 @@ void TK_ExcelAktarF::AlanlariYukle()
         alanlar += ogrenciOzelAlanlari(*kurs::data::D_Genel);
     m_yerlesim = yerlesimOlustur(alanlar, yerlesimDosyasi(tur));
     CheckKayitKontroluYap->setText(QLatin1Char('"') + ComboAktarilacakIslem->currentText() +
-                                   S("\" aktarımında kayıt kontrolü yap. Kayıt var ise bilgilerini güncelle."));
+                                   U("\" aktarımında kayıt kontrolü yap. Kayıt var ise bilgilerini güncelle."));
     gridiDoldur();
 }
 
 void TK_ExcelAktarF::YerlesimKaydet()
 {
     if (!yerlesimKaydet(yerlesimDosyasi(secilenTur()), m_yerlesim))
-        kurs::data::BilgiMesaji(yerlesimDosyasi(secilenTur()) + S("\ndosyası yazılamadı."));
+        kurs::data::BilgiMesaji(yerlesimDosyasi(secilenTur()) + U("\ndosyası yazılamadı."));
 }
 
 void TK_ExcelAktarF::gridiDoldur()
@@ -308,18 +306,18 @@ void TK_ExcelAktarF::VnWinButton1Click()
     const QString program = calc ? QStringLiteral("OpenOffice") : QStringLiteral("Excel");
     const QString dosya = FilenameEdit1->text().trimmed();
     if (dosya.isEmpty()) {
-        kurs::data::BilgiMesaji(MesajCevir(program + S(" dosyasını belirtiniz...")));
+        kurs::data::BilgiMesaji(MesajCevir(program + U(" dosyasını belirtiniz...")));
         return;
     }
     if (!QFileInfo(dosya).isFile()) {
-        kurs::data::BilgiMesaji(dosya + QLatin1Char('\n') + S("isimli dosya bulunamadı..."));
+        kurs::data::BilgiMesaji(dosya + QLatin1Char('\n') + U("isimli dosya bulunamadı..."));
         return;
     }
     HatalarListBox->clear();
     const bool isaretliVar =
         std::any_of(m_yerlesim.begin(), m_yerlesim.end(), [](const YerlesimSatiri& s) { return s.aktar; });
     if (!isaretliVar) {
-        kurs::data::BilgiMesaji(MesajCevir(program + S(" den bilgi alma islemi tamamlanamadı !")) +
+        kurs::data::BilgiMesaji(MesajCevir(program + U(" den bilgi alma islemi tamamlanamadı !")) +
                                 QLatin1Char('\n') +
                                 MesajCevir(QStringLiteral("Lutfen Aktarilacak alanlari isaretleyiniz (Aktar \"X\")")));
         return;
@@ -359,14 +357,14 @@ void TK_ExcelAktarF::VnWinButton1Click()
     }
     const QString ozet = sonucOzeti(sonuc);
     if (sonuc.hatalar.isEmpty()) {
-        kurs::data::BilgiMesaji(MesajCevir(program + S(" den bilgi alma islemi tamamlandi")) + QLatin1Char('\n') +
+        kurs::data::BilgiMesaji(MesajCevir(program + U(" den bilgi alma islemi tamamlandi")) + QLatin1Char('\n') +
                                 ozet);
         return;
     }
     HatalarListBox->addItems(sonuc.hatalar);
     hatalarSayfasi(true);
     kurs::data::BilgiMesaji(
-        MesajCevir(S("Aktarim sirasinda bazi problemler meydana geldi. Hatalar sayfasinda bu hatalari "
+        MesajCevir(U("Aktarim sirasinda bazi problemler meydana geldi. Hatalar sayfasinda bu hatalari "
                      "gorebilirsiniz.")) +
         QLatin1Char('\n') + ozet);
 }

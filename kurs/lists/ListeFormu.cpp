@@ -32,6 +32,7 @@
 #include "kurs/ui/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::lists {
 
@@ -45,10 +46,7 @@ ListeHizmetleri& listeHizmetleri()
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 template <typename Dugme>
 Dugme* dugme(QWidget* sahip, const QString& ad, const QString& baslik, const QString& ipucu = {})
@@ -85,11 +83,11 @@ TListeFormu::TListeFormu(const QString& formAdi, const QString& baslik, platform
     VNFormHeader1->SetTitle(baslik);
 
     ToolButtonYazdir =
-        dugme<QToolButton>(this, QStringLiteral("ToolButtonYazdir"), S("Yazdır"), S("Yazdır (F4)"));
+        dugme<QToolButton>(this, QStringLiteral("ToolButtonYazdir"), U("Yazdır"), U("Yazdır (F4)"));
     ToolButtonOzelRapor =
-        dugme<QToolButton>(this, QStringLiteral("ToolButtonOzelRapor"), S("Özel Yazdır"), S("Özel Rapor"));
+        dugme<QToolButton>(this, QStringLiteral("ToolButtonOzelRapor"), U("Özel Yazdır"), U("Özel Rapor"));
     ToolButtonTablo = dugme<QToolButton>(this, QStringLiteral("ToolButtonTablo"), QStringLiteral("Tablo"),
-                                         S("Tablo İşlemleri (Tablo üstünde sağ Click)"));
+                                         U("Tablo İşlemleri (Tablo üstünde sağ Click)"));
     ToolButtonKapat = dugme<QToolButton>(this, QStringLiteral("ToolButtonKapat"), QStringLiteral("Kapat"),
                                          QStringLiteral("Kapat (Esc)"));
     connect(ToolButtonYazdir, &QAbstractButton::clicked, this, [this] { YazdirClick(); });
@@ -138,7 +136,7 @@ TListeFormu::TListeFormu(const QString& formAdi, const QString& baslik, platform
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(new QLabel(S(" Kayıt sayısı "), StatusBar1));
+    StatusBar1->addWidget(new QLabel(U(" Kayıt sayısı "), StatusBar1));
     StatusKayitSayisi = new QLabel(StatusBar1);
     StatusKayitSayisi->setObjectName(QStringLiteral("StatusKayitSayisi"));
     StatusKayitSayisi->setMinimumWidth(80);
@@ -149,7 +147,7 @@ TListeFormu::TListeFormu(const QString& formAdi, const QString& baslik, platform
     connect(soru, &QAbstractButton::clicked, this, [this] { KayitSayisiGoster(); });
     BtnKayitSayisi = soru;
     StatusBar1->addWidget(soru);
-    CheckBoxDoluGelsin = new QCheckBox(S("Liste Açılışta Dolu Gelsin"), StatusBar1);
+    CheckBoxDoluGelsin = new QCheckBox(U("Liste Açılışta Dolu Gelsin"), StatusBar1);
     CheckBoxDoluGelsin->setObjectName(QStringLiteral("CheckBoxDoluGelsin"));
     StatusBar1->addWidget(CheckBoxDoluGelsin, 1);
     durumuSakla(CheckBoxDoluGelsin);
@@ -198,7 +196,7 @@ void TListeFormu::siralamaKutulariEkle(QWidget* sayfa)
         kutu->setObjectName(QStringLiteral("ComboSIRA%1").arg(i));
         kutu->addItem(QStringLiteral("Yok"));
         kutu->setProperty("FieldList", QStringList{QStringLiteral("Yok")});
-        auto* ters = new QCheckBox(S("Ters Sırala"), sayfa);
+        auto* ters = new QCheckBox(U("Ters Sırala"), sayfa);
         ters->setObjectName(QStringLiteral("CheckDESC%1").arg(i));
         izgara->addWidget(new QLabel(QStringLiteral("%1.").arg(i), sayfa), i - 1, 0);
         izgara->addWidget(kutu, i - 1, 1);

@@ -5,7 +5,7 @@
 namespace kurs::reports {
 
 namespace {
-PrinterCatalogue* installed = nullptr;
+PrinterCatalogue* installedCatalogue = nullptr;
 } // namespace
 
 int PrinterCatalogue::indexOf(const QString& printerName) const
@@ -31,13 +31,13 @@ int SystemPrinterCatalogue::currentIndex() const
 PrinterCatalogue& printerCatalogue()
 {
     static SystemPrinterCatalogue system;
-    return installed ? *installed : system;
+    return installedCatalogue ? *installedCatalogue : system;
 }
 
 PrinterCatalogue* setPrinterCatalogue(PrinterCatalogue* catalogue)
 {
-    PrinterCatalogue* previous = installed;
-    installed = catalogue;
+    PrinterCatalogue* previous = installedCatalogue;
+    installedCatalogue = catalogue;
     return previous;
 }
 

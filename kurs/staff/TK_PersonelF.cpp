@@ -26,6 +26,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::staff {
@@ -38,10 +39,7 @@ TK_PersonelF* K_PersonelF = nullptr;
 
 namespace {
 
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString kSifreAlani = QStringLiteral("USERPWD");
 
@@ -56,7 +54,7 @@ template <class K> K* bagla(K* kontrol, const char* alan, platform::db::DataSour
 } // namespace
 
 TK_PersonelF::TK_PersonelF(QWidget* parent)
-    : TKayitKartiF(kurs::data::kPersonelKarti, u("Personel Kayıt"),
+    : TKayitKartiF(kurs::data::kPersonelKarti, U("Personel Kayıt"),
                    kurs::forms::KartVerisi{D_Genel->Personel_Ds, D_Genel->dataSource(QStringLiteral("Personel_S")),
                                            QStringLiteral("PERSONEL"), QStringLiteral("BLPERKODU")},
                    parent)
@@ -76,12 +74,12 @@ TK_PersonelF::TK_PersonelF(QWidget* parent)
                                            "Değişiklikleri iptal et (F3)",
                                            "Kaydı yenile"};
     for (int i = 0; i <= nbRefresh; ++i)
-        BiDiDBNavigator1->button(TNavigateBtn(i))->setToolTip(u(ipuclari[i]));
+        BiDiDBNavigator1->button(TNavigateBtn(i))->setToolTip(U(ipuclari[i]));
     BtnKapat->setText(QStringLiteral(" Kapat "));
     BtnKapat->setToolTip(QStringLiteral("Kapat (Esc)"));
 
     platform::db::DataSource* kaynak = VeriKaynagi();
-    auto* sistem = new QGroupBox(u("Sistem bilgileri"), this);
+    auto* sistem = new QGroupBox(U("Sistem bilgileri"), this);
     DBEditUSERNAME = bagla(new TDBEdit(sistem), "USERNAME", kaynak);
     DBEditUSERNAME->setMaxLength(31);
     EditSifre = new QLineEdit(sistem);
@@ -91,12 +89,12 @@ TK_PersonelF::TK_PersonelF(QWidget* parent)
         w->installEventFilter(this);
     connect(EditSifre, &QLineEdit::textEdited, this, &TK_PersonelF::sifreYazildi);
     auto* sistemDuzeni = new QFormLayout(sistem);
-    sistemDuzeni->addRow(new QLabel(u("Kullanıcı Adı"), sistem), DBEditUSERNAME);
+    sistemDuzeni->addRow(new QLabel(U("Kullanıcı Adı"), sistem), DBEditUSERNAME);
     sistemDuzeni->addRow(new QLabel(QStringLiteral("Parolası"), sistem), EditSifre);
     UstAlan->addWidget(sistem);
 
     sayfaEkle(genelSayfa(), QStringLiteral("Genel Bilgiler"));
-    sayfaEkle(ozelSayfa(), u("Özel Bilgiler"));
+    sayfaEkle(ozelSayfa(), U("Özel Bilgiler"));
 
     // The name and surname of the row, whichever page is shown.
     auto* ad = new TDBText(this);
@@ -140,16 +138,16 @@ QWidget* TK_PersonelF::genelSayfa()
     DBTextBLPERKODU->setDataField(QStringLiteral("BLPERKODU"));
     f->addRow(new QLabel(QStringLiteral("Bil.Per.Kodu"), sayfa), DBTextBLPERKODU);
     DBEditADI = bagla(new TDBEdit(sayfa), "ADI", kaynak);
-    f->addRow(new QLabel(u("Adı"), sayfa), DBEditADI);
+    f->addRow(new QLabel(U("Adı"), sayfa), DBEditADI);
     DBEditSOYADI = bagla(new TDBEdit(sayfa), "SOYADI", kaynak);
-    f->addRow(new QLabel(u("Soyadı"), sayfa), DBEditSOYADI);
-    f->addRow(new QLabel(u("Baba Adı"), sayfa), bagla(new TDBEdit(sayfa), "BABA_ADI", kaynak));
-    f->addRow(new QLabel(u("Özel Kodu"), sayfa), bagla(new TDBEdit(sayfa), "OZELKODU", kaynak));
+    f->addRow(new QLabel(U("Soyadı"), sayfa), DBEditSOYADI);
+    f->addRow(new QLabel(U("Baba Adı"), sayfa), bagla(new TDBEdit(sayfa), "BABA_ADI", kaynak));
+    f->addRow(new QLabel(U("Özel Kodu"), sayfa), bagla(new TDBEdit(sayfa), "OZELKODU", kaynak));
     f->addRow(new QLabel(QStringLiteral("Sicil No"), sayfa), bagla(new TDBEdit(sayfa), "SICIL_NO", kaynak));
     f->addRow(new QLabel(QStringLiteral("Telefonu"), sayfa), bagla(new TDBEdit(sayfa), "TELEFONU", kaynak));
     DBDateEditDOG_TARIHI = bagla(new TDBDateEdit(sayfa), "DOG_TARIHI", kaynak);
-    f->addRow(new QLabel(u("Doğum Tarihi"), sayfa), DBDateEditDOG_TARIHI);
-    f->addRow(new QLabel(u("Doğum Yeri"), sayfa), bagla(new TDBEdit(sayfa), "DOG_YERI", kaynak));
+    f->addRow(new QLabel(U("Doğum Tarihi"), sayfa), DBDateEditDOG_TARIHI);
+    f->addRow(new QLabel(U("Doğum Yeri"), sayfa), bagla(new TDBEdit(sayfa), "DOG_YERI", kaynak));
     f->addRow(new QLabel(QStringLiteral("Adres"), sayfa), bagla(new TDBEdit(sayfa), "ADRES1", kaynak));
     f->addRow(new QLabel(sayfa), bagla(new TDBEdit(sayfa), "ADRES2", kaynak));
     return sayfa;
@@ -169,9 +167,9 @@ QWidget* TK_PersonelF::ozelSayfa()
     mail->addWidget(DBEditE_MAIL, 1);
     mail->addWidget(BtnMailYaz);
     f->addRow(new QLabel(QStringLiteral("E-Mail"), sayfa), mail);
-    f->addRow(new QLabel(u("Banka Adı"), sayfa), bagla(new TDBEdit(sayfa), "BANKA_ADI", kaynak));
+    f->addRow(new QLabel(U("Banka Adı"), sayfa), bagla(new TDBEdit(sayfa), "BANKA_ADI", kaynak));
     f->addRow(new QLabel(QStringLiteral("Hesap No"), sayfa), bagla(new TDBEdit(sayfa), "BANKA_NO", kaynak));
-    f->addRow(new QLabel(u("Açıklama"), sayfa), bagla(new TDBEdit(sayfa), "ACIKLAMA1", kaynak));
+    f->addRow(new QLabel(U("Açıklama"), sayfa), bagla(new TDBEdit(sayfa), "ACIKLAMA1", kaynak));
     f->addRow(new QLabel(sayfa), bagla(new TDBEdit(sayfa), "ACIKLAMA2", kaynak));
     f->addRow(new QLabel(sayfa), bagla(new TDBEdit(sayfa), "ACIKLAMA3", kaynak));
     return sayfa;
@@ -225,7 +223,7 @@ void TK_PersonelF::MailYazClick()
 {
     const QString adres = VeriKumesi().field(QStringLiteral("E_MAIL"))->asString().trimmed();
     if (adres.isEmpty()) {
-        kurs::data::BilgiMesaji(u("Mail adresi boş olduğu için E-mail atılamaz"));
+        kurs::data::BilgiMesaji(U("Mail adresi boş olduğu için E-mail atılamaz"));
         return;
     }
     kurs::components::openAddress(QUrl(QStringLiteral("mailto:") + adres));

@@ -13,6 +13,7 @@
 #include "kurs/staff/TA_PersonelAramaF.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
@@ -21,31 +22,28 @@ namespace kurs::staff {
 using kurs::data::D_Genel;
 
 namespace {
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 } // namespace
 
 TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog(parent)
 {
     setObjectName(kurs::data::kPersonelYetkiFormu);
-    setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(u("Personel Yetkileri")));
+    setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption(U("Personel Yetkileri")));
     auto* kok = new QVBoxLayout(this);
-    auto* baslik = new QLabel(u("Personel Yetkileri"), this);
+    auto* baslik = new QLabel(U("Personel Yetkileri"), this);
     kok->addWidget(baslik);
 
     auto* secim = new QHBoxLayout;
-    secim->addWidget(new QLabel(u("Personel"), this));
+    secim->addWidget(new QLabel(U("Personel"), this));
     ComboPersonel = new QComboBox(this);
     ComboPersonel->setObjectName(QStringLiteral("ComboPersonel"));
     secim->addWidget(ComboPersonel, 1);
-    BtnBul = new QPushButton(u("Bul (F5)"), this);
+    BtnBul = new QPushButton(U("Bul (F5)"), this);
     secim->addWidget(BtnBul);
     kok->addLayout(secim);
 
     YetkiBasligi = new QLabel(this);
-    kok->addWidget(new QLabel(u("Program Kullanım Yetkileri"), this));
+    kok->addWidget(new QLabel(U("Program Kullanım Yetkileri"), this));
     kok->addWidget(YetkiBasligi);
 
     YetkiTree = new QTreeWidget(this);
@@ -66,9 +64,9 @@ TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog
     YetkiTree->setMinimumSize(420, 420);
 
     auto* dugmeler = new QHBoxLayout;
-    BtnKaydet = new QPushButton(u("Yetkileri Kaydet"), this);
-    BtnIptal = new QPushButton(u("İptal Et"), this);
-    BtnHizli = new QPushButton(u("Hızlı Yetkilendirme (F7)"), this);
+    BtnKaydet = new QPushButton(U("Yetkileri Kaydet"), this);
+    BtnIptal = new QPushButton(U("İptal Et"), this);
+    BtnHizli = new QPushButton(U("Hızlı Yetkilendirme (F7)"), this);
     for (QPushButton* b : {BtnKaydet, BtnIptal, BtnHizli})
         dugmeler->addWidget(b);
     BtnKaydet->hide();
@@ -91,15 +89,15 @@ TK_PersonelYetkiF::TK_PersonelYetkiF(QWidget* parent) : platform::ui::BaseDialog
     };
     for (const auto& t : turler) {
         const QString desen = QLatin1String(t.desen);
-        auto* ver = new QPushButton(u(t.ver), HizliPanel);
-        auto* kaldir = new QPushButton(u(t.kaldir), HizliPanel);
+        auto* ver = new QPushButton(U(t.ver), HizliPanel);
+        auto* kaldir = new QPushButton(U(t.kaldir), HizliPanel);
         connect(ver, &QPushButton::clicked, this, [this, desen] { kullaniciDegistirdi(m_agac.desenle(desen, true)); });
         connect(kaldir, &QPushButton::clicked, this,
                 [this, desen] { kullaniciDegistirdi(m_agac.desenle(desen, false)); });
         hizli->addWidget(ver);
         hizli->addWidget(kaldir);
     }
-    auto* kopyala = new QPushButton(u("Bu Personelin Yetki Ayarlarını  Başka Bir Personelden Kopyala"), HizliPanel);
+    auto* kopyala = new QPushButton(U("Bu Personelin Yetki Ayarlarını  Başka Bir Personelden Kopyala"), HizliPanel);
     connect(kopyala, &QPushButton::clicked, this, &TK_PersonelYetkiF::BaskaPersoneldenKopyala);
     hizli->addWidget(kopyala);
     HizliPanel->hide();
@@ -158,7 +156,7 @@ bool TK_PersonelYetkiF::Hazirla()
         ds.first();
     }
     if (ComboPersonel->count() == 0) {
-        kurs::data::BilgiMesaji(u("Yetkilendirme yapılacak personel kaydı bulunamadı."));
+        kurs::data::BilgiMesaji(U("Yetkilendirme yapılacak personel kaydı bulunamadı."));
         return false;
     }
     ComboPersonel->setCurrentIndex(0);
@@ -233,7 +231,7 @@ void TK_PersonelYetkiF::PersoneldenKopyala(int blperkodu)
     if (ds.isEmpty())
         return;
     if (ds.field(QStringLiteral("BLPERKODU"))->asLargeInt() == blperkodu) {
-        kurs::data::BilgiMesaji(u("Personelin kendi yetkileri kopyalanamaz. Başka bir personel seçiniz."));
+        kurs::data::BilgiMesaji(U("Personelin kendi yetkileri kopyalanamaz. Başka bir personel seçiniz."));
         return;
     }
     auto& q = D_Genel->Genel_Q;
@@ -283,26 +281,26 @@ void TK_PersonelYetkiF::Yapistir()
 
 void TK_PersonelYetkiF::hizliPaneliGoster()
 {
-    HizliPanel->setWindowTitle(u("Hizli Yetkilendirme"));
-    kurs::ui::PaneliFormdaGoster(HizliPanel, u("Hizli Yetkilendirme"));
+    HizliPanel->setWindowTitle(U("Hizli Yetkilendirme"));
+    kurs::ui::PaneliFormdaGoster(HizliPanel, U("Hizli Yetkilendirme"));
 }
 
 void TK_PersonelYetkiF::menuyuGoster(const QPoint& yer)
 {
     QMenu menu(this);
     QTreeWidgetItem* secili = YetkiTree->currentItem();
-    QAction* modul = menu.addAction(u("Bu Module Tam Yetki Ver"), this, [this, secili] {
+    QAction* modul = menu.addAction(U("Bu Module Tam Yetki Ver"), this, [this, secili] {
         kullaniciDegistirdi(m_agac.tumCocuklariIsaretle(secili->data(0, Qt::UserRole).toInt()));
     });
     modul->setEnabled(secili && secili->childCount() > 0);
-    menu.addAction(u("Bu Yetkileri Kopyala"), this, &TK_PersonelYetkiF::Kopyala);
-    menu.addAction(u("Yapistir"), this, &TK_PersonelYetkiF::Yapistir)->setEnabled(!m_kopya.isEmpty());
+    menu.addAction(U("Bu Yetkileri Kopyala"), this, &TK_PersonelYetkiF::Kopyala);
+    menu.addAction(U("Yapistir"), this, &TK_PersonelYetkiF::Yapistir)->setEnabled(!m_kopya.isEmpty());
     menu.addSeparator();
-    menu.addAction(u("Tum Yetkileri Ver"), this, [this] { kullaniciDegistirdi(m_agac.desenle({}, true)); });
-    menu.addAction(u("Tum Yetkileri Kaldir"), this, [this] { kullaniciDegistirdi(m_agac.desenle({}, false)); });
+    menu.addAction(U("Tum Yetkileri Ver"), this, [this] { kullaniciDegistirdi(m_agac.desenle({}, true)); });
+    menu.addAction(U("Tum Yetkileri Kaldir"), this, [this] { kullaniciDegistirdi(m_agac.desenle({}, false)); });
     menu.addSeparator();
-    menu.addAction(u("Agaci Genislet"), YetkiTree, &QTreeWidget::expandAll);
-    menu.addAction(u("Agaci Daralt"), YetkiTree, &QTreeWidget::collapseAll);
+    menu.addAction(U("Agaci Genislet"), YetkiTree, &QTreeWidget::expandAll);
+    menu.addAction(U("Agaci Daralt"), YetkiTree, &QTreeWidget::collapseAll);
     menu.exec(YetkiTree->viewport()->mapToGlobal(yer));
 }
 

@@ -11,6 +11,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "platform/db/Services.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::staff {
@@ -22,10 +23,7 @@ bool SifreDegisti = false;
 std::function<void(const QString&, const QString&)> SifreDegistiKancasi;
 
 namespace {
-QString u(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 } // namespace
 
 TK_SifreDegF::TK_SifreDegF(QWidget* parent) : BaseDialog(parent)
@@ -37,7 +35,7 @@ TK_SifreDegF::TK_SifreDegF(QWidget* parent) : BaseDialog(parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(ad));
         e->setEchoMode(QLineEdit::Password);
-        editler->addRow(new QLabel(u(baslik), this), e);
+        editler->addRow(new QLabel(U(baslik), this), e);
         return e;
     };
     EditEski = sifreKutusu("EditEski", "Eski Şifre ");
@@ -48,7 +46,7 @@ TK_SifreDegF::TK_SifreDegF(QWidget* parent) : BaseDialog(parent)
     BtnTamam->setText(QStringLiteral("Tamam"));
     connect(BtnTamam, &QAbstractButton::clicked, this, [this] { TamamClick(); });
     BtnIptal = new TVnWinButton(this);
-    BtnIptal->setText(u("İptal"));
+    BtnIptal->setText(U("İptal"));
     setButtonResult(BtnIptal, platform::ui::mrCancel);
     setCancelButton(BtnIptal);
 
@@ -57,7 +55,7 @@ TK_SifreDegF::TK_SifreDegF(QWidget* parent) : BaseDialog(parent)
     dugmeler->addWidget(BtnTamam);
     dugmeler->addWidget(BtnIptal);
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(new QLabel(u(" Şifre Değiştir"), this));
+    ana->addWidget(new QLabel(U(" Şifre Değiştir"), this));
     ana->addLayout(editler);
     ana->addLayout(dugmeler);
     K_SifreDegF = this;
@@ -80,15 +78,15 @@ void TK_SifreDegF::TamamClick()
     using kurs::data::BilgiMesaji;
     const QString yeni = EditYeni->text();
     if (yeni.isEmpty()) {
-        BilgiMesaji(u("Yeni şifreyi girmelisiniz."));
+        BilgiMesaji(U("Yeni şifreyi girmelisiniz."));
         return;
     }
     if (EditEski->text() != kurs::data::appContext().GirisSifresi) {
-        BilgiMesaji(u("Hatalı Eski Şifre..."));
+        BilgiMesaji(U("Hatalı Eski Şifre..."));
         return;
     }
     if (yeni != EditTekrar->text()) {
-        BilgiMesaji(u("Girdiğiniz yeni şifreler uyumsuz.Lütfen yeniden giriniz."));
+        BilgiMesaji(U("Girdiğiniz yeni şifreler uyumsuz.Lütfen yeniden giriniz."));
         return;
     }
     auto& servis = kurs::data::D_Genel->IBSecurityService1;
@@ -106,7 +104,7 @@ void TK_SifreDegF::TamamClick()
     }
     if (SifreDegistiKancasi)
         SifreDegistiKancasi(SunucuKullanicisi, yeni);
-    BilgiMesaji(u("Şifreniz değiştirildi."));
+    BilgiMesaji(U("Şifreniz değiştirildi."));
     SifreDegisti = true;
     setModalResult(platform::ui::mrOk);
 }

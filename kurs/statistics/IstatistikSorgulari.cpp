@@ -2,15 +2,13 @@
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::statistics {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString tirnak(const QString& metin)
 {
@@ -107,15 +105,15 @@ QString GrafikBasligi(Gruplama g)
 {
     switch (g) {
     case Gruplama::Ogretmen:
-        return S("Öğretmen Bazında Öğrenci Başarı Grafiği");
+        return U("Öğretmen Bazında Öğrenci Başarı Grafiği");
     case Gruplama::Sinif:
-        return S("Sınıf Bazında Öğrenci Başarı Grafiği");
+        return U("Sınıf Bazında Öğrenci Başarı Grafiği");
     case Gruplama::Ders:
-        return S("Ders Bazında Öğrenci Başarı Grafiği");
+        return U("Ders Bazında Öğrenci Başarı Grafiği");
     case Gruplama::OgretmenDers:
-        return S("Öğretmen Bazında Ders Başarı Grafiği");
+        return U("Öğretmen Bazında Ders Başarı Grafiği");
     default:
-        return S("Genel Öğrenci Başarı Grafiği");
+        return U("Genel Öğrenci Başarı Grafiği");
     }
 }
 
@@ -123,13 +121,13 @@ QString TabloBasligi(Gruplama g, const QString& sinifBasligi)
 {
     switch (g) {
     case Gruplama::Ogretmen:
-        return S("Ögretmen");
+        return U("Ögretmen");
     case Gruplama::Sinif:
         return sinifBasligi;
     case Gruplama::Ders:
         return QStringLiteral("Ders");
     case Gruplama::OgretmenDers:
-        return S("Öğretmen / Ders");
+        return U("Öğretmen / Ders");
     default:
         return {};
     }

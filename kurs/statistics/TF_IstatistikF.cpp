@@ -35,6 +35,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::statistics {
 
@@ -43,10 +44,7 @@ using kurs::students::TRadioGrubu;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QToolButton* dugme(QWidget* sahip, const char* ad, const QString& baslik, const QString& kisayol)
 {
@@ -62,7 +60,7 @@ QToolButton* dugme(QWidget* sahip, const char* ad, const QString& baslik, const 
 
 QCheckBox* kutu(QWidget* sahip, const char* ad, const char* baslik)
 {
-    auto* k = new QCheckBox(S(baslik), sahip);
+    auto* k = new QCheckBox(U(baslik), sahip);
     k->setObjectName(QLatin1String(ad));
     return k;
 }
@@ -91,11 +89,11 @@ TF_IstatistikF::TF_IstatistikF(QWidget* parent) : BaseDialog(parent)
 
     VNFormHeader1 = new kurs::components::TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
-    VNFormHeader1->SetTitle(S("İstatistik Bilgileri"));
+    VNFormHeader1->SetTitle(U("İstatistik Bilgileri"));
 
     ToolButton3 = dugme(this, "ToolButton3", QStringLiteral("Geri"), QStringLiteral("F1"));
-    ToolButton2 = dugme(this, "ToolButton2", S("İleri"), QStringLiteral("F2"));
-    ToolButton11 = dugme(this, "ToolButton11", S("Yazdır (F4)"), QStringLiteral("F4"));
+    ToolButton2 = dugme(this, "ToolButton2", U("İleri"), QStringLiteral("F2"));
+    ToolButton11 = dugme(this, "ToolButton11", U("Yazdır (F4)"), QStringLiteral("F4"));
     ToolButtonTablo = dugme(this, "ToolButtonTablo", QStringLiteral("Tablo"), QStringLiteral("Ctrl+A"));
     ToolButtonKapat = dugme(this, "ToolButtonKapat", QStringLiteral("     Kapat     "), {});
     connect(ToolButton3, &QAbstractButton::clicked, this, [this] { ToolButton3Click(); });
@@ -112,12 +110,12 @@ TF_IstatistikF::TF_IstatistikF(QWidget* parent) : BaseDialog(parent)
     arac->addWidget(ToolButtonKapat);
 
     // The chart: the grouped bars (failed, passed) and the overall pair.
-    Series1 = new QBarSet(S("Başarısız"), this);
-    Series2 = new QBarSet(S("Başarılı"), this);
+    Series1 = new QBarSet(U("Başarısız"), this);
+    Series2 = new QBarSet(U("Başarılı"), this);
     Series2->setLabelColor(Qt::green);
-    Series4 = new QBarSet(S("Başarısız"), this);
+    Series4 = new QBarSet(U("Başarısız"), this);
     Series4->setColor(Qt::red);
-    Series3 = new QBarSet(S("Başarılı"), this);
+    Series3 = new QBarSet(U("Başarılı"), this);
     Series3->setColor(QColor(0, 128, 0));
     m_grupSerisi = new QHorizontalBarSeries(this);
     m_grupSerisi->append(Series1);
@@ -152,16 +150,16 @@ TF_IstatistikF::TF_IstatistikF(QWidget* parent) : BaseDialog(parent)
     // The right-hand panel: the exam, the students' state, the table.
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelSag"));
-    RadioGroup2 = new TRadioGrubu(QStringLiteral("RadioGroup2"), S("Sınavlar"),
-                                  {S("Ara Sınav 1"), S("Ara Sınav 2"), QStringLiteral("Final"), S("Bütünleme"),
+    RadioGroup2 = new TRadioGrubu(QStringLiteral("RadioGroup2"), U("Sınavlar"),
+                                  {U("Ara Sınav 1"), U("Ara Sınav 2"), QStringLiteral("Final"), U("Bütünleme"),
                                    QStringLiteral("Sonuc")},
                                   -1, panel);
     RadioGroup1 = new TRadioGrubu(QStringLiteral("RadioGroup1"), QStringLiteral("Kriterler"),
-                                  {S("Ögretmen Ögreci"), S("Sınıf Öğrenci"), QStringLiteral("Genel Durum"),
-                                   S("Ders Ögrenci"), S("Öğretmen Öğrenci")},
+                                  {U("Ögretmen Ögreci"), U("Sınıf Öğrenci"), QStringLiteral("Genel Durum"),
+                                   U("Ders Ögrenci"), U("Öğretmen Öğrenci")},
                                   0, panel);
     RadioGroup1->hide();
-    GroupISLEMLER = new QGroupBox(S("Ögrenci Durumu"), panel);
+    GroupISLEMLER = new QGroupBox(U("Ögrenci Durumu"), panel);
     GroupISLEMLER->setObjectName(QStringLiteral("GroupISLEMLER"));
     CheckBox1 = kutu(GroupISLEMLER, "CheckBox1", "Kaydı Silinenler");
     CheckBox2 = kutu(GroupISLEMLER, "CheckBox2", "Tüm İşlemleri Bitenler");
@@ -186,8 +184,8 @@ TF_IstatistikF::TF_IstatistikF(QWidget* parent) : BaseDialog(parent)
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->setDataSource(new platform::db::DataSource(RxMemoryData1, this));
     VNRXDBGrid1->Columns().Add(QStringLiteral("ALAN1"), QString());
-    VNRXDBGrid1->Columns().Add(QStringLiteral("BASARILI"), S("Başarılı"));
-    VNRXDBGrid1->Columns().Add(QStringLiteral("BASARISIZ"), S("Başarısız"));
+    VNRXDBGrid1->Columns().Add(QStringLiteral("BASARILI"), U("Başarılı"));
+    VNRXDBGrid1->Columns().Add(QStringLiteral("BASARISIZ"), U("Başarısız"));
     kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
 
     auto* sag = new QVBoxLayout(panel);
@@ -347,8 +345,8 @@ void TF_IstatistikF::ToolButton1Click()
     DBChart1->chart()->setTitle(GrafikBasligi(g));
     VNRXDBGrid1->Columns().Items(0)->setTitleCaption(
         TabloBasligi(g, kurs::data::kullaniciBasliklari().CAPT_SINIFI));
-    Series2->setLabel(S("Başarılı"));
-    Series1->setLabel(S("Başarısız"));
+    Series2->setLabel(U("Başarılı"));
+    Series1->setLabel(U("Başarısız"));
     if (g == Gruplama::OgretmenDers)
         GroupISLEMLER->hide();
 
@@ -401,9 +399,9 @@ void TF_IstatistikF::RadioGroup1Click()
 {
     if (RadioGroup2->ItemIndex() < 0 || !D_Genel)
         return;
-    DBChart1->chart()->setTitle(S("Genel Öğrenci Başarı Grafiği"));
-    Series2->setLabel(S("Başarılı"));
-    Series1->setLabel(S("Başarısız"));
+    DBChart1->chart()->setTitle(U("Genel Öğrenci Başarı Grafiği"));
+    Series2->setLabel(U("Başarılı"));
+    Series1->setLabel(U("Başarısız"));
     const Sayim sayim = Say(D_Genel->Kurs_Tr, Gruplama::Genel, Sinav(RadioGroup2->ItemIndex()), oranlar(), QString(),
                             ogrenciDurumu());
     serileriBosalt();
@@ -416,10 +414,10 @@ void TF_IstatistikF::RadioGroup1Click()
 
 void TF_IstatistikF::ToolButton11Click()
 {
-    if (kurs::data::SoruSor(S("Bu Grafiği Yazdırmak istiyormusunuz !"), 256) != platform::ui::mrYes)
+    if (kurs::data::SoruSor(U("Bu Grafiği Yazdırmak istiyormusunuz !"), 256) != platform::ui::mrYes)
         return;
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        kurs::data::BilgiMesaji(S("Tanımlı bir yazıcı bulunamadı."));
+        kurs::data::BilgiMesaji(U("Tanımlı bir yazıcı bulunamadı."));
         return;
     }
     QPrinter yazici(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

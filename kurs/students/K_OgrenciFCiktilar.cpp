@@ -31,6 +31,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::students {
@@ -53,12 +54,9 @@ std::function<QString()> TK_OgrenciF::SmsGondericiYolu = [] {
 
 namespace {
 
-QString s(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
-bool doluMu(const AbstractDataSet& ds)
+bool ciktiDoluMu(const AbstractDataSet& ds)
 {
     return ds.isActive() && !ds.isEmpty();
 }
@@ -152,7 +150,7 @@ void TK_OgrenciF::YazdirmaDugmeleriniAyarla()
 {
     const DataSet& ayar = D_Genel->Ayar_Ds;
     const YazdirmaDugmeKipi kip =
-        yazdirmaDugmeKipi(doluMu(ayar) ? ayar.fieldValue(QStringLiteral("DIZAYN_ARP")).toString() : QString());
+        yazdirmaDugmeKipi(ciktiDoluMu(ayar) ? ayar.fieldValue(QStringLiteral("DIZAYN_ARP")).toString() : QString());
     ToolButtonYaz->setText(kip.birinci);
     ToolButtonOzelYazdir->setText(kip.ikinci);
     ToolButtonRprAyar->setVisible(kip.raporAyariGorunur);
@@ -187,9 +185,9 @@ void TK_OgrenciF::kartMenusunuAc(TVnWinButton* dugme, bool ozel)
 {
     QMenu menu(this);
     menu.setObjectName(ozel ? QStringLiteral("OzelYazdirMenusu") : QStringLiteral("YazdirMenusu"));
-    connect(menu.addAction(s("Dado Sözleşmesi")), &QAction::triggered, this,
+    connect(menu.addAction(U("Dado Sözleşmesi")), &QAction::triggered, this,
             [this, ozel] { KartOzelRaporuYazdir(ozel, true); });
-    connect(menu.addAction(s("Öğrenci Kartı")), &QAction::triggered, this,
+    connect(menu.addAction(U("Öğrenci Kartı")), &QAction::triggered, this,
             [this, ozel] { KartOzelRaporuYazdir(ozel, false); });
     menu.exec(dugme->mapToGlobal(QPoint(0, dugme->height())));
 }
@@ -207,8 +205,8 @@ void TK_OgrenciF::KartOzelRaporuYazdir(bool ozel, bool sozlesme)
 void TK_OgrenciF::odemeYazdirClick()
 {
     const DataSet& odeme = D_Genel->Odeme_Ds;
-    if (!doluMu(odeme) || !(odeme.fieldValue(QStringLiteral("BLODEMEKODU")).toDouble() > 0)) {
-        kurs::data::BilgiMesaji(s(" Yazdırılacak veri bulunamadı."));
+    if (!ciktiDoluMu(odeme) || !(odeme.fieldValue(QStringLiteral("BLODEMEKODU")).toDouble() > 0)) {
+        kurs::data::BilgiMesaji(U(" Yazdırılacak veri bulunamadı."));
         return;
     }
     yazdirmaDegerleriniHazirla(true);
@@ -218,7 +216,7 @@ void TK_OgrenciF::odemeYazdirClick()
 void TK_OgrenciF::KayitFormuHazirla()
 {
     DataSet& ogr = D_Genel->Ogrenci_Ds;
-    const qint64 anahtar = doluMu(ogr) ? ogr.fieldValue(QStringLiteral("BLOGRKODU")).toLongLong() : 0;
+    const qint64 anahtar = ciktiDoluMu(ogr) ? ogr.fieldValue(QStringLiteral("BLOGRKODU")).toLongLong() : 0;
     if (anahtar <= 0)
         return;
     const auto toplam = [anahtar](const QString& ozelKodu, const QString& tutarTuru) {
@@ -233,7 +231,7 @@ void TK_OgrenciF::KayitFormuHazirla()
     odm.open();
     odm.emptyTable();
     odm.append();
-    odm.setFieldValue(QStringLiteral("Pesinat"), toplam(s("Peşinat"), QStringLiteral("0")));
+    odm.setFieldValue(QStringLiteral("Pesinat"), toplam(U("Peşinat"), QStringLiteral("0")));
     odm.setFieldValue(QStringLiteral("ToplamBorc"), toplam({}, QStringLiteral("1")));
     const QVariant dogum = ogr.fieldValue(QStringLiteral("DOGUMTARIHI"));
     const QVariant kayit = ogr.fieldValue(QStringLiteral("KAYITTARIHI"));
@@ -270,7 +268,7 @@ void TK_OgrenciF::TekSmsClick()
     const auto* cep = findChild<QLineEdit*>(QStringLiteral("DBEditCEPTEL"));
     const std::optional<QString> satir = tekSmsSatiri(cep ? cep->text() : QString());
     if (!satir) {
-        kurs::data::BilgiMesaji(s("Cep telefonu numarası girilmemiş veya hatalı"));
+        kurs::data::BilgiMesaji(U("Cep telefonu numarası girilmemiş veya hatalı"));
         return;
     }
     const QString gonderici = SmsGondericiYolu ? SmsGondericiYolu() : QString();
@@ -317,7 +315,7 @@ void TK_OgrenciF::fotografiYenidenYukle()
     const QString anahtar = anahtarMetni();
     if (!anahtar.isEmpty())
         yenidenAc(D_Dosya->Dosya2_Ds, dosyaSorgusu(QStringLiteral("OGRENCI_") + anahtar));
-    if (!doluMu(D_Dosya->Dosya2_Ds))
+    if (!ciktiDoluMu(D_Dosya->Dosya2_Ds))
         fotograf()->temizle();
 }
 

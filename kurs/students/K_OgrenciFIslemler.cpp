@@ -29,6 +29,7 @@
 #include "kurs/ui/IzgaraRutinleri.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::students {
@@ -56,10 +57,7 @@ namespace {
 // The receipt's report place: the card's name, "_" and the button's.
 const QString kMakbuzYeri = QStringLiteral("K_OgrenciF_ToolButtonMakbuz");
 
-QString s(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString alanMetni(const AbstractDataSet& ds, const char* alan)
 {
@@ -263,11 +261,11 @@ void TK_OgrenciF::MakbuzClick()
 {
     const DataSet& odeme = D_Genel->Odeme_Ds;
     if (!doluMu(odeme) || !(odeme.fieldValue(QStringLiteral("BLODEMEKODU")).toDouble() > 0)) {
-        kurs::data::BilgiMesaji(s(" Yazdırılacak veri bulunamadı."));
+        kurs::data::BilgiMesaji(U(" Yazdırılacak veri bulunamadı."));
         return;
     }
     if (alanMetni(odeme, "TUTARTURU") == QLatin1String("1")) {
-        kurs::data::BilgiMesaji(s(" Borç Kayıtları için bu işlemi yapamazsınız."));
+        kurs::data::BilgiMesaji(U(" Borç Kayıtları için bu işlemi yapamazsınız."));
         return;
     }
     MakbuzHazirla();
@@ -345,7 +343,7 @@ void TK_OgrenciF::HareketSilClick()
 
 void TK_OgrenciF::TaksitlendirClick()
 {
-    if (!yetkiVar(QStringLiteral("OGR_KAYIT_ODEMETAKSIT"), s(" Taksitlendirme Yetkiniz Yok !")))
+    if (!yetkiVar(QStringLiteral("OGR_KAYIT_ODEMETAKSIT"), U(" Taksitlendirme Yetkiniz Yok !")))
         return;
     if (kayitTamamMi() && D_Genel->Odeme_Ds.isActive())
         muhasebeFormu(QStringLiteral("TK_TaksitF"));
@@ -354,8 +352,8 @@ void TK_OgrenciF::TaksitlendirClick()
 namespace {
 bool odemeYetkileri(const std::function<bool(const QString&, const QString&)>& yetkiVar)
 {
-    return yetkiVar(QStringLiteral("OGR_KAYIT_ODEMETAKSITODE"), s(" Taksit Ödeme Yetkiniz Yok !")) &&
-           yetkiVar(QStringLiteral("OGR_KAYIT_ODEMEEKLE"), s(" Kayıt Ekleme Yetkiniz Yok !"));
+    return yetkiVar(QStringLiteral("OGR_KAYIT_ODEMETAKSITODE"), U(" Taksit Ödeme Yetkiniz Yok !")) &&
+           yetkiVar(QStringLiteral("OGR_KAYIT_ODEMEEKLE"), U(" Kayıt Ekleme Yetkiniz Yok !"));
 }
 } // namespace
 
@@ -424,7 +422,7 @@ void TK_OgrenciF::SenetClick()
 void TK_OgrenciF::FaturaBilgileriClick()
 {
     if (!kayitTamamMi() ||
-        !yetkiVar(QStringLiteral("OGR_KAYIT_FATURAGORME"), s(" Fatura Görmeye Yetkiniz Yok!")))
+        !yetkiVar(QStringLiteral("OGR_KAYIT_FATURAGORME"), U(" Fatura Görmeye Yetkiniz Yok!")))
         return;
     kurs::data::FaturaTaksitModu = false;
     muhasebeFormu(QStringLiteral("TK_FaturaF"));
@@ -452,7 +450,7 @@ void TK_OgrenciF::SinavPanelleriniAyarla()
 
 void TK_OgrenciF::DersEkleClick()
 {
-    if (!yetkiVar(QStringLiteral("OGR_KAYIT_DERSKAYITEKLE"), s(" Ders Ekleme Yetkiniz Yok !")) ||
+    if (!yetkiVar(QStringLiteral("OGR_KAYIT_DERSKAYITEKLE"), U(" Ders Ekleme Yetkiniz Yok !")) ||
         !kayitTamamMi())
         return;
     if (D_Genel->OgrenciDers_Ds.isActive() && DersFormuGoster)
@@ -461,11 +459,11 @@ void TK_OgrenciF::DersEkleClick()
 
 void TK_OgrenciF::DersDegistirClick()
 {
-    if (!yetkiVar(QStringLiteral("OGR_KAYIT_DERSKAYITDUZENLE"), s(" Ders Değiştirme Yetkiniz Yok !")) ||
+    if (!yetkiVar(QStringLiteral("OGR_KAYIT_DERSKAYITDUZENLE"), U(" Ders Değiştirme Yetkiniz Yok !")) ||
         !kayitTamamMi())
         return;
     if (!doluMu(D_Genel->OgrenciDers_Ds)) {
-        kurs::data::BilgiMesaji(s("Değiştirilecek kayıt bulunamadı"));
+        kurs::data::BilgiMesaji(U("Değiştirilecek kayıt bulunamadı"));
         return;
     }
     if (DersFormuGoster)
@@ -474,7 +472,7 @@ void TK_OgrenciF::DersDegistirClick()
 
 void TK_OgrenciF::DersSilClick()
 {
-    if (!yetkiVar(QStringLiteral("OGR_KAYIT_DERSKAYITSILME"), s(" Ders Silme Yetkiniz Yok !")))
+    if (!yetkiVar(QStringLiteral("OGR_KAYIT_DERSKAYITSILME"), U(" Ders Silme Yetkiniz Yok !")))
         return;
     if (doluMu(D_Genel->OgrenciDers_Ds))
         D_Genel->OgrenciDers_Ds.deleteRecord();

@@ -22,6 +22,7 @@
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/photo/KartDosyalari.h"
 #include "platform/db/Field.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::students {
 
@@ -32,10 +33,7 @@ using kurs::forms::TDBDoldurulanComboBox;
 
 namespace {
 
-QString s(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 // Label and control pairs in rows of a grid; a memo's label stays by its first line.
 class Satirlar {
@@ -230,7 +228,7 @@ QWidget* TK_OgrenciF::ustPanel()
         QFont kalin = t->font();
         kalin.setBold(true);
         t->setFont(kalin);
-        g->addWidget(new QLabel(s(alanlar[i].first), p), i / 3, (i % 3) * 2, Qt::AlignRight);
+        g->addWidget(new QLabel(U(alanlar[i].first), p), i / 3, (i % 3) * 2, Qt::AlignRight);
         g->addWidget(t, i / 3, (i % 3) * 2 + 1);
     }
     auto* icra = new TDBText(p);
@@ -253,7 +251,7 @@ QWidget* TK_OgrenciF::ustPanel()
         {&ToolButtonKAYIT, "ToolButtonKAYIT", "SözlYeni", "OGR_KAYIT_KAYITFORMU"},
         {&ToolButtonSMS, "ToolButtonSMS", "SMS", "SMSTEK"}};
     for (const auto& [hedef, ad, metin, yetki] : yazdir) {
-        *hedef = dugme(QLatin1String(ad), s(metin), p);
+        *hedef = dugme(QLatin1String(ad), U(metin), p);
         (*hedef)->setFixedHeight(30);
         yetkiyeBagla(*hedef, QLatin1String(yetki));
         dugmeler->addWidget(*hedef);
@@ -277,22 +275,22 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
     auto* kisisel = new QWidget(sayfa);
     Satirlar k(kisisel);
     auto* kod = bagla(new TDBText(kisisel), QStringLiteral("BLOGRKODU"), QStringLiteral("DBText"));
-    k.ekle(s("Bil. Kodu"), kod);
+    k.ekle(U("Bil. Kodu"), kod);
     auto* kimlik = bagla(new TVnDBBtnEdit(kisisel), QStringLiteral("VATRAPONO"), QStringLiteral("DBEdit"));
     kimlik->setMaxLength(11);
     BtnKimlikNo = kimlik->VnWinButton();
     BtnKimlikNo->setObjectName(QStringLiteral("BtnKimlikNo"));
     BtnKimlikNo->setText(QStringLiteral("..."));
-    k.ekle(s("T.C. Kimlik No"), kimlik);
+    k.ekle(U("T.C. Kimlik No"), kimlik);
     for (const auto& [etiket, kolon] : QList<std::pair<const char*, const char*>>{{"Adı", "ADI"},
                                                                                   {"Soyadı", "SOYADI"},
                                                                                   {"Baba Adı", "BABAADI"},
                                                                                   {"Anne Adı", "N_ANAADI"},
                                                                                   {"D. Yeri", "DOGUMYERI"}})
-        k.ekle(s(etiket), metin(QLatin1String(kolon)));
-    k.ekle(s("D. Tarihi"), tarih(QStringLiteral("DOGUMTARIHI")));
-    k.ekle(s("Medeni Hali"), liste(QStringLiteral("MEDENIHAL"), {s("Bekar"), s("Evli")}));
-    k.ekle(s("Cinsiyet"), liste(QStringLiteral("CINSIYET"), {s("Erkek"), s("Kadın")}));
+        k.ekle(U(etiket), metin(QLatin1String(kolon)));
+    k.ekle(U("D. Tarihi"), tarih(QStringLiteral("DOGUMTARIHI")));
+    k.ekle(U("Medeni Hali"), liste(QStringLiteral("MEDENIHAL"), {U("Bekar"), U("Evli")}));
+    k.ekle(U("Cinsiyet"), liste(QStringLiteral("CINSIYET"), {U("Erkek"), U("Kadın")}));
     for (const auto& [etiket, kolon] : QList<std::pair<const char*, const char*>>{{"Öğrenci No", "NUMARA"},
                                                                                   {"Ev Tel.", "EVTEL"},
                                                                                   {"Cep Tel", "CEPTEL"},
@@ -300,22 +298,22 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
                                                                                   {"Baba GSM", "CEPTEL3"},
                                                                                   {"EMail", "EMAIL"},
                                                                                   {"IBAN No", "IBAN_NO"}})
-        k.ekle(s(etiket), metin(QLatin1String(kolon)));
+        k.ekle(U(etiket), metin(QLatin1String(kolon)));
     k.bitir();
 
     // addresses, explanation, parent and school
     auto* orta = new QWidget(sayfa);
     Satirlar o(orta);
-    o.ekle(s("Ev Adresi"), memo(QStringLiteral("EVADRESI"), 48));
-    o.ekle(s("Memleket Adresi"), memo(QStringLiteral("MEMLEKET_ADRESI"), 48));
+    o.ekle(U("Ev Adresi"), memo(QStringLiteral("EVADRESI"), 48));
+    o.ekle(U("Memleket Adresi"), memo(QStringLiteral("MEMLEKET_ADRESI"), 48));
     DBMemoACIKLAMA = memo(QStringLiteral("ACIKLAMA"), 60);
-    BtnTamEkran = dugme(QStringLiteral("BtnTamEkran"), s("Tam Ekran"), orta);
+    BtnTamEkran = dugme(QStringLiteral("BtnTamEkran"), U("Tam Ekran"), orta);
     connect(BtnTamEkran, &QAbstractButton::clicked, this, &TK_OgrenciF::TamEkranClick);
     auto* aciklama = new QVBoxLayout;
     aciklama->setSpacing(2);
     aciklama->addWidget(DBMemoACIKLAMA);
     aciklama->addWidget(BtnTamEkran, 0, Qt::AlignRight);
-    auto* aciklamaEtiketi = new QLabel(s("Açıklama"), orta);
+    auto* aciklamaEtiketi = new QLabel(U("Açıklama"), orta);
     aciklamaEtiketi->setAlignment(Qt::AlignTop);
     o.ekle(aciklamaEtiketi, aciklama);
     for (const auto& [etiket, kolon] :
@@ -325,13 +323,13 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
                                                     {"Veli Yakınlığı", "VELI_YAKINLIGI"},
                                                     {"Baba Mesleği", "BABA_MESLEK"},
                                                     {"Anne Mesleği", "ANNE_MESLEK"}})
-        o.ekle(s(etiket), metin(QLatin1String(kolon)));
-    auto* okul = new QGroupBox(s("Okuduğu veya Mezun Olduğu Okul"), orta);
+        o.ekle(U(etiket), metin(QLatin1String(kolon)));
+    auto* okul = new QGroupBox(U("Okuduğu veya Mezun Olduğu Okul"), orta);
     okul->setObjectName(QStringLiteral("GroupBoxOkul"));
     Satirlar ok(okul);
-    ok.ekle(s("Okul Adı"), metin(QStringLiteral("MEZUNOLOKUL")));
-    ok.ekle(s("Sınıfı"), metin(QStringLiteral("OKUL_SINIFI")));
-    ok.ekle(s("Alanı"), metin(QStringLiteral("OKUL_ALAN")));
+    ok.ekle(U("Okul Adı"), metin(QStringLiteral("MEZUNOLOKUL")));
+    ok.ekle(U("Sınıfı"), metin(QStringLiteral("OKUL_SINIFI")));
+    ok.ekle(U("Alanı"), metin(QStringLiteral("OKUL_ALAN")));
     o.tamSatir(okul);
     o.bitir();
 
@@ -339,14 +337,14 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
     auto* sag = new QWidget(sayfa);
     auto* sagL = new QVBoxLayout(sag);
     sagL->setContentsMargins(0, 0, 0, 0);
-    auto* kurs = new QGroupBox(s("Dado Bilgileri"), sag);
+    auto* kurs = new QGroupBox(U("Dado Bilgileri"), sag);
     kurs->setObjectName(QStringLiteral("GroupBoxKurs"));
     Satirlar ku(kurs);
     DBComboDONEMI =
         bagla(new TDBDegerListeComboBox(kurs), QStringLiteral("DONEMI"), QStringLiteral("DBCombo"));
     BtnDonem = ucNokta(QStringLiteral("BtnDonem"), QStringLiteral("T"), kurs);
-    ku.ekle(yanYana(DBComboDONEMI, BtnDonem), 0, s("Dönemi"));
-    ku.ekle(s("Kayıt Tarihi"), tarih(QStringLiteral("KAYITTARIHI")));
+    ku.ekle(yanYana(DBComboDONEMI, BtnDonem), 0, U("Dönemi"));
+    ku.ekle(U("Kayıt Tarihi"), tarih(QStringLiteral("KAYITTARIHI")));
     LabelSINIFI = baslikEtiketi(QStringLiteral("LabelSINIFI"), kBaslikIpucu);
     LabelBOLUMU = baslikEtiketi(QStringLiteral("LabelBOLUMU"), kBaslikIpucu);
     LabelKURS_TURU = baslikEtiketi(QStringLiteral("LabelKURS_TURU"), kBaslikIpucu);
@@ -365,21 +363,21 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
         ku.ekle(etiket, yanYana(combo, btn));
     }
     ku.ekle(LabelOZELKODU, metin(QStringLiteral("OZELKODU")));
-    ku.ekle(s("Başlama"), tarih(QStringLiteral("BASLAMA")));
-    ku.ekle(s("Bitiş"), tarih(QStringLiteral("BITIS")));
+    ku.ekle(U("Başlama"), tarih(QStringLiteral("BASLAMA")));
+    ku.ekle(U("Bitiş"), tarih(QStringLiteral("BITIS")));
     DBComboDANISMAN =
         bagla(new TDBDoldurulanComboBox(kurs), QStringLiteral("DANISMAN"), QStringLiteral("DBCombo"));
-    ku.ekle(s("Danışman"), DBComboDANISMAN);
+    ku.ekle(U("Danışman"), DBComboDANISMAN);
     DBComboKITAPSETI =
         bagla(new TDBDoldurulanComboBox(kurs), QStringLiteral("KITAPSETI"), QStringLiteral("DBCombo"));
     DBComboKITAPSETI->addItems({QStringLiteral("E"), QStringLiteral("H")});
-    ku.ekle(s("Kitap Seti"), DBComboKITAPSETI);
-    ku.ekle(s("Kaz. Okul"), metin(QStringLiteral("KAZANDIGIOKUL")));
-    ku.ekle(s("Kaz. Bölüm"), metin(QStringLiteral("KAZANDIGIBOLUM")));
+    ku.ekle(U("Kitap Seti"), DBComboKITAPSETI);
+    ku.ekle(U("Kaz. Okul"), metin(QStringLiteral("KAZANDIGIOKUL")));
+    ku.ekle(U("Kaz. Bölüm"), metin(QStringLiteral("KAZANDIGIBOLUM")));
     sagL->addWidget(kurs);
 
     auto* altSag = new QHBoxLayout;
-    GroupBoxIslemler = new QGroupBox(s("İşlemler"), sag);
+    GroupBoxIslemler = new QGroupBox(U("İşlemler"), sag);
     GroupBoxIslemler->setObjectName(QStringLiteral("GroupBoxIslemler"));
     auto* islemler = new QVBoxLayout(GroupBoxIslemler);
     islemler->setSpacing(2);
@@ -389,7 +387,7 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
                                                     {"SERTIFIKA_HAK", "Sertifika Alabilir"},
                                                     {"SERTIFIKA_ALDI", "Sertifika Aldı"},
                                                     {"ICRA_DRM", "İcraya Verildi"}})
-        islemler->addWidget(kutu(QLatin1String(kolon), s(metni)));
+        islemler->addWidget(kutu(QLatin1String(kolon), U(metni)));
     islemler->addStretch(1);
     altSag->addWidget(GroupBoxIslemler, 1);
 
@@ -419,18 +417,18 @@ QWidget* TK_OgrenciF::sayfaKimlikEvraklar()
     auto* ozel = new QGroupBox(sayfa);
     Satirlar oz(ozel);
     for (int i = 1; i <= 3; ++i)
-        oz.ekle(s("Özel Kod ") + QString::number(i), metin(QStringLiteral("OZELKOD%1").arg(i)));
-    oz.ekle(s("Kan Grubu"),
-            liste(QStringLiteral("KANGRUBU"), {s("0 Rh +"), s("0 Rh -"), s("AB Rh +"), s("AB Rh -"),
-                                               s("B Rh +"), s("B Rh -"), s("A Rh +"), s("A Rh -")}));
+        oz.ekle(U("Özel Kod ") + QString::number(i), metin(QStringLiteral("OZELKOD%1").arg(i)));
+    oz.ekle(U("Kan Grubu"),
+            liste(QStringLiteral("KANGRUBU"), {U("0 Rh +"), U("0 Rh -"), U("AB Rh +"), U("AB Rh -"),
+                                               U("B Rh +"), U("B Rh -"), U("A Rh +"), U("A Rh -")}));
     ana->addWidget(ozel, 0, 0);
 
-    auto* isyeri = new QGroupBox(s("İşyeri"), sayfa);
+    auto* isyeri = new QGroupBox(U("İşyeri"), sayfa);
     Satirlar is(isyeri);
-    is.tamSatir(kutu(QStringLiteral("CALISIYOR"), s("Çalışıyor")));
-    is.ekle(s("İşyeri Adı"), metin(QStringLiteral("ISYERIADI")));
-    is.ekle(s("İş Tel."), metin(QStringLiteral("ISTEL")));
-    is.ekle(s("İş Adresi"), metin(QStringLiteral("ISADRESI")));
+    is.tamSatir(kutu(QStringLiteral("CALISIYOR"), U("Çalışıyor")));
+    is.ekle(U("İşyeri Adı"), metin(QStringLiteral("ISYERIADI")));
+    is.ekle(U("İş Tel."), metin(QStringLiteral("ISTEL")));
+    is.ekle(U("İş Adresi"), metin(QStringLiteral("ISADRESI")));
     ana->addWidget(isyeri, 1, 0);
 
     auto* evrak = new QGroupBox(sayfa);
@@ -441,10 +439,10 @@ QWidget* TK_OgrenciF::sayfaKimlikEvraklar()
             kutu(QStringLiteral("EVRAK%1").arg(i + 1), QString(), QStringLiteral("X"), QStringLiteral("_"));
         ev->addWidget(EvrakKutulari[i], i % 5, i / 5);
     }
-    ev->addWidget(kutu(QStringLiteral("EVRAKKONTROL"), s("Eksik Evraklarını Takip Et")), 5, 0, 1, 2);
+    ev->addWidget(kutu(QStringLiteral("EVRAKKONTROL"), U("Eksik Evraklarını Takip Et")), 5, 0, 1, 2);
     ana->addWidget(evrak, 2, 0);
 
-    auto* kimlik = new QGroupBox(s("Kimlik Bilgileri"), sayfa);
+    auto* kimlik = new QGroupBox(U("Kimlik Bilgileri"), sayfa);
     Satirlar ki(kimlik);
     for (const auto& [etiket, kolon] :
          QList<std::pair<const char*, const char*>>{{"Kimlik Seri No", "N_CUZ_SERINO"},
@@ -453,12 +451,12 @@ QWidget* TK_OgrenciF::sayfaKimlikEvraklar()
                                                     {"Baba Adı", "BABAADI"},
                                                     {"Ana Adı", "N_ANAADI"},
                                                     {"Doğum Yeri", "DOGUMYERI"}})
-        ki.ekle(s(etiket), metin(QLatin1String(kolon)));
-    ki.ekle(s("Doğum Tarihi"), tarih(QStringLiteral("DOGUMTARIHI")));
-    ki.ekle(s("Kan Grubu"), metin(QStringLiteral("N_KANGRUBU")));
+        ki.ekle(U(etiket), metin(QLatin1String(kolon)));
+    ki.ekle(U("Doğum Tarihi"), tarih(QStringLiteral("DOGUMTARIHI")));
+    ki.ekle(U("Kan Grubu"), metin(QStringLiteral("N_KANGRUBU")));
     ana->addWidget(kimlik, 0, 1, 2, 1);
 
-    auto* kayitli = new QGroupBox(s("Kayıtlı Olduğu"), sayfa);
+    auto* kayitli = new QGroupBox(U("Kayıtlı Olduğu"), sayfa);
     Satirlar ka(kayitli);
     for (const auto& [etiket, kolon] :
          QList<std::pair<const char*, const char*>>{{"İl", "N_IL"},
@@ -468,26 +466,26 @@ QWidget* TK_OgrenciF::sayfaKimlikEvraklar()
                                                     {"Cilt No", "N_CILT"},
                                                     {"Aile Sıra No", "N_AILESIRA"},
                                                     {"Sıra No", "N_SIRANO"}})
-        ka.ekle(s(etiket), metin(QLatin1String(kolon)));
+        ka.ekle(U(etiket), metin(QLatin1String(kolon)));
     ana->addWidget(kayitli, 0, 2, 2, 1);
 
-    auto* cuzdan = new QGroupBox(s("Cüzdanın"), sayfa);
+    auto* cuzdan = new QGroupBox(U("Cüzdanın"), sayfa);
     Satirlar cu(cuzdan);
-    cu.ekle(s("Kayıt No"), metin(QStringLiteral("N_KAYITNO")));
-    cu.ekle(s("Verildiği Yer"), metin(QStringLiteral("N_VERYER")));
-    cu.ekle(s("Veriliş Nedeni"),
-            liste(QStringLiteral("N_VERNEDEN"), {s("Yenileme"), s("Kayıp"), s("Doğum"), s("Diğer")}));
-    cu.ekle(s("Veriliş Tarihi"), tarih(QStringLiteral("N_VERTAR")));
+    cu.ekle(U("Kayıt No"), metin(QStringLiteral("N_KAYITNO")));
+    cu.ekle(U("Verildiği Yer"), metin(QStringLiteral("N_VERYER")));
+    cu.ekle(U("Veriliş Nedeni"),
+            liste(QStringLiteral("N_VERNEDEN"), {U("Yenileme"), U("Kayıp"), U("Doğum"), U("Diğer")}));
+    cu.ekle(U("Veriliş Tarihi"), tarih(QStringLiteral("N_VERTAR")));
     ana->addWidget(cuzdan, 2, 1);
 
-    auto* referans = new QGroupBox(s("Referans Bilgileri"), sayfa);
+    auto* referans = new QGroupBox(U("Referans Bilgileri"), sayfa);
     Satirlar re(referans);
     for (const auto& [etiket, kolon] :
          QList<std::pair<const char*, const char*>>{{"Adı Soyadı", "REFERANS"},
                                                     {"Ev Telefonu", "REFTEL"},
                                                     {"Tel GSM", "REFERANS_GSM"},
                                                     {"Yakınlığı", "REFERANS_YAKINLIK"}})
-        re.ekle(s(etiket), metin(QLatin1String(kolon)));
+        re.ekle(U(etiket), metin(QLatin1String(kolon)));
     ana->addWidget(referans, 2, 2);
     ana->setRowStretch(3, 1);
     for (int i = 0; i < 3; ++i)
@@ -519,20 +517,20 @@ QWidget* TK_OgrenciF::sayfaGorusmeler()
         k->setDataField(kolon);
         return k;
     };
-    e.ekle(s("Tarih : "),
+    e.ekle(U("Tarih : "),
            bagli(new TDBDateEdit(editorler), QStringLiteral("TARIH"), QStringLiteral("DBDate")));
-    e.ekle(s("Saat : "),
+    e.ekle(U("Saat : "),
            bagli(new TVnDBTimeEdit(editorler), QStringLiteral("SAAT"), QStringLiteral("DBTime")));
     DBComboGRUP =
         bagli(new TDBDoldurulanComboBox(editorler), QStringLiteral("GRUP"), QStringLiteral("DBCombo"));
-    DBComboGRUP->addItems({s("Ön Görüşme"), s("Hatırlatmalar")});
-    e.ekle(s("Grup : "), DBComboGRUP);
+    DBComboGRUP->addItems({U("Ön Görüşme"), U("Hatırlatmalar")});
+    e.ekle(U("Grup : "), DBComboGRUP);
     DBComboGORUSULEN_KISI =
         bagli(new TDBComboBox(editorler), QStringLiteral("GORUSULEN_KISI"), QStringLiteral("DBCombo"));
-    e.ekle(s("Görüşülen Kişi : "), DBComboGORUSULEN_KISI);
+    e.ekle(U("Görüşülen Kişi : "), DBComboGORUSULEN_KISI);
     auto* aciklama =
         bagli(new TDBMemo(editorler), QStringLiteral("ACIKLAMA"), QStringLiteral("DBMemoGorusme"));
-    e.ekle(s("Geniş Açıklama : "), aciklama);
+    e.ekle(U("Geniş Açıklama : "), aciklama);
     e.izgara()->setRowStretch(4, 1);
 
     auto* sol = new QVBoxLayout;
@@ -549,7 +547,7 @@ QWidget* TK_OgrenciF::sayfaDersler()
 {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabSheet3"));
-    auto* suzgec = new QGroupBox(s("Filtreleme"), sayfa);
+    auto* suzgec = new QGroupBox(U("Filtreleme"), sayfa);
     auto* su = new QHBoxLayout(suzgec);
     ComboSINIF = new QComboBox(suzgec);
     ComboSINIF->setObjectName(QStringLiteral("ComboSINIF"));
@@ -558,8 +556,8 @@ QWidget* TK_OgrenciF::sayfaDersler()
     ComboDERS = new QComboBox(suzgec);
     ComboDERS->setObjectName(QStringLiteral("ComboDERS"));
     for (const auto& [etiket, combo] :
-         {std::pair{s("Sınıf Kodu"), ComboSINIF}, std::pair{s("Grup Adı"), ComboGRUP},
-          std::pair{s("Ders Adı"), ComboDERS}}) {
+         {std::pair{U("Sınıf Kodu"), ComboSINIF}, std::pair{U("Grup Adı"), ComboGRUP},
+          std::pair{U("Ders Adı"), ComboDERS}}) {
         combo->setMinimumWidth(140);
         su->addWidget(new QLabel(etiket, suzgec));
         su->addWidget(combo);
@@ -586,7 +584,7 @@ QWidget* TK_OgrenciF::sayfaDersler()
                        {"SONUC", "Sonuc"}},
                       sayfa);
 
-    auto* sinav = new QGroupBox(s("Sınavlar"), sayfa);
+    auto* sinav = new QGroupBox(U("Sınavlar"), sayfa);
     sinav->setObjectName(QStringLiteral("GroupBoxSinav"));
     auto* si = new QHBoxLayout(sinav);
     const std::array<const char*, 4> ad = {"ARA_1", "ARA_2", "FINAL", "BUT"};
@@ -609,10 +607,10 @@ QWidget* TK_OgrenciF::sayfaDersler()
         si->addWidget(panel);
     }
     findChild<QWidget*>(QStringLiteral("DBEditARASINAV_2"))
-        ->setToolTip(s("Dikkat !\nGenel Ayarlardan Vize-2 Oranı girilmemişse \nAra Sınav-2 Hesaplamaya dahil "
+        ->setToolTip(U("Dikkat !\nGenel Ayarlardan Vize-2 Oranı girilmemişse \nAra Sınav-2 Hesaplamaya dahil "
                        "edilmez !"));
     auto* sonuc = new QVBoxLayout;
-    sonuc->addWidget(new QLabel(s("Sonuç"), sinav));
+    sonuc->addWidget(new QLabel(U("Sonuç"), sinav));
     DBTextSONUC = new TDBText(sinav);
     DBTextSONUC->setObjectName(QStringLiteral("DBTextSONUC"));
     DBTextSONUC->setDataSource(dersKaynagi);
@@ -627,17 +625,17 @@ QWidget* TK_OgrenciF::sayfaDersler()
         SinavNavigator->setButtonVisible(b, false);
     si->addWidget(SinavNavigator);
     auto* not_ = new QLabel(
-        s("Not :  Sınav başlıklarını değiştirmek için, üzerine Ctrl tuşuna basarken çift tıklatın..."),
+        U("Not :  Sınav başlıklarını değiştirmek için, üzerine Ctrl tuşuna basarken çift tıklatın..."),
         sinav);
     not_->setObjectName(QStringLiteral("LabelSinavNotu"));
     not_->setWordWrap(true);
     si->addWidget(not_, 1);
 
-    BtnDersEkle = dugme(QStringLiteral("BtnDersEkle"), s("Ders Ekle"), sayfa);
-    BtnDersDegistir = dugme(QStringLiteral("BtnDersDegistir"), s("Değiştir"), sayfa);
-    BtnDersSil = dugme(QStringLiteral("BtnDersSil"), s("Sil"), sayfa);
-    BtnKopyala = dugme(QStringLiteral("BtnKopyala"), s("Kopyala"), sayfa);
-    BtnKopyala->setToolTip(s("Kursiyer Kaydını kopyalarayak\nYeni bir kursiyer kaydı ekle..."));
+    BtnDersEkle = dugme(QStringLiteral("BtnDersEkle"), U("Ders Ekle"), sayfa);
+    BtnDersDegistir = dugme(QStringLiteral("BtnDersDegistir"), U("Değiştir"), sayfa);
+    BtnDersSil = dugme(QStringLiteral("BtnDersSil"), U("Sil"), sayfa);
+    BtnKopyala = dugme(QStringLiteral("BtnKopyala"), U("Kopyala"), sayfa);
+    BtnKopyala->setToolTip(U("Kursiyer Kaydını kopyalarayak\nYeni bir kursiyer kaydı ekle..."));
     auto* dugmeler = dugmeSutunu({BtnDersEkle, BtnDersDegistir, BtnDersSil, BtnKopyala}, sayfa);
     auto* g = new QGridLayout(sayfa);
     g->setContentsMargins(4, 4, 4, 4);
@@ -670,7 +668,7 @@ QWidget* TK_OgrenciF::sayfaFatura()
                          {"VADESI", "Vadesi"},
                          {"BLFATURAKODU", "Bil. Fatura Kodu"}},
                         sayfa);
-    BtnFaturaBilgileri = dugme(QStringLiteral("BtnFaturaBilgileri"), s("Fatura Bilgileri"), sayfa);
+    BtnFaturaBilgileri = dugme(QStringLiteral("BtnFaturaBilgileri"), U("Fatura Bilgileri"), sayfa);
     auto* l = new QHBoxLayout(sayfa);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(FaturaGrid, 1);
@@ -696,7 +694,7 @@ QWidget* TK_OgrenciF::sayfaOdemeler()
                        sayfa, false);
     OdemeGrid->OnGetCellParams = &TK_OgrenciF::VNRXDBGrid1GetCellParams;
     // The movement grid has its own pop-up instead of the shared grid menu.
-    TaksidiOdenmediYap = new QAction(s("Taksidi Ödenmedi Yap"), OdemeGrid);
+    TaksidiOdenmediYap = new QAction(U("Taksidi Ödenmedi Yap"), OdemeGrid);
     TaksidiOdenmediYap->setObjectName(QStringLiteral("TaksidiOdenmediYap"));
     OdemeGrid->addAction(TaksidiOdenmediYap);
     OdemeGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -713,7 +711,7 @@ QWidget* TK_OgrenciF::sayfaOdemeler()
         {&BtnBakiyeGoster, {"BtnBakiyeGoster", "BakiyeGöster"}}};
     QList<TVnWinButton*> sutun;
     for (const auto& [hedef, ad] : dugmeler)
-        sutun << (*hedef = dugme(QLatin1String(ad.first), s(ad.second), sayfa));
+        sutun << (*hedef = dugme(QLatin1String(ad.first), U(ad.second), sayfa));
     auto* l = new QHBoxLayout(sayfa);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(OdemeGrid, 1);
@@ -733,7 +731,7 @@ QWidget* TK_OgrenciF::sayfaEkTanimlar()
         Tanimlar[i]->setBuddy(e);
         t.ekle(Tanimlar[i], e, i / 5);
     }
-    LabelEkTanimNotu = new QLabel(s("Not :  Ek tanım başlığını değiştirmek için başlık üzerine Ctrl tuşu ile "
+    LabelEkTanimNotu = new QLabel(U("Not :  Ek tanım başlığını değiştirmek için başlık üzerine Ctrl tuşu ile "
                                     "birlikte tıklayabilirsiniz..."),
                                   sayfa);
     LabelEkTanimNotu->setObjectName(QStringLiteral("LabelEkTanimNotu"));

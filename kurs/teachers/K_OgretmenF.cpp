@@ -27,6 +27,7 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "kurs/ui/TamEkranGosterimi.h"
 #include "platform/db/DataSet.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::teachers {
@@ -52,10 +53,7 @@ namespace {
 const QString kTablo = QStringLiteral("OGRETMEN");
 const QString kAnahtar = QStringLiteral("BLOGRETKODU");
 
-QString s(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString anahtarMetni()
 {
@@ -66,7 +64,7 @@ QString anahtarMetni()
 } // namespace
 
 TK_OgretmenF::TK_OgretmenF(QWidget* parent)
-    : TKayitKartiF(kurs::data::kOgretmenKarti, s("Öğretmen Kayıt"),
+    : TKayitKartiF(kurs::data::kOgretmenKarti, U("Öğretmen Kayıt"),
                    kurs::forms::KartVerisi{D_Genel->Ogretmen_Ds, D_Genel->dataSource(QStringLiteral("Ogretmen_S")),
                                            kTablo, kAnahtar},
                    parent)
@@ -91,9 +89,9 @@ TK_OgretmenF::TK_OgretmenF(QWidget* parent)
          [this] { return KayitVarMi(); }, [] { return anahtarMetni(); }, KayitTamamlaMesaji},
         this);
     TabSheetDosya = Dosyalar->sayfaKur();
-    sayfaEkle(TabSheet1, s("Öğretmen Bilgileri"));
+    sayfaEkle(TabSheet1, U("Öğretmen Bilgileri"));
     sayfaEkle(TabSheetNot, QStringLiteral("Notlar"));
-    sayfaEkle(TabSheetDers, s("Verdiği Dersler"), QStringLiteral("OGRT_KAYIT_VERDERS_GORME"));
+    sayfaEkle(TabSheetDers, U("Verdiği Dersler"), QStringLiteral("OGRT_KAYIT_VERDERS_GORME"));
     sayfaEkle(TabSheetDosya, QStringLiteral("Dosyalar"), QStringLiteral("OGRT_DOSYA_GOR"));
     resize(820, 560);
 
@@ -142,17 +140,17 @@ QWidget* TK_OgretmenF::sayfaBilgiler()
     };
     DBTextBLOGRETKODU = bagla(new TDBText(sayfa), "DBText", "BLOGRETKODU");
     ekle(QStringLiteral("Bil. Kodu"), DBTextBLOGRETKODU);
-    ekle(s("Adı"), edit("ADI"));
-    ekle(s("Soyadı"), edit("SOYADI"));
-    ekle(s("Branşı"), edit("BRANSI"));
+    ekle(U("Adı"), edit("ADI"));
+    ekle(U("Soyadı"), edit("SOYADI"));
+    ekle(U("Branşı"), edit("BRANSI"));
     DBComboDERS1 = ders("DERS1");
     DBComboDERS2 = ders("DERS2");
     DBComboDERS3 = ders("DERS3");
-    ekle(s("Verdiği Ders 1"), DBComboDERS1);
-    ekle(s("Verdiği Ders 2"), DBComboDERS2);
-    ekle(s("Verdiği Ders 3"), DBComboDERS3);
-    ekle(s("Öğrenim Durumu"), edit("OGRENIM"));
-    ekle(s("Mezun Olduğu Okul"), edit("MEZUNIYET"));
+    ekle(U("Verdiği Ders 1"), DBComboDERS1);
+    ekle(U("Verdiği Ders 2"), DBComboDERS2);
+    ekle(U("Verdiği Ders 3"), DBComboDERS3);
+    ekle(U("Öğrenim Durumu"), edit("OGRENIM"));
+    ekle(U("Mezun Olduğu Okul"), edit("MEZUNIYET"));
     ekle(QStringLiteral("Ev Telefonu"), edit("EVTEL"));
     ekle(QStringLiteral("Cep Telefonu"), edit("CEPTEL"));
     auto* adres = bagla(new TDBMemo(sayfa), "DBMemo", "ADRES");
@@ -161,10 +159,10 @@ QWidget* TK_OgretmenF::sayfaBilgiler()
     ekle(QStringLiteral("E Mail"), edit("EMAIL"));
     ekle(QStringLiteral("Banka - Hesap 1"), edit("BANKA1"), edit("HESAP1"));
     ekle(QStringLiteral("Banka - Hesap 2"), edit("BANKA2"), edit("HESAP2"));
-    ekle(s("Doğum Tarihi"), bagla(new TDBDateEdit(sayfa), "DBDateEdit", "DOGUMTARIHI"));
+    ekle(U("Doğum Tarihi"), bagla(new TDBDateEdit(sayfa), "DBDateEdit", "DOGUMTARIHI"));
     auto* aciklama = bagla(new TDBMemo(sayfa), "DBMemo", "ACIKLAMA");
     aciklama->setFixedHeight(48);
-    ekle(s("Açıklama"), aciklama);
+    ekle(U("Açıklama"), aciklama);
     izgara->setColumnStretch(1, 1);
     izgara->setRowStretch(satir, 1);
 
@@ -210,7 +208,7 @@ QWidget* TK_OgretmenF::sayfaDersler()
                                                                                {"BITISSAATI", "Bitiş Saati"},
                                                                                {"DERSLIK", "Derslik"},
                                                                                {"BASLAMATARIHI", "Başlama Tarihi"}})
-        DersGrid->Columns().Add(QLatin1String(alan), s(baslik), 100);
+        DersGrid->Columns().Add(QLatin1String(alan), U(baslik), 100);
     DersGrid->setDataSource(D_Genel->dataSource(D_Genel->DersProg_Q.objectName() + QStringLiteral("_S")));
     IzgaraMenusuBagla(DersGrid);
     auto* l = new QVBoxLayout(sayfa);

@@ -9,7 +9,7 @@ using reportlayout::ItemKind;
 
 namespace {
 
-constexpr qint32 kPage = reportlayout::kPageParent;
+constexpr qint32 kPanelPage = reportlayout::kPageParent;
 
 QList<int> visibleRows(const PropertyPanel& propertyPanel)
 {
@@ -40,9 +40,9 @@ TEST(PropertyPanel, TheSelectionDecidesTheVisibleRows)
     EXPECT_EQ(visibleRows(propertyPanel), band);
     doc.bandClick(5, {0, 0});
     EXPECT_EQ(visibleRows(propertyPanel), altDetay);
-    const ItemId t = doc.createItem(kPage, ItemKind::FixedText, {0, 0});
+    const ItemId t = doc.createItem(kPanelPage, ItemKind::FixedText, {0, 0});
     EXPECT_EQ(visibleRows(propertyPanel), text);
-    doc.createItem(kPage, ItemKind::DataField, {0, 40});
+    doc.createItem(kPanelPage, ItemKind::DataField, {0, 40});
     EXPECT_EQ(visibleRows(propertyPanel), data);
     doc.pressItem(t, true);
     EXPECT_EQ(visibleRows(propertyPanel), both);
@@ -58,7 +58,7 @@ TEST(PropertyPanel, ValuesShowMillimetresFlagsAndTexts)
     EXPECT_EQ(propertyPanel.value(rows::kOrientation), "Dikey");
     EXPECT_EQ(propertyPanel.value(rows::kColour), "Renk Seçiniz");
 
-    const ItemId id = doc.createItem(kPage, ItemKind::DataField, {76, 0});
+    const ItemId id = doc.createItem(kPanelPage, ItemKind::DataField, {76, 0});
     doc.item(id)->record.alignment = 2;
     doc.item(id)->record.lines.bottom = true;
     EXPECT_EQ(propertyPanel.value(rows::kLeft), "20,1");
@@ -120,8 +120,8 @@ TEST(PropertyPanel, TextRowsSetEverySelectedItem)
 {
     LayoutDocument doc;
     PropertyPanel propertyPanel(doc);
-    const ItemId a = doc.createItem(kPage, ItemKind::DataField, {0, 0});
-    const ItemId b = doc.createItem(kPage, ItemKind::DataField, {0, 40});
+    const ItemId a = doc.createItem(kPanelPage, ItemKind::DataField, {0, 0});
+    const ItemId b = doc.createItem(kPanelPage, ItemKind::DataField, {0, 40});
     doc.pressItem(a, true);
     const struct {
         int row;
@@ -141,7 +141,7 @@ TEST(PropertyPanel, AWordIsRefusedExceptInTheTextRow)
 {
     LayoutDocument doc;
     PropertyPanel propertyPanel(doc);
-    const ItemId id = doc.createItem(kPage, ItemKind::FixedText, {10, 10});
+    const ItemId id = doc.createItem(kPanelPage, ItemKind::FixedText, {10, 10});
     const auto before = doc.item(id)->record;
     EXPECT_FALSE(propertyPanel.applyText(rows::kWidth, "geniş"));
     EXPECT_EQ(doc.item(id)->record, before);
@@ -177,7 +177,7 @@ TEST(PropertyPanel, LengthsBeyondFiveMetresAreRefused)
         LayoutDocument doc;
         doc.switchBand(4, true);
         if (c.selected == Selected::Item)
-            doc.createItem(kPage, ItemKind::FixedText, {10, 10});
+            doc.createItem(kPanelPage, ItemKind::FixedText, {10, 10});
         else if (c.selected == Selected::Band)
             doc.bandClick(4, {0, 0});
         const reportlayout::ReportLayout before = doc.toLayout();
@@ -223,7 +223,7 @@ TEST(PropertyPanel, YesNoRowsSwitchBandsAndLines)
     propertyPanel.applyChoice(rows::kOrientation, "Yatay");
     EXPECT_TRUE(doc.page().landscape);
 
-    const ItemId id = doc.createItem(kPage, ItemKind::FixedText, {0, 0});
+    const ItemId id = doc.createItem(kPanelPage, ItemKind::FixedText, {0, 0});
     propertyPanel.applyChoice(rows::kWordWrap, "Var");
     propertyPanel.applyChoice(rows::kBottomLine, "Var");
     propertyPanel.applyChoice(rows::kAlignment, "Sağa");
@@ -238,7 +238,7 @@ TEST(PropertyPanel, TheTableChoosesTheFieldCatalogue)
 {
     LayoutDocument doc;
     PropertyPanel propertyPanel(doc);
-    doc.createItem(kPage, ItemKind::DataField, {0, 0});
+    doc.createItem(kPanelPage, ItemKind::DataField, {0, 0});
     propertyPanel.applyChoice(rows::kTable, "Dado Personeli");
     EXPECT_TRUE(propertyPanel.choices(rows::kField).isEmpty());
     propertyPanel.applyChoice(rows::kTable, "Alınan Dersler");
@@ -252,8 +252,8 @@ TEST(PropertyPanel, AFieldNamesEverySelectedItemWithItsOwnNumber)
 {
     LayoutDocument doc;
     PropertyPanel propertyPanel(doc);
-    const ItemId a = doc.createItem(kPage, ItemKind::DataField, {0, 0});
-    const ItemId b = doc.createItem(kPage, ItemKind::DataField, {0, 40});
+    const ItemId a = doc.createItem(kPanelPage, ItemKind::DataField, {0, 0});
+    const ItemId b = doc.createItem(kPanelPage, ItemKind::DataField, {0, 40});
     doc.pressItem(a, true);
     propertyPanel.applyChoice(rows::kTable, "Öğrenci Bilgileri");
     propertyPanel.applyChoice(rows::kField, "ADI-Adı");
@@ -267,7 +267,7 @@ TEST(PropertyPanel, TheSelectionColourIsNeverAnItemsOwnColour)
 {
     LayoutDocument doc;
     PropertyPanel propertyPanel(doc);
-    const ItemId id = doc.createItem(kPage, ItemKind::FixedText, {0, 0});
+    const ItemId id = doc.createItem(kPanelPage, ItemKind::FixedText, {0, 0});
     propertyPanel.applyColour(rows::kColour, QColor(0, 255, 0));
     EXPECT_EQ(doc.item(id)->record.colour, kWhite);
     propertyPanel.applyColour(rows::kColour, QColor(0x11, 0x22, 0x33));
@@ -295,7 +295,7 @@ TEST(PropertyPanel, UpAndDownStepOverHiddenRows)
         const int to = c.down ? propertyPanel.rowBelow(c.from, c.textBox) : propertyPanel.rowAbove(c.from);
         EXPECT_EQ(to, c.to) << c.from << (c.down ? " down" : " up");
     }
-    doc.createItem(kPage, ItemKind::DataField, {0, 0});
+    doc.createItem(kPanelPage, ItemKind::DataField, {0, 0});
     EXPECT_EQ(propertyPanel.rowAbove(8), 8);
     EXPECT_EQ(propertyPanel.rowBelow(12, true), 15);
     EXPECT_EQ(propertyPanel.rowBelow(26, false), 26);

@@ -29,7 +29,7 @@ enum Record : quint16 {
 constexpr quint16 kBiff8 = 0x0600;
 constexpr quint8 kWorksheet = 0;
 
-[[noreturn]] void damaged()
+[[noreturn]] void xlsDamaged()
 {
     throw SheetError(QStringLiteral("Dosya bozuk: Excel sayfası okunamadı."));
 }
@@ -40,25 +40,25 @@ struct Bytes {
     quint8 u8(qsizetype at) const
     {
         if (at < 0 || at + 1 > data.size())
-            damaged();
+            xlsDamaged();
         return quint8(data[at]);
     }
     quint16 u16(qsizetype at) const
     {
         if (at < 0 || at + 2 > data.size())
-            damaged();
+            xlsDamaged();
         return qFromLittleEndian<quint16>(data.data() + at);
     }
     quint32 u32(qsizetype at) const
     {
         if (at < 0 || at + 4 > data.size())
-            damaged();
+            xlsDamaged();
         return qFromLittleEndian<quint32>(data.data() + at);
     }
     double f64(qsizetype at) const
     {
         if (at < 0 || at + 8 > data.size())
-            damaged();
+            xlsDamaged();
         return qFromLittleEndian<double>(data.data() + at);
     }
 };
@@ -76,7 +76,7 @@ RecordView recordAt(QByteArrayView stream, qsizetype at)
     r.type = head.u16(at);
     const quint16 size = head.u16(at + 2);
     if (at + 4 + size > stream.size())
-        damaged();
+        xlsDamaged();
     r.body = Bytes{stream.sliced(at + 4, size)};
     r.next = at + 4 + size;
     return r;
@@ -177,7 +177,7 @@ std::optional<Globals> readGlobals(QByteArrayView stream)
             break;
         }
     }
-    damaged();
+    xlsDamaged();
 }
 
 class SheetReader {
@@ -189,11 +189,11 @@ class SheetReader {
         m_sheet = StoredSheet{entry.name, {}, {}};
         RecordView r = recordAt(m_stream, entry.offset);
         if (r.type != kBof)
-            damaged();
+            xlsDamaged();
         int depth = 1; // charts inside a sheet bring their own BOF ... EOF
         for (qsizetype at = r.next; depth > 0;) {
             if (at >= m_stream.size())
-                damaged();
+                xlsDamaged();
             r = recordAt(m_stream, at);
             at = r.next;
             if (r.type == kBof)

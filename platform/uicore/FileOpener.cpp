@@ -47,7 +47,7 @@ class DesktopFileOpener : public FileOpener {
     }
 };
 
-FileOpener*& installed()
+FileOpener*& installedOpener()
 {
     static FileOpener* opener = nullptr;
     return opener;
@@ -58,14 +58,14 @@ FileOpener*& installed()
 FileOpener& fileOpener()
 {
     static DesktopFileOpener desktop;
-    FileOpener* o = installed();
+    FileOpener* o = installedOpener();
     return o ? *o : desktop;
 }
 
 FileOpener* setFileOpener(FileOpener* opener)
 {
-    FileOpener* previous = installed();
-    installed() = opener;
+    FileOpener* previous = installedOpener();
+    installedOpener() = opener;
     return previous;
 }
 

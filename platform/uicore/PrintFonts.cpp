@@ -58,7 +58,7 @@ const char* windowsTwin(const QString& family)
 // Whether this machine has the family itself, not a substitute that
 // fontconfig would give for it (which hasFamily also accepts); the list is
 // read once, since painters ask for every text item.
-bool installed(const QString& family)
+bool machineHasFamily(const QString& family)
 {
     static const QSet<QString> families = [] {
         QSet<QString> folded;
@@ -76,7 +76,7 @@ QString printFamily(const QString& designFamily)
     const QString family = designFamily.trimmed();
     if (const char* twin = windowsTwin(family))
         return QLatin1String(twin);
-    if (!family.isEmpty() && installed(family))
+    if (!family.isEmpty() && machineHasFamily(family))
         return family;
     return QLatin1String(kPrintSans);
 }

@@ -13,6 +13,7 @@
 #include "kurs/components/filters/VnFiltreLangCombo.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "vatrapo/K_VatrapoF.h"
@@ -26,10 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 QString fixture(const char* name)
 {
@@ -145,7 +143,7 @@ TEST(TurkishUpperCase, FollowsTheTurkishLetters)
                  {"ünye", "ÜNYE"},
                  {"", ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(TK_VatrapoF::TurkishUpperCase(u(c.in)), u(c.out)) << c.in;
+        EXPECT_EQ(TK_VatrapoF::TurkishUpperCase(U(c.in)), U(c.out)) << c.in;
 }
 
 TEST(LookupChecks, StopAtTheFirstMissingValueInTheFormsOrder)
@@ -274,13 +272,13 @@ TEST(ParseLookupResult, ReadsEveryPairOfTheLinkWhereverTheLinkEnds)
         {"<a href='Detay.aspx?VatrapoNo=10000000146&Ilce=BORNOVA&BireySiraNo=6", "6", "BORNOVA"},
     };
     for (const auto& c : cases) {
-        const auto result = ParseLookupResult(u(c.html));
+        const auto result = ParseLookupResult(U(c.html));
         EXPECT_TRUE(result) << c.html;
         if (!result)
             continue;
         EXPECT_EQ(result->idNumber, u"10000000146"_s) << c.html;
-        EXPECT_EQ(result->personRowNo, u(c.personRowNo)) << c.html;
-        EXPECT_TRUE(result->message.contains(u"\r\nİlçesi : "_s + u(c.district) + u"\r\n"_s)) << c.html;
+        EXPECT_EQ(result->personRowNo, U(c.personRowNo)) << c.html;
+        EXPECT_TRUE(result->message.contains(u"\r\nİlçesi : "_s + U(c.district) + u"\r\n"_s)) << c.html;
     }
 }
 
@@ -427,7 +425,7 @@ class LookupForm : public ::testing::Test {
     void prefill(const char* province, const char* district, int birthYear = 1985, int gender = 1)
     {
         form->Prefill(
-            {u(province), u(district), u"Ahmet"_s, u"Yılmaz"_s, u"Mehmet"_s, u"Ayşe"_s, gender, birthYear});
+            {U(province), U(district), u"Ahmet"_s, u"Yılmaz"_s, u"Mehmet"_s, u"Ayşe"_s, gender, birthYear});
     }
 
     FakePage* page = nullptr;
@@ -479,8 +477,8 @@ TEST_F(LookupForm, PrefillFindsNamesByTheTurkishUpperCase)
     for (const auto& c : cases) {
         form->EditIl->setCurrentIndex(0);
         prefill(c.province, c.district);
-        EXPECT_EQ(form->EditIl->currentText(), u(c.chosenProvince)) << c.province;
-        EXPECT_EQ(form->EditIlce->currentText(), u(c.chosenDistrict)) << c.district;
+        EXPECT_EQ(form->EditIl->currentText(), U(c.chosenProvince)) << c.province;
+        EXPECT_EQ(form->EditIlce->currentText(), U(c.chosenDistrict)) << c.district;
     }
     EXPECT_EQ(form->EditAdi->text(), u"Ahmet"_s);
     EXPECT_EQ(form->EditSoyadi->text(), u"Yılmaz"_s);
@@ -498,8 +496,8 @@ TEST_F(LookupForm, PrefillTakesTheYearAndTheGender)
     } cases[] = {{1985, 0, "1985", "Bilinmiyor"}, {1899, 1, "", "Erkek"}, {2004, 2, "2004", "Kadın"}};
     for (const auto& c : cases) {
         prefill("izmir", "bornova", c.year, c.gender);
-        EXPECT_EQ(form->EditDogumYil->text(), u(c.yearText));
-        EXPECT_EQ(form->ComboCinsiyet->currentText(), u(c.genderText));
+        EXPECT_EQ(form->EditDogumYil->text(), U(c.yearText));
+        EXPECT_EQ(form->ComboCinsiyet->currentText(), U(c.genderText));
     }
 }
 

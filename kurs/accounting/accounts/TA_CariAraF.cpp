@@ -36,7 +36,7 @@ namespace {
 
 const QString kFormAdi = QStringLiteral("A_CariAraF");
 
-TVnWinButton* dugme(QWidget* sahip, const char* ad, const QString& metin, const QString& ipucu = {})
+TVnWinButton* aramaDugmesi(QWidget* sahip, const char* ad, const QString& metin, const QString& ipucu = {})
 {
     auto* b = new TVnWinButton(sahip);
     b->setObjectName(QLatin1String(ad));
@@ -72,9 +72,9 @@ TA_CariAraF::TA_CariAraF(QWidget* parent) : BaseDialog(parent)
     }
     RadioButtons[0]->setChecked(true);
 
-    BtnFiltrele = dugme(this, "BtnFiltrele", QStringLiteral("Filtrele"), QStringLiteral("F2"));
+    BtnFiltrele = aramaDugmesi(this, "BtnFiltrele", QStringLiteral("Filtrele"), QStringLiteral("F2"));
     connect(BtnFiltrele, &QAbstractButton::clicked, this, [this] { Filtrele(); });
-    BtnVarsayilan = dugme(this, "BtnVarsayilan", QStringLiteral("..."),
+    BtnVarsayilan = aramaDugmesi(this, "BtnVarsayilan", QStringLiteral("..."),
                           QStringLiteral("Varsayılan ,Yerleşim ve \nsıralamayı geri yükle"));
     connect(BtnVarsayilan, &QAbstractButton::clicked, this, [this] { VarsayilanlaraDon(); });
 
@@ -94,9 +94,9 @@ TA_CariAraF::TA_CariAraF(QWidget* parent) : BaseDialog(parent)
         sutunlar.Add(QStringLiteral("BLCRKODU"), QStringLiteral("Bil.Cr.Kod"));
     }
 
-    BtnTamam = dugme(this, "BtnTamam", QStringLiteral("Tamam"));
+    BtnTamam = aramaDugmesi(this, "BtnTamam", QStringLiteral("Tamam"));
     connect(BtnTamam, &QAbstractButton::clicked, this, [this] { Sec(); });
-    BtnVazgec = dugme(this, "BtnVazgec", QStringLiteral("Vazgeç"));
+    BtnVazgec = aramaDugmesi(this, "BtnVazgec", QStringLiteral("Vazgeç"));
     setButtonResult(BtnVazgec, platform::ui::mrCancel);
     setCancelButton(BtnVazgec);
 

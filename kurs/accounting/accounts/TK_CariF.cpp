@@ -48,7 +48,7 @@ QLabel* etiket(const QString& metin, QWidget* sahip)
     return new QLabel(metin, sahip);
 }
 
-TVnWinButton* dugme(QWidget* sahip, const char* ad, const QString& metin)
+TVnWinButton* cariDugmesi(QWidget* sahip, const char* ad, const QString& metin)
 {
     auto* b = new TVnWinButton(sahip);
     b->setObjectName(QLatin1String(ad));
@@ -224,12 +224,12 @@ QWidget* TK_CariF::hareketSayfasi()
     VNRXDBGrid1->OnGetCellParams = &TK_CariF::HareketRengi;
     connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DuzenleClick(); });
 
-    BtnDuzenle = dugme(sayfa, "BtnDuzenle", QStringLiteral("Düzenle"));
-    BtnSil = dugme(sayfa, "BtnSil", QStringLiteral("Sil"));
-    BitBtn7 = dugme(sayfa, "BitBtn7", QStringLiteral("Bakiye Göster"));
-    BtnMaasEkle = dugme(sayfa, "BtnMaasEkle", QStringLiteral("Maaş Ekle"));
-    BtnAvansEkle = dugme(sayfa, "BtnAvansEkle", QStringLiteral("Avans Ekle"));
-    BtnHareketEkle = dugme(sayfa, "BtnHareketEkle", QStringLiteral("Hareket Ekle"));
+    BtnDuzenle = cariDugmesi(sayfa, "BtnDuzenle", QStringLiteral("Düzenle"));
+    BtnSil = cariDugmesi(sayfa, "BtnSil", QStringLiteral("Sil"));
+    BitBtn7 = cariDugmesi(sayfa, "BitBtn7", QStringLiteral("Bakiye Göster"));
+    BtnMaasEkle = cariDugmesi(sayfa, "BtnMaasEkle", QStringLiteral("Maaş Ekle"));
+    BtnAvansEkle = cariDugmesi(sayfa, "BtnAvansEkle", QStringLiteral("Avans Ekle"));
+    BtnHareketEkle = cariDugmesi(sayfa, "BtnHareketEkle", QStringLiteral("Hareket Ekle"));
     connect(BtnDuzenle, &QAbstractButton::clicked, this, [this] { DuzenleClick(); });
     connect(BtnSil, &QAbstractButton::clicked, this, [this] { SilClick(); });
     connect(BitBtn7, &QAbstractButton::clicked, this, [this] { BitBtn7Click(); });

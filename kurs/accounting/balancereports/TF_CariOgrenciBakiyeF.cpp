@@ -43,7 +43,7 @@ using platform::db::FieldType;
 
 namespace {
 
-const QString kAnahtar = QStringLiteral("BLCARIKODU");
+const QString kCariOgrenciAnahtar = QStringLiteral("BLCARIKODU");
 const QString kCari = QStringLiteral("CARI");
 const QString kKursiyer = QStringLiteral("KURSIYER");
 
@@ -309,7 +309,7 @@ void TF_CariOgrenciBakiyeF::KartiAc()
         kurs::data::BilgiMesaji(kurs::lists::kListeBosMesaji);
         return;
     }
-    const qint64 anahtar = QArama->field(kAnahtar)->asLargeInt();
+    const qint64 anahtar = QArama->field(kCariOgrenciAnahtar)->asLargeInt();
     const QString tip = QArama->field(QStringLiteral("KARTTIPI"))->asString();
     if (tip == kKursiyer) {
         kurs::students::TK_OgrenciF kart(this);

@@ -1,22 +1,20 @@
 #include "kurs/accounting/balances/BakiyeListeTurleri.h"
 
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::balances {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 qint32 yonRengi(const QString& yon)
 {
     const QString y = kurs::data::TurkceBuyukHarf(yon.trimmed());
     if (y == kurs::data::TurkceBuyukHarf(QStringLiteral("Alacak")))
         return kAlacakRengi;
-    if (y == kurs::data::TurkceBuyukHarf(S("Borç")))
+    if (y == kurs::data::TurkceBuyukHarf(U("Borç")))
         return kBorcRengi;
     return kSifirRengi;
 }
@@ -26,13 +24,13 @@ qint32 yonRengi(const QString& yon)
 QString BakiyeListeBasligi(const QString& tur)
 {
     if (tur == kBakiyeListesi)
-        return S("Öğrenci Bakiye Listesi");
+        return U("Öğrenci Bakiye Listesi");
     if (tur == kGenelBakiye)
-        return S("Öğrenci Genel Bakiye Listesi");
+        return U("Öğrenci Genel Bakiye Listesi");
     if (tur == kTaksitTakip)
-        return S("Öğrenci Taksit Takip Listesi");
+        return U("Öğrenci Taksit Takip Listesi");
     if (tur == kFaturaTakip)
-        return S("Öğrenci Fatura Takip Listesi");
+        return U("Öğrenci Fatura Takip Listesi");
     return QStringLiteral("Kursiyer Bakiye Raporu");
 }
 
@@ -44,10 +42,10 @@ short BakiyeKartSayfasi(const QString& tur)
 QString BakiyeDrmBasligi(const QString& tur, bool gelismisDizayn)
 {
     if (gelismisDizayn && tur == kTaksitTakip)
-        return S("Taksit Bakiyesi olanları göster");
+        return U("Taksit Bakiyesi olanları göster");
     if (gelismisDizayn && tur == kFaturaTakip)
-        return S("Fatura Bakiyesi olanları göster");
-    return S("Genel Bakiyesi olanları göster");
+        return U("Fatura Bakiyesi olanları göster");
+    return U("Genel Bakiyesi olanları göster");
 }
 
 QString BakiyeOzelRaporDosyasi(const QString& tur)

@@ -35,6 +35,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Statement.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::balances {
 
@@ -50,10 +51,7 @@ using platform::db::DataSet;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kFormAdi = QStringLiteral("F_OgrenciBakiyeF");
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
@@ -120,8 +118,8 @@ TF_OgrenciBakiyeF::TF_OgrenciBakiyeF(QWidget* parent)
 
     PageControl1->addTab(sayfaFiltre1(), QStringLiteral("Filtre1"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre2"));
-    PageControl1->addTab(sayfaAraliklar(), S("Aralıklar"));
-    siralamaKutulariEkle(filtreSayfasi(QStringLiteral("Siralama"), S("Sıralama")));
+    PageControl1->addTab(sayfaAraliklar(), U("Aralıklar"));
+    siralamaKutulariEkle(filtreSayfasi(QStringLiteral("Siralama"), U("Sıralama")));
     aracCubugunuKur();
     altToplamiKur();
     durumuSakla(CheckBakiyeDrm);
@@ -154,26 +152,26 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre1()
     ComboDonemi = yaziliKutu(sayfa, QStringLiteral("ComboDonemi"), 140);
     ComboDonemi->setEditable(false);
     ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"), 140);
-    LabelBolumu = etiket(sayfa, S("Bölümü"), QStringLiteral("LabelBolumu"));
-    LabelSinifi = etiket(sayfa, S("Sınıfı"), QStringLiteral("LabelSinifi"));
-    LabelKurs = etiket(sayfa, S("Dado Türü"), QStringLiteral("LabelKurs"));
+    LabelBolumu = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBolumu"));
+    LabelSinifi = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSinifi"));
+    LabelKurs = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKurs"));
 
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
     g->addLayout(yanYana(sayfa, EditBLOGRKODU1, QStringLiteral("ile"), EditBLOGRKODU2), 0, 1);
-    const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, S("Adı")), EditAdi},
-                                                   {etiket(sayfa, S("Soyadı")), EditSoyadi},
-                                                   {etiket(sayfa, S("Baba Adı")), EditBabaAdi},
-                                                   {etiket(sayfa, S("İşyeri")), EditIsyeri},
-                                                   {etiket(sayfa, S("Cep Tel.")), EditCepTel}};
+    const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, U("Adı")), EditAdi},
+                                                   {etiket(sayfa, U("Soyadı")), EditSoyadi},
+                                                   {etiket(sayfa, U("Baba Adı")), EditBabaAdi},
+                                                   {etiket(sayfa, U("İşyeri")), EditIsyeri},
+                                                   {etiket(sayfa, U("Cep Tel.")), EditCepTel}};
     for (int i = 0; i < sol.size(); ++i) {
         g->addWidget(sol[i].first, i + 1, 0);
         g->addWidget(sol[i].second, i + 1, 1);
     }
-    const QList<std::pair<QWidget*, QWidget*>> orta{{etiket(sayfa, S("Özel Kodu 1")), EditOzelKod[0]},
-                                                    {etiket(sayfa, S("Özel Kodu 2")), EditOzelKod[1]},
-                                                    {etiket(sayfa, S("Özel Kodu 3")), EditOzelKod[2]},
+    const QList<std::pair<QWidget*, QWidget*>> orta{{etiket(sayfa, U("Özel Kodu 1")), EditOzelKod[0]},
+                                                    {etiket(sayfa, U("Özel Kodu 2")), EditOzelKod[1]},
+                                                    {etiket(sayfa, U("Özel Kodu 3")), EditOzelKod[2]},
                                                     {etiket(sayfa, QStringLiteral("TC Kimlik")), EditVatrapo},
-                                                    {etiket(sayfa, S("Dönemi")), ComboDonemi},
+                                                    {etiket(sayfa, U("Dönemi")), ComboDonemi},
                                                     {etiket(sayfa, QStringLiteral("Grubu")), ComboGRUBU}};
     for (int i = 0; i < orta.size(); ++i) {
         g->addWidget(orta[i].first, i, 2);
@@ -195,9 +193,9 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre2()
     sayfa->setObjectName(QStringLiteral("Filtre2"));
     auto* g = new QGridLayout(sayfa);
     RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
                                       int(IslemDurumu::Bitmedi), sayfa);
-    auto* kayit = new QGroupBox(S("Kayıt Tarihi"), sayfa);
+    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
     auto* kl = new QGridLayout(kayit);
     DateEdit1 = tarihKutusu(kayit, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(kayit, QStringLiteral("DateEdit2"));
@@ -205,7 +203,7 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre2()
     kl->addWidget(DateEdit1, 0, 1);
     kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
     kl->addWidget(DateEdit2, 1, 1);
-    CheckBoxSilinen = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     g->addWidget(RadioGroupDurum, 0, 0, 2, 1, Qt::AlignTop);
     g->addWidget(kayit, 0, 1, Qt::AlignTop);
@@ -223,8 +221,8 @@ QWidget* TF_OgrenciBakiyeF::sayfaAraliklar()
                                        {QStringLiteral("Taksit Bakiyesi"), QStringLiteral("Fatura Bakiyesi"),
                                         QStringLiteral("Genel Bakiye")},
                                        int(BakiyeTuru::Genel), sayfa);
-    RadioBakiyeTuru = new TRadioGrubu(QStringLiteral("RadioBakiyeTuru"), S("Bakiye Türü"),
-                                      {S("Borç"), QStringLiteral("Alacak"), S("Sıfır"), QStringLiteral("Hepsi")},
+    RadioBakiyeTuru = new TRadioGrubu(QStringLiteral("RadioBakiyeTuru"), U("Bakiye Türü"),
+                                      {U("Borç"), QStringLiteral("Alacak"), U("Sıfır"), QStringLiteral("Hepsi")},
                                       int(BakiyeYonuSecimi::Hepsi), sayfa);
     auto* tutar = new QGroupBox(QStringLiteral("Tutar Bilgisi"), sayfa);
     auto* tl = new QGridLayout(tutar);
@@ -242,7 +240,7 @@ QWidget* TF_OgrenciBakiyeF::sayfaAraliklar()
     DateOdeme2 = tarihKutusu(tarihler, QStringLiteral("DateOdeme2"));
     DateVade1 = tarihKutusu(tarihler, QStringLiteral("DateVade1"));
     DateVade2 = tarihKutusu(tarihler, QStringLiteral("DateVade2"));
-    dl->addWidget(etiket(tarihler, S("İşlem Tarihi")), 0, 0);
+    dl->addWidget(etiket(tarihler, U("İşlem Tarihi")), 0, 0);
     dl->addLayout(yanYana(tarihler, DateOdeme1, QStringLiteral("-"), DateOdeme2), 0, 1);
     dl->addWidget(etiket(tarihler, QStringLiteral("Vade Tarihi")), 1, 0);
     dl->addLayout(yanYana(tarihler, DateVade1, QStringLiteral("-"), DateVade2), 1, 1);
@@ -260,12 +258,12 @@ QWidget* TF_OgrenciBakiyeF::sayfaAraliklar()
 
 void TF_OgrenciBakiyeF::aracCubugunuKur()
 {
-    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Kartını Aç (F8)"));
+    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Kartını Aç"), U("Kartını Aç (F8)"));
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
     ToolButton3 = aracDugmesi(QStringLiteral("ToolButton3"), QStringLiteral("Toplu SMS"));
     connect(ToolButton3, &QAbstractButton::clicked, this, [this] { TopluSmsClick(); });
-    TaksitYaz = aracDugmesi(QStringLiteral("TaksitYaz"), S("Yazdır"));
-    FaturaYaz = aracDugmesi(QStringLiteral("FaturaYaz"), S("Yazdır"));
+    TaksitYaz = aracDugmesi(QStringLiteral("TaksitYaz"), U("Yazdır"));
+    FaturaYaz = aracDugmesi(QStringLiteral("FaturaYaz"), U("Yazdır"));
 }
 
 void TF_OgrenciBakiyeF::altToplamiKur()
@@ -287,7 +285,7 @@ void TF_OgrenciBakiyeF::altToplamiKur()
     LabelGenelBorc = deger("LabelGenelBorc");
     LabelGenelAlacak = deger("LabelGenelAlacak");
     LabelGenelBakiye = deger("LabelGenelBakiye");
-    const QStringList basliklar{S("Borç"), QStringLiteral("Alacak"), QStringLiteral("Bakiye")};
+    const QStringList basliklar{U("Borç"), QStringLiteral("Alacak"), QStringLiteral("Bakiye")};
     for (int i = 0; i < basliklar.size(); ++i)
         g->addWidget(etiket(alt, basliklar[i]), 0, i + 1, Qt::AlignRight);
     g->addWidget(etiket(alt, QStringLiteral("Taksit")), 1, 0);
@@ -335,7 +333,7 @@ void TF_OgrenciBakiyeF::izgaraSutunlariniKur()
     kolonlar.BeginUpdate();
     kolonlar.Clear();
     for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), S(s[1]));
+        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
     kolonlar.EndUpdate();
 }
 
@@ -351,7 +349,7 @@ void TF_OgrenciBakiyeF::yazdirmaDugmeleriniKur()
         kurs::components::OzelRaporMenusuBagla(ToolButtonOzelRapor);
         return;
     }
-    ToolButtonOzelRapor->setText(S("Yazdır"));
+    ToolButtonOzelRapor->setText(U("Yazdır"));
     kurs::components::YazdirMenusuBagla(ToolButtonYazdir, kYerOnEki + QStringLiteral("ToolButtonYazdir"));
     kurs::components::YazdirMenusuBagla(ToolButtonOzelRapor, kYerOnEki + QStringLiteral("ToolButton1"));
     kurs::components::YazdirMenusuBagla(TaksitYaz, kYerOnEki + QStringLiteral("TaksitYaz"));

@@ -14,6 +14,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DataSet.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::accounting::balances {
@@ -22,10 +23,7 @@ using kurs::students::TRadioGrubu;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QLineEdit* saltOkunur(QWidget* sahip, const char* ad, const QString& metin)
 {
@@ -51,21 +49,21 @@ TK_YTLCeviriF::TK_YTLCeviriF(QWidget* parent) : BaseDialog(parent)
 {
     setObjectName(QStringLiteral("K_YTLCeviriF"));
     auto* ana = new QVBoxLayout(this);
-    auto* kutu = new QGroupBox(S(" Kendi Para Biriminiz "), this);
+    auto* kutu = new QGroupBox(U(" Kendi Para Biriminiz "), this);
     auto* g = new QGridLayout(kutu);
-    EditPRBR = saltOkunur(kutu, "EditPRBR", S("Yeni Türk Lirası"));
+    EditPRBR = saltOkunur(kutu, "EditPRBR", U("Yeni Türk Lirası"));
     EditPRSM = saltOkunur(kutu, "EditPRSM", QStringLiteral("YTL"));
-    EditKC_BR = saltOkunur(kutu, "EditKC_BR", S("Yeni Kuruş"));
+    EditKC_BR = saltOkunur(kutu, "EditKC_BR", U("Yeni Kuruş"));
     EditKC_SMG = saltOkunur(kutu, "EditKC_SMG", QStringLiteral("YKr"));
     g->addWidget(new QLabel(QStringLiteral("Para Biriminiz"), kutu), 0, 0);
     g->addWidget(EditPRBR, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Simgesi"), kutu), 0, 2);
     g->addWidget(EditPRSM, 0, 3);
-    g->addWidget(new QLabel(S("Küçük Biriminiz"), kutu), 1, 0);
+    g->addWidget(new QLabel(U("Küçük Biriminiz"), kutu), 1, 0);
     g->addWidget(EditKC_BR, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Simgesi"), kutu), 1, 2);
     g->addWidget(EditKC_SMG, 1, 3);
-    RadioHAS = new TRadioGrubu(QStringLiteral("RadioHAS"), S(" Virgülden Sonraki Basamak Sayısı "),
+    RadioHAS = new TRadioGrubu(QStringLiteral("RadioHAS"), U(" Virgülden Sonraki Basamak Sayısı "),
                                {QStringLiteral("Yok"), QStringLiteral("1 Basamak"), QStringLiteral("2 Basamak"),
                                 QStringLiteral("3 Basamak"), QStringLiteral("4 Basamak"),
                                 QStringLiteral("5 Basamak")},
@@ -76,18 +74,18 @@ TK_YTLCeviriF::TK_YTLCeviriF(QWidget* parent) : BaseDialog(parent)
                                  QStringLiteral("1/10000")},
                                 1, kutu);
     RadioORAN->setEnabled(false);
-    RadioYUVARLA = new TRadioGrubu(QStringLiteral("RadioYUVARLA"), S(" 10.000 TL nin altındaki tutarları yuvarlama "),
-                                   {QStringLiteral("Otomatik Yuvarla"), S("Aşağı Yuvarla"), S("Yukarı Yuvarla")},
+    RadioYUVARLA = new TRadioGrubu(QStringLiteral("RadioYUVARLA"), U(" 10.000 TL nin altındaki tutarları yuvarlama "),
+                                   {QStringLiteral("Otomatik Yuvarla"), U("Aşağı Yuvarla"), U("Yukarı Yuvarla")},
                                    int(YuvarlamaTuru::Otomatik), kutu);
     g->addWidget(RadioHAS, 2, 0, 1, 2);
     g->addWidget(RadioORAN, 2, 2, 1, 2);
     g->addWidget(RadioYUVARLA, 3, 0, 1, 4);
     LabelOtomatik = aciklama(kutu, "LabelOtomatik",
-                             S("Otomatik Yuvarlama : 5.000 TL nin altındaki tutarları sıfırlar, 5.000 TL nin "
+                             U("Otomatik Yuvarlama : 5.000 TL nin altındaki tutarları sıfırlar, 5.000 TL nin "
                                "üstündeki tutarları 1 Kuruş olarak yuvarlar."));
-    LabelAsagi = aciklama(kutu, "LabelAsagi", S("Aşağı Yuvarlama : 10.000 TL nin altındaki tutarları sıfırlar."));
+    LabelAsagi = aciklama(kutu, "LabelAsagi", U("Aşağı Yuvarlama : 10.000 TL nin altındaki tutarları sıfırlar."));
     LabelYukari = aciklama(kutu, "LabelYukari",
-                           S("Yukarı Yuvarlama : 10.000 TL nin altındaki tutarları 1 Kuruş olarak yuvarlar."));
+                           U("Yukarı Yuvarlama : 10.000 TL nin altındaki tutarları 1 Kuruş olarak yuvarlar."));
     g->addWidget(LabelOtomatik, 4, 0, 1, 4);
     g->addWidget(LabelAsagi, 5, 0, 1, 4);
     g->addWidget(LabelYukari, 6, 0, 1, 4);
@@ -98,15 +96,15 @@ TK_YTLCeviriF::TK_YTLCeviriF(QWidget* parent) : BaseDialog(parent)
 
     VnWinButton1 = new kurs::components::TVnWinButton(this);
     VnWinButton1->setObjectName(QStringLiteral("VnWinButton1"));
-    VnWinButton1->setText(S("Çevirim İşlemine Başla"));
+    VnWinButton1->setText(U("Çevirim İşlemine Başla"));
     connect(VnWinButton1, &QAbstractButton::clicked, this, [this] { Baslat(); });
     ana->addWidget(VnWinButton1);
     VNProgress1 = new kurs::components::TVNProgress(this);
     VNProgress1->setObjectName(QStringLiteral("VNProgress1"));
-    VNProgress1->setStatement(S("YTL çevrim işlemi yapılıyor..."));
+    VNProgress1->setStatement(U("YTL çevrim işlemi yapılıyor..."));
     VNProgress1->setVisible(false);
     ana->addWidget(VNProgress1);
-    setWindowTitle(S(" TL -> YTL Çevrimi"));
+    setWindowTitle(U(" TL -> YTL Çevrimi"));
 }
 
 void TK_YTLCeviriF::showEvent(QShowEvent* event)
@@ -139,15 +137,15 @@ void TK_YTLCeviriF::Baslat()
 {
     using kurs::data::D_Genel;
     const QString br = QStringLiteral("\n");
-    if (kurs::data::SoruSor(S("Dikkat : Bu işlem tüm TL para tutarlarını çevirme işlemi yapacaktır.") + br +
-                                S("Bu işleme başlamadan önce eski veritabanınızı yedeklemeniz tavsiye edilir.") +
+    if (kurs::data::SoruSor(U("Dikkat : Bu işlem tüm TL para tutarlarını çevirme işlemi yapacaktır.") + br +
+                                U("Bu işleme başlamadan önce eski veritabanınızı yedeklemeniz tavsiye edilir.") +
                                 br +
-                                S("Daha sonra kontrol amacı ile yedeklediğiniz veritabanını kullanabilirsiniz.") +
-                                br + S("Devam etmek istiyor musunuz?"),
+                                U("Daha sonra kontrol amacı ile yedeklediğiniz veritabanını kullanabilirsiniz.") +
+                                br + U("Devam etmek istiyor musunuz?"),
                             kHayirVarsayilan) != platform::ui::mrYes)
         return;
-    if (kurs::data::SoruSor(S("Dikkat :") + br + S("Bu işlem daha önce yapılmış ise hesaplarınızda sorun olacaktır.") +
-                                br + S("Devam etmek istiyor musunuz?"),
+    if (kurs::data::SoruSor(U("Dikkat :") + br + U("Bu işlem daha önce yapılmış ise hesaplarınızda sorun olacaktır.") +
+                                br + U("Devam etmek istiyor musunuz?"),
                             kHayirVarsayilan) != platform::ui::mrYes)
         return;
     if (!D_Genel)
@@ -174,7 +172,7 @@ void TK_YTLCeviriF::Baslat()
     // The settings row as the conversion left it, and the money formats from it.
     D_Genel->Ayar_Ds.refresh();
     D_Genel->HassasiyetAyarla();
-    kurs::data::BilgiMesaji(S("Çevrim işlemi tamamlandı..."));
+    kurs::data::BilgiMesaji(U("Çevrim işlemi tamamlandı..."));
 }
 
 } // namespace kurs::accounting::balances

@@ -9,6 +9,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::balances {
 
@@ -17,10 +18,7 @@ using platform::db::Transaction;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 // A table whose amount columns are converted row by row.
 struct TutarTablosu {
@@ -54,7 +52,7 @@ QList<Satir> satirlariOku(Transaction& tr, const TutarTablosu& t)
 void tabloyuCevir(Transaction& tr, const TutarTablosu& t, YuvarlamaTuru tur, const CevrimIlerlemesi& ilerleme)
 {
     const QList<Satir> satirlar = satirlariOku(tr, t);
-    const QString aciklama = S(t.aciklama);
+    const QString aciklama = U(t.aciklama);
     if (ilerleme)
         ilerleme(aciklama, 0, int(satirlar.size()));
     QStringList atamalar;
@@ -104,7 +102,7 @@ CevrimSonucu YtlCevir(platform::db::Database& db, YuvarlamaTuru tur, const Cevri
         if (ayarVar.fetch() && ayarVar.value(0).toInt() > 0)
             return CevrimSonucu::DahaOnceYapilmis;
         // Without a settings row the run could not be recorded, so it does not start.
-        throw std::runtime_error(S("Ayar kaydı bulunamadı; TL -> YTL çevrimi yapılmadı.").toStdString());
+        throw std::runtime_error(U("Ayar kaydı bulunamadı; TL -> YTL çevrimi yapılmadı.").toStdString());
     }
 
     const TutarTablosu tablolar[] = {
@@ -135,9 +133,9 @@ CevrimSonucu YtlCevir(platform::db::Database& db, YuvarlamaTuru tur, const Cevri
     ayar.setSql(QStringLiteral("UPDATE AYAR SET PARABIRIMI = ?, PARASIMGE = ?, PARAKUCUKBIRIM = ?, "
                                "PARAKUCUKSIMGE = ?, PARAORAN = 1, HASSASIYET = %1")
                     .arg(kYtlOndalik));
-    ayar.setParam(0, S("Yeni Türk Lirası"));
+    ayar.setParam(0, U("Yeni Türk Lirası"));
     ayar.setParam(1, QStringLiteral("YTL"));
-    ayar.setParam(2, S("Yeni Kuruş"));
+    ayar.setParam(2, U("Yeni Kuruş"));
     ayar.setParam(3, QStringLiteral("YKr"));
     ayar.execute();
     is.commit();

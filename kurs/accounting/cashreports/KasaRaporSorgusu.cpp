@@ -5,6 +5,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting {
 
@@ -12,10 +13,7 @@ using platform::text::sqlQuoted;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString buyuk(const QString& metin)
 {
@@ -79,10 +77,10 @@ void islemTuruEkle(QStringList& s, KasaIslemTuru tur)
         s << QStringLiteral(" AND ISLEMTURU='Nakit'");
         break;
     case KasaIslemTuru::KrediKarti:
-        s << S(" AND ISLEMTURU='Kredi Kartı'");
+        s << U(" AND ISLEMTURU='Kredi Kartı'");
         break;
     case KasaIslemTuru::NakitVeyaKrediKarti:
-        s << S(" AND (ISLEMTURU='Nakit' OR ISLEMTURU='Kredi Kartı')");
+        s << U(" AND (ISLEMTURU='Nakit' OR ISLEMTURU='Kredi Kartı')");
         break;
     }
 }
@@ -108,8 +106,8 @@ void grupEkle(QStringList& s, KasaOdemeGrubu grup)
 
 QStringList kasaRaporSiralamaBasliklari()
 {
-    return {S("Bil. Kodu"),    S("Adı"),     S("Soyadı"),       S("Ticari Unvanı"), S("İşlem Tarihi"),
-            S("Vadesi"),       S("İşlem Tutarı"), S("Cari Grubu"), S("Özel Kodu")};
+    return {U("Bil. Kodu"),    U("Adı"),     U("Soyadı"),       U("Ticari Unvanı"), U("İşlem Tarihi"),
+            U("Vadesi"),       U("İşlem Tutarı"), U("Cari Grubu"), U("Özel Kodu")};
 }
 
 QStringList kasaRaporSiralamaSatirlari()

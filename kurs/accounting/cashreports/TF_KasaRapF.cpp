@@ -39,6 +39,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting {
 
@@ -61,13 +62,10 @@ using kurs::lists::tarihKutusu;
 using kurs::lists::tarihYaz;
 using kurs::lists::yaziliKutu;
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kFormAdi = QStringLiteral("F_KasaRapF");
-const QString kTumu = S("Tümü");
+const QString kTumu = U("Tümü");
 const QString kBosluk = QStringLiteral(" ");
 // Expense rows, income rows and the audit cells of the grid.
 constexpr kurs::components::TColor kGiderRengi = 0xB4F5F2;  // RGB(242,245,180)
@@ -132,10 +130,10 @@ TF_KasaRapF::TF_KasaRapF(QWidget* parent)
     if (auto* ilk = StatusBar1->findChildren<QLabel*>().value(0))
         ilk->setText(QStringLiteral(" Listelenen Kayıt Sayısı  "));
 
-    PageControl1->addTab(sayfaOdeme(), S("Ödeme Bilgileri"));
-    PageControl1->addTab(sayfaCari(), S("Cari/Öğrenci Bilgileri"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
-    PageControl1->addTab(sayfaAraliklar(), S("Aralıklar"));
+    PageControl1->addTab(sayfaOdeme(), U("Ödeme Bilgileri"));
+    PageControl1->addTab(sayfaCari(), U("Cari/Öğrenci Bilgileri"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
+    PageControl1->addTab(sayfaAraliklar(), U("Aralıklar"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
     PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     aracCubugunuKur();
@@ -170,8 +168,8 @@ QWidget* TF_KasaRapF::sayfaOdeme()
     EditBLODEMEKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLODEMEKODU1"), true);
     EditBLODEMEKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLODEMEKODU2"), true);
     ComboBoxOzelKod = yaziliKutu(sayfa, QStringLiteral("ComboBoxOzelKod"), 120);
-    ComboBoxOzelKod->addItems({QStringLiteral("Taksit"), S("Harç"), S("Maaş"), QStringLiteral("Avans"),
-                               S("Peşinat")});
+    ComboBoxOzelKod->addItems({QStringLiteral("Taksit"), U("Harç"), U("Maaş"), QStringLiteral("Avans"),
+                               U("Peşinat")});
     EditEvrakNo = satirKutusu(sayfa, QStringLiteral("EditEvrakNo"));
     ComboTutarTuru = new QComboBox(sayfa);
     ComboTutarTuru->setObjectName(QStringLiteral("ComboTutarTuru"));
@@ -183,19 +181,19 @@ QWidget* TF_KasaRapF::sayfaOdeme()
     kasa->setMinimumWidth(120);
     kasa->acilmadan = [this] { KasaAdlariniDoldur(); };
     ComboKASA = kasa;
-    RadioGroupIslemTuru = new TRadioGrubu(QStringLiteral("RadioGroupIslemTuru"), S("İşlem Türü"),
-                                          {QStringLiteral("Nakit"), S("Kredi Kartı"), S("Nakit veya K. Kartı")},
+    RadioGroupIslemTuru = new TRadioGrubu(QStringLiteral("RadioGroupIslemTuru"), U("İşlem Türü"),
+                                          {QStringLiteral("Nakit"), U("Kredi Kartı"), U("Nakit veya K. Kartı")},
                                           0, sayfa);
-    RadioGroupGrup = new TRadioGrubu(QStringLiteral("RadioGroupGrup"), S("Ödeme Grubu"),
-                                     {QStringLiteral("Cari Kartlar"), S("Öğrenciler"), QStringLiteral("Kasa"),
+    RadioGroupGrup = new TRadioGrubu(QStringLiteral("RadioGroupGrup"), U("Ödeme Grubu"),
+                                     {QStringLiteral("Cari Kartlar"), U("Öğrenciler"), QStringLiteral("Kasa"),
                                       QStringLiteral("Hepsi")},
                                      3, sayfa);
     auto* sol = new QFormLayout;
     sol->addRow(QStringLiteral("Bil Kodu"), aralik(sayfa, EditBLODEMEKODU1, EditBLODEMEKODU2, QStringLiteral("ile")));
-    sol->addRow(S("Özel Kodu"), ComboBoxOzelKod);
+    sol->addRow(U("Özel Kodu"), ComboBoxOzelKod);
     sol->addRow(QStringLiteral("Evrak No"), EditEvrakNo);
-    sol->addRow(S("Tutar Türü"), ComboTutarTuru);
-    sol->addRow(S("Kasa Adı"), ComboKASA);
+    sol->addRow(U("Tutar Türü"), ComboTutarTuru);
+    sol->addRow(U("Kasa Adı"), ComboKASA);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(sol);
     l->addWidget(RadioGroupIslemTuru, 0, Qt::AlignTop);
@@ -218,23 +216,23 @@ QWidget* TF_KasaRapF::sayfaCari()
     EditDonem = satirKutusu(sayfa, QStringLiteral("EditDonem"));
     Button1 = new QPushButton(QStringLiteral("Cariden Bul"), sayfa);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(S("Öğrenci Bul"), sayfa);
+    Button2 = new QPushButton(U("Öğrenci Bul"), sayfa);
     Button2->setObjectName(QStringLiteral("Button2"));
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     auto* sol = new QFormLayout;
     sol->addRow(QStringLiteral("Bil Kodu"), aralik(sayfa, EditBLCRKODU1, EditBLCRKODU2, QStringLiteral("ile")));
-    sol->addRow(S("Adı"), EditAdi);
-    sol->addRow(S("Soyadı"), EditSoyadi);
+    sol->addRow(U("Adı"), EditAdi);
+    sol->addRow(U("Soyadı"), EditSoyadi);
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addWidget(Button1);
     dugmeler->addWidget(Button2);
     sol->addRow(dugmeler);
     auto* sag = new QFormLayout;
-    sag->addRow(S("Tic. Ünvan"), EditTicUnvan);
-    sag->addRow(S("Özel Kodu"), EditOzelKod);
+    sag->addRow(U("Tic. Ünvan"), EditTicUnvan);
+    sag->addRow(U("Özel Kodu"), EditOzelKod);
     sag->addRow(QStringLiteral("Grubu"), ComboBoxGrup);
-    sag->addRow(S("Sınıfı"), EditDonem);
+    sag->addRow(U("Sınıfı"), EditDonem);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(sol);
     l->addLayout(sag);
@@ -247,8 +245,8 @@ QWidget* TF_KasaRapF::sayfaSiralama()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
     RadioGroupSIRA =
-        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), S("Sıralama"), kasaRaporSiralamaBasliklari(), 0, sayfa);
-    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"), kasaRaporSiralamaBasliklari(), 0, sayfa);
+    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioGroupSIRA);
@@ -273,9 +271,9 @@ QWidget* TF_KasaRapF::sayfaAraliklar()
     const struct {
         QString baslik;
         QDateEdit *bas, *son;
-    } kutular[] = {{S(" İşlem Tarihi "), DateEditTARIH1, DateEditTARIH2},
+    } kutular[] = {{U(" İşlem Tarihi "), DateEditTARIH1, DateEditTARIH2},
                    {QStringLiteral(" Vade Tarihi "), DateEditVADE1, DateEditVADE2},
-                   {S("Dado Kayıt Tarihi"), DateEditKayit1, DateEditKayit2}};
+                   {U("Dado Kayıt Tarihi"), DateEditKayit1, DateEditKayit2}};
     for (const auto& k : kutular) {
         auto* kutu = new QGroupBox(k.baslik, sayfa);
         auto* f = new QFormLayout(kutu);
@@ -303,17 +301,17 @@ QWidget* TF_KasaRapF::sayfaYetkili()
     ListPERSONEL->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListPERSONEL->setMaximumHeight(110);
     RadioPERSONEL = new TRadioGrubu(QStringLiteral("RadioPERSONEL"), QString(),
-                                    {QStringLiteral("Kaydeden"), S("Düzenleyen"), kTumu}, 2, sayfa);
+                                    {QStringLiteral("Kaydeden"), U("Düzenleyen"), kTumu}, 2, sayfa);
     // Only digits, Backspace and Enter: user names are picked, never typed.
     for (QWidget* w : std::initializer_list<QWidget*>{ComboKAYDEDEN, ComboDUZENLEYEN, ListPERSONEL})
         w->installEventFilter(this);
     auto* sol = new QFormLayout;
     sol->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
-    sol->addRow(S("Düzenleyen"), ComboDUZENLEYEN);
+    sol->addRow(U("Düzenleyen"), ComboDUZENLEYEN);
     auto* liste = new QVBoxLayout;
     liste->addWidget(etiket(sayfa, QStringLiteral("Personel Listesi")));
     liste->addWidget(ListPERSONEL);
-    auto* ipucu = etiket(sayfa, S("Ctrl tuşuna basarak 1 den fazla Personel seçimi yapabilirsiniz"));
+    auto* ipucu = etiket(sayfa, U("Ctrl tuşuna basarak 1 den fazla Personel seçimi yapabilirsiniz"));
     ipucu->setWordWrap(true);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(sol);
@@ -325,9 +323,9 @@ QWidget* TF_KasaRapF::sayfaYetkili()
 
 void TF_KasaRapF::aracCubugunuKur()
 {
-    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Hrk. Aç"), S("Hareketi Aç (F8)"));
+    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Hrk. Aç"), U("Hareketi Aç (F8)"));
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
-    ToolButton3 = aracDugmesi(QStringLiteral("ToolButton3"), S("Kart Aç"), S("Kartı Aç (F5)"));
+    ToolButton3 = aracDugmesi(QStringLiteral("ToolButton3"), U("Kart Aç"), U("Kartı Aç (F5)"));
     connect(ToolButton3, &QAbstractButton::clicked, this, [this] { KartAc2(); });
 }
 
@@ -386,7 +384,7 @@ void TF_KasaRapF::izgaraSutunlariniKur()
     kolonlar.BeginUpdate();
     kolonlar.Clear();
     for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), S(s[1]));
+        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
     kolonlar.EndUpdate();
 }
 
@@ -412,7 +410,7 @@ void TF_KasaRapF::FormShow()
     }
     yetkiliAlanlariKur();
     Temizle();
-    VNFormHeader1->SetTitle(m_tur == 1 ? S("Günlük Kasa Raporu")
+    VNFormHeader1->SetTitle(m_tur == 1 ? U("Günlük Kasa Raporu")
                             : m_tur == 2 ? QStringLiteral("Genel Kasa Raporu")
                                          : QStringLiteral("Kasa Raporu"));
     yazdirmaDugmeleriniKur();

@@ -2,15 +2,13 @@
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::invoicelists {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 // {T}: the text upper-cased by the Turkish rules, quoted.
 QString buyukTirnakli(const QString& metin)
@@ -76,7 +74,7 @@ std::optional<qint64> anahtarDegeri(const QString& metin)
 
 QStringList topluFaturaSiralamaBasliklari()
 {
-    return {S("Bil. Öğr Kodu"), S("Adı"), S("Soyadı"), S("Sınıfı"), S("Bölümü"), S("Dado Türü")};
+    return {U("Bil. Öğr Kodu"), U("Adı"), U("Soyadı"), U("Sınıfı"), U("Bölümü"), U("Dado Türü")};
 }
 
 QStringList TopluFaturaSorgusu(const TopluFaturaFiltresi& f)
@@ -144,8 +142,8 @@ QStringList TopluFaturaSorgusu(const TopluFaturaFiltresi& f)
 
 QStringList faturaListeSiralamaBasliklari()
 {
-    return {S("Bil. Fatura Kodu"), S("Bil. Öğr Kodu"), S("Fatura No"), S("Fatura Tarihi"),
-            S("Vade Tarihi"),      S("Adı"),           S("Soyadı"),    S("Ticari Ünvanı")};
+    return {U("Bil. Fatura Kodu"), U("Bil. Öğr Kodu"), U("Fatura No"), U("Fatura Tarihi"),
+            U("Vade Tarihi"),      U("Adı"),           U("Soyadı"),    U("Ticari Ünvanı")};
 }
 
 QStringList FaturaListeSorgusu(const FaturaListeFiltresi& f)

@@ -9,6 +9,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::invoicelists {
 
@@ -16,10 +17,7 @@ using platform::db::AbstractDataSet;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString ayarMetni(const char* alan)
 {
@@ -62,7 +60,7 @@ void faturaHesapAlanlariniKur(AbstractDataSet& faturalar)
     faturalar.addCalculatedField(QStringLiteral("ToplamTutarSTR"), platform::db::FieldType::String, 250);
     faturalar.onCalcFields = [](AbstractDataSet& ds) {
         const QString dahil = ds.field(QStringLiteral("KDVDAHIL"))->asString();
-        ds.setFieldValue(QStringLiteral("KDVDAHILSTR"), dahil == QLatin1String("1") ? S("Dahil") : S("Hariç"));
+        ds.setFieldValue(QStringLiteral("KDVDAHILSTR"), dahil == QLatin1String("1") ? U("Dahil") : U("Hariç"));
         ds.setFieldValue(QStringLiteral("ADISOYADI"), ds.field(QStringLiteral("ADI"))->asString() +
                                                           QLatin1Char(' ') +
                                                           ds.field(QStringLiteral("SOYADI"))->asString());

@@ -29,6 +29,7 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
@@ -45,14 +46,11 @@ using platform::db::DataSet;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kFaturaKodu = QStringLiteral("BLFATURAKODU");
 
-DataSet* sorgu(QObject* sahip, const char* ad)
+DataSet* faturaSorgusu(QObject* sahip, const char* ad)
 {
     auto* ds = D_Genel ? new DataSet(D_Genel->Kurs_Tr, sahip) : new DataSet(sahip);
     ds->setObjectName(QLatin1String(ad));
@@ -71,14 +69,14 @@ void konumla(DataSet& ds, const QString& tablo, const QString& alan, qint64 dege
 } // namespace
 
 TF_FaturaF::TF_FaturaF(QWidget* parent)
-    : TListeFormu(QStringLiteral("F_FaturaF"), QStringLiteral("Fatura Listesi"), sorgu(nullptr, "Fatura_Q"), nullptr,
+    : TListeFormu(QStringLiteral("F_FaturaF"), QStringLiteral("Fatura Listesi"), faturaSorgusu(nullptr, "Fatura_Q"), nullptr,
                   parent),
       Fatura_Q(VeriKumesi())
 {
     Fatura_Q->setParent(this);
     DBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     DBGrid1->setDataSource(new platform::db::DataSource(Fatura_Q, this));
-    QFaturaDetay = sorgu(this, "QFaturaDetay");
+    QFaturaDetay = faturaSorgusu(this, "QFaturaDetay");
     faturaHesapAlanlariniKur(*Fatura_Q);
     faturaParaBicimleriniKur(*Fatura_Q);
     satirParaBicimleriniKur(*QFaturaDetay);
@@ -93,13 +91,13 @@ TF_FaturaF::TF_FaturaF(QWidget* parent)
     IzgaraAlti->addWidget(VNRXDBGrid2);
 
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
 
     ToolButtonYazdir->hide();
     ToolButtonOzelRapor->hide();
-    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Cari Kartını Aç (F8)"));
+    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Kartını Aç"), U("Cari Kartını Aç (F8)"));
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
-    ToolButtonYAZDIR = aracDugmesi(QStringLiteral("ToolButtonYAZDIR"), S("Fatura Yazdır"));
+    ToolButtonYAZDIR = aracDugmesi(QStringLiteral("ToolButtonYAZDIR"), U("Fatura Yazdır"));
     connect(ToolButtonYAZDIR, &QAbstractButton::clicked, this, [this] { ToolButtonYAZDIRClick(); });
     ToolButtonYazdirYeni = aracDugmesi(QStringLiteral("ToolButtonYazdirYeni"), QStringLiteral("Fatura Yeni"));
     connect(ToolButtonYazdirYeni, &QAbstractButton::clicked, this, [this] { ToolButtonYazdirYeniClick(); });
@@ -126,7 +124,7 @@ QWidget* TF_FaturaF::sayfaFiltre()
     VnWinButton1 = new kurs::components::TVnWinButton(sayfa);
     VnWinButton1->setObjectName(QStringLiteral("VnWinButton1"));
     VnWinButton1->setText(QStringLiteral("..."));
-    VnWinButton1->setToolTip(S("Öğrenci Ara (F6)"));
+    VnWinButton1->setToolTip(U("Öğrenci Ara (F6)"));
     connect(VnWinButton1, &QAbstractButton::clicked, this, [this] { VnWinButton1Click(); });
     const auto aralik = [sayfa](QLineEdit* bas, QLineEdit* son) {
         auto* l = new QHBoxLayout;
@@ -137,7 +135,7 @@ QWidget* TF_FaturaF::sayfaFiltre()
     };
     g->addWidget(etiket(sayfa, QStringLiteral("Bil. Kodu")), 0, 0);
     g->addLayout(aralik(EditBLKODU1, EditBLKODU2), 0, 1);
-    g->addWidget(etiket(sayfa, S("Öğr.Bil. Kodu")), 1, 0);
+    g->addWidget(etiket(sayfa, U("Öğr.Bil. Kodu")), 1, 0);
     auto* ogrenci = aralik(EditBLKRKODU1, EditBLKRKODU2);
     ogrenci->addWidget(VnWinButton1);
     g->addLayout(ogrenci, 1, 1);
@@ -151,9 +149,9 @@ QWidget* TF_FaturaF::sayfaFiltre()
     EditOZELKOD = satirKutusu(sayfa, QStringLiteral("EditOZELKOD"));
     EditACIKLAMA = satirKutusu(sayfa, QStringLiteral("EditACIKLAMA"));
     const QList<std::pair<QString, QLineEdit*>> metinler{
-        {S("Adı"), EditAdi},          {S("Soyadı"), EditSoyadi},          {QStringLiteral("Fatura No"), EditFATURANO},
-        {QStringLiteral("Cinsi"), EditCINSI}, {S("Ticari Ünvanı"), EditTICUNV}, {QStringLiteral("Vergi Daire"), EditVERDAR},
-        {QStringLiteral("Vergi No"), EditVERNO}, {S("Özel Kod"), EditOZELKOD}, {S("Açıklama"), EditACIKLAMA}};
+        {U("Adı"), EditAdi},          {U("Soyadı"), EditSoyadi},          {QStringLiteral("Fatura No"), EditFATURANO},
+        {QStringLiteral("Cinsi"), EditCINSI}, {U("Ticari Ünvanı"), EditTICUNV}, {QStringLiteral("Vergi Daire"), EditVERDAR},
+        {QStringLiteral("Vergi No"), EditVERNO}, {U("Özel Kod"), EditOZELKOD}, {U("Açıklama"), EditACIKLAMA}};
     for (int i = 0; i < metinler.size(); ++i) {
         const int satir = 2 + i % 5;
         const int sutun = (i / 5) * 2;
@@ -161,7 +159,7 @@ QWidget* TF_FaturaF::sayfaFiltre()
         g->addWidget(metinler[i].second, satir, sutun + 1);
     }
     RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("KDV Durumu"),
-                                      {QStringLiteral("Dahil"), S("Hariç"), QStringLiteral("Hepsi")}, 2, sayfa);
+                                      {QStringLiteral("Dahil"), U("Hariç"), QStringLiteral("Hepsi")}, 2, sayfa);
     g->addWidget(RadioGroupDurum, 0, 4, 4, 1, Qt::AlignTop);
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
@@ -187,9 +185,9 @@ QWidget* TF_FaturaF::sayfaSiralama()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
     auto* l = new QHBoxLayout(sayfa);
-    RadioGroupSIRA = new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), S("Sıralama"),
+    RadioGroupSIRA = new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"),
                                      faturaListeSiralamaBasliklari(), -1, sayfa);
-    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
     l->addWidget(RadioGroupSIRA);
     l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
@@ -217,7 +215,7 @@ void TF_FaturaF::sutunlariKur()
         kolonlar.BeginUpdate();
         kolonlar.Clear();
         for (const auto& s : tablo)
-            kolonlar.Add(QLatin1String(s[0]), S(s[1]));
+            kolonlar.Add(QLatin1String(s[0]), U(s[1]));
         kolonlar.EndUpdate();
     };
     kur(DBGrid1, faturalar);

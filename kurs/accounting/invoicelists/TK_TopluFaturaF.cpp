@@ -30,6 +30,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Statement.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::invoicelists {
 
@@ -53,10 +54,7 @@ QString faturaYetkisiYokMesaji(const QString& adi, const QString& soyadi)
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 DataSet* sorgu(QObject* sahip, const char* ad)
 {
@@ -86,7 +84,7 @@ void sutunlar(kurs::components::TVNRXDBGrid* grid, std::initializer_list<std::pa
     kolonlar.BeginUpdate();
     kolonlar.Clear();
     for (const auto& [alan, baslik] : l)
-        kolonlar.Add(QLatin1String(alan), S(baslik));
+        kolonlar.Add(QLatin1String(alan), U(baslik));
     kolonlar.EndUpdate();
 }
 
@@ -103,7 +101,7 @@ kurs::components::TVNRXDBGrid* altIzgara(QWidget* sahip, const char* ad, DataSet
 } // namespace
 
 TK_TopluFaturaF::TK_TopluFaturaF(QWidget* parent)
-    : TListeFormu(QStringLiteral("K_TopluFaturaF"), S("Toplu Fatura Girişi"), sorgu(nullptr, "Ogrenci_Q"),
+    : TListeFormu(QStringLiteral("K_TopluFaturaF"), U("Toplu Fatura Girişi"), sorgu(nullptr, "Ogrenci_Q"),
                   nullptr, parent),
       Ogrenci_Q(VeriKumesi())
 {
@@ -146,12 +144,12 @@ TK_TopluFaturaF::TK_TopluFaturaF(QWidget* parent)
 
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
 
     ToolButtonOzelRapor->hide();
-    ToolButtonYazdir->setText(S("Fatura Yazdır"));
-    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Cari Kartını Aç (F8)"));
+    ToolButtonYazdir->setText(U("Fatura Yazdır"));
+    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Kartını Aç"), U("Cari Kartını Aç (F8)"));
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
     ToolButton1 = aracDugmesi(QStringLiteral("ToolButton1"), QStringLiteral("Fatura Kes"));
     connect(ToolButton1, &QAbstractButton::clicked, this, [this] { ToolButton1Click(); });
@@ -181,27 +179,27 @@ QWidget* TK_TopluFaturaF::sayfaFiltre()
     ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
     ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
     ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBolumu = etiket(sayfa, S("Bölümü"), QStringLiteral("LabelBolumu"));
-    LabelSinifi = etiket(sayfa, S("Sınıfı"), QStringLiteral("LabelSinifi"));
-    LabelKurs = etiket(sayfa, S("Dado Türü"), QStringLiteral("LabelKurs"));
+    LabelBolumu = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBolumu"));
+    LabelSinifi = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSinifi"));
+    LabelKurs = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKurs"));
     auto* bilKodu = new QHBoxLayout;
     bilKodu->addWidget(EditBLOGRKODU1);
     bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
     bilKodu->addWidget(EditBLOGRKODU2);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
     g->addLayout(bilKodu, 0, 1);
-    const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, S("Adı")), EditAdi},
-                                                   {etiket(sayfa, S("Soyadı")), EditSoyadi},
-                                                   {etiket(sayfa, S("Baba Adı")), EditBabaAdi},
-                                                   {etiket(sayfa, S("TC Kimlik")), EditVatrapo},
-                                                   {etiket(sayfa, S("İşyeri")), EditIsyeri}};
+    const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, U("Adı")), EditAdi},
+                                                   {etiket(sayfa, U("Soyadı")), EditSoyadi},
+                                                   {etiket(sayfa, U("Baba Adı")), EditBabaAdi},
+                                                   {etiket(sayfa, U("TC Kimlik")), EditVatrapo},
+                                                   {etiket(sayfa, U("İşyeri")), EditIsyeri}};
     for (int i = 0; i < sol.size(); ++i) {
         g->addWidget(sol[i].first, i + 1, 0);
         g->addWidget(sol[i].second, i + 1, 1);
     }
-    const QList<std::pair<QWidget*, QWidget*>> sag{{etiket(sayfa, S("Özel Kodu 1")), EditOzelKod1},
-                                                   {etiket(sayfa, S("Özel Kodu 2")), EditOzelKod2},
-                                                   {etiket(sayfa, S("Özel Kodu 3")), EditOzelKod3},
+    const QList<std::pair<QWidget*, QWidget*>> sag{{etiket(sayfa, U("Özel Kodu 1")), EditOzelKod1},
+                                                   {etiket(sayfa, U("Özel Kodu 2")), EditOzelKod2},
+                                                   {etiket(sayfa, U("Özel Kodu 3")), EditOzelKod3},
                                                    {LabelBolumu, ComboBolumu},
                                                    {LabelSinifi, ComboSinifi},
                                                    {LabelKurs, ComboKurs}};
@@ -209,7 +207,7 @@ QWidget* TK_TopluFaturaF::sayfaFiltre()
         g->addWidget(sag[i].first, i, 2);
         g->addWidget(sag[i].second, i, 3);
     }
-    CheckBoxKESGEREK = new QCheckBox(S("Kesilmesi Gereken Tutarı Sıfırdan Büyük Olanlar"), sayfa);
+    CheckBoxKESGEREK = new QCheckBox(U("Kesilmesi Gereken Tutarı Sıfırdan Büyük Olanlar"), sayfa);
     CheckBoxKESGEREK->setObjectName(QStringLiteral("CheckBoxKESGEREK"));
     g->addWidget(CheckBoxKESGEREK, 6, 0, 1, 4);
     g->setColumnStretch(4, 1);
@@ -223,22 +221,22 @@ QWidget* TK_TopluFaturaF::sayfaFiltre2()
     auto* g = new QGridLayout(sayfa);
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
-    auto* kayit = new QGroupBox(S("Kayıt Tarihi"), sayfa);
+    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
     auto* kl = new QGridLayout(kayit);
     kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
     kl->addWidget(DateEdit1, 0, 1);
     kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
     kl->addWidget(DateEdit2, 1, 1);
     RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
                                       1, sayfa);
-    CheckBoxSilinen = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {S("Sertifika Hakedenler"), S("Sertifika Alanlar"), QStringLiteral("Hepsi")},
+                                     {U("Sertifika Hakedenler"), U("Sertifika Alanlar"), QStringLiteral("Hepsi")},
                                      2, sayfa);
     RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
     g->addWidget(kayit, 0, 0, Qt::AlignTop);
     g->addWidget(CheckBoxSilinen, 1, 0);
     g->addWidget(RadioGroupDurum, 0, 1, 2, 1, Qt::AlignTop);
@@ -253,9 +251,9 @@ QWidget* TK_TopluFaturaF::sayfaSiralama()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
     auto* l = new QHBoxLayout(sayfa);
-    RadioGroupSIRA = new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), S("Sıralama"),
+    RadioGroupSIRA = new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"),
                                      topluFaturaSiralamaBasliklari(), -1, sayfa);
-    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
     l->addWidget(RadioGroupSIRA);
     l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
@@ -272,7 +270,7 @@ QWidget* TK_TopluFaturaF::sayfaYetkili()
     ComboDUZENLEYEN = yaziliKutu(SayfaYetkili, QStringLiteral("ComboDUZENLEYEN"), 140);
     g->addWidget(etiket(SayfaYetkili, QStringLiteral("Kaydeden")), 0, 0);
     g->addWidget(ComboKAYDEDEN, 0, 1);
-    g->addWidget(etiket(SayfaYetkili, S("Düzenleyen")), 1, 0);
+    g->addWidget(etiket(SayfaYetkili, U("Düzenleyen")), 1, 0);
     g->addWidget(ComboDUZENLEYEN, 1, 1);
     g->setColumnStretch(2, 1);
     g->setRowStretch(2, 1);

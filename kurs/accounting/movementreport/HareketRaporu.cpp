@@ -10,6 +10,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::movementreport {
 
@@ -19,10 +20,7 @@ using platform::db::FieldType;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 double para(double deger)
 {
@@ -77,7 +75,7 @@ THareketRaporu::THareketRaporu(QObject* parent) : QObject(parent)
     QArama->beforeOpen = [donemler](AbstractDataSet&) { *donemler = donemAdlari(); };
     QArama->onCalcFields = [donemler](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("TUTARTURUSTR"),
-                         metin(ds, "TUTARTURU") == QLatin1String("1") ? S("Borç") : S("Alacak"));
+                         metin(ds, "TUTARTURU") == QLatin1String("1") ? U("Borç") : U("Alacak"));
         ds.setFieldValue(QStringLiteral("ADISOYADI"), metin(ds, "ADI") + QLatin1Char(' ') + metin(ds, "SOYADI"));
         const platform::db::Field* donem = ds.findField(QStringLiteral("DONEMI"));
         ds.setFieldValue(QStringLiteral("DONEMI_STR"),
@@ -86,8 +84,8 @@ THareketRaporu::THareketRaporu(QObject* parent) : QObject(parent)
 
     MToplam = new platform::db::MemoryTable(this);
     MToplam->setObjectName(QStringLiteral("MToplam"));
-    MToplam->addField(QStringLiteral("ACIKLAMA"), FieldType::String, 25)->setDisplayLabel(S("Açıklama"));
-    MToplam->addField(QStringLiteral("BORC"), FieldType::Float)->setDisplayLabel(S("Borç"));
+    MToplam->addField(QStringLiteral("ACIKLAMA"), FieldType::String, 25)->setDisplayLabel(U("Açıklama"));
+    MToplam->addField(QStringLiteral("BORC"), FieldType::Float)->setDisplayLabel(U("Borç"));
     MToplam->addField(QStringLiteral("ALACAK"), FieldType::Float)->setDisplayLabel(QStringLiteral("Alacak"));
     MToplam->addField(QStringLiteral("BAKIYE"), FieldType::Float)->setDisplayLabel(QStringLiteral("Bakiye"));
     MToplam->addField(QStringLiteral("BTR"), FieldType::String, 10)->setDisplayLabel(QStringLiteral("B/S/ A"));
@@ -132,7 +130,7 @@ void THareketRaporu::toplamlariHesapla(const HareketRaporuFiltresi& f, bool devi
     };
     satir(QStringLiteral("Liste Toplamı : "), m_alt);
     if (f.tarih1.isValid() && devirGoster) {
-        satir(S("Önceki Günler Toplamı : "), m_ust);
+        satir(U("Önceki Günler Toplamı : "), m_ust);
         satir(QStringLiteral("Genel Toplam : "), {para(m_alt.borc + m_ust.borc), para(m_alt.alacak + m_ust.alacak)});
     }
     MToplam->first();

@@ -5,6 +5,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::movementreport {
 
@@ -12,10 +13,7 @@ using platform::text::sqlQuoted;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString buyuk(const QString& metin)
 {
@@ -67,8 +65,8 @@ QStringList toplamBasi()
 
 QStringList siralamaBasliklari()
 {
-    return {S("Bil. Har. Kodu"), S("Adı"),    S("Soyadı"),     S("Ticari Ünvanı"),    S("İşlem Tarihi"),
-            S("Vadesi"),         S("Tutar"), S("Cari Grubu"), S("Hareket Özel Kodu")};
+    return {U("Bil. Har. Kodu"), U("Adı"),    U("Soyadı"),     U("Ticari Ünvanı"),    U("İşlem Tarihi"),
+            U("Vadesi"),         U("Tutar"), U("Cari Grubu"), U("Hareket Özel Kodu")};
 }
 
 QStringList siralamaSutunlari()

@@ -36,6 +36,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::movementreport {
 
@@ -55,19 +56,16 @@ HareketRaporuHizmetleri& hareketRaporuHizmetleri()
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
-const QString kBaslik = S("Cari/Öğrenci Hareket Raporu");
-const QString kOdenmeyenBaslik = S("Ödenmeyen Borçlar");
+const QString kBaslik = U("Cari/Öğrenci Hareket Raporu");
+const QString kOdenmeyenBaslik = U("Ödenmeyen Borçlar");
 const QString kYazdirYeri = QStringLiteral("F_CariHarRapF_ToolButtonYazdir");
 
 QStringList islemTurleri()
 {
-    return {QStringLiteral("Evrak"), QStringLiteral("Nakit"), S("Peşinat"), QStringLiteral("Fatura"),
-            QStringLiteral("Dekont"), S("Çek"), QStringLiteral("Senet"), S("Kredi Kartı")};
+    return {QStringLiteral("Evrak"), QStringLiteral("Nakit"), U("Peşinat"), QStringLiteral("Fatura"),
+            QStringLiteral("Dekont"), U("Çek"), QStringLiteral("Senet"), U("Kredi Kartı")};
 }
 
 kurs::components::TColor rgb(int r, int g, int b)
@@ -123,10 +121,10 @@ TF_CariHarRapF::TF_CariHarRapF(THareketRaporu* rapor, QWidget* parent)
     Rapor->setParent(this);
     DBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     DBGrid1->setDataSource(new platform::db::DataSource(QArama, this));
-    PageControl1->addTab(sayfaOdeme(), S("Ödeme Bilgileri"));
-    PageControl1->addTab(sayfaCari(), S("Cari/Öğrenci Bilgileri"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
-    PageControl1->addTab(sayfaAraliklar(), S("Aralıklar"));
+    PageControl1->addTab(sayfaOdeme(), U("Ödeme Bilgileri"));
+    PageControl1->addTab(sayfaCari(), U("Cari/Öğrenci Bilgileri"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
+    PageControl1->addTab(sayfaAraliklar(), U("Aralıklar"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
     aracCubugunuKur();
     BtnFiltrele->setObjectName(QStringLiteral("IQGrapFiltrele"));
@@ -185,18 +183,18 @@ QWidget* TF_CariHarRapF::sayfaOdeme()
     EditBLODEMEKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLODEMEKODU1"), true);
     EditBLODEMEKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLODEMEKODU2"), true);
     ComboBoxOzelKod = yaziliKutu(sayfa, QStringLiteral("ComboBoxOzelKod"));
-    ComboBoxOzelKod->addItems({QStringLiteral("Taksit"), S("Harç"), S("Maaş"), QStringLiteral("Avans"), S("Peşinat")});
+    ComboBoxOzelKod->addItems({QStringLiteral("Taksit"), U("Harç"), U("Maaş"), QStringLiteral("Avans"), U("Peşinat")});
     EditEvrakNo = satirKutusu(sayfa, QStringLiteral("EditEvrakNo"));
     ComboIslem = yaziliKutu(sayfa, QStringLiteral("ComboIslem"));
     ComboIslem->addItems(islemTurleri());
     ComboKASA = yaziliKutu(sayfa, QStringLiteral("ComboKASA"));
     EditAciklama = satirKutusu(sayfa, QStringLiteral("EditAciklama"));
-    RadioGroupGrup = radyo(sayfa, QStringLiteral("RadioGroupGrup"), S("Ödeme Grubu"),
-                           {QStringLiteral("Cari Kartlar"), S("Öğrenciler"), QStringLiteral("Kasa"),
+    RadioGroupGrup = radyo(sayfa, QStringLiteral("RadioGroupGrup"), U("Ödeme Grubu"),
+                           {QStringLiteral("Cari Kartlar"), U("Öğrenciler"), QStringLiteral("Kasa"),
                             QStringLiteral("Hepsi")},
                            3);
-    RadioBakiyeTuru = radyo(sayfa, QStringLiteral("RadioBakiyeTuru"), S("Bakiye Türü"),
-                            {S("Borç"), QStringLiteral("Alacak"), QStringLiteral("Hepsi")}, 2);
+    RadioBakiyeTuru = radyo(sayfa, QStringLiteral("RadioBakiyeTuru"), U("Bakiye Türü"),
+                            {U("Borç"), QStringLiteral("Alacak"), QStringLiteral("Hepsi")}, 2);
     IslemSecmeli = new kurs::components::TVnFiltreLangEdit(sayfa);
     IslemSecmeli->setObjectName(QStringLiteral("IslemSecmeli"));
     IslemSecmeli->setVN_Items(islemTurleri());
@@ -206,17 +204,17 @@ QWidget* TF_CariHarRapF::sayfaOdeme()
     g->addWidget(EditBLODEMEKODU1, r, 1);
     g->addWidget(etiket(sayfa, QStringLiteral("ile")), r, 2);
     g->addWidget(EditBLODEMEKODU2, r++, 3);
-    g->addWidget(etiket(sayfa, S("Özel Kodu")), r, 0);
+    g->addWidget(etiket(sayfa, U("Özel Kodu")), r, 0);
     g->addWidget(ComboBoxOzelKod, r++, 1, 1, 3);
     g->addWidget(etiket(sayfa, QStringLiteral("Evrak No")), r, 0);
     g->addWidget(EditEvrakNo, r++, 1, 1, 3);
-    g->addWidget(etiket(sayfa, S("İşlem Türü")), r, 0);
+    g->addWidget(etiket(sayfa, U("İşlem Türü")), r, 0);
     g->addWidget(ComboIslem, r++, 1, 1, 3);
-    g->addWidget(etiket(sayfa, S("Kasa Adı")), r, 0);
+    g->addWidget(etiket(sayfa, U("Kasa Adı")), r, 0);
     g->addWidget(ComboKASA, r++, 1, 1, 3);
-    g->addWidget(etiket(sayfa, S("Açıklama")), r, 0);
+    g->addWidget(etiket(sayfa, U("Açıklama")), r, 0);
     g->addWidget(EditAciklama, r++, 1, 1, 3);
-    g->addWidget(etiket(sayfa, S("İşlem Türü Çoklu Seçim")), r, 0);
+    g->addWidget(etiket(sayfa, U("İşlem Türü Çoklu Seçim")), r, 0);
     g->addWidget(IslemSecmeli, r++, 1, 1, 3);
     g->addWidget(RadioGroupGrup, 0, 4, r, 1);
     g->addWidget(RadioBakiyeTuru, 0, 5, r, 1);
@@ -238,7 +236,7 @@ QWidget* TF_CariHarRapF::sayfaCari()
     Button1->setText(QStringLiteral("Cariden Bul"));
     Button2 = new QToolButton(sayfa);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setText(S("Öğrenci Bul"));
+    Button2->setText(U("Öğrenci Bul"));
     connect(Button1, &QAbstractButton::clicked, this, [this] { SahipBul(true); });
     connect(Button2, &QAbstractButton::clicked, this, [this] { SahipBul(false); });
     EditTicUnvan = satirKutusu(sayfa, QStringLiteral("EditTicUnvan"));
@@ -247,9 +245,9 @@ QWidget* TF_CariHarRapF::sayfaCari()
     EditSinifi = satirKutusu(sayfa, QStringLiteral("EditSinifi"));
     ComboDonemi = new kurs::components::TVnFiltreComboBox(sayfa);
     ComboDonemi->setObjectName(QStringLiteral("ComboDonemi"));
-    CheckKaydiSilindi = isaret(sayfa, QStringLiteral("CheckKaydiSilindi"), S("Kaydı Silindi Olanları Dahil Etme"));
+    CheckKaydiSilindi = isaret(sayfa, QStringLiteral("CheckKaydiSilindi"), U("Kaydı Silindi Olanları Dahil Etme"));
     CheckTumIslemlerBitti =
-        isaret(sayfa, QStringLiteral("CheckTumIslemlerBitti"), S("Tüm İşlemleri Bitti Olanları Dahil Etme"));
+        isaret(sayfa, QStringLiteral("CheckTumIslemlerBitti"), U("Tüm İşlemleri Bitti Olanları Dahil Etme"));
     int r = 0;
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), r, 0);
     g->addWidget(EditBLCRKODU1, r, 1);
@@ -262,7 +260,7 @@ QWidget* TF_CariHarRapF::sayfaCari()
         {"Özel Kodu", EditOzelKod}, {"Grubu", ComboBoxGrup}, {"Sınıfı", EditSinifi},
         {"Dönemi", ComboDonemi}};
     for (const auto& [baslik, kontrol] : satirlar) {
-        g->addWidget(etiket(sayfa, S(baslik)), r, 0);
+        g->addWidget(etiket(sayfa, U(baslik)), r, 0);
         g->addWidget(kontrol, r++, 1, 1, 3);
     }
     g->addWidget(CheckKaydiSilindi, r++, 0, 1, 6);
@@ -276,8 +274,8 @@ QWidget* TF_CariHarRapF::sayfaSiralama()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
     auto* g = new QGridLayout(sayfa);
-    RadioGroupSIRA = radyo(sayfa, QStringLiteral("RadioGroupSIRA"), S("Sıralama"), siralamaBasliklari(), 0);
-    CheckBoxSira = isaret(sayfa, QStringLiteral("CheckBoxSira"), S("Sıralamayı Ters Çevir"));
+    RadioGroupSIRA = radyo(sayfa, QStringLiteral("RadioGroupSIRA"), U("Sıralama"), siralamaBasliklari(), 0);
+    CheckBoxSira = isaret(sayfa, QStringLiteral("CheckBoxSira"), U("Sıralamayı Ters Çevir"));
     g->addWidget(RadioGroupSIRA, 0, 0);
     g->addWidget(CheckBoxSira, 1, 0);
     g->setColumnStretch(1, 1);
@@ -295,7 +293,7 @@ QWidget* TF_CariHarRapF::sayfaAraliklar()
     DateEditVADE2 = tarihKutusu(sayfa, QStringLiteral("DateEditVADE2"));
     DateEditKayit1 = tarihKutusu(sayfa, QStringLiteral("DateEditKayit1"));
     DateEditKayit2 = tarihKutusu(sayfa, QStringLiteral("DateEditKayit2"));
-    CheckBoxDevir = isaret(sayfa, QStringLiteral("CheckBoxDevir"), S("Devir Toplamını göster"));
+    CheckBoxDevir = isaret(sayfa, QStringLiteral("CheckBoxDevir"), U("Devir Toplamını göster"));
     CheckBoxDevir->setChecked(true);
     const std::tuple<const char*, QDateEdit*, QDateEdit*> satirlar[] = {
         {" İşlem Tarihi ", DateEditTARIH1, DateEditTARIH2},
@@ -303,7 +301,7 @@ QWidget* TF_CariHarRapF::sayfaAraliklar()
         {"Dado Kayıt Tarihi", DateEditKayit1, DateEditKayit2}};
     int r = 0;
     for (const auto& [baslik, bas, son] : satirlar) {
-        g->addWidget(etiket(sayfa, S(baslik)), r, 0);
+        g->addWidget(etiket(sayfa, U(baslik)), r, 0);
         g->addWidget(bas, r, 1);
         g->addWidget(son, r++, 2);
     }
@@ -324,7 +322,7 @@ QWidget* TF_CariHarRapF::sayfaYetkili()
     ListPERSONEL->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->addWidget(etiket(TabSheetYetkili, QStringLiteral("Kaydeden")), 0, 0);
     g->addWidget(ComboKAYDEDEN, 0, 1);
-    g->addWidget(etiket(TabSheetYetkili, S("Düzenleyen")), 1, 0);
+    g->addWidget(etiket(TabSheetYetkili, U("Düzenleyen")), 1, 0);
     g->addWidget(ComboDUZENLEYEN, 1, 1);
     g->addWidget(etiket(TabSheetYetkili, QStringLiteral("Personel Listesi")), 0, 2);
     g->addWidget(ListPERSONEL, 1, 2, 3, 1);
@@ -334,15 +332,15 @@ QWidget* TF_CariHarRapF::sayfaYetkili()
 
 void TF_CariHarRapF::aracCubugunuKur()
 {
-    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Hrk. Aç"), S("Hareketi Aç (F8)"));
-    ToolButton3 = aracDugmesi(QStringLiteral("ToolButton3"), S("Kartını Aç"), S("Kartını Aç (F5)"));
+    ToolButtonKartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Hrk. Aç"), U("Hareketi Aç (F8)"));
+    ToolButton3 = aracDugmesi(QStringLiteral("ToolButton3"), U("Kartını Aç"), U("Kartını Aç (F5)"));
     ToolButton4 = aracDugmesi(QStringLiteral("ToolButton4"), QStringLiteral("Toplu SMS"));
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
     connect(ToolButton3, &QAbstractButton::clicked, this, [this] { KartiniAc(); });
     connect(ToolButton4, &QAbstractButton::clicked, this, [this] { TopluSmsClick(); });
     ToolButton4->setEnabled(bool(hareketRaporuHizmetleri().topluSms)); // no bulk SMS form: disabled
     ToolButtonOzelRapor->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButtonOzelRapor->setText(S("Özel Rapor"));
+    ToolButtonOzelRapor->setText(U("Özel Rapor"));
     ToolButtonTablo->setObjectName(QStringLiteral("ToolButton2"));
 }
 
@@ -365,7 +363,7 @@ void TF_CariHarRapF::izgaraSutunlariniKur()
     kolonlar.BeginUpdate();
     kolonlar.Clear();
     for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), S(s[1]));
+        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
     kolonlar.EndUpdate();
 }
 
@@ -464,7 +462,7 @@ void TF_CariHarRapF::temizleDegerleri(bool isaretlerDahil)
     }
     ListPERSONEL->clearSelection();
     for (int i = 0; i < ListPERSONEL->count(); ++i)
-        if (ListPERSONEL->item(i)->text() == S("Tümü"))
+        if (ListPERSONEL->item(i)->text() == U("Tümü"))
             ListPERSONEL->item(i)->setSelected(true);
     if (isaretlerDahil) {
         CheckKaydiSilindi->setChecked(false);
@@ -504,7 +502,7 @@ void TF_CariHarRapF::PersonelDoldur()
     adlar.sort();
     ListPERSONEL->addItems(adlar);
     ListPERSONEL->addItem(QStringLiteral("Yetkili"));
-    ListPERSONEL->addItem(S("Tümü"));
+    ListPERSONEL->addItem(U("Tümü"));
 }
 
 void TF_CariHarRapF::FormShow()

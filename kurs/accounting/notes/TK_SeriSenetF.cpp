@@ -37,6 +37,7 @@
 #include "kurs/ui/KontrolRutinleri.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::accounting::notes {
@@ -50,10 +51,7 @@ using platform::files::InstallRoot;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kMiktar = QStringLiteral("Miktar");
 
@@ -61,8 +59,8 @@ QToolButton* aracDugmesi(QWidget* sahip, const char* ad, const char* baslik, con
 {
     auto* d = new QToolButton(sahip);
     d->setObjectName(QLatin1String(ad));
-    d->setText(S(baslik));
-    d->setToolTip(S(ipucu));
+    d->setText(U(baslik));
+    d->setToolTip(U(ipucu));
     d->setAutoRaise(true);
     return d;
 }
@@ -85,7 +83,7 @@ QComboBox* secimKutusu(QWidget* sahip, const char* ad, const QStringList& secene
 
 QLabel* yazi(QWidget* sahip, const char* metin)
 {
-    return new QLabel(S(metin), sahip);
+    return new QLabel(U(metin), sahip);
 }
 
 void secimYap(QComboBox* kutu, const QString& metin)
@@ -159,13 +157,13 @@ TK_SeriSenetF::TK_SeriSenetF(QWidget* parent)
 
     VNFormHeader1 = new kurs::components::TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
-    VNFormHeader1->SetTitle(S(" Senet Yazdırma"));
+    VNFormHeader1->SetTitle(U(" Senet Yazdırma"));
 
     ToolButtonYazdir = aracDugmesi(this, "ToolButtonYazdir", "Yazdır", "Yazdır (F4)");
     PopupYazdir = new QMenu(ToolButtonYazdir);
     PopupYazdir->setObjectName(QStringLiteral("PopupYazdir"));
     const auto menuye = [this](const char* ad, const char* baslik, void (TK_SeriSenetF::*is)()) {
-        QAction* a = PopupYazdir->addAction(S(baslik));
+        QAction* a = PopupYazdir->addAction(U(baslik));
         a->setObjectName(QLatin1String(ad));
         connect(a, &QAction::triggered, this, is);
         return a;
@@ -196,12 +194,12 @@ TK_SeriSenetF::TK_SeriSenetF(QWidget* parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(sayfaBilgiler(), QStringLiteral("Senet Bilgileri"));
-    PageControl1->addTab(sayfaAyarlar(), S("Senet Ayarları"));
+    PageControl1->addTab(sayfaAyarlar(), U("Senet Ayarları"));
 
     auto* durum = new QStatusBar(this);
     durum->setObjectName(QStringLiteral("StatusBar1"));
     durum->setSizeGripEnabled(false);
-    durum->addWidget(new QLabel(S(" Listelenen Kayıt Sayısı"), durum));
+    durum->addWidget(new QLabel(U(" Listelenen Kayıt Sayısı"), durum));
     StatusKayitSayisi = new QLabel(durum);
     StatusKayitSayisi->setObjectName(QStringLiteral("StatusKayitSayisi"));
     durum->addWidget(StatusKayitSayisi, 1);
@@ -241,12 +239,12 @@ QWidget* TK_SeriSenetF::sayfaBilgiler()
     EditCRKODU = new TVnBtnEdit(sayfa);
     EditCRKODU->setObjectName(QStringLiteral("EditCRKODU"));
     EditCRKODU->setMaxLength(30);
-    EditCRKODU->VnWinButton()->setToolTip(S("Öğrenci Kodu Bul (F5)"));
+    EditCRKODU->VnWinButton()->setToolTip(U("Öğrenci Kodu Bul (F5)"));
     EditCRKODU->installEventFilter(this);
     connect(EditCRKODU, &TVnBtnEdit::OnBtnClick, this, [this] { EditCRKODUBtnClick(); });
     ComboBoxYazici = new QComboBox(sayfa);
     ComboBoxYazici->setObjectName(QStringLiteral("ComboBoxYazici"));
-    CheckBox1 = new QCheckBox(S("Ondalık Göster"), sayfa);
+    CheckBox1 = new QCheckBox(U("Ondalık Göster"), sayfa);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
 
@@ -258,8 +256,8 @@ QWidget* TK_SeriSenetF::sayfaBilgiler()
     sutunlar.Add(QStringLiteral("KayitNo"), QStringLiteral("No"), 40);
     sutunlar.Add(QStringLiteral("Tarih"), QStringLiteral("Tarih"), 90);
     sutunlar.Add(kMiktar, kMiktar, 110);
-    sutunlar.Add(QStringLiteral("Kurus"), S("Kuruş"), 60);
-    sutunlar.Add(QStringLiteral("Aciklama"), S("Açıklama"), 260);
+    sutunlar.Add(QStringLiteral("Kurus"), U("Kuruş"), 60);
+    sutunlar.Add(QStringLiteral("Aciklama"), U("Açıklama"), 260);
     sutunlar.Add(QStringLiteral("YAZIILE"), QStringLiteral("YAZIILE"), 120);
     sutunlar.EndUpdate();
     DBNavigator1 = new TBiDiDBNavigator(sayfa);
@@ -277,15 +275,15 @@ QWidget* TK_SeriSenetF::sayfaBilgiler()
     LabelNot->setWordWrap(true);
 
     auto* sol = new QFormLayout;
-    sol->addRow(S("Adı "), EditADI);
-    sol->addRow(S("Soyadı "), EditSoyadi);
+    sol->addRow(U("Adı "), EditADI);
+    sol->addRow(U("Soyadı "), EditSoyadi);
     sol->addRow(QStringLiteral("Telefon "), EditTelefon);
     sol->addRow(QStringLiteral("Vergi Da. No. "), EditVDN);
     sol->addRow(QStringLiteral("Adres "), Memo1);
     auto* sag = new QFormLayout;
-    sag->addRow(S("Kefilin Adı Soyadı"), EditKEFIL);
+    sag->addRow(U("Kefilin Adı Soyadı"), EditKEFIL);
     sag->addRow(QStringLiteral("Cari Kodu "), EditCRKODU);
-    sag->addRow(S("Senet Yazıcısı"), ComboBoxYazici);
+    sag->addRow(U("Senet Yazıcısı"), ComboBoxYazici);
     sag->addRow(CheckBox1);
     auto* ust = new QHBoxLayout;
     ust->addLayout(sol, 1);
@@ -311,8 +309,8 @@ QWidget* TK_SeriSenetF::sayfaAyarlar()
     EditMAHKEME = yaziKutusu(sayfa, "EditMAHKEME", 50);
     BtnVarsayilan = new TVnWinButton(sayfa);
     BtnVarsayilan->setObjectName(QStringLiteral("BtnVarsayilan"));
-    BtnVarsayilan->setText(S("Varsayılan Ayarlar"));
-    BtnVarsayilan->setToolTip(S("Başlangıç ayarlarnı yükle"));
+    BtnVarsayilan->setText(U("Varsayılan Ayarlar"));
+    BtnVarsayilan->setToolTip(U("Başlangıç ayarlarnı yükle"));
     connect(BtnVarsayilan, &QAbstractButton::clicked, this, &TK_SeriSenetF::VarsayilanAyarlar);
 
     // The note's wording as it prints, the choices in their places.

@@ -34,7 +34,7 @@ TK_TopluOdemeF* K_TopluOdemeF = nullptr;
 
 namespace {
 
-const QString kAnahtar = QStringLiteral("BLODEMEKODU");
+const QString kTopluOdemeAnahtar = QStringLiteral("BLODEMEKODU");
 
 // The open debit instalments of the movement list, in its order (the card
 // keeps it by due date, special code and side).
@@ -43,16 +43,16 @@ QList<AcikTaksitSatiri> acikTaksitler(DataSet& ds)
     QList<AcikTaksitSatiri> taksitler;
     if (!ds.isActive() || ds.isEmpty())
         return taksitler;
-    const QVariant yer = ds.fieldValue(kAnahtar);
+    const QVariant yer = ds.fieldValue(kTopluOdemeAnahtar);
     ds.disableControls();
     for (ds.first(); !ds.eof(); ds.next()) {
         const auto metin = [&ds](const char* alan) { return ds.fieldValue(QLatin1String(alan)).toString(); };
         if (metin("OZELKODU") == QStringLiteral("Taksit") && metin("TUTARTURU") == QStringLiteral("1") &&
             metin("ODEDI") == QStringLiteral("0"))
-            taksitler << AcikTaksitSatiri{ds.fieldValue(kAnahtar).toLongLong(),
+            taksitler << AcikTaksitSatiri{ds.fieldValue(kTopluOdemeAnahtar).toLongLong(),
                                           ds.fieldValue(QStringLiteral("TUTAR")).toDouble()};
     }
-    ds.locate(kAnahtar, yer);
+    ds.locate(kTopluOdemeAnahtar, yer);
     ds.enableControls();
     return taksitler;
 }
@@ -88,7 +88,7 @@ TK_TopluOdemeF::TK_TopluOdemeF(QWidget* parent) : BaseDialog(parent)
 
     Rx_Taksit = new platform::db::MemoryTable(this);
     Rx_Taksit->setObjectName(QStringLiteral("Rx_Taksit"));
-    Rx_Taksit->addField(kAnahtar, platform::db::FieldType::LargeInt);
+    Rx_Taksit->addField(kTopluOdemeAnahtar, platform::db::FieldType::LargeInt);
     Rx_Taksit->addField(QStringLiteral("TUTAR"), platform::db::FieldType::Float);
 
     auto* ust = new QGridLayout;
@@ -158,7 +158,7 @@ void TK_TopluOdemeF::Button1Click()
     Rx_Taksit->emptyTable();
     for (const AcikTaksitSatiri& t : y.odenenler) {
         Rx_Taksit->append();
-        Rx_Taksit->setFieldValue(kAnahtar, t.anahtar);
+        Rx_Taksit->setFieldValue(kTopluOdemeAnahtar, t.anahtar);
         Rx_Taksit->setFieldValue(QStringLiteral("TUTAR"), t.tutar);
         Rx_Taksit->post();
     }

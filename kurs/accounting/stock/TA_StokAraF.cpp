@@ -27,6 +27,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::accounting::stock {
@@ -40,10 +41,7 @@ namespace {
 
 const QString kFormAdi = QStringLiteral("A_StokAraF");
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 TVnWinButton* dugme(QWidget* sahip, const char* ad, const QString& baslik, const QString& ipucu = {})
 {
@@ -83,7 +81,7 @@ TA_StokAraF::TA_StokAraF(QWidget* parent) : BaseDialog(parent)
         turDuzeni->addWidget(r);
         return r;
     };
-    RadioKalAdi = radyo("RadioKalAdi", S("Kalem Adı"));
+    RadioKalAdi = radyo("RadioKalAdi", U("Kalem Adı"));
     RadioKalKodu = radyo("RadioKalKodu", QStringLiteral("Kalem Kodu"));
     RadioBirimi = radyo("RadioBirimi", QStringLiteral("Birimi"));
 
@@ -93,10 +91,10 @@ TA_StokAraF::TA_StokAraF(QWidget* parent) : BaseDialog(parent)
     VNRXDBGrid1->setRowSelect(true);
     auto& sutunlar = VNRXDBGrid1->Columns();
     sutunlar.Add(QStringLiteral("BLKODU"), QStringLiteral("Kodu"), 60);
-    sutunlar.Add(QStringLiteral("STOKADI"), S("Kalem Adı"), 200);
+    sutunlar.Add(QStringLiteral("STOKADI"), U("Kalem Adı"), 200);
     sutunlar.Add(QStringLiteral("BIRIMI"), QStringLiteral("Birimi"), 60);
     sutunlar.Add(QStringLiteral("KDV_ORAN"), QStringLiteral("Kdv Orn"), 60);
-    sutunlar.Add(QStringLiteral("BIRIM_FIYAT"), S("Birim Fiyatı"), 90);
+    sutunlar.Add(QStringLiteral("BIRIM_FIYAT"), U("Birim Fiyatı"), 90);
     VNRXDBGrid1->installEventFilter(this);
     kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
     connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { TamamExecute(); });
@@ -104,9 +102,9 @@ TA_StokAraF::TA_StokAraF(QWidget* parent) : BaseDialog(parent)
     BtnFiltrele = dugme(this, "BtnFiltrele", QStringLiteral("Filtrele"), QStringLiteral("F2"));
     BtnTamam = dugme(this, "BtnTamam", QStringLiteral("Tamam"));
     BtnKapat = dugme(this, "BtnKapat", QStringLiteral("Kapat"), QStringLiteral("Esc"));
-    BtnYeni = dugme(this, "BtnYeni", S("Yeni\nKayıt"));
+    BtnYeni = dugme(this, "BtnYeni", U("Yeni\nKayıt"));
     VnWinButton4 = dugme(this, "VnWinButton4", QStringLiteral("..."),
-                         S("Varsayılan ,Yerleşim ve\r\nsıralamayı geri yükle"));
+                         U("Varsayılan ,Yerleşim ve\r\nsıralamayı geri yükle"));
     connect(BtnFiltrele, &QAbstractButton::clicked, this, [this] { FiltreleExecute(); });
     connect(BtnTamam, &QAbstractButton::clicked, this, [this] { TamamExecute(); });
     connect(BtnKapat, &QAbstractButton::clicked, this, [this] { KapatExecute(); });
@@ -118,7 +116,7 @@ TA_StokAraF::TA_StokAraF(QWidget* parent) : BaseDialog(parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(new QLabel(S(" Kayıt sayısı"), StatusBar1));
+    StatusBar1->addWidget(new QLabel(U(" Kayıt sayısı"), StatusBar1));
     StatusKayitSayisi = new QLabel(StatusBar1);
     StatusKayitSayisi->setObjectName(QStringLiteral("StatusKayitSayisi"));
     StatusBar1->addWidget(StatusKayitSayisi, 1);

@@ -18,6 +18,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::accounting::stock {
@@ -29,10 +30,7 @@ TK_StokF* K_StokF = nullptr;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 template <class K> K* bagla(K* kontrol, const char* ad, const char* alan, platform::db::DataSource* kaynak)
 {
@@ -45,7 +43,7 @@ template <class K> K* bagla(K* kontrol, const char* ad, const char* alan, platfo
 } // namespace
 
 TK_StokF::TK_StokF(QWidget* parent)
-    : TKayitKartiF(QStringLiteral("K_StokF"), S("Yeni Kalem Girişi"),
+    : TKayitKartiF(QStringLiteral("K_StokF"), U("Yeni Kalem Girişi"),
                    kurs::forms::KartVerisi{D_Genel->Stok_Ds, D_Genel->dataSource(QStringLiteral("Stok_S")),
                                            QStringLiteral("STOK"), QStringLiteral("BLKODU")},
                    parent)
@@ -69,7 +67,7 @@ TK_StokF::TK_StokF(QWidget* parent)
     DBEdit2 = bagla(new TDBEdit(alan), "DBEdit2", "KDV_ORAN", kaynak);
     RxDBComboBox3 = bagla(new TDBComboBox(alan), "RxDBComboBox3", "BIRIMI", kaynak);
     RxDBComboBox3->addItems({QStringLiteral("Adet"), QStringLiteral("Kg"), QStringLiteral("Litre"),
-                             QStringLiteral("Paket"), QStringLiteral("Kutu"), S("Diğer")});
+                             QStringLiteral("Paket"), QStringLiteral("Kutu"), U("Diğer")});
     // A fixed choice: the unit is picked from the list, not typed.
     RxDBComboBox3->lineEdit()->setReadOnly(true);
     RxDBCalcBrFiyat = bagla(new TDBCalcEdit(alan), "RxDBCalcBrFiyat", "BIRIM_FIYAT", kaynak);
@@ -80,22 +78,22 @@ TK_StokF::TK_StokF(QWidget* parent)
     DBGrid1->setRowSelect(true);
     auto& sutunlar = DBGrid1->Columns();
     sutunlar.Add(QStringLiteral("BLKODU"), QStringLiteral("Kodu"), 60);
-    sutunlar.Add(QStringLiteral("STOKADI"), S(" Kalem Adı"), 220);
-    sutunlar.Add(QStringLiteral("BIRIM_FIYAT"), S("Satiş Fiyatı"), 90);
+    sutunlar.Add(QStringLiteral("STOKADI"), U(" Kalem Adı"), 220);
+    sutunlar.Add(QStringLiteral("BIRIM_FIYAT"), U("Satiş Fiyatı"), 90);
     sutunlar.Add(QStringLiteral("BIRIMI"), QStringLiteral("Birimi"), 60);
     sutunlar.Add(QStringLiteral("KDV_ORAN"), QStringLiteral("Kdv Orn"), 60);
     DBGrid1->setDataSource(kaynak);
 
     auto* editler = new QFormLayout;
-    editler->addRow(new QLabel(S("Kalem Adı"), alan), DBEdit1);
+    editler->addRow(new QLabel(U("Kalem Adı"), alan), DBEdit1);
     editler->addRow(new QLabel(QStringLiteral("Kalem Kodu"), alan), DBText1);
-    editler->addRow(new QLabel(S("Kdv Oranı %"), alan), DBEdit2);
+    editler->addRow(new QLabel(U("Kdv Oranı %"), alan), DBEdit2);
     editler->addRow(new QLabel(QStringLiteral("Birimi"), alan), RxDBComboBox3);
-    editler->addRow(new QLabel(S("Satiş Fiyatı"), alan), RxDBCalcBrFiyat);
+    editler->addRow(new QLabel(U("Satiş Fiyatı"), alan), RxDBCalcBrFiyat);
     auto* duzen = new QVBoxLayout(alan);
     duzen->addLayout(editler);
     duzen->addWidget(DBGrid1, 1);
-    sayfaEkle(alan, S("Yeni Kalem Girişi"));
+    sayfaEkle(alan, U("Yeni Kalem Girişi"));
     PageControl1->tabBar()->hide();
 
     setTabOrder(DBEdit1, DBEdit2);

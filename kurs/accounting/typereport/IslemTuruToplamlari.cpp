@@ -6,6 +6,7 @@
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting::typereport {
 
@@ -13,10 +14,7 @@ using platform::db::FieldType;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 double tutar(platform::db::AbstractDataSet& ds, const char* alan, int ondalik)
 {
@@ -31,7 +29,7 @@ void bakiyeYaz(platform::db::MemoryTable& t, double borc, double alacak, int ond
     t.setFieldValue(QStringLiteral("ALACAK"), alacak);
     t.setFieldValue(QStringLiteral("BAKIYE"), ParaYuvarla(std::fabs(borc - alacak), ondalik));
     t.setFieldValue(QStringLiteral("BTR"),
-                    kurs::data::FarkMetni(S("Borç"), QStringLiteral("Alacak"), borc, alacak));
+                    kurs::data::FarkMetni(U("Borç"), QStringLiteral("Alacak"), borc, alacak));
 }
 
 void tutarAlanlari(platform::db::MemoryTable& t)

@@ -32,6 +32,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::accounting::typereport {
@@ -48,10 +49,7 @@ namespace {
 
 const QString kBosluk = QStringLiteral(" ");
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 DataSet* yeniSorgu()
 {
@@ -78,21 +76,21 @@ void sutunlar(kurs::components::TVNRXDBGrid* grid,
               std::initializer_list<std::pair<const char*, const char*>> l)
 {
     for (const auto& [alan, baslik] : l)
-        grid->Columns().Add(QLatin1String(alan), S(baslik), 120);
+        grid->Columns().Add(QLatin1String(alan), U(baslik), 120);
 }
 
 const QStringList& islemTurleri()
 {
-    static const QStringList turler{QStringLiteral("Evrak"),  S("Nakit"),      S("Peşinat"),
-                                    QStringLiteral("Fatura"), S("Dekont"),     S("Çek"),
-                                    QStringLiteral("Senet"),  S("Kredi Kartı")};
+    static const QStringList turler{QStringLiteral("Evrak"),  U("Nakit"),      U("Peşinat"),
+                                    QStringLiteral("Fatura"), U("Dekont"),     U("Çek"),
+                                    QStringLiteral("Senet"),  U("Kredi Kartı")};
     return turler;
 }
 
 } // namespace
 
 TF_IslemTuruF::TF_IslemTuruF(QWidget* parent)
-    : TListeFormu(QStringLiteral("F_IslemTuruF"), S("Cari/Öğrenci İşlem Türü Raporu"), yeniSorgu(), nullptr,
+    : TListeFormu(QStringLiteral("F_IslemTuruF"), U("Cari/Öğrenci İşlem Türü Raporu"), yeniSorgu(), nullptr,
                   parent),
       QArama(VeriKumesi())
 {
@@ -137,7 +135,7 @@ TF_IslemTuruF::TF_IslemTuruF(QWidget* parent)
     CheckBoxDoluGelsin->hide();
     for (QLabel* l : StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l != StatusKayitSayisi) {
-            l->setText(S(" Listelenen Kayıt Sayısı  "));
+            l->setText(U(" Listelenen Kayıt Sayısı  "));
             break;
         }
     F_IslemTuruF = this;
@@ -157,7 +155,7 @@ QWidget* TF_IslemTuruF::filtreSayfasiKur()
     auto* hareket = new QGroupBox(QStringLiteral("Hareket Bilgileri"), sayfa);
     ComboOzelKod = kurs::lists::yaziliKutu(hareket, QStringLiteral("ComboOzelKod"), 120);
     ComboOzelKod->addItems(
-        {QStringLiteral("Taksit"), S("Harç"), S("Maaş"), QStringLiteral("Avans"), S("Peşinat")});
+        {QStringLiteral("Taksit"), U("Harç"), U("Maaş"), QStringLiteral("Avans"), U("Peşinat")});
     EditEvrakNo = kurs::lists::satirKutusu(hareket, QStringLiteral("EditEvrakNo"));
     ComboKASA = new TKasaListesi(hareket);
     ComboKASA->setObjectName(QStringLiteral("ComboKASA"));
@@ -170,20 +168,20 @@ QWidget* TF_IslemTuruF::filtreSayfasiKur()
     IslemSecmeli->setVN_Items(islemTurleri());
     IslemSecmeli->setVN_Values(islemTurleri());
     auto* hareketDuzeni = new QGridLayout(hareket);
-    hareketDuzeni->addWidget(etiket(hareket, S("Özel Kodu")), 0, 0);
+    hareketDuzeni->addWidget(etiket(hareket, U("Özel Kodu")), 0, 0);
     hareketDuzeni->addWidget(ComboOzelKod, 0, 1);
     hareketDuzeni->addWidget(etiket(hareket, QStringLiteral("Evrak No")), 1, 0);
     hareketDuzeni->addWidget(EditEvrakNo, 1, 1);
-    hareketDuzeni->addWidget(etiket(hareket, S("Kasa Adı")), 2, 0);
+    hareketDuzeni->addWidget(etiket(hareket, U("Kasa Adı")), 2, 0);
     hareketDuzeni->addWidget(ComboKASA, 2, 1);
-    hareketDuzeni->addWidget(etiket(hareket, S("İşlem Türü Çoklu Seçim")), 3, 0);
+    hareketDuzeni->addWidget(etiket(hareket, U("İşlem Türü Çoklu Seçim")), 3, 0);
     hareketDuzeni->addWidget(IslemSecmeli, 3, 1);
 
-    RadioGroupGrup = new QGroupBox(S("Ödeme Grubu"), sayfa);
+    RadioGroupGrup = new QGroupBox(U("Ödeme Grubu"), sayfa);
     RadioGroupGrup->setObjectName(QStringLiteral("RadioGroupGrup"));
     m_grup = new QButtonGroup(RadioGroupGrup);
     auto* grupDuzeni = new QVBoxLayout(RadioGroupGrup);
-    const QStringList gruplar{QStringLiteral("Cari Kartlar"), S("Öğrenciler"), QStringLiteral("Kasa"),
+    const QStringList gruplar{QStringLiteral("Cari Kartlar"), U("Öğrenciler"), QStringLiteral("Kasa"),
                               QStringLiteral("Hepsi")};
     for (int i = 0; i < gruplar.size(); ++i) {
         auto* r = new QRadioButton(gruplar[i], RadioGroupGrup);
@@ -193,12 +191,12 @@ QWidget* TF_IslemTuruF::filtreSayfasiKur()
     }
     setGrupIndeksi(3);
 
-    auto* sahip = new QGroupBox(S("Cari/Öğrenci"), sayfa);
+    auto* sahip = new QGroupBox(U("Cari/Öğrenci"), sayfa);
     EditBLCRKODU1 = kurs::lists::satirKutusu(sahip, QStringLiteral("EditBLCRKODU1"), true);
     EditBLCRKODU2 = kurs::lists::satirKutusu(sahip, QStringLiteral("EditBLCRKODU2"), true);
     Button1 = new QPushButton(QStringLiteral("Cariden Bul"), sahip);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(S("Öğrenci Bul"), sahip);
+    Button2 = new QPushButton(U("Öğrenci Bul"), sahip);
     Button2->setObjectName(QStringLiteral("Button2"));
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QAbstractButton::clicked, this, [this] { Button2Click(); });
@@ -212,7 +210,7 @@ QWidget* TF_IslemTuruF::filtreSayfasiKur()
     sahipDuzeni->addWidget(Button1, 1, 1);
     sahipDuzeni->addWidget(Button2, 1, 3);
 
-    auto* tarihler = new QGroupBox(S(" İşlem Tarihi "), sayfa);
+    auto* tarihler = new QGroupBox(U(" İşlem Tarihi "), sayfa);
     DateEditTARIH1 = kurs::lists::tarihKutusu(tarihler, QStringLiteral("DateEditTARIH1"));
     DateEditTARIH2 = kurs::lists::tarihKutusu(tarihler, QStringLiteral("DateEditTARIH2"));
     auto* tarihDuzeni = new QGridLayout(tarihler);

@@ -2,15 +2,13 @@
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::attendance {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 QString desen(const QString& metin, bool basta)
 {
@@ -95,9 +93,9 @@ std::optional<qint64> TamSayi(const QString& metin)
 
 QStringList DersDevamSiralamaBasliklari()
 {
-    return {S("Bil. Öğr Kodu"), S("Adı"),      S("Soyadı"),
-            S("Sınıf Kodu"),    S("Bölümü"),   S("Dado Türü"),
-            S("Ders Adı"),      S("Grubu, Sınıf Kodu ve Ders Adı"), S("Ders Tarihi ve Saati")};
+    return {U("Bil. Öğr Kodu"), U("Adı"),      U("Soyadı"),
+            U("Sınıf Kodu"),    U("Bölümü"),   U("Dado Türü"),
+            U("Ders Adı"),      U("Grubu, Sınıf Kodu ve Ders Adı"), U("Ders Tarihi ve Saati")};
 }
 
 QStringList DersDevamSorgusu(const QStringList& bas, const DersDevamFiltresi& f)
@@ -124,7 +122,7 @@ QStringList DersDevamSorgusu(const QStringList& bas, const DersDevamFiltresi& f)
     s << QStringLiteral("AND OGRENCI.KAYDISILINDI=") + bayrak(f.kaydiSilinenler);
     static const char* const kSonuclar[] = {"'Geçti'", "'Kaldı'", "'Bütünleme'"};
     if (f.dersDurumu >= 0 && f.dersDurumu <= 2)
-        s << QStringLiteral("AND OGRENCIDERS.SONUC=") + S(kSonuclar[f.dersDurumu]);
+        s << QStringLiteral("AND OGRENCIDERS.SONUC=") + U(kSonuclar[f.dersDurumu]);
     static const char* const kSiralar[] = {
         "ORDER BY OGRENCI.BLOGRKODU",
         "ORDER BY OGRENCI.ADI",
@@ -143,7 +141,7 @@ QStringList DersDevamSorgusu(const QStringList& bas, const DersDevamFiltresi& f)
 
 QStringList OgrenciDevamSiralamaBasliklari()
 {
-    return {S("Bil. Öğr Kodu"), S("Adı"), S("Soyadı"), S("Sınıfı"), S("Bölümü"), S("Dado Türü")};
+    return {U("Bil. Öğr Kodu"), U("Adı"), U("Soyadı"), U("Sınıfı"), U("Bölümü"), U("Dado Türü")};
 }
 
 QStringList OgrenciDevamSorgusu(const OgrenciDevamFiltresi& f)

@@ -37,6 +37,7 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::attendance {
 
@@ -49,12 +50,9 @@ using kurs::students::TRadioGrubu;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
-const QString kListeBos = S("Listelenmiş kayıt bulunamadı !");
+const QString kListeBos = U("Listelenmiş kayıt bulunamadı !");
 
 QStringList durumMetinleri()
 {
@@ -67,25 +65,25 @@ QStringList durumMetinleri()
 } // namespace
 
 TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
-    : TListeFormu(QStringLiteral("F_DevamsizlikF"), S("Ders Bazında Devamsızlık Raporu"), &D_Genel->Devamsizlik_Ds,
+    : TListeFormu(QStringLiteral("F_DevamsizlikF"), U("Ders Bazında Devamsızlık Raporu"), &D_Genel->Devamsizlik_Ds,
                   D_Genel->dataSource(QStringLiteral("Devamsizlik_S")), parent)
 {
     setObjectName(QStringLiteral("F_DevamsizlikF"));
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
     PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     durumuSakla(CheckBoxSira);
     durumuSakla(RadioGroupSIRA);
 
     // "Öğrenci Ders Ekle" stays hidden; F5 still runs it.
-    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), S("Öğrenci Ders Ekle"));
+    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), U("Öğrenci Ders Ekle"));
     ToolButton2->hide();
     connect(ToolButton2, &QAbstractButton::clicked, this, [this] { ToolButton2Click(); });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { ToolButton2Click(); });
-    ToolButton6 = aracDugmesi(QStringLiteral("ToolButton6"), S("Ders Tarihi İşle"));
-    ToolButton7 = aracDugmesi(QStringLiteral("ToolButton7"), S("Devam Durumu İşle"));
+    ToolButton6 = aracDugmesi(QStringLiteral("ToolButton6"), U("Ders Tarihi İşle"));
+    ToolButton7 = aracDugmesi(QStringLiteral("ToolButton7"), U("Devam Durumu İşle"));
     connect(ToolButton6, &QAbstractButton::clicked, this, [this] { ToolButton6Click(); });
     connect(ToolButton7, &QAbstractButton::clicked, this, [this] { ToolButton7Click(); });
     ToolButtonOzelRapor->hide();
@@ -95,7 +93,7 @@ TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
     DBGrid1->setMultiSelect(false);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DurumDegistir(); });
-    auto* ipucu = new QLabel(S("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
+    auto* ipucu = new QLabel(U("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
                                "üzerindeyken aralık tuşuna basın..."),
                              this);
     ipucu->setObjectName(QStringLiteral("LabelIpucu"));
@@ -116,9 +114,9 @@ QWidget* TF_DevamsizlikF::sayfaFiltre()
     ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
     ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
     ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBOLUMU = new QLabel(S("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(S("Sınıfı"), sayfa);
-    LabelKURSTURU = new QLabel(S("Dado Türü"), sayfa);
+    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
+    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
+    LabelKURSTURU = new QLabel(U("Dado Türü"), sayfa);
     ComboDEVAM = new QComboBox(sayfa);
     ComboDEVAM->setObjectName(QStringLiteral("ComboDEVAM"));
     ComboDEVAM->addItems(durumMetinleri() << kTumu);
@@ -127,35 +125,35 @@ QWidget* TF_DevamsizlikF::sayfaFiltre()
     EditGrup = satirKutusu(sayfa, QStringLiteral("EditGrup"));
     ComboBox2 = new QComboBox(sayfa);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral(" "), QStringLiteral("Pazartesi"), S("Salı"), S("Çarşamba"), S("Perşembe"),
+    ComboBox2->addItems({QStringLiteral(" "), QStringLiteral("Pazartesi"), U("Salı"), U("Çarşamba"), U("Perşembe"),
                          QStringLiteral("Cuma"), QStringLiteral("Cumartesi"), QStringLiteral("Pazar")});
-    Button1 = new QPushButton(S("Listeden Seç"), sayfa);
+    Button1 = new QPushButton(U("Listeden Seç"), sayfa);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
     EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
     EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
 
     auto* sol = new QFormLayout;
-    sol->addRow(S("Adı"), EditAdi);
-    sol->addRow(S("Soyadı"), EditSoyadi);
+    sol->addRow(U("Adı"), EditAdi);
+    sol->addRow(U("Soyadı"), EditSoyadi);
     sol->addRow(QStringLiteral("TC Kimlik"), EditVatrapo);
-    sol->addRow(S("Baba Adı"), EditBabaAdi);
+    sol->addRow(U("Baba Adı"), EditBabaAdi);
     auto* kod = new QHBoxLayout;
     kod->addWidget(EditBLOGRKODU1);
     kod->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
     kod->addWidget(EditBLOGRKODU2);
-    sol->addRow(S("Öğr.Bil Kodu"), kod);
+    sol->addRow(U("Öğr.Bil Kodu"), kod);
     auto* orta = new QFormLayout;
     orta->addRow(LabelBOLUMU, ComboBolumu);
     orta->addRow(LabelSINIFI, ComboSinifi);
     orta->addRow(LabelKURSTURU, ComboKurs);
     orta->addRow(QStringLiteral("Devam Durumu"), ComboDEVAM);
     auto* grup = new QFormLayout;
-    grup->addRow(new QLabel(S("Sınıf-Ders-Grup"), sayfa));
-    grup->addRow(S("Sınıf"), EditSinif);
+    grup->addRow(new QLabel(U("Sınıf-Ders-Grup"), sayfa));
+    grup->addRow(U("Sınıf"), EditSinif);
     grup->addRow(QStringLiteral("Ders"), EditDers);
     grup->addRow(QStringLiteral("Grup"), EditGrup);
-    grup->addRow(S("Günü"), ComboBox2);
+    grup->addRow(U("Günü"), ComboBox2);
     grup->addRow(Button1);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(sol);
@@ -171,17 +169,17 @@ QWidget* TF_DevamsizlikF::sayfaFiltre2()
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
+                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
                                       sayfa);
     RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
     RadioDersDURUM = new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
-                                     {S("Geçti"), S("Kaldı"), S("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
+                                     {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
     EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
     EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
     EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
     EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
-    CheckBoxSilinen = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     auto* tarih = new QFormLayout;
     tarih->addRow(new QLabel(QStringLiteral("Ders Tarihi"), sayfa));
@@ -189,10 +187,10 @@ QWidget* TF_DevamsizlikF::sayfaFiltre2()
     tarih->addRow(QStringLiteral("Tarihine"), DateEdit2);
     tarih->addRow(CheckBoxSilinen);
     auto* kodlar = new QFormLayout;
-    kodlar->addRow(S("İşyeri"), EditIsyeri);
-    kodlar->addRow(S("Özel Kodu 1"), EditOzelKod1);
-    kodlar->addRow(S("Özel Kodu 2"), EditOzelKod2);
-    kodlar->addRow(S("Özel Kodu 3"), EditOzelKod3);
+    kodlar->addRow(U("İşyeri"), EditIsyeri);
+    kodlar->addRow(U("Özel Kodu 1"), EditOzelKod1);
+    kodlar->addRow(U("Özel Kodu 2"), EditOzelKod2);
+    kodlar->addRow(U("Özel Kodu 3"), EditOzelKod3);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(tarih);
     l->addWidget(RadioGroupDurum);
@@ -209,7 +207,7 @@ QWidget* TF_DevamsizlikF::sayfaDersler()
     ListDERSLER = new QListWidget(sayfa);
     ListDERSLER->setObjectName(QStringLiteral("ListDERSLER"));
     ListDERSLER->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListDERSLER->setToolTip(S("Ctrl tuşuna basarak 1 den fazla Ders seçimi yapabilirsiniz"));
+    ListDERSLER->setToolTip(U("Ctrl tuşuna basarak 1 den fazla Ders seçimi yapabilirsiniz"));
     auto* l = new QVBoxLayout(sayfa);
     l->addWidget(new QLabel(QStringLiteral("Personel Listesi"), sayfa));
     l->addWidget(ListDERSLER);
@@ -218,10 +216,10 @@ QWidget* TF_DevamsizlikF::sayfaDersler()
 
 QWidget* TF_DevamsizlikF::sayfaSiralama()
 {
-    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), S("Sıralama"));
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
     RadioGroupSIRA =
-        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), S("Sıralama"), DersDevamSiralamaBasliklari(), 8, sayfa);
-    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"), DersDevamSiralamaBasliklari(), 8, sayfa);
+    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioGroupSIRA);
@@ -322,7 +320,7 @@ void TF_DevamsizlikF::ToolButton6Click()
         return;
     }
     QString cevap;
-    if (!kurs::ui::DegerSorDialog(S("Değiştirilecek Ders Tarihini Giriniz"), QStringLiteral("Ders Tarihi :"),
+    if (!kurs::ui::DegerSorDialog(U("Değiştirilecek Ders Tarihini Giriniz"), QStringLiteral("Ders Tarihi :"),
                                   DateEdit1, {}, false, cevap) ||
         cevap == QStringLiteral("0"))
         return;
@@ -339,7 +337,7 @@ void TF_DevamsizlikF::ToolButton7Click()
         return;
     }
     QString cevap;
-    if (!kurs::ui::DegerSorDialog(S("Değiştirilecek Devam Durumunu Giriniz"), QStringLiteral("Devam Durumu :"),
+    if (!kurs::ui::DegerSorDialog(U("Değiştirilecek Devam Durumunu Giriniz"), QStringLiteral("Devam Durumu :"),
                                   ComboDEVAM, durumMetinleri(), true, cevap))
         return;
     bool sayi = false;

@@ -35,6 +35,7 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::attendance {
 
@@ -51,10 +52,7 @@ using platform::db::FieldType;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
 
@@ -67,13 +65,13 @@ DataSet* ogrenciSorgusu()
 
 QString bayrakMetni(const AbstractDataSet& ds, const char* alan, const char* metin)
 {
-    return ds.field(QLatin1String(alan))->asString() == QStringLiteral("1") ? S(metin) : QString();
+    return ds.field(QLatin1String(alan))->asString() == QStringLiteral("1") ? U(metin) : QString();
 }
 
 } // namespace
 
 TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
-    : TListeFormu(QStringLiteral("F_DevamsizlikOgrF"), S("Öğrenci Bazında Devamsızlık Raporu"), ogrenciSorgusu(),
+    : TListeFormu(QStringLiteral("F_DevamsizlikOgrF"), U("Öğrenci Bazında Devamsızlık Raporu"), ogrenciSorgusu(),
                   nullptr, parent),
       Ogrenci_Q(VeriKumesi())
 {
@@ -96,14 +94,14 @@ TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
 
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
     durumuSakla(CheckBoxSira);
     durumuSakla(RadioGroupSIRA);
 
-    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), S("Kartını Aç"), S("Öğrenci Kartını Aç (F8)"));
+    ToolButton2 = aracDugmesi(QStringLiteral("ToolButton2"), U("Kartını Aç"), U("Öğrenci Kartını Aç (F8)"));
     connect(ToolButton2, &QAbstractButton::clicked, this, [this] { KartiAc(); });
-    ToolButton5 = aracDugmesi(QStringLiteral("ToolButton5"), S("Günlük Devamsızlık"), S("Günlük Devam Raporu"));
+    ToolButton5 = aracDugmesi(QStringLiteral("ToolButton5"), U("Günlük Devamsızlık"), U("Günlük Devam Raporu"));
     ToolButtonOzelRapor->hide();
     kurs::components::YazdirMenusuBagla(ToolButtonYazdir);
     kurs::components::YazdirMenusuBagla(ToolButton5);
@@ -119,7 +117,7 @@ TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
     VNRXDBGrid1->installEventFilter(this);
     kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
     connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DurumDegistir(); });
-    auto* ipucu = new QLabel(S("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
+    auto* ipucu = new QLabel(U("Aktif öğrencinin Devam Durumunu değiştirmek için alana çift tıklatın veya "
                                "üzerindeyken aralık tuşuna basın..."),
                              alt);
     ipucu->setObjectName(QStringLiteral("LabelIpucu"));
@@ -152,9 +150,9 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre()
     ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
     ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
     ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBOLUMU = new QLabel(S("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(S("Sınıfı"), sayfa);
-    LabelKURSTURU = new QLabel(S("Dado Türü"), sayfa);
+    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
+    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
+    LabelKURSTURU = new QLabel(U("Dado Türü"), sayfa);
     EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
     EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
     EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
@@ -167,19 +165,19 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre()
     kod->addWidget(EditBLOGRKODU2);
     auto* sol = new QFormLayout;
     sol->addRow(QStringLiteral("Bil Kodu"), kod);
-    sol->addRow(S("Adı"), EditAdi);
-    sol->addRow(S("Soyadı"), EditSoyadi);
-    sol->addRow(S("İşyeri"), EditIsyeri);
-    sol->addRow(S("Özel Kodu 1"), EditOzelKod1);
+    sol->addRow(U("Adı"), EditAdi);
+    sol->addRow(U("Soyadı"), EditSoyadi);
+    sol->addRow(U("İşyeri"), EditIsyeri);
+    sol->addRow(U("Özel Kodu 1"), EditOzelKod1);
     auto* orta = new QFormLayout;
     orta->addRow(QStringLiteral("TC Kimlik"), EditVatrapo);
     orta->addRow(LabelBOLUMU, ComboBolumu);
     orta->addRow(LabelSINIFI, ComboSinifi);
     orta->addRow(LabelKURSTURU, ComboKurs);
     auto* sag = new QFormLayout;
-    sag->addRow(S("Özel Kodu 2"), EditOzelKod2);
-    sag->addRow(S("Baba Adı"), EditBabaAdi);
-    sag->addRow(S("Özel Kodu 3"), EditOzelKod3);
+    sag->addRow(U("Özel Kodu 2"), EditOzelKod2);
+    sag->addRow(U("Baba Adı"), EditBabaAdi);
+    sag->addRow(U("Özel Kodu 3"), EditOzelKod3);
     sag->addRow(QStringLiteral("Ders Tarihi"), DateDersTarihi);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(sol);
@@ -195,20 +193,20 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
+                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
                                       sayfa);
-    CheckBoxSilinen = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
                                      {QStringLiteral("Sertifika Hakedenler"), QStringLiteral("Sertifika Alanlar"),
                                       QStringLiteral("Hepsi")},
                                      2, sayfa);
     RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
     DateEdit3 = tarihKutusu(sayfa, QStringLiteral("DateEdit3"));
     DateEdit4 = tarihKutusu(sayfa, QStringLiteral("DateEdit4"));
     auto* kayit = new QFormLayout;
-    kayit->addRow(new QLabel(S("Kayıt Tarihi"), sayfa));
+    kayit->addRow(new QLabel(U("Kayıt Tarihi"), sayfa));
     kayit->addRow(QStringLiteral("Tarihinden"), DateEdit1);
     kayit->addRow(QStringLiteral("Tarihine"), DateEdit2);
     kayit->addRow(CheckBoxSilinen);
@@ -228,10 +226,10 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
 
 QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
 {
-    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), S("Sıralama"));
+    auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
     RadioGroupSIRA =
-        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), S("Sıralama"), OgrenciDevamSiralamaBasliklari(), -1, sayfa);
-    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"), OgrenciDevamSiralamaBasliklari(), -1, sayfa);
+    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioGroupSIRA);
@@ -250,7 +248,7 @@ QWidget* TF_DevamsizlikOgrF::sayfaYetkili()
             e->setMaxLength(15);
     auto* l = new QFormLayout(TabSheetYetkili);
     l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
-    l->addRow(S("Düzenleyen"), ComboDUZENLEYEN);
+    l->addRow(U("Düzenleyen"), ComboDUZENLEYEN);
     return TabSheetYetkili;
 }
 
@@ -273,7 +271,7 @@ void TF_DevamsizlikOgrF::sutunlariKur()
     auto& s = DBGrid1->Columns();
     s.BeginUpdate();
     for (const auto& c : ogrenci)
-        s.Add(QLatin1String(c[0]), S(c[1]));
+        s.Add(QLatin1String(c[0]), U(c[1]));
     for (const char* alan : {"KAYDEDEN", "DUZENLEYEN"}) {
         auto* sutun = s.ColumnByField(QLatin1String(alan));
         kurs::components::GridFont f = sutun->TitleFont();

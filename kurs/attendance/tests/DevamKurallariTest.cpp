@@ -7,6 +7,7 @@
 #include "kurs/data/testing/TurkceArama.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::attendance;
@@ -15,10 +16,7 @@ using kurs::students::UcluSecim;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 TEST(DevamDurumuDongusu, GoesRoundTheFourStatesAndBackFromAnyHigherOne)
 {

@@ -28,6 +28,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -39,10 +40,7 @@ using platform::db::testing::Engine;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // The chosen day of every case, and the seeded rows around it:
 // student 1 has three lessons that day (and one the next day) and one absence

@@ -16,7 +16,7 @@ QByteArray oku(const QString& yol)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void yaz(const QString& yol, const QByteArray& b)
+void yedekDosyasiYaz(const QString& yol, const QByteArray& b)
 {
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -50,7 +50,7 @@ TEST(YedekZamani, DueByTypeLastDateAndBrokenFiles)
     for (const Case& c : cases) {
         QFile::remove(vnk);
         if (c.icerik)
-            yaz(vnk, c.icerik);
+            yedekDosyasiYaz(vnk, c.icerik);
         EXPECT_EQ(yedekZamaniGeldiMi(vnk, c.tur, bugun), c.due) << (c.icerik ? c.icerik : "(yok)") << " tur " << c.tur;
     }
     QFile::remove(vnk);

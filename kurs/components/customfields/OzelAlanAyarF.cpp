@@ -38,7 +38,7 @@ namespace {
 
 const QString kGrupTablosu = QStringLiteral("OZELALANGRUP");
 const QString kTanimTablosu = QStringLiteral("OZELALANTANIM");
-const QString kBir = QStringLiteral("1");
+const QString kAyarBir = QStringLiteral("1");
 
 // Fixed write statements over every column, keyed by BLKODU.
 void sabitCumleler(DataSet& ds, const QString& tablo, const QStringList& kolonlar)
@@ -297,10 +297,10 @@ void TOzelAlanAyarF::wireGroups()
     DataSet& g = OzelAlanGrup_Ds;
     g.onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("AKTIF_C"),
-                         ds.fieldValue(QStringLiteral("AKTIF")).toString() == kBir);
+                         ds.fieldValue(QStringLiteral("AKTIF")).toString() == kAyarBir);
     };
     g.onNewRecord = [this](AbstractDataSet& ds) {
-        ds.setFieldValue(QStringLiteral("AKTIF"), kBir);
+        ds.setFieldValue(QStringLiteral("AKTIF"), kAyarBir);
         ds.setFieldValue(QStringLiteral("MODUL"), ModulKodu);
     };
     g.afterScroll = [this](AbstractDataSet&) { TanimListesiniYenile(); };
@@ -328,12 +328,12 @@ void TOzelAlanAyarF::wireFields()
     DataSet& t = OzelAlanTanim_Ds;
     t.onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("AKTIF_C"),
-                         ds.fieldValue(QStringLiteral("AKTIF")).toString() == kBir);
+                         ds.fieldValue(QStringLiteral("AKTIF")).toString() == kAyarBir);
         ds.setFieldValue(QStringLiteral("VERITABANIALANADI"), OzelAlanKolonAdi(anahtar(ds)));
     };
     t.onNewRecord = [this](AbstractDataSet& ds) {
-        ds.setFieldValue(QStringLiteral("AKTIF"), kBir);
-        ds.setFieldValue(QStringLiteral("FILTRELEMEAKTIF"), kBir);
+        ds.setFieldValue(QStringLiteral("AKTIF"), kAyarBir);
+        ds.setFieldValue(QStringLiteral("FILTRELEMEAKTIF"), kAyarBir);
         ds.setFieldValue(QStringLiteral("VERITIPI"), int(vtMetin));
         ds.setFieldValue(QStringLiteral("UZUNLUK"), 30);
         ds.setFieldValue(QStringLiteral("BLGRUPKODU"), double(anahtar(OzelAlanGrup_Ds)));

@@ -12,6 +12,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::components;
@@ -34,19 +35,16 @@ void PrintTo(const FragmentCase& c, std::ostream* os)
     *os << c.name;
 }
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 FiltreEditAyar edit(const char* field, TFilterType type, TVNFSQLUpperType upper = sutYok,
                     const char* collate = "")
 {
     FiltreEditAyar a;
-    a.F_FieldName = u(field);
+    a.F_FieldName = U(field);
     a.F_FilterType = type;
     a.F_UpperType = upper;
-    a.F_Collate = u(collate);
+    a.F_Collate = U(collate);
     return a;
 }
 
@@ -69,22 +67,22 @@ std::vector<FragmentCase> fragmentCases()
     std::vector<FragmentCase> c;
     auto add = [&](const char* name, std::function<QString()> f, const char* expected, const char* table,
                    bool runs = true) {
-        c.push_back({name, std::move(f), u(expected), table, runs});
+        c.push_back({name, std::move(f), U(expected), table, runs});
     };
 
     // --- text filters
     add(
         "Example",
-        [] { return filtreEditKodu(edit("OGRENCI.ADI", ftLike2, sutVTSART, "PXW_TURK"), u("ali,veli")); },
+        [] { return filtreEditKodu(edit("OGRENCI.ADI", ftLike2, sutVTSART, "PXW_TURK"), U("ali,veli")); },
         " AND (UPPER(OGRENCI.ADI COLLATE PXW_TURK) LIKE UPPER('%ali%'  COLLATE PXW_TURK) OR "
         "UPPER(OGRENCI.ADI COLLATE PXW_TURK) LIKE UPPER('%veli%'  COLLATE PXW_TURK))",
         "OGRENCI");
     add(
-        "Apostrophe", [] { return filtreEditKodu(edit("ADI", ftEsit), u("O'Neil")); }, " AND ADI='O''Neil'",
+        "Apostrophe", [] { return filtreEditKodu(edit("ADI", ftEsit), U("O'Neil")); }, " AND ADI='O''Neil'",
         "OGRENCI");
     add(
         "ApostropheInLike",
-        [] { return filtreEditKodu(edit("ADI", ftLike2, sutVTSART, "PXW_TURK"), u("d'")); },
+        [] { return filtreEditKodu(edit("ADI", ftLike2, sutVTSART, "PXW_TURK"), U("d'")); },
         " AND UPPER(ADI COLLATE PXW_TURK) LIKE UPPER('%d''%'  COLLATE PXW_TURK)", "OGRENCI");
     add(
         "EmptyText", [] { return filtreEditKodu(edit("ADI", ftLike2, sutVTSART), QString()); }, "", nullptr);
@@ -93,64 +91,64 @@ std::vector<FragmentCase> fragmentCases()
         [] { return filtreEditKodu(edit("ADI", ftIsNull, sutVTSART, "PXW_TURK"), QString()); },
         " AND ADI IS NULL", "OGRENCI");
     add(
-        "EmptyTextIsNotNull", [] { return filtreEditKodu(edit("ADI", ftIsNotNull), u("x")); },
+        "EmptyTextIsNotNull", [] { return filtreEditKodu(edit("ADI", ftIsNotNull), U("x")); },
         " AND ADI IS NOT NULL", "OGRENCI");
     add(
         "BlankFieldName", [] { return filtreEditKodu(edit(" ", ftIsNull), QString()); }, "", nullptr);
     add(
-        "BlankPartsDropped", [] { return filtreEditKodu(edit("ADI", ftEsit), u(", ,a")); }, " AND ADI='a'",
+        "BlankPartsDropped", [] { return filtreEditKodu(edit("ADI", ftEsit), U(", ,a")); }, " AND ADI='a'",
         "OGRENCI");
     add(
-        "BlankKept", [] { return filtreEditKodu(edit("ADI", ftEsit), u("a, b")); },
+        "BlankKept", [] { return filtreEditKodu(edit("ADI", ftEsit), U("a, b")); },
         " AND (ADI='a' OR ADI=' b')", "OGRENCI");
     add(
-        "NotEqualJoinedWithAnd", [] { return filtreEditKodu(edit("ADI", ftEsitDegil), u("a,b")); },
+        "NotEqualJoinedWithAnd", [] { return filtreEditKodu(edit("ADI", ftEsitDegil), U("a,b")); },
         " AND (ADI<>'a' AND ADI<>'b')", "OGRENCI");
     add(
-        "NotStartingOrNull", [] { return filtreEditKodu(edit("ADI", ftNotLike1, sutVTSART), u("a;b")); },
+        "NotStartingOrNull", [] { return filtreEditKodu(edit("ADI", ftNotLike1, sutVTSART), U("a;b")); },
         " AND (UPPERTR(ADI) NOT STARTING WITH UPPERTR('a;b' ) OR UPPERTR(ADI) IS NULL)", "OGRENCI");
     add(
         "NotLikeTwoParts",
         [] {
             FiltreEditAyar a = edit("ADI", ftNotLike2, sutSART, "PXW_TURK");
             a.F_Ayirac = u';';
-            return filtreEditKodu(a, u("a;b"));
+            return filtreEditKodu(a, U("a;b"));
         },
         " AND ((ADI NOT LIKE UPPER('%a%'  COLLATE PXW_TURK) OR ADI IS NULL) AND "
         "(ADI NOT LIKE UPPER('%b%'  COLLATE PXW_TURK) OR ADI IS NULL))",
         "OGRENCI");
     add(
-        "ColumnOnlyUpper", [] { return filtreEditKodu(edit("ADI", ftBuyukEsit, sutVT, "PXW_TURK"), u("m")); },
+        "ColumnOnlyUpper", [] { return filtreEditKodu(edit("ADI", ftBuyukEsit, sutVT, "PXW_TURK"), U("m")); },
         " AND UPPER(ADI COLLATE PXW_TURK)>='m'", "OGRENCI");
     add(
-        "StartingWith", [] { return filtreEditKodu(edit("ADI", ftLike1, sutVTSART), u("Ay")); },
+        "StartingWith", [] { return filtreEditKodu(edit("ADI", ftLike1, sutVTSART), U("Ay")); },
         " AND UPPERTR(ADI) STARTING WITH UPPERTR('Ay' )", "OGRENCI");
     add(
-        "PlaceholderTextInValue", [] { return filtreEditKodu(edit("ADI", ftEsit, sutSART), u("v3v4")); },
+        "PlaceholderTextInValue", [] { return filtreEditKodu(edit("ADI", ftEsit, sutSART), U("v3v4")); },
         " AND ADI=UPPERTR('v3v4' )", "OGRENCI");
     add(
         "UnsafeCollationLeftOut",
-        [] { return filtreEditKodu(edit("ADI", ftEsit, sutVTSART, "PXW_TURK) OR (1=1"), u("a")); },
+        [] { return filtreEditKodu(edit("ADI", ftEsit, sutVTSART, "PXW_TURK) OR (1=1"), U("a")); },
         " AND UPPERTR(ADI)=UPPERTR('a' )", "OGRENCI");
     add(
-        "TurkishText", [] { return filtreEditKodu(edit("ADI", ftLike2, sutVTSART, "PXW_TURK"), u("Şükrü")); },
+        "TurkishText", [] { return filtreEditKodu(edit("ADI", ftLike2, sutVTSART, "PXW_TURK"), U("Şükrü")); },
         " AND UPPER(ADI COLLATE PXW_TURK) LIKE UPPER('%Şükrü%'  COLLATE PXW_TURK)", "OGRENCI");
 
     // --- number kind
     add(
-        "IntegerEqual", [] { return filtreEditKodu(number("BLOGRKODU", ftEsit), u("5")); },
+        "IntegerEqual", [] { return filtreEditKodu(number("BLOGRKODU", ftEsit), U("5")); },
         " AND BLOGRKODU=5", "OGRENCI");
     add(
-        "IntegerLike", [] { return filtreEditKodu(number("BLOGRKODU", ftLike1), u("5")); },
+        "IntegerLike", [] { return filtreEditKodu(number("BLOGRKODU", ftLike1), U("5")); },
         " AND BLOGRKODU LIKE '5%'", "OGRENCI");
     add(
-        "IntegerContains", [] { return filtreEditKodu(number("BLOGRKODU", ftNotLike2), u("5")); },
+        "IntegerContains", [] { return filtreEditKodu(number("BLOGRKODU", ftNotLike2), U("5")); },
         " AND BLOGRKODU NOT LIKE '%5%'", "OGRENCI");
     add(
-        "IntegerTwoParts", [] { return filtreEditKodu(number("BLOGRKODU", ftBuyuk), u("5,7")); },
+        "IntegerTwoParts", [] { return filtreEditKodu(number("BLOGRKODU", ftBuyuk), U("5,7")); },
         " AND (BLOGRKODU>5 OR BLOGRKODU>7)", "OGRENCI");
     add(
-        "IntegerNotDigitsQuoted", [] { return filtreEditKodu(number("BLOGRKODU", ftEsit), u("5' OR 1=1")); },
+        "IntegerNotDigitsQuoted", [] { return filtreEditKodu(number("BLOGRKODU", ftEsit), U("5' OR 1=1")); },
         " AND BLOGRKODU='5'' OR 1=1'", "OGRENCI", false);
 
     // --- custom template of the filter edit
@@ -158,32 +156,32 @@ std::vector<FragmentCase> fragmentCases()
         "SqlCodeWithCollation",
         [] {
             FiltreEditAyar a = edit("ADI", ftEsit, sutVTSART, "PXW_TURK");
-            a.F_SQLCode = u("AND UPPER(ADI%c) = UPPER('%V'%C)");
-            return filtreEditKodu(a, u("o'k"));
+            a.F_SQLCode = U("AND UPPER(ADI%c) = UPPER('%V'%C)");
+            return filtreEditKodu(a, U("o'k"));
         },
         " AND UPPER(ADI COLLATE PXW_TURK) = UPPER('o''k' COLLATE PXW_TURK)", "OGRENCI");
     add(
         "SqlCodeWithoutCollation",
         [] {
             FiltreEditAyar a = edit("ADI", ftEsit);
-            a.F_SQLCode = u("AND UPPER(ADI%c) = UPPER('%v'%c)");
-            return filtreEditKodu(a, u("ok"));
+            a.F_SQLCode = U("AND UPPER(ADI%c) = UPPER('%v'%c)");
+            return filtreEditKodu(a, U("ok"));
         },
         " AND UPPER(ADI) = UPPER('ok')", "OGRENCI");
     add(
         "SqlCodeTypedMarkerKept",
         [] {
             FiltreEditAyar a = edit("ADI", ftEsit, sutYok, "PXW_TURK");
-            a.F_SQLCode = u("AND ADI LIKE '%v%'");
-            return filtreEditKodu(a, u("5%c"));
+            a.F_SQLCode = U("AND ADI LIKE '%v%'");
+            return filtreEditKodu(a, U("5%c"));
         },
         " AND ADI LIKE '5%c%'", "OGRENCI");
     add(
         "SqlCodeEmptyText",
         [] {
             FiltreEditAyar a = edit("ADI", ftEsit);
-            a.F_SQLCode = u("AND ADI='%v'");
-            return filtreEditKodu(a, u("  "));
+            a.F_SQLCode = U("AND ADI='%v'");
+            return filtreEditKodu(a, U("  "));
         },
         "", nullptr);
 
@@ -192,9 +190,9 @@ std::vector<FragmentCase> fragmentCases()
         "ComboText",
         [] {
             FiltreComboAyar a;
-            a.F_FieldName = u("BOLUMU");
+            a.F_FieldName = U("BOLUMU");
             a.F_UpperType = sutYok;
-            return filtreComboKodu(a, u("Fen"), -1);
+            return filtreComboKodu(a, U("Fen"), -1);
         },
         " AND BOLUMU='Fen'", "OGRENCI");
     add(
@@ -202,8 +200,8 @@ std::vector<FragmentCase> fragmentCases()
         [] {
             FiltreComboAyar a;
             a.F_SQLCode = true;
-            a.Values = {u(""), u("KAYDISILINDI='E'")};
-            return filtreComboKodu(a, u("Silinenler"), 1);
+            a.Values = {U(""), U("KAYDISILINDI='E'")};
+            return filtreComboKodu(a, U("Silinenler"), 1);
         },
         " AND KAYDISILINDI='E'", "OGRENCI");
     add(
@@ -211,32 +209,32 @@ std::vector<FragmentCase> fragmentCases()
         [] {
             FiltreComboAyar a;
             a.F_SQLCode = true;
-            a.Values = {u(" ")};
-            return filtreComboKodu(a, u("Tümü"), 0);
+            a.Values = {U(" ")};
+            return filtreComboKodu(a, U("Tümü"), 0);
         },
         "", nullptr);
     add(
         "Radio",
         [] {
-            return filtreRadioKodu({-1, {u("CALISIYOR='E'"), u("CALISIYOR='H'")}, {}}, 1);
+            return filtreRadioKodu({-1, {U("CALISIYOR='E'"), U("CALISIYOR='H'")}, {}}, 1);
         },
         " AND CALISIYOR='H'", "OGRENCI");
     add(
         "RadioNoChoice",
         [] {
-            return filtreRadioKodu({-1, {u("CALISIYOR='E'")}, {}}, -1);
+            return filtreRadioKodu({-1, {U("CALISIYOR='E'")}, {}}, -1);
         },
         "", nullptr);
     add(
         "CheckChecked",
         [] {
-            return filtreCheckKodu({false, u("ISLEMLERIBITTI='E'"), u(""), {}}, true);
+            return filtreCheckKodu({false, U("ISLEMLERIBITTI='E'"), U(""), {}}, true);
         },
         " AND ISLEMLERIBITTI='E'", "OGRENCI");
     add(
         "CheckUnchecked",
         [] {
-            return filtreCheckKodu({false, u("ISLEMLERIBITTI='E'"), u("ISLEMLERIBITTI IS NULL"), {}}, false);
+            return filtreCheckKodu({false, U("ISLEMLERIBITTI='E'"), U("ISLEMLERIBITTI IS NULL"), {}}, false);
         },
         " AND ISLEMLERIBITTI IS NULL", "OGRENCI");
 
@@ -244,78 +242,78 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "Date",
         [] {
-            return filtreTarihKodu({u("KAYITTARIHI"), dftBuyukEsit, false, {}}, kJan5, std::nullopt);
+            return filtreTarihKodu({U("KAYITTARIHI"), dftBuyukEsit, false, {}}, kJan5, std::nullopt);
         },
         " AND KAYITTARIHI>='5.Jan.2008'", "OGRENCI");
     add(
         "DateEmpty",
         [] {
-            return filtreTarihKodu({u("KAYITTARIHI"), dftEsit, false, {}}, QDate(), std::nullopt);
+            return filtreTarihKodu({U("KAYITTARIHI"), dftEsit, false, {}}, QDate(), std::nullopt);
         },
         "", nullptr);
     add(
         "DateIsNull",
         [] {
-            return filtreTarihKodu({u("KAYITTARIHI"), dftIsNull, false, {}}, QDate(), std::nullopt);
+            return filtreTarihKodu({U("KAYITTARIHI"), dftIsNull, false, {}}, QDate(), std::nullopt);
         },
         " AND KAYITTARIHI IS NULL", "OGRENCI");
     add(
         "DateWithTime",
         [] {
-            return filtreTarihKodu({u("TARIH"), dftKucuk, false, {}}, kJan5,
-                                   EslesikZaman{u("SAAT"), at(9, 5, 0)});
+            return filtreTarihKodu({U("TARIH"), dftKucuk, false, {}}, kJan5,
+                                   EslesikZaman{U("SAAT"), at(9, 5, 0)});
         },
         " AND CAST(TARIH || ' ' || SAAT AS TIMESTAMP)<'5.Jan.2008 9.5.0'", "OGRENCIGORUSME");
     add(
         "DateWithTimeColumnArgument",
         [] {
-            return filtreTarihKodu({u("TARIH"), dftEsit, false, {}}, kJan5,
-                                   EslesikZaman{u("YOK"), at(13, 45, 30)}, {}, u("SAAT"));
+            return filtreTarihKodu({U("TARIH"), dftEsit, false, {}}, kJan5,
+                                   EslesikZaman{U("YOK"), at(13, 45, 30)}, {}, U("SAAT"));
         },
         " AND CAST(TARIH || ' ' || SAAT AS TIMESTAMP)='5.Jan.2008 13.45.30'", "OGRENCIGORUSME");
     add(
         "DateWithTimeNoColumn",
         [] {
-            return filtreTarihKodu({u("TARIH"), dftEsit, false, {}}, kJan5,
-                                   EslesikZaman{u(" "), at(0, 0, 0)});
+            return filtreTarihKodu({U("TARIH"), dftEsit, false, {}}, kJan5,
+                                   EslesikZaman{U(" "), at(0, 0, 0)});
         },
         " AND CAST(TARIH AS TIMESTAMP)='5.Jan.2008 0.0.0'", "OGRENCIGORUSME");
     add(
         "DateWithTimeNoColumnBefore",
         [] {
-            return filtreTarihKodu({u("OGRENCIGORUSME.TARIH"), dftKucuk, false, {}}, kJan5,
+            return filtreTarihKodu({U("OGRENCIGORUSME.TARIH"), dftKucuk, false, {}}, kJan5,
                                    EslesikZaman{QString(), at(9, 5, 0)});
         },
         " AND CAST(OGRENCIGORUSME.TARIH AS TIMESTAMP)<'5.Jan.2008 9.5.0'", "OGRENCIGORUSME");
     add(
         "DateWithBlankTime",
         [] {
-            return filtreTarihKodu({u("TARIH"), dftEsitDegil, false, {}}, kJan5,
-                                   EslesikZaman{u("SAAT"), kBosZaman});
+            return filtreTarihKodu({U("TARIH"), dftEsitDegil, false, {}}, kJan5,
+                                   EslesikZaman{U("SAAT"), kBosZaman});
         },
         " AND TARIH<>'5.Jan.2008'", "OGRENCIGORUSME");
     add(
         "PairedTimeGivesNothing",
         [] {
-            return filtreZamanKodu({u("SAAT"), dftEsit, false, {}}, at(9, 5, 0), true);
+            return filtreZamanKodu({U("SAAT"), dftEsit, false, {}}, at(9, 5, 0), true);
         },
         "", nullptr);
     add(
         "Time",
         [] {
-            return filtreZamanKodu({u("SAAT"), dftBuyuk, false, {}}, at(9, 5, 0), false);
+            return filtreZamanKodu({U("SAAT"), dftBuyuk, false, {}}, at(9, 5, 0), false);
         },
         " AND SAAT>'9.5.0'", "OGRENCIGORUSME");
     add(
         "TimeBlank",
         [] {
-            return filtreZamanKodu({u("SAAT"), dftBuyuk, false, {}}, kBosZaman, false);
+            return filtreZamanKodu({U("SAAT"), dftBuyuk, false, {}}, kBosZaman, false);
         },
         "", nullptr);
     add(
         "TimeIsNotNull",
         [] {
-            return filtreZamanKodu({u("SAAT"), dftIsNotNull, false, {}}, kBosZaman, false);
+            return filtreZamanKodu({U("SAAT"), dftIsNotNull, false, {}}, kBosZaman, false);
         },
         " AND SAAT IS NOT NULL", "OGRENCIGORUSME");
 
@@ -323,19 +321,19 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "Number",
         [] {
-            return filtreSayiKodu({u("BLOGRKODU"), dftKucukEsit, false, {}}, 12.5);
+            return filtreSayiKodu({U("BLOGRKODU"), dftKucukEsit, false, {}}, 12.5);
         },
         " AND BLOGRKODU<=12.5", "OGRENCIGORUSME");
     add(
         "NumberZero",
         [] {
-            return filtreSayiKodu({u("BLOGRKODU"), dftEsit, false, {}}, 0);
+            return filtreSayiKodu({U("BLOGRKODU"), dftEsit, false, {}}, 0);
         },
         "", nullptr);
     add(
         "NumberZeroIsNull",
         [] {
-            return filtreSayiKodu({u("BLOGRKODU"), dftIsNull, false, {}}, 0);
+            return filtreSayiKodu({U("BLOGRKODU"), dftIsNull, false, {}}, 0);
         },
         " AND BLOGRKODU IS NULL", "OGRENCIGORUSME");
 
@@ -343,55 +341,55 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "ListComboIn",
         [] {
-            return filtreLangComboKodu({u("KURSTURU"), dftEsit, {u("'A','B'")}, 0, {}}, 0, u("A ya da B"));
+            return filtreLangComboKodu({U("KURSTURU"), dftEsit, {U("'A','B'")}, 0, {}}, 0, U("A ya da B"));
         },
         " AND KURSTURU IN('A','B')", "OGRENCI");
     add(
         "ListComboLess",
         [] {
-            return filtreLangComboKodu({u("BLOGRKODU"), dftKucuk, {u("1"), u("9")}, 0, {}}, 1, u("9"));
+            return filtreLangComboKodu({U("BLOGRKODU"), dftKucuk, {U("1"), U("9")}, 0, {}}, 1, U("9"));
         },
         " AND BLOGRKODU<9", "OGRENCI");
     add(
         "ListComboBlankItem",
         [] {
-            return filtreLangComboKodu({u("BLOGRKODU"), dftEsit, {u("1")}, 0, {}}, 0, u(" "));
+            return filtreLangComboKodu({U("BLOGRKODU"), dftEsit, {U("1")}, 0, {}}, 0, U(" "));
         },
         "", nullptr);
     add(
         "ListComboMissingValue",
         [] {
-            return filtreLangComboKodu({u("BLOGRKODU"), dftEsit, {u("1")}, 0, {}}, 1, u("İki"));
+            return filtreLangComboKodu({U("BLOGRKODU"), dftEsit, {U("1")}, 0, {}}, 1, U("İki"));
         },
         "", nullptr);
     add(
         "CheckListQuoted",
         [] {
-            return filtreCokluKodu({u("BOLUMU"), {}}, {u("Fen"), u("D'Alembert")});
+            return filtreCokluKodu({U("BOLUMU"), {}}, {U("Fen"), U("D'Alembert")});
         },
         " AND BOLUMU IN('Fen','D''Alembert') ", "OGRENCI");
     add(
         "CheckListNumbers",
         [] {
-            return filtreCokluKodu({u("BLOGRKODU"), {}}, {u("10"), u("12")});
+            return filtreCokluKodu({U("BLOGRKODU"), {}}, {U("10"), U("12")});
         },
         " AND BLOGRKODU IN('10','12') ", "OGRENCI");
     add(
         "CheckListEmptyValueLeftOut",
         [] {
-            return filtreCokluKodu({u("BLOGRKODU"), {}}, {u("10"), QString(), u("12"), u(" ")});
+            return filtreCokluKodu({U("BLOGRKODU"), {}}, {U("10"), QString(), U("12"), U(" ")});
         },
         " AND BLOGRKODU IN('10','12') ", "OGRENCI");
     add(
         "CheckListOnlyEmptyValues",
         [] {
-            return filtreCokluKodu({u("BLOGRKODU"), {}}, {QString(), u("  ")});
+            return filtreCokluKodu({U("BLOGRKODU"), {}}, {QString(), U("  ")});
         },
         "", nullptr);
     add(
         "CheckListNothingChecked",
         [] {
-            return filtreCokluKodu({u("BLOGRKODU"), {}}, {});
+            return filtreCokluKodu({U("BLOGRKODU"), {}}, {});
         },
         "", nullptr);
 
@@ -400,27 +398,27 @@ std::vector<FragmentCase> fragmentCases()
         "GroupAskedEmpty",
         [] {
             FiltreEditAyar a = edit("ADI", ftEsit);
-            a.F_FiltreGrubu = u("G1");
-            return filtreEditKodu(a, u("a"));
+            a.F_FiltreGrubu = U("G1");
+            return filtreEditKodu(a, U("a"));
         },
         "", nullptr);
     add(
         "GroupAskedByName",
         [] {
             FiltreEditAyar a = edit("ADI", ftEsit);
-            a.F_FiltreGrubu = u("G1");
-            return filtreEditKodu(a, u("a"), {}, u("G1"));
+            a.F_FiltreGrubu = U("G1");
+            return filtreEditKodu(a, U("a"), {}, U("G1"));
         },
         " AND ADI='a'", "OGRENCI");
     add(
         "GroupIsCaseSensitive",
         [] {
-            return filtreCheckKodu({false, u("ISLEMLERIBITTI='E'"), {}, u("G1")}, true, u("g1"));
+            return filtreCheckKodu({false, U("ISLEMLERIBITTI='E'"), {}, U("G1")}, true, U("g1"));
         },
         "", nullptr);
     add(
         "FieldNameArgumentWins",
-        [] { return filtreEditKodu(edit("ADI", ftEsit), u("a"), u("OGRENCI.SOYADI")); },
+        [] { return filtreEditKodu(edit("ADI", ftEsit), U("a"), U("OGRENCI.SOYADI")); },
         " AND OGRENCI.SOYADI='a'", "OGRENCI");
     return c;
 }

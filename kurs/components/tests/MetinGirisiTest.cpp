@@ -10,6 +10,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,7 @@ using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Types each character as a keyboard does, press and release, whatever its code.
 void yaz(QWidget* w, const QString& metin)

@@ -31,7 +31,7 @@ using namespace platform::ui;
 
 namespace {
 
-void yaz(QWidget* widget, const QString& text)
+void alanaYaz(QWidget* widget, const QString& text)
 {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget,
@@ -167,7 +167,7 @@ TEST_P(VNOzelAlanTest, AFieldAddedIsReadAndWrittenThroughTheModuleDataSet)
     form->show();
     ozel->setCurrentIndex(0);
     edit->setFocus();
-    yaz(edit, QStringLiteral("Mühendis"));
+    alanaYaz(edit, QStringLiteral("Mühendis"));
     Ogrenci_Ds->post();
     EXPECT_EQ(
         scalar(db(), QStringLiteral("SELECT %1 FROM OGRENCI WHERE BLOGRKODU = 1").arg(kolon(n))).toString(),
@@ -375,7 +375,7 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
     EXPECT_EQ(labels[1]->y() - labels[0]->y(), 23);
     EXPECT_EQ(labels[2]->y() - labels[1]->y(), 46) << "a date pair takes two rows";
 
-    yaz(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_10")),
+    alanaYaz(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_10")),
         QStringLiteral("Müh"));
     ozel->findChild<TVnFiltreCheckBox*>()->setChecked(true);
     EXPECT_TRUE(ozel->GetSQLCode().contains(QStringLiteral(" AND OZELALANTANIM_13=1")));

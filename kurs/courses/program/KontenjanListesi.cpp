@@ -11,7 +11,7 @@ namespace {
 
 using platform::text::sqlQuoted;
 
-bool bos(const QString& metin)
+bool kontenjanBos(const QString& metin)
 {
     return metin.trimmed().isEmpty();
 }
@@ -53,18 +53,18 @@ QString kontenjanListesiSorgusu(const KontenjanFiltresi& f)
         QStringLiteral("LEFT JOIN OGRENCI ON (OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE "
                        "OGRENCIDERS.BLOGRDERSKODU > 0 "),
     };
-    if (!bos(f.sinif))
+    if (!kontenjanBos(f.sinif))
         s << icerir(QStringLiteral("SINIFKODU.SKODU"), f.sinif);
-    if (!bos(f.grup))
+    if (!kontenjanBos(f.grup))
         s << icerir(QStringLiteral("GRUP.GRUPADI"), f.grup);
     if (f.gunu >= 1 && f.gunu <= 7)
         s << QStringLiteral(" AND OGRENCIDERS.GUNU=%1").arg(f.gunu);
     if (f.dersTarihi.isValid())
         s << QStringLiteral(" AND OGRENCIDERS.DERS_TARIHI = ") +
                  sqlQuoted(platform::text::sqlDateLiteral(f.dersTarihi));
-    if (!bos(f.ogretmen))
+    if (!kontenjanBos(f.ogretmen))
         s << icerir(QStringLiteral("OGRENCIDERS.OGRETMEN"), f.ogretmen);
-    if (!bos(f.dersAdi))
+    if (!kontenjanBos(f.dersAdi))
         s << icerir(QStringLiteral("DERSLER.DERSADI"), f.dersAdi);
     if (f.saat1.isValid())
         s << QStringLiteral(" AND OGRENCIDERS.BASLAMASAATI >= ") +

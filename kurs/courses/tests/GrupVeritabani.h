@@ -11,15 +11,13 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
 namespace kurs::courses::testing {
 
-inline QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 inline QString saatLiterali(const char* hhmm)
 {

@@ -14,7 +14,7 @@ namespace kurs::data {
 
 namespace {
 
-const QString kSection = QStringLiteral("Kurulum");
+const QString kInstallationSection = QStringLiteral("Kurulum");
 constexpr char kKeyEnd = 0x1A;
 
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations)
@@ -62,15 +62,15 @@ InstallationSettings InstallationSettings::load(const QString& path)
 {
     const platform::files::IniFile ini(path);
     InstallationSettings s;
-    const QString engine = ini.readString(kSection, QStringLiteral("Motor"), QStringLiteral("Gomulu"));
+    const QString engine = ini.readString(kInstallationSection, QStringLiteral("Motor"), QStringLiteral("Gomulu"));
     s.engine =
         engine.compare(QLatin1String("Sunucu"), Qt::CaseInsensitive) == 0 ? Engine::Server : Engine::Embedded;
-    s.databasePort = ini.readString(kSection, QStringLiteral("VeritabaniPortu"));
-    s.loginServerAddress = ini.readString(kSection, QStringLiteral("GirisSunucusuAdresi"));
-    const QByteArray key = ini.readString(kSection, QStringLiteral("SifreAnahtari")).toLatin1();
+    s.databasePort = ini.readString(kInstallationSection, QStringLiteral("VeritabaniPortu"));
+    s.loginServerAddress = ini.readString(kInstallationSection, QStringLiteral("GirisSunucusuAdresi"));
+    const QByteArray key = ini.readString(kInstallationSection, QStringLiteral("SifreAnahtari")).toLatin1();
     s.defaultAdminPassword =
-        ini.readString(kSection, QStringLiteral("VarsayilanParola"), s.defaultAdminPassword);
-    s.adminPasswordHash = ini.readString(kSection, QStringLiteral("YoneticiParolasi"));
+        ini.readString(kInstallationSection, QStringLiteral("VarsayilanParola"), s.defaultAdminPassword);
+    s.adminPasswordHash = ini.readString(kInstallationSection, QStringLiteral("YoneticiParolasi"));
     if (key.size() == 17) {
         s.cipherKey = key + kKeyEnd;
     } else {
@@ -83,13 +83,13 @@ InstallationSettings InstallationSettings::load(const QString& path)
 bool InstallationSettings::save(const QString& path) const
 {
     platform::files::IniFile ini(path);
-    ini.writeString(kSection, QStringLiteral("Motor"),
+    ini.writeString(kInstallationSection, QStringLiteral("Motor"),
                     engine == Engine::Server ? QStringLiteral("Sunucu") : QStringLiteral("Gomulu"));
-    ini.writeString(kSection, QStringLiteral("VeritabaniPortu"), databasePort);
-    ini.writeString(kSection, QStringLiteral("GirisSunucusuAdresi"), loginServerAddress);
-    ini.writeString(kSection, QStringLiteral("SifreAnahtari"), QString::fromLatin1(cipherKey.left(17)));
-    ini.writeString(kSection, QStringLiteral("VarsayilanParola"), defaultAdminPassword);
-    ini.writeString(kSection, QStringLiteral("YoneticiParolasi"), adminPasswordHash);
+    ini.writeString(kInstallationSection, QStringLiteral("VeritabaniPortu"), databasePort);
+    ini.writeString(kInstallationSection, QStringLiteral("GirisSunucusuAdresi"), loginServerAddress);
+    ini.writeString(kInstallationSection, QStringLiteral("SifreAnahtari"), QString::fromLatin1(cipherKey.left(17)));
+    ini.writeString(kInstallationSection, QStringLiteral("VarsayilanParola"), defaultAdminPassword);
+    ini.writeString(kInstallationSection, QStringLiteral("YoneticiParolasi"), adminPasswordHash);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!ini.save())
         return false;

@@ -174,7 +174,7 @@ void resmiGoster(ResimAlani& resim, const QByteArray& veri)
         resim.resmiGoster(grafik);
 }
 
-const QString kAnahtar = QStringLiteral("BLKODU");
+const QString kDosyaAnahtar = QStringLiteral("BLKODU");
 
 QString hataMetni(const std::exception& hata)
 {
@@ -193,7 +193,7 @@ platform::db::Field& satiraDon(platform::db::AbstractDataSet& ds, const QString&
     if (!ds.isActive())
         ds.open();
     if (anahtar.isValid() && !anahtar.isNull() &&
-        (ds.isEmpty() || ds.fieldValue(kAnahtar) != anahtar) && !ds.locate(kAnahtar, anahtar))
+        (ds.isEmpty() || ds.fieldValue(kDosyaAnahtar) != anahtar) && !ds.locate(kDosyaAnahtar, anahtar))
         throw platform::db::DbError(kKayitSilindiMesaji);
     return *ds.field(alanAdi);
 }
@@ -215,7 +215,7 @@ void geriKaydet(const QString& yol, platform::db::Field& blobAlani, QTemporaryDi
 {
     platform::db::AbstractDataSet& ds = *blobAlani.dataSet();
     const QString alanAdi = blobAlani.fieldName();
-    const QVariant anahtar = ds.findField(kAnahtar) ? ds.fieldValue(kAnahtar) : QVariant();
+    const QVariant anahtar = ds.findField(kDosyaAnahtar) ? ds.fieldValue(kDosyaAnahtar) : QVariant();
     for (;;) {
         try {
             DosyaKaydet(yol, {}, satiraDon(ds, alanAdi, anahtar), false);

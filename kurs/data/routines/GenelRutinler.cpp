@@ -24,7 +24,7 @@ using namespace platform::ui;
 namespace {
 
 
-int rakam(QChar c)
+int rakamDegeri(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - '0' : -1;
 }
@@ -162,7 +162,7 @@ QString HundredsToWords(const QString& digitsLowestFirst)
     QString sonuc;
     const QString s = digitsLowestFirst.left(3);
     for (qsizetype i = 0; i < s.size(); ++i) {
-        const int d = rakam(s.at(i));
+        const int d = rakamDegeri(s.at(i));
         if (d < 0)
             continue;
         if (i == 0)

@@ -7,6 +7,7 @@
 #include "kurs/data/rules/KuralYardimcilari.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::data {
 
@@ -18,10 +19,7 @@ using namespace kural;
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 bool borcMu(const HareketOzeti& h)
 {
@@ -180,7 +178,7 @@ QString BakiyeYonu(double borc, double alacak, int ondalik)
 {
     const double fark = yuvarla(borc - alacak, ondalik);
     if (fark > 0)
-        return S("BORÇ");
+        return U("BORÇ");
     if (fark < 0)
         return QStringLiteral("ALACAK");
     return QStringLiteral("SIFIR");
@@ -244,7 +242,7 @@ double TopluOdemeTutari(const QList<HareketOzeti>& hareketler, int ondalik)
 
 QColor HareketRengi(const HareketOzeti& h)
 {
-    const bool harc = h.ozelKodu == S("Harç");
+    const bool harc = h.ozelKodu == U("Harç");
     if (borcMu(h)) {
         if (taksitMi(h))
             return QColor(h.odedi == QStringLiteral("1") ? 0xE0FBC8 : 0x70DA10);
@@ -267,7 +265,7 @@ QStringList KalanTaksitlerSorgusu(qint64 ogrenciKodu)
 QStringList PesinatSorgusu(qint64 ogrenciKodu)
 {
     return ogrenciHareketleriSorgusu(QString::number(ogrenciKodu))
-           << QStringLiteral("AND OZELKODU=") + sqlQuoted(S("Peşinat"))
+           << QStringLiteral("AND OZELKODU=") + sqlQuoted(U("Peşinat"))
            << QStringLiteral("AND TUTARTURU=") + sqlQuoted(QStringLiteral("0"));
 }
 

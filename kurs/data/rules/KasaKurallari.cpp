@@ -8,6 +8,7 @@
 #include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::data {
 
@@ -18,17 +19,14 @@ using namespace kural;
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 // A cash-box right the user lacks stops the action with its own refusal.
 bool kasaYetkisi(const char* anahtar, const char* islem)
 {
     if (rightsChecker().YetkiVarMi(QLatin1String(anahtar)))
         return true;
-    BilgiVerVeDur(true, KasaYetkiMesaji(S(islem)));
+    BilgiVerVeDur(true, KasaYetkiMesaji(U(islem)));
     return false;
 }
 

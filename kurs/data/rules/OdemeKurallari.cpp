@@ -12,6 +12,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::data {
 
@@ -24,10 +25,7 @@ namespace {
 
 const char* const kSahipOzelligi = "HareketSahibi";
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 bool yetki(int tur, const char* anahtar)
 {
@@ -185,9 +183,9 @@ void odemeKaydirildi()
             rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEISLEMTARIHI")));
 }
 
-void durumAlani(AbstractDataSet& ds, const char* ad, const char* gosterim)
+void odemeDurumAlani(AbstractDataSet& ds, const char* ad, const char* gosterim)
 {
-    ds.addCalculatedField(QLatin1String(ad), FieldType::Boolean)->setDisplayValues(S(gosterim));
+    ds.addCalculatedField(QLatin1String(ad), FieldType::Boolean)->setDisplayValues(U(gosterim));
 }
 
 } // namespace
@@ -262,9 +260,9 @@ void OdemeKurallariniKur(TD_Genel& m)
     r.confirmDelete = true;
     r.confirmText = kOdemeSilmeOnayi;
     m.Odeme_Ds.afterScroll = [](AbstractDataSet&) { odemeKaydirildi(); };
-    durumAlani(m.Odeme_Ds, "TUTARTURUSTR", "Borç;Alacak");
-    durumAlani(m.Odeme_Ds, "TUTARTURUSTR2", "Borç;Ödeme-Teşekkür ederiz");
-    durumAlani(m.Odeme_Ds, "ODEDISTR", "Odendi;");
+    odemeDurumAlani(m.Odeme_Ds, "TUTARTURUSTR", "Borç;Alacak");
+    odemeDurumAlani(m.Odeme_Ds, "TUTARTURUSTR2", "Borç;Ödeme-Teşekkür ederiz");
+    odemeDurumAlani(m.Odeme_Ds, "ODEDISTR", "Odendi;");
     m.Odeme_Ds.onCalcFields = [](AbstractDataSet& ds) {
         const bool borc = metin(ds, "TUTARTURU") == QStringLiteral("1");
         ds.setFieldValue(QStringLiteral("TUTARTURUSTR"), borc);
@@ -272,7 +270,7 @@ void OdemeKurallariniKur(TD_Genel& m)
         ds.setFieldValue(QStringLiteral("ODEDISTR"), metin(ds, "ODEDI") == QStringLiteral("1"));
     };
 
-    durumAlani(m.OdemeAra_Ds, "TUTARTURUSTR", "Borç;Alacak");
+    odemeDurumAlani(m.OdemeAra_Ds, "TUTARTURUSTR", "Borç;Alacak");
     m.OdemeAra_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
     m.OdemeAra_Ds.onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("TUTARTURUSTR"), metin(ds, "TUTARTURU") == QStringLiteral("1"));

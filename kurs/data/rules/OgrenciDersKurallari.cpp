@@ -77,7 +77,7 @@ SinavAgirliklari ayardakiAgirliklar(TD_Genel& m)
     return {tam("VIZEORAN"), tam("VIZEORAN_2"), tam("FINALORAN"), tam("GECMENOTU")};
 }
 
-void dersKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+void ogrenciDersKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
     const SinavNotlari notlar{notu(ds, "ARASINAV"), notu(ds, "ARASINAV_2"), notu(ds, "FINAL"),
                               notu(ds, "BUTUNLEME")};
@@ -109,7 +109,7 @@ void OgrenciDersKurallariniKur(TD_Genel& m)
     r.confirmText = kDersKaydiSilmeOnayi;
     r.skipConfirmWhenSilmeOnayiSorma = true;
     r.afterInsert = [&m](AbstractDataSet& ds) { ogrenciAnahtariniAl(ds, m.Ogrenci_Ds); };
-    r.beforePost = [&m](AbstractDataSet& ds) { dersKaydetmedenOnce(m, ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { ogrenciDersKaydetmedenOnce(m, ds); };
     gunAdiAlani(m.OgrenciDers_Ds, QStringLiteral("GUNSTR"));
     gunAdiAlani(m.SinavBil_Q, QStringLiteral("GUNU_STR"));
 }

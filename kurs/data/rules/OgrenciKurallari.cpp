@@ -26,6 +26,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::data {
 
@@ -41,10 +42,7 @@ using namespace kural;
 
 namespace {
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 // The student's key as the number text the statements take.
 QString ogrenciAnahtari(const AbstractDataSet& ds)
@@ -149,7 +147,7 @@ void mukerrerKimlikNo(TD_Genel& m, AbstractDataSet& ds)
                  QStringLiteral(" AND K.VATRAPONO=OGRENCI.VATRAPONO AND (K.BLOGRKODU=OGRENCI.BLOGRKODU OR "
                                 "(UPPERTR(K.ADI)=UPPERTR(OGRENCI.ADI) AND "
                                 "UPPERTR(K.SOYADI)=UPPERTR(OGRENCI.SOYADI))))");
-    mukerrerSor(m, kosul, QLatin1Char('"') + no + S("\" T.C. Kimlik No Daha önce"));
+    mukerrerSor(m, kosul, QLatin1Char('"') + no + U("\" T.C. Kimlik No Daha önce"));
 }
 
 void otomatikNumara(TD_Genel& m, AbstractDataSet& ds)
@@ -174,7 +172,7 @@ void mukerrerNumara(TD_Genel& m, AbstractDataSet& ds)
     mukerrerSor(m,
                 QStringLiteral("NUMARA=") + Tirnakla(TurkceBuyukHarf(numara), true) +
                     QStringLiteral(" AND BLOGRKODU <> ") + ogrenciAnahtari(ds),
-                QLatin1Char('"') + numara + S("\" Öğrenci Numarası daha önce"));
+                QLatin1Char('"') + numara + U("\" Öğrenci Numarası daha önce"));
 }
 
 double hareketToplami(TD_Genel& m, const QString& anahtar, const char* sutunAdi, const char* tutarTuru)
@@ -361,7 +359,7 @@ void bagliKayitlariSil(TD_Genel& m, AbstractDataSet& ogrenci)
 void durumAlani(AbstractDataSet& ds, const char* ad, const char* gosterim)
 {
     ds.addCalculatedField(QLatin1String(ad), FieldType::Boolean)
-        ->setDisplayValues(S(gosterim) + QLatin1Char(';'));
+        ->setDisplayValues(U(gosterim) + QLatin1Char(';'));
 }
 
 void ortakHesapAlanlari(AbstractDataSet& ds)
@@ -388,7 +386,7 @@ bool icrada(const AbstractDataSet& ds)
 void ogrenciHesapla(AbstractDataSet& ds)
 {
     ortakHesapla(ds);
-    ds.setFieldValue(QStringLiteral("ICRA_DRM_STR"), icrada(ds) ? S("İcralık Öğrenci") : QString());
+    ds.setFieldValue(QStringLiteral("ICRA_DRM_STR"), icrada(ds) ? U("İcralık Öğrenci") : QString());
 }
 
 void listeHesapla(TD_Genel& m, AbstractDataSet& ds)
@@ -397,7 +395,7 @@ void listeHesapla(TD_Genel& m, AbstractDataSet& ds)
     for (int i = 1; i <= 10; ++i)
         ds.setFieldValue(QStringLiteral("EVRAK%1_STR").arg(i),
                          ds.field(QStringLiteral("EVRAK%1").arg(i))->asString() == QStringLiteral("X"));
-    ds.setFieldValue(QStringLiteral("ICRA_DRM_STR"), icrada(ds) ? S("İcralık") : S("Değil"));
+    ds.setFieldValue(QStringLiteral("ICRA_DRM_STR"), icrada(ds) ? U("İcralık") : U("Değil"));
     const qint64 donem = ds.field(QStringLiteral("DONEMI"))->asLargeInt();
     if (donem > 0 && m.Donemi_Q.isActive()) {
         const QVariant ad = m.Donemi_Q.lookup(QStringLiteral("BLGKKODU"), donem, QStringLiteral("KAYITADI"));
@@ -482,13 +480,13 @@ QString MukerrerOgrenciSorusu(const QString& ilkSatir, const AbstractDataSet& di
 {
     const QStringList satirlar{ilkSatir,
                                QString(),
-                               S("Adı Soyadı\t : ") + adSoyadi(diger),
-                               S("Sınıfı\t\t : ") + metin(diger, "SINIFI"),
-                               S("Bölümü\t\t : ") + metin(diger, "BOLUMU"),
-                               S("Dado Türü\t\t : ") + metin(diger, "KURSTURU"),
+                               U("Adı Soyadı\t : ") + adSoyadi(diger),
+                               U("Sınıfı\t\t : ") + metin(diger, "SINIFI"),
+                               U("Bölümü\t\t : ") + metin(diger, "BOLUMU"),
+                               U("Dado Türü\t\t : ") + metin(diger, "KURSTURU"),
                                QString(),
-                               S("Öğrencisine kaydedilmiş"),
-                               S("Devam Etmek İstiyormusunuz ?")};
+                               U("Öğrencisine kaydedilmiş"),
+                               U("Devam Etmek İstiyormusunuz ?")};
     return satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
@@ -579,7 +577,7 @@ void OgrenciAra2_DsAfterScroll(TD_Genel& m)
     if (listeFormu && listeFormu->sinavIsaretli() && satirVar) {
         yenidenAc(m.SinavBil_Q,
                   {QStringLiteral("SELECT * FROM OGRENCIDERS"),
-                   QStringLiteral("WHERE (BLOGRKODU > 0) AND (COALESCE(SONUC,0) <>") + sqlQuoted(S("Geçti")) +
+                   QStringLiteral("WHERE (BLOGRKODU > 0) AND (COALESCE(SONUC,0) <>") + sqlQuoted(U("Geçti")) +
                        QStringLiteral(") AND (BLOGRKODU = ") + ogrenciAnahtari(liste) + QLatin1Char(')')});
     }
     if (auto* grup = acikForm<GrupFormu>(kGrupFormu); grup && satirVar)

@@ -29,7 +29,7 @@ void kartAlaninaGit(const QString& alan)
         kart->alanaGit(alan);
 }
 
-void adSoyad(AbstractDataSet& ds)
+void ogretmenAdSoyad(AbstractDataSet& ds)
 {
     for (const auto& [alan, mesaj] :
          {std::pair{"ADI", &kOgretmenAdiYokMesaji}, std::pair{"SOYADI", &kOgretmenSoyadiYokMesaji}}) {
@@ -41,7 +41,7 @@ void adSoyad(AbstractDataSet& ds)
     }
 }
 
-void yenidenAc(DataSet& ds, const QStringList& satirlar)
+void ogretmenSorgusuAc(DataSet& ds, const QStringList& satirlar)
 {
     ds.close();
     ds.setSql(satirlar);
@@ -50,14 +50,14 @@ void yenidenAc(DataSet& ds, const QStringList& satirlar)
 
 void dersProgramiAc(TD_Genel& m, const QString& anahtar)
 {
-    yenidenAc(m.DersProg_Q, {QStringLiteral("SELECT O.*,OD.* FROM OGRETMEN O, OGRENCIDERS OD"),
+    ogretmenSorgusuAc(m.DersProg_Q, {QStringLiteral("SELECT O.*,OD.* FROM OGRETMEN O, OGRENCIDERS OD"),
                              QStringLiteral("WHERE UPPERTR(coalesce(OD.OGRETMEN,0)) = UPPERTR(O.ADI)||") +
                                  sqlQuoted(QStringLiteral(" ")) + QStringLiteral("||UPPERTR(O.SOYADI) "),
                              QStringLiteral("AND O.BLOGRETKODU = ") + anahtar,
                              QStringLiteral("ORDER BY OD.DERS_TARIHI,OD.GUNU,OD.BASLAMASAATI")});
 }
 
-void kartinDosyalari(const QString& anahtar)
+void ogretmenKartinDosyalari(const QString& anahtar)
 {
     if (!acikMi(kOgretmenKarti) || !D_Dosya || !D_Dosya->Dosya_DB.connected())
         return;
@@ -69,7 +69,7 @@ void kartinDosyalari(const QString& anahtar)
     for (int i = 0; i < 2; ++i) {
         if (ResimAlani* resim = resimler[i].second)
             resim->temizle();
-        yenidenAc(*resimler[i].first, {QStringLiteral("SELECT * FROM DOSYA"),
+        ogretmenSorgusuAc(*resimler[i].first, {QStringLiteral("SELECT * FROM DOSYA"),
                                        QStringLiteral("WHERE BAGKODU=") + sqlQuoted(etiketler[i] + anahtar)});
     }
 }
@@ -136,7 +136,7 @@ void Ogretmen_DsAfterScroll(TD_Genel& m)
     }
     const QString anahtar = anahtarMetni(ds, "BLOGRETKODU");
     dersProgramiAc(m, anahtar);
-    kartinDosyalari(anahtar);
+    ogretmenKartinDosyalari(anahtar);
 }
 
 void OgretmenKurallariniKur(TD_Genel& m)
@@ -146,7 +146,7 @@ void OgretmenKurallariniKur(TD_Genel& m)
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;
     r.skipConfirmWhenDersSiliniyor = true;
-    r.beforePost = adSoyad;
+    r.beforePost = ogretmenAdSoyad;
     m.Ogretmen_Ds.afterScroll = [&m](AbstractDataSet&) { Ogretmen_DsAfterScroll(m); };
     adSoyadAlani(m.Ogretmen_Ds);
     adSoyadAlani(m.OgretmenAra_Ds);

@@ -14,11 +14,11 @@ using platform::db::AbstractDataSet;
 
 namespace {
 
-const QString kAnahtar = QStringLiteral("BLKODU");
+const QString kWebAnahtar = QStringLiteral("BLKODU");
 
 void ayniTanimVarMi(TD_Genel& m, const AbstractDataSet& ds)
 {
-    const qint64 anahtar = ds.field(kAnahtar)->isNull() ? 0 : ds.field(kAnahtar)->asLargeInt();
+    const qint64 anahtar = ds.field(kWebAnahtar)->isNull() ? 0 : ds.field(kWebAnahtar)->asLargeInt();
     SorguCalistir(m.Genel_Q, QStringLiteral("SELECT URL FROM WEB WHERE BLKODU <> %1").arg(anahtar) +
                                  kural::esittir("TANIMI", kural::metin(ds, "TANIMI")));
     const bool var = !m.Genel_Q.isEmpty();
@@ -29,7 +29,7 @@ void ayniTanimVarMi(TD_Genel& m, const AbstractDataSet& ds)
                            QStringLiteral("Adresinde mevcut..."));
 }
 
-void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+void webKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
     if (kural::acikMi(kWebYonetFormu)) {
         BilgiVerVeDur(kural::metin(ds, "TANIMI").trimmed().isEmpty(),
@@ -39,11 +39,11 @@ void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     }
     ayniTanimVarMi(m, ds);
     // The key is drawn here rather than by the generic step: the order below needs it.
-    if (ds.field(kAnahtar)->isNull())
-        ds.setFieldValue(kAnahtar, YeniKodAl(m, 1, QStringLiteral("WEB_GEN")));
+    if (ds.field(kWebAnahtar)->isNull())
+        ds.setFieldValue(kWebAnahtar, YeniKodAl(m, 1, QStringLiteral("WEB_GEN")));
     const platform::db::Field* sira = ds.field(QStringLiteral("SIRA"));
     if (sira->isNull() || sira->asFloat() < 1)
-        ds.setFieldValue(QStringLiteral("SIRA"), ds.fieldValue(kAnahtar));
+        ds.setFieldValue(QStringLiteral("SIRA"), ds.fieldValue(kWebAnahtar));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void WebKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Web_Ds);
     r.afterInsert = [](AbstractDataSet& ds) { ds.setFieldValue(QStringLiteral("KONUM"), 0); };
-    r.beforePost = [&m](AbstractDataSet& ds) { kaydetmedenOnce(m, ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { webKaydetmedenOnce(m, ds); };
     r.afterPost = [](AbstractDataSet&) { WebListesiDegisti = true; };
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;

@@ -51,7 +51,7 @@ class KancaliSunucu : public ScriptedDialogPresenter {
     }
 };
 
-quint32 adler32Tanimdan(const QByteArray& veri)
+quint32 dosyaAdler32Tanimdan(const QByteArray& veri)
 {
     quint32 a = 1, b = 0;
     for (const char c : veri) {
@@ -310,7 +310,7 @@ TEST_P(DosyaMotorlari, ATenMegabyteFileIsStoredAsOneZlibStreamAndReadBack)
     const QByteArray son = blob.right(4);
     const quint32 adler = quint32(quint8(son[0])) << 24 | quint32(quint8(son[1])) << 16 |
                           quint32(quint8(son[2])) << 8 | quint32(quint8(son[3]));
-    EXPECT_EQ(adler, adler32Tanimdan(icerik));
+    EXPECT_EQ(adler, dosyaAdler32Tanimdan(icerik));
     EXPECT_EQ(saklananAd(kod), QStringLiteral("Sözleşme.pdf"));
     EXPECT_EQ(deger(QStringLiteral("SELECT BAGKODU FROM DOSYA WHERE BLKODU=%1").arg(kod)).toString(),
               QStringLiteral("OGRN_7"));

@@ -21,6 +21,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -34,10 +35,7 @@ using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 QTime saat(const char* hhmm)
 {

@@ -7,16 +7,14 @@
 #include "kurs/data/rules/FaturaHesap.h"
 #include "kurs/data/rules/OdemeKurallari.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 constexpr double kEps = 1e-9;
 

@@ -6,16 +6,14 @@
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 // --- Yuvarla
 
@@ -126,20 +124,20 @@ INSTANTIATE_TEST_SUITE_P(LargeAmounts, YuvarlaTest,
 
 TEST(SayiYaziyla, GroupsWithBlanksAndPlainCapital)
 {
-    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("235")), u("ikiyüzotuzbeş"));
-    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("101")), u("yüzbir"));
-    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("010")), u("on"));
+    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("235")), U("ikiyüzotuzbeş"));
+    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("101")), U("yüzbir"));
+    EXPECT_EQ(UcHaneYaziyla(QStringLiteral("010")), U("on"));
     EXPECT_EQ(UcHaneYaziyla(QStringLiteral("000")), QString());
 
     EXPECT_EQ(SayiYaziyla(QString()), QString());
     EXPECT_EQ(SayiYaziyla(QStringLiteral("0")), QString());
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("100")), u("Yüz ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("1000")), u("Bin ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("1001")), u("Bin bir ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("2500")), u("Ikibin beşyüz ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("101000")), u("Yüzbirbin ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("1000001")), u("Birmilyon bir ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("2000000000")), u("Ikimilyar ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("100")), U("Yüz ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("1000")), U("Bin ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("1001")), U("Bin bir ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2500")), U("Ikibin beşyüz ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("101000")), U("Yüzbirbin ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("1000001")), U("Birmilyon bir ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2000000000")), U("Ikimilyar ."));
 }
 
 struct TutarCase {
@@ -158,7 +156,7 @@ class TutarYaziylaTest : public ::testing::TestWithParam<TutarCase> {};
 TEST_P(TutarYaziylaTest, WholeAndFraction)
 {
     const TutarCase& c = GetParam();
-    EXPECT_EQ(TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), c.ondalik, c.tutar), u(c.beklenen));
+    EXPECT_EQ(TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), c.ondalik, c.tutar), U(c.beklenen));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,7 +272,7 @@ TEST(CepTelefonuBicimle, MobileNumbersOnly)
 
 TEST(SmsMetniTemizle, OneLineOfPlainLetters)
 {
-    EXPECT_EQ(SmsMetniTemizle(u("Sayın \"Öğrenci\"\r\nÇİŞ çığ <ü>'")),
+    EXPECT_EQ(SmsMetniTemizle(U("Sayın \"Öğrenci\"\r\nÇİŞ çığ <ü>'")),
               QStringLiteral("Sayin  Ogrenci  CIS cig  u  "));
     EXPECT_EQ(SmsMetniTemizle(QString()), QString());
 }
@@ -294,7 +292,7 @@ TEST(EsittirParcasi, PartsOfAFieldLine)
 {
     const QString satir = QStringLiteral(" ADI = Adı =S");
     EXPECT_EQ(EsittirParcasi(satir, 1), QStringLiteral("ADI"));
-    EXPECT_EQ(EsittirParcasi(satir, 2), u("Adı"));
+    EXPECT_EQ(EsittirParcasi(satir, 2), U("Adı"));
     EXPECT_EQ(EsittirParcasi(satir, 3), QStringLiteral("S"));
     EXPECT_EQ(EsittirParcasi(satir, 4), QString());
     EXPECT_EQ(EsittirParcasi(satir, 0), QString());

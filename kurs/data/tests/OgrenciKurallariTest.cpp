@@ -23,6 +23,7 @@
 #include "platform/db/DataSetError.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -36,10 +37,7 @@ using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Grants everything but the keys it is told to refuse, and remembers what
 // the rules asked.

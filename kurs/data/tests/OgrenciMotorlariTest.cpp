@@ -12,6 +12,7 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -24,10 +25,7 @@ using platform::db::testing::ScratchDatabase;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Grants everything but the keys it is told to refuse.
 struct ReddedenYetkiler : RightsChecker {

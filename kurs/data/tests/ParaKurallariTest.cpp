@@ -23,6 +23,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -35,10 +36,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 struct KayitliYetkiler : RightsChecker {
     QStringList reddedilen;

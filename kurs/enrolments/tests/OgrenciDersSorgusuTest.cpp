@@ -8,16 +8,14 @@
 #include "kurs/enrolments/OgrenciDersTurleri.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::enrolments;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString kBitmedi = QStringLiteral(" AND COALESCE(ISLEMLERIBITTI,'0')='0'");
 const QString kSilinmedi = QStringLiteral("AND COALESCE(KAYDISILINDI,'0')='0'");

@@ -9,6 +9,7 @@
 #include "platform/db/DataSetError.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/sheet/SheetFile.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::import;
@@ -17,10 +18,7 @@ using platform::db::FieldType;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 TEST(AktarimAlanlari, ColumnLettersRunFromAToBZ)
 {

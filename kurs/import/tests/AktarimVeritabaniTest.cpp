@@ -17,6 +17,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/sheet/testing/SheetTestFiles.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
@@ -27,10 +28,7 @@ using platform::db::testing::ScratchDatabase;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 struct Yetkiler : RightsChecker {
     QStringList reddedilen;

@@ -4,15 +4,13 @@
 
 #include "kurs/data/rules/GrupKurallari.h"
 #include "kurs/lessonplan/DersPlani.h"
+#include "platform/text/Utf8.h"
 
 using namespace kurs::lessonplan;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Times as the time edits give them: a day fraction; 1.0 for an empty edit.
 double saat(int h, int m)

@@ -12,7 +12,7 @@ using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
 
-const QDate kPazartesi(2026, 3, 2);
+const QDate kPlanPazartesi(2026, 3, 2);
 
 // Ten weeks from a Monday, Monday to Thursday: forty lessons.
 DersPlaniGirdisi onHaftalikPlan()
@@ -23,8 +23,8 @@ DersPlaniGirdisi onHaftalikPlan()
     g.dersAdi = QStringLiteral("Matematik");
     g.ogretmen = QStringLiteral("O'Brien");
     g.yedekOgretmen = U("Ayşe Kara");
-    g.baslamaTarihi = kPazartesi;
-    g.bitisTarihi = kPazartesi.addDays(69);
+    g.baslamaTarihi = kPlanPazartesi;
+    g.bitisTarihi = kPlanPazartesi.addDays(69);
     g.baslamaSaati = 10 / 24.0;
     g.bitisSaati = 12 / 24.0;
     g.kontenjan = 20;
@@ -79,20 +79,20 @@ TEST_F(DersPlaniVeritabani, ARowIsMarkedWithEveryKindOfClash)
         int hataDrm;
         QString mesaj;
     } durumlar[] = {
-        {"identical", "Sabah", "O'Brien", "9-A", QTime(11, 0), QTime(13, 0), kPazartesi, 3,
+        {"identical", "Sabah", "O'Brien", "9-A", QTime(11, 0), QTime(13, 0), kPlanPazartesi, 3,
          grup + ogretmen + derslik},
-        {"same group at overlapping hours", "Sabah", "O'Brien", "9-A", QTime(10, 0), QTime(12, 0), kPazartesi,
+        {"same group at overlapping hours", "Sabah", "O'Brien", "9-A", QTime(10, 0), QTime(12, 0), kPlanPazartesi,
          3, grup + ogretmen + derslik},
-        {"same teacher in lower case", "Öğle", "o'brien", "9-B", QTime(10, 0), QTime(12, 0), kPazartesi, 1,
+        {"same teacher in lower case", "Öğle", "o'brien", "9-B", QTime(10, 0), QTime(12, 0), kPlanPazartesi, 1,
          ogretmen},
-        {"same class", "Öğle", "Can", "9-a", QTime(12, 59), QTime(14, 0), kPazartesi, 1, derslik},
+        {"same class", "Öğle", "Can", "9-a", QTime(12, 59), QTime(14, 0), kPlanPazartesi, 1, derslik},
         {"ends when the other starts",
          "Sabah",
          "O'Brien",
          "9-A",
          QTime(8, 0),
          QTime(11, 0),
-         kPazartesi,
+         kPlanPazartesi,
          0,
          {}},
         {"starts when the other ends",
@@ -101,17 +101,17 @@ TEST_F(DersPlaniVeritabani, ARowIsMarkedWithEveryKindOfClash)
          "9-A",
          QTime(13, 0),
          QTime(14, 0),
-         kPazartesi,
+         kPlanPazartesi,
          0,
          {}},
-        {"another day", "Sabah", "O'Brien", "9-A", QTime(10, 0), QTime(12, 0), kPazartesi.addDays(7), 0, {}},
+        {"another day", "Sabah", "O'Brien", "9-A", QTime(10, 0), QTime(12, 0), kPlanPazartesi.addDays(7), 0, {}},
         {"a quote in the name compares as text",
          "Sabah",
          "O'Brien' OR ''='",
          "9-B",
          QTime(10, 0),
          QTime(12, 0),
-         kPazartesi,
+         kPlanPazartesi,
          0,
          {}},
     };
@@ -181,7 +181,7 @@ TEST_F(DersPlaniVeritabani, TheGroupsWrittenEndAfterTheyStart)
         SCOPED_TRACE(c.ad);
         calistir({QStringLiteral("DELETE FROM GRUP")});
         DersPlaniGirdisi g = onHaftalikPlan();
-        g.bitisTarihi = kPazartesi.addDays(6);
+        g.bitisTarihi = kPlanPazartesi.addDays(6);
         g.baslamaSaati = c.bas;
         g.bitisSaati = c.bit;
         const PlanSonucu sonuc = PlanOlustur(g);
@@ -204,7 +204,7 @@ TEST_F(DersPlaniVeritabani, AnExistingClassCodeAndLessonAreTakenAsTheyAre)
               QStringLiteral("INSERT INTO DERSLER (BLDERSKODU, DERSADI, BLSKKODU, OGRETMEN) "
                              "VALUES (600, 'Matematik', 500, 'Eski')")});
     DersPlaniGirdisi g = onHaftalikPlan();
-    g.bitisTarihi = kPazartesi.addDays(6);
+    g.bitisTarihi = kPlanPazartesi.addDays(6);
     olustur(g);
     PlanKayitlariniAktar(*modul, plan);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM SINIFKODU"), 1);

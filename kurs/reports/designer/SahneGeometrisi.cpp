@@ -6,14 +6,14 @@
 namespace kurs::reports::designer {
 namespace {
 
-int piksel(double onMm)
+int sahnePikseli(double onMm)
 {
     return qRound(onMm / 10.0 * 96.0 / 25.4);
 }
 
-double onMm(int piksel)
+double onMm(int sahnePikseli)
 {
-    return piksel * 254.0 / 96.0;
+    return sahnePikseli * 254.0 / 96.0;
 }
 
 int bantSirasi(const Component& bant)
@@ -33,7 +33,7 @@ int bantYuksekligi(const Component& bant, bool metin)
     if (metin)
         return std::max<int>(1, int(bant.integer("Height"))) * kKarakterYuksekligi;
     const QList<double> v = bant.numbers("Size.Values");
-    return v.isEmpty() ? int(bant.integer("Height")) : piksel(v[0]);
+    return v.isEmpty() ? int(bant.integer("Height")) : sahnePikseli(v[0]);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ QSize sayfaBoyutu(const Component& sayfa)
     const QList<double> v = sayfa.numbers("Page.Values");
     if (v.size() < 7)
         return QSize(int(sayfa.integer("Width")), int(sayfa.integer("Height")));
-    QSize boyut(piksel(v[6]), piksel(v[2]));
+    QSize boyut(sahnePikseli(v[6]), sahnePikseli(v[2]));
     if (sayfa.identifier("Page.Orientation") == "poLandscape" && boyut.width() < boyut.height())
         boyut.transpose();
     return boyut;
@@ -82,9 +82,9 @@ std::vector<QRect> bantYerleri(const Component& sayfa)
     } else {
         const QList<double> v = sayfa.numbers("Page.Values");
         if (v.size() >= 7) {
-            sol = piksel(v[3]);
-            ust = piksel(v[5]);
-            genislik -= sol + piksel(v[4]);
+            sol = sahnePikseli(v[3]);
+            ust = sahnePikseli(v[5]);
+            genislik -= sol + sahnePikseli(v[4]);
         }
     }
     for (std::size_t i : bantlar) {

@@ -8,10 +8,10 @@ namespace kurs::reports::engine {
 namespace {
 
 // The characters in the order of their check values 0 to 19.
-const char kCharacters[] = "0123456789-$:/.+ABCD";
+const char kCodabarCharacters[] = "0123456789-$:/.+ABCD";
 constexpr int kFirstStartStop = 16;
 // Wide (1) or narrow (0) for bar, space, bar, ... of each character above.
-const char* const kWide[20] = {"0000011", "0000110", "0001001", "1100000", "0010010", "1000010", "0100001",
+const char* const kCodabarWide[20] = {"0000011", "0000110", "0001001", "1100000", "0010010", "1000010", "0100001",
                                "0100100", "0110000", "1001000", "0001100", "0011000", "1000101", "1010001",
                                "1010100", "0010101", "0011010", "0101001", "0001011", "0001110"};
 
@@ -24,7 +24,7 @@ bool isStartStop(int value)
 // start/stop letters are not exactly at both ends.
 std::optional<std::vector<int>> values(const QString& text)
 {
-    std::optional<std::vector<int>> read = tableValues(text, kCharacters);
+    std::optional<std::vector<int>> read = tableValues(text, kCodabarCharacters);
     if (!read)
         return std::nullopt;
     std::vector<int>& values = *read;
@@ -63,8 +63,8 @@ std::optional<std::vector<bool>> codabarModules(const QString& text, bool addChe
     for (int v : *encoded) {
         if (!modules.empty())
             modules.push_back(false);
-        appendNarrowWide(modules, kWide[v]);
-        code += QLatin1Char(kCharacters[v]);
+        appendNarrowWide(modules, kCodabarWide[v]);
+        code += QLatin1Char(kCodabarCharacters[v]);
     }
     if (fullCode)
         *fullCode = code;

@@ -8,11 +8,11 @@ namespace kurs::reports::engine {
 namespace {
 
 // The characters in the order of their check values 0 to 10.
-const char kCharacters[] = "0123456789-";
+const char kCode11Characters[] = "0123456789-";
 // Wide (1) or narrow (0) for bar, space, bar, space, bar of each character above.
-const char* const kWide[11] = {"00001", "10001", "01001", "11000", "00101", "10100",
+const char* const kCode11Wide[11] = {"00001", "10001", "01001", "11000", "00101", "10100",
                                "01100", "00011", "10010", "10000", "00100"};
-const char kStartStop[] = "00110";
+const char kCode11StartStop[] = "00110";
 constexpr int kLongestWithOneCheck = 10;
 
 int checkValue(const std::vector<int>& values, int maxWeight)
@@ -26,7 +26,7 @@ std::optional<std::vector<bool>> code11Modules(const QString& text, bool addChec
 {
     if (text.isEmpty())
         return std::nullopt;
-    std::optional<std::vector<int>> read = tableValues(text, kCharacters);
+    std::optional<std::vector<int>> read = tableValues(text, kCode11Characters);
     if (!read)
         return std::nullopt;
     std::vector<int>& values = *read;
@@ -36,7 +36,7 @@ std::optional<std::vector<bool>> code11Modules(const QString& text, bool addChec
         if (twoChecks)
             values.push_back(checkValue(values, 9));
     }
-    return gappedNarrowWide(values, kWide, kStartStop, kCharacters, fullCode);
+    return gappedNarrowWide(values, kCode11Wide, kCode11StartStop, kCode11Characters, fullCode);
 }
 
 } // namespace kurs::reports::engine

@@ -8,12 +8,12 @@ namespace kurs::reports::engine {
 namespace {
 
 // Wide (1) or narrow (0) elements of each digit.
-const char* const kWide[10] = {"00110", "10001", "01001", "11000", "00101",
+const char* const kInterleavedWide[10] = {"00110", "10001", "01001", "11000", "00101",
                                "10100", "01100", "00011", "10010", "01010"};
 const char kStart[] = "0000";
-const char kStop[] = "100";
+const char kInterleavedStop[] = "100";
 
-bool allDigits(const QString& text)
+bool interleavedAllDigits(const QString& text)
 {
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -23,8 +23,8 @@ void appendPair(std::vector<bool>& modules, int barDigit, int spaceDigit)
 {
     char flags[11] = {};
     for (int i = 0; i < 5; ++i) {
-        flags[2 * i] = kWide[barDigit][i];
-        flags[2 * i + 1] = kWide[spaceDigit][i];
+        flags[2 * i] = kInterleavedWide[barDigit][i];
+        flags[2 * i + 1] = kInterleavedWide[spaceDigit][i];
     }
     appendNarrowWide(modules, flags);
 }
@@ -33,7 +33,7 @@ void appendPair(std::vector<bool>& modules, int barDigit, int spaceDigit)
 
 std::optional<std::vector<bool>> interleaved2of5Modules(const QString& text, bool addCheck, QString* fullCode)
 {
-    if (text.isEmpty() || !allDigits(text))
+    if (text.isEmpty() || !interleavedAllDigits(text))
         return std::nullopt;
     QString code = text;
     if (addCheck)
@@ -44,7 +44,7 @@ std::optional<std::vector<bool>> interleaved2of5Modules(const QString& text, boo
     appendNarrowWide(modules, kStart);
     for (qsizetype i = 0; i < code.size(); i += 2)
         appendPair(modules, code.at(i).digitValue(), code.at(i + 1).digitValue());
-    appendNarrowWide(modules, kStop);
+    appendNarrowWide(modules, kInterleavedStop);
     if (fullCode)
         *fullCode = code;
     return modules;

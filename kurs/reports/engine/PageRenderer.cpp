@@ -32,7 +32,7 @@ void fillBackground(const DisplayItem& item, QPainter& painter)
 
 // The font and pen of the text drawn last: rows repeat them, and setting
 // them again costs a font look-up and graphics-state output for each item.
-struct TextLook {
+struct DrawnTextLook {
     std::optional<DisplayFont> font;
     std::optional<QColor> color;
 
@@ -59,7 +59,7 @@ QRectF toDots(const QRectF& mm, double dotsPerMm)
 }
 
 // Called with the painter scaled to millimetres; writes in dots.
-void drawText(const DisplayItem& item, QPainter& painter, TextLook& look)
+void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
 {
     fillBackground(item, painter);
     // Font and pen are set outside save/restore so that they stay set for the next item.
@@ -115,7 +115,7 @@ void paintPage(const DisplayPage& page, QPainter& painter, double dotsPerMm)
 {
     painter.save();
     painter.scale(dotsPerMm, dotsPerMm);
-    TextLook look;
+    DrawnTextLook look;
     look.dotsPerMm = dotsPerMm;
     for (const DisplayItem& item : page.items) {
         switch (item.kind) {

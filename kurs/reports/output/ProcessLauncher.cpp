@@ -7,7 +7,7 @@
 namespace kurs::reports::output {
 namespace {
 
-ProcessLauncher* g_installed = nullptr;
+ProcessLauncher* g_installedLauncher = nullptr;
 
 // Long enough for a print or mail service that is slow to answer, short
 // enough that a hung one cannot hold the window for good.
@@ -63,13 +63,13 @@ int QtProcessLauncher::run(const QString& program, const QStringList& arguments,
 ProcessLauncher& processLauncher()
 {
     static QtProcessLauncher system;
-    return g_installed ? *g_installed : system;
+    return g_installedLauncher ? *g_installedLauncher : system;
 }
 
 ProcessLauncher* setProcessLauncher(ProcessLauncher* launcher)
 {
-    ProcessLauncher* previous = g_installed;
-    g_installed = launcher;
+    ProcessLauncher* previous = g_installedLauncher;
+    g_installedLauncher = launcher;
     return previous;
 }
 

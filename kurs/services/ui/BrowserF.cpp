@@ -13,7 +13,7 @@
 namespace kurs::services {
 
 namespace {
-const QByteArray kTarayiciKimligi =
+const QByteArray kSayfaTarayiciKimligi =
     "Mozilla/5.0 (Windows; U; Windows NT 5.1; en-US) AppleWebKit/534.16 (KHTML, like Gecko) "
     "Chrome/10.0.648.151 Safari/534.16";
 }
@@ -62,7 +62,7 @@ void TBrowserF::yukle()
     if (!m_istemci)
         return;
     QPointer<TBrowserF> ben(this);
-    m_istemci->getir(m_adres, kTarayiciKimligi, [ben](const ServisCevabi& cevap) {
+    m_istemci->getir(m_adres, kSayfaTarayiciKimligi, [ben](const ServisCevabi& cevap) {
         if (!ben)
             return;
         if (cevap.basarili)

@@ -27,7 +27,7 @@
 namespace kurs::services {
 
 namespace {
-const QByteArray kTarayiciKimligi = "Mozilla/3.0 (compatible; Indy Library)";
+const QByteArray kSurumTarayiciKimligi = "Mozilla/3.0 (compatible; Indy Library)";
 constexpr int kEnAzGun = 7;
 constexpr int kEnCokGun = 30;
 
@@ -184,7 +184,7 @@ void TSurumKontrolF::Timer1Timer()
     sorgu.addQueryItem(QStringLiteral("prg"), m_bilgi.programKodu);
     adres.setQuery(sorgu);
     QPointer<TSurumKontrolF> ben(this);
-    m_istemci->getir(adres, kTarayiciKimligi, [ben](const ServisCevabi& cevap) {
+    m_istemci->getir(adres, kSurumTarayiciKimligi, [ben](const ServisCevabi& cevap) {
         if (!ben)
             return;
         if (!cevap.basarili) {

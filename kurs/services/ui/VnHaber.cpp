@@ -11,7 +11,7 @@
 namespace kurs::services {
 
 namespace {
-const QByteArray kTarayiciKimligi =
+const QByteArray kHaberTarayiciKimligi =
     "Mozilla/5.0 (Windows; U; Windows NT 5.1; en-US) AppleWebKit/534.16 (KHTML, like Gecko) "
     "Chrome/10.0.648.151 Safari/534.16";
 constexpr int kIlkAralikMs = 3000;
@@ -137,7 +137,7 @@ void TVnHaber::QueryNews()
     const AdDegerListesi eski = m_ayarlar;
     const QStringList alanlar = haber::sorguAlanlari(eski, m_programKodu, m_programSurumu, m_dil);
     QPointer<TVnHaber> ben(this);
-    m_istemci->formGonder(m_servis, alanlar, kTarayiciKimligi, [ben, eski](const ServisCevabi& cevap) {
+    m_istemci->formGonder(m_servis, alanlar, kHaberTarayiciKimligi, [ben, eski](const ServisCevabi& cevap) {
         if (!ben)
             return;
         ben->m_sorguda = false;

@@ -21,6 +21,7 @@
 #include "kurs/tools/VnAraclar.h"
 #include "kurs/tools/VnNotify.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
@@ -30,10 +31,7 @@ using platform::files::InstallRoot;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 class AnaAraclar : public ::testing::Test {
   protected:

@@ -48,6 +48,7 @@
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/shellwindows/K_WebYonetF.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/FileOpener.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
@@ -69,10 +70,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 QString KisayolIsaretiSilinmis(QString s)
 {

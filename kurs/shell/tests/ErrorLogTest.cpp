@@ -45,7 +45,7 @@ ErrorContext loggingIn()
     return c;
 }
 
-const QString kWrongLogin = QString::fromUtf8("Hatalı Kullanıcı Adı veya Parolası!.");
+const QString kLoggedWrongLogin = QString::fromUtf8("Hatalı Kullanıcı Adı veya Parolası!.");
 const QString kLocked =
     QString::fromUtf8("İşlem yapmaya çalıştığınız kayıt başka bir kullanıcı tarafından düzenlenmektedir");
 const QString kIo =
@@ -66,7 +66,7 @@ TEST(ErrorTable, EveryRowByTheTextsOfTheTable)
          QString::fromUtf8("127.0.0.1 isimli bilgisayar bulunamadı."), ErrorEffect::DisconnectBoth},
         {"Unable to complete network request to host \"x\".", false, true,
          QString::fromUtf8("127.0.0.1 isimli bilgisayar bulunamadı."), ErrorEffect::ForceCloseBothAndEnd},
-        {"Could not convert variant of type (Null) into type (OleStr)", true, true, kWrongLogin,
+        {"Could not convert variant of type (Null) into type (OleStr)", true, true, kLoggedWrongLogin,
          ErrorEffect::None},
         {"Could not convert variant of type (Null) into type (OleStr)", false, true,
          QString::fromUtf8("Programda bir hatayla karşılaşıldı!..\r\n") +
@@ -77,7 +77,7 @@ TEST(ErrorTable, EveryRowByTheTextsOfTheTable)
         {"Connect timed out.", false, true, QString::fromUtf8("Aktif Bir İnternet Bağlantısı Bulunamadı..."),
          ErrorEffect::None},
         {"lock conflict on no wait transaction\ndeadlock", false, true, kLocked, ErrorEffect::None},
-        {"Your user name and password are not defined.", true, true, kWrongLogin, ErrorEffect::None},
+        {"Your user name and password are not defined.", true, true, kLoggedWrongLogin, ErrorEffect::None},
         {"connection lost to database", false, true,
          QString::fromUtf8("Veritabanı ile bağlantı kurulamadı!.."), ErrorEffect::ForceCloseMainAndEnd},
         {"I/O error for file \"C:\\KURS.FDB\"", false, true, kIo, ErrorEffect::DisconnectMainAndLogin},
@@ -138,7 +138,7 @@ TEST(ErrorTable, DatabaseErrorsMatchByTheirCodes)
          ErrorEffect::DisconnectBoth},
         {isc_lock_conflict, false, kLocked, ErrorEffect::None},
         {isc_update_conflict, false, kLocked, ErrorEffect::None},
-        {isc_login, true, kWrongLogin, ErrorEffect::None},
+        {isc_login, true, kLoggedWrongLogin, ErrorEffect::None},
         {isc_conn_lost, false, QString::fromUtf8("Veritabanı ile bağlantı kurulamadı!.."),
          ErrorEffect::ForceCloseMainAndEnd},
         {isc_io_error, true, kIo, ErrorEffect::DisconnectMain},

@@ -4,16 +4,14 @@
 #include <QTemporaryDir>
 
 #include "kurs/shell/HizliCubukModeli.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::shell;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 MenuDugumu oge(const char* ad, const char* baslik, int tag = 0, bool gorunur = true, const char* ipucu = "")
 {

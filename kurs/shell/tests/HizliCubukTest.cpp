@@ -14,6 +14,7 @@
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/HizliCubuk.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
@@ -24,10 +25,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // The main form after a staff login with the student menu's rights.
 class HizliCubuk : public ::testing::Test {

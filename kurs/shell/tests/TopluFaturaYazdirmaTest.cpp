@@ -26,6 +26,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
@@ -34,10 +35,7 @@ using platform::files::InstallRoot;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Four students with one invoice each (key 10 + student), each invoice with
 // one line of its own item; the totals differ so each has its own words.

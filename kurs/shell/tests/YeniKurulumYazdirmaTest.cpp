@@ -33,6 +33,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 #include "reportlayout/LayoutPaths.h"
@@ -44,10 +45,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 class YeniKurulum : public ::testing::Test {
   protected:

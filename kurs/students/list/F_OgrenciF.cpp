@@ -46,6 +46,7 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::students {
@@ -70,10 +71,7 @@ using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::yaziliKutu;
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kFormAdi = QStringLiteral("F_OgrenciF");
 const QString kAnahtar = QStringLiteral("BLOGRKODU");
@@ -155,11 +153,11 @@ void TRadioGrubu::setItemIndex(int indeks)
 // ------------------------------------------------------------------- form
 
 TF_OgrenciF::TF_OgrenciF(QWidget* parent)
-    : TListeFormu(kFormAdi, S("Öğrenci Arama"), listeVerisi(), listeKaynagi(), parent)
+    : TListeFormu(kFormAdi, U("Öğrenci Arama"), listeVerisi(), listeKaynagi(), parent)
 {
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre_2"));
-    PageControl1->addTab(sayfaSiralama(), S("Sıralama"));
+    PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
     TabSheetOzelAlan = new QWidget(PageControl1);
     TabSheetOzelAlan->setObjectName(QStringLiteral("TabSheetOzelAlan"));
@@ -175,7 +173,7 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
         VNOzelAlan1->SetAyarButonVisible(false);
         VNOzelAlan1->setActive(true);
         (new QVBoxLayout(TabSheetOzelAlan))->addWidget(VNOzelAlan1);
-        PageControl1->addTab(TabSheetOzelAlan, S("Özel Alan"));
+        PageControl1->addTab(TabSheetOzelAlan, U("Özel Alan"));
     }
     aracCubugunuKur();
     guncellemePaneliniKur();
@@ -261,18 +259,18 @@ QWidget* TF_OgrenciF::sayfaFiltre()
     ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"));
     ComboCINSIYET = new QComboBox(sayfa);
     ComboCINSIYET->setObjectName(QStringLiteral("ComboCINSIYET"));
-    ComboCINSIYET->addItems({QString(), QStringLiteral("Erkek"), S("Kadın")});
+    ComboCINSIYET->addItems({QString(), QStringLiteral("Erkek"), U("Kadın")});
     ComboDONEMI = new kurs::components::TVnFiltreComboBox(sayfa);
     ComboDONEMI->setObjectName(QStringLiteral("ComboDONEMI"));
     ComboDONEMI->setF_SQLCode(true);
     DateDOGUM1 = tarihKutusu(sayfa, QStringLiteral("DateDOGUM1"));
     DateDOGUM2 = tarihKutusu(sayfa, QStringLiteral("DateDOGUM2"));
-    CheckBoxOgrSinav = new QCheckBox(S("Gireceği Sinavlar Görünsün"), sayfa);
+    CheckBoxOgrSinav = new QCheckBox(U("Gireceği Sinavlar Görünsün"), sayfa);
     CheckBoxOgrSinav->setObjectName(QStringLiteral("CheckBoxOgrSinav"));
     connect(CheckBoxOgrSinav, &QCheckBox::toggled, this, [this](bool acik) { PanelSinav->setVisible(acik); });
-    LabelBOLUMU = etiket(sayfa, S("Bölümü"), QStringLiteral("LabelBOLUMU"));
-    LabelSINIFI = etiket(sayfa, S("Sınıfı"), QStringLiteral("LabelSINIFI"));
-    LabelKURS_TURU = etiket(sayfa, S("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
+    LabelBOLUMU = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBOLUMU"));
+    LabelSINIFI = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSINIFI"));
+    LabelKURS_TURU = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
 
     auto* bilKodu = new QHBoxLayout;
     bilKodu->addWidget(EditBLOGRKODU1);
@@ -280,30 +278,30 @@ QWidget* TF_OgrenciF::sayfaFiltre()
     bilKodu->addWidget(EditBLOGRKODU2);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
     g->addLayout(bilKodu, 0, 1);
-    const QList<std::pair<QString, QWidget*>> sol{{S("Adı"), EditADI},
-                                                  {S("Soyadı"), EditSOYADI},
-                                                  {S("Baba Adı"), EditBABAADI},
-                                                  {S("İşyeri"), EditISYERI},
-                                                  {S("Özel Kodu 1"), EditOZELKOD[0]},
-                                                  {S("Özel Kodu 2"), EditOZELKOD[1]},
-                                                  {S("Özel Kodu 3"), EditOZELKOD[2]}};
+    const QList<std::pair<QString, QWidget*>> sol{{U("Adı"), EditADI},
+                                                  {U("Soyadı"), EditSOYADI},
+                                                  {U("Baba Adı"), EditBABAADI},
+                                                  {U("İşyeri"), EditISYERI},
+                                                  {U("Özel Kodu 1"), EditOZELKOD[0]},
+                                                  {U("Özel Kodu 2"), EditOZELKOD[1]},
+                                                  {U("Özel Kodu 3"), EditOZELKOD[2]}};
     for (int i = 0; i < sol.size(); ++i) {
         g->addWidget(etiket(sayfa, sol[i].first), i + 1, 0);
         g->addWidget(sol[i].second, i + 1, 1);
     }
-    const QList<std::pair<QWidget*, QWidget*>> sag{{etiket(sayfa, S("TC Kimlik")), EditVATRAPONO},
-                                                   {etiket(sayfa, S("Cep Telefonu")), EditCEPTEL},
+    const QList<std::pair<QWidget*, QWidget*>> sag{{etiket(sayfa, U("TC Kimlik")), EditVATRAPONO},
+                                                   {etiket(sayfa, U("Cep Telefonu")), EditCEPTEL},
                                                    {LabelBOLUMU, ComboBOLUMU},
                                                    {LabelSINIFI, ComboSINIFI},
                                                    {LabelKURS_TURU, ComboKURSTURU},
-                                                   {etiket(sayfa, S("Grubu")), ComboGRUBU},
-                                                   {etiket(sayfa, S("Cinsiyeti")), ComboCINSIYET},
-                                                   {etiket(sayfa, S("Dönemi")), ComboDONEMI}};
+                                                   {etiket(sayfa, U("Grubu")), ComboGRUBU},
+                                                   {etiket(sayfa, U("Cinsiyeti")), ComboCINSIYET},
+                                                   {etiket(sayfa, U("Dönemi")), ComboDONEMI}};
     for (int i = 0; i < sag.size(); ++i) {
         g->addWidget(sag[i].first, i, 2);
         g->addWidget(sag[i].second, i, 3);
     }
-    auto* dogum = new QGroupBox(S("Doğum Tarihi"), sayfa);
+    auto* dogum = new QGroupBox(U("Doğum Tarihi"), sayfa);
     auto* dl = new QGridLayout(dogum);
     dl->addWidget(etiket(dogum, QStringLiteral("Tarihinden")), 0, 0);
     dl->addWidget(DateDOGUM1, 0, 1);
@@ -322,7 +320,7 @@ QWidget* TF_OgrenciF::sayfaFiltre2()
     auto* g = new QGridLayout(sayfa);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
-    auto* kayit = new QGroupBox(S("Kayıt Tarihi"), sayfa);
+    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
     auto* kl = new QGridLayout(kayit);
     kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
     kl->addWidget(DateKAYIT1, 0, 1);
@@ -330,24 +328,24 @@ QWidget* TF_OgrenciF::sayfaFiltre2()
     kl->addWidget(DateKAYIT2, 1, 1);
     const QStringList olanlar{QStringLiteral("Olanlar"), QStringLiteral("Olmayanlar"),
                               QStringLiteral("Hepsi")};
-    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), S("İşlem Durumu"),
-                                 {S("Tüm İşlemleri Bitti"), S("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
+    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), U("İşlem Durumu"),
+                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
                                  1, sayfa);
     RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
                                      {QStringLiteral("Sertifika Hakedenler"),
                                       QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
                                      2, sayfa);
-    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), S("İş Durumu"),
-                              {S("Çalışıyor"), S("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), U("İş Durumu"),
+                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
     RadioEMAIL =
         new TRadioGrubu(QStringLiteral("RadioEMAIL"), QStringLiteral("E-Mail Adresi"), olanlar, 2, sayfa);
-    RadioICRA = new TRadioGrubu(QStringLiteral("RadioICRA"), S("İcra Durumu"), olanlar, 2, sayfa);
+    RadioICRA = new TRadioGrubu(QStringLiteral("RadioICRA"), U("İcra Durumu"), olanlar, 2, sayfa);
     RadioSINAV = new kurs::components::TVnFiltreRadioGroup(sayfa);
     RadioSINAV->setObjectName(QStringLiteral("RadioSINAV"));
-    RadioSINAV->setTitle(S("Sınav Durumu"));
+    RadioSINAV->setTitle(U("Sınav Durumu"));
     // Its condition is built by the list's query, not by the generic collector.
     RadioSINAV->setF_FiltreGrubu(QStringLiteral("EKLEME"));
-    CheckBoxKAYDISILINDI = new QCheckBox(S("Kaydı Silinenler"), sayfa);
+    CheckBoxKAYDISILINDI = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
     g->addWidget(kayit, 0, 0);
     g->addWidget(CheckBoxKAYDISILINDI, 1, 0);
@@ -366,8 +364,8 @@ QWidget* TF_OgrenciF::sayfaSiralama()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
     RadioSIRALAMA =
-        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), S("Sıralama"), siralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"), siralamaBasliklari(), 0, sayfa);
+    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioSIRALAMA);
@@ -387,7 +385,7 @@ QWidget* TF_OgrenciF::sayfaYetkili()
     auto* g = new QGridLayout(TabSheetYetkili);
     g->addWidget(etiket(TabSheetYetkili, QStringLiteral("Kaydeden")), 0, 0);
     g->addWidget(ComboKAYDEDEN, 0, 1);
-    g->addWidget(etiket(TabSheetYetkili, S("Düzenleyen")), 1, 0);
+    g->addWidget(etiket(TabSheetYetkili, U("Düzenleyen")), 1, 0);
     g->addWidget(ComboDUZENLEYEN, 1, 1);
     g->setColumnStretch(2, 1);
     g->setRowStretch(2, 1);
@@ -397,20 +395,20 @@ QWidget* TF_OgrenciF::sayfaYetkili()
 void TF_OgrenciF::aracCubugunuKur()
 {
     ToolButtonKartAc =
-        aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Cari Kartını Aç (F8)"));
+        aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Kartını Aç"), U("Cari Kartını Aç (F8)"));
     ToolButtonSMS = aracDugmesi(QStringLiteral("ToolButtonSMS"), QStringLiteral("Toplu SMS"));
     ToolButtonMail = aracDugmesi(QStringLiteral("ToolButtonMail"), QStringLiteral("Toplu Mail"));
     ToolButtonListeRaporu =
-        aracDugmesi(QStringLiteral("ToolButtonListeRaporu"), S("Özel Yazdır"), S("Özel Rapor"));
-    ToolButtonADRES = aracDugmesi(QStringLiteral("ToolButtonADRES"), S("Yazdır"));
-    ToolButtonDOGUM = aracDugmesi(QStringLiteral("ToolButtonDOGUM"), S("Yazdır"));
-    ToolButtonREFERANS = aracDugmesi(QStringLiteral("ToolButtonREFERANS"), S("Yazdır"));
+        aracDugmesi(QStringLiteral("ToolButtonListeRaporu"), U("Özel Yazdır"), U("Özel Rapor"));
+    ToolButtonADRES = aracDugmesi(QStringLiteral("ToolButtonADRES"), U("Yazdır"));
+    ToolButtonDOGUM = aracDugmesi(QStringLiteral("ToolButtonDOGUM"), U("Yazdır"));
+    ToolButtonREFERANS = aracDugmesi(QStringLiteral("ToolButtonREFERANS"), U("Yazdır"));
     ToolButtonBELGE = aracDugmesi(QStringLiteral("ToolButtonBELGE"), QStringLiteral("Sertifika"),
-                                  S("Dado Bitirme Belgesi"));
-    ToolButtonOzRapAyar = aracDugmesi(QStringLiteral("ToolButtonOzRapAyar"), S("ÖzRap. Ayar"));
+                                  U("Dado Bitirme Belgesi"));
+    ToolButtonOzRapAyar = aracDugmesi(QStringLiteral("ToolButtonOzRapAyar"), U("ÖzRap. Ayar"));
     ToolButtonSINAV =
-        aracDugmesi(QStringLiteral("ToolButtonSINAV"), S("Sınav Belg."), S("Sınav Giriş Belgesi Yazdır"));
-    ToolButtonGuncelle = aracDugmesi(QStringLiteral("ToolButtonGuncelle"), S("Güncelle"));
+        aracDugmesi(QStringLiteral("ToolButtonSINAV"), U("Sınav Belg."), U("Sınav Giriş Belgesi Yazdır"));
+    ToolButtonGuncelle = aracDugmesi(QStringLiteral("ToolButtonGuncelle"), U("Güncelle"));
     for (QToolButton* b : {ToolButtonADRES, ToolButtonDOGUM, ToolButtonREFERANS})
         b->hide();
     connect(ToolButtonKartAc, &QAbstractButton::clicked, this, [this] { KartiAc(); });
@@ -438,7 +436,7 @@ void TF_OgrenciF::aracCubugunuKur()
                                 [this, alan] { GuncellemeMenusu(alan); });
     MenuGuncelle->addSeparator();
     MenuGuncelle->addAction(QStringLiteral("Listedekilere Ders Aktar"), this, [this] { DersAktar(false); });
-    MenuGuncelle->addAction(S("Seçili Kayıtlara Ders Aktar"), this, [this] { DersAktar(true); });
+    MenuGuncelle->addAction(U("Seçili Kayıtlara Ders Aktar"), this, [this] { DersAktar(true); });
     ToolButtonGuncelle->setMenu(MenuGuncelle);
     ToolButtonGuncelle->setPopupMode(QToolButton::InstantPopup);
 
@@ -449,7 +447,7 @@ void TF_OgrenciF::aracCubugunuKur()
     tamam->setText(QStringLiteral("Tamam"));
     auto* vazgec = new TVnWinButton(PanelAktarma);
     vazgec->setObjectName(QStringLiteral("BtnAktarVazgec"));
-    vazgec->setText(S("Vazgeç"));
+    vazgec->setText(U("Vazgeç"));
     connect(tamam, &QAbstractButton::clicked, this, [this] { DersAktar(true); });
     setButtonResult(vazgec, platform::ui::mrCancel);
     auto* al = new QHBoxLayout(PanelAktarma);
@@ -467,10 +465,10 @@ void TF_OgrenciF::guncellemePaneliniKur()
     ComboYeniDeger->setObjectName(QStringLiteral("ComboYeniDeger"));
     BtnGuncelle = new TVnWinButton(PanelGuncelle);
     BtnGuncelle->setObjectName(QStringLiteral("BtnGuncelle"));
-    BtnGuncelle->setText(S("Güncelle"));
+    BtnGuncelle->setText(U("Güncelle"));
     BtnGuncelleVazgec = new TVnWinButton(PanelGuncelle);
     BtnGuncelleVazgec->setObjectName(QStringLiteral("BtnGuncelleVazgec"));
-    BtnGuncelleVazgec->setText(S("Vazgeç"));
+    BtnGuncelleVazgec->setText(U("Vazgeç"));
     ProgressBar1 = new QProgressBar(PanelGuncelle);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
@@ -480,7 +478,7 @@ void TF_OgrenciF::guncellemePaneliniKur()
             pencere->close();
     });
     auto* g = new QGridLayout(PanelGuncelle);
-    g->addWidget(etiket(PanelGuncelle, S("Yeni Değer"), QStringLiteral("LabelYeniDeger")), 0, 0);
+    g->addWidget(etiket(PanelGuncelle, U("Yeni Değer"), QStringLiteral("LabelYeniDeger")), 0, 0);
     g->addWidget(ComboYeniDeger, 0, 1, 1, 2);
     g->addWidget(BtnGuncelle, 1, 1);
     g->addWidget(BtnGuncelleVazgec, 1, 2);
@@ -535,7 +533,7 @@ void TF_OgrenciF::izgaraSutunlariniKur()
     kolonlar.BeginUpdate();
     kolonlar.Clear();
     for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), S(s[1]));
+        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
     for (int i = 1; i <= 10; ++i)
         kolonlar.Add(QStringLiteral("EVRAK%1_STR").arg(i), QStringLiteral("Evrak %1").arg(i));
     kolonlar.EndUpdate();
@@ -606,7 +604,7 @@ void TF_OgrenciF::gorunumuUygula()
             {ToolButtonDOGUM, "F_OgrenciF_DogumYaz"},
             {ToolButtonREFERANS, "F_OgrenciF_ReferansYaz"}};
         for (const auto& [b, yer] : yerler) {
-            b->setText(S("Yazdır"));
+            b->setText(U("Yazdır"));
             kurs::components::YazdirMenusuBagla(b, QLatin1String(yer));
         }
     }
@@ -892,7 +890,7 @@ void TF_OgrenciF::DersAktar(bool seciliKayitlar)
     if (!kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_DERSKAYITEKLE"))) {
         const auto* giris = kurs::data::appContext().VnKPassword1;
         const QString ad = giris ? giris->UserFirstName + QLatin1Char(' ') + giris->UserLastName : QString();
-        kurs::data::BilgiMesaji(S("Kullanıcı : ") + ad + S(" Ders Ekleme Yetkiniz Yok !"));
+        kurs::data::BilgiMesaji(U("Kullanıcı : ") + ad + U(" Ders Ekleme Yetkiniz Yok !"));
         return;
     }
     if (!listeDoluMu()) {

@@ -3,6 +3,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::students {
 
@@ -10,10 +11,7 @@ using platform::text::sqlQuoted;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 // T of the clause table: the text in Turkish upper case between per cent signs, quoted.
 QString desen(const QString& metin)
@@ -83,7 +81,7 @@ QString sinavKosulu(const OgrenciFiltresi& f)
         return sinavAltSorgusu({bosFinal, dolu1, dolu2});
     }
     if (deger == QStringLiteral("4"))
-        return sinavAltSorgusu({QStringLiteral("(SONUC=") + sqlQuoted(S("Bütünleme")) + QLatin1Char(')')});
+        return sinavAltSorgusu({QStringLiteral("(SONUC=") + sqlQuoted(U("Bütünleme")) + QLatin1Char(')')});
     return {};
 }
 
@@ -93,20 +91,20 @@ QList<SinavSecenegi> sinavSecenekleri(double vizeOrani, double vize2Orani, doubl
 {
     QList<SinavSecenegi> ogeler{{QStringLiteral("Hepsi"), QString()}};
     if (vizeOrani > 0)
-        ogeler.append({S("Ara Sınav-1"), QStringLiteral("1")});
+        ogeler.append({U("Ara Sınav-1"), QStringLiteral("1")});
     if (vize2Orani > 0)
-        ogeler.append({S("Ara Sınav-2"), QStringLiteral("2")});
+        ogeler.append({U("Ara Sınav-2"), QStringLiteral("2")});
     if (finalOrani > 0) {
         ogeler.append({QStringLiteral("Final"), QStringLiteral("3")});
-        ogeler.append({S("Bütünleme"), QStringLiteral("4")});
+        ogeler.append({U("Bütünleme"), QStringLiteral("4")});
     }
     return ogeler;
 }
 
 QStringList siralamaBasliklari()
 {
-    return {S("Bil. Öğr Kodu"), S("Öğrenci No"), S("Adı"),       S("Soyadı"),
-            S("Sınıfı"),        S("Bölümü"),     S("Dado Türü"), S("Doğum Tarihi")};
+    return {U("Bil. Öğr Kodu"), U("Öğrenci No"), U("Adı"),       U("Soyadı"),
+            U("Sınıfı"),        U("Bölümü"),     U("Dado Türü"), U("Doğum Tarihi")};
 }
 
 QStringList siralamaSutunlari()

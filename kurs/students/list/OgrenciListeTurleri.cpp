@@ -1,4 +1,5 @@
 #include "kurs/students/list/OgrenciListeTurleri.h"
+#include "platform/text/Utf8.h"
 
 #include <QHash>
 
@@ -6,10 +7,7 @@ namespace kurs::students {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kTelefon = QStringLiteral("TELEFON");
 
@@ -17,12 +15,12 @@ const QString kTelefon = QStringLiteral("TELEFON");
 QString turBasligi(const QString& tur)
 {
     static const QHash<QString, QString> basliklar{
-        {QStringLiteral("TELEFON"), S("Telefon Listesi")},
-        {QStringLiteral("DOGUM"), S("Doğum Yer / Tarih Listesi")},
-        {QStringLiteral("CINSIYET"), S("Cinsiyet Listesi")},
-        {QStringLiteral("SINAV"), S("Sınav Başarı Listesi")},
-        {QStringLiteral("REFERANS"), S("Referans Listesi")},
-        {QStringLiteral("ADRES"), S("Adres Listesi")},
+        {QStringLiteral("TELEFON"), U("Telefon Listesi")},
+        {QStringLiteral("DOGUM"), U("Doğum Yer / Tarih Listesi")},
+        {QStringLiteral("CINSIYET"), U("Cinsiyet Listesi")},
+        {QStringLiteral("SINAV"), U("Sınav Başarı Listesi")},
+        {QStringLiteral("REFERANS"), U("Referans Listesi")},
+        {QStringLiteral("ADRES"), U("Adres Listesi")},
     };
     return basliklar.value(tur);
 }

@@ -3,27 +3,25 @@
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::students {
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 } // namespace
 
 const GuncellemeTanimi& guncellemeTanimi(GuncellemeAlani alan)
 {
     static const GuncellemeTanimi tanimlar[] = {
-        {S("Sınıf Kayıtları"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_SINIF"), QStringLiteral("SINIFI"),
+        {U("Sınıf Kayıtları"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_SINIF"), QStringLiteral("SINIFI"),
          QStringLiteral("S")},
-        {S("Bölüm Kayıtları"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_BOLUM"), QStringLiteral("BOLUMU"),
+        {U("Bölüm Kayıtları"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_BOLUM"), QStringLiteral("BOLUMU"),
          QStringLiteral("B")},
-        {S("Dönem Kayıtları"), QString(), QStringLiteral("DONEMI"), QStringLiteral("T")},
-        {S("Dado Türü Kayıtları"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_KURS"), QStringLiteral("KURSTURU"),
+        {U("Dönem Kayıtları"), QString(), QStringLiteral("DONEMI"), QStringLiteral("T")},
+        {U("Dado Türü Kayıtları"), QStringLiteral("OGR_KAYIT_BILGUNCELLE_KURS"), QStringLiteral("KURSTURU"),
          QStringLiteral("K")},
     };
     return tanimlar[static_cast<int>(alan)];
@@ -38,7 +36,7 @@ QString guncellemeBasligi(const QString& menuBasligi)
 
 QString guncellemeSorusu(const QString& baslik)
 {
-    return baslik + S(" Güncellenecektir") + QStringLiteral("\r\n") + S("Devam Etmek İstiyormusunuz ?");
+    return baslik + U(" Güncellenecektir") + QStringLiteral("\r\n") + U("Devam Etmek İstiyormusunuz ?");
 }
 
 QStringList listeKosulSatirlari(const QStringList& listelenenSorgu)

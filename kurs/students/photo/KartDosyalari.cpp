@@ -21,6 +21,7 @@
 #include "kurs/ui/TamEkranGosterimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/BaseDialog.h"
 #include "platform/uicore/DialogPresenter.h"
 
@@ -32,10 +33,7 @@ using platform::db::DataSet;
 
 namespace {
 
-QString s(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 const QString kDosyaYokMesaji = QStringLiteral("Hic dosya eklenmemis.");
 
@@ -65,7 +63,7 @@ bool DosyaYetkisiVar(const QString& yetki)
     const kurs::data::TVnKPassword* giris = kurs::data::appContext().VnKPassword1;
     kurs::data::BilgiMesaji(QStringLiteral("Kullanıcı : ") + (giris ? giris->UserFirstName : QString()) +
                             QLatin1Char(' ') + (giris ? giris->UserLastName : QString()) +
-                            s(" Bu islemi yapmak için yetkiniz yok !"));
+                            U(" Bu islemi yapmak için yetkiniz yok !"));
     return false;
 }
 
@@ -87,7 +85,7 @@ QWidget* TKartDosyalari::sayfaKur()
     DosyaGrid->setObjectName(QStringLiteral("DosyaGrid"));
     DosyaGrid->setReadOnly(true);
     for (const auto& [alan, baslik] : sutunlar)
-        DosyaGrid->Columns().Add(QLatin1String(alan), s(baslik), 110);
+        DosyaGrid->Columns().Add(QLatin1String(alan), U(baslik), 110);
     DosyaGrid->setDataSource(kaynak);
     IzgaraMenusuBagla(DosyaGrid);
     DosyaNavigator = new TBiDiDBNavigator(sayfa);
@@ -104,11 +102,11 @@ QWidget* TKartDosyalari::sayfaKur()
         d->setObjectName(QStringLiteral("DBEditDosya") + QLatin1String(kolon));
         d->setDataSource(kaynak);
         d->setDataField(QLatin1String(kolon));
-        form->addRow(s(etiket), d);
+        form->addRow(U(etiket), d);
     }
     ImageDOSYA = new QLabel(sayfa);
     ImageDOSYA->setObjectName(kurs::data::kDosyaOnizleme);
-    ImageDOSYA->setToolTip(s("Fotograf Onizleme"));
+    ImageDOSYA->setToolTip(U("Fotograf Onizleme"));
     ImageDOSYA->setFrameShape(QFrame::Box);
     ImageDOSYA->setFixedSize(160, 160);
     ImageDOSYA->setScaledContents(true);
@@ -127,7 +125,7 @@ QWidget* TKartDosyalari::sayfaKur()
                     {"BtnDosyaDuzenle", "Dosyayi Duzenle", &TKartDosyalari::DosyaDuzenleClick},
                     {"BtnDosyaTamEkran", "Tam Ekran", &TKartDosyalari::DosyaTamEkranClick}};
     for (const auto& t : tanimlar) {
-        TVnWinButton* b = dugme(QLatin1String(t.ad), s(t.metin), dugmeler);
+        TVnWinButton* b = dugme(QLatin1String(t.ad), U(t.metin), dugmeler);
         connect(b, &QAbstractButton::clicked, this, t.islem);
         dl->addWidget(b);
     }
@@ -156,8 +154,8 @@ void TKartDosyalari::DosyaEkleClick()
     }
     platform::ui::FileRequest istek;
     istek.kind = platform::ui::FileRequest::Kind::OpenMany;
-    istek.caption = s("Dosya Ekle");
-    istek.filter = s("Tüm dosyalar (*)");
+    istek.caption = U("Dosya Ekle");
+    istek.filter = U("Tüm dosyalar (*)");
     istek.parent = m_kart;
     const QStringList dosyalar = platform::ui::dialogPresenter().chooseFiles(istek);
     const QString etiket = m_ayar.dosyaOnEki + anahtar;
@@ -227,22 +225,22 @@ FotoPaneli fotoPaneliKur(QWidget* parent)
     p.Image1->setFrameShape(QFrame::Box);
     p.Image1->setAlignment(Qt::AlignCenter);
     p.Image1->setScaledContents(true);
-    p.Image1->setToolTip(s("Resim eklemek için çift tıklayınız"));
+    p.Image1->setToolTip(U("Resim eklemek için çift tıklayınız"));
     p.yerlesim->addWidget(p.Image1, 0, Qt::AlignHCenter);
     auto* resimDugmeleri = new QHBoxLayout;
     resimDugmeleri->setSpacing(2);
     p.BtnResimEkle = dugme(QStringLiteral("BtnResimEkle"), QStringLiteral("+"), parent);
-    p.BtnResimEkle->setToolTip(s("Resim ekle"));
+    p.BtnResimEkle->setToolTip(U("Resim ekle"));
     p.BtnResimGoster = dugme(QStringLiteral("BtnResimGoster"), QStringLiteral("[ ]"), parent);
-    p.BtnResimGoster->setToolTip(s("Resmi orjinal boyutunda göster"));
+    p.BtnResimGoster->setToolTip(U("Resmi orjinal boyutunda göster"));
     p.BtnResimKaldir = dugme(QStringLiteral("BtnResimKaldir"), QStringLiteral("-"), parent);
-    p.BtnResimKaldir->setToolTip(s("Resmi kaldır"));
+    p.BtnResimKaldir->setToolTip(U("Resmi kaldır"));
     for (TVnWinButton* b : {p.BtnResimEkle, p.BtnResimGoster, p.BtnResimKaldir}) {
         b->setFixedWidth(34);
         resimDugmeleri->addWidget(b);
     }
     p.yerlesim->addLayout(resimDugmeleri);
-    p.BtnFotoCek = dugme(QStringLiteral("BtnFotoCek"), s("Fotoğraf Çek"), parent);
+    p.BtnFotoCek = dugme(QStringLiteral("BtnFotoCek"), U("Fotoğraf Çek"), parent);
     p.yerlesim->addWidget(p.BtnFotoCek);
     return p;
 }
@@ -250,8 +248,8 @@ FotoPaneli fotoPaneliKur(QWidget* parent)
 QString ResimDosyasiSec(QWidget* parent)
 {
     platform::ui::FileRequest istek;
-    istek.caption = s("Resim ekle");
-    istek.filter = s("Resimler (*.jpg *.jpeg *.png *.bmp *.gif);;Tüm dosyalar (*)");
+    istek.caption = U("Resim ekle");
+    istek.filter = U("Resimler (*.jpg *.jpeg *.png *.bmp *.gif);;Tüm dosyalar (*)");
     istek.parent = parent;
     const QStringList secilen = platform::ui::dialogPresenter().chooseFiles(istek);
     if (secilen.isEmpty() || !QFileInfo(secilen.first()).isFile())
@@ -269,7 +267,7 @@ bool ResimVarMi(const DataSet& kisi)
 {
     if (kisi.isActive() && !kisi.isEmpty() && kisi.fieldValue(QStringLiteral("BLRSKODU")).toDouble() != 0)
         return true;
-    kurs::data::BilgiMesaji(s("Resim eklenmemiş"));
+    kurs::data::BilgiMesaji(U("Resim eklenmemiş"));
     return false;
 }
 

@@ -25,7 +25,7 @@ TFotoCekF* FotoCekF = nullptr;
 
 namespace {
 
-TVnWinButton* dugme(const QString& ad, const QString& metin, QWidget* parent)
+TVnWinButton* fotoDugmesi(const QString& ad, const QString& metin, QWidget* parent)
 {
     auto* b = new TVnWinButton(parent);
     b->setObjectName(ad);
@@ -60,10 +60,10 @@ TFotoCekF::TFotoCekF(const QString& anaFormBasligi, QWidget* parent)
     Image1->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(GroupBoxFoto))->addWidget(Image1);
 
-    BtnFotoCek = dugme(QStringLiteral("BtnFotoCek"), QStringLiteral("Fotoğraf Çek"), this);
-    BtnAktarKaydet = dugme(QStringLiteral("BtnAktarKaydet"), QStringLiteral("Aktar ve Kaydet"), this);
+    BtnFotoCek = fotoDugmesi(QStringLiteral("BtnFotoCek"), QStringLiteral("Fotoğraf Çek"), this);
+    BtnAktarKaydet = fotoDugmesi(QStringLiteral("BtnAktarKaydet"), QStringLiteral("Aktar ve Kaydet"), this);
     BtnAktarKaydet->setEnabled(false);
-    BtnKapat = dugme(QStringLiteral("BtnKapat"), QStringLiteral("Kapat"), this);
+    BtnKapat = fotoDugmesi(QStringLiteral("BtnKapat"), QStringLiteral("Kapat"), this);
     setButtonResult(BtnKapat, platform::ui::mrCancel);
     setCancelButton(BtnKapat);
     connect(BtnFotoCek, &QAbstractButton::clicked, this, [this] { FotoCekClick(); });

@@ -28,6 +28,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::students {
@@ -46,10 +47,7 @@ namespace {
 const QString kFormAdi = QStringLiteral("A_OgrenciAraF");
 const QString kSifir = platform::text::sqlQuoted(QStringLiteral("0"));
 
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 // The digits of a citizen ID, and a few pixels besides the cell's margins.
 constexpr int kKimlikHanesi = 11;
@@ -105,7 +103,7 @@ TA_OgrenciAraF::TA_OgrenciAraF(QWidget* parent) : BaseDialog(parent)
 
     VNFormHeader1 = new TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
-    VNFormHeader1->SetTitle(S(" Öğrenci Arama"));
+    VNFormHeader1->SetTitle(U(" Öğrenci Arama"));
 
     auto* aramaKutusu = new QGroupBox(QStringLiteral("  Arama"), this);
     EditArama = new QLineEdit(aramaKutusu);
@@ -119,16 +117,16 @@ TA_OgrenciAraF::TA_OgrenciAraF(QWidget* parent) : BaseDialog(parent)
     const char* basliklar[kAramaKriteriSayisi] = {
         "Adı", "Soyadı", "Sınıfı", "Bölümü", "T.C. Kimlik No", "Öğrenci No", "Cep Telefonu"};
     for (int i = 0; i < kAramaKriteriSayisi; ++i) {
-        RadioButtons[i] = new QRadioButton(S(basliklar[i]), kriterKutusu);
+        RadioButtons[i] = new QRadioButton(U(basliklar[i]), kriterKutusu);
         RadioButtons[i]->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         kriterler->addWidget(RadioButtons[i]);
     }
     RadioButtons[0]->setChecked(true);
 
-    CheckBoxIslemleriBiten = new QCheckBox(S("lşlemleri Bitenleri Gösterme"), this);
+    CheckBoxIslemleriBiten = new QCheckBox(U("lşlemleri Bitenleri Gösterme"), this);
     CheckBoxIslemleriBiten->setObjectName(QStringLiteral("CheckBoxIslemleriBiten"));
     CheckBoxIslemleriBiten->setChecked(true);
-    CheckBoxKaydiSilinen = new QCheckBox(S("Kaydı Silinenleri Gösterme"), this);
+    CheckBoxKaydiSilinen = new QCheckBox(U("Kaydı Silinenleri Gösterme"), this);
     CheckBoxKaydiSilinen->setObjectName(QStringLiteral("CheckBoxKaydiSilinen"));
     CheckBoxKaydiSilinen->setChecked(true);
 
@@ -139,7 +137,7 @@ TA_OgrenciAraF::TA_OgrenciAraF(QWidget* parent) : BaseDialog(parent)
     ButtonVarsayilan = new TVnWinButton(this);
     ButtonVarsayilan->setObjectName(QStringLiteral("ButtonVarsayilan"));
     ButtonVarsayilan->setText(QStringLiteral("..."));
-    ButtonVarsayilan->setToolTip(S("Varsayılan ,Yerleşim ve \nsıralamayı geri yükle"));
+    ButtonVarsayilan->setToolTip(U("Varsayılan ,Yerleşim ve \nsıralamayı geri yükle"));
     connect(ButtonVarsayilan, &QAbstractButton::clicked, this, [this] { VarsayilanlaraDon(); });
 
     DBGrid1 = new TVNRXDBGrid(this);
@@ -155,14 +153,14 @@ TA_OgrenciAraF::TA_OgrenciAraF(QWidget* parent) : BaseDialog(parent)
     connect(ButtonTamam, &QAbstractButton::clicked, this, [this] { Sec(); });
     ButtonVazgec = new TVnWinButton(this);
     ButtonVazgec->setObjectName(QStringLiteral("ButtonVazgec"));
-    ButtonVazgec->setText(S("Vazgeç"));
+    ButtonVazgec->setText(U("Vazgeç"));
     setButtonResult(ButtonVazgec, mrCancel);
     setCancelButton(ButtonVazgec);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(new QLabel(S(" Kayıt sayısı "), StatusBar1));
+    StatusBar1->addWidget(new QLabel(U(" Kayıt sayısı "), StatusBar1));
     StatusKayitSayisi = new QLabel(StatusBar1);
     StatusKayitSayisi->setObjectName(QStringLiteral("StatusKayitSayisi"));
     StatusBar1->addWidget(StatusKayitSayisi, 1);
@@ -260,8 +258,8 @@ void TA_OgrenciAraF::sutunlariBagla()
     sutunlar.BeginUpdate();
     sutunlar.Clear();
     for (int i = 0; i < kAramaKriteriSayisi; ++i)
-        sutunlar.Add(AramaAlanlari[std::size_t(kSutunSirasi[i] - 1)], S(basliklar[i]));
-    sutunlar.Add(AnahtarAlan, S(basliklar[kAramaKriteriSayisi]));
+        sutunlar.Add(AramaAlanlari[std::size_t(kSutunSirasi[i] - 1)], U(basliklar[i]));
+    sutunlar.Add(AnahtarAlan, U(basliklar[kAramaKriteriSayisi]));
     // A citizen ID is 11 digits: its column shows them whole, with the cell's margins.
     if (kurs::components::TVNRXDBGridColumn* kimlik = sutunlar.ColumnByField(QStringLiteral("VATRAPONO"))) {
         const int kenar = DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DBGrid1) + 1;

@@ -44,6 +44,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/testing/TestApplication.h"
@@ -63,10 +64,7 @@ using Kind = ScriptedDialogPresenter::Kind;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QStringList kTumYetkiler = {
     "OGR_KAYIT_EVRAKGORME",  "OGR_KAYIT_KIMLIKGORME", "OGR_KAYIT_DERSKAYITGORME",

@@ -6,15 +6,13 @@
 
 #include "kurs/data/routines/DosyaBlob.h"
 #include "kurs/students/OgrenciKartCiktilari.h"
+#include "platform/text/Utf8.h"
 
 using namespace kurs::students;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 QString alan(const QList<QPair<QString, QString>>& alanlar, const char* ad)
 {

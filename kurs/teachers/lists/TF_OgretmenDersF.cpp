@@ -32,6 +32,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::teachers {
@@ -44,10 +45,7 @@ TF_OgretmenDersF* F_OgretmenDersF = nullptr;
 
 namespace {
 
-QString S(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 DataSet* yeniSorgu()
 {
@@ -74,7 +72,7 @@ void listeDoldur(QComboBox* c, const QString& tur)
 } // namespace
 
 TF_OgretmenDersF::TF_OgretmenDersF(QWidget* parent)
-    : TListeFormu(QStringLiteral("F_OgretmenDersF"), S("Öğretmen Ders Durumu"), yeniSorgu(), nullptr, parent),
+    : TListeFormu(QStringLiteral("F_OgretmenDersF"), U("Öğretmen Ders Durumu"), yeniSorgu(), nullptr, parent),
       OgretmenDers_Q(VeriKumesi())
 {
     OgretmenDers_Q->setParent(this);
@@ -111,20 +109,20 @@ TF_OgretmenDersF::TF_OgretmenDersF(QWidget* parent)
              {"EMAIL", "EMail Adresi"},
              {"ADRES", "İletişim Adresi"},
              {"ACIKLAMA", "Açıklama"}})
-        DBGrid1->Columns().Add(QLatin1String(alan), S(baslik), 100);
+        DBGrid1->Columns().Add(QLatin1String(alan), U(baslik), 100);
 
     PageControl1->addTab(filtreSayfasiKur(), QStringLiteral("Filtre"));
-    PageControl1->addTab(siralamaSayfasiKur(), S("Sıralama"));
+    PageControl1->addTab(siralamaSayfasiKur(), U("Sıralama"));
 
-    auto* kartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), S("Kartını Aç"), S("Cari Kartını Aç (F8)"));
+    auto* kartAc = aracDugmesi(QStringLiteral("ToolButtonKartAc"), U("Kartını Aç"), U("Cari Kartını Aç (F8)"));
     connect(kartAc, &QToolButton::clicked, this, [this] { KartiAc(); });
-    ToolButtonYazdir->setToolTip(S("Yazdır (F4)"));
+    ToolButtonYazdir->setToolTip(U("Yazdır (F4)"));
     ToolButtonOzelRapor->hide();
     ToolButtonTablo->setObjectName(QStringLiteral("ToolButton2"));
 
     for (QLabel* l : StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (l != StatusKayitSayisi) {
-            l->setText(S(" Listelenen Kayıt Sayısı  "));
+            l->setText(U(" Listelenen Kayıt Sayısı  "));
             break;
         }
     BtnKayitSayisi->setObjectName(QStringLiteral("BtnKAYIT_SAYI"));
@@ -173,31 +171,31 @@ QWidget* TF_OgretmenDersF::filtreSayfasiKur()
         ++satir;
     };
     ekle(QStringLiteral("Bil. Kodu"), EditBLKODU1, EditBLKODU2);
-    ekle(S("Adı"), EditAdi);
-    ekle(S("Soyadı"), EditSoyadi);
-    ekle(S("Adı Soyadı"), ComboOGRT);
-    ekle(S("Branşı"), EditBrans);
-    ekle(S("Öğrenim Durumu"), EditOgrenim);
+    ekle(U("Adı"), EditAdi);
+    ekle(U("Soyadı"), EditSoyadi);
+    ekle(U("Adı Soyadı"), ComboOGRT);
+    ekle(U("Branşı"), EditBrans);
+    ekle(U("Öğrenim Durumu"), EditOgrenim);
     ekle(QStringLiteral("Mezun Old.Okul"), EditMezunOkul);
-    ekle(S("Açıklama"), EditAciklama);
+    ekle(U("Açıklama"), EditAciklama);
 
-    auto* dersGrubu = new QGroupBox(S("Kartı Üzerinde tanımlı dersler"), sayfa);
+    auto* dersGrubu = new QGroupBox(U("Kartı Üzerinde tanımlı dersler"), sayfa);
     auto* dg = new QGridLayout(dersGrubu);
     QComboBox** dersler[] = {&ComboDers1, &ComboDers2, &ComboDers3};
     for (int i = 0; i < 3; ++i) {
         *dersler[i] = yaziliKutu(dersGrubu, QStringLiteral("ComboDers%1").arg(i + 1));
-        dg->addWidget(etiket(dersGrubu, S("Verdiği Ders %1").arg(i + 1)), i, 0);
+        dg->addWidget(etiket(dersGrubu, U("Verdiği Ders %1").arg(i + 1)), i, 0);
         dg->addWidget(*dersler[i], i, 1);
     }
-    auto* tarihGrubu = new QGroupBox(S("Ders Tarih Aralığı"), sayfa);
+    auto* tarihGrubu = new QGroupBox(U("Ders Tarih Aralığı"), sayfa);
     DersTarih1 = tarihKutusu(tarihGrubu, QStringLiteral("DersTarih1"));
     DersTarih2 = tarihKutusu(tarihGrubu, QStringLiteral("DersTarih2"));
     auto* tg = new QGridLayout(tarihGrubu);
-    tg->addWidget(etiket(tarihGrubu, S("Başl. Tarihi")), 0, 0);
+    tg->addWidget(etiket(tarihGrubu, U("Başl. Tarihi")), 0, 0);
     tg->addWidget(DersTarih1, 0, 1);
-    tg->addWidget(etiket(tarihGrubu, S("Bitiş Tarihi")), 1, 0);
+    tg->addWidget(etiket(tarihGrubu, U("Bitiş Tarihi")), 1, 0);
     tg->addWidget(DersTarih2, 1, 1);
-    auto* saatGrubu = new QGroupBox(S("Ders Saat Aralığı"), sayfa);
+    auto* saatGrubu = new QGroupBox(U("Ders Saat Aralığı"), sayfa);
     DersSaat1 = new kurs::components::TVnTimeEdit(saatGrubu);
     DersSaat1->setObjectName(QStringLiteral("DersSaat1"));
     DersSaat2 = new kurs::components::TVnTimeEdit(saatGrubu);
@@ -207,21 +205,21 @@ QWidget* TF_OgretmenDersF::filtreSayfasiKur()
     sg->addWidget(DersSaat2);
 
     auto* sag = new QGridLayout;
-    sag->addWidget(etiket(sayfa, S("Sınıf Adı")), 0, 0);
+    sag->addWidget(etiket(sayfa, U("Sınıf Adı")), 0, 0);
     sag->addWidget(ComboSinif, 0, 1);
-    sag->addWidget(etiket(sayfa, S("Ders Adı")), 1, 0);
+    sag->addWidget(etiket(sayfa, U("Ders Adı")), 1, 0);
     sag->addWidget(ComboDers, 1, 1);
-    sag->addWidget(etiket(sayfa, S("Grup Adı")), 2, 0);
+    sag->addWidget(etiket(sayfa, U("Grup Adı")), 2, 0);
     sag->addWidget(ComboGrup, 2, 1);
     sag->addWidget(dersGrubu, 3, 0, 1, 2);
 
     ComboDevamDrm = new QComboBox(sayfa);
     ComboDevamDrm->setObjectName(QStringLiteral("ComboDevamDrm"));
-    ComboDevamDrm->addItems({S("Geldi Olarak İşaretle"), S("Gelmedi Olarak İşlaretle")});
+    ComboDevamDrm->addItems({U("Geldi Olarak İşaretle"), U("Gelmedi Olarak İşlaretle")});
     ComboDevamDrm->setCurrentIndex(0);
     BtnKayitOlustur = new kurs::components::TVnWinButton(sayfa);
     BtnKayitOlustur->setObjectName(QStringLiteral("BtnKayitOlustur"));
-    BtnKayitOlustur->setText(S("Listedeki Tüm Derslerin Devamsızlık Durumunu Değiştir"));
+    BtnKayitOlustur->setText(U("Listedeki Tüm Derslerin Devamsızlık Durumunu Değiştir"));
     connect(BtnKayitOlustur, &QAbstractButton::clicked, this, [this] { BtnKayitOlusturClick(); });
     auto* uc = new QVBoxLayout;
     uc->addWidget(tarihGrubu);
@@ -242,12 +240,12 @@ QWidget* TF_OgretmenDersF::siralamaSayfasiKur()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSiralama"));
-    auto* grup = new QGroupBox(S("Sıralama"), sayfa);
+    auto* grup = new QGroupBox(U("Sıralama"), sayfa);
     grup->setObjectName(QStringLiteral("RadioGroupSIRA"));
     RadioGroupSIRA = new QButtonGroup(grup);
     auto* gl = new QVBoxLayout(grup);
-    const QStringList secenekler{QStringLiteral("Bilgisayar Kodu"), S("Adı"),      S("Soyadı"),
-                                 S("Sınıf Kodu"),                   S("Ders Adı"), S("Ders Tarihi,Günü,Saati")};
+    const QStringList secenekler{QStringLiteral("Bilgisayar Kodu"), U("Adı"),      U("Soyadı"),
+                                 U("Sınıf Kodu"),                   U("Ders Adı"), U("Ders Tarihi,Günü,Saati")};
     for (int i = 0; i < secenekler.size(); ++i) {
         auto* r = new QRadioButton(secenekler[i], grup);
         r->setObjectName(QStringLiteral("RadioGroupSIRA%1").arg(i));
@@ -255,7 +253,7 @@ QWidget* TF_OgretmenDersF::siralamaSayfasiKur()
         gl->addWidget(r);
         durumuSakla(r);
     }
-    CheckBoxSira = new QCheckBox(S("Sıralamayı Ters Çevir"), sayfa);
+    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
     CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
     durumuSakla(CheckBoxSira);
     auto* l = new QHBoxLayout(sayfa);

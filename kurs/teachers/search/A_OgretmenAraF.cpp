@@ -24,6 +24,7 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::teachers {
@@ -38,10 +39,7 @@ namespace {
 
 const QString kFormAdi = QStringLiteral("A_OgretmenAraF");
 
-QString s(const char* metin)
-{
-    return QString::fromUtf8(metin);
-}
+using platform::text::U;
 
 TVnWinButton* dugme(const char* ad, const QString& metin, QWidget* parent)
 {
@@ -72,7 +70,7 @@ TA_OgretmenAraF::TA_OgretmenAraF(QWidget* parent) : BaseDialog(parent)
 
     VNFormHeader1 = new kurs::components::TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
-    VNFormHeader1->SetTitle(s("Öğretmen Arama"));
+    VNFormHeader1->SetTitle(U("Öğretmen Arama"));
 
     ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -86,9 +84,9 @@ TA_OgretmenAraF::TA_OgretmenAraF(QWidget* parent) : BaseDialog(parent)
     EditArama = new QLineEdit(this);
     EditArama->setObjectName(QStringLiteral("EditArama"));
     EditArama->installEventFilter(this);
-    RadioAdi = new QRadioButton(s("Adı"), this);
+    RadioAdi = new QRadioButton(U("Adı"), this);
     RadioAdi->setObjectName(QStringLiteral("RadioAdi"));
-    RadioSoyadi = new QRadioButton(s("Soyadı"), this);
+    RadioSoyadi = new QRadioButton(U("Soyadı"), this);
     RadioSoyadi->setObjectName(QStringLiteral("RadioSoyadi"));
     RadioSoyadi->setChecked(true);
     for (QRadioButton* r : {RadioAdi, RadioSoyadi})
@@ -99,7 +97,7 @@ TA_OgretmenAraF::TA_OgretmenAraF(QWidget* parent) : BaseDialog(parent)
     DFWAOLButton1 = dugme("DFWAOLButton1", QStringLiteral("Filtrele (F2)"), this);
     connect(DFWAOLButton1, &QAbstractButton::clicked, this, [this] { DFWAOLButton1Click(); });
     SpeedButton1 = dugme("SpeedButton1", QStringLiteral("..."), this);
-    SpeedButton1->setToolTip(s("Varsayılan ,Yerleşim ve\nsıralamayı geri yükle"));
+    SpeedButton1->setToolTip(U("Varsayılan ,Yerleşim ve\nsıralamayı geri yükle"));
     connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
 
     DBGrid1 = new kurs::components::TVNRXDBGrid(this);
@@ -108,7 +106,7 @@ TA_OgretmenAraF::TA_OgretmenAraF(QWidget* parent) : BaseDialog(parent)
     DBGrid1->setRowSelect(true);
     for (const auto& [alan, baslik] : QList<std::pair<const char*, const char*>>{
              {"ADI", "Adı"}, {"SOYADI", "Soyadı"}, {"BRANSI", "Branşı"}, {"BLOGRETKODU", "Bil. Kodu"}})
-        DBGrid1->Columns().Add(QLatin1String(alan), s(baslik), 130);
+        DBGrid1->Columns().Add(QLatin1String(alan), U(baslik), 130);
     if (D_Genel)
         DBGrid1->setDataSource(D_Genel->dataSource(QStringLiteral("OgretmenAra_S")));
     kurs::components::IzgaraMenusuBagla(DBGrid1);
@@ -117,7 +115,7 @@ TA_OgretmenAraF::TA_OgretmenAraF(QWidget* parent) : BaseDialog(parent)
     PanelTamam = new QWidget(this);
     PanelTamam->setObjectName(QStringLiteral("PanelTamam"));
     IQGrap1 = dugme("IQGrap1", QStringLiteral("Tamam"), PanelTamam);
-    auto* vazgec = dugme("IQGrap2", s("Vazgeç"), PanelTamam);
+    auto* vazgec = dugme("IQGrap2", U("Vazgeç"), PanelTamam);
     connect(IQGrap1, &QAbstractButton::clicked, this, [this] { IQGrap1Click(); });
     setCancelButton(vazgec);
     setButtonResult(vazgec, platform::ui::mrCancel);
@@ -128,7 +126,7 @@ TA_OgretmenAraF::TA_OgretmenAraF(QWidget* parent) : BaseDialog(parent)
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addWidget(new QLabel(s(" Kayıt Sayısı "), StatusBar1));
+    StatusBar1->addWidget(new QLabel(U(" Kayıt Sayısı "), StatusBar1));
     StatusKayitSayisi = new QLabel(StatusBar1);
     StatusKayitSayisi->setObjectName(QStringLiteral("StatusKayitSayisi"));
     StatusBar1->addWidget(StatusKayitSayisi, 1);
@@ -202,7 +200,7 @@ void TA_OgretmenAraF::FormShow()
     PanelTamam->setVisible(!yazdirir);
     ToolButtonYazdir->setVisible(kurs::data::YetkiVarMi(QStringLiteral("OGRT_KAYIT_DERS_PRG")));
     if (yazdirir && DersCizelgesiIcin)
-        VNFormHeader1->SetTitle(s("Öğretmen Ders Çizelgesi"));
+        VNFormHeader1->SetTitle(U("Öğretmen Ders Çizelgesi"));
 }
 
 void TA_OgretmenAraF::DFWAOLButton1Click()

@@ -25,6 +25,7 @@
 #include "kurs/teachers/search/A_OgretmenAraF.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
@@ -38,10 +39,7 @@ using platform::ui::mrYes;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 class OgretmenFormlari : public ::testing::Test {
   protected:

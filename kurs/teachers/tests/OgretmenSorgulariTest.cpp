@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "kurs/teachers/OgretmenSorgulari.h"
+#include "platform/text/Utf8.h"
 
 using namespace kurs::teachers;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 QStringList satirlar(std::initializer_list<const char*> l)
 {

@@ -10,6 +10,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
@@ -19,10 +20,7 @@ using platform::db::testing::ScratchDatabase;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 class OgretmenVeritabani : public ::testing::Test {
   protected:

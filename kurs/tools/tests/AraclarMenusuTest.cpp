@@ -19,6 +19,7 @@
 #include "kurs/tools/TK_VnAracEkleF.h"
 #include "kurs/tools/TK_VnAracMenuF.h"
 #include "kurs/tools/VnAraclar.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -31,10 +32,7 @@ using Kind = ScriptedDialogPresenter::Kind;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // A shell script that writes its argument count and arguments, one a line, to `kayit`.
 QString stubYaz(const QString& yol, const QString& kayit)

@@ -13,6 +13,7 @@
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/SilentAbort.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/BaseDialog.h"
 #include "platform/ui/GuardedApplication.h"
@@ -27,10 +28,7 @@ using Kind = ScriptedDialogPresenter::Kind;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 const QString kBilgiBasligi = QStringLiteral("VORTELAN Zefturan - Bilgi");
 
@@ -81,9 +79,9 @@ TEST_F(MesajTest, SoruSorReturnsTheAnswerAndKeepsIt)
 TEST_F(MesajTest, QuestionButtonsReadEvetAndHayir)
 {
     EXPECT_EQ(buttonText(mrYes), QStringLiteral("Evet"));
-    EXPECT_EQ(buttonText(mrNo), u("Hayır"));
+    EXPECT_EQ(buttonText(mrNo), U("Hayır"));
     EXPECT_EQ(buttonText(mrOk), QStringLiteral("Tamam"));
-    EXPECT_EQ(buttonText(mrCancel), u("İptal"));
+    EXPECT_EQ(buttonText(mrCancel), U("İptal"));
 }
 
 TEST_F(MesajTest, OnaySorKinds)
@@ -92,18 +90,18 @@ TEST_F(MesajTest, OnaySorKinds)
     EXPECT_EQ(OnaySor(1), mrYes);
     auto box = presenter.last();
     EXPECT_EQ(box.caption, QStringLiteral("Soru"));
-    EXPECT_EQ(box.text, u("Bu kaydı silmek istediğinizden emin misiniz?"));
+    EXPECT_EQ(box.text, U("Bu kaydı silmek istediğinizden emin misiniz?"));
     EXPECT_EQ(box.buttons, (QList<int>{mrYes, mrNo}));
     EXPECT_EQ(box.defaultButton, mrNo);
 
     presenter.answerMessage(mrNo);
     EXPECT_EQ(OnaySor(1, QStringLiteral("Grup silinecek")), mrNo);
-    EXPECT_EQ(presenter.last().text, u("Grup silinecek\r\nDevam Etmek İstiyormusunuz ?"));
+    EXPECT_EQ(presenter.last().text, U("Grup silinecek\r\nDevam Etmek İstiyormusunuz ?"));
 
     presenter.answerMessage(mrCancel);
     EXPECT_EQ(OnaySor(2), mrCancel);
     box = presenter.last();
-    EXPECT_EQ(box.text, u("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"));
+    EXPECT_EQ(box.text, U("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"));
     EXPECT_EQ(box.buttons, (QList<int>{mrYes, mrNo, mrCancel}));
 
     const auto before = presenter.shown().size();
@@ -111,7 +109,7 @@ TEST_F(MesajTest, OnaySorKinds)
     EXPECT_EQ(presenter.shown().size(), before);
 
     EXPECT_EQ(OnayMesaji(), mrNo); // unanswered: the default button
-    EXPECT_EQ(presenter.last().text, u("Bu kaydi silmek istediğinizden emin misiniz?"));
+    EXPECT_EQ(presenter.last().text, U("Bu kaydi silmek istediğinizden emin misiniz?"));
 }
 
 TEST_F(MesajTest, BilgiBalonuBalloonOrBox)
@@ -154,7 +152,7 @@ TEST_F(MesajTest, UyarVeDurShowsThePageTellsAndStopsSilently)
     EXPECT_EQ(tabs->currentIndex(), 1);
     ASSERT_EQ(presenter.shown().size(), 1);
     EXPECT_EQ(presenter.last().kind, Kind::Balloon);
-    EXPECT_EQ(presenter.last().text, u("Adres\r\nboş"));
+    EXPECT_EQ(presenter.last().text, U("Adres\r\nboş"));
     EXPECT_EQ(presenter.last().objectName, QStringLiteral("EditADRES"));
 
     EXPECT_THROW(UyarVeDur(true, QStringLiteral("Kutu"), MesajModu, edit), platform::db::SilentAbort);
@@ -229,7 +227,7 @@ TEST_F(MesajTest, DegerSorDialogFollowsTheTemplate)
             combo->setCurrentIndex(2);
         const auto buttons = d.findChildren<QPushButton*>();
         EXPECT_EQ(buttons.size(), 2);
-        EXPECT_EQ(buttons.value(1)->text(), u("İptal"));
+        EXPECT_EQ(buttons.value(1)->text(), U("İptal"));
         return int(mrOk);
     });
     EXPECT_TRUE(DegerSorDialog(QStringLiteral("Seç"), QStringLiteral("Grup"), &comboTemplate,
@@ -315,7 +313,7 @@ TEST_F(MesajTest, PaneliFormdaGosterGivesThePanelBack)
 TEST(SatirSonu, EncodingAndDecoding)
 {
     EXPECT_EQ(SatirSonuCoz(QStringLiteral("a^Mb^M")), QStringLiteral("a\r\nb\r\n"));
-    EXPECT_EQ(SatirSonuKodla(QStringLiteral("&Kaydet && Çık\r\nx\ny\rz")), u("Kaydet && Çık^Mx^My^Mz"));
+    EXPECT_EQ(SatirSonuKodla(QStringLiteral("&Kaydet && Çık\r\nx\ny\rz")), U("Kaydet && Çık^Mx^My^Mz"));
     EXPECT_EQ(KisayolIsaretiSil(QStringLiteral("&Dosya")), QStringLiteral("Dosya"));
     EXPECT_EQ(MesajCevir(QStringLiteral("Bir^Miki")), QStringLiteral("Bir\r\niki"));
 }

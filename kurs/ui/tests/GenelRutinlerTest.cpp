@@ -20,6 +20,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/FileOpener.h"
@@ -31,10 +32,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using platform::text::U;
 
 // --- AmountToWords
 
@@ -54,7 +52,7 @@ class AmountToWordsTest : public ::testing::TestWithParam<AmountCase> {};
 TEST_P(AmountToWordsTest, ReceiptWords)
 {
     const AmountCase& c = GetParam();
-    EXPECT_EQ(AmountToWords(c.decimals, QStringLiteral("TL"), QStringLiteral("Kr"), c.amount), u(c.expected));
+    EXPECT_EQ(AmountToWords(c.decimals, QStringLiteral("TL"), QStringLiteral("Kr"), c.amount), U(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, AmountToWordsTest,
@@ -85,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HundredsToWords, LowestDigitFirst)
 {
-    EXPECT_EQ(HundredsToWords(QStringLiteral("532")), u("ikiyüzotuzbeş"));
-    EXPECT_EQ(HundredsToWords(QStringLiteral("101")), u("yüzbir"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("532")), U("ikiyüzotuzbeş"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("101")), U("yüzbir"));
     EXPECT_EQ(HundredsToWords(QStringLiteral("000")), QString());
     EXPECT_EQ(NumberToWords(QStringLiteral("0")), QString());
     EXPECT_EQ(NumberToWords(QString()), QString());
@@ -94,9 +92,9 @@ TEST(HundredsToWords, LowestDigitFirst)
 
 TEST(TurkishUpperCase, ApostropheBecomesCharacterZero)
 {
-    const QString s = TurkishUpperCase(u("çiğ ılık d'or"));
+    const QString s = TurkishUpperCase(U("çiğ ılık d'or"));
     EXPECT_EQ(s.size(), 13);
-    EXPECT_EQ(s, u("ÇİĞ ILIK D") + QChar(0) + QStringLiteral("OR"));
+    EXPECT_EQ(s, U("ÇİĞ ILIK D") + QChar(0) + QStringLiteral("OR"));
 }
 
 // --- widgets
@@ -145,7 +143,7 @@ TEST_F(CheckFirebirdClientTest, OlderClientIsToldAndTheNoteOpened)
     EXPECT_EQ(box.caption, QStringLiteral("Bilgi"));
     EXPECT_EQ(
         box.text,
-        u("Uyumsuz firebird sürümü : \r\nKullanılan Sürüm : 2.5\r\nGerekli Sürüm : 3.0.x.xxxx veya üstü"));
+        U("Uyumsuz firebird sürümü : \r\nKullanılan Sürüm : 2.5\r\nGerekli Sürüm : 3.0.x.xxxx veya üstü"));
     EXPECT_EQ(box.buttons, QList<int>{platform::ui::mrOk});
     ASSERT_EQ(opener.requests.size(), 1);
     EXPECT_EQ(opener.requests.first().path, note.fileName());
@@ -154,7 +152,7 @@ TEST_F(CheckFirebirdClientTest, OlderClientIsToldAndTheNoteOpened)
 TEST_F(CheckFirebirdClientTest, WithoutTheNoteNothingIsOpened)
 {
     EXPECT_FALSE(CheckFirebirdClient({0, 0}));
-    EXPECT_TRUE(presenter.last().text.contains(u("Kullanılan Sürüm : \r\n")));
+    EXPECT_TRUE(presenter.last().text.contains(U("Kullanılan Sürüm : \r\n")));
     EXPECT_TRUE(opener.requests.isEmpty());
 }
 
@@ -187,7 +185,7 @@ TEST_F(WaitPanelTest, AppearsCentredDisablesAndGoesAway)
     EXPECT_TRUE(qobject_cast<TPanelFiltreA*>(p));
     EXPECT_EQ(p->geometry(), QRect(250, 263, 300, 74));
     EXPECT_FALSE(p->isHidden());
-    EXPECT_EQ(static_cast<TPanelFiltreA*>(p)->etiket()->text(), u("Lütfen Bekleyiniz..."));
+    EXPECT_EQ(static_cast<TPanelFiltreA*>(p)->etiket()->text(), U("Lütfen Bekleyiniz..."));
     EXPECT_FALSE(form.isEnabled());
     EXPECT_FALSE(enabledAction.isEnabled());
 
@@ -336,7 +334,7 @@ class RoutinesOnDatabase : public ::testing::Test {
         tr.commit();
         st.setSql(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"));
         const QList<QVariantList> rows = {
-            {1, u("Çınar"), 10.5}, {2, QStringLiteral("Ali"), QVariant()}, {3, QStringLiteral("Veli"), 2.25}};
+            {1, U("Çınar"), 10.5}, {2, QStringLiteral("Ali"), QVariant()}, {3, QStringLiteral("Veli"), 2.25}};
         for (const QVariantList& r : rows) {
             for (int i = 0; i < 3; ++i)
                 st.setParam(i, r.at(i));
@@ -353,7 +351,7 @@ TEST_F(RoutinesOnDatabase, SqlDegerAlReadsOneValue)
 {
     platform::db::Transaction tr(*Db);
     EXPECT_EQ(SqlDegerAl(tr, QStringLiteral("SELECT AD FROM T WHERE K = 1"), true, false, 0).toString(),
-              u("Çınar"));
+              U("Çınar"));
     EXPECT_EQ(SqlDegerAl(tr, QStringLiteral("SELECT TUTAR FROM T WHERE K = 2"), true, false, 7).toInt(), 7);
     EXPECT_EQ(SqlDegerAl(tr, QStringLiteral("SELECT MAX(K) FROM T"), true, true, 0).toInt(), 3);
     EXPECT_TRUE(tr.isActive()); // committed retaining
@@ -401,7 +399,7 @@ TEST_F(RoutinesOnDatabase, FillComboBoxesAndServerTime)
     FillComboBoxes(tr, QStringLiteral("SELECT AD, K FROM T ORDER BY K"), {&combo}, true, &keys);
     ASSERT_EQ(combo.count(), 4);
     EXPECT_EQ(combo.itemText(0), QStringLiteral(" "));
-    EXPECT_EQ(combo.itemText(1), u("Çınar"));
+    EXPECT_EQ(combo.itemText(1), U("Çınar"));
     EXPECT_EQ(keys, (QStringList{QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("2"),
                                  QStringLiteral("3")}));
 
@@ -441,13 +439,13 @@ TEST_F(DosyaAcTest, OpensAnExistingFileOrTellsWhy)
     DosyaAc(1, QStringLiteral("telkavo"));
     EXPECT_EQ(
         presenter.last().text,
-        u("telkavo dosyası bulunamadı...\r\nBu programı internet sitemizdeki Araçlar bölümünden veya\r\n"
+        U("telkavo dosyası bulunamadı...\r\nBu programı internet sitemizdeki Araçlar bölümünden veya\r\n"
           "VORTELAN CD sindeki VN_ARAC klasöründen kurabilirsiniz..."));
     DosyaAc(2, QStringLiteral("x"));
     EXPECT_EQ(presenter.last().text,
-              u("x dosyası bulunamadı...\r\nYolun doğruluğunu kontrol edip yeniden deneyiniz.."));
+              U("x dosyası bulunamadı...\r\nYolun doğruluğunu kontrol edip yeniden deneyiniz.."));
     DosyaAc(3, QStringLiteral("x"));
-    EXPECT_EQ(presenter.last().text, u("x dosyası bulunamadı...\r\nYetkili satıcınızla irtibat kurunuz..."));
+    EXPECT_EQ(presenter.last().text, U("x dosyası bulunamadı...\r\nYetkili satıcınızla irtibat kurunuz..."));
     const auto before = presenter.shown().size();
     DosyaAc(4, QStringLiteral("x"));
     EXPECT_EQ(presenter.shown().size(), before);

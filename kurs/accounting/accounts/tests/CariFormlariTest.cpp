@@ -22,6 +22,7 @@
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
@@ -30,10 +31,7 @@ namespace {
 
 using platform::ui::ScriptedDialogPresenter;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 struct TumYetkiler : kurs::data::RightsChecker {
     bool YetkiVarMi(const QString&) override { return true; }

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "kurs/accounting/accounts/CariSorgulari.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::accounting {
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString kSecim = QStringLiteral("SELECT * FROM CARI");
 const QString kTaban = QStringLiteral("WHERE BLCRKODU>0");

@@ -11,6 +11,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DataSet.h"
@@ -26,10 +27,7 @@ namespace {
 using platform::db::testing::Engine;
 using platform::ui::ScriptedDialogPresenter;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Two accounts and a student sharing key 1, a cash-box row; the module
 // connected as the program holds it.

@@ -5,15 +5,13 @@
 #include "kurs/accounting/balancereports/BakiyeRenkleri.h"
 #include "kurs/accounting/balancereports/CariBakiyeSorgusu.h"
 #include "kurs/accounting/balancereports/CariOgrenciBakiyeSorgusu.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 namespace kurs::accounting::balancereports {
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // The lines after the fixed head, before the sort line.
 QStringList kosullar(const QStringList& sorgu, int bas)

@@ -7,6 +7,7 @@
 #include "kurs/accounting/balancereports/CariBakiyeSorgusu.h"
 #include "kurs/accounting/balancereports/CariOgrenciBakiyeSorgusu.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -17,10 +18,7 @@ namespace {
 
 using platform::db::testing::Engine;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 double kurus(double tutar)
 {
@@ -98,7 +96,7 @@ class BakiyeVerisi : public ::testing::Test {
 
 using Anahtarlar = std::set<qint64>;
 
-struct CariDurum {
+struct CariBakiyeDurumu {
     const char* ad;
     std::function<void(CariBakiyeFiltresi&)> ayar;
     Anahtarlar beklenen;
@@ -109,7 +107,7 @@ struct CariDurum {
 // rows under every sort.
 TEST_F(BakiyeVerisi, AccountListFiltersAndTotalsOnRealRows)
 {
-    const std::vector<CariDurum> durumlar{
+    const std::vector<CariBakiyeDurumu> durumlar{
         {"all", [](auto&) {}, {1, 2, 3, 4, 5}},
         {"debit", [](auto& f) { f.tur = CariBakiyeTuru::Borc; }, {1, 5}},
         {"credit", [](auto& f) { f.tur = CariBakiyeTuru::Alacak; }, {3}},
@@ -121,7 +119,7 @@ TEST_F(BakiyeVerisi, AccountListFiltersAndTotalsOnRealRows)
         {"title", [](auto& f) { f.ticUnvan = U("aş"); }, {2}},
         {"key range", [](auto& f) { f.bilKoduBas = U("2"); f.bilKoduSon = U("3"); }, {2, 3}},
     };
-    for (const CariDurum& d : durumlar)
+    for (const CariBakiyeDurumu& d : durumlar)
         for (int sira = 0; sira < 5; ++sira)
             for (bool ters : {false, true}) {
                 CariBakiyeFiltresi f;
@@ -166,7 +164,7 @@ TEST_F(BakiyeVerisi, AccountSumsNeverTakeAStudentsRowsWithTheSameKey)
 
 using Sahipler = std::set<std::pair<qint64, QString>>;
 
-struct SahipDurum {
+struct SahipBakiyeDurumu {
     const char* ad;
     std::function<void(CariOgrenciBakiyeFiltresi&)> ayar;
     Sahipler beklenen;
@@ -178,7 +176,7 @@ struct SahipDurum {
 TEST_F(BakiyeVerisi, OwnerReportJudgesEachOwnerByItsOwnRowsAndTotalsTheListedRows)
 {
     const QString C = QStringLiteral("CARI"), K = QStringLiteral("KURSIYER");
-    const std::vector<SahipDurum> durumlar{
+    const std::vector<SahipBakiyeDurumu> durumlar{
         {"all", [](auto&) {}, {{1, C}, {2, C}, {3, C}, {5, C}, {1, K}, {4, K}}},
         {"debit", [](auto& f) { f.tur = SahipBakiyeTuru::Borc; }, {{1, C}, {5, C}, {4, K}}},
         {"credit", [](auto& f) { f.tur = SahipBakiyeTuru::Alacak; }, {{3, C}, {1, K}}},
@@ -188,7 +186,7 @@ TEST_F(BakiyeVerisi, OwnerReportJudgesEachOwnerByItsOwnRowsAndTotalsTheListedRow
         {"key range", [](auto& f) { f.bilKoduBas = U("1"); f.bilKoduSon = U("1"); }, {{1, C}, {1, K}}},
         {"name", [](auto& f) { f.adi = U("veli"); }, {{2, C}}},
     };
-    for (const SahipDurum& d : durumlar)
+    for (const SahipBakiyeDurumu& d : durumlar)
         for (int sira = 0; sira < 3; ++sira)
             for (bool ters : {false, true}) {
                 CariOgrenciBakiyeFiltresi f;

@@ -10,16 +10,14 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 
 using namespace kurs::accounting::balances;
 using platform::db::testing::Engine;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 struct Satir {
     qint64 anahtar = 0;

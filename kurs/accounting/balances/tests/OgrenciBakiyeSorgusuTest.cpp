@@ -2,15 +2,13 @@
 
 #include "kurs/accounting/balances/BakiyeListeTurleri.h"
 #include "kurs/accounting/balances/OgrenciBakiyeSorgusu.h"
+#include "platform/text/Utf8.h"
 
 using namespace kurs::accounting::balances;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Each filter alone adds the condition the list's requirement gives it,
 // with typed texts upper-cased by the Turkish rules and quoted.

@@ -5,16 +5,14 @@
 #include "kurs/accounting/balances/YtlCevrimi.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 
 using namespace kurs::accounting::balances;
 using platform::db::testing::Engine;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // The old amounts in the new lira at two decimals, by the rounding choice.
 // Exactly 5,000 TL is half a kuruş: the shared rounding takes a half to the

@@ -14,15 +14,13 @@
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
 namespace kurs::accounting::testing {
 
-inline QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 struct AlinanYetkiler : kurs::data::RightsChecker {
     QStringList reddedilen;

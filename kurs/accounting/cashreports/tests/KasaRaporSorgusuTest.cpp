@@ -12,16 +12,14 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::accounting;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString kSecim = QStringLiteral("SELECT ODEME.*, '' ISTEL, '' CEPTEL2, '' CEPTEL3 FROM ODEME");
 const QString kNereden = QStringLiteral("WHERE BLODEMEKODU>0");

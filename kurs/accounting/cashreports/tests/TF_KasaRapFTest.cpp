@@ -35,6 +35,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -45,10 +46,7 @@ using kurs::data::D_Genel;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 QString tarih(const QDate& d)
 {

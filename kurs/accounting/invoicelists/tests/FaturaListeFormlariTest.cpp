@@ -28,6 +28,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -38,10 +39,7 @@ namespace {
 using platform::db::testing::Engine;
 using platform::ui::ScriptedDialogPresenter;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // The rows of a data set from its first: each row's named fields as they
 // are shown, joined by ":"; nothing for a closed data set.

@@ -9,6 +9,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 namespace kurs::accounting::invoicelists {
@@ -16,10 +17,7 @@ namespace {
 
 using platform::db::testing::Engine;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // ------------------------------------------------------------ query text
 

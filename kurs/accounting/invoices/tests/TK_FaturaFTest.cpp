@@ -21,6 +21,7 @@
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/testing/SahteForm.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
@@ -38,10 +39,7 @@ using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 using platform::ui::ScriptedDialogPresenter;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 struct TumYetkiler : kurs::data::RightsChecker {
     bool YetkiVarMi(const QString&) override { return true; }

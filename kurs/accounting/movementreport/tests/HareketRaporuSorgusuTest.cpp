@@ -3,16 +3,14 @@
 #include <functional>
 
 #include "kurs/accounting/movementreport/HareketRaporuSorgusu.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::accounting::movementreport;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString kBas1 = QStringLiteral("SELECT * FROM ODEME");
 const QString kBaglanti =

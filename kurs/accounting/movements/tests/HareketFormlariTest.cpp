@@ -26,6 +26,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -39,10 +40,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // A main database with student 5, two cash boxes and the data module on it
 // (money at two decimals); the user "AHMET" is logged in.

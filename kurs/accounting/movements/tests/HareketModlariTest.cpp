@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "kurs/accounting/movements/HareketModlari.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 namespace kurs::accounting {
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // The openers' modes: which new row the movement entry form starts.
 TEST(HareketModlari, MovementFormModesStartTheirRow)

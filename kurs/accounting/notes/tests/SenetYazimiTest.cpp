@@ -6,15 +6,13 @@
 #include "kurs/accounting/notes/SenetYazimi.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 namespace kurs::accounting::notes {
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 SenetParasi tl(int oran = 1)
 {

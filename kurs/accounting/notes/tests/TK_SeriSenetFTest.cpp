@@ -35,6 +35,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -47,10 +48,7 @@ using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 using platform::files::InstallRoot;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // Student 7 has five instalments, three of them open, and a payment; student
 // 8 is the one the search finds.

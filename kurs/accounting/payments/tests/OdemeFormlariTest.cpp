@@ -24,6 +24,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -35,10 +36,7 @@ using platform::db::DataSet;
 using platform::db::testing::Engine;
 using platform::ui::ScriptedDialogPresenter;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // A student (key 1) with the card's movement list open on the data module, as
 // the card holds it when a payment form is opened; a cash box "MERKEZ".

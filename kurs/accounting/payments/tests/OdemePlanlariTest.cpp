@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "kurs/accounting/payments/OdemePlanlari.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 namespace kurs::accounting {
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QDate kBugun(2026, 5, 10);
 const QDate kHaziran(2026, 6, 1);

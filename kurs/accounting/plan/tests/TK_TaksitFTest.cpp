@@ -35,6 +35,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/BaseDialog.h"
 #include "platform/ui/testing/TestApplication.h"
@@ -48,10 +49,7 @@ using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 using platform::ui::ScriptedDialogPresenter;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 QDate buAyinSonu()
 {

@@ -3,15 +3,13 @@
 #include <functional>
 
 #include "kurs/accounting/plan/TaksitPlani.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 namespace kurs::accounting::plan {
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 TEST(KusuratAdimi, StepIsCutToItsLeadingDigit)
 {

@@ -25,6 +25,7 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
@@ -34,10 +35,7 @@ using platform::db::testing::ScratchDatabase;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString CRLF = QStringLiteral("\r\n");
 

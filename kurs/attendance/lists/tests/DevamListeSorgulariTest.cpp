@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "kurs/attendance/lists/DevamListeSorgulari.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::attendance;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QStringList kBas{QStringLiteral("SELECT DEVAMSIZLIK.*, OGRENCIDERS.*,OGRENCI.* FROM DEVAMSIZLIK"),
                        QStringLiteral("LEFT JOIN OGRENCIDERS ON (OGRENCIDERS.BLOGRDERSKODU=DEVAMSIZLIK.BLOGRDERSKODU)"),

@@ -14,6 +14,7 @@
 #include "kurs/attendance/lists/TF_DevamsizlikOgrF.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/data/modules/AppContext.h"
@@ -36,10 +37,7 @@ using platform::db::testing::Engine;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // The state day, and around it: Ayşe has three lessons that day and two
 // "Gelmedi" rows of one of them (and a row a week later); Ali three lessons
@@ -47,7 +45,7 @@ QString U(const char* s)
 // listed by default.
 const QDate kGun(2026, 3, 2);
 
-const char* const kSatirlar[] = {
+const char* const kOgrenciSatirlari[] = {
     "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) VALUES (1, 'Ayşe', 'Kaya', '0', '0')",
     "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) VALUES (2, 'Ali', 'Demir', '0', '0')",
     "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) VALUES (3, 'Can', 'Öz', '0', '0')",
@@ -86,7 +84,7 @@ class OgrenciDevamFormu : public ::testing::Test {
         kurs::data::testing::createTestMainDatabase(scratch);
         {
             platform::db::Transaction tr(scratch.db());
-            for (const char* s : kSatirlar) {
+            for (const char* s : kOgrenciSatirlari) {
                 platform::db::Statement q(tr);
                 q.setParamCheck(false);
                 q.setSql(U(s));

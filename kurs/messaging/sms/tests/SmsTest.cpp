@@ -10,16 +10,14 @@
 #include "kurs/messaging/sms/SmsTablolari.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/files/RecordCodec.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 namespace {
 
 using namespace kurs::messaging::sms;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 // ------------------------------------------------------------------ the student query
 

@@ -30,6 +30,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -40,10 +41,7 @@ using namespace kurs::messaging::sms;
 using platform::db::testing::Engine;
 using platform::text::sqlQuoted;
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 struct Ogrenci {
     int kod;

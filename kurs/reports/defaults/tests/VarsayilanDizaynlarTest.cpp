@@ -18,16 +18,14 @@
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 #include "platform/db/MemoryTable.h"
+#include "platform/text/Utf8.h"
 #include "platform/uicore/PrintFonts.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
 namespace kurs::reports::defaults {
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 QGuiApplication& uygulama() { return platform::ui::testing::guiApplication(); }
 

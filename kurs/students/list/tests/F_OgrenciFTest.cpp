@@ -35,6 +35,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
@@ -47,10 +48,7 @@ using platform::text::sqlQuoted;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 constexpr int kOgrenciSayisi = 300;
 

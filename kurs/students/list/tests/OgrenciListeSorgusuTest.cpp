@@ -5,16 +5,14 @@
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::students;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString kTemel = QStringLiteral("WHERE BLOGRKODU > 0");
 const QString kBitmedi = QStringLiteral(" AND COALESCE(ISLEMLERIBITTI,'0')='0'");

@@ -20,6 +20,7 @@
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -30,10 +31,7 @@ using platform::db::testing::ScratchDatabase;
 
 namespace {
 
-QString U(const char* s)
-{
-    return QString::fromUtf8(s);
-}
+using platform::text::U;
 
 const QString kTemel = QStringLiteral("SELECT * FROM OGRENCI");
 const QString kPozitif = QStringLiteral("WHERE (BLOGRKODU>0)");
