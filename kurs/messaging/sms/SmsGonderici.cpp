@@ -48,8 +48,14 @@ bool smsGondericiBaslat(const QStringList& argumanlar)
 {
     const QString yol = smsGondericiYolu();
     const QFileInfo bilgi(yol);
-    if (yol.isEmpty() || !bilgi.isFile() || !bilgi.isExecutable() ||
-        !QProcess::startDetached(yol, argumanlar)) {
+    // The hand-over file is named without a folder, so the sender runs in the
+    // SMS folder whatever folder the program was started from.
+    QProcess gonderici;
+    gonderici.setProgram(yol);
+    gonderici.setArguments(argumanlar);
+    gonderici.setWorkingDirectory(smsKlasoru());
+    if (yol.isEmpty() || !bilgi.isFile() || !bilgi.isExecutable() || !QDir().mkpath(smsKlasoru()) ||
+        !gonderici.startDetached()) {
         kurs::data::BilgiMesaji(kGondericiBulunamadi);
         return false;
     }

@@ -20,8 +20,8 @@ void smsGondericiYoluYaz(const QString& yol);
 // The folder of the hand-over files: "SMS/" under the program folder.
 QString smsKlasoru();
 
-// Starts the sender with the arguments and returns at once ("TOPLUSMS" and a
-// file name, "TEKSMS", "RAPOR", "KONTOR", "AYAR"). When there is no such
+// Starts the sender in the SMS folder with the arguments and returns at once
+// ("TOPLUSMS" and a file name, "TEKSMS", "RAPOR", "KONTOR", "AYAR"). When there is no such
 // program, or it cannot be started, the user is told and false returned.
 bool smsGondericiBaslat(const QStringList& argumanlar);
 

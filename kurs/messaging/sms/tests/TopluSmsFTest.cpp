@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,14 +130,17 @@ class TopluSmsVT : public ::testing::Test {
         return s;
     }
 
-    // A sender that records its arguments and a copy of the hand-over file.
+    // A sender that records its arguments, the folder it was started in and a
+    // copy of the hand-over file, which it finds by the bare name it was given
+    // (as the real sender does).
     QString sahteGonderici()
     {
         const QString yol = kok.filePath(QStringLiteral("gonderici.sh"));
         QFile f(yol);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("#!/bin/sh\n"
-                               "cp \"%1/SMS/$2\" \"%1/kopya.txt\"\n"
+                               "pwd > \"%1/klasor.txt\"\n"
+                               "cp \"$2\" \"%1/kopya.txt\"\n"
                                "printf '%s\\n' \"$@\" > \"%1/argumanlar.tmp\"\n"
                                "mv \"%1/argumanlar.tmp\" \"%1/argumanlar.txt\"\n")
                     .arg(kok.path())
@@ -256,6 +260,25 @@ TEST_F(TopluSmsVT, SampleFollowsTheRowAndTheFileFollowsTheOwner)
     EXPECT_TRUE(QFile::exists(QDir(smsKlasoru()).filePath(arg[1])));
     // Only Ayşe has a father's number; Şükrü's empty one is left out.
     EXPECT_EQ(kopya(), QByteArray("SAYIN #1 #2 Bakiye #7\r\n90-534-9999999|Ay\xFE" "e O'Neil|Ay\xFE" "e|O'Neil\r\n"));
+}
+
+// The sender is given the bare file name, so it must be started in the SMS
+// folder, wherever the program itself was started from.
+TEST_F(TopluSmsVT, TheSenderStartsInTheSmsFolderAndFindsTheBareName)
+{
+    sahteGonderici();
+    ASSERT_NE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(smsKlasoru()).canonicalFilePath());
+    TK_TopluSmsF f;
+    f.MemoMesajMetni->setPlainText(QStringLiteral("DENEME"));
+    f.VnSpeedButton1Click();
+    const QStringList arg = gondericiArgumanlari();
+    ASSERT_EQ(arg.size(), 2);
+    EXPECT_FALSE(arg[1].contains(QLatin1Char('/')));
+    QFile klasor(kok.filePath(QStringLiteral("klasor.txt")));
+    ASSERT_TRUE(klasor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(klasor.readAll().trimmed())).canonicalFilePath(),
+              QFileInfo(smsKlasoru()).canonicalFilePath());
+    EXPECT_EQ(kopya(), QByteArray("DENEME\r\n"));
 }
 
 TEST_F(TopluSmsVT, AMissingSenderIsToldAndTheFileStays)
