@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTest>
 #include <QThread>
 
+#include "kurs/components/buttons/VnSpeedButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -279,6 +282,88 @@ TEST_F(TopluSmsVT, TheSenderStartsInTheSmsFolderAndFindsTheBareName)
     EXPECT_EQ(QFileInfo(QString::fromUtf8(klasor.readAll().trimmed())).canonicalFilePath(),
               QFileInfo(smsKlasoru()).canonicalFilePath());
     EXPECT_EQ(kopya(), QByteArray("DENEME\r\n"));
+}
+
+// "Gonder" asks with the number count first, tells when the list was handed
+// over, and does not hand the same list over again while its sender runs.
+TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsSenderRuns)
+{
+    // A sender that records each start and runs until it is let go (a minute at most).
+    const QString yol = kok.filePath(QStringLiteral("bekleyen.sh"));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "echo \"$2 $$\" >> \"%1/baslayanlar.txt\"\n"
+                               "i=0\n"
+                               "while [ ! -f \"%1/birak\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n")
+                    .arg(kok.path())
+                    .toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    smsGondericiYoluYaz(yol);
+    const auto birak = qScopeGuard([&] { QFile(kok.filePath(QStringLiteral("birak"))).open(QIODevice::WriteOnly); });
+    auto baslayanlar = [&] {
+        QFile f(kok.filePath(QStringLiteral("baslayanlar.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                           : QStringList();
+    };
+    auto baslayanSayisiniBekle = [&](int n) {
+        QDeadlineTimer son(30000);
+        while (baslayanlar().size() < n && !son.hasExpired())
+            QThread::msleep(20);
+        return baslayanlar().size();
+    };
+    auto dosyalar = [] { return QDir(smsKlasoru()).entryList(QDir::Files); };
+
+    TK_TopluSmsF f;
+    f.RadioGroupDurum->setItemIndex(int(SmsDurumu::Hepsi));
+    f.IQGrapFiltreleClick();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+
+    // Şükrü and Ayşe have numbers of their own; Ali has none.
+    sunucu.answerMessage(platform::ui::mrNo);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(sunucu.last().text, U("2 numaraya gönderilecek liste SMS programına aktarılacak.\r\nDevam edilsin mi?"));
+    EXPECT_TRUE(dosyalar().isEmpty());
+
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    ASSERT_EQ(dosyalar().size(), 1);
+    EXPECT_EQ(sunucu.last().text, U("Liste SMS programına aktarıldı (2 numara, %1).").arg(dosyalar().first()));
+    ASSERT_EQ(baslayanSayisiniBekle(1), 1);
+
+    // Pressed again while the sender runs: no second file, no second start.
+    const int sorulan = sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message), sorulan + 2);
+    EXPECT_EQ(sunucu.last().text, U("Bu liste SMS programına zaten aktarıldı ve gönderimi sürüyor.\r\n"
+                                   "Gönderim bitmeden aynı liste yeniden aktarılamaz."));
+    EXPECT_EQ(dosyalar().size(), 1);
+
+    // Another list is handed over meanwhile.
+    QTest::keyClicks(f.MemoMesajMetni, QStringLiteral(" EK"));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(dosyalar().size(), 2);
+    EXPECT_EQ(baslayanSayisiniBekle(2), 2);
+
+    // Once the first sender has ended, the same list may go again.
+    QFile(kok.filePath(QStringLiteral("birak"))).open(QIODevice::WriteOnly);
+    const QString ilkPid = baslayanlar().first().section(QLatin1Char(' '), 1);
+    QDeadlineTimer son(30000);
+    while (QFile::exists(QStringLiteral("/proc/%1/cmdline").arg(ilkPid)) && !son.hasExpired()) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(ilkPid));
+        if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z "))
+            break;
+        QThread::msleep(20);
+    }
+    QFile(kok.filePath(QStringLiteral("birak"))).remove();
+    QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
+    QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
+    QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(dosyalar().size(), 3);
+    EXPECT_EQ(baslayanSayisiniBekle(3), 3);
 }
 
 TEST_F(TopluSmsVT, AMissingSenderIsToldAndTheFileStays)
