@@ -354,15 +354,24 @@ void TMailFormF::ButtonGonderClick()
     }
     if (m_is.joinable())
         m_is.join();
-    Memo2->clear();
     ayarlariYaz();
+    if (m_yarida) {
+        const QString soru =
+            QStringLiteral("Yarida kalan bir gonderim var (Gonderilen mail : %1 / %2).\r\n%3\r\n"
+                           "(Hayir: mail tum kayitlara bastan gonderilir.)")
+                .arg(m_calisma.gonderilenler.size())
+                .arg(m_calisma.kayitlar.size())
+                .arg(kKaldigiYerdenDevam);
+        if (kurs::data::SoruSor(soru) == platform::ui::mrYes) {
+            devamEt();
+            return;
+        }
+        m_yarida = false;
+    }
+    Memo2->clear();
 
     GonderimIstegi istek;
-    istek.smtp.sunucu = EditHost->text().trimmed();
-    istek.smtp.port = EditPort->value();
-    istek.smtp.kullanici = EditKulAdi->text().trimmed();
-    istek.smtp.parola = EditGonPas->text();
-    istek.smtp.acikMetneIzin = CheckAcikMetin->isChecked();
+    istek.smtp = smtpAyarlari();
     istek.gonderen = EditGONMAIL->text().trimmed();
     istek.konu = EditKonu->text();
     istek.okunduOnayi = CheckOKUNDU->isChecked();
@@ -372,11 +381,37 @@ void TMailFormF::ButtonGonderClick()
         if (QFileInfo::exists(Ekler_T->item(i)->text()))
             istek.ekler << Ekler_T->item(i)->text();
     istek.ekKlasoru = EditEkKlasoru->text().trimmed();
-    const QList<MailKaydi> kayitlar = kayitlariTopla();
+    baslat(istek, kayitlariTopla(), {});
+}
 
+SmtpAyarlari TMailFormF::smtpAyarlari() const
+{
+    SmtpAyarlari smtp;
+    smtp.sunucu = EditHost->text().trimmed();
+    smtp.port = EditPort->value();
+    smtp.kullanici = EditKulAdi->text().trimmed();
+    smtp.parola = EditGonPas->text();
+    smtp.acikMetneIzin = CheckAcikMetin->isChecked();
+    return smtp;
+}
+
+void TMailFormF::devamEt()
+{
+    // The same message to the records not yet reached; the server settings may
+    // have been mended meanwhile.
+    m_calisma.istek.smtp = smtpAyarlari();
+    const Calisma c = m_calisma;
+    baslat(c.istek, c.kayitlar, c.gonderilenler);
+}
+
+void TMailFormF::baslat(const GonderimIstegi& istek, const QList<MailKaydi>& kayitlar, const QSet<int>& gonderilmisler)
+{
+    m_calisma = {istek, kayitlar, gonderilmisler};
+    m_yarida = false;
+    m_parcaHatalari = 0;
     ButtonIptal->setEnabled(true);
     ButtonGonder->setEnabled(false);
-    Gauge1b->setValue(0);
+    Gauge1b->setValue(qMin(int(gonderilmisler.size()), Gauge1b->maximum()));
     Gauge1b->show();
     m_iptal = false;
 
@@ -385,7 +420,10 @@ void TMailFormF::ButtonGonderClick()
         QMetaObject::invokeMethod(this, [this, n] { Gauge1b->setValue(qMin(n, Gauge1b->maximum())); });
     };
     olaylar.hata = [this](const QString& s) {
-        QMetaObject::invokeMethod(this, [this, s] { Memo2->appendPlainText(s); });
+        QMetaObject::invokeMethod(this, [this, s] {
+            Memo2->appendPlainText(s);
+            ++m_parcaHatalari;
+        });
     };
     olaylar.gonderiliyor = [this](const QString& govde, const QString& konu) {
         QMetaObject::invokeMethod(this, [this, govde, konu] {
@@ -394,8 +432,8 @@ void TMailFormF::ButtonGonderClick()
         });
     };
     olaylar.gonderildi = [this] { QMetaObject::invokeMethod(this, [this] { m_mailer->DoMailSent(); }); };
-    m_is = std::thread([this, istek, kayitlar, olaylar] {
-        const GonderimSonucu sonuc = TopluMailGonder(istek, kayitlar, m_iptal, olaylar);
+    m_is = std::thread([this, istek, kayitlar, olaylar, gonderilmisler] {
+        const GonderimSonucu sonuc = TopluMailGonder(istek, kayitlar, m_iptal, olaylar, gonderilmisler);
         QMetaObject::invokeMethod(this, [this, sonuc] { bitir(sonuc); });
     });
 }
@@ -404,17 +442,24 @@ void TMailFormF::bitir(const GonderimSonucu& sonuc)
 {
     if (m_is.joinable())
         m_is.join();
-    if (!sonuc.durdurmaMesaji.isEmpty())
-        kurs::data::BilgiMesaji(sonuc.durdurmaMesaji);
-    if (!Memo2->toPlainText().isEmpty()) {
-        kurs::data::BilgiMesaji(QStringLiteral("Gonderim tamamlandi. Fakat bazi hatalar olustu."));
+    m_calisma.gonderilenler = sonuc.gonderilenler;
+    // The errors of this part; those of a part before it were told with it.
+    const bool hataVar = m_parcaHatalari > 0;
+    const QString ozet = GonderimOzeti(sonuc, m_calisma.kayitlar, hataVar);
+    if (hataVar)
         Sayfalar->setCurrentWidget(Memo2);
-    } else {
-        kurs::data::BilgiMesaji(QStringLiteral("Gonderim tamamlandi."));
-    }
     Gauge1b->hide();
     ButtonGonder->setEnabled(true);
     ButtonIptal->setEnabled(false);
+    // A run that stopped is remembered, so that going on from there (now or
+    // with the next "Gonder") sends nothing twice.
+    m_yarida = sonuc.durduguKayit >= 0;
+    if (!m_yarida) {
+        kurs::data::BilgiMesaji(ozet);
+    } else if (kurs::data::SoruSor(ozet + QStringLiteral("\r\n\r\n") + kKaldigiYerdenDevam, 256) ==
+               platform::ui::mrYes) {
+        devamEt();
+    }
     emit gonderimBitti();
 }
 

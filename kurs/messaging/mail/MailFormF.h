@@ -84,12 +84,28 @@ class TMailFormF : public QDialog {
     void ayarlariYaz() const;
     QList<MailKaydi> kayitlariTopla() const;
     QList<AlanDegeri> kaydinDegerleri() const;
+    // The server settings as they stand on the form.
+    SmtpAyarlari smtpAyarlari() const;
+    // Starts a run (or the rest of one) in the worker thread.
+    void baslat(const GonderimIstegi& istek, const QList<MailKaydi>& kayitlar, const QSet<int>& gonderilmisler);
+    // The stopped run again, with the server settings as they now stand.
+    void devamEt();
     void bitir(const GonderimSonucu& sonuc);
 
     TVnMailer* m_mailer;
     platform::db::AbstractDataSet* m_veri = nullptr;
     QString m_epostaAlani;
     bool m_grafik = true; // the mode the text is in
+    // The run in progress, and the one that stopped before its end: its
+    // message, its records and which of them got the message.
+    struct Calisma {
+        GonderimIstegi istek;
+        QList<MailKaydi> kayitlar;
+        QSet<int> gonderilenler;
+    };
+    Calisma m_calisma;
+    bool m_yarida = false;
+    int m_parcaHatalari = 0; // lines the running part added to the error list
     std::atomic<bool> m_iptal{false};
     std::thread m_is;
 };

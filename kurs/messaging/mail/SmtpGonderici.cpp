@@ -87,6 +87,9 @@ SmtpSonucu MesajGonder(const SmtpAyarlari& ayar, const QString& gonderen, const 
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_GOT_NOTHING:
+    // The server went away in the middle of a message: the next would fare alike.
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
         return {SmtpSonucu::Baglanamadi, QString::fromUtf8(hataMetni)};
     case CURLE_LOGIN_DENIED:
         return {SmtpSonucu::YetkiYok, QString::fromUtf8(hataMetni)};

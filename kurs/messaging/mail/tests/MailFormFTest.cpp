@@ -1,0 +1,188 @@
+// The "Toplu Mail" form driven as staff would drive it, against the loopback
+// SMTP server of the tests (python3-aiosmtpd).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/messaging/mail/MailFormF.h"
+#include "kurs/messaging/mail/VnMailer.h"
+#include "kurs/messaging/mail/tests/SmtpSunucuSureci.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemoryTable.h"
+#include "platform/files/InstallRoot.h"
+#include "platform/text/testing/QtPrinters.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+namespace {
+
+using namespace kurs::messaging::mail;
+namespace smtpt = kurs::messaging::mail::testing;
+using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+
+const QString kKullanici = QStringLiteral("okul");
+const QString kParola = QStringLiteral("Gizli-Parola1");
+
+class MailFormu : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        // No key store on this machine: the session bus names a socket that is not there.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + kok.filePath(QStringLiteral("yok-bus"))).toLocal8Bit());
+        platform::ui::testing::testApplication();
+        kurs::data::resetAppContext();
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+        onceki = platform::ui::setDialogPresenter(&sunucu);
+        sertifika = kok.filePath(QStringLiteral("sunucu.pem"));
+        anahtar = kok.filePath(QStringLiteral("anahtar.pem"));
+        QString hata;
+        ASSERT_TRUE(smtpt::sertifikaUret(sertifika, anahtar, &hata)) << qPrintable(hata);
+        tablo.addField(QStringLiteral("KOD"), platform::db::FieldType::Integer);
+        tablo.addField(QStringLiteral("ADI"), platform::db::FieldType::String, 30);
+        tablo.addField(QStringLiteral("EMAIL"), platform::db::FieldType::String, 60);
+        tablo.open();
+    }
+
+    void TearDown() override { platform::ui::setDialogPresenter(onceki); }
+
+    void ogrenciler(int n)
+    {
+        for (int no = 1; no <= n; ++no)
+            tablo.appendRecord({no, QStringLiteral("Öğrenci%1").arg(no), QStringLiteral("ogr%1@okul.test").arg(no)});
+    }
+
+    QString gelenDosyasi() const { return kok.filePath(QStringLiteral("gelen.jsonl")); }
+
+    QList<QJsonObject> gelenler() const
+    {
+        QList<QJsonObject> sonuc;
+        QFile f(gelenDosyasi());
+        if (!f.open(QIODevice::ReadOnly))
+            return sonuc;
+        while (!f.atEnd()) {
+            const QByteArray satir = f.readLine().trimmed();
+            if (!satir.isEmpty())
+                sonuc << QJsonDocument::fromJson(satir).object();
+        }
+        return sonuc;
+    }
+
+    QStringList alicilar() const
+    {
+        QStringList s;
+        for (const QJsonObject& m : gelenler())
+            s << m[QStringLiteral("rcpt")].toArray().at(0).toString();
+        return s;
+    }
+
+    // The form made and shown over the table, as the student list opens it.
+    std::unique_ptr<TMailFormF> formuAc()
+    {
+        auto form = std::make_unique<TMailFormF>(&mailer);
+        form->Hazirla({QStringLiteral("ADI")}, &tablo, tablo.recordCount(), QStringLiteral("EMAIL"));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+
+    static void yaz(QWidget* w, const QString& metin)
+    {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Delete);
+        QTest::keyClicks(w, metin);
+    }
+
+    // A click on the box itself (the check box may be wider than its text).
+    static void tikla(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
+
+    // The sender's settings, the subject and the message typed in.
+    void doldur(TMailFormF& f, int port, const QString& kullanici = kKullanici, const QString& parola = kParola)
+    {
+        yaz(f.EditHost, QStringLiteral("127.0.0.1"));
+        yaz(f.EditPort, QString::number(port));
+        yaz(f.EditGONMAIL, QStringLiteral("kurs@okul.test"));
+        yaz(f.EditKulAdi, kullanici);
+        yaz(f.EditGonPas, parola);
+        yaz(f.EditKonu, QStringLiteral("Veli toplantisi"));
+        yaz(f.Editor, QStringLiteral("Sayin veli, [ADI] icin toplanti Cuma gunu."));
+    }
+
+    // "Gonder" pressed, and the run (with any part the user goes on with) waited for.
+    static void gonderVeBekle(TMailFormF& f, int parca = 1)
+    {
+        QSignalSpy bitti(&f, &TMailFormF::gonderimBitti);
+        QTest::mouseClick(f.ButtonGonder, Qt::LeftButton);
+        while (bitti.size() < parca)
+            ASSERT_TRUE(bitti.wait(60000));
+    }
+
+    QTemporaryDir kok;
+    QString sertifika, anahtar;
+    platform::db::MemoryTable tablo;
+    TVnMailer mailer;
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::DialogPresenter* onceki = nullptr;
+};
+
+// The server dies at message 6 of 8: the user is told how many went and where
+// the run stopped, and going on from there reaches 6 to 8 only, once each.
+TEST_F(MailFormu, ARunTheServerStopsTellsTheCountAndGoesOnWithoutSendingTwice)
+{
+    ogrenciler(8);
+    smtpt::SmtpSunucuSureci olen;
+    QString hata;
+    ASSERT_TRUE(olen.baslat(sertifika, anahtar, kKullanici, kParola, gelenDosyasi(),
+                            {QStringLiteral("--no-starttls"), QStringLiteral("--die-after"), QStringLiteral("5")},
+                            &hata))
+        << qPrintable(hata);
+    auto form = formuAc();
+    doldur(*form, olen.port());
+    tikla(form->CheckAcikMetin);
+    ASSERT_TRUE(form->CheckAcikMetin->isChecked());
+
+    sunucu.answerMessage(platform::ui::mrNo); // not on at once
+    gonderVeBekle(*form);
+    EXPECT_EQ(alicilar().size(), 5);
+    const QString ozet = sunucu.last().text;
+    EXPECT_TRUE(ozet.contains(QStringLiteral("6. kayitta durdu (Bilg.Kodu : 6)"))) << qPrintable(ozet);
+    EXPECT_TRUE(ozet.contains(QStringLiteral("Gonderilen mail : 5 / 8"))) << qPrintable(ozet);
+    EXPECT_TRUE(ozet.contains(QStringLiteral("Kaldigi yerden devam edilsin mi?"))) << qPrintable(ozet);
+    EXPECT_FALSE(ozet.contains(QStringLiteral("tamamlandi"))) << qPrintable(ozet);
+    EXPECT_TRUE(form->ButtonGonder->isEnabled());
+    ASSERT_TRUE(olen.bitmesiniBekle(10000));
+
+    // The server is back on the same port; "Gonder" offers to go on (Yes).
+    smtpt::SmtpSunucuSureci geri;
+    ASSERT_TRUE(geri.baslat(sertifika, anahtar, kKullanici, kParola, gelenDosyasi(),
+                            {QStringLiteral("--no-starttls"), QStringLiteral("--port"), QString::number(olen.port())},
+                            &hata))
+        << qPrintable(hata);
+    gonderVeBekle(*form);
+    QStringList beklenen;
+    for (int no = 1; no <= 8; ++no)
+        beklenen << QStringLiteral("ogr%1@okul.test").arg(no);
+    EXPECT_EQ(alicilar(), beklenen);
+    EXPECT_EQ(sunucu.last().text, QStringLiteral("Gonderim tamamlandi.\r\nGonderilen mail : 8 / 8"));
+
+    // A finished run is not offered again: the next "Gonder" sends to all.
+    const int sorular = sunucu.count(Kind::Message);
+    gonderVeBekle(*form);
+    EXPECT_EQ(sunucu.count(Kind::Message), sorular + 1);
+    EXPECT_EQ(alicilar().size(), 16);
+}
+
+} // namespace
