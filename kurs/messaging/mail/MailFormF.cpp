@@ -32,6 +32,7 @@
 #include "kurs/messaging/mail/VnMailer.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::messaging::mail {
 
@@ -80,6 +81,16 @@ TMailFormF::TMailFormF(TVnMailer* mailer, QWidget* parent) : QDialog(parent), m_
     EditPort->setValue(25);
     CheckOKUNDU = new QCheckBox(QStringLiteral("Okundu onayi iste"));
     CheckAcikMetin = new QCheckBox(QStringLiteral("Bu sunucuya sifrelenmemis baglantiya izin ver"));
+    EditSertifika = new QLineEdit;
+    EditSertifika->setObjectName(QStringLiteral("EditSertifika"));
+    EditSertifika->setToolTip(QStringLiteral("Sunucunun kendi sertifikasi ya da onu imzalayan CA dosyasi (PEM). "
+                                             "Bos ise bilgisayarin guvendigi sertifikalar kullanilir."));
+    auto* sertifikaSatiri = new QHBoxLayout;
+    sertifikaSatiri->addWidget(EditSertifika, 1);
+    QPushButton* sertifikaB = dugme(QStringLiteral("ButtonSertifika"), QStringLiteral("..."),
+                                    QStringLiteral("Sertifika dosyasi sec"));
+    connect(sertifikaB, &QPushButton::clicked, this, [this] { sertifikaSec(); });
+    sertifikaSatiri->addWidget(sertifikaB);
     EditEkKlasoru = new QLineEdit;
     EditEkKlasoru->setToolTip(QStringLiteral("Kayitlarin kendi ek dosyalari (MAIL_ATTACHMENT) yalniz bu klasorden eklenir"));
     gf->addRow(QStringLiteral("Mail Adresi"), EditGONMAIL);
@@ -87,6 +98,7 @@ TMailFormF::TMailFormF(TVnMailer* mailer, QWidget* parent) : QDialog(parent), m_
     gf->addRow(QStringLiteral("Mail Sunucusu"), EditHost);
     gf->addRow(QStringLiteral("Kullanici Adi"), EditKulAdi);
     gf->addRow(QStringLiteral("Port"), EditPort);
+    gf->addRow(QStringLiteral("Sunucu Sertifikasi"), sertifikaSatiri);
     gf->addRow(QStringLiteral("Ek Klasoru"), EditEkKlasoru);
     gf->addRow(CheckOKUNDU);
     gf->addRow(CheckAcikMetin);
@@ -192,6 +204,7 @@ TMailFormF::TMailFormF(TVnMailer* mailer, QWidget* parent) : QDialog(parent), m_
     alt->addWidget(ButtonIptal);
     ana->addLayout(alt);
     resize(900, 700);
+    connect(EditHost, &QLineEdit::textChanged, this, [this] { sunucuDegisti(); });
     ayarlariOku();
 }
 
@@ -392,6 +405,7 @@ SmtpAyarlari TMailFormF::smtpAyarlari() const
     smtp.kullanici = EditKulAdi->text().trimmed();
     smtp.parola = EditGonPas->text();
     smtp.acikMetneIzin = CheckAcikMetin->isChecked();
+    smtp.caDosyasi = EditSertifika->text().trimmed();
     return smtp;
 }
 
@@ -479,6 +493,47 @@ void TMailFormF::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
+namespace {
+
+// A server's own settings lie in a group named after it.
+QString sunucuAnahtari(const QString& sunucu)
+{
+    return sunucu.trimmed().toLower();
+}
+
+QString sunucuGrubu(const QString& anahtar)
+{
+    return QStringLiteral("Sunucular/") + QString::fromLatin1(QUrl::toPercentEncoding(anahtar));
+}
+
+} // namespace
+
+void TMailFormF::sunucuDegisti()
+{
+    if (!m_sunucu.isEmpty())
+        m_sunucular[m_sunucu] = {EditSertifika->text().trimmed()};
+    m_sunucu = sunucuAnahtari(EditHost->text());
+    if (!m_sunucu.isEmpty() && !m_sunucular.contains(m_sunucu)) {
+        QSettings s(ayarDosyasi(), QSettings::IniFormat);
+        s.beginGroup(kBolum);
+        s.beginGroup(sunucuGrubu(m_sunucu));
+        m_sunucular.insert(m_sunucu, {s.value(QStringLiteral("Sertifika")).toString()});
+    }
+    const SunucuAyari ayar = m_sunucular.value(m_sunucu);
+    EditSertifika->setText(ayar.sertifika);
+}
+
+void TMailFormF::sertifikaSec()
+{
+    platform::ui::FileRequest r;
+    r.caption = QStringLiteral("Sunucu Sertifikasi");
+    r.filter = QStringLiteral("Sertifikalar (*.pem *.crt *.cer);;Tumu (*)");
+    r.parent = this;
+    const QStringList secilen = platform::ui::dialogPresenter().chooseFiles(r);
+    if (!secilen.isEmpty())
+        EditSertifika->setText(secilen.first());
+}
+
 void TMailFormF::ayarlariOku()
 {
     QSettings s(ayarDosyasi(), QSettings::IniFormat);
@@ -493,8 +548,9 @@ void TMailFormF::ayarlariOku()
     EditGonPas->setText(ParolaOku(EditHost->text(), EditKulAdi->text()));
 }
 
-void TMailFormF::ayarlariYaz() const
+void TMailFormF::ayarlariYaz()
 {
+    sunucuDegisti(); // the shown server's own settings into the list
     QSettings s(ayarDosyasi(), QSettings::IniFormat);
     s.beginGroup(kBolum);
     s.setValue(QStringLiteral("Sunucu"), EditHost->text().trimmed());
@@ -504,6 +560,14 @@ void TMailFormF::ayarlariYaz() const
     s.setValue(QStringLiteral("Okundu"), CheckOKUNDU->isChecked());
     s.setValue(QStringLiteral("AcikMetin"), CheckAcikMetin->isChecked());
     s.setValue(QStringLiteral("EkKlasoru"), EditEkKlasoru->text().trimmed());
+    for (auto i = m_sunucular.cbegin(); i != m_sunucular.cend(); ++i) {
+        s.beginGroup(sunucuGrubu(i.key()));
+        if (i->sertifika.isEmpty())
+            s.remove(QStringLiteral("Sertifika"));
+        else
+            s.setValue(QStringLiteral("Sertifika"), i->sertifika);
+        s.endGroup();
+    }
     // The password only in the keyring; without one it is typed at each run.
     ParolaYaz(EditHost->text().trimmed(), EditKulAdi->text().trimmed(), EditGonPas->text());
 }

@@ -4,6 +4,7 @@
 // server. The run works in a worker thread; the window stays alive and "Iptal"
 // stops it between records.
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 
 #include <atomic>
@@ -55,6 +56,9 @@ class TMailFormF : public QDialog {
 
     // Controls under their resource names.
     QLineEdit *EditGONMAIL, *EditGonPas, *EditHost, *EditKulAdi, *EditKonu, *EditEkKlasoru;
+    // The certificate (or CA file) the server's certificate is checked against,
+    // kept with the server's name; empty: the system's trusted certificates.
+    QLineEdit* EditSertifika;
     QSpinBox* EditPort;
     QCheckBox *CheckOKUNDU, *CheckAcikMetin;
     QRadioButton *RadioGrafik, *RadioMetin, *RadioDuz;
@@ -81,7 +85,11 @@ class TMailFormF : public QDialog {
     void dosyaKaydet();
     void resimEkle();
     void ayarlariOku();
-    void ayarlariYaz() const;
+    void ayarlariYaz();
+    void sertifikaSec();
+    // "Mail Sunucusu" changed: the settings kept with the server shown so far
+    // are put aside and those of the new name come up.
+    void sunucuDegisti();
     QList<MailKaydi> kayitlariTopla() const;
     QList<AlanDegeri> kaydinDegerleri() const;
     // The server settings as they stand on the form.
@@ -96,6 +104,12 @@ class TMailFormF : public QDialog {
     platform::db::AbstractDataSet* m_veri = nullptr;
     QString m_epostaAlani;
     bool m_grafik = true; // the mode the text is in
+    // The settings that go with one server, by its name.
+    struct SunucuAyari {
+        QString sertifika;
+    };
+    QHash<QString, SunucuAyari> m_sunucular;
+    QString m_sunucu; // the server whose settings the form shows
     // The run in progress, and the one that stopped before its end: its
     // message, its records and which of them got the message.
     struct Calisma {

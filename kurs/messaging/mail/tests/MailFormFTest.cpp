@@ -185,4 +185,45 @@ TEST_F(MailFormu, ARunTheServerStopsTellsTheCountAndGoesOnWithoutSendingTwice)
     EXPECT_EQ(alicilar().size(), 16);
 }
 
+// A school server with its own (self-signed) certificate: the form takes the
+// certificate for that server, keeps it with the server's name, and the
+// certificate is still checked (without it nothing goes).
+TEST_F(MailFormu, ASchoolsOwnCertificateIsTrustedForItsServerOnly)
+{
+    ogrenciler(2);
+    smtpt::SmtpSunucuSureci okul;
+    QString hata;
+    ASSERT_TRUE(okul.baslat(sertifika, anahtar, kKullanici, kParola, gelenDosyasi(), {}, &hata)) << qPrintable(hata);
+    {
+        auto form = formuAc();
+        auto* editSertifika = form->findChild<QLineEdit*>(QStringLiteral("EditSertifika"));
+        ASSERT_NE(editSertifika, nullptr);
+        doldur(*form, okul.port());
+        sunucu.answerMessage(platform::ui::mrNo);
+        gonderVeBekle(*form);
+        EXPECT_TRUE(alicilar().isEmpty());
+        EXPECT_TRUE(sunucu.last().text.contains(QStringLiteral("Mail sunucusuyla guvenli baglanti kurulamadi.")))
+            << qPrintable(sunucu.last().text);
+
+        yaz(editSertifika, sertifika);
+        sunucu.answerMessage(platform::ui::mrNo); // not the stopped run: a new one
+        gonderVeBekle(*form);
+        EXPECT_EQ(alicilar(), (QStringList{QStringLiteral("ogr1@okul.test"), QStringLiteral("ogr2@okul.test")}));
+        for (const QJsonObject& m : gelenler())
+            EXPECT_TRUE(m[QStringLiteral("tls")].toBool());
+        form->close();
+    }
+    // Opened again: the certificate comes back with its server, and another
+    // server starts without it.
+    auto form = formuAc();
+    auto* editSertifika = form->findChild<QLineEdit*>(QStringLiteral("EditSertifika"));
+    ASSERT_NE(editSertifika, nullptr);
+    EXPECT_EQ(form->EditHost->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(editSertifika->text(), sertifika);
+    yaz(form->EditHost, QStringLiteral("localhost"));
+    EXPECT_TRUE(editSertifika->text().isEmpty());
+    yaz(form->EditHost, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(editSertifika->text(), sertifika);
+}
+
 } // namespace
