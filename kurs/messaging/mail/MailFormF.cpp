@@ -511,16 +511,19 @@ QString sunucuGrubu(const QString& anahtar)
 void TMailFormF::sunucuDegisti()
 {
     if (!m_sunucu.isEmpty())
-        m_sunucular[m_sunucu] = {EditSertifika->text().trimmed()};
+        m_sunucular[m_sunucu] = {EditSertifika->text().trimmed(), CheckAcikMetin->isChecked()};
     m_sunucu = sunucuAnahtari(EditHost->text());
     if (!m_sunucu.isEmpty() && !m_sunucular.contains(m_sunucu)) {
         QSettings s(ayarDosyasi(), QSettings::IniFormat);
         s.beginGroup(kBolum);
         s.beginGroup(sunucuGrubu(m_sunucu));
-        m_sunucular.insert(m_sunucu, {s.value(QStringLiteral("Sertifika")).toString()});
+        m_sunucular.insert(m_sunucu, {s.value(QStringLiteral("Sertifika")).toString(),
+                                      s.value(QStringLiteral("AcikMetin"), false).toBool()});
     }
+    // A name not met before starts without a certificate and without clear text.
     const SunucuAyari ayar = m_sunucular.value(m_sunucu);
     EditSertifika->setText(ayar.sertifika);
+    CheckAcikMetin->setChecked(ayar.acikMetin);
 }
 
 void TMailFormF::sertifikaSec()
@@ -538,12 +541,20 @@ void TMailFormF::ayarlariOku()
 {
     QSettings s(ayarDosyasi(), QSettings::IniFormat);
     s.beginGroup(kBolum);
-    EditHost->setText(s.value(QStringLiteral("Sunucu")).toString());
+    const QString sunucu = s.value(QStringLiteral("Sunucu")).toString();
+    // An earlier version kept the clear-text permission apart from the server;
+    // it was given for the server stored with it, and goes to that server.
+    if (s.contains(QStringLiteral("AcikMetin"))) {
+        const QString anahtar = sunucuAnahtari(sunucu);
+        if (!anahtar.isEmpty() && !s.contains(sunucuGrubu(anahtar) + QStringLiteral("/AcikMetin")))
+            m_sunucular.insert(anahtar, {s.value(sunucuGrubu(anahtar) + QStringLiteral("/Sertifika")).toString(),
+                                         s.value(QStringLiteral("AcikMetin")).toBool()});
+    }
+    EditHost->setText(sunucu);
     EditGONMAIL->setText(s.value(QStringLiteral("Adres")).toString());
     EditKulAdi->setText(s.value(QStringLiteral("Kullanici")).toString());
     EditPort->setValue(s.value(QStringLiteral("Port"), 25).toInt());
     CheckOKUNDU->setChecked(s.value(QStringLiteral("Okundu"), false).toBool());
-    CheckAcikMetin->setChecked(s.value(QStringLiteral("AcikMetin"), false).toBool());
     EditEkKlasoru->setText(s.value(QStringLiteral("EkKlasoru")).toString());
     EditGonPas->setText(ParolaOku(EditHost->text(), EditKulAdi->text()));
 }
@@ -558,14 +569,18 @@ void TMailFormF::ayarlariYaz()
     s.setValue(QStringLiteral("Kullanici"), EditKulAdi->text().trimmed());
     s.setValue(QStringLiteral("Port"), EditPort->value());
     s.setValue(QStringLiteral("Okundu"), CheckOKUNDU->isChecked());
-    s.setValue(QStringLiteral("AcikMetin"), CheckAcikMetin->isChecked());
     s.setValue(QStringLiteral("EkKlasoru"), EditEkKlasoru->text().trimmed());
+    s.remove(QStringLiteral("AcikMetin")); // now kept with each server
     for (auto i = m_sunucular.cbegin(); i != m_sunucular.cend(); ++i) {
         s.beginGroup(sunucuGrubu(i.key()));
         if (i->sertifika.isEmpty())
             s.remove(QStringLiteral("Sertifika"));
         else
             s.setValue(QStringLiteral("Sertifika"), i->sertifika);
+        if (i->acikMetin)
+            s.setValue(QStringLiteral("AcikMetin"), true);
+        else
+            s.remove(QStringLiteral("AcikMetin"));
         s.endGroup();
     }
     // The password only in the keyring; without one it is typed at each run.

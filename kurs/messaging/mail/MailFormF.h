@@ -107,6 +107,7 @@ class TMailFormF : public QDialog {
     // The settings that go with one server, by its name.
     struct SunucuAyari {
         QString sertifika;
+        bool acikMetin = false; // the server may be used without encryption
     };
     QHash<QString, SunucuAyari> m_sunucular;
     QString m_sunucu; // the server whose settings the form shows

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -224,6 +225,67 @@ TEST_F(MailFormu, ASchoolsOwnCertificateIsTrustedForItsServerOnly)
     EXPECT_TRUE(editSertifika->text().isEmpty());
     yaz(form->EditHost, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(editSertifika->text(), sertifika);
+}
+
+// Clear text is allowed for the server it was given for only: another name in
+// "Mail Sunucusu" starts without it, and its run sends nothing unencrypted.
+TEST_F(MailFormu, ClearTextIsAllowedForItsOwnServerOnly)
+{
+    ogrenciler(1);
+    smtpt::SmtpSunucuSureci acik;
+    QString hata;
+    ASSERT_TRUE(acik.baslat(sertifika, anahtar, kKullanici, kParola, gelenDosyasi(), {QStringLiteral("--no-starttls")},
+                            &hata))
+        << qPrintable(hata);
+    {
+        auto form = formuAc();
+        doldur(*form, acik.port());
+        yaz(form->EditHost, QStringLiteral("localhost"));
+        tikla(form->CheckAcikMetin);
+        gonderVeBekle(*form);
+        ASSERT_EQ(alicilar().size(), 1);
+        EXPECT_FALSE(gelenler().first()[QStringLiteral("tls")].toBool());
+        form->close();
+    }
+    auto form = formuAc();
+    EXPECT_EQ(form->EditHost->text(), QStringLiteral("localhost"));
+    EXPECT_TRUE(form->CheckAcikMetin->isChecked());
+    doldur(*form, acik.port()); // "Mail Sunucusu" 127.0.0.1: the same machine under another name
+    EXPECT_FALSE(form->CheckAcikMetin->isChecked());
+    sunucu.answerMessage(platform::ui::mrNo);
+    gonderVeBekle(*form);
+    EXPECT_EQ(alicilar().size(), 1);
+    EXPECT_TRUE(sunucu.last().text.contains(QStringLiteral("Mail sunucusuyla guvenli baglanti kurulamadi.")))
+        << qPrintable(sunucu.last().text);
+    yaz(form->EditHost, QStringLiteral("localhost"));
+    EXPECT_TRUE(form->CheckAcikMetin->isChecked());
+}
+
+// The permission an earlier version kept apart from the server goes to the
+// server stored with it, and to no other.
+TEST_F(MailFormu, AnEarlierClearTextPermissionGoesToItsStoredServer)
+{
+    const QString ini =
+        platform::files::InstallRoot(kok.path()).filePath(platform::files::InstallRoot::Folder::Ini, QStringLiteral("Mail.ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("TMailFormF/Sunucu"), QStringLiteral("posta.okul.test"));
+        s.setValue(QStringLiteral("TMailFormF/AcikMetin"), true);
+    }
+    {
+        auto form = formuAc();
+        EXPECT_TRUE(form->CheckAcikMetin->isChecked());
+        yaz(form->EditHost, QStringLiteral("yeni.okul.test"));
+        EXPECT_FALSE(form->CheckAcikMetin->isChecked());
+        form->close();
+    }
+    QSettings s(ini, QSettings::IniFormat);
+    EXPECT_FALSE(s.contains(QStringLiteral("TMailFormF/AcikMetin")));
+    auto form = formuAc();
+    EXPECT_EQ(form->EditHost->text(), QStringLiteral("yeni.okul.test"));
+    EXPECT_FALSE(form->CheckAcikMetin->isChecked());
+    yaz(form->EditHost, QStringLiteral("posta.okul.test"));
+    EXPECT_TRUE(form->CheckAcikMetin->isChecked());
 }
 
 } // namespace
