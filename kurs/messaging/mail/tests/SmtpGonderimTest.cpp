@@ -238,6 +238,22 @@ TEST_F(SmtpSunucusu, CevapVermeyenSunucudaDurdurur)
     }
 }
 
+// A recipient the server refuses is that record's error only: the run goes on.
+TEST_F(SmtpSunucusu, SunucununReddettigiAliciYalnizKendiKaydindaKalir)
+{
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    QStringList hatalar;
+    const GonderimSonucu sonuc = gonder({ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("yok@okul.test")),
+                                         ogrenci(3, QStringLiteral("b@okul.test"))},
+                                        &hatalar);
+    EXPECT_EQ(sonuc.gonderilen, 2);
+    EXPECT_TRUE(sonuc.durdurmaMesaji.isEmpty());
+    EXPECT_EQ(sonuc.durduguKayit, -1);
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar[0].startsWith(QStringLiteral("Bilg.Kodu : 2 - Hata : "))) << qPrintable(hatalar[0]);
+    EXPECT_EQ(gelenler().size(), 2);
+}
+
 TEST_F(SmtpSunucusu, IptalKayitlarArasindaDurdurur)
 {
     istek.govde = HtmlHazirla(QStringLiteral("Merhaba [OGRENCI.ADI]"));

@@ -42,6 +42,13 @@ def main():
         return AuthResult(success=ok, handled=False)
 
     class Handler:
+        async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+            # A mailbox the server does not have.
+            if address.startswith("yok@"):
+                return "550 5.1.1 No such user"
+            envelope.rcpt_tos.append(address)
+            return "250 OK"
+
         async def handle_DATA(self, server, session, envelope):
             received[0] += 1
             if 0 <= opts.die_after < received[0]:
