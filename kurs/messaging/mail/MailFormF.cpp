@@ -349,13 +349,17 @@ void TMailFormF::ButtonGonderClick()
         QLineEdit* alan;
         const char* mesaj;
     };
+    // A server that offers no authentication needs no user name; a user name
+    // wants its password.
+    const bool kullaniciVar = !EditKulAdi->text().trimmed().isEmpty();
     const Zorunlu zorunlular[] = {
-        {EditHost, "Mail sunucu adresini giriniz."}, {EditGONMAIL, "Mail adresinizi giriniz."},
-        {EditKulAdi, "Kullanici adinizi giriniz."},   {EditGonPas, "Kullanici parolanizi giriniz."},
+        {EditHost, "Mail sunucu adresini giriniz."},
+        {EditGONMAIL, "Mail adresinizi giriniz."},
+        {kullaniciVar ? EditGonPas : nullptr, "Kullanici parolanizi giriniz."},
         {EditKonu, "Mail konusunu giriniz."},
     };
     for (const Zorunlu& z : zorunlular)
-        if (z.alan->text().trimmed().isEmpty()) {
+        if (z.alan && z.alan->text().trimmed().isEmpty()) {
             kurs::data::BilgiMesaji(QString::fromUtf8(z.mesaj));
             z.alan->setFocus();
             return;

@@ -81,7 +81,9 @@ GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKayd
                                                 .arg(k.ozelEk)));
                 }
                 QString olusturmaHatasi;
-                if (!mesaj.olustur(basliklar, govde, ozelEk, &veri, &olusturmaHatasi)) {
+                // In the plain mode the typed text is the message itself.
+                const QString duzMetin = istek.html ? HtmlDuzMetin(govde) : govde;
+                if (!mesaj.olustur(basliklar, govde, duzMetin, ozelEk, &veri, &olusturmaHatasi)) {
                     hata(kayitHatasi(k, QStringLiteral("Hata : %1").arg(olusturmaHatasi)));
                 } else {
                     const SmtpSonucu s = gonderici(istek.smtp, istek.gonderen, basliklar.alicilar, veri);

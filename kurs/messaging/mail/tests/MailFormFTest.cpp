@@ -288,4 +288,28 @@ TEST_F(MailFormu, AnEarlierClearTextPermissionGoesToItsStoredServer)
     EXPECT_TRUE(form->CheckAcikMetin->isChecked());
 }
 
+// A server that offers no authentication needs no user name and password; a
+// user name still wants its password.
+TEST_F(MailFormu, AServerWithoutAuthenticationNeedsNoUserNameOrPassword)
+{
+    ogrenciler(1);
+    smtpt::SmtpSunucuSureci acik;
+    QString hata;
+    ASSERT_TRUE(acik.baslat(sertifika, anahtar, kKullanici, kParola, gelenDosyasi(), {QStringLiteral("--no-auth")}, &hata))
+        << qPrintable(hata);
+    auto form = formuAc();
+    doldur(*form, acik.port(), QStringLiteral("okul"), QString());
+    yaz(form->findChild<QLineEdit*>(QStringLiteral("EditSertifika")), sertifika);
+    QTest::mouseClick(form->ButtonGonder, Qt::LeftButton);
+    EXPECT_EQ(sunucu.last().text, QStringLiteral("Kullanici parolanizi giriniz."));
+    EXPECT_FALSE(form->ButtonIptal->isEnabled());
+
+    yaz(form->EditKulAdi, QString());
+    gonderVeBekle(*form);
+    EXPECT_EQ(alicilar(), QStringList{QStringLiteral("ogr1@okul.test")});
+    ASSERT_EQ(gelenler().size(), 1);
+    EXPECT_EQ(gelenler().first()[QStringLiteral("plain")].toString().remove(u'\r').trimmed(),
+              QStringLiteral("Sayin veli, Öğrenci1 icin toplanti Cuma gunu."));
+}
+
 } // namespace

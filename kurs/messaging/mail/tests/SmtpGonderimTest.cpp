@@ -179,6 +179,34 @@ TEST_F(SmtpSunucusu, ElliOgrenciyeKendiAdiResmiVeEkiyleGider)
     }
 }
 
+// The plain-text part carries the message's own text: the HTML without its
+// tags in the HTML modes, the text as typed in the plain mode.
+TEST_F(SmtpSunucusu, DuzMetinParcasiMesajinKendiMetnidir)
+{
+    struct Durum {
+        bool html;
+        QString sablon;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {true, QStringLiteral("<body><p>Sayın [OGRENCI.ADI],</p><p>Toplantı &amp; sınav: 5 &lt; 6<br/>Cuma</p></body>"),
+         QStringLiteral("Sayın Öğrenci1,\nToplantı & sınav: 5 < 6\nCuma")},
+        {false, QStringLiteral("Sayın [OGRENCI.ADI] <3"), QStringLiteral("Sayın Öğrenci1 <3")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.html);
+        QFile::remove(klasor->filePath(QStringLiteral("gelen.jsonl")));
+        istek.html = d.html;
+        istek.govde = HtmlHazirla(d.sablon);
+        QStringList hatalar;
+        EXPECT_EQ(gonder({ogrenci(1, QStringLiteral("a@okul.test"))}, &hatalar).gonderilen, 1);
+        const QList<QJsonObject> gelen = gelenler();
+        ASSERT_EQ(gelen.size(), 1);
+        EXPECT_EQ(gelen[0][QStringLiteral("plain")].toString().remove(u'\r').trimmed(), d.beklenen);
+        EXPECT_EQ(gelen[0][QStringLiteral("defects")].toInt(), 0);
+    }
+}
+
 TEST_F(SmtpSunucusu, YanlisParolaIlkKayittaDurdurur)
 {
     istek.smtp.parola = QStringLiteral("yanlis");
