@@ -94,7 +94,16 @@ TMailFormF::TMailFormF(TVnMailer* mailer, QWidget* parent) : QDialog(parent), m_
     EditEkKlasoru = new QLineEdit;
     EditEkKlasoru->setToolTip(QStringLiteral("Kayitlarin kendi ek dosyalari (MAIL_ATTACHMENT) yalniz bu klasorden eklenir"));
     gf->addRow(QStringLiteral("Mail Adresi"), EditGONMAIL);
-    gf->addRow(QStringLiteral("Parola"), EditGonPas);
+    LabelParolaSaklanmaz = new QLabel(
+        QStringLiteral("Bu bilgisayarda parola deposu yok: parola saklanamaz, her acilista yeniden yazilmalidir."));
+    LabelParolaSaklanmaz->setObjectName(QStringLiteral("LabelParolaSaklanmaz"));
+    LabelParolaSaklanmaz->setWordWrap(true);
+    LabelParolaSaklanmaz->hide();
+    auto* parolaSatiri = new QVBoxLayout;
+    parolaSatiri->setContentsMargins(0, 0, 0, 0);
+    parolaSatiri->addWidget(EditGonPas);
+    parolaSatiri->addWidget(LabelParolaSaklanmaz);
+    gf->addRow(QStringLiteral("Parola"), parolaSatiri);
     gf->addRow(QStringLiteral("Mail Sunucusu"), EditHost);
     gf->addRow(QStringLiteral("Kullanici Adi"), EditKulAdi);
     gf->addRow(QStringLiteral("Port"), EditPort);
@@ -561,6 +570,8 @@ void TMailFormF::ayarlariOku()
     CheckOKUNDU->setChecked(s.value(QStringLiteral("Okundu"), false).toBool());
     EditEkKlasoru->setText(s.value(QStringLiteral("EkKlasoru")).toString());
     EditGonPas->setText(ParolaOku(EditHost->text(), EditKulAdi->text()));
+    // Told once, where the password is typed, rather than at every run.
+    LabelParolaSaklanmaz->setVisible(!ParolaDeposuVar());
 }
 
 void TMailFormF::ayarlariYaz()

@@ -14,6 +14,7 @@
 #include "kurs/messaging/mail/MailGonderimi.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -60,6 +61,8 @@ class TMailFormF : public QDialog {
     // kept with the server's name; empty: the system's trusted certificates.
     QLineEdit* EditSertifika;
     QSpinBox* EditPort;
+    // Shown under the password when the computer has no keyring to keep it.
+    QLabel* LabelParolaSaklanmaz;
     QCheckBox *CheckOKUNDU, *CheckAcikMetin;
     QRadioButton *RadioGrafik, *RadioMetin, *RadioDuz;
     QTextEdit* Editor;

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -310,6 +311,39 @@ TEST_F(MailFormu, AServerWithoutAuthenticationNeedsNoUserNameOrPassword)
     ASSERT_EQ(gelenler().size(), 1);
     EXPECT_EQ(gelenler().first()[QStringLiteral("plain")].toString().remove(u'\r').trimmed(),
               QStringLiteral("Sayin veli, Öğrenci1 icin toplanti Cuma gunu."));
+}
+
+// Without a key store (no session bus, as on a bare machine) the password
+// cannot be kept: the form says so once, beside the password field, and the
+// run goes on with the typed password without a box about it.
+TEST_F(MailFormu, WithoutAKeyStoreTheFormSaysBesideThePasswordThatItIsNotKept)
+{
+    ogrenciler(1);
+    smtpt::SmtpSunucuSureci okul;
+    QString hata;
+    ASSERT_TRUE(okul.baslat(sertifika, anahtar, kKullanici, kParola, gelenDosyasi(), {}, &hata)) << qPrintable(hata);
+    auto form = formuAc();
+    auto* not_ = form->findChild<QLabel*>(QStringLiteral("LabelParolaSaklanmaz"));
+    ASSERT_NE(not_, nullptr);
+    EXPECT_TRUE(not_->isVisible());
+    EXPECT_TRUE(not_->text().contains(QStringLiteral("saklanamaz"))) << qPrintable(not_->text());
+    // Right under the password, above the server.
+    EXPECT_GE(not_->geometry().top(), form->EditGonPas->geometry().bottom());
+    EXPECT_LT(not_->geometry().bottom(), form->EditHost->geometry().top());
+
+    doldur(*form, okul.port());
+    yaz(form->findChild<QLineEdit*>(QStringLiteral("EditSertifika")), sertifika);
+    const int kutular = sunucu.count(Kind::Message);
+    gonderVeBekle(*form);
+    EXPECT_EQ(alicilar().size(), 1);
+    EXPECT_EQ(sunucu.count(Kind::Message), kutular + 1); // the closing message only
+    EXPECT_TRUE(not_->isVisible());
+    form->close();
+
+    // Opened again: the password was not kept, and the note is there again.
+    auto yeniden = formuAc();
+    EXPECT_TRUE(yeniden->EditGonPas->text().isEmpty());
+    EXPECT_TRUE(yeniden->findChild<QLabel*>(QStringLiteral("LabelParolaSaklanmaz"))->isVisible());
 }
 
 } // namespace
