@@ -68,19 +68,7 @@ class MailFormu : public ::testing::Test {
 
     QString gelenDosyasi() const { return kok.filePath(QStringLiteral("gelen.jsonl")); }
 
-    QList<QJsonObject> gelenler() const
-    {
-        QList<QJsonObject> sonuc;
-        QFile f(gelenDosyasi());
-        if (!f.open(QIODevice::ReadOnly))
-            return sonuc;
-        while (!f.atEnd()) {
-            const QByteArray satir = f.readLine().trimmed();
-            if (!satir.isEmpty())
-                sonuc << QJsonDocument::fromJson(satir).object();
-        }
-        return sonuc;
-    }
+    QList<QJsonObject> gelenler() const { return smtpt::gelenMesajlar(gelenDosyasi()); }
 
     QStringList alicilar() const
     {

@@ -86,19 +86,7 @@ class SmtpSunucusu : public ::testing::Test {
     }
 
     // The messages the server took, in order.
-    static QList<QJsonObject> gelenler()
-    {
-        QList<QJsonObject> sonuc;
-        QFile f(klasor->filePath(QStringLiteral("gelen.jsonl")));
-        if (!f.open(QIODevice::ReadOnly))
-            return sonuc;
-        while (!f.atEnd()) {
-            const QByteArray satir = f.readLine().trimmed();
-            if (!satir.isEmpty())
-                sonuc << QJsonDocument::fromJson(satir).object();
-        }
-        return sonuc;
-    }
+    static QList<QJsonObject> gelenler() { return smtpt::gelenMesajlar(klasor->filePath(QStringLiteral("gelen.jsonl"))); }
 
     static MailKaydi ogrenci(int no, const QString& adres)
     {

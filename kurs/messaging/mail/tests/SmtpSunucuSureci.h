@@ -2,6 +2,10 @@
 // The loopback SMTP server of the tests (smtp_sunucu.py under python3-aiosmtpd)
 // as a process: started with its options, its port read from its first line,
 // stopped by closing its input. Every wait is bounded.
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -23,6 +27,21 @@ inline bool sertifikaUret(const QString& sertifika, const QString& anahtar, QStr
         return false;
     }
     return true;
+}
+
+// The messages the server took, in order: one JSON object per line of its output file.
+inline QList<QJsonObject> gelenMesajlar(const QString& cikti)
+{
+    QList<QJsonObject> sonuc;
+    QFile f(cikti);
+    if (!f.open(QIODevice::ReadOnly))
+        return sonuc;
+    while (!f.atEnd()) {
+        const QByteArray satir = f.readLine().trimmed();
+        if (!satir.isEmpty())
+            sonuc << QJsonDocument::fromJson(satir).object();
+    }
+    return sonuc;
 }
 
 class SmtpSunucuSureci {

@@ -296,18 +296,33 @@ TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsSenderRuns)
         f.write(QStringLiteral("#!/bin/sh\n"
                                "echo \"$2 $$\" >> \"%1/baslayanlar.txt\"\n"
                                "i=0\n"
-                               "while [ ! -f \"%1/birak\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n")
+                               "while [ -d \"%1\" ] && [ ! -f \"%1/birak\" ] && [ $i -lt 600 ]; do\n"
+                               "  sleep 0.1; i=$((i+1))\n"
+                               "done\n")
                     .arg(kok.path())
                     .toUtf8());
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     smsGondericiYoluYaz(yol);
-    const auto birak = qScopeGuard([&] { QFile(kok.filePath(QStringLiteral("birak"))).open(QIODevice::WriteOnly); });
     auto baslayanlar = [&] {
         QFile f(kok.filePath(QStringLiteral("baslayanlar.txt")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                            : QStringList();
     };
+    // A sender counts as ended when its process is gone or only waits to be reaped.
+    auto bitti = [](const QString& satir) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(satir.section(QLatin1Char(' '), 1)));
+        return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    };
+    // Lets every sender go and waits (bounded) until they have ended.
+    auto hepsiniBirak = [&] {
+        QFile(kok.filePath(QStringLiteral("birak"))).open(QIODevice::WriteOnly);
+        QDeadlineTimer son(30000);
+        for (const QString& satir : baslayanlar())
+            while (!bitti(satir) && !son.hasExpired())
+                QThread::msleep(20);
+    };
+    const auto sonunda = qScopeGuard(hepsiniBirak);
     auto baslayanSayisiniBekle = [&](int n) {
         QDeadlineTimer son(30000);
         while (baslayanlar().size() < n && !son.hasExpired())
@@ -348,15 +363,8 @@ TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsSenderRuns)
     EXPECT_EQ(baslayanSayisiniBekle(2), 2);
 
     // Once the first sender has ended, the same list may go again.
-    QFile(kok.filePath(QStringLiteral("birak"))).open(QIODevice::WriteOnly);
-    const QString ilkPid = baslayanlar().first().section(QLatin1Char(' '), 1);
-    QDeadlineTimer son(30000);
-    while (QFile::exists(QStringLiteral("/proc/%1/cmdline").arg(ilkPid)) && !son.hasExpired()) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(ilkPid));
-        if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z "))
-            break;
-        QThread::msleep(20);
-    }
+    hepsiniBirak();
+    ASSERT_TRUE(bitti(baslayanlar().first()));
     QFile(kok.filePath(QStringLiteral("birak"))).remove();
     QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
     QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
