@@ -116,6 +116,28 @@ QString reportTitle(const ReportJob& job)
     return QFileInfo(job.designFile).completeBaseName();
 }
 
+// The title a mailed report goes under (its subject and its attachment's
+// name): the report's own title, else the caption of its title band, and the
+// design file's name only when it has neither.
+QString mailTitle(const Design& design, const ReportJob& job)
+{
+    const std::vector<const Component*> pages = designPages(design);
+    if (pages.empty())
+        return reportTitle(job);
+    const Component& report = *pages.front();
+    if (const QString own = report.text("ReportTitle").simplified(); !own.isEmpty())
+        return own;
+    for (const Component& band : report.children()) {
+        if (!band.is(ComponentClass::QRBand) || band.identifier("BandType") != "rbTitle")
+            continue;
+        for (const Component& item : band.children())
+            if (item.is(ComponentClass::QRLabel))
+                if (const QString caption = item.text("Caption").simplified(); !caption.isEmpty())
+                    return caption;
+    }
+    return reportTitle(job);
+}
+
 // A single graphic report on custom paper goes to the print helper when the
 // program has one (mode 1 preview, 2 print).
 bool handedToHelper(TVnRapor& service, int mode, const std::vector<DisplayPage>& pages, int reportCount)
@@ -153,12 +175,12 @@ void printPages(TVnRapor& service, const QString& title, const std::vector<Displ
         tell(service, result.problemText(), platform::ui::MessageIcon::Information);
 }
 
-void mailPages(TVnRapor& service, const ReportJob& job, const std::vector<DisplayPage>& pages)
+void mailPages(TVnRapor& service, const ReportJob& job, const QString& title, const std::vector<DisplayPage>& pages)
 {
     output::MailRequest request;
     request.runAddress = job.mailAddress;
     service.GetMailAdress(request.hostAddress);
-    request.title = reportTitle(job);
+    request.title = title;
     // Named after the report, in the program's private folder, which stays
     // until the program ends: a mail program may read the attachment only
     // when the message is sent, long after this output and the next ones.
@@ -169,7 +191,8 @@ void mailPages(TVnRapor& service, const ReportJob& job, const std::vector<Displa
     output::sendReportMail(pages, request, dialogParent());
 }
 
-void outputPages(TVnRapor& service, const ReportJob& job, std::vector<DisplayPage> pages, int reportCount)
+void outputPages(TVnRapor& service, const ReportJob& job, const Design& design, std::vector<DisplayPage> pages,
+                 int reportCount)
 {
     const QString title = reportTitle(job);
     switch (job.output) {
@@ -188,7 +211,7 @@ void outputPages(TVnRapor& service, const ReportJob& job, std::vector<DisplayPag
             tell(service, QStringLiteral("PDF dosyası yazılamadı."), platform::ui::MessageIcon::Information);
         return;
     case ReportOutput::EMail:
-        mailPages(service, job, pages);
+        mailPages(service, job, mailTitle(design, job), pages);
         return;
     }
 }
@@ -297,7 +320,7 @@ void TDizaynPreviewF::run(TVnRapor& service, const ReportJob& job)
     if (prepared.kind == DesignKind::Text)
         outputText(service, job, prepared.textBytes);
     else
-        outputPages(service, job, std::move(prepared.pages), int(designPages(*design).size()));
+        outputPages(service, job, *design, std::move(prepared.pages), int(designPages(*design).size()));
 }
 
 // Asked just before the run of the same design: a design that cannot be read

@@ -32,6 +32,7 @@
 #include "kurs/messaging/mail/VnMailer.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::messaging::mail {
 
@@ -80,13 +81,33 @@ TMailFormF::TMailFormF(TVnMailer* mailer, QWidget* parent) : QDialog(parent), m_
     EditPort->setValue(25);
     CheckOKUNDU = new QCheckBox(QStringLiteral("Okundu onayi iste"));
     CheckAcikMetin = new QCheckBox(QStringLiteral("Bu sunucuya sifrelenmemis baglantiya izin ver"));
+    EditSertifika = new QLineEdit;
+    EditSertifika->setObjectName(QStringLiteral("EditSertifika"));
+    EditSertifika->setToolTip(QStringLiteral("Sunucunun kendi sertifikasi ya da onu imzalayan CA dosyasi (PEM). "
+                                             "Bos ise bilgisayarin guvendigi sertifikalar kullanilir."));
+    auto* sertifikaSatiri = new QHBoxLayout;
+    sertifikaSatiri->addWidget(EditSertifika, 1);
+    QPushButton* sertifikaB = dugme(QStringLiteral("ButtonSertifika"), QStringLiteral("..."),
+                                    QStringLiteral("Sertifika dosyasi sec"));
+    connect(sertifikaB, &QPushButton::clicked, this, [this] { sertifikaSec(); });
+    sertifikaSatiri->addWidget(sertifikaB);
     EditEkKlasoru = new QLineEdit;
     EditEkKlasoru->setToolTip(QStringLiteral("Kayitlarin kendi ek dosyalari (MAIL_ATTACHMENT) yalniz bu klasorden eklenir"));
     gf->addRow(QStringLiteral("Mail Adresi"), EditGONMAIL);
-    gf->addRow(QStringLiteral("Parola"), EditGonPas);
+    LabelParolaSaklanmaz = new QLabel(
+        QStringLiteral("Bu bilgisayarda parola deposu yok: parola saklanamaz, her acilista yeniden yazilmalidir."));
+    LabelParolaSaklanmaz->setObjectName(QStringLiteral("LabelParolaSaklanmaz"));
+    LabelParolaSaklanmaz->setWordWrap(true);
+    LabelParolaSaklanmaz->hide();
+    auto* parolaSatiri = new QVBoxLayout;
+    parolaSatiri->setContentsMargins(0, 0, 0, 0);
+    parolaSatiri->addWidget(EditGonPas);
+    parolaSatiri->addWidget(LabelParolaSaklanmaz);
+    gf->addRow(QStringLiteral("Parola"), parolaSatiri);
     gf->addRow(QStringLiteral("Mail Sunucusu"), EditHost);
     gf->addRow(QStringLiteral("Kullanici Adi"), EditKulAdi);
     gf->addRow(QStringLiteral("Port"), EditPort);
+    gf->addRow(QStringLiteral("Sunucu Sertifikasi"), sertifikaSatiri);
     gf->addRow(QStringLiteral("Ek Klasoru"), EditEkKlasoru);
     gf->addRow(CheckOKUNDU);
     gf->addRow(CheckAcikMetin);
@@ -192,6 +213,7 @@ TMailFormF::TMailFormF(TVnMailer* mailer, QWidget* parent) : QDialog(parent), m_
     alt->addWidget(ButtonIptal);
     ana->addLayout(alt);
     resize(900, 700);
+    connect(EditHost, &QLineEdit::textChanged, this, [this] { sunucuDegisti(); });
     ayarlariOku();
 }
 
@@ -336,13 +358,17 @@ void TMailFormF::ButtonGonderClick()
         QLineEdit* alan;
         const char* mesaj;
     };
+    // A server that offers no authentication needs no user name; a user name
+    // wants its password.
+    const bool kullaniciVar = !EditKulAdi->text().trimmed().isEmpty();
     const Zorunlu zorunlular[] = {
-        {EditHost, "Mail sunucu adresini giriniz."}, {EditGONMAIL, "Mail adresinizi giriniz."},
-        {EditKulAdi, "Kullanici adinizi giriniz."},   {EditGonPas, "Kullanici parolanizi giriniz."},
+        {EditHost, "Mail sunucu adresini giriniz."},
+        {EditGONMAIL, "Mail adresinizi giriniz."},
+        {kullaniciVar ? EditGonPas : nullptr, "Kullanici parolanizi giriniz."},
         {EditKonu, "Mail konusunu giriniz."},
     };
     for (const Zorunlu& z : zorunlular)
-        if (z.alan->text().trimmed().isEmpty()) {
+        if (z.alan && z.alan->text().trimmed().isEmpty()) {
             kurs::data::BilgiMesaji(QString::fromUtf8(z.mesaj));
             z.alan->setFocus();
             return;
@@ -354,15 +380,24 @@ void TMailFormF::ButtonGonderClick()
     }
     if (m_is.joinable())
         m_is.join();
-    Memo2->clear();
     ayarlariYaz();
+    if (m_yarida) {
+        const QString soru =
+            QStringLiteral("Yarida kalan bir gonderim var (Gonderilen mail : %1 / %2).\r\n%3\r\n"
+                           "(Hayir: mail tum kayitlara bastan gonderilir.)")
+                .arg(m_calisma.gonderilenler.size())
+                .arg(m_calisma.kayitlar.size())
+                .arg(kKaldigiYerdenDevam);
+        if (kurs::data::SoruSor(soru) == platform::ui::mrYes) {
+            devamEt();
+            return;
+        }
+        m_yarida = false;
+    }
+    Memo2->clear();
 
     GonderimIstegi istek;
-    istek.smtp.sunucu = EditHost->text().trimmed();
-    istek.smtp.port = EditPort->value();
-    istek.smtp.kullanici = EditKulAdi->text().trimmed();
-    istek.smtp.parola = EditGonPas->text();
-    istek.smtp.acikMetneIzin = CheckAcikMetin->isChecked();
+    istek.smtp = smtpAyarlari();
     istek.gonderen = EditGONMAIL->text().trimmed();
     istek.konu = EditKonu->text();
     istek.okunduOnayi = CheckOKUNDU->isChecked();
@@ -372,11 +407,38 @@ void TMailFormF::ButtonGonderClick()
         if (QFileInfo::exists(Ekler_T->item(i)->text()))
             istek.ekler << Ekler_T->item(i)->text();
     istek.ekKlasoru = EditEkKlasoru->text().trimmed();
-    const QList<MailKaydi> kayitlar = kayitlariTopla();
+    baslat(istek, kayitlariTopla(), {});
+}
 
+SmtpAyarlari TMailFormF::smtpAyarlari() const
+{
+    SmtpAyarlari smtp;
+    smtp.sunucu = EditHost->text().trimmed();
+    smtp.port = EditPort->value();
+    smtp.kullanici = EditKulAdi->text().trimmed();
+    smtp.parola = EditGonPas->text();
+    smtp.acikMetneIzin = CheckAcikMetin->isChecked();
+    smtp.caDosyasi = EditSertifika->text().trimmed();
+    return smtp;
+}
+
+void TMailFormF::devamEt()
+{
+    // The same message to the records not yet reached; the server settings may
+    // have been mended meanwhile.
+    m_calisma.istek.smtp = smtpAyarlari();
+    const Calisma c = m_calisma;
+    baslat(c.istek, c.kayitlar, c.gonderilenler);
+}
+
+void TMailFormF::baslat(const GonderimIstegi& istek, const QList<MailKaydi>& kayitlar, const QSet<int>& gonderilmisler)
+{
+    m_calisma = {istek, kayitlar, gonderilmisler};
+    m_yarida = false;
+    m_parcaHatalari = 0;
     ButtonIptal->setEnabled(true);
     ButtonGonder->setEnabled(false);
-    Gauge1b->setValue(0);
+    Gauge1b->setValue(qMin(int(gonderilmisler.size()), Gauge1b->maximum()));
     Gauge1b->show();
     m_iptal = false;
 
@@ -385,7 +447,10 @@ void TMailFormF::ButtonGonderClick()
         QMetaObject::invokeMethod(this, [this, n] { Gauge1b->setValue(qMin(n, Gauge1b->maximum())); });
     };
     olaylar.hata = [this](const QString& s) {
-        QMetaObject::invokeMethod(this, [this, s] { Memo2->appendPlainText(s); });
+        QMetaObject::invokeMethod(this, [this, s] {
+            Memo2->appendPlainText(s);
+            ++m_parcaHatalari;
+        });
     };
     olaylar.gonderiliyor = [this](const QString& govde, const QString& konu) {
         QMetaObject::invokeMethod(this, [this, govde, konu] {
@@ -394,8 +459,8 @@ void TMailFormF::ButtonGonderClick()
         });
     };
     olaylar.gonderildi = [this] { QMetaObject::invokeMethod(this, [this] { m_mailer->DoMailSent(); }); };
-    m_is = std::thread([this, istek, kayitlar, olaylar] {
-        const GonderimSonucu sonuc = TopluMailGonder(istek, kayitlar, m_iptal, olaylar);
+    m_is = std::thread([this, istek, kayitlar, olaylar, gonderilmisler] {
+        const GonderimSonucu sonuc = TopluMailGonder(istek, kayitlar, m_iptal, olaylar, gonderilmisler);
         QMetaObject::invokeMethod(this, [this, sonuc] { bitir(sonuc); });
     });
 }
@@ -404,17 +469,24 @@ void TMailFormF::bitir(const GonderimSonucu& sonuc)
 {
     if (m_is.joinable())
         m_is.join();
-    if (!sonuc.durdurmaMesaji.isEmpty())
-        kurs::data::BilgiMesaji(sonuc.durdurmaMesaji);
-    if (!Memo2->toPlainText().isEmpty()) {
-        kurs::data::BilgiMesaji(QStringLiteral("Gonderim tamamlandi. Fakat bazi hatalar olustu."));
+    m_calisma.gonderilenler = sonuc.gonderilenler;
+    // The errors of this part; those of a part before it were told with it.
+    const bool hataVar = m_parcaHatalari > 0;
+    const QString ozet = GonderimOzeti(sonuc, m_calisma.kayitlar, hataVar);
+    if (hataVar)
         Sayfalar->setCurrentWidget(Memo2);
-    } else {
-        kurs::data::BilgiMesaji(QStringLiteral("Gonderim tamamlandi."));
-    }
     Gauge1b->hide();
     ButtonGonder->setEnabled(true);
     ButtonIptal->setEnabled(false);
+    // A run that stopped is remembered, so that going on from there (now or
+    // with the next "Gonder") sends nothing twice.
+    m_yarida = sonuc.durduguKayit >= 0;
+    if (!m_yarida) {
+        kurs::data::BilgiMesaji(ozet);
+    } else if (kurs::data::SoruSor(ozet + QStringLiteral("\r\n\r\n") + kKaldigiYerdenDevam, 256) ==
+               platform::ui::mrYes) {
+        devamEt();
+    }
     emit gonderimBitti();
 }
 
@@ -434,22 +506,77 @@ void TMailFormF::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
+namespace {
+
+// A server's own settings lie in a group named after it.
+QString sunucuAnahtari(const QString& sunucu)
+{
+    return sunucu.trimmed().toLower();
+}
+
+QString sunucuGrubu(const QString& anahtar)
+{
+    return QStringLiteral("Sunucular/") + QString::fromLatin1(QUrl::toPercentEncoding(anahtar));
+}
+
+} // namespace
+
+void TMailFormF::sunucuDegisti()
+{
+    if (!m_sunucu.isEmpty())
+        m_sunucular[m_sunucu] = {EditSertifika->text().trimmed(), CheckAcikMetin->isChecked()};
+    m_sunucu = sunucuAnahtari(EditHost->text());
+    if (!m_sunucu.isEmpty() && !m_sunucular.contains(m_sunucu)) {
+        QSettings s(ayarDosyasi(), QSettings::IniFormat);
+        s.beginGroup(kBolum);
+        s.beginGroup(sunucuGrubu(m_sunucu));
+        m_sunucular.insert(m_sunucu, {s.value(QStringLiteral("Sertifika")).toString(),
+                                      s.value(QStringLiteral("AcikMetin"), false).toBool()});
+    }
+    // A name not met before starts without a certificate and without clear text.
+    const SunucuAyari ayar = m_sunucular.value(m_sunucu);
+    EditSertifika->setText(ayar.sertifika);
+    CheckAcikMetin->setChecked(ayar.acikMetin);
+}
+
+void TMailFormF::sertifikaSec()
+{
+    platform::ui::FileRequest r;
+    r.caption = QStringLiteral("Sunucu Sertifikasi");
+    r.filter = QStringLiteral("Sertifikalar (*.pem *.crt *.cer);;Tumu (*)");
+    r.parent = this;
+    const QStringList secilen = platform::ui::dialogPresenter().chooseFiles(r);
+    if (!secilen.isEmpty())
+        EditSertifika->setText(secilen.first());
+}
+
 void TMailFormF::ayarlariOku()
 {
     QSettings s(ayarDosyasi(), QSettings::IniFormat);
     s.beginGroup(kBolum);
-    EditHost->setText(s.value(QStringLiteral("Sunucu")).toString());
+    const QString sunucu = s.value(QStringLiteral("Sunucu")).toString();
+    // An earlier version kept the clear-text permission apart from the server;
+    // it was given for the server stored with it, and goes to that server.
+    if (s.contains(QStringLiteral("AcikMetin"))) {
+        const QString anahtar = sunucuAnahtari(sunucu);
+        if (!anahtar.isEmpty() && !s.contains(sunucuGrubu(anahtar) + QStringLiteral("/AcikMetin")))
+            m_sunucular.insert(anahtar, {s.value(sunucuGrubu(anahtar) + QStringLiteral("/Sertifika")).toString(),
+                                         s.value(QStringLiteral("AcikMetin")).toBool()});
+    }
+    EditHost->setText(sunucu);
     EditGONMAIL->setText(s.value(QStringLiteral("Adres")).toString());
     EditKulAdi->setText(s.value(QStringLiteral("Kullanici")).toString());
     EditPort->setValue(s.value(QStringLiteral("Port"), 25).toInt());
     CheckOKUNDU->setChecked(s.value(QStringLiteral("Okundu"), false).toBool());
-    CheckAcikMetin->setChecked(s.value(QStringLiteral("AcikMetin"), false).toBool());
     EditEkKlasoru->setText(s.value(QStringLiteral("EkKlasoru")).toString());
     EditGonPas->setText(ParolaOku(EditHost->text(), EditKulAdi->text()));
+    // Told once, where the password is typed, rather than at every run.
+    LabelParolaSaklanmaz->setVisible(!ParolaDeposuVar());
 }
 
-void TMailFormF::ayarlariYaz() const
+void TMailFormF::ayarlariYaz()
 {
+    sunucuDegisti(); // the shown server's own settings into the list
     QSettings s(ayarDosyasi(), QSettings::IniFormat);
     s.beginGroup(kBolum);
     s.setValue(QStringLiteral("Sunucu"), EditHost->text().trimmed());
@@ -457,8 +584,20 @@ void TMailFormF::ayarlariYaz() const
     s.setValue(QStringLiteral("Kullanici"), EditKulAdi->text().trimmed());
     s.setValue(QStringLiteral("Port"), EditPort->value());
     s.setValue(QStringLiteral("Okundu"), CheckOKUNDU->isChecked());
-    s.setValue(QStringLiteral("AcikMetin"), CheckAcikMetin->isChecked());
     s.setValue(QStringLiteral("EkKlasoru"), EditEkKlasoru->text().trimmed());
+    s.remove(QStringLiteral("AcikMetin")); // now kept with each server
+    for (auto i = m_sunucular.cbegin(); i != m_sunucular.cend(); ++i) {
+        s.beginGroup(sunucuGrubu(i.key()));
+        if (i->sertifika.isEmpty())
+            s.remove(QStringLiteral("Sertifika"));
+        else
+            s.setValue(QStringLiteral("Sertifika"), i->sertifika);
+        if (i->acikMetin)
+            s.setValue(QStringLiteral("AcikMetin"), true);
+        else
+            s.remove(QStringLiteral("AcikMetin"));
+        s.endGroup();
+    }
     // The password only in the keyring; without one it is typed at each run.
     ParolaYaz(EditHost->text().trimmed(), EditKulAdi->text().trimmed(), EditGonPas->text());
 }

@@ -28,9 +28,11 @@ QString kayitHatasi(const MailKaydi& k, const QString& metin)
 } // namespace
 
 GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKaydi>& kayitlar,
-                               const std::atomic<bool>& iptal, const GonderimOlaylari& olaylar)
+                               const std::atomic<bool>& iptal, const GonderimOlaylari& olaylar,
+                               const QSet<int>& gonderilmisler)
 {
     GonderimSonucu sonuc;
+    sonuc.gonderilenler = gonderilmisler;
     auto hata = [&](const QString& satir) {
         if (olaylar.hata)
             olaylar.hata(satir);
@@ -46,9 +48,15 @@ GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKayd
     basliklar.konu = istek.konu;
     basliklar.okunduOnayi = istek.okunduOnayi;
     QByteArray veri;
-    for (const MailKaydi& k : kayitlar) {
+    for (int sira = 0; sira < kayitlar.size(); ++sira) {
+        const MailKaydi& k = kayitlar[sira];
+        if (gonderilmisler.contains(sira)) {
+            ++sonuc.islenen;
+            continue;
+        }
         if (iptal.load()) {
             sonuc.iptalEdildi = true;
+            sonuc.durduguKayit = sira;
             break;
         }
         ++sonuc.islenen;
@@ -73,17 +81,21 @@ GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKayd
                                                 .arg(k.ozelEk)));
                 }
                 QString olusturmaHatasi;
-                if (!mesaj.olustur(basliklar, govde, ozelEk, &veri, &olusturmaHatasi)) {
+                // In the plain mode the typed text is the message itself.
+                const QString duzMetin = istek.html ? HtmlDuzMetin(govde) : govde;
+                if (!mesaj.olustur(basliklar, govde, duzMetin, ozelEk, &veri, &olusturmaHatasi)) {
                     hata(kayitHatasi(k, QStringLiteral("Hata : %1").arg(olusturmaHatasi)));
                 } else {
                     const SmtpSonucu s = gonderici(istek.smtp, istek.gonderen, basliklar.alicilar, veri);
                     if (s.tur == SmtpSonucu::Tamam) {
                         ++sonuc.gonderilen;
+                        sonuc.gonderilenler.insert(sira);
                         if (olaylar.gonderildi)
                             olaylar.gonderildi();
                     } else if (s.tur == SmtpSonucu::Hata) {
                         hata(kayitHatasi(k, QStringLiteral("Hata : %1").arg(s.metin)));
                     } else {
+                        sonuc.durduguKayit = sira;
                         sonuc.durdurmaMesaji = s.tur == SmtpSonucu::Baglanamadi ? kBaglanilamadi
                                                : s.tur == SmtpSonucu::Guvenlik  ? kGuvenliBaglantiYok
                                                                                 : kYetkiYok;
@@ -101,6 +113,23 @@ GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKayd
             olaylar.ilerleme(sonuc.islenen);
     }
     return sonuc;
+}
+
+QString GonderimOzeti(const GonderimSonucu& sonuc, const QList<MailKaydi>& kayitlar, bool hataVar)
+{
+    const QString sayi = QStringLiteral("Gonderilen mail : %1 / %2").arg(sonuc.gonderilenler.size()).arg(kayitlar.size());
+    if (sonuc.durduguKayit < 0)
+        return (hataVar ? QStringLiteral("Gonderim tamamlandi. Fakat bazi hatalar olustu.")
+                        : QStringLiteral("Gonderim tamamlandi."))
+               + QStringLiteral("\r\n") + sayi;
+    const QString anahtar = sonuc.durduguKayit < kayitlar.size() ? kayitlar[sonuc.durduguKayit].anahtar : QString();
+    QString metin = sonuc.iptalEdildi
+                        ? QStringLiteral("Gonderim %1. kayitta iptal edildi (Bilg.Kodu : %2).")
+                        : QStringLiteral("Gonderim %1. kayitta durdu (Bilg.Kodu : %2).");
+    metin = metin.arg(sonuc.durduguKayit + 1).arg(anahtar);
+    if (!sonuc.durdurmaMesaji.isEmpty())
+        metin += QStringLiteral("\r\n") + sonuc.durdurmaMesaji;
+    return metin + QStringLiteral("\r\n") + sayi;
 }
 
 } // namespace kurs::messaging::mail

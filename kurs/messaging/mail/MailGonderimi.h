@@ -3,6 +3,7 @@
 // it can run in a worker thread while the window stays alive. Per record only
 // the placeholders are filled; one SMTP connection per record.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -39,10 +40,16 @@ struct GonderimIstegi {
 };
 
 struct GonderimSonucu {
-    int gonderilen = 0;
+    int gonderilen = 0;       // messages sent by this call
     int islenen = 0;          // records handled, sent or listed
     QString durdurmaMesaji;   // the stopping error, "" otherwise
     bool iptalEdildi = false;
+    // The records of the run that got their message: the ones given as sent
+    // before and those sent by this call (indices into the run's records).
+    QSet<int> gonderilenler;
+    // The record the run stopped at (a stopping error: that record; "Iptal":
+    // the first one not handled); -1 when the run went to the end.
+    int durduguKayit = -1;
 };
 
 struct GonderimOlaylari {
@@ -57,7 +64,17 @@ struct GonderimOlaylari {
 // True when dosya lies inside klasor (both resolved, links followed).
 bool KlasorIcindeMi(const QString& dosya, const QString& klasor);
 
+// Sends to every record, one after the other; the records in gonderilmisler
+// (already sent by an earlier part of the same run) are skipped silently, so
+// a run that stopped can go on from where it stopped without sending twice.
 GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKaydi>& kayitlar,
-                               const std::atomic<bool>& iptal, const GonderimOlaylari& olaylar);
+                               const std::atomic<bool>& iptal, const GonderimOlaylari& olaylar,
+                               const QSet<int>& gonderilmisler = {});
+
+// The closing message of a run: how many of its records got the message and,
+// for a run that stopped, at which record and why. Never "tamamlandi" for a
+// run that did not reach its end.
+QString GonderimOzeti(const GonderimSonucu& sonuc, const QList<MailKaydi>& kayitlar, bool hataVar);
+inline const QString kKaldigiYerdenDevam = QStringLiteral("Kaldigi yerden devam edilsin mi?");
 
 } // namespace kurs::messaging::mail

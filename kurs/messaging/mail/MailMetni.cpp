@@ -16,6 +16,58 @@ QString AlanlariDoldur(const QString& sablon, const QList<AlanDegeri>& degerler,
     return sonuc;
 }
 
+QString HtmlDuzMetin(const QString& html)
+{
+    using RE = QRegularExpression;
+    static const RE gorunmez(QStringLiteral("<!--.*?-->|<(head|style|script|title)\\b[^>]*>.*?</\\1\\s*>"),
+                             RE::CaseInsensitiveOption | RE::DotMatchesEverythingOption);
+    static const RE bosluk(QStringLiteral("\\s+"));
+    static const RE blok(QStringLiteral("</?(p|div|h[1-6]|li|ul|ol|tr|table|blockquote|pre)\\b[^>]*>"),
+                         RE::CaseInsensitiveOption);
+    static const RE satirKir(QStringLiteral("<br\\b[^>]*>"), RE::CaseInsensitiveOption);
+    static const RE etiket(QStringLiteral("<[^>]*>"));
+    static const RE sayisal(QStringLiteral("&#([xX][0-9a-fA-F]{1,6}|[0-9]{1,7});"));
+    const QChar kSatirKiri(u'\x01'); // a <br>: kept, unlike the gaps between blocks
+
+    QString m = html;
+    m.remove(gorunmez);
+    m.replace(bosluk, QStringLiteral(" "));
+    m.replace(satirKir, QString(kSatirKiri));
+    m.replace(blok, QStringLiteral("\n"));
+    m.remove(etiket);
+
+    QString cozulmus;
+    qsizetype son = 0;
+    for (QRegularExpressionMatchIterator it = sayisal.globalMatch(m); it.hasNext();) {
+        const QRegularExpressionMatch r = it.next();
+        const QString sayi = r.captured(1);
+        bool tamam = false;
+        const uint kod = sayi.startsWith(u'x', Qt::CaseInsensitive) ? sayi.mid(1).toUInt(&tamam, 16) : sayi.toUInt(&tamam);
+        cozulmus += m.mid(son, r.capturedStart() - son);
+        cozulmus += tamam && kod > 0 && kod <= 0x10FFFF ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1)
+                                                       : r.captured();
+        son = r.capturedEnd();
+    }
+    cozulmus += m.mid(son);
+    cozulmus.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    cozulmus.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    cozulmus.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    cozulmus.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    cozulmus.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    cozulmus.replace(QStringLiteral("&amp;"), QStringLiteral("&")); // last: "&amp;lt;" stays "&lt;"
+
+    QStringList satirlar;
+    for (const QString& blokMetni : cozulmus.split(u'\n')) {
+        const QString t = blokMetni.trimmed();
+        if (!t.isEmpty())
+            satirlar << t;
+    }
+    QStringList sonuc;
+    for (const QString& s : satirlar.join(u'\n').split(kSatirKiri))
+        sonuc << s.trimmed();
+    return sonuc.join(u'\n').trimmed();
+}
+
 namespace {
 
 // The local file a picture's source names; empty for pictures elsewhere.

@@ -17,6 +17,12 @@ struct AlanDegeri {
 // modes the values are escaped so that a record's text cannot change the markup.
 QString AlanlariDoldur(const QString& sablon, const QList<AlanDegeri>& degerler, bool html);
 
+// The text of an HTML message for its plain-text part: the tags taken out
+// (with the head, styles, scripts and comments), paragraphs and line breaks as
+// line ends, the source's own line breaks and runs of blanks as one blank, and
+// character references decoded.
+QString HtmlDuzMetin(const QString& html);
+
 // A local picture of the message: its source as written, its file and content ID.
 struct HtmlResmi {
     QString kaynak; // IMAGEPATH

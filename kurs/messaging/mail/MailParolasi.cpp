@@ -38,6 +38,16 @@ QString ParolaOku(const QString& sunucu, const QString& kullanici)
     return calistir(is) ? is.textData() : QString();
 }
 
+bool ParolaDeposuVar()
+{
+    // A look-up of a name that is never stored: a keyring that answers says "not found".
+    QKeychain::ReadPasswordJob is(kServis);
+    is.setInsecureFallback(false);
+    is.setKey(QStringLiteral("-"));
+    calistir(is);
+    return is.error() == QKeychain::NoError || is.error() == QKeychain::EntryNotFound;
+}
+
 bool ParolaYaz(const QString& sunucu, const QString& kullanici, const QString& parola)
 {
     if (sunucu.isEmpty() || kullanici.isEmpty())

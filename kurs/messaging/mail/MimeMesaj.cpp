@@ -92,8 +92,8 @@ MimeMesaj::MimeMesaj(const QList<HtmlResmi>& resimler, const QStringList& ekler)
             m_ekler += "--" + kMixed + kSatir + dosyaParcasi(ek, veri, {}, false);
 }
 
-bool MimeMesaj::olustur(const MesajBasliklari& b, const QString& html, const QString& ozelEk, QByteArray* mesaj,
-                        QString* hata) const
+bool MimeMesaj::olustur(const MesajBasliklari& b, const QString& html, const QString& duzMetin,
+                        const QString& ozelEk, QByteArray* mesaj, QString* hata) const
 {
     QByteArray ozel;
     if (!ozelEk.isEmpty()) {
@@ -109,10 +109,13 @@ bool MimeMesaj::olustur(const MesajBasliklari& b, const QString& html, const QSt
     const qsizetype at = b.gonderen.indexOf(u'@');
     const QString alan = at >= 0 ? b.gonderen.mid(at + 1) : QStringLiteral("localhost");
     const QByteArray govde = base64Satirlari(html.toUtf8());
+    QString duz = duzMetin;
+    duz.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+    const QByteArray duzGovde = base64Satirlari(duz.toUtf8());
 
     QByteArray& m = *mesaj;
     m.clear();
-    m.reserve(govde.size() + m_resimler.size() + m_ekler.size() + ozel.size() + 2048);
+    m.reserve(govde.size() + duzGovde.size() + m_resimler.size() + m_ekler.size() + ozel.size() + 2048);
     m += "From: " + gonderen + kSatir;
     m += "Reply-To: " + gonderen + kSatir;
     m += "To: " + b.alicilar.join(QStringLiteral(", ")).toLatin1() + kSatir;
@@ -131,7 +134,8 @@ bool MimeMesaj::olustur(const MesajBasliklari& b, const QString& html, const QSt
     m += "--" + kRelated + kSatir;
     m += "Content-Type: multipart/alternative; boundary=\"" + kAlternative + "\"" + kSatir + kSatir;
     m += "--" + kAlternative + kSatir;
-    m += "Content-Type: text/plain; charset=utf-8" + kSatir + kSatir + "HTML MESSAGE" + kSatir;
+    m += "Content-Type: text/plain; charset=utf-8" + kSatir + "Content-Transfer-Encoding: base64" + kSatir + kSatir;
+    m += duzGovde;
     m += "--" + kAlternative + kSatir;
     m += "Content-Type: text/html; charset=utf-8" + kSatir + "Content-Transfer-Encoding: base64" + kSatir + kSatir;
     m += govde;

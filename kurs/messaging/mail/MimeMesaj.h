@@ -2,7 +2,7 @@
 // The message of a bulk e-mail run: pictures and attachments are read and
 // encoded once, per record only the headers and the HTML part are new.
 // Structure: multipart/mixed holding multipart/related (type
-// "multipart/alternative": a text part "HTML MESSAGE" and the HTML part, then
+// "multipart/alternative": the message's plain text and the HTML part, then
 // the inline pictures "ImageN"), the attachments, the record's own file.
 #include <QByteArray>
 #include <QList>
@@ -26,10 +26,11 @@ class MimeMesaj {
     // left out and named in hatalar().
     MimeMesaj(const QList<HtmlResmi>& resimler, const QStringList& ekler);
 
-    // The whole message for one record; ozelEk is the record's own file (or "").
-    // False (with hata) when the record's file cannot be read.
-    bool olustur(const MesajBasliklari& b, const QString& html, const QString& ozelEk, QByteArray* mesaj,
-                 QString* hata = nullptr) const;
+    // The whole message for one record: its HTML and the same message as plain
+    // text; ozelEk is the record's own file (or ""). False (with hata) when the
+    // record's file cannot be read.
+    bool olustur(const MesajBasliklari& b, const QString& html, const QString& duzMetin, const QString& ozelEk,
+                 QByteArray* mesaj, QString* hata = nullptr) const;
 
     const QStringList& hatalar() const { return m_hatalar; }
 

@@ -88,6 +88,17 @@ SmtpSonucu MesajGonder(const SmtpAyarlari& ayar, const QString& gonderen, const 
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_GOT_NOTHING:
         return {SmtpSonucu::Baglanamadi, QString::fromUtf8(hataMetni)};
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: {
+        // A refusal of the server (a recipient it does not take) concerns this
+        // record only; without one the server went away in the middle of the
+        // message, and the next would fare alike.
+        long yanit = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &yanit);
+        if (yanit < 400)
+            return {SmtpSonucu::Baglanamadi, QString::fromUtf8(hataMetni)};
+        break;
+    }
     case CURLE_LOGIN_DENIED:
         return {SmtpSonucu::YetkiYok, QString::fromUtf8(hataMetni)};
     case CURLE_PEER_FAILED_VERIFICATION:

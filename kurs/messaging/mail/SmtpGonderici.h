@@ -15,7 +15,7 @@ struct SmtpAyarlari {
     QString kullanici;
     QString parola;
     bool acikMetneIzin = false; // the server may be used without TLS
-    QString caDosyasi;          // certificates to trust besides the system's ("" : the system's)
+    QString caDosyasi;          // the server certificate or CA file to check against ("" : the system's)
     int baglantiSuresiSn = 20;  // connect and reply time limit
 };
 

@@ -20,14 +20,24 @@ void smsGondericiYoluYaz(const QString& yol);
 // The folder of the hand-over files: "SMS/" under the program folder.
 QString smsKlasoru();
 
-// Starts the sender with the arguments and returns at once ("TOPLUSMS" and a
-// file name, "TEKSMS", "RAPOR", "KONTOR", "AYAR"). When there is no such
+// Starts the sender in the SMS folder with the arguments and returns at once
+// ("TOPLUSMS" and a file name, "TEKSMS", "RAPOR", "KONTOR", "AYAR"). When there is no such
 // program, or it cannot be started, the user is told and false returned.
 bool smsGondericiBaslat(const QStringList& argumanlar);
 
-// The hand-over file written for the recipients and the sender started on it
-// ("TOPLUSMS <file>"); the file stays when the sender is missing. Returns the
-// file name without folder.
+inline const QString kTopluSmsOnayi =
+    QStringLiteral("%1 numaraya gönderilecek liste SMS programına aktarılacak.\r\nDevam edilsin mi?");
+inline const QString kTopluSmsAktarildi =
+    QStringLiteral("Liste SMS programına aktarıldı (%1 numara, %2).");
+inline const QString kAyniListeSuruyor =
+    QStringLiteral("Bu liste SMS programına zaten aktarıldı ve gönderimi sürüyor.\r\n"
+                   "Gönderim bitmeden aynı liste yeniden aktarılamaz.");
+
+// After the user confirmed the number count: the hand-over file written for
+// the recipients and the sender started on it ("TOPLUSMS <file>"), and the
+// user told. The same lines are refused while the sender of their first
+// hand-over still runs. The file stays when the sender is missing. Returns the
+// file name without folder; "" when nothing was written.
 QString topluSmsGonder(const QStringList& satirlar);
 
 } // namespace kurs::messaging::sms

@@ -203,9 +203,10 @@ TEST_F(DizaynPreviewFTest, EMailStartsTheMailProgramWithThePdfKeptUntilTheProgra
     ASSERT_TRUE(outputReportPlace(*service, place, ReportOutput::EMail));
     EXPECT_EQ(launcher.program, QStringLiteral("xdg-email"));
     const QString attachment = launcher.attachment();
+    // Named by the report's title (its title band), not by its file "Liste.arp".
     EXPECT_EQ(launcher.arguments.mid(0, 3),
-              QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Liste")}));
-    EXPECT_EQ(QFileInfo(attachment).fileName(), QStringLiteral("Liste.pdf"));
+              QStringList({QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Öğrenci Listesi")}));
+    EXPECT_EQ(QFileInfo(attachment).fileName(), QStringLiteral("Öğrenci Listesi.pdf"));
     const QFileInfo folder(QFileInfo(attachment).absolutePath());
     EXPECT_EQ(folder.absolutePath(), QDir(root.path(InstallRoot::Folder::Temp)).absolutePath());
     EXPECT_EQ(folder.permissions() & 0x0777,
@@ -219,10 +220,43 @@ TEST_F(DizaynPreviewFTest, EMailStartsTheMailProgramWithThePdfKeptUntilTheProgra
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Files), 1);
     answerAddress();
     outputReportPlace(*service, place, ReportOutput::EMail);
-    EXPECT_EQ(QFileInfo(launcher.attachment()).fileName(), QStringLiteral("Liste (2).pdf"));
+    EXPECT_EQ(QFileInfo(launcher.attachment()).fileName(), QStringLiteral("Öğrenci Listesi (2).pdf"));
     EXPECT_EQ(pdfPageCount(attachment), 3);
     platform::files::removePrivateFolders(); // as at the program's end
     EXPECT_FALSE(QFileInfo::exists(attachment));
+}
+
+// A mailed report is named by its title: the design's own title when it has
+// one, else the caption of its title band; its file name only without either.
+TEST_F(DizaynPreviewFTest, AMailedReportIsNamedByItsTitleNotByItsFile)
+{
+    const auto withTitle = [](const QString& reportTitle) {
+        Design design = listDesign();
+        if (!reportTitle.isEmpty())
+            design.components.front().setText("ReportTitle", reportTitle);
+        return design;
+    };
+    Design untitled = listDesign();
+    auto& bands = untitled.components.front().children();
+    bands.erase(bands.begin()); // no title band
+    const struct {
+        Design design;
+        QString subject;
+    } cases[] = {
+        {withTitle(QStringLiteral("Öğrenci Kartı")), QStringLiteral("Öğrenci Kartı")},
+        {withTitle(QString()), QStringLiteral("Öğrenci Listesi")},
+        {untitled, QStringLiteral("Liste")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject.toStdString());
+        presenter.answerModal([](QDialog& dialog) {
+            static_cast<output::TMailSorF&>(dialog).EditEmail->setText(QStringLiteral("veli@ornek.com"));
+            return int(platform::ui::mrOk);
+        });
+        ASSERT_TRUE(outputReportPlace(*service, placeWith(c.design), ReportOutput::EMail));
+        EXPECT_EQ(launcher.arguments.value(2), c.subject);
+        EXPECT_EQ(QFileInfo(launcher.attachment()).completeBaseName(), c.subject);
+    }
 }
 
 TEST_F(DizaynPreviewFTest, ATextDesignSendsItsBytesRawToThePlacesPrinter)

@@ -72,3 +72,26 @@ TEST(MailMetni, AdresListesiAyrilirSatirSonuReddedilir)
         EXPECT_EQ(!hata.isEmpty(), d.hataVar) << qPrintable(d.metin);
     }
 }
+
+// The plain-text part of a message: the HTML's own text, its tags taken out.
+TEST(MailMetni, HtmlinDuzMetniEtiketsizKendiMetnidir)
+{
+    struct Durum {
+        QString html;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {QStringLiteral("<p>Sayın veli,</p><p style=\"margin:0\">Toplantı Cuma.</p>"),
+         QStringLiteral("Sayın veli,\nToplantı Cuma.")},
+        {QStringLiteral("a<br>b<BR/><br />c"), QStringLiteral("a\nb\n\nc")},
+        {QStringLiteral("<html><head><title>Baslik</title><style>p { color: red }</style></head>"
+                        "<body><!-- not --><script>alert(1)</script>x &amp; y &lt;z&gt; &#305;&#x15F; &quot;t&quot;</body></html>"),
+         QStringLiteral("x & y <z> ış \"t\"")},
+        // Line breaks of the source are blanks; an escaped entity stays escaped once.
+        {QStringLiteral("satir\n   devam <b>kalin</b> &amp;lt;"), QStringLiteral("satir devam kalin &lt;")},
+        {QStringLiteral("<div>bir</div>iki<ul><li>uc</li><li>dort</li></ul>"), QStringLiteral("bir\niki\nuc\ndort")},
+        {QString(), QString()},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(HtmlDuzMetin(d.html), d.beklenen) << qPrintable(d.html);
+}

@@ -10,15 +10,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "kurs/messaging/mail/MailGonderimi.h"
+#include "kurs/messaging/mail/tests/SmtpSunucuSureci.h"
 
 using namespace kurs::messaging::mail;
+namespace smtpt = kurs::messaging::mail::testing;
 
 namespace {
 
@@ -46,7 +47,7 @@ void dosyaYaz(const QString& yol, const QByteArray& veri)
 class SmtpSunucusu : public ::testing::Test {
   protected:
     static inline QTemporaryDir* klasor = nullptr;
-    static inline QProcess* sunucu = nullptr;
+    static inline smtpt::SmtpSunucuSureci* sunucu = nullptr;
     static inline int port = 0;
 
     static void SetUpTestSuite()
@@ -55,36 +56,17 @@ class SmtpSunucusu : public ::testing::Test {
         klasor = new QTemporaryDir;
         const QString sertifika = klasor->filePath(QStringLiteral("sunucu.pem"));
         const QString anahtar = klasor->filePath(QStringLiteral("anahtar.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("/usr/bin/openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                       QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                       QStringLiteral("-keyout"), anahtar, QStringLiteral("-out"), sertifika});
-        ASSERT_TRUE(openssl.waitForFinished(60000));
-        ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().constData();
-
-        sunucu = new QProcess;
-        sunucu->start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(KURS_TEST_SMTP_SUNUCU), sertifika, anahtar, kKullanici, kParola,
-                       klasor->filePath(QStringLiteral("gelen.jsonl"))});
-        ASSERT_TRUE(sunucu->waitForStarted(10000));
-        while (!sunucu->canReadLine())
-            ASSERT_TRUE(sunucu->waitForReadyRead(30000)) << sunucu->readAllStandardError().constData();
-        const QByteArray satir = sunucu->readLine().trimmed();
-        ASSERT_TRUE(satir.startsWith("PORT ")) << satir.constData();
-        port = satir.mid(5).toInt();
+        QString hata;
+        ASSERT_TRUE(smtpt::sertifikaUret(sertifika, anahtar, &hata)) << qPrintable(hata);
+        sunucu = new smtpt::SmtpSunucuSureci;
+        ASSERT_TRUE(sunucu->baslat(sertifika, anahtar, kKullanici, kParola,
+                                   klasor->filePath(QStringLiteral("gelen.jsonl")), {}, &hata))
+            << qPrintable(hata);
+        port = sunucu->port();
     }
 
     static void TearDownTestSuite()
     {
-        if (sunucu) {
-            sunucu->closeWriteChannel();
-            if (!sunucu->waitForFinished(10000))
-                sunucu->kill();
-            sunucu->waitForFinished(5000);
-        }
         delete sunucu;
         sunucu = nullptr;
         delete klasor;
@@ -104,19 +86,7 @@ class SmtpSunucusu : public ::testing::Test {
     }
 
     // The messages the server took, in order.
-    static QList<QJsonObject> gelenler()
-    {
-        QList<QJsonObject> sonuc;
-        QFile f(klasor->filePath(QStringLiteral("gelen.jsonl")));
-        if (!f.open(QIODevice::ReadOnly))
-            return sonuc;
-        while (!f.atEnd()) {
-            const QByteArray satir = f.readLine().trimmed();
-            if (!satir.isEmpty())
-                sonuc << QJsonDocument::fromJson(satir).object();
-        }
-        return sonuc;
-    }
+    static QList<QJsonObject> gelenler() { return smtpt::gelenMesajlar(klasor->filePath(QStringLiteral("gelen.jsonl"))); }
 
     static MailKaydi ogrenci(int no, const QString& adres)
     {
@@ -197,6 +167,34 @@ TEST_F(SmtpSunucusu, ElliOgrenciyeKendiAdiResmiVeEkiyleGider)
     }
 }
 
+// The plain-text part carries the message's own text: the HTML without its
+// tags in the HTML modes, the text as typed in the plain mode.
+TEST_F(SmtpSunucusu, DuzMetinParcasiMesajinKendiMetnidir)
+{
+    struct Durum {
+        bool html;
+        QString sablon;
+        QString beklenen;
+    };
+    const Durum durumlar[] = {
+        {true, QStringLiteral("<body><p>Sayın [OGRENCI.ADI],</p><p>Toplantı &amp; sınav: 5 &lt; 6<br/>Cuma</p></body>"),
+         QStringLiteral("Sayın Öğrenci1,\nToplantı & sınav: 5 < 6\nCuma")},
+        {false, QStringLiteral("Sayın [OGRENCI.ADI] <3"), QStringLiteral("Sayın Öğrenci1 <3")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.html);
+        QFile::remove(klasor->filePath(QStringLiteral("gelen.jsonl")));
+        istek.html = d.html;
+        istek.govde = HtmlHazirla(d.sablon);
+        QStringList hatalar;
+        EXPECT_EQ(gonder({ogrenci(1, QStringLiteral("a@okul.test"))}, &hatalar).gonderilen, 1);
+        const QList<QJsonObject> gelen = gelenler();
+        ASSERT_EQ(gelen.size(), 1);
+        EXPECT_EQ(gelen[0][QStringLiteral("plain")].toString().remove(u'\r').trimmed(), d.beklenen);
+        EXPECT_EQ(gelen[0][QStringLiteral("defects")].toInt(), 0);
+    }
+}
+
 TEST_F(SmtpSunucusu, YanlisParolaIlkKayittaDurdurur)
 {
     istek.smtp.parola = QStringLiteral("yanlis");
@@ -219,8 +217,12 @@ TEST_F(SmtpSunucusu, GuvenilmeyenSertifikadaHicbirSeyGitmez)
     istek.smtp.caDosyasi.clear();
     istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
     QStringList hatalar;
-    const GonderimSonucu sonuc =
-        gonder({ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("b@okul.test"))}, &hatalar);
+    const QList<MailKaydi> kayitlar{ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("b@okul.test"))};
+    const GonderimSonucu sonuc = gonder(kayitlar, &hatalar);
+    // Nothing went: the closing message says where it stopped, never "tamamlandi".
+    EXPECT_EQ(GonderimOzeti(sonuc, kayitlar, true),
+              QStringLiteral("Gonderim 1. kayitta durdu (Bilg.Kodu : 1).\r\n"
+                             "Mail sunucusuyla guvenli baglanti kurulamadi.\r\nGonderilen mail : 0 / 2"));
     EXPECT_EQ(sonuc.gonderilen, 0);
     EXPECT_EQ(sonuc.durdurmaMesaji, QStringLiteral("Mail sunucusuyla guvenli baglanti kurulamadi."));
     EXPECT_EQ(sonuc.islenen, 1);
@@ -250,6 +252,22 @@ TEST_F(SmtpSunucusu, CevapVermeyenSunucudaDurdurur)
         EXPECT_EQ(sonuc.islenen, 1);
         EXPECT_EQ(hatalar, QStringList{QStringLiteral("Mail sunucusuna baglanilamadi.")});
     }
+}
+
+// A recipient the server refuses is that record's error only: the run goes on.
+TEST_F(SmtpSunucusu, SunucununReddettigiAliciYalnizKendiKaydindaKalir)
+{
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    QStringList hatalar;
+    const GonderimSonucu sonuc = gonder({ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("yok@okul.test")),
+                                         ogrenci(3, QStringLiteral("b@okul.test"))},
+                                        &hatalar);
+    EXPECT_EQ(sonuc.gonderilen, 2);
+    EXPECT_TRUE(sonuc.durdurmaMesaji.isEmpty());
+    EXPECT_EQ(sonuc.durduguKayit, -1);
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar[0].startsWith(QStringLiteral("Bilg.Kodu : 2 - Hata : "))) << qPrintable(hatalar[0]);
+    EXPECT_EQ(gelenler().size(), 2);
 }
 
 TEST_F(SmtpSunucusu, IptalKayitlarArasindaDurdurur)

@@ -6,12 +6,16 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTest>
 #include <QThread>
 
+#include "kurs/components/buttons/VnSpeedButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -127,14 +131,17 @@ class TopluSmsVT : public ::testing::Test {
         return s;
     }
 
-    // A sender that records its arguments and a copy of the hand-over file.
+    // A sender that records its arguments, the folder it was started in and a
+    // copy of the hand-over file, which it finds by the bare name it was given
+    // (as the real sender does).
     QString sahteGonderici()
     {
         const QString yol = kok.filePath(QStringLiteral("gonderici.sh"));
         QFile f(yol);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("#!/bin/sh\n"
-                               "cp \"%1/SMS/$2\" \"%1/kopya.txt\"\n"
+                               "pwd > \"%1/klasor.txt\"\n"
+                               "cp \"$2\" \"%1/kopya.txt\"\n"
                                "printf '%s\\n' \"$@\" > \"%1/argumanlar.tmp\"\n"
                                "mv \"%1/argumanlar.tmp\" \"%1/argumanlar.txt\"\n")
                     .arg(kok.path())
@@ -254,6 +261,115 @@ TEST_F(TopluSmsVT, SampleFollowsTheRowAndTheFileFollowsTheOwner)
     EXPECT_TRUE(QFile::exists(QDir(smsKlasoru()).filePath(arg[1])));
     // Only Ayşe has a father's number; Şükrü's empty one is left out.
     EXPECT_EQ(kopya(), QByteArray("SAYIN #1 #2 Bakiye #7\r\n90-534-9999999|Ay\xFE" "e O'Neil|Ay\xFE" "e|O'Neil\r\n"));
+}
+
+// The sender is given the bare file name, so it must be started in the SMS
+// folder, wherever the program itself was started from.
+TEST_F(TopluSmsVT, TheSenderStartsInTheSmsFolderAndFindsTheBareName)
+{
+    sahteGonderici();
+    ASSERT_NE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(smsKlasoru()).canonicalFilePath());
+    TK_TopluSmsF f;
+    f.MemoMesajMetni->setPlainText(QStringLiteral("DENEME"));
+    f.VnSpeedButton1Click();
+    const QStringList arg = gondericiArgumanlari();
+    ASSERT_EQ(arg.size(), 2);
+    EXPECT_FALSE(arg[1].contains(QLatin1Char('/')));
+    QFile klasor(kok.filePath(QStringLiteral("klasor.txt")));
+    ASSERT_TRUE(klasor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(klasor.readAll().trimmed())).canonicalFilePath(),
+              QFileInfo(smsKlasoru()).canonicalFilePath());
+    EXPECT_EQ(kopya(), QByteArray("DENEME\r\n"));
+}
+
+// "Gonder" asks with the number count first, tells when the list was handed
+// over, and does not hand the same list over again while its sender runs.
+TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsSenderRuns)
+{
+    // A sender that records each start and runs until it is let go (a minute at most).
+    const QString yol = kok.filePath(QStringLiteral("bekleyen.sh"));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "echo \"$2 $$\" >> \"%1/baslayanlar.txt\"\n"
+                               "i=0\n"
+                               "while [ -d \"%1\" ] && [ ! -f \"%1/birak\" ] && [ $i -lt 600 ]; do\n"
+                               "  sleep 0.1; i=$((i+1))\n"
+                               "done\n")
+                    .arg(kok.path())
+                    .toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    smsGondericiYoluYaz(yol);
+    auto baslayanlar = [&] {
+        QFile f(kok.filePath(QStringLiteral("baslayanlar.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                           : QStringList();
+    };
+    // A sender counts as ended when its process is gone or only waits to be reaped.
+    auto bitti = [](const QString& satir) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(satir.section(QLatin1Char(' '), 1)));
+        return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+    };
+    // Lets every sender go and waits (bounded) until they have ended.
+    auto hepsiniBirak = [&] {
+        QFile(kok.filePath(QStringLiteral("birak"))).open(QIODevice::WriteOnly);
+        QDeadlineTimer son(30000);
+        for (const QString& satir : baslayanlar())
+            while (!bitti(satir) && !son.hasExpired())
+                QThread::msleep(20);
+    };
+    const auto sonunda = qScopeGuard(hepsiniBirak);
+    auto baslayanSayisiniBekle = [&](int n) {
+        QDeadlineTimer son(30000);
+        while (baslayanlar().size() < n && !son.hasExpired())
+            QThread::msleep(20);
+        return baslayanlar().size();
+    };
+    auto dosyalar = [] { return QDir(smsKlasoru()).entryList(QDir::Files); };
+
+    TK_TopluSmsF f;
+    f.RadioGroupDurum->setItemIndex(int(SmsDurumu::Hepsi));
+    f.IQGrapFiltreleClick();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+
+    // Şükrü and Ayşe have numbers of their own; Ali has none.
+    sunucu.answerMessage(platform::ui::mrNo);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(sunucu.last().text, U("2 numaraya gönderilecek liste SMS programına aktarılacak.\r\nDevam edilsin mi?"));
+    EXPECT_TRUE(dosyalar().isEmpty());
+
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    ASSERT_EQ(dosyalar().size(), 1);
+    EXPECT_EQ(sunucu.last().text, U("Liste SMS programına aktarıldı (2 numara, %1).").arg(dosyalar().first()));
+    ASSERT_EQ(baslayanSayisiniBekle(1), 1);
+
+    // Pressed again while the sender runs: no second file, no second start.
+    const int sorulan = sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message), sorulan + 2);
+    EXPECT_EQ(sunucu.last().text, U("Bu liste SMS programına zaten aktarıldı ve gönderimi sürüyor.\r\n"
+                                   "Gönderim bitmeden aynı liste yeniden aktarılamaz."));
+    EXPECT_EQ(dosyalar().size(), 1);
+
+    // Another list is handed over meanwhile.
+    QTest::keyClicks(f.MemoMesajMetni, QStringLiteral(" EK"));
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(dosyalar().size(), 2);
+    EXPECT_EQ(baslayanSayisiniBekle(2), 2);
+
+    // Once the first sender has ended, the same list may go again.
+    hepsiniBirak();
+    ASSERT_TRUE(bitti(baslayanlar().first()));
+    QFile(kok.filePath(QStringLiteral("birak"))).remove();
+    QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
+    QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
+    QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    EXPECT_EQ(dosyalar().size(), 3);
+    EXPECT_EQ(baslayanSayisiniBekle(3), 3);
 }
 
 TEST_F(TopluSmsVT, AMissingSenderIsToldAndTheFileStays)
