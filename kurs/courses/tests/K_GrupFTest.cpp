@@ -87,6 +87,13 @@ class GrupFormu : public GrupVeritabani {
         return out;
     }
 
+    // Typed as a person types: each key goes where the focus is by then.
+    static void yaz(const QString& metin)
+    {
+        for (const QChar c : metin)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+
     static bool tus(QWidget* w, int key, const QString& metin = {})
     {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, metin);
@@ -702,3 +709,110 @@ TEST_F(GrupFormu, PicturesOfThePages)
 }
 
 } // namespace
+
+namespace {
+
+// Messages Qt prints about misused editors, caught while a test types.
+struct QtUyarilari {
+    QtUyarilari() { onceki = qInstallMessageHandler(&QtUyarilari::yakala); }
+    ~QtUyarilari() { qInstallMessageHandler(onceki); }
+    static void yakala(QtMsgType, const QMessageLogContext&, const QString& m) { toplanan() << m; }
+    static QStringList& toplanan()
+    {
+        static QStringList l;
+        return l;
+    }
+    QtMessageHandler onceki;
+};
+
+} // namespace
+
+TEST_F(GrupFormu, TypedCellsOfAGroupAreKeptWhateverKeyLeavesThem)
+{
+    grup(1000, "A1", "Matematik", "2026-03-09", nullptr, nullptr, 0, 1000);
+    calistir({QStringLiteral("UPDATE GRUP SET SINIFADI = 'S1'")});
+    TK_GrupF& f = ac();
+    kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+    ASSERT_EQ(modul->Grup_Ds.recordCount(), 1);
+    QtUyarilari::toplanan().clear();
+    QtUyarilari uyarilar;
+    const auto sutun = [g](const char* alan) {
+        return g->Columns().IndexOf(g->Columns().ColumnByField(QLatin1String(alan)));
+    };
+    struct Hucre {
+        const char* alan;
+        const char* yazi;
+        Qt::Key cikis;
+    };
+    for (const Hucre& h : {Hucre{"BASLAMASAATI", "10:00", Qt::Key_Return}, Hucre{"BITISSAATI", "11:30", Qt::Key_Tab},
+                           Hucre{"DERSLIK", "D4", Qt::Key_Return}, Hucre{"KONTENJAN", "12", Qt::Key_Tab}}) {
+        SCOPED_TRACE(h.alan);
+        g->setFocus();
+        g->setSelectedIndex(sutun(h.alan));
+        yaz(QLatin1String(h.yazi));
+        QTest::keyClick(QApplication::focusWidget(), h.cikis);
+        QApplication::processEvents();
+        EXPECT_EQ(modul->Grup_Ds.fieldValue(QLatin1String(h.alan)).toString().left(5), QLatin1String(h.yazi));
+    }
+    // The room typed once more and left with the navigator's tick: the row is saved with everything typed.
+    g->setFocus();
+    g->setSelectedIndex(sutun("DERSLIK"));
+    yaz(QStringLiteral("D5"));
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbPost), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(mesajlar(), QStringList{});
+    EXPECT_FALSE(modul->Grup_Ds.isEditing());
+    EXPECT_EQ(metin("SELECT CAST(BASLAMASAATI AS VARCHAR(13)) || ' ' || CAST(BITISSAATI AS VARCHAR(13)) || ' ' || "
+                    "DERSLIK || ' ' || KONTENJAN FROM GRUP WHERE BLGRUPKODU = 1000"),
+              QStringLiteral("10:00:00.0000 11:30:00.0000 D5 12"));
+    EXPECT_TRUE(QtUyarilari::toplanan().filter(QStringLiteral("does not belong")).isEmpty())
+        << QtUyarilari::toplanan().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
+{
+    TK_GrupF& f = ac();
+    kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+    QtUyarilari::toplanan().clear();
+    QtUyarilari uyarilar;
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbInsert), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(modul->Grup_Ds.state(), platform::db::DataSetState::Insert);
+    const auto sutun = [g](const char* alan) {
+        return g->Columns().IndexOf(g->Columns().ColumnByField(QLatin1String(alan)));
+    };
+    struct Hucre {
+        const char* alan;
+        const char* yazi;
+        Qt::Key cikis;
+        const char* beklenen;
+    };
+    for (const Hucre& h : {Hucre{"DERS_TARIHI", "07092026", Qt::Key_Return, "2026-09-07"},
+                           Hucre{"BASLAMASAATI", "10:00", Qt::Key_Tab, "10:00:00"},
+                           Hucre{"BITISSAATI", "11:30", Qt::Key_Return, "11:30:00"},
+                           Hucre{"DERSLIK", "D4", Qt::Key_Tab, "D4"},
+                           Hucre{"KONTENJAN", "12", Qt::Key_Return, "12"},
+                           Hucre{"DERS_TARIHI", "08.09.2026", Qt::Key_Tab, "2026-09-08"}}) {
+        SCOPED_TRACE(std::string(h.alan) + " " + h.yazi);
+        const QRect hucre = g->visualRect(g->model()->index(0, g->viewColumnOf(sutun(h.alan))));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, hucre.center());
+        yaz(QLatin1String(h.yazi));
+        QTest::keyClick(QApplication::focusWidget(), h.cikis);
+        QApplication::processEvents();
+        const QVariant v = modul->Grup_Ds.fieldValue(QLatin1String(h.alan));
+        const QString deger = v.typeId() == QMetaType::QDate   ? v.toDate().toString(Qt::ISODate)
+                              : v.typeId() == QMetaType::QTime ? v.toTime().toString(QStringLiteral("HH:mm:ss"))
+                                                               : v.toString();
+        EXPECT_EQ(deger, QLatin1String(h.beklenen));
+    }
+    // Standing on the date cell, its editor shows the whole date.
+    g->setFocus();
+    g->setSelectedIndex(sutun("DERS_TARIHI"));
+    QApplication::processEvents();
+    auto* tarihKutusu = f.VnDGDateEdit1->findChild<QLineEdit*>();
+    ASSERT_TRUE(f.VnDGDateEdit1->isVisible() && tarihKutusu);
+    EXPECT_EQ(tarihKutusu->text(), QStringLiteral("08.09.2026"));
+    EXPECT_GE(f.VnDGDateEdit1->width(), f.VnDGDateEdit1->sizeHint().width());
+    EXPECT_TRUE(QtUyarilari::toplanan().filter(QStringLiteral("does not belong")).isEmpty())
+        << QtUyarilari::toplanan().join(QLatin1Char('\n')).toStdString();
+}
