@@ -41,6 +41,17 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
+// Typed key by key, letters outside ASCII included (QTest knows only ASCII keys).
+void harfleriYaz(QWidget* hedef, const QString& metin)
+{
+    for (const QChar c : metin) {
+        QKeyEvent basis(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(hedef, &basis);
+        QKeyEvent birakis(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(hedef, &birakis);
+    }
+}
+
 // The state day, and around it: Ayşe has three lessons that day and two
 // "Gelmedi" rows of one of them (and a row a week later); Ali three lessons
 // and a row of each; Can one lesson and no row; Ece has finished and is not
@@ -282,6 +293,31 @@ TEST_F(DersDevamFormu, SpaceOnTheStatusCyclesIt)
     tus(grid, Qt::Key_Space);
     ASSERT_TRUE(D_Genel->Devamsizlik_Ds.locate(QStringLiteral("BLDEVAMKODU"), 201));
     EXPECT_EQ(D_Genel->Devamsizlik_Ds.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), 0);
+}
+
+// Names are folded alike on both sides, as in the student list: "josé" finds
+// "José" and "éclair" itself in both attendance lists (the database's plain
+// UPPER would fold the é the client leaves alone).
+TEST_F(DersDevamFormu, NameFiltersFoldBothSidesByTheTurkishRule)
+{
+    platform::db::testing::runCommitted(scratch.params(),
+                                        {U("UPDATE OGRENCI SET ADI = 'José', SOYADI = 'éclair' WHERE BLOGRKODU = 2")});
+    for (const auto& [kutu, yazi] : {std::pair{"EditAdi", "josé"}, {"EditSoyadi", "éclair"}}) {
+        SCOPED_TRACE(yazi);
+        for (QWidget* pencere : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(liste.get())}) {
+            auto* edit = pencere->findChild<QLineEdit*>(QLatin1String(kutu));
+            ASSERT_TRUE(edit);
+            edit->clear();
+            harfleriYaz(edit, U(yazi));
+        }
+        form->Filtrele();
+        EXPECT_EQ(sutun(*form->Ogrenci_Q, "BLOGRKODU"), QStringList{QStringLiteral("2")});
+        liste->Filtrele();
+        EXPECT_EQ(sutun(D_Genel->Devamsizlik_Ds, "BLOGRKODU"),
+                  (QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}));
+        for (QWidget* pencere : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(liste.get())})
+            pencere->findChild<QLineEdit*>(QLatin1String(kutu))->clear();
+    }
 }
 
 } // namespace

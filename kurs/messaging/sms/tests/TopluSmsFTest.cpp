@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -43,6 +44,17 @@ using platform::text::sqlQuoted;
 QString U(const char* s)
 {
     return QString::fromUtf8(s);
+}
+
+// Typed key by key, letters outside ASCII included (QTest knows only ASCII keys).
+void harfleriYaz(QWidget* hedef, const QString& metin)
+{
+    for (const QChar c : metin) {
+        QKeyEvent basis(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(hedef, &basis);
+        QKeyEvent birakis(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(hedef, &birakis);
+    }
 }
 
 struct Ogrenci {
@@ -201,6 +213,24 @@ TEST_F(TopluSmsVT, KeyListsAndFiltersSelectTheirStudentsOnTheServer)
             v.ayarla(f);
         f.IQGrapFiltreleClick();
         EXPECT_EQ(adlar(f), v.beklenen) << v.ad;
+    }
+}
+
+// Names are folded alike on both sides, as in every other filter: "josé"
+// finds "José" and "éclair" finds itself (the database's plain UPPER would
+// fold the é the client leaves alone).
+TEST_F(TopluSmsVT, NameFiltersFoldBothSidesByTheTurkishRule)
+{
+    calistir({U("UPDATE OGRENCI SET ADI = 'José', SOYADI = 'éclair' WHERE BLOGRKODU = 30")});
+    for (const auto& [kutu, yazi] : {std::pair{"EditAdi", "josé"}, {"EditSoyadi", "éclair"}}) {
+        SCOPED_TRACE(yazi);
+        TK_TopluSmsF f;
+        f.RadioGroupDurum->setItemIndex(int(SmsDurumu::Hepsi));
+        auto* edit = f.findChild<QLineEdit*>(QLatin1String(kutu));
+        ASSERT_TRUE(edit);
+        harfleriYaz(edit, U(yazi));
+        f.IQGrapFiltreleClick();
+        EXPECT_EQ(adlar(f), QStringList{U("José")});
     }
 }
 
