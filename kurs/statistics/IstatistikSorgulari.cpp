@@ -198,27 +198,32 @@ QStringList GrupluSayimSorgusu(Gruplama g, Sinav s, const SinavOranlari& o, cons
     QString uygun = QStringLiteral("1=1");
     for (const QString& satir : OgrenciDurumSatirlari(g, d))
         uygun += satir;
-    const QString sonuclar = QStringLiteral("IIF(%1, %2, 0) AS SONUC_1, IIF(%1, %3, 0) AS SONUC_2").arg(uygun, gecti, kaldi);
     const QString kaynak = QStringLiteral(" FROM OGRENCIDERS LEFT JOIN OGRENCI ON (OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU)");
     switch (g) {
     case Gruplama::Ogretmen:
     case Gruplama::Ders: {
         const QString sutun = g == Gruplama::Ogretmen ? QStringLiteral("OGRENCIDERS.OGRETMEN")
                                                       : QStringLiteral("OGRENCIDERS.DERSADI");
-        // A blank group is listed, but no enrolment is looked for by a blank text.
-        const QString sayilan = QStringLiteral("IIF(%1 IS NOT NULL AND %2, %3, 0) AS SONUC_1, "
-                                               "IIF(%1 IS NOT NULL AND %2, %4, 0) AS SONUC_2")
-                                    .arg(sutun, uygun, gecti, kaldi);
-        return {QStringLiteral("SELECT MIN(AD) AS DEGER, MIN(AD) AS ETIKET, SUM(SONUC_1) AS BASARILI, "
-                               "SUM(SONUC_2) AS BASARISIZ FROM ("),
-                QStringLiteral("SELECT UPPERTR(%1) AS ANAHTAR, %1 AS AD, ").arg(sutun) + sayilan + kaynak,
-                QStringLiteral(") GROUP BY ANAHTAR ORDER BY 2")};
+        // Counted per text as stored first, then the few texts folded: the
+        // fold of every enrolment would cost more than the count itself. A
+        // blank group is listed, but no enrolment is looked for by a blank text.
+        return {QStringLiteral("SELECT MIN(AD) AS DEGER, MIN(AD) AS ETIKET, SUM(GECEN) AS BASARILI, "
+                               "SUM(KALAN) AS BASARISIZ FROM (SELECT UPPERTR(AD) AS ANAHTAR, AD, GECEN, KALAN FROM ("),
+                QStringLiteral("SELECT %1 AS AD, SUM(IIF(%1 IS NOT NULL AND %2, %3, 0)) AS GECEN, "
+                               "SUM(IIF(%1 IS NOT NULL AND %2, %4, 0)) AS KALAN")
+                        .arg(sutun, uygun, gecti, kaldi) +
+                    kaynak + QStringLiteral(" GROUP BY ") + sutun,
+                QStringLiteral(")) GROUP BY ANAHTAR ORDER BY 2")};
     }
     case Gruplama::Sinif:
-        return {QStringLiteral("SELECT S.BLSKKODU AS DEGER, S.SKODU AS ETIKET, COALESCE(SUM(X.SONUC_1),0) AS BASARILI, "
-                               "COALESCE(SUM(X.SONUC_2),0) AS BASARISIZ FROM SINIFKODU S LEFT JOIN ("),
-                QStringLiteral("SELECT OGRENCIDERS.BLSKKODU AS ANAHTAR, ") + sonuclar + kaynak,
-                QStringLiteral(") X ON X.ANAHTAR = S.BLSKKODU GROUP BY S.BLSKKODU, S.SKODU ORDER BY S.SKODU")};
+        // Every class code is listed, those without enrolments with 0.
+        return {QStringLiteral("SELECT S.BLSKKODU AS DEGER, S.SKODU AS ETIKET, COALESCE(X.GECEN,0) AS BASARILI, "
+                               "COALESCE(X.KALAN,0) AS BASARISIZ FROM SINIFKODU S LEFT JOIN ("),
+                QStringLiteral("SELECT OGRENCIDERS.BLSKKODU AS ANAHTAR, SUM(IIF(%1, %2, 0)) AS GECEN, "
+                               "SUM(IIF(%1, %3, 0)) AS KALAN")
+                        .arg(uygun, gecti, kaldi) +
+                    kaynak + QStringLiteral(" GROUP BY OGRENCIDERS.BLSKKODU"),
+                QStringLiteral(") X ON X.ANAHTAR = S.BLSKKODU ORDER BY S.SKODU")};
     default:
         return {};
     }
