@@ -87,6 +87,29 @@ class GrupFormu : public GrupVeritabani {
         return out;
     }
 
+    // A cell typed into and the key that leaves it, with the value expected
+    // in the field ("yyyy-MM-dd" for dates, "HH:mm:ss" for times).
+    struct Hucre {
+        const char* alan;
+        const char* yazi;
+        Qt::Key cikis;
+        const char* beklenen;
+    };
+
+    static int sutunNo(kurs::components::TVNRXDBGrid* g, const char* alan)
+    {
+        return g->Columns().IndexOf(g->Columns().ColumnByField(QLatin1String(alan)));
+    }
+
+    // The current group's field as the cells' expectations write it.
+    QString grupDegeri(const char* alan) const
+    {
+        const QVariant v = modul->Grup_Ds.fieldValue(QLatin1String(alan));
+        return v.typeId() == QMetaType::QDate   ? v.toDate().toString(Qt::ISODate)
+               : v.typeId() == QMetaType::QTime ? v.toTime().toString(QStringLiteral("HH:mm:ss"))
+                                                : v.toString();
+    }
+
     // Typed as a person types: each key goes where the focus is by then.
     static void yaz(const QString& metin)
     {
@@ -736,27 +759,20 @@ TEST_F(GrupFormu, TypedCellsOfAGroupAreKeptWhateverKeyLeavesThem)
     ASSERT_EQ(modul->Grup_Ds.recordCount(), 1);
     QtUyarilari::toplanan().clear();
     QtUyarilari uyarilar;
-    const auto sutun = [g](const char* alan) {
-        return g->Columns().IndexOf(g->Columns().ColumnByField(QLatin1String(alan)));
-    };
-    struct Hucre {
-        const char* alan;
-        const char* yazi;
-        Qt::Key cikis;
-    };
-    for (const Hucre& h : {Hucre{"BASLAMASAATI", "10:00", Qt::Key_Return}, Hucre{"BITISSAATI", "11:30", Qt::Key_Tab},
-                           Hucre{"DERSLIK", "D4", Qt::Key_Return}, Hucre{"KONTENJAN", "12", Qt::Key_Tab}}) {
+    for (const Hucre& h : {Hucre{"BASLAMASAATI", "10:00", Qt::Key_Return, "10:00:00"},
+                           Hucre{"BITISSAATI", "11:30", Qt::Key_Tab, "11:30:00"},
+                           Hucre{"DERSLIK", "D4", Qt::Key_Return, "D4"}, Hucre{"KONTENJAN", "12", Qt::Key_Tab, "12"}}) {
         SCOPED_TRACE(h.alan);
         g->setFocus();
-        g->setSelectedIndex(sutun(h.alan));
+        g->setSelectedIndex(sutunNo(g, h.alan));
         yaz(QLatin1String(h.yazi));
         QTest::keyClick(QApplication::focusWidget(), h.cikis);
         QApplication::processEvents();
-        EXPECT_EQ(modul->Grup_Ds.fieldValue(QLatin1String(h.alan)).toString().left(5), QLatin1String(h.yazi));
+        EXPECT_EQ(grupDegeri(h.alan), QLatin1String(h.beklenen));
     }
     // The room typed once more and left with the navigator's tick: the row is saved with everything typed.
     g->setFocus();
-    g->setSelectedIndex(sutun("DERSLIK"));
+    g->setSelectedIndex(sutunNo(g, "DERSLIK"));
     yaz(QStringLiteral("D5"));
     QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbPost), Qt::LeftButton);
     QApplication::processEvents();
@@ -778,15 +794,6 @@ TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
     QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbInsert), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(modul->Grup_Ds.state(), platform::db::DataSetState::Insert);
-    const auto sutun = [g](const char* alan) {
-        return g->Columns().IndexOf(g->Columns().ColumnByField(QLatin1String(alan)));
-    };
-    struct Hucre {
-        const char* alan;
-        const char* yazi;
-        Qt::Key cikis;
-        const char* beklenen;
-    };
     for (const Hucre& h : {Hucre{"DERS_TARIHI", "07092026", Qt::Key_Return, "2026-09-07"},
                            Hucre{"BASLAMASAATI", "10:00", Qt::Key_Tab, "10:00:00"},
                            Hucre{"BITISSAATI", "11:30", Qt::Key_Return, "11:30:00"},
@@ -794,20 +801,16 @@ TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
                            Hucre{"KONTENJAN", "12", Qt::Key_Return, "12"},
                            Hucre{"DERS_TARIHI", "08.09.2026", Qt::Key_Tab, "2026-09-08"}}) {
         SCOPED_TRACE(std::string(h.alan) + " " + h.yazi);
-        const QRect hucre = g->visualRect(g->model()->index(0, g->viewColumnOf(sutun(h.alan))));
+        const QRect hucre = g->visualRect(g->model()->index(0, g->viewColumnOf(sutunNo(g, h.alan))));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, hucre.center());
         yaz(QLatin1String(h.yazi));
         QTest::keyClick(QApplication::focusWidget(), h.cikis);
         QApplication::processEvents();
-        const QVariant v = modul->Grup_Ds.fieldValue(QLatin1String(h.alan));
-        const QString deger = v.typeId() == QMetaType::QDate   ? v.toDate().toString(Qt::ISODate)
-                              : v.typeId() == QMetaType::QTime ? v.toTime().toString(QStringLiteral("HH:mm:ss"))
-                                                               : v.toString();
-        EXPECT_EQ(deger, QLatin1String(h.beklenen));
+        EXPECT_EQ(grupDegeri(h.alan), QLatin1String(h.beklenen));
     }
     // Standing on the date cell, its editor shows the whole date.
     g->setFocus();
-    g->setSelectedIndex(sutun("DERS_TARIHI"));
+    g->setSelectedIndex(sutunNo(g, "DERS_TARIHI"));
     QApplication::processEvents();
     auto* tarihKutusu = f.VnDGDateEdit1->findChild<QLineEdit*>();
     ASSERT_TRUE(f.VnDGDateEdit1->isVisible() && tarihKutusu);

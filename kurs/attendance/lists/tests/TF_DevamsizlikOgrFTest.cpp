@@ -22,6 +22,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/components/testing/HarfYazimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -41,16 +42,6 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
-// Typed key by key, letters outside ASCII included (QTest knows only ASCII keys).
-void harfleriYaz(QWidget* hedef, const QString& metin)
-{
-    for (const QChar c : metin) {
-        QKeyEvent basis(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(hedef, &basis);
-        QKeyEvent birakis(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(hedef, &birakis);
-    }
-}
 
 // The state day, and around it: Ayşe has three lessons that day and two
 // "Gelmedi" rows of one of them (and a row a week later); Ali three lessons
@@ -308,7 +299,7 @@ TEST_F(DersDevamFormu, NameFiltersFoldBothSidesByTheTurkishRule)
             auto* edit = pencere->findChild<QLineEdit*>(QLatin1String(kutu));
             ASSERT_TRUE(edit);
             edit->clear();
-            harfleriYaz(edit, U(yazi));
+            kurs::components::testing::harfleriYaz(edit, U(yazi));
         }
         form->Filtrele();
         EXPECT_EQ(sutun(*form->Ogrenci_Q, "BLOGRKODU"), QStringList{QStringLiteral("2")});

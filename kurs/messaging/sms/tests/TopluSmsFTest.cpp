@@ -25,6 +25,7 @@
 #include "kurs/messaging/sms/TK_NumaraF.h"
 #include "kurs/messaging/sms/TK_TopluSmsF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/components/testing/HarfYazimi.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -46,16 +47,6 @@ QString U(const char* s)
     return QString::fromUtf8(s);
 }
 
-// Typed key by key, letters outside ASCII included (QTest knows only ASCII keys).
-void harfleriYaz(QWidget* hedef, const QString& metin)
-{
-    for (const QChar c : metin) {
-        QKeyEvent basis(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(hedef, &basis);
-        QKeyEvent birakis(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(hedef, &birakis);
-    }
-}
 
 struct Ogrenci {
     int kod;
@@ -228,7 +219,7 @@ TEST_F(TopluSmsVT, NameFiltersFoldBothSidesByTheTurkishRule)
         f.RadioGroupDurum->setItemIndex(int(SmsDurumu::Hepsi));
         auto* edit = f.findChild<QLineEdit*>(QLatin1String(kutu));
         ASSERT_TRUE(edit);
-        harfleriYaz(edit, U(yazi));
+        kurs::components::testing::harfleriYaz(edit, U(yazi));
         f.IQGrapFiltreleClick();
         EXPECT_EQ(adlar(f), QStringList{U("José")});
     }
