@@ -816,6 +816,9 @@ TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
     ASSERT_TRUE(f.VnDGDateEdit1->isVisible() && tarihKutusu);
     EXPECT_EQ(tarihKutusu->text(), QStringLiteral("08.09.2026"));
     EXPECT_GE(f.VnDGDateEdit1->width(), f.VnDGDateEdit1->sizeHint().width());
+    // The grid with its date editor, for a reviewer's eye.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KURS_COURSES_PICTURE_DIR)));
+    f.grab().save(QStringLiteral(KURS_COURSES_PICTURE_DIR "/K_GrupF-tarih-hucresi.png"));
     EXPECT_TRUE(QtUyarilari::toplanan().filter(QStringLiteral("does not belong")).isEmpty())
         << QtUyarilari::toplanan().join(QLatin1Char('\n')).toStdString();
 }
