@@ -164,6 +164,19 @@ TEST_F(GrupFormu, GroupGridKeys)
     EXPECT_TRUE(duzenleyiciAcik(g));
 }
 
+TEST_F(GrupFormu, ClassCodesAreListedInTurkishOrder)
+{
+    calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1001, 'YDS-A')"),
+              U("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1002, 'İNG-B1')"),
+              QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1003, 'IELTS')")});
+    TK_GrupF& f = ac();
+    QStringList kodlar;
+    const QAbstractItemModel* m = f.VNRXDBGrid1->model();
+    for (int satir = 0; satir < m->rowCount(); ++satir)
+        kodlar << m->index(satir, 0).data().toString();
+    EXPECT_EQ(kodlar, (QStringList{QStringLiteral("IELTS"), U("İNG-B1"), QStringLiteral("S1"), QStringLiteral("YDS-A")}));
+}
+
 TEST_F(GrupFormu, ClosingIsRefusedWhileALevelIsBeingEdited)
 {
     TK_GrupF& f = ac();
