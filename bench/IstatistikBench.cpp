@@ -1,10 +1,10 @@
 // The exam statistics over 100,000 enrolments of 20,000 students, against
 // the bare counting query, in the same run: the overall count ("Sonuc", the
 // weighted result with the make-up replacing the final, the student-state
-// lines) against a COUNT over the same join and state lines; and, for
-// information, the table of every teacher (one counting query per teacher,
-// as the chart and its table need) against one GROUP BY count of all
-// teachers. The overall count should stay within 1.5 times the bare count.
+// lines) against a COUNT over the same join and state lines; and the table
+// of every teacher (the one grouped query the chart and its table share, 20
+// teachers) against one GROUP BY count of all teachers. Each should stay
+// within 1.5 times its bare count.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -122,9 +122,11 @@ BENCHMARK(BM_BareGroupedCount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_TeacherTable(benchmark::State& state)
 {
     platform::db::Transaction tr(kurulum().db);
-    const QList<Grup> gruplar = GruplariOku(tr, Gruplama::Ogretmen);
+    Tablo t;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TabloHesapla(tr, gruplar, Gruplama::Ogretmen, Sinav::Sonuc, kOranlar, kDurum));
+        benchmark::DoNotOptimize(t = TabloHesapla(tr, Gruplama::Ogretmen, Sinav::Sonuc, kOranlar, kDurum));
+    if (t.satirlar.size() != 20)
+        state.SkipWithError("not one row per teacher");
 }
 BENCHMARK(BM_TeacherTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -144,7 +146,7 @@ int main(int argc, char** argv)
     if (bare > 0 && overall > 0)
         std::printf("Overall statistics / bare counting query: %.2f (target at most 1.50)\n", overall / bare);
     if (bareGrouped > 0 && table > 0)
-        std::printf("Teacher table (a query per teacher) / one grouped count: %.2f (for information)\n",
+        std::printf("Teacher table (one grouped query) / one grouped count: %.2f (target at most 1.50)\n",
                     table / bareGrouped);
     benchmark::Shutdown();
     return 0;

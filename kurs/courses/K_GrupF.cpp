@@ -398,7 +398,9 @@ void TK_GrupF::FormShow()
         kurs::components::YazdirMenusuBagla(ToolButtonTekyazdir);
     }
     D_Genel->SinifKodu_Ds.close();
-    kurs::data::TabloAc(D_Genel->SinifKodu_Ds, kSinifKodu);
+    // By the code, in the column's Turkish collation, as the student search
+    // sorts: "İNG-B1" before "YDS-A" whichever was made first.
+    kurs::data::TabloAc(D_Genel->SinifKodu_Ds, kSinifKodu, {}, QStringLiteral("SKODU"));
     kurs::data::SinifKodu_DsAfterScroll(*D_Genel);
     kurs::data::Dersler_DsAfterScroll(*D_Genel);
     yetkileriUygula();

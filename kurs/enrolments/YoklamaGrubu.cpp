@@ -6,10 +6,14 @@ namespace kurs::enrolments {
 
 QString yoklamaGrubuSatirlari(qint64 grupKodu)
 {
-    // The picked row itself counts even when it has no lesson to share.
+    // The picked row itself counts even when it has no lesson to share. The
+    // others share its lesson, its name and its term (the start and end dates
+    // the plan gave all of its rows): next term's "A" is another group.
     return QStringLiteral("SELECT G.BLGRUPKODU FROM GRUP G, GRUP S WHERE S.BLGRUPKODU = %1 "
                           "AND (G.BLGRUPKODU = S.BLGRUPKODU OR (G.BLDERSKODU = S.BLDERSKODU "
-                          "AND G.GRUPADI = S.GRUPADI))")
+                          "AND G.GRUPADI = S.GRUPADI "
+                          "AND G.BASLAMATARIHI IS NOT DISTINCT FROM S.BASLAMATARIHI "
+                          "AND G.BITISTARIHI IS NOT DISTINCT FROM S.BITISTARIHI))")
         .arg(grupKodu);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The group a roll call is taken for. The quick lesson plan makes one GRUP
 // row per lesson date, so a group that meets on several dates is several rows
-// sharing one lesson and one name; they are found from the picked row's key,
-// never by a name pattern (a pick of "G1" must not take in "G10").
+// sharing one lesson, one name and one term (the plan's start and end dates);
+// they are found from the picked row's key, never by a name pattern (a pick
+// of "G1" must not take in "G10").
 #include <QDate>
 #include <QList>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <QHash>
 #include <stdexcept>
 
 #include "kurs/components/services/VnExcel.h"
@@ -141,10 +142,13 @@ QString yerlesimHatasi(const QList<YerlesimSatiri>& yerlesim)
 
 QString sonucOzeti(const AktarimSonucu& sonuc)
 {
-    return U("Kaydedilen : %1, Güncellenen : %2, Reddedilen : %3")
-        .arg(sonuc.eklenen)
-        .arg(sonuc.guncellenen)
-        .arg(sonuc.reddedilen);
+    QString ozet = U("Kaydedilen : %1, Güncellenen : %2, Reddedilen : %3")
+                       .arg(sonuc.eklenen)
+                       .arg(sonuc.guncellenen)
+                       .arg(sonuc.reddedilen);
+    if (sonuc.atlanan > 0)
+        ozet += U(", Atlanan : %1").arg(sonuc.atlanan);
+    return ozet;
 }
 
 AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, AktarimIlerlemesi* ilerleme)
@@ -162,7 +166,17 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
     const sheet::Sheet& sayfa = excel.workbook()->sheets.at(std::size_t(ayarlar.sayfa - 1));
     const int ilkSatir = ayarlar.baslikVar ? 2 : 1;
     const auto kullanilan = sayfa.usedRange();
-    const int sonSatir = kullanilan ? kullanilan->lastRow : 0;
+    const QList<Eslesme> alanlar = eslesmeler(ayarlar.yerlesim);
+    const auto satirBos = [&](int satir) {
+        for (const Eslesme& e : alanlar)
+            if (!HucreBos(sayfa.cell(satir, e.sutun)))
+                return false;
+        return true;
+    };
+    // Empty rows after the last filled one are the sheet's margin, not rows to list.
+    int sonSatir = kullanilan ? kullanilan->lastRow : 0;
+    while (sonSatir >= ilkSatir && satirBos(sonSatir))
+        --sonSatir;
 
     AktarimSonucu sonuc;
     if (ilerleme)
@@ -170,7 +184,6 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
     if (sonSatir < ilkSatir)
         return sonuc;
 
-    const QList<Eslesme> alanlar = eslesmeler(ayarlar.yerlesim);
     // The student rules would load each imported student's movements,
     // invoices, enrolments and interviews after its post; they follow the
     // last one once, at the end.
@@ -186,7 +199,9 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
     for (const YerlesimSatiri& s : ayarlar.yerlesim)
         if (s.alanAdi == QStringLiteral("VATRAPONO"))
             kimlikSutunu = sutunNumarasi(s.excelAlani);
-    const bool kimlikAra = ogrenci && ayarlar.kayitKontrolu && kimlikSutunu > 0;
+    const bool kimlikOku = ogrenci && kimlikSutunu > 0;
+    const bool kimlikAra = kimlikOku && ayarlar.kayitKontrolu;
+    QHash<QString, int> sayfadakiKimlikler; // ID number -> the first row that had it
     Statement kimlikSorgusu(m.Kurs_Tr);
     kimlikSorgusu.setSql(QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE VATRAPONO = ?"));
     std::optional<BorcDenetimi> borcDenetimi;
@@ -196,12 +211,29 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
     for (int satir = ilkSatir; satir <= sonSatir; ++satir) {
         if (ilerleme)
             ilerleme->ilerle(satir - ilkSatir + 1);
+        if (satirBos(satir)) {
+            ++sonuc.atlanan;
+            sonuc.hatalar << satirBasi(satir) + U("Boş satır, aktarılmadı.");
+            continue;
+        }
         bool guncelleme = false;
         // An empty ID names nobody: the row is a new student.
         const QString kimlik =
-            kimlikAra ? sheet::displayText(sayfa.cell(satir, kimlikSutunu)).trimmed() : QString();
-        qint64 bulunan = 0;
+            kimlikOku ? sheet::displayText(sayfa.cell(satir, kimlikSutunu)).trimmed() : QString();
         if (!kimlik.isEmpty()) {
+            // A second row of one number would overwrite (or double) the first person.
+            if (const auto onceki = sayfadakiKimlikler.constFind(kimlik); onceki != sayfadakiKimlikler.cend()) {
+                ++sonuc.reddedilen;
+                sonuc.hatalar << satirBasi(satir) +
+                                     U("Bu kimlik numarası sayfanın %1. satırında da var, aktarılmadı : ")
+                                         .arg(onceki.value()) +
+                                     kimlik;
+                continue;
+            }
+            sayfadakiKimlikler.insert(kimlik, satir);
+        }
+        qint64 bulunan = 0;
+        if (kimlikAra && !kimlik.isEmpty()) {
             // A look-up the database refuses refuses this row alone, as a failed post does.
             try {
                 kimlikSorgusu.setParam(0, kimlik);
@@ -231,6 +263,7 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
             sonuc.hatalar << satirBasi(satir) + U("Kayıt açılamadı.");
             continue;
         }
+        bool sigmayanVar = false;
         for (const Eslesme& e : alanlar) {
             try {
                 platform::db::Field* alan = hedef.findField(e.alan);
@@ -238,8 +271,14 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
                     throw std::runtime_error(U("Alan bulunamadı.").toStdString());
                 HucreAktar(*alan, sayfa.cell(satir, e.sutun));
             } catch (const std::exception& hata) {
+                sigmayanVar = sigmayanVar || dynamic_cast<const MetinSigmiyor*>(&hata) != nullptr;
                 sonuc.hatalar << satirBasi(satir) + e.harf + QLatin1Char(' ') + QString::fromUtf8(hata.what());
             }
+        }
+        if (sigmayanVar) {
+            vazgec(hedef);
+            ++sonuc.reddedilen;
+            continue;
         }
         if (borcDenetimi) {
             if (const QString sorun = borcDenetimi->sorun(hedef); !sorun.isEmpty()) {

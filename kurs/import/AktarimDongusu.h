@@ -3,7 +3,10 @@
 // new row of the target, or for students, with the check on, an update of
 // the student with the same citizen-ID number. Each row is posted through
 // the data set's own rules in its own unit of work; a row that cannot be
-// posted is cancelled and listed, and the next row goes on.
+// posted is cancelled and listed, and the next row goes on. Nothing is
+// merged or cut without a word: an empty row inside the sheet is skipped and
+// listed, a second row of a citizen-ID number already met in the sheet is
+// refused and listed, and so is a row with a text longer than its column.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +34,7 @@ struct AktarimSonucu {
     int eklenen = 0;
     int guncellenen = 0;
     int reddedilen = 0;
+    int atlanan = 0; // empty rows inside the sheet, each listed in hatalar
     QStringList hatalar; // "<row>.Satir : ..." lines
 };
 
@@ -47,7 +51,8 @@ class AktarimIlerlemesi {
 // Turkish text to show; empty when the marked rows can be used.
 QString yerlesimHatasi(const QList<YerlesimSatiri>& yerlesim);
 
-// "Kaydedilen : n, Güncellenen : n, Reddedilen : n".
+// "Kaydedilen : n, Güncellenen : n, Reddedilen : n", and ", Atlanan : n"
+// when empty rows were skipped.
 QString sonucOzeti(const AktarimSonucu& sonuc);
 
 // Runs the import. A file that cannot be read raises TVnExcelError before

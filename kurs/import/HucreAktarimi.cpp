@@ -27,13 +27,28 @@ bool sayiMetni(const QString& metin)
 
 void metinAktar(platform::db::Field& alan, const QString& metin)
 {
-    if (platform::db::isNumericType(alan.dataType()) && sayiMetni(metin))
+    if (platform::db::isNumericType(alan.dataType()) && sayiMetni(metin)) {
         alan.setValue(kurs::components::numberFromCellText(metin));
-    else
-        alan.setAsString(metin.trimmed());
+        return;
+    }
+    const QString kirpilmis = metin.trimmed();
+    // The field would cut it without a word.
+    if (alan.dataType() == FieldType::String && alan.size() > 0 && kirpilmis.size() > alan.size())
+        throw MetinSigmiyor(QStringLiteral("Metin sütuna sığmıyor (en çok %1 karakter, yazılan %2) : %3")
+                                .arg(alan.size())
+                                .arg(kirpilmis.size())
+                                .arg(kirpilmis)
+                                .toStdString());
+    alan.setAsString(kirpilmis);
 }
 
 } // namespace
+
+bool HucreBos(const sheet::Cell& hucre)
+{
+    return hucre.kind == sheet::CellKind::Empty ||
+           (hucre.kind == sheet::CellKind::Text && hucre.text.trimmed().isEmpty());
+}
 
 void HucreAktar(platform::db::Field& alan, const sheet::Cell& hucre)
 {
@@ -54,7 +69,7 @@ void HucreAktar(platform::db::Field& alan, const sheet::Cell& hucre)
         if (tarihAlani(tur))
             alan.setValue(tur == FieldType::Date ? QVariant(hucre.date.date()) : QVariant(hucre.date));
         else
-            alan.setAsString(sheet::displayText(hucre));
+            metinAktar(alan, sheet::displayText(hucre));
         return;
     case sheet::CellKind::Boolean:
         if (tur == FieldType::Boolean)

@@ -107,11 +107,34 @@ void grupYaz(kurs::data::TD_Genel& m, AbstractDataSet& plan)
 
 bool KayitOlusturulabilir(const DersPlaniGirdisi& g)
 {
-    for (const QString* ad : {&g.sinifAdi, &g.grupAdi, &g.dersAdi, &g.ogretmen, &g.yedekOgretmen})
-        if (ad->isEmpty())
-            return false;
-    return !g.gunler.isEmpty() && g.baslamaTarihi.isValid() && g.bitisTarihi.isValid() &&
-           SaatDegeri(g.baslamaSaati).isValid() && SaatDegeri(g.bitisSaati).isValid() && g.kontenjan >= 1;
+    return EksikGirdiler(g).isEmpty();
+}
+
+QStringList EksikGirdiler(const DersPlaniGirdisi& g)
+{
+    QStringList eksik;
+    const auto bak = [&eksik](bool yok, const char* baslik) {
+        if (yok)
+            eksik << QString::fromUtf8(baslik);
+    };
+    bak(g.sinifAdi.isEmpty(), "Sınıf Adı");
+    bak(g.grupAdi.isEmpty(), "Grup Adı");
+    bak(g.dersAdi.isEmpty(), "Ders Adı");
+    bak(g.ogretmen.isEmpty(), "Öğretmen");
+    bak(g.yedekOgretmen.isEmpty(), "Yedek Öğretmen");
+    bak(!g.baslamaTarihi.isValid(), "Başl. Tarihi");
+    bak(!g.bitisTarihi.isValid(), "Bitiş Tarihi");
+    bak(!SaatDegeri(g.baslamaSaati).isValid(), "Başl. Saati");
+    bak(!SaatDegeri(g.bitisSaati).isValid(), "Bitiş Saati");
+    bak(g.kontenjan < 1, "Kontenjan");
+    bak(g.gunler.isEmpty(), "İlgili Günler");
+    return eksik;
+}
+
+QString EksikGirdiSatiri(const DersPlaniGirdisi& g)
+{
+    const QStringList eksik = EksikGirdiler(g);
+    return eksik.isEmpty() ? QString() : QStringLiteral("Eksik: ") + eksik.join(QStringLiteral(", "));
 }
 
 PlanSonucu PlanOlustur(const DersPlaniGirdisi& girdi)

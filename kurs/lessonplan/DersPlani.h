@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 
@@ -45,6 +46,11 @@ struct DersPlaniGirdisi {
 // Whether "Kayıtları Oluştur" may run: a day ticked, every name given, both
 // dates set, both times given, and a quota of at least 1.
 bool KayitOlusturulabilir(const DersPlaniGirdisi& girdi);
+// The captions of the inputs still missing, in the form's order; empty when
+// the plan may be made.
+QStringList EksikGirdiler(const DersPlaniGirdisi& girdi);
+// The line that tells them: "Eksik: Sınıf Adı, Yedek Öğretmen"; empty with none.
+QString EksikGirdiSatiri(const DersPlaniGirdisi& girdi);
 
 // One generated group.
 struct PlanSatiri {

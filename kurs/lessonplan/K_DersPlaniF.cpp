@@ -136,6 +136,10 @@ QWidget* TK_DersPlaniF::girisPaneli()
     ListGunler->setFixedWidth(150);
 
     BtnKayitOlustur = dugme("BtnKayitOlustur", "Kayıtları Oluştur");
+    LabelEksik = new QLabel(panel);
+    LabelEksik->setObjectName(QStringLiteral("LabelEksik"));
+    LabelEksik->setWordWrap(true);
+    LabelEksik->setStyleSheet(QStringLiteral("color: #a00000;"));
     BtnPlaniAktar = dugme("BtnPlaniAktar", "Planı Aktar");
     BtnPlaniAktar->setToolTip(QStringLiteral("Planı Aktar (F10)"));
     BtnKapat = dugme("BtnKapat", "Kapat");
@@ -174,6 +178,7 @@ QWidget* TK_DersPlaniF::girisPaneli()
     gunler->addWidget(ListGunler, 1);
     auto* dugmeler = new QVBoxLayout;
     dugmeler->addWidget(BtnKayitOlustur);
+    dugmeler->addWidget(LabelEksik);
     dugmeler->addWidget(BtnPlaniAktar);
     dugmeler->addStretch(1);
     dugmeler->addWidget(BtnKapat);
@@ -322,7 +327,12 @@ DersPlaniGirdisi TK_DersPlaniF::Girdi() const
 
 void TK_DersPlaniF::ComboSinifChange()
 {
-    BtnKayitOlustur->setEnabled(KayitOlusturulabilir(Girdi()));
+    // A grey button says nothing by itself: the line under it names what is missing.
+    const DersPlaniGirdisi girdi = Girdi();
+    const QString eksik = EksikGirdiSatiri(girdi);
+    BtnKayitOlustur->setEnabled(eksik.isEmpty());
+    BtnKayitOlustur->setToolTip(eksik);
+    LabelEksik->setText(eksik);
 }
 
 QWidget* TK_DersPlaniF::reddinKontrolu(PlanAlani alan) const

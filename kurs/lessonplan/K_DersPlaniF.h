@@ -27,6 +27,8 @@ class TVnTimeEdit;
 class TVnWinButton;
 } // namespace kurs::components
 
+class QLabel;
+
 namespace kurs::lessonplan {
 
 class TK_DersPlaniF : public platform::ui::BaseDialog {
@@ -48,6 +50,7 @@ class TK_DersPlaniF : public platform::ui::BaseDialog {
     QSpinBox* CalcKontenjan;
     QListWidget* ListGunler;
     kurs::components::TVnWinButton* BtnKayitOlustur; // "Kayıtları Oluştur"
+    QLabel* LabelEksik; // what "Kayıtları Oluştur" still waits for
     kurs::components::TVnWinButton* BtnPlaniAktar;   // "Planı Aktar"
     kurs::components::TVnWinButton* BtnKapat;        // "Kapat"
     QAction* PlaniAktar;

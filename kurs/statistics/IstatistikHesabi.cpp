@@ -41,14 +41,24 @@ Sayim Say(platform::db::Transaction& tr, Gruplama g, Sinav s, const SinavOranlar
     return sayim;
 }
 
-Tablo TabloHesapla(platform::db::Transaction& tr, const QList<Grup>& gruplar, Gruplama g, Sinav s,
-                   const SinavOranlari& o, const OgrenciDurumu& d)
+Tablo TabloHesapla(platform::db::Transaction& tr, Gruplama g, Sinav s, const SinavOranlari& o,
+                   const OgrenciDurumu& d)
 {
     Tablo tablo;
-    for (const Grup& grup : gruplar) {
-        const Sayim sayim = Say(tr, g, s, o, grup.deger, d);
-        tablo.enBuyukSayi = std::max({tablo.enBuyukSayi, sayim.basarili, sayim.basarisiz});
-        tablo.satirlar.append({grup.etiket, sayim});
+    const QStringList sql = GrupluSayimSorgusu(g, s, o, d);
+    if (sql.isEmpty())
+        return tablo;
+    platform::db::Statement q(tr);
+    q.setParamCheck(false);
+    q.setSql(sql);
+    q.execute();
+    while (q.fetch()) {
+        TabloSatiri satir;
+        satir.deger = q.value(0).isNull() ? QString() : q.value(0).toString();
+        satir.etiket = q.value(1).isNull() ? QString() : q.value(1).toString();
+        satir.sayim = {q.value(2).toInt(), q.value(3).toInt()};
+        tablo.enBuyukSayi = std::max({tablo.enBuyukSayi, satir.sayim.basarili, satir.sayim.basarisiz});
+        tablo.satirlar.append(satir);
     }
     return tablo;
 }

@@ -25,6 +25,7 @@ struct Sayim {
 };
 
 struct TabloSatiri {
+    QString deger;
     QString etiket;
     Sayim sayim;
 };
@@ -34,12 +35,13 @@ Sayim Say(platform::db::Transaction& tr, Gruplama g, Sinav s, const SinavOranlar
           const OgrenciDurumu& d);
 
 // The table of every group, blank ones included, in list order, and the
-// largest count in it (the bottom axis's maximum).
+// largest count in it (the bottom axis's maximum): one grouped query, the
+// chart's pages take their bars from it.
 struct Tablo {
     QList<TabloSatiri> satirlar;
     int enBuyukSayi = 0;
 };
-Tablo TabloHesapla(platform::db::Transaction& tr, const QList<Grup>& gruplar, Gruplama g, Sinav s,
-                   const SinavOranlari& o, const OgrenciDurumu& d);
+Tablo TabloHesapla(platform::db::Transaction& tr, Gruplama g, Sinav s, const SinavOranlari& o,
+                   const OgrenciDurumu& d);
 
 } // namespace kurs::statistics

@@ -1,5 +1,7 @@
 #include "kurs/statistics/IstatistikSorgulari.h"
 
+#include <utility>
+
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/Utf8.h"
@@ -82,17 +84,30 @@ QString puanYuzde(const SinavOranlari& o)
            QStringLiteral("IIF(OGRENCIDERS.ARASINAV_2 is null, 0 ,(OGRENCIDERS.ARASINAV_2*%1)))").arg(o.vize2);
 }
 
+// Passed and failed of one enrolment as two expressions (1 or 0).
+std::pair<QString, QString> basariIfadeleri(Sinav s, const SinavOranlari& o)
+{
+    if (s == Sinav::Sonuc) {
+        const QString puan = puanYuzde(o);
+        const QString esik = QString::number(qint64(o.gecmeNotu) * 100);
+        return {QStringLiteral("IIF(%1 >=%2,1,0)").arg(puan, esik), QStringLiteral("IIF(%1 >=%2,0,1)").arg(puan, esik)};
+    }
+    const QString x = QStringLiteral("OGRENCIDERS.") + sinavSutunu(s);
+    const QString P = QString::number(o.gecmeNotu);
+    return {QStringLiteral("IIF(%1 >= %2,1,0)").arg(x, P), QStringLiteral("IIF(%1 >=%2,0,1)").arg(x, P)};
+}
+
 } // namespace
 
 QString GrupListesiSorgusu(Gruplama g)
 {
     switch (g) {
     case Gruplama::Ogretmen:
-        return QStringLiteral("SELECT OGRETMEN FROM OGRENCIDERS GROUP BY OGRETMEN order by OGRETMEN");
+        return QStringLiteral("SELECT MIN(OGRETMEN) FROM OGRENCIDERS GROUP BY UPPERTR(OGRETMEN) ORDER BY 1");
     case Gruplama::Sinif:
         return QStringLiteral("SELECT BLSKKODU,SKODU FROM SINIFKODU order by SKODU");
     case Gruplama::Ders:
-        return QStringLiteral("SELECT DERSADI FROM OGRENCIDERS GROUP BY DERSADI order by DERSADI");
+        return QStringLiteral("SELECT MIN(DERSADI) FROM OGRENCIDERS GROUP BY UPPERTR(DERSADI) ORDER BY 1");
     case Gruplama::OgretmenDers:
         return QStringLiteral("SELECT OGRETMEN || ' / ' || DERSADI AS OGRETMEN_DERS FROM OGRENCIDERS "
                               "GROUP BY OGRETMEN_DERS ORDER BY OGRETMEN_DERS");
@@ -164,6 +179,52 @@ QStringList OgrenciDurumSatirlari(Gruplama g, const OgrenciDurumu& d)
         satirlar << QStringLiteral(" AND OGRENCI.%1=%2")
                         .arg(QLatin1String(kSutunlar[i]), d.kutular[i] ? QStringLiteral("1") : QStringLiteral("0"));
     return satirlar;
+}
+
+QStringList GrupluSayimSorgusu(Gruplama g, Sinav s, const SinavOranlari& o, const OgrenciDurumu& d)
+{
+    const auto [gecti, kaldi] = basariIfadeleri(s, o);
+    if (g == Gruplama::OgretmenDers)
+        return {QStringLiteral("SELECT ANAHTAR AS DEGER, ANAHTAR AS ETIKET, SUM(SONUC_1) AS BASARILI, "
+                               "SUM(SONUC_2) AS BASARISIZ FROM ("),
+                // A blank group is listed, but no enrolment is looked for by a blank text.
+                QStringLiteral("SELECT %1 AS ANAHTAR, IIF(%1 IS NULL, 0, %2) AS SONUC_1, "
+                               "IIF(%1 IS NULL, 0, %3) AS SONUC_2 FROM OGRENCIDERS")
+                    .arg(kOgretmenDers, gecti, kaldi),
+                QStringLiteral(") GROUP BY ANAHTAR ORDER BY ANAHTAR")};
+    // The state lines decide whether an enrolment counts, not whether its group is listed.
+    QString uygun = QStringLiteral("1=1");
+    for (const QString& satir : OgrenciDurumSatirlari(g, d))
+        uygun += satir;
+    const QString kaynak = QStringLiteral(" FROM OGRENCIDERS LEFT JOIN OGRENCI ON (OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU)");
+    switch (g) {
+    case Gruplama::Ogretmen:
+    case Gruplama::Ders: {
+        const QString sutun = g == Gruplama::Ogretmen ? QStringLiteral("OGRENCIDERS.OGRETMEN")
+                                                      : QStringLiteral("OGRENCIDERS.DERSADI");
+        // Counted per text as stored first, then the few texts folded: the
+        // fold of every enrolment would cost more than the count itself. A
+        // blank group is listed, but no enrolment is looked for by a blank text.
+        return {QStringLiteral("SELECT MIN(AD) AS DEGER, MIN(AD) AS ETIKET, SUM(GECEN) AS BASARILI, "
+                               "SUM(KALAN) AS BASARISIZ FROM (SELECT UPPERTR(AD) AS ANAHTAR, AD, GECEN, KALAN FROM ("),
+                QStringLiteral("SELECT %1 AS AD, SUM(IIF(%1 IS NOT NULL AND %2, %3, 0)) AS GECEN, "
+                               "SUM(IIF(%1 IS NOT NULL AND %2, %4, 0)) AS KALAN")
+                        .arg(sutun, uygun, gecti, kaldi) +
+                    kaynak + QStringLiteral(" GROUP BY ") + sutun,
+                QStringLiteral(")) GROUP BY ANAHTAR ORDER BY 2")};
+    }
+    case Gruplama::Sinif:
+        // Every class code is listed, those without enrolments with 0.
+        return {QStringLiteral("SELECT S.BLSKKODU AS DEGER, S.SKODU AS ETIKET, COALESCE(X.GECEN,0) AS BASARILI, "
+                               "COALESCE(X.KALAN,0) AS BASARISIZ FROM SINIFKODU S LEFT JOIN ("),
+                QStringLiteral("SELECT OGRENCIDERS.BLSKKODU AS ANAHTAR, SUM(IIF(%1, %2, 0)) AS GECEN, "
+                               "SUM(IIF(%1, %3, 0)) AS KALAN")
+                        .arg(uygun, gecti, kaldi) +
+                    kaynak + QStringLiteral(" GROUP BY OGRENCIDERS.BLSKKODU"),
+                QStringLiteral(") X ON X.ANAHTAR = S.BLSKKODU ORDER BY S.SKODU")};
+    default:
+        return {};
+    }
 }
 
 QStringList ToplamSorgusu(Gruplama g, Sinav s, const SinavOranlari& o, const QString& deger,

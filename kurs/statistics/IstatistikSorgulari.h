@@ -28,7 +28,8 @@ struct OgrenciDurumu {
     std::array<bool, 4> kutular{}; // Kaydı Silinenler, Tüm İşlemleri Bitenler, Sertifika Alabilenler, Sertifika Alanlar
 };
 
-// The select that lists the groups; its first column is the value, the last the label.
+// The select that lists the groups; its first column is the value, the last
+// the label. Teachers and lessons come once per Turkish fold of their text.
 QString GrupListesiSorgusu(Gruplama g);
 // The chart title and the table's first column title of a grouping (the
 // class title is the user-defined class caption, given).
@@ -42,6 +43,12 @@ QStringList SayimSorgusu(Gruplama g, Sinav s, const SinavOranlari& o, const QStr
 // The student-state lines that follow the counting query; none with "Hepsi"
 // and none for the teacher-and-lesson grouping, whose query has no student.
 QStringList OgrenciDurumSatirlari(Gruplama g, const OgrenciDurumu& d);
+// Every group of a grouping with its counts, in one select: DEGER (what the
+// group is looked for by), ETIKET, BASARILI, BASARISIZ, in list order. A
+// group whose enrolments the student-state lines leave out counts 0.
+// Teachers and lessons are grouped by their Turkish fold ("Ayşe Kaya" and
+// "AYŞE KAYA" are one group, counted once). Empty for the overall count.
+QStringList GrupluSayimSorgusu(Gruplama g, Sinav s, const SinavOranlari& o, const OgrenciDurumu& d);
 // The counting query with its state lines, summed by the server into one row
 // (passed, failed).
 QStringList ToplamSorgusu(Gruplama g, Sinav s, const SinavOranlari& o, const QString& deger,

@@ -319,17 +319,12 @@ void TF_IstatistikF::dugmeleriGuncelle()
 void TF_IstatistikF::sayfayiCiz(const QList<Cubuk>& sayfa)
 {
     serileriBosalt();
-    const Gruplama g = gruplama();
-    const Sinav s = Sinav(RadioGroup2->ItemIndex());
-    const SinavOranlari o = oranlar();
-    const OgrenciDurumu d = ogrenciDurumu();
     QStringList etiketler;
     for (const Cubuk& c : sayfa) {
-        const Grup& grup = m_gruplar[c.satir];
-        const Sayim sayim = Say(D_Genel->Kurs_Tr, g, s, o, grup.deger, d);
-        Series2->append(sayim.basarili);
-        Series1->append(sayim.basarisiz);
-        etiketler << grup.etiket;
+        const TabloSatiri& satir = m_tablo[c.satir];
+        Series2->append(satir.sayim.basarili);
+        Series1->append(satir.sayim.basarisiz);
+        etiketler << satir.etiket;
     }
     m_solEksen->append(etiketler);
     ekseniKur(m_enBuyukSayi);
@@ -350,15 +345,15 @@ void TF_IstatistikF::ToolButton1Click()
     if (g == Gruplama::OgretmenDers)
         GroupISLEMLER->hide();
 
-    m_gruplar = GruplariOku(D_Genel->Kurs_Tr, g);
-    QStringList metinler;
-    for (const Grup& grup : m_gruplar)
-        metinler << grup.deger.trimmed();
-    m_sayfalayici.emplace(metinler, g != Gruplama::Ogretmen);
-
-    // The table first: its largest count is the bottom axis of every page.
-    const Tablo tablo = TabloHesapla(D_Genel->Kurs_Tr, m_gruplar, g, Sinav(RadioGroup2->ItemIndex()), oranlar(),
+    // The table first, in one query: its rows are the groups the pages show
+    // and its largest count the bottom axis of every page.
+    const Tablo tablo = TabloHesapla(D_Genel->Kurs_Tr, g, Sinav(RadioGroup2->ItemIndex()), oranlar(),
                                      ogrenciDurumu());
+    m_tablo = tablo.satirlar;
+    QStringList metinler;
+    for (const TabloSatiri& satir : m_tablo)
+        metinler << satir.deger.trimmed();
+    m_sayfalayici.emplace(metinler, g != Gruplama::Ogretmen);
     if (!RxMemoryData1->isActive())
         RxMemoryData1->open();
     RxMemoryData1->emptyTable();
@@ -407,7 +402,9 @@ void TF_IstatistikF::RadioGroup1Click()
     serileriBosalt();
     Series3->append(sayim.basarili);
     Series4->append(sayim.basarisiz);
-    m_solEksen->append(QStringList{QString()});
+    // An empty label, not a null one: the axis drops a null category, and
+    // with it the only pair of bars.
+    m_solEksen->append(QStringList{QStringLiteral("")});
     m_enBuyukSayi = std::max(sayim.basarili, sayim.basarisiz);
     ekseniKur(m_enBuyukSayi);
 }

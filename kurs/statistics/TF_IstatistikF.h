@@ -104,7 +104,7 @@ class TF_IstatistikF : public platform::ui::BaseDialog {
     QHorizontalBarSeries* m_genelSerisi;
     QBarCategoryAxis* m_solEksen;
     QValueAxis* m_altEksen;
-    QList<Grup> m_gruplar;
+    QList<TabloSatiri> m_tablo; // the groups of the pages and their counts
     std::optional<CubukSayfalayici> m_sayfalayici; // the group list, open while set
     int m_enBuyukSayi = 0;
     bool m_gosterildi = false;

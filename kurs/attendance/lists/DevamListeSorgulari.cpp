@@ -63,9 +63,9 @@ void ogrenciKosullariEkle(QStringList& s, const OgrenciKosullari& f, const QStri
         s << on(" AND ", "CALISIYOR", "=") + bayrak(f.isDurumu == 0);
     anahtarEkle(s, on(" AND ", "BLOGRKODU", ">="), f.bilKoduBas);
     anahtarEkle(s, on(" AND ", "BLOGRKODU", "<="), f.bilKoduSon);
-    benzerEkle(s, on(" AND UPPER(", "ADI", ") LIKE("), f.adi);
-    benzerEkle(s, on(" AND UPPER(", "SOYADI", ") LIKE("), f.soyadi);
-    benzerEkle(s, on(" AND UPPER(", "BABAADI", ") LIKE("), f.babaAdi);
+    benzerEkle(s, on(" AND UPPERTR(", "ADI", ") LIKE("), f.adi);
+    benzerEkle(s, on(" AND UPPERTR(", "SOYADI", ") LIKE("), f.soyadi);
+    benzerEkle(s, on(" AND UPPERTR(", "BABAADI", ") LIKE("), f.babaAdi);
     benzerEkle(s, on(" AND ", "VATRAPONO", " LIKE("), f.tcKimlik);
     benzerEkle(s, on(" AND UPPERTR(", "OZELKOD1", ") LIKE("), f.ozelKod[0]);
     benzerEkle(s, on(" AND UPPERTR(", "OZELKOD2", ") LIKE("), f.ozelKod[1]);

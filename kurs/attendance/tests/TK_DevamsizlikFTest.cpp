@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QtTest/QTest>
 
 #include <memory>
 #include <QCalendarWidget>
@@ -418,6 +420,36 @@ TEST_F(DevamsizlikFormu, SpaceOnTheStateColumnCyclesTheStateAndPostsIt)
         tus(grid, Qt::Key_Space);
         EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/%1/").arg(beklenen)});
     }
+}
+
+// As the hint under the list says: a double click on the state, or Space
+// while standing on it, changes it; neither opens the student's card.
+TEST_F(DevamsizlikFormu, ADoubleClickOrSpaceOnTheStateChangesItAsTheHintSays)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    form->resize(1100, 700);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
+    form->setSecilenGun(kGun); // showing chose today
+    ogrenciyeGit(1);
+    QApplication::processEvents();
+    auto* grid = form->VNRXDBGrid1;
+    const int durum = grid->viewColumnOf(
+        grid->Columns().IndexOf(grid->Columns().ColumnByField(QStringLiteral("DEVAM_DURUMU_STR"))));
+    ASSERT_GE(durum, 0);
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    static_cast<QAbstractItemView*>(grid)->scrollTo(grid->model()->index(0, durum));
+    QApplication::processEvents();
+    const QRect hucre = grid->visualRect(grid->model()->index(0, durum));
+    ASSERT_FALSE(hucre.isEmpty());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, hucre.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, hucre.center());
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/1/")});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/2/")});
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 0);
 }
 
 TEST_F(DevamsizlikFormu, DownOnTheLastAbsenceRowAddsNoRow)

@@ -31,10 +31,11 @@ bool acikParca(const QString& s, int enCok)
     return s.size() == 2 && s.toInt() >= 1 && s.toInt() <= enCok;
 }
 
-// The year as far as typed: four digits, the first not zero.
+// The year as far as typed: four digits, the first not zero, or two digits
+// of which the first may be zero ("05", read by ikiHaneliYilliTarih).
 bool yilParcasi(const QString& s)
 {
-    return s.size() <= 4 && (s.isEmpty() || s.front() != u'0');
+    return s.size() <= 4 && (s.size() <= 2 || s.front() != u'0');
 }
 
 TarihYazimi sonuc(const QString& gun, const QString& ay, const QString& yil)
@@ -76,6 +77,33 @@ TarihYazimi tarihYazimi(const QString& metin)
     if (!kapaliParca(parcalar[1], 12) || !yilParcasi(parcalar[2]))
         return {D::Gecersiz, {}};
     return sonuc(parcalar[0], parcalar[1], parcalar[2]);
+}
+
+QDate ikiHaneliYilliTarih(const QString& metin, int buYil)
+{
+    QString gun, ay, yil;
+    const QStringList parcalar = metin.split(u'.');
+    if (parcalar.size() == 3) {
+        gun = parcalar[0];
+        ay = parcalar[1];
+        yil = parcalar[2];
+        if (!kapaliParca(gun, 31) || !kapaliParca(ay, 12))
+            return {};
+    } else if (parcalar.size() == 1 && metin.size() == 6) {
+        gun = metin.left(2);
+        ay = metin.mid(2, 2);
+        yil = metin.mid(4);
+    } else {
+        return {};
+    }
+    if (yil.size() != 2 || !rakamlar(gun) || !rakamlar(ay) || !rakamlar(yil))
+        return {};
+    int tamYil = buYil - buYil % 100 + yil.toInt();
+    if (tamYil > buYil + 10)
+        tamYil -= 100;
+    else if (tamYil <= buYil - 90)
+        tamYil += 100;
+    return QDate(tamYil, ay.toInt(), gun.toInt());
 }
 
 } // namespace kurs::components

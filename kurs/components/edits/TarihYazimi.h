@@ -20,4 +20,10 @@ struct TarihYazimi {
 
 TarihYazimi tarihYazimi(const QString& metin);
 
+// A date typed whole but for a two-digit year ("1.2.10", "010210"): the year
+// is the one ending in those digits that lies from 89 years before buYil to
+// 10 years after it (in 2026: "36" is 2036, "37" is 1937). Invalid for any
+// other text.
+QDate ikiHaneliYilliTarih(const QString& metin, int buYil);
+
 } // namespace kurs::components

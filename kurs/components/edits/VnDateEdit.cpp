@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "kurs/components/edits/TarihYazimi.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::components {
 
@@ -60,12 +61,34 @@ void TVnDateEdit::yaziyiBitir()
         m_yaziliyor = false;
         return;
     }
-    m_yaziliyor = false;
-    sessizce(m_onceki);
-    if (m_yazilan.isEmpty())
+    if (m_yazilan.isEmpty()) {
+        m_yaziliyor = false;
+        sessizce(m_onceki);
         setDate(minimumDate()); // all of it erased: empty, and told as a change
-    else
-        QApplication::beep(); // not a whole date: the one before stays
+        return;
+    }
+    const QDate kisaYilli = ikiHaneliYilliTarih(m_yazilan, QDate::currentDate().year());
+    if (kisaYilli.isValid() && kisaYilli > minimumDate() && kisaYilli <= maximumDate()) {
+        m_yaziliyor = false;
+        setDate(kisaYilli);
+        return;
+    }
+    // Not a whole date: what was typed stays in view to be finished, the
+    // date before it stays the value, and the person is told what is missing.
+    if (m_bildirilen == m_yazilan)
+        return;
+    m_bildirilen = m_yazilan;
+    platform::ui::BalloonRequest r;
+    r.control = this;
+    r.title = QStringLiteral("Bilgi");
+    r.text = kEksikTarihMesaji;
+    r.icon = platform::ui::MessageIcon::Warning;
+    platform::ui::dialogPresenter().balloon(r);
+}
+
+bool TVnDateEdit::yaziKaldi() const
+{
+    return m_yaziliyor && date() == minimumDate();
 }
 
 void TVnDateEdit::yazidanVazgec()
@@ -90,6 +113,7 @@ void TVnDateEdit::yaziyaBasla()
 {
     m_onceki = date();
     m_yazilan.clear();
+    m_bildirilen.clear();
     // The edit holds its empty date while the typing shows; nobody is told.
     sessizce(minimumDate());
     m_yaziliyor = true;
@@ -117,15 +141,20 @@ void TVnDateEdit::yaz(const QString& key)
 
 void TVnDateEdit::yaziyiGoster()
 {
+    metniGoster(gosterilen());
+}
+
+void TVnDateEdit::metniGoster(const QString& metin)
+{
     // Past the spin box and its validator: the typed text is no date yet for
     // them to read or to pad ("1.2." would become "1.02.").
     QLineEdit* e = lineEdit();
     const QSignalBlocker blocker(e);
     const QValidator* validator = e->validator();
     e->setValidator(nullptr);
-    e->setText(gosterilen());
+    e->setText(metin);
     e->setValidator(validator);
-    e->setCursorPosition(int(gosterilen().size()));
+    e->setCursorPosition(int(metin.size()));
 }
 
 void TVnDateEdit::sessizce(const QDate& date)
@@ -179,6 +208,10 @@ void TVnDateEdit::keyPressEvent(QKeyEvent* event)
             return;
         default:
             yaziyiBitir(); // Enter, the arrows up and down: what was typed first
+            if (yaziliyor()) {
+                event->accept(); // left unfinished: the key must not step or reset the date
+                return;
+            }
             break;
         }
     } else if (!isReadOnly() && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
@@ -195,6 +228,22 @@ void TVnDateEdit::focusOutEvent(QFocusEvent* event)
 {
     yaziyiBitir();
     QDateEdit::focusOutEvent(event);
+    // The spin box shows its value again as the focus leaves; an unfinished
+    // date stays in view instead.
+    if (yaziKaldi())
+        yaziyiGoster();
+}
+
+void TVnDateEdit::focusInEvent(QFocusEvent* event)
+{
+    // The spin box would read the unfinished text as a date as the focus
+    // comes in; it sees the empty edit and the typing goes on after it.
+    const bool kaldi = yaziKaldi();
+    if (kaldi)
+        metniGoster(specialValueText());
+    QDateEdit::focusInEvent(event);
+    if (kaldi)
+        yaziyiGoster();
 }
 
 bool TVnDateEdit::focusNextPrevChild(bool next)

@@ -4,7 +4,8 @@
 // date is the empty one and shows blank. A date is typed whole from the
 // keyboard, "ddMMyyyy" or "dd.MM.yyyy": while it is incomplete the edit shows
 // just what was typed, and the date is taken when the last digit makes it
-// whole. An empty edit opens its calendar on today.
+// whole. Left unfinished, a two-digit year is read by its rule, anything else
+// stays shown and is told, never emptied. An empty edit opens its calendar on today.
 #include <QDate>
 #include <QDateEdit>
 #include <QString>
@@ -13,6 +14,9 @@ namespace kurs::components {
 
 // The empty date of the edits that set no other one.
 inline const QDate kBosTarih(1800, 1, 1);
+
+// What a date left half typed is told: the typed text stays to be finished.
+inline const QString kEksikTarihMesaji = QStringLiteral("Tarih eksik: gg.aa.yyyy");
 
 class TVnDateEdit : public QDateEdit {
     Q_OBJECT
@@ -28,8 +32,10 @@ class TVnDateEdit : public QDateEdit {
 
     // Whether a date is being typed and not yet whole.
     bool yaziliyor() const;
-    // Ends the typing: what was typed is not a date, so the date before it
-    // comes back; everything erased empties the edit.
+    // Ends the typing: a date with a two-digit year is read by the rule of
+    // ikiHaneliYilliTarih; everything erased empties the edit; anything else
+    // is not a date yet: it stays shown, the date before it stays the value
+    // and a balloon says "Tarih eksik: gg.aa.yyyy".
     void yaziyiBitir();
     // Drops what was typed: the date before it comes back.
     void yazidanVazgec();
@@ -37,6 +43,7 @@ class TVnDateEdit : public QDateEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -45,11 +52,14 @@ class TVnDateEdit : public QDateEdit {
     void yaziyaBasla();
     void yaz(const QString& key);
     void yaziyiGoster();
+    void metniGoster(const QString& metin);
     QString gosterilen() const;
     bool tumuSecili() const;
+    bool yaziKaldi() const;
     void sessizce(const QDate& date);
 
     QString m_yazilan;
+    QString m_bildirilen; // the unfinished text the balloon was shown for
     QDate m_onceki; // the date (or the empty date) shown when the typing began
     bool m_yaziliyor = false;
 };

@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/grid/VNRXDBGridKeys.h"
@@ -104,9 +105,17 @@ void TVnDGDateEdit::keyPressEvent(QKeyEvent* event)
     }
     // A key that changes the text puts the row into edit before it lands.
     const bool changes = key == Qt::Key_Backspace || key == Qt::Key_Delete || isPrintableKey(event);
-    if (changes && m_link.field() && !m_link.isEditing() && !m_link.edit()) {
-        event->accept();
-        return;
+    if (changes && m_link.field() && !m_link.isEditing()) {
+        // Entering edit shows the stored date again, which drops the
+        // selection; a whole date selected stays selected, so the key starts
+        // a new date over it.
+        const bool wholeSelected = lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text();
+        if (!m_link.edit()) {
+            event->accept();
+            return;
+        }
+        if (wholeSelected)
+            selectAll();
     }
     TVnDateEdit::keyPressEvent(event);
 }

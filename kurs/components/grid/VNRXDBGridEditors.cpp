@@ -76,7 +76,10 @@ void TVNRXDBGrid::placeEditor(QWidget* editor, const QModelIndex& index, const T
     }
     const QPoint global = view->viewport()->mapToGlobal(cell.topLeft());
     const QPoint at = editor->parentWidget() ? editor->parentWidget()->mapFromGlobal(global) : global;
-    editor->setGeometry(QRect(at, cell.size()));
+    // A narrow date column would hide the day's first digit behind the
+    // calendar button: the date editor stands as wide as a whole date needs.
+    const int width = editor == m_dateEdit ? qMax(cell.width(), editor->sizeHint().width()) : cell.width();
+    editor->setGeometry(QRect(at, QSize(width, cell.height())));
     if (column) {
         QPalette pal = editor->palette();
         const QColor back = toQColor(column->Color(), palette());

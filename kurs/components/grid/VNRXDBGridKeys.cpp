@@ -54,6 +54,9 @@ void TVNRXDBGrid::keyPressEvent(QKeyEvent* event)
     }
     if (isPrintableKey(event) && onDate && canTakeFocus(m_dateEdit)) {
         m_dateEdit->setFocus();
+        // Typing on the cell starts a new date, as in a date edit the focus
+        // has just entered: "07092026" or "07.09.2026", not a change of one part.
+        m_dateEdit->selectAll();
         QKeyEvent typed(QEvent::KeyPress, key, event->modifiers(), event->text());
         QCoreApplication::sendEvent(m_dateEdit, &typed);
         event->accept();

@@ -1,6 +1,8 @@
 #include "kurs/components/grid/VNRXDBGridPainting.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -109,6 +111,28 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         else if (auto* line = qobject_cast<QLineEdit*>(editor); text && line)
             TKarakterDenetimi::kur(line, line);
         return editor;
+    }
+
+    // Enter writes the cell and closes its editor now, then goes on to the
+    // grid (which may move to the next column). Left to Qt, the editor would
+    // be written once more on the next turn of the event loop, after the
+    // grid has closed it, and the grid's move would race that late write.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const auto* tus = static_cast<QKeyEvent*>(event);
+            if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
+                if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+                    spin->interpretText();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                QKeyEvent again(QEvent::KeyPress, tus->key(), tus->modifiers(), tus->text());
+                QCoreApplication::sendEvent(m_grid, &again);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
   private:

@@ -1,9 +1,11 @@
 // Dates typed from the keyboard into the date edits the forms are built
 // from, the calendar of an empty one, and clearing to null.
 #include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/TarihYazimi.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
 
 #include "platform/db/MemoryTable.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -96,10 +98,68 @@ TEST_F(DbDateEditTest, APartlyTypedDateStaysAsTypedUntilItIsWhole)
     QTest::keyClicks(edit, QStringLiteral("3102201"));
     QTest::keyClick(edit, Qt::Key_2); // 31.02.2012 is no day
     EXPECT_EQ(edit->text(), QStringLiteral("3102201"));
-    // Left unfinished, the edit shows what the field holds.
+    // Left unfinished, nothing is written and what was typed stays in view
+    // (see HalfTypedDateIsKeptAndToldOrReadByItsTwoDigitYear).
     other->setFocus();
     EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
-    EXPECT_EQ(edit->text().trimmed(), QString());
+    EXPECT_EQ(edit->text(), QStringLiteral("3102201"));
+}
+
+// A date left half typed is never emptied without a word: a two-digit year
+// is read by its rule, anything else stays shown with a balloon saying what
+// is missing, and can be finished when the focus comes back.
+TEST_F(DbDateEditTest, HalfTypedDateIsKeptAndToldOrReadByItsTwoDigitYear)
+{
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope{presenter};
+    using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+    // The rule itself is tested with a fixed year beside the reading of typed dates.
+    const int kisaYil = ikiHaneliYilliTarih(QStringLiteral("1.2.05"), QDate::currentDate().year()).year();
+
+    struct Durum {
+        const char* yazi;
+        QDate yazilan;  // the field after leaving
+        QString gorunen; // the edit's text after leaving
+    };
+    const Durum durumlar[] = {
+        {"1.2.05", QDate(kisaYil, 2, 1), QDate(kisaYil, 2, 1).toString(QStringLiteral("dd.MM.yyyy"))},
+        {"010205", QDate(kisaYil, 2, 1), QDate(kisaYil, 2, 1).toString(QStringLiteral("dd.MM.yyyy"))},
+        {"1.2.", QDate(), QStringLiteral("1.2.")},
+        {"1.2.201", QDate(), QStringLiteral("1.2.201")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.yazi);
+        presenter.clear();
+        table.first();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QString::fromLatin1(d.yazi));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        other->setFocus();
+        EXPECT_EQ(shown(stored()), shown(d.yazilan));
+        EXPECT_EQ(edit->text(), d.gorunen);
+        const QList<platform::ui::ScriptedDialogPresenter::Shown> balonlar = presenter.shown(Kind::Balloon);
+        if (d.yazilan.isValid()) {
+            EXPECT_TRUE(balonlar.isEmpty());
+        } else {
+            ASSERT_EQ(balonlar.size(), 1) << "told once, however the focus left";
+            EXPECT_EQ(balonlar.first().text, QStringLiteral("Tarih eksik: gg.aa.yyyy"));
+        }
+        table.cancel();
+    }
+
+    // Back in the edit, the typing goes on where it stopped.
+    presenter.clear();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    EXPECT_EQ(shown(stored()), "2011-02-01") << "the last one left unfinished goes on";
+    table.cancel();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("1.2."));
+    other->setFocus();
+    edit->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(edit->text(), QStringLiteral("1.2."));
+    QTest::keyClicks(edit, QStringLiteral("2010"));
+    EXPECT_EQ(shown(stored()), "2010-02-01");
 }
 
 TEST_F(DbDateEditTest, DateTypedOverAShownDateReplacesIt)

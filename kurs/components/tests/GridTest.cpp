@@ -197,7 +197,10 @@ TEST_F(GridTest, DateEditorStandsOverTheCellAndWritesItsField)
     EXPECT_EQ(dateEdit->DataField(), QStringLiteral("TARIH"));
     EXPECT_EQ(dateEdit->value(), QDate(2024, 1, 2));
     const QRect cell = grid->visualRect(grid->currentIndex());
-    EXPECT_EQ(dateEdit->geometry(), QRect(grid->viewport()->mapTo(&form, cell.topLeft()), cell.size()));
+    // Over the cell, and never narrower than a whole date needs.
+    EXPECT_EQ(dateEdit->geometry(),
+              QRect(grid->viewport()->mapTo(&form, cell.topLeft()),
+                    QSize(qMax(cell.width(), dateEdit->sizeHint().width()), cell.height())));
 
     QTest::keyClick(grid, Qt::Key_F2);
     EXPECT_TRUE(dateEdit->hasFocus());

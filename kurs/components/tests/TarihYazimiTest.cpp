@@ -26,7 +26,9 @@ const Yazim kYazimlar[] = {
     {"312", D::Gecersiz, {}},
     {"3113", D::Gecersiz, {}},
     {"0102", D::Eksik, {}},
-    {"01020", D::Gecersiz, {}}, // no year begins with 0
+    {"01020", D::Eksik, {}},      // a two-digit year may begin with 0
+    {"010205", D::Eksik, {}},     // "05" read on leaving, or a long year to come
+    {"0102050", D::Gecersiz, {}}, // no long year begins with 0
     {"0102201", D::Eksik, {}},
     {"01022010", D::Tamam, QDate(2010, 2, 1)},
     {"010220101", D::Gecersiz, {}},
@@ -42,6 +44,8 @@ const Yazim kYazimlar[] = {
     {"01.02.", D::Eksik, {}},
     {"01..", D::Gecersiz, {}},
     {"01.02.201", D::Eksik, {}},
+    {"1.2.05", D::Eksik, {}},
+    {"1.2.050", D::Gecersiz, {}},
     {"01.02.2010", D::Tamam, QDate(2010, 2, 1)},
     {"1.2.2010", D::Tamam, QDate(2010, 2, 1)},
     {"31.04.2010", D::Gecersiz, {}},
@@ -59,6 +63,29 @@ TEST(TarihYazimi, ReadsTypedDatesAsFarAsTheyCame)
         EXPECT_EQ(int(sonuc.durum), int(y.durum));
         EXPECT_EQ(sonuc.tarih, y.tarih);
     }
+}
+
+// A date left with a two-digit year, read in the hundred years that end ten
+// years after this one (this year taken as 2026).
+TEST(TarihYazimi, ReadsATwoDigitYearInTheHundredYearsEndingTenYearsAhead)
+{
+    const struct {
+        const char* metin;
+        QDate tarih;
+    } durumlar[] = {
+        {"1.2.10", QDate(2010, 2, 1)},  {"010210", QDate(2010, 2, 1)},   {"01.02.05", QDate(2005, 2, 1)},
+        {"1.2.36", QDate(2036, 2, 1)},  {"1.2.37", QDate(1937, 2, 1)},   {"311299", QDate(1999, 12, 31)},
+        {"29.2.24", QDate(2024, 2, 29)}, {"29.2.23", QDate()},           {"1.2.", QDate()},
+        {"1.2.201", QDate()},           {"1.2.2010", QDate()},           {"0102", QDate()},
+        {"01022010", QDate()},          {"", QDate()},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        EXPECT_EQ(ikiHaneliYilliTarih(QString::fromLatin1(d.metin), 2026), d.tarih);
+    }
+    // Near the end of a century the window reaches into the next one.
+    EXPECT_EQ(ikiHaneliYilliTarih(QStringLiteral("1.2.05"), 2095), QDate(2105, 2, 1));
+    EXPECT_EQ(ikiHaneliYilliTarih(QStringLiteral("1.2.06"), 2095), QDate(2006, 2, 1));
 }
 
 } // namespace

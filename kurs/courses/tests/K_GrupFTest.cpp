@@ -87,6 +87,36 @@ class GrupFormu : public GrupVeritabani {
         return out;
     }
 
+    // A cell typed into and the key that leaves it, with the value expected
+    // in the field ("yyyy-MM-dd" for dates, "HH:mm:ss" for times).
+    struct Hucre {
+        const char* alan;
+        const char* yazi;
+        Qt::Key cikis;
+        const char* beklenen;
+    };
+
+    static int sutunNo(kurs::components::TVNRXDBGrid* g, const char* alan)
+    {
+        return g->Columns().IndexOf(g->Columns().ColumnByField(QLatin1String(alan)));
+    }
+
+    // The current group's field as the cells' expectations write it.
+    QString grupDegeri(const char* alan) const
+    {
+        const QVariant v = modul->Grup_Ds.fieldValue(QLatin1String(alan));
+        return v.typeId() == QMetaType::QDate   ? v.toDate().toString(Qt::ISODate)
+               : v.typeId() == QMetaType::QTime ? v.toTime().toString(QStringLiteral("HH:mm:ss"))
+                                                : v.toString();
+    }
+
+    // Typed as a person types: each key goes where the focus is by then.
+    static void yaz(const QString& metin)
+    {
+        for (const QChar c : metin)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+
     static bool tus(QWidget* w, int key, const QString& metin = {})
     {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, metin);
@@ -132,6 +162,19 @@ TEST_F(GrupFormu, GroupGridKeys)
     g->setSelectedIndex(derslik);
     tus(g, Qt::Key_X, QStringLiteral("x"));
     EXPECT_TRUE(duzenleyiciAcik(g));
+}
+
+TEST_F(GrupFormu, ClassCodesAreListedInTurkishOrder)
+{
+    calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1001, 'YDS-A')"),
+              U("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1002, 'İNG-B1')"),
+              QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1003, 'IELTS')")});
+    TK_GrupF& f = ac();
+    QStringList kodlar;
+    const QAbstractItemModel* m = f.VNRXDBGrid1->model();
+    for (int satir = 0; satir < m->rowCount(); ++satir)
+        kodlar << m->index(satir, 0).data().toString();
+    EXPECT_EQ(kodlar, (QStringList{QStringLiteral("IELTS"), U("İNG-B1"), QStringLiteral("S1"), QStringLiteral("YDS-A")}));
 }
 
 TEST_F(GrupFormu, ClosingIsRefusedWhileALevelIsBeingEdited)
@@ -702,3 +745,93 @@ TEST_F(GrupFormu, PicturesOfThePages)
 }
 
 } // namespace
+
+namespace {
+
+// Messages Qt prints about misused editors, caught while a test types.
+struct QtUyarilari {
+    QtUyarilari() { onceki = qInstallMessageHandler(&QtUyarilari::yakala); }
+    ~QtUyarilari() { qInstallMessageHandler(onceki); }
+    static void yakala(QtMsgType, const QMessageLogContext&, const QString& m) { toplanan() << m; }
+    static QStringList& toplanan()
+    {
+        static QStringList l;
+        return l;
+    }
+    QtMessageHandler onceki;
+};
+
+} // namespace
+
+TEST_F(GrupFormu, TypedCellsOfAGroupAreKeptWhateverKeyLeavesThem)
+{
+    grup(1000, "A1", "Matematik", "2026-03-09", nullptr, nullptr, 0, 1000);
+    calistir({QStringLiteral("UPDATE GRUP SET SINIFADI = 'S1'")});
+    TK_GrupF& f = ac();
+    kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+    ASSERT_EQ(modul->Grup_Ds.recordCount(), 1);
+    QtUyarilari::toplanan().clear();
+    QtUyarilari uyarilar;
+    for (const Hucre& h : {Hucre{"BASLAMASAATI", "10:00", Qt::Key_Return, "10:00:00"},
+                           Hucre{"BITISSAATI", "11:30", Qt::Key_Tab, "11:30:00"},
+                           Hucre{"DERSLIK", "D4", Qt::Key_Return, "D4"}, Hucre{"KONTENJAN", "12", Qt::Key_Tab, "12"}}) {
+        SCOPED_TRACE(h.alan);
+        g->setFocus();
+        g->setSelectedIndex(sutunNo(g, h.alan));
+        yaz(QLatin1String(h.yazi));
+        QTest::keyClick(QApplication::focusWidget(), h.cikis);
+        QApplication::processEvents();
+        EXPECT_EQ(grupDegeri(h.alan), QLatin1String(h.beklenen));
+    }
+    // The room typed once more and left with the navigator's tick: the row is saved with everything typed.
+    g->setFocus();
+    g->setSelectedIndex(sutunNo(g, "DERSLIK"));
+    yaz(QStringLiteral("D5"));
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbPost), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(mesajlar(), QStringList{});
+    EXPECT_FALSE(modul->Grup_Ds.isEditing());
+    EXPECT_EQ(metin("SELECT CAST(BASLAMASAATI AS VARCHAR(13)) || ' ' || CAST(BITISSAATI AS VARCHAR(13)) || ' ' || "
+                    "DERSLIK || ' ' || KONTENJAN FROM GRUP WHERE BLGRUPKODU = 1000"),
+              QStringLiteral("10:00:00.0000 11:30:00.0000 D5 12"));
+    EXPECT_TRUE(QtUyarilari::toplanan().filter(QStringLiteral("does not belong")).isEmpty())
+        << QtUyarilari::toplanan().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
+{
+    TK_GrupF& f = ac();
+    kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+    QtUyarilari::toplanan().clear();
+    QtUyarilari uyarilar;
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbInsert), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(modul->Grup_Ds.state(), platform::db::DataSetState::Insert);
+    for (const Hucre& h : {Hucre{"DERS_TARIHI", "07092026", Qt::Key_Return, "2026-09-07"},
+                           Hucre{"BASLAMASAATI", "10:00", Qt::Key_Tab, "10:00:00"},
+                           Hucre{"BITISSAATI", "11:30", Qt::Key_Return, "11:30:00"},
+                           Hucre{"DERSLIK", "D4", Qt::Key_Tab, "D4"},
+                           Hucre{"KONTENJAN", "12", Qt::Key_Return, "12"},
+                           Hucre{"DERS_TARIHI", "08.09.2026", Qt::Key_Tab, "2026-09-08"}}) {
+        SCOPED_TRACE(std::string(h.alan) + " " + h.yazi);
+        const QRect hucre = g->visualRect(g->model()->index(0, g->viewColumnOf(sutunNo(g, h.alan))));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, hucre.center());
+        yaz(QLatin1String(h.yazi));
+        QTest::keyClick(QApplication::focusWidget(), h.cikis);
+        QApplication::processEvents();
+        EXPECT_EQ(grupDegeri(h.alan), QLatin1String(h.beklenen));
+    }
+    // Standing on the date cell, its editor shows the whole date.
+    g->setFocus();
+    g->setSelectedIndex(sutunNo(g, "DERS_TARIHI"));
+    QApplication::processEvents();
+    auto* tarihKutusu = f.VnDGDateEdit1->findChild<QLineEdit*>();
+    ASSERT_TRUE(f.VnDGDateEdit1->isVisible() && tarihKutusu);
+    EXPECT_EQ(tarihKutusu->text(), QStringLiteral("08.09.2026"));
+    EXPECT_GE(f.VnDGDateEdit1->width(), f.VnDGDateEdit1->sizeHint().width());
+    // The grid with its date editor, for a reviewer's eye.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(KURS_COURSES_PICTURE_DIR)));
+    f.grab().save(QStringLiteral(KURS_COURSES_PICTURE_DIR "/K_GrupF-tarih-hucresi.png"));
+    EXPECT_TRUE(QtUyarilari::toplanan().filter(QStringLiteral("does not belong")).isEmpty())
+        << QtUyarilari::toplanan().join(QLatin1Char('\n')).toStdString();
+}

@@ -196,7 +196,11 @@ void OncekiSonrakiKayit(QObject* sender, DataSet* list, DataSet& card, const QSt
         }
         if (list) {
             DataSet& q = module().Genel_Q;
-            const QString value = numberText(list->fieldValue(keyField));
+            // From the record the card shows: the list of no form stays on the
+            // row it was opened at, and stepping from there would find the same
+            // next record again and again.
+            const DataSet& from = card.isActive() && !card.isEmpty() ? card : *list;
+            const QString value = numberText(from.fieldValue(keyField));
             QStringList lines{QStringLiteral("SELECT FIRST 1 ") + keyField + QStringLiteral(" FROM ") +
                               table};
             if (previous) {

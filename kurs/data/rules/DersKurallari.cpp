@@ -27,7 +27,10 @@ void anahtarAl(TD_Genel& m, AbstractDataSet& ds, const char* alan, const char* u
 
 void sinifKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
-    const QString kod = metin(ds, "SKODU");
+    // " a1" beside "a1" would be two codes that look alike: kept without the blanks.
+    const QString kod = metin(ds, "SKODU").trimmed();
+    if (kod != metin(ds, "SKODU"))
+        ds.setFieldValue(QStringLiteral("SKODU"), kod.isEmpty() ? QVariant() : QVariant(kod));
     if (kod.isEmpty()) {
         BilgiMesaji(kSinifKoduYokMesaji);
         throw SilentAbort();
@@ -37,7 +40,7 @@ void sinifKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     DataSet& q = m.Genel_Q;
     q.close();
     q.setSql(QStringList{QStringLiteral("SELECT FIRST 1 BLSKKODU FROM SINIFKODU"),
-                         QStringLiteral("WHERE UPPERTR(SKODU) = UPPERTR(:KOD) AND BLSKKODU <> :ANAHTAR")});
+                         QStringLiteral("WHERE UPPERTR(TRIM(SKODU)) = UPPERTR(:KOD) AND BLSKKODU <> :ANAHTAR")});
     q.setParam(QStringLiteral("KOD"), kod);
     q.setParam(QStringLiteral("ANAHTAR"), ds.field(QStringLiteral("BLSKKODU"))->asFloat());
     q.open();

@@ -63,7 +63,54 @@ void kullanimlariYenidenAdlandir(TD_Genel& m, const AbstractDataSet& ds)
     }
 }
 
+// The declared length of a text column, 0 when it has none or is unknown.
+int sutunUzunlugu(platform::db::Transaction& tr, const QString& tablo, const QString& sutun)
+{
+    platform::db::Statement q(tr);
+    q.setParamCheck(true);
+    q.setSql(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+                            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                            "WHERE R.RDB$RELATION_NAME = :TABLO AND R.RDB$FIELD_NAME = :SUTUN"));
+    q.setParam(QStringLiteral("TABLO"), tablo);
+    q.setParam(QStringLiteral("SUTUN"), sutun);
+    q.execute();
+    return q.fetch() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
+}
+
+// A name longer than a use can hold would be cut on the student, or refused
+// by the database with its own text on a rename: refused here, in plain words.
+void genelKayitAdUzunlugu(TD_Genel& m, AbstractDataSet& ds)
+{
+    platform::db::Field* ad = ds.field(QStringLiteral("KAYITADI"));
+    // " a1" beside "a1" would be two names that look alike.
+    const QString kirpilmis = ad->asString().trimmed();
+    if (kirpilmis != ad->asString())
+        ad->setAsString(kirpilmis);
+    const int sinir = GenelKayitAdSiniri(m);
+    UyarVeDur(sinir > 0 && kirpilmis.size() > sinir, genelKayitUzunAdMesaji(sinir), MesajModu, nullptr);
+}
+
 } // namespace
+
+QString genelKayitUzunAdMesaji(int sinir)
+{
+    return QStringLiteral("Bu listedeki adlar en çok %1 karakter olabilir.").arg(sinir);
+}
+
+int GenelKayitAdSiniri(TD_Genel& m)
+{
+    platform::db::Transaction& tr = *m.GenelKayit_Ds.transaction();
+    int sinir = sutunUzunlugu(tr, QStringLiteral("GENELKAYIT"), QStringLiteral("KAYITADI"));
+    const GenelKayitTuruKurali k = genelKayitTuruKurali(GenelKayitTuru);
+    if (k.anahtarla)
+        return sinir; // the uses hold the key
+    for (const GenelKayitKullanimi& u : k.kullanimlar) {
+        const int uzunluk = sutunUzunlugu(tr, u.tablo, u.sutun);
+        if (uzunluk > 0 && (sinir == 0 || uzunluk < sinir))
+            sinir = uzunluk;
+    }
+    return sinir;
+}
 
 bool GenelKayitKullaniliyor(TD_Genel& m)
 {
@@ -100,7 +147,10 @@ void GenelKayitKurallariniKur(TD_Genel& m)
     };
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;
-    r.beforePost = [](AbstractDataSet& ds) { ds.setFieldValue(QStringLiteral("KAYITTURU"), GenelKayitTuru); };
+    r.beforePost = [&m](AbstractDataSet& ds) {
+        genelKayitAdUzunlugu(m, ds);
+        ds.setFieldValue(QStringLiteral("KAYITTURU"), GenelKayitTuru);
+    };
     r.writeDependents = [&m](AbstractDataSet& ds) { kullanimlariYenidenAdlandir(m, ds); };
     r.afterPost = [&m](AbstractDataSet&) {
         // New and renamed terms show at once.

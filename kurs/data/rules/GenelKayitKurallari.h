@@ -36,7 +36,15 @@ GenelKayitTuruKurali genelKayitTuruKurali(const QString& tur);
 // a lesson, a group or an enrolment.
 bool GenelKayitKullaniliyor(TD_Genel& m);
 
+// The longest name the current kind's rows may have: the narrowest of the
+// name column and the columns that hold the name (a student's class takes
+// 15 characters of a 50-character look-up name).
+int GenelKayitAdSiniri(TD_Genel& m);
+
 void GenelKayitKurallariniKur(TD_Genel& m);
+
+// Shown when a name is longer than every use of it can hold.
+QString genelKayitUzunAdMesaji(int sinir);
 
 inline const QString kKullanilanKayitMesaji =
     QStringLiteral("Silmek istediğinize kayıta ait hareketler bulunmaktadır.");

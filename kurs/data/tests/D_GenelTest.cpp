@@ -709,11 +709,19 @@ TEST_F(GenelModul, NextRecordAtTheEndOfTheListSaysSo)
     presenter.clear();
     DataSet sahipsiz(modul->Kurs_Tr);
     TabloAc(sahipsiz, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU=%1").arg(k1));
+    TabloAc(kart, tablo, QStringLiteral("BLOGRKODU=%1").arg(k1)); // opened from the list's row
     QObject onceki;
     onceki.setObjectName(QStringLiteral("DataSetPrior1"));
     OncekiSonrakiKayit(&onceki, &sahipsiz, kart, tablo, anahtar);
     EXPECT_EQ(presenter.last().text, QStringLiteral("Şu an ilk kayıttasınız"));
     OncekiSonrakiKayit(&sonraki, &sahipsiz, kart, tablo, anahtar);
+    EXPECT_EQ(kart.fieldValue(anahtar).toInt(), k2);
+    // Each press goes on from the record the card shows, the list left where it was.
+    const int k3 = k2 + 10;
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI) VALUES (%1, 'C')").arg(k3)});
+    OncekiSonrakiKayit(&sonraki, &sahipsiz, kart, tablo, anahtar);
+    EXPECT_EQ(kart.fieldValue(anahtar).toInt(), k3);
+    OncekiSonrakiKayit(&onceki, &sahipsiz, kart, tablo, anahtar);
     EXPECT_EQ(kart.fieldValue(anahtar).toInt(), k2);
 
     // A card being edited does not move.

@@ -357,6 +357,7 @@ TEST_F(DersKurallari, AClassCodeIsTakenWhateverItsCase)
     calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1, 'a1')"),
               U("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (2, 'İz')"),
               U("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (3, 'ık')"),
+              QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (4, ' b1')"), // saved before trimming
               QStringLiteral("SET GENERATOR SINIFKODU_GEN TO 40")});
     DataSet& sinif = modul->SinifKodu_Ds;
     sinif.open();
@@ -367,6 +368,8 @@ TEST_F(DersKurallari, AClassCodeIsTakenWhateverItsCase)
     } cases[] = {
         {"a1", false}, {"A1", false}, {"iz", false}, {"İZ", false}, {"IK", false},
         {"Iz", true},  {"ik", true},  {"a2", true},  {"A2", false},
+        // Blanks around a code make no other code.
+        {" a1", false}, {"a2 ", false}, {"b1", false}, {" a3 ", true}, {"A3", false},
     };
     for (const auto& c : cases) {
         presenter.clear();
@@ -375,7 +378,8 @@ TEST_F(DersKurallari, AClassCodeIsTakenWhateverItsCase)
         EXPECT_EQ(kaydet(sinif), c.kaydedilir) << c.kod;
         EXPECT_EQ(mesajlar(), c.kaydedilir ? QStringList() : kullanilmis) << c.kod;
     }
-    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SINIFKODU")), 6);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SINIFKODU")), 8);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM SINIFKODU WHERE SKODU = 'a3'")), 1) << "kept trimmed";
     // A code's own row is no other code, whatever case it is saved in.
     ASSERT_TRUE(sinif.locate(QStringLiteral("BLSKKODU"), 1));
     sinif.edit();

@@ -1027,6 +1027,57 @@ TEST_F(OgrenciKurallari, ARenamedLookUpRowTakesItsUsesAlong)
               QStringList{"10-A"});
 }
 
+// A look-up name must fit the narrowest column that takes it: a student's
+// class holds 15 characters, a lesson name 20, a section 25. A longer one is
+// refused with its limit, when added and when renamed, before the database
+// would cut it or refuse it in its own words; blanks around it are dropped.
+TEST_F(OgrenciKurallari, ALookUpNameLongerThanItsNarrowestUseIsRefusedWithItsLimit)
+{
+    const struct {
+        const char* tur;
+        int sinir;
+    } cases[] = {{"S", 15}, {"G", 15}, {"D", 20}, {"B", 25}};
+    DataSet& ds = modul->GenelKayit_Ds;
+    ds.open();
+    // Course kinds and terms are held whole (terms by their key): the list's own 50.
+    for (const char* tur : {"K", "T"}) {
+        GenelKayitTuru = QLatin1String(tur);
+        EXPECT_EQ(GenelKayitAdSiniri(*modul), 50) << tur;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tur);
+        GenelKayitTuru = QLatin1String(c.tur);
+        presenter.clear();
+        ds.append();
+        ds.setFieldValue(QStringLiteral("KAYITADI"), QString(c.sinir + 1, u'x'));
+        EXPECT_THROW(ds.post(), SilentAbort);
+        EXPECT_EQ(mesajlar(),
+                  QStringList{U("Bu listedeki adlar en çok %1 karakter olabilir.").arg(c.sinir)});
+        EXPECT_TRUE(ds.isEditing()) << "the name stays to be shortened";
+        ds.setFieldValue(QStringLiteral("KAYITADI"), QStringLiteral("  ") + QString(c.sinir, u'y') + u' ');
+        ds.post();
+        EXPECT_EQ(deger(QStringLiteral("SELECT KAYITADI FROM GENELKAYIT WHERE KAYITTURU = '%1'").arg(c.tur))
+                      .toString(),
+                  QString(c.sinir, u'y'));
+    }
+
+    // A class in use renamed past the student's column: the plain message, nothing changed.
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (90, '10-A', 'S')"),
+              QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SINIFI) VALUES (90, 'Can', '10-A')")});
+    GenelKayitTuru = QStringLiteral("S");
+    ds.close();
+    ds.setSql(QStringLiteral("SELECT * FROM GENELKAYIT WHERE BLGKKODU = 90"));
+    ds.open();
+    presenter.clear();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("KAYITADI"), QStringLiteral("10-A ile 10-B birlikte"));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(mesajlar(), QStringList{U("Bu listedeki adlar en çok 15 karakter olabilir.")});
+    ds.cancel();
+    EXPECT_EQ(deger(QStringLiteral("SELECT SINIFI FROM OGRENCI WHERE BLOGRKODU = 90")).toString(),
+              QStringLiteral("10-A"));
+}
+
 TEST_F(OgrenciKurallari, LookUpRowsTakeTheKindAndItsRights)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/enrolments/YoklamaDuzeni.h"
+#include "kurs/enrolments/YoklamaGrubu.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
@@ -766,6 +768,51 @@ TEST_F(OgrenciDersListesiVT, YoklamaGrubunOgrencileriniBirerSatirdaVeTarihleriyl
     for (const auto& [metin, kac] : {std::pair{"Can Ak", 1}, {"Ece Su", 1}, {"Nur Ay", 0}, {"Efe Er", 0},
                                      {"02.03.2026", 1}, {"09.03.2026", 1}, {"04.03.2026", 0}})
         EXPECT_EQ(basilan.count(QLatin1String(metin)), kac) << metin;
+}
+
+// Autumn's "G1" of lesson 500 (rows 501, 502) and a spring "G1" of the same
+// lesson (504, 505, student 46), each written by a plan over its own term:
+// the roll call of one takes in neither the other's students nor its dates.
+TEST_F(OgrenciDersListesiVT, YoklamaGrubuKendiDonemininSatirlariylaSinirlidir)
+{
+    QStringList s = yoklamaTohumlari();
+    s << QStringLiteral("UPDATE GRUP SET BASLAMATARIHI = '2026-03-01', BITISTARIHI = '2026-06-30' "
+                        "WHERE BLGRUPKODU IN (501, 502)");
+    for (const auto& [kod, tarih] : {std::pair{504, "2027-02-01"}, {505, "2027-02-08"}})
+        s << QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, BLDERSKODU, GRUPADI, DERSADI, SINIFADI, DERS_TARIHI, "
+                            "BASLAMATARIHI, BITISTARIHI) VALUES (%1, 500, 'G1', 'Geometri', '12-D', '%2', "
+                            "'2027-02-01', '2027-06-30')")
+                 .arg(kod)
+                 .arg(QLatin1String(tarih));
+    s << QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI, SERTIFIKA_HAK, "
+                        "SERTIFIKA_ALDI) VALUES (46, 'Ali', 'Bahar', '0', '0', '0', '0')")
+      << QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, BLGRUPKODU, BLDERSKODU, GRUPADI, "
+                        "DERSADI) VALUES (4604, 46, 504, 500, 'G1', 'Geometri')");
+    calistir(s);
+
+    const struct {
+        qint64 secilen;
+        QList<qint64> ogrenciler;
+        QList<QDate> tarihler;
+    } durumlar[] = {
+        {502, {41, 42}, {QDate(2026, 3, 2), QDate(2026, 3, 9)}},
+        {505, {46}, {QDate(2027, 2, 1), QDate(2027, 2, 8)}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.secilen);
+        OgrenciDersFiltresi yoklama;
+        yoklama.yoklamaGrubu = d.secilen;
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::DataSet ds(tr);
+        ds.setSql(OgrenciDersSorgusu(yoklama));
+        ds.open();
+        QList<qint64> ogrenciler;
+        for (ds.first(); !ds.eof(); ds.next())
+            ogrenciler << ds.field(QStringLiteral("BLOGRKODU"))->asLargeInt();
+        std::sort(ogrenciler.begin(), ogrenciler.end());
+        EXPECT_EQ(ogrenciler, d.ogrenciler);
+        EXPECT_EQ(yoklamaTarihleri(tr, d.secilen), d.tarihler);
+    }
 }
 
 // Students imported with null flags count as not deleted, not finished and

@@ -129,6 +129,49 @@ for i in range(1000):
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE VATRAPONO = '10000000146'")), 2);
 }
 
+// Nothing of a sheet is merged, cut or made up without a word: an empty row
+// inside it is skipped and listed, the second row of a citizen-ID number is
+// refused and listed (with the check on or off), and a row with a text
+// longer than its column is refused and listed, not saved cut.
+TEST_F(AktarimVeritabani, EmptyRowsRepeatedIdsAndOverlongTextsAreListedNotSaved)
+{
+    platform::sheet::testing::writeWithOpenpyxl(yol("sorunlu.xlsx"), QStringLiteral(R"(
+ws.append(['TC', 'Adı', 'Soyadı', 'Not'])
+ws.append(['30000000001', 'Ayşe', 'Kaya'])
+ws.append(['   ', None, None])
+ws.append(['30000000002', 'Ali', 'Veli'])
+ws.append(['30000000001', 'Başka', 'Kişi'])
+ws.append(['30000000003', 'A' * 60, 'Uzun'])
+ws.cell(row=9, column=4, value='kenar notu')
+)"));
+    for (const bool kontrol : {true, false}) {
+        SCOPED_TRACE(kontrol);
+        calistir({QStringLiteral("DELETE FROM OGRENCI")});
+        AktarimAyarlari a;
+        a.dosya = yol("sorunlu.xlsx");
+        a.kayitKontrolu = kontrol;
+        a.yerlesim = {isaret("VATRAPONO", "A"), isaret("ADI", "B"), isaret("SOYADI", "C")};
+        const AktarimSonucu s = Aktar(*modul, a);
+        EXPECT_EQ(s.eklenen, 2);
+        EXPECT_EQ(s.guncellenen, 0);
+        EXPECT_EQ(s.reddedilen, 2);
+        EXPECT_EQ(s.atlanan, 1);
+        ASSERT_EQ(s.hatalar.size(), 3) << s.hatalar.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(s.hatalar[0], U("3.Satir : Boş satır, aktarılmadı."));
+        EXPECT_EQ(s.hatalar[1], U("5.Satir : Bu kimlik numarası sayfanın 2. satırında da var, aktarılmadı : "
+                                  "30000000001"));
+        EXPECT_TRUE(s.hatalar[2].startsWith(U("6.Satir : B Metin sütuna sığmıyor (en çok 25 karakter, yazılan 60)")))
+            << s.hatalar[2].toStdString();
+        EXPECT_EQ(sonucOzeti(s), U("Kaydedilen : 2, Güncellenen : 0, Reddedilen : 2, Atlanan : 1"));
+
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")), 2);
+        EXPECT_EQ(deger(QStringLiteral("SELECT ADI || ' ' || SOYADI FROM OGRENCI WHERE VATRAPONO = '30000000001'"))
+                      .toString(),
+                  U("Ayşe Kaya"));
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE VATRAPONO = '30000000003'")), 0);
+    }
+}
+
 TEST_F(AktarimVeritabani, ReadsTheCheckedInXlsAndOdsSheets)
 {
     for (const char* ad : {"ogrenciler.xls", "ogrenciler.ods"}) {

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QLabel>
 #include <QSpinBox>
+#include <QtTest/QTest>
 
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
@@ -84,6 +86,43 @@ TEST_F(DersPlaniFormu, OpensWithItsDefaultsAndTheTeachers)
         gunler << form->ListGunler->item(i)->text();
     EXPECT_EQ(gunler, (QStringList{U("Pazartesi"), U("Salı"), U("Çarşamba"), U("Perşembe"), U("Cuma"),
                                    U("Cumartesi"), U("Pazar")}));
+}
+
+// "Kayıtları Oluştur" stays grey until every input is given, and the line
+// under it says which are still missing, as they are filled from the keyboard.
+TEST_F(DersPlaniFormu, TheLineUnderTheButtonNamesWhatIsMissing)
+{
+    calistir({QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'Ali', 'Veli')")});
+    form = std::make_unique<TK_DersPlaniF>();
+    form->show();
+    QApplication::processEvents();
+    TK_DersPlaniF& f = *form;
+    EXPECT_FALSE(f.BtnKayitOlustur->isEnabled());
+    EXPECT_EQ(f.LabelEksik->text(), U("Eksik: Sınıf Adı, Grup Adı, Ders Adı, Öğretmen, Yedek Öğretmen, "
+                                      "Başl. Tarihi, Bitiş Tarihi, İlgili Günler"));
+
+    for (const auto& [kutu, yazi] : {std::pair{f.ComboSinif, "9-A"}, {f.ComboGrup, "Sabah"},
+                                     {f.ComboDers, "Matematik"}, {f.ComboOgretmen, "Ali Veli"}}) {
+        kutu->setFocus();
+        QTest::keyClicks(kutu, QLatin1String(yazi));
+    }
+    f.DateEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.DateEdit1, QStringLiteral("02032026"));
+    f.DateEdit2->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.DateEdit2, QStringLiteral("15032026"));
+    EXPECT_EQ(f.LabelEksik->text(), U("Eksik: Yedek Öğretmen, İlgili Günler"));
+    f.ListGunler->setFocus();
+    f.ListGunler->setCurrentRow(0);
+    QTest::keyClick(f.ListGunler, Qt::Key_Space);
+    EXPECT_EQ(f.ListGunler->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.LabelEksik->text(), U("Eksik: Yedek Öğretmen"));
+    EXPECT_EQ(f.BtnKayitOlustur->toolTip(), U("Eksik: Yedek Öğretmen"));
+    EXPECT_FALSE(f.BtnKayitOlustur->isEnabled());
+
+    f.ComboYedekOgretmen->setFocus();
+    QTest::keyClicks(f.ComboYedekOgretmen, QStringLiteral("Ali Veli"));
+    EXPECT_TRUE(f.BtnKayitOlustur->isEnabled());
+    EXPECT_EQ(f.LabelEksik->text(), QString());
 }
 
 TEST_F(DersPlaniFormu, EveryGridGetsTheSharedGridPopup)

@@ -75,9 +75,9 @@ QStringList topluSmsSorgusu(const TopluSmsFiltresi& f)
         s << QStringLiteral(" AND BLOGRKODU<=") + QString::number(tamSayi(f.kodBitis, QStringLiteral("Bil Kodu")));
 
     const std::pair<const QString*, const char*> metinler[] = {
-        {&f.adi, " AND UPPER(ADI) LIKE("},
-        {&f.soyadi, " AND UPPER(SOYADI) LIKE("},
-        {&f.babaAdi, " AND UPPER(BABAADI) LIKE("},
+        {&f.adi, " AND UPPERTR(ADI) LIKE("},
+        {&f.soyadi, " AND UPPERTR(SOYADI) LIKE("},
+        {&f.babaAdi, " AND UPPERTR(BABAADI) LIKE("},
         {&f.kimlikNo, " AND VATRAPONO LIKE("},
         {&f.ozelKod1, " AND UPPERTR(OZELKOD1) LIKE("},
         {&f.ozelKod2, " AND UPPERTR(OZELKOD2) LIKE("},

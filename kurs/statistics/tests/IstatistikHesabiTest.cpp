@@ -126,18 +126,23 @@ TEST_F(IstatistikHesabi, CountsEqualAHandCount)
     });
     platform::db::Transaction tr(scratch.db());
     const auto tablo = [&](Gruplama g, const OgrenciDurumu& d) {
-        const Tablo t = TabloHesapla(tr, GruplariOku(tr, g), g, Sinav::AraSinav1, {50, 30, 0, 70}, d);
+        const Tablo t = TabloHesapla(tr, g, Sinav::AraSinav1, {50, 30, 0, 70}, d);
         QStringList s;
         for (const TabloSatiri& r : t.satirlar)
             s << QStringLiteral("%1:%2/%3").arg(r.etiket).arg(r.sayim.basarili).arg(r.sayim.basarisiz);
         return s << QString::number(t.enBuyukSayi);
     };
     const OgrenciDurumu hepsi;
-    // The blank teacher gets its table row; "UPPERTR" folds both spellings of Ayşe Işık
-    // (the collation lists the lower-case spelling first).
+    // The blank teacher gets its table row; both spellings of Ayşe Işık are one
+    // teacher, whose three enrolments count once.
     EXPECT_EQ(tablo(Gruplama::Ogretmen, hepsi),
-              (QStringList{QStringLiteral(":0/0"), QString::fromUtf8("Ayşe Işık:2/1"),
-                           QString::fromUtf8("AYŞE IŞIK:2/1"), QStringLiteral("Veli:1/1"), QStringLiteral("2")}));
+              (QStringList{QStringLiteral(":0/0"), QString::fromUtf8("Ayşe Işık:2/1"), QStringLiteral("Veli:1/1"),
+                           QStringLiteral("2")}));
+    // The chart's groups are the table's.
+    QStringList ogretmenler;
+    for (const Grup& g : GruplariOku(tr, Gruplama::Ogretmen))
+        ogretmenler << g.etiket;
+    EXPECT_EQ(ogretmenler, (QStringList{QString(), QString::fromUtf8("Ayşe Işık"), QStringLiteral("Veli")}));
     EXPECT_EQ(tablo(Gruplama::Sinif, hepsi),
               (QStringList{QStringLiteral("10-A:2/1"), QStringLiteral("10-B:2/1"), QStringLiteral("2")}));
     EXPECT_EQ(tablo(Gruplama::Ders, hepsi), (QStringList{QStringLiteral("Fizik:2/2"), QStringLiteral("Kimya:1/0"),

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QApplication>
 #include <QCheckBox>
+#include <QChartView>
+#include <QImage>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -165,6 +168,25 @@ TEST_F(IstatistikFormu, TheOverallChartHasOnePairAndNoPaging)
     EXPECT_EQ(form->basarisizlar(), QList<int>{21});
     EXPECT_EQ(form->eksenEnBuyuk(), 21);
     EXPECT_EQ(form->eksenAdimi(), 10);
+}
+
+// The overall pair is drawn, in its green and red, on screen and so on paper.
+TEST_F(IstatistikFormu, TheOverallChartDrawsItsGreenAndRedBars)
+{
+    ac(2);
+    form->resize(1000, 700);
+    QApplication::processEvents();
+    const QImage resim = form->DBChart1->grab().toImage();
+    int yesil = 0, kirmizi = 0;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const QRgb p = resim.pixel(x, y);
+            yesil += p == QColor(0, 128, 0).rgb();
+            kirmizi += p == QColor(Qt::red).rgb();
+        }
+    // Bars of 10 and 12 over an axis of 12: hundreds of pixels each.
+    EXPECT_GT(yesil, 500);
+    EXPECT_GT(kirmizi, 500);
 }
 
 TEST_F(IstatistikFormu, TheStudentStateBoxesCountOnlyTheirStudents)

@@ -23,6 +23,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/components/testing/HarfYazimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -38,6 +39,7 @@ using platform::db::testing::Engine;
 namespace {
 
 using platform::text::U;
+
 
 // The state day, and around it: Ayşe has three lessons that day and two
 // "Gelmedi" rows of one of them (and a row a week later); Ali three lessons
@@ -280,6 +282,31 @@ TEST_F(DersDevamFormu, SpaceOnTheStatusCyclesIt)
     tus(grid, Qt::Key_Space);
     ASSERT_TRUE(D_Genel->Devamsizlik_Ds.locate(QStringLiteral("BLDEVAMKODU"), 201));
     EXPECT_EQ(D_Genel->Devamsizlik_Ds.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), 0);
+}
+
+// Names are folded alike on both sides, as in the student list: "josé" finds
+// "José" and "éclair" itself in both attendance lists (the database's plain
+// UPPER would fold the é the client leaves alone).
+TEST_F(DersDevamFormu, NameFiltersFoldBothSidesByTheTurkishRule)
+{
+    platform::db::testing::runCommitted(scratch.params(),
+                                        {U("UPDATE OGRENCI SET ADI = 'José', SOYADI = 'éclair' WHERE BLOGRKODU = 2")});
+    for (const auto& [kutu, yazi] : {std::pair{"EditAdi", "josé"}, {"EditSoyadi", "éclair"}}) {
+        SCOPED_TRACE(yazi);
+        for (QWidget* pencere : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(liste.get())}) {
+            auto* edit = pencere->findChild<QLineEdit*>(QLatin1String(kutu));
+            ASSERT_TRUE(edit);
+            edit->clear();
+            kurs::components::testing::harfleriYaz(edit, U(yazi));
+        }
+        form->Filtrele();
+        EXPECT_EQ(sutun(*form->Ogrenci_Q, "BLOGRKODU"), QStringList{QStringLiteral("2")});
+        liste->Filtrele();
+        EXPECT_EQ(sutun(D_Genel->Devamsizlik_Ds, "BLOGRKODU"),
+                  (QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}));
+        for (QWidget* pencere : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(liste.get())})
+            pencere->findChild<QLineEdit*>(QLatin1String(kutu))->clear();
+    }
 }
 
 } // namespace

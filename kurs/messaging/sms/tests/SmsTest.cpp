@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                         f.kursTuru = QStringLiteral("yks");
                         f.kimlikNo = QStringLiteral("123");
                     },
-                    {U(" AND ISLEMLERIBITTI='0'"), U(" AND UPPER(ADI) LIKE('%ŞÜKRÜ%')"),
-                     U(" AND UPPER(SOYADI) LIKE('%O''NEİL%')"), U(" AND VATRAPONO LIKE('%123%')"),
+                    {U(" AND ISLEMLERIBITTI='0'"), U(" AND UPPERTR(ADI) LIKE('%ŞÜKRÜ%')"),
+                     U(" AND UPPERTR(SOYADI) LIKE('%O''NEİL%')"), U(" AND VATRAPONO LIKE('%123%')"),
                      U(" AND UPPERTR(OZELKOD1) LIKE('%Iİ%')"), U(" AND UPPERTR(ISYERIADI) LIKE('%ÇARŞI%')"),
                      U(" AND UPPERTR(KURSTURU) LIKE('%YKS%')"), U("AND KAYDISILINDI='0'")},
                     "ORDER BY BLOGRKODU"},

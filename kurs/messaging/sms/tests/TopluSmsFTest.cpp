@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@
 #include "kurs/messaging/sms/TK_NumaraF.h"
 #include "kurs/messaging/sms/TK_TopluSmsF.h"
 #include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/components/testing/HarfYazimi.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -46,6 +48,7 @@ using platform::db::testing::Engine;
 using platform::text::sqlQuoted;
 
 using platform::text::U;
+
 
 struct Ogrenci {
     int kod;
@@ -206,6 +209,24 @@ TEST_F(TopluSmsVT, KeyListsAndFiltersSelectTheirStudentsOnTheServer)
             v.ayarla(f);
         f.IQGrapFiltreleClick();
         EXPECT_EQ(adlar(f), v.beklenen) << v.ad;
+    }
+}
+
+// Names are folded alike on both sides, as in every other filter: "josé"
+// finds "José" and "éclair" finds itself (the database's plain UPPER would
+// fold the é the client leaves alone).
+TEST_F(TopluSmsVT, NameFiltersFoldBothSidesByTheTurkishRule)
+{
+    calistir({U("UPDATE OGRENCI SET ADI = 'José', SOYADI = 'éclair' WHERE BLOGRKODU = 30")});
+    for (const auto& [kutu, yazi] : {std::pair{"EditAdi", "josé"}, {"EditSoyadi", "éclair"}}) {
+        SCOPED_TRACE(yazi);
+        TK_TopluSmsF f;
+        f.RadioGroupDurum->setItemIndex(int(SmsDurumu::Hepsi));
+        auto* edit = f.findChild<QLineEdit*>(QLatin1String(kutu));
+        ASSERT_TRUE(edit);
+        kurs::components::testing::harfleriYaz(edit, U(yazi));
+        f.IQGrapFiltreleClick();
+        EXPECT_EQ(adlar(f), QStringList{U("José")});
     }
 }
 
