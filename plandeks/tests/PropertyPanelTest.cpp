@@ -194,6 +194,43 @@ TEST(PropertyPanel, LengthsBeyondFiveMetresAreRefused)
     }
 }
 
+// A width of -100 drew the page empty and printed on the printer's own paper.
+TEST(PropertyPanel, NegativeWidthsAndHeightsAndAPageOfNoLengthAreRefused)
+{
+    enum class Selected { Page, Item, Band };
+    const struct {
+        Selected selected;
+        int row;
+        QString text;
+        bool accepted;
+    } cases[] = {
+        {Selected::Page, rows::kWidth, "-100", false},  {Selected::Page, rows::kHeight, "0", false},
+        {Selected::Page, rows::kHeight, "0,1", false},  {Selected::Page, rows::kHeight, "1", true},
+        {Selected::Item, rows::kWidth, "-100", false},  {Selected::Item, rows::kHeight, "-0,5", false},
+        {Selected::Item, rows::kWidth, "0", true},      {Selected::Band, rows::kHeight, "-100", false},
+        {Selected::Band, rows::kHeight, "0", true},     {Selected::Item, rows::kLeft, "-10", true},
+        {Selected::Page, rows::kLeft, "-10", true}, // a margin, not a size
+    };
+    for (const auto& c : cases) {
+        LayoutDocument doc;
+        doc.switchBand(4, true);
+        if (c.selected == Selected::Item)
+            doc.createItem(kPage, ItemKind::FixedText, {10, 10});
+        else if (c.selected == Selected::Band)
+            doc.bandClick(4, {0, 0});
+        const reportlayout::ReportLayout before = doc.toLayout();
+        PropertyPanel propertyPanel(doc);
+        EXPECT_EQ(propertyPanel.applyText(c.row, c.text), c.accepted) << c.row << " " << c.text.toStdString();
+        if (!c.accepted) {
+            EXPECT_EQ(propertyPanel.refusalOf(c.row, c.text),
+                      "Genişlik ve yükseklik eksi olamaz; sayfanın eni ve boyu sıfırdan büyük olmalıdır.");
+            EXPECT_EQ(doc.toLayout(), before) << c.row << " " << c.text.toStdString();
+        } else {
+            EXPECT_EQ(propertyPanel.refusalOf(c.row, c.text), QString());
+        }
+    }
+}
+
 TEST(PropertyPanel, BandRowsSetTheSelectedBand)
 {
     LayoutDocument doc;
