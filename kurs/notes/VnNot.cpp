@@ -12,9 +12,11 @@
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/notes/NotDosyalari.h"
 #include "kurs/notes/NotListeF.h"
+#include "kurs/notes/NotMesajlari.h"
 #include "kurs/notes/VnNot1F.h"
 #include "kurs/notes/VnNot2F.h"
 #include "kurs/services/AdDegerListesi.h"
+#include "kurs/services/BozukDosya.h"
 #include "kurs/services/EskiNotDeposu.h"
 #include "kurs/services/MasaustuNotu.h"
 #include "kurs/services/NotAlarmi.h"
@@ -149,8 +151,14 @@ void TVnNot::NotlariYukle()
     qDeleteAll(notPencereleri());
     const QScreen* ekran = m_parentForm->screen() ? m_parentForm->screen() : QGuiApplication::primaryScreen();
     const QSize ekranBoyu = ekran ? ekran->geometry().size() : QSize(1024, 768);
+    QList<kurs::services::KenaraAlinan> bozuklar;
     for (const QString& yol : notDosyalari(m_notDizini)) {
-        const MasaustuNotu n = notuOku(AdDegerListesi::yukle(yol));
+        const AdDegerListesi liste = AdDegerListesi::yukle(yol);
+        if (notDosyasiBozuk(liste)) {
+            bozuklar.append({yol, kurs::services::bozukDosyayiKenaraAl(yol)});
+            continue;
+        }
+        const MasaustuNotu n = notuOku(liste);
         if (!n.saat())
             continue; // an hour or minute out of range: this note is skipped
         TVnNot1F* pencere = notPenceresiAc(QFileInfo(yol).fileName(), n);
@@ -159,6 +167,8 @@ void TVnNot::NotlariYukle()
         if (n.goster)
             etkinlestirmedenGoster(pencere);
     }
+    if (!bozuklar.isEmpty())
+        notDikkatMesaji(kurs::services::kenaraAlindiMesaji(QStringLiteral("Not dosyası"), bozuklar));
 }
 
 void TVnNot::NotlariGoster()
