@@ -24,6 +24,12 @@ std::optional<QString> firstInputError(const LookupQuery& query)
     return std::nullopt;
 }
 
+QString noAnswerMessage()
+{
+    return QStringLiteral("Kişi bulunamadı ya da nüfus kayıt sayfasının cevabı anlaşılamadı: cevapta 11 haneli "
+                          "bir T.C. kimlik numarası yok. Bilgileri denetleyip yeniden sorgulayın.");
+}
+
 std::optional<QString> loadError(const PageLoad& load)
 {
     if (!load.reached)
@@ -78,8 +84,13 @@ void LookupDriver::onDocumentComplete(const PageLoad& load)
     case 3:
         m_step = 0;
         m_page.readBodyHtml([this](const QString& html) {
-            if (const auto result = ParseLookupResult(html); result && answered)
-                answered(*result);
+            // Without a word the dialog stayed open over a page that holds no answer.
+            if (const auto result = ParseLookupResult(html)) {
+                if (answered)
+                    answered(*result);
+            } else if (failed) {
+                failed(noAnswerMessage());
+            }
         });
         break;
     default:

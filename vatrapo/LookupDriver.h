@@ -50,6 +50,8 @@ struct PageLoad {
 
 // What stops the query after that load; none for a page the query goes on with.
 std::optional<QString> loadError(const PageLoad& load);
+// What is told when the answer page holds no link with an ID number.
+QString noAnswerMessage();
 
 // The page the query runs in. It reports every finished load, good or bad,
 // through `documentComplete`, on the thread of the form.

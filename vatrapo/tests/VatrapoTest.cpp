@@ -291,6 +291,21 @@ TEST(ParseLookupResult, GivesNothingWithoutAnElevenCharacterIdNumber)
     EXPECT_FALSE(ParseLookupResult(QString()));
 }
 
+// Real answer pages carry menu links (".aspx?") above the answer: the first
+// was read, and the dialog stayed open with nothing.
+TEST(ParseLookupResult, ReadsTheLinkThatCarriesTheNumberPastMenuLinks)
+{
+    const QString menu = uR"h(<ul><li><a href="Default.aspx?menu=1&amp;dil=tr">Ana Sayfa</a></li>
+<li><a href='Yardim.aspx?konu=2'>Yardım</a></li>
+<li><a href="Detay.aspx?VatrapoNo=123&amp;Ad=ORNEK">Örnek</a></li></ul>)h"_s;
+    const auto result = ParseLookupResult(menu + fixture("answer.html"));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->idNumber, u"10000000146"_s);
+    EXPECT_EQ(result->personRowNo, u"6"_s);
+    EXPECT_TRUE(result->message.contains(u"\r\nAdı : AHMET\r\n"_s));
+    EXPECT_FALSE(ParseLookupResult(menu + fixture("not-found.html")));
+}
+
 // ------------------------------------------------------------------ page driving
 
 TEST(LookupDriver, FillsTheProvinceThenTheRestThenReadsTheAnswer)
@@ -562,6 +577,32 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
     EXPECT_EQ(form->ResultFamilyRowNo, u"345"_s);
     EXPECT_EQ(form->ResultPersonRowNo, u"6"_s);
     EXPECT_TRUE(form->ResultMessage.startsWith(u"T.C. Kimlik No : 10000000146\r\nAdı : AHMET\r\n"_s));
+}
+
+// An answer page without a number left the dialog open without a word.
+TEST_F(LookupForm, AnAnswerPageWithoutANumberIsToldAndTheFormStays)
+{
+    form->setRegistryAddress(u"https://kayit.test"_s);
+    prefill("izmir", "bornova");
+    form->show();
+    form->Button1Click();
+    page->complete();
+    page->complete();
+    page->body = u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("not-found.html");
+    page->complete();
+    EXPECT_EQ(told, QStringList{u"Kişi bulunamadı ya da nüfus kayıt sayfasının cevabı anlaşılamadı: cevapta 11 "
+                                "haneli bir T.C. kimlik numarası yok. Bilgileri denetleyip yeniden sorgulayın."_s});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ResultIdNumber.isEmpty());
+
+    // The same page with the answer under its menu closes the form with it.
+    form->Button1Click();
+    page->complete();
+    page->complete();
+    page->body = u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("answer.html");
+    page->complete();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->ResultIdNumber, u"10000000146"_s);
 }
 
 TEST_F(LookupForm, AnErrorPageIsToldAndTheFormStaysForAnotherQuery)
