@@ -48,6 +48,11 @@ class FakePage : public LookupPage {
     }
     void SubmitQueryForm() override { calls << QStringLiteral("submit"); }
     void readBodyHtml(std::function<void(const QString&)> done) override { done(body); }
+    bool loading() const override { return isLoading; }
+    void hasOption(const QString& selectName, const QString& text, std::function<void(bool)> done) override
+    {
+        done(selectName == field::district && options.contains(text));
+    }
     void complete(const char* url = "https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx")
     {
         documentComplete({QUrl(QLatin1String(url))});
@@ -60,6 +65,8 @@ class FakePage : public LookupPage {
 
     QStringList calls;
     QString body;
+    bool isLoading = false;
+    QStringList options{QStringLiteral("ALİAĞA"), QStringLiteral("BORNOVA")}; // the district list
 };
 
 LookupQuery completeQuery()
@@ -308,10 +315,12 @@ TEST(ParseLookupResult, ReadsTheLinkThatCarriesTheNumberPastMenuLinks)
 
 // ------------------------------------------------------------------ page driving
 
-TEST(LookupDriver, FillsTheProvinceThenTheRestThenReadsTheAnswer)
+TEST(LookupDriver, FillsTheProvinceThenTheDistrictThenTheRestThenReadsTheAnswer)
 {
     FakePage page;
-    LookupDriver driver(page);
+    LookupDriver driver(page, {}, false);
+    qint64 now = 0;
+    driver.clock = [&] { return now; };
     std::optional<LookupResult> answer;
     driver.answered = [&](const LookupResult& r) { answer = r; };
     const QUrl queryPage(u"https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx"_s);
@@ -327,12 +336,19 @@ TEST(LookupDriver, FillsTheProvinceThenTheRestThenReadsTheAnswer)
     EXPECT_EQ(driver.step(), 2);
     EXPECT_EQ(page.calls, QStringList{u"cmbIl=İZMİR"_s});
 
+    // The province's post-back: the district is offered and chosen.
+    page.calls.clear();
+    page.complete();
+    EXPECT_EQ(driver.step(), 2);
+    EXPECT_EQ(page.calls, QStringList{u"cmbIlce=BORNOVA"_s});
+
+    // The district's post-back: the rest is written and the query sent.
     page.calls.clear();
     page.complete();
     EXPECT_EQ(driver.step(), 3);
-    EXPECT_EQ(page.calls, (QStringList{u"cmbIlce=BORNOVA"_s, u"txtAd=Ahmet"_s, u"txtSoyad=Yılmaz"_s,
-                                       u"txtBabaAd=Mehmet"_s, u"txtAnneAd=Ayşe"_s, u"txtDogumYil=1985"_s,
-                                       u"cmbCinsiyet=E"_s, u"submit"_s}));
+    EXPECT_EQ(page.calls, (QStringList{u"txtAd=Ahmet"_s, u"txtSoyad=Yılmaz"_s, u"txtBabaAd=Mehmet"_s,
+                                       u"txtAnneAd=Ayşe"_s, u"txtDogumYil=1985"_s, u"cmbCinsiyet=E"_s,
+                                       u"submit"_s}));
 
     page.body = fixture("answer.html");
     page.complete();
@@ -351,12 +367,13 @@ TEST(LookupDriver, FillsTheProvinceThenTheRestThenReadsTheAnswer)
 TEST(LookupDriver, AnAnswerWithoutIdNumberStopsAtStepZeroAndAStartBeginsAgain)
 {
     FakePage page;
-    LookupDriver driver(page);
+    LookupDriver driver(page, {}, false);
     bool answered = false;
     driver.answered = [&](const LookupResult&) { answered = true; };
     LookupQuery query = completeQuery();
     query.gender = u"Kadın"_s;
     driver.start(QUrl(u"https://kayit.test/a"_s), query);
+    page.complete();
     page.complete();
     page.complete();
     EXPECT_TRUE(page.calls.contains(u"cmbCinsiyet=K"_s));
@@ -397,7 +414,7 @@ TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
     };
     for (const auto& c : cases) {
         FakePage page;
-        LookupDriver driver(page);
+        LookupDriver driver(page, {}, false);
         QStringList failures;
         bool answered = false;
         driver.failed = [&](const QString& message) { failures << message; };
@@ -411,8 +428,10 @@ TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
         page.fail(c.reached, c.httpStatus);
         const auto where = testing::Message() << c.goodLoads << " good loads, HTTP " << c.httpStatus;
         if (c.message.isEmpty()) {
+            // The province's post-back came back: the district is chosen on it.
             EXPECT_TRUE(failures.isEmpty()) << where;
-            EXPECT_EQ(driver.step(), stepBefore + 1) << where;
+            EXPECT_EQ(driver.step(), stepBefore) << where;
+            EXPECT_EQ(page.calls, QStringList{u"cmbIlce=BORNOVA"_s}) << where;
             continue;
         }
         EXPECT_EQ(failures, QStringList{c.message}) << where;
@@ -423,6 +442,128 @@ TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
         page.complete();
         EXPECT_TRUE(page.calls.isEmpty()) << where;
         EXPECT_FALSE(answered) << where;
+    }
+}
+
+// A district that posts back too had the names written before the page
+// settled, and the query never left; districts refilled by the page's script,
+// without a load, were waited for for ever.
+TEST(LookupDriver, TheRestIsWrittenOnlyAfterTheDistrictSettled)
+{
+    const QStringList theRest{u"txtAd=Ahmet"_s,     u"txtSoyad=Yılmaz"_s,  u"txtBabaAd=Mehmet"_s, u"txtAnneAd=Ayşe"_s,
+                              u"txtDogumYil=1985"_s, u"cmbCinsiyet=E"_s, u"submit"_s};
+    // The district posts back: nothing more while its load runs, the rest when it is back.
+    {
+        FakePage page;
+        LookupDriver driver(page, {}, false);
+        qint64 now = 0;
+        driver.clock = [&] { return now; };
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        page.complete();
+        page.complete();
+        ASSERT_TRUE(page.calls.endsWith(u"cmbIlce=BORNOVA"_s));
+        page.calls.clear();
+        page.isLoading = true;
+        for (now = 100; now <= 5000; now += 100)
+            driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty()) << "written while the district's post-back ran";
+        EXPECT_EQ(driver.step(), 2);
+        page.isLoading = false;
+        page.complete();
+        EXPECT_EQ(page.calls, theRest);
+        EXPECT_EQ(driver.step(), 3);
+    }
+    // The district does not post back: the rest follows once the page stayed still.
+    {
+        FakePage page;
+        LookupDriver driver(page, {}, false);
+        qint64 now = 0;
+        driver.clock = [&] { return now; };
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        page.complete();
+        page.complete();
+        page.calls.clear();
+        now = 600;
+        driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty()) << "before the settling time";
+        now = 700;
+        driver.poll();
+        EXPECT_EQ(page.calls, theRest);
+    }
+    // The page refills the districts by script: no load comes, the district is
+    // chosen once the list offers it.
+    {
+        FakePage page;
+        page.options.clear();
+        LookupDriver driver(page, {}, false);
+        qint64 now = 0;
+        driver.clock = [&] { return now; };
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        page.complete();
+        page.calls.clear();
+        for (now = 0; now <= 2000; now += 100)
+            driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty());
+        page.options = QStringList{u"BORNOVA"_s};
+        now += 100;
+        driver.poll();
+        EXPECT_EQ(page.calls, QStringList{u"cmbIlce=BORNOVA"_s});
+        now += 700;
+        driver.poll();
+        EXPECT_EQ(page.calls.mid(1), theRest);
+    }
+}
+
+TEST(LookupDriver, EveryWaitEndsWithAMessageAfterThirtySeconds)
+{
+    const struct {
+        int loads;        // loads before the wait
+        bool offered;     // the district list offers the district
+        bool loadRuns;    // a load never ends
+        QString message;
+    } cases[] = {
+        {0, true, false,
+         u"Nüfus kayıt sayfası 30 saniye içinde açılmadı; sorgu durduruldu. İnternet bağlantısını denetleyip "
+         "yeniden sorgulayın."_s},
+        {1, false, false,
+         u"Nüfus kayıt sayfası \"BORNOVA\" ilçesini 30 saniye içinde seçilebilir kılmadı; sorgu durduruldu. İl ve "
+         "ilçeyi denetleyip yeniden sorgulayın."_s},
+        {1, true, true,
+         u"Nüfus kayıt sayfası \"BORNOVA\" ilçesini 30 saniye içinde seçilebilir kılmadı; sorgu durduruldu. İl ve "
+         "ilçeyi denetleyip yeniden sorgulayın."_s},
+        {2, true, true,
+         u"Nüfus kayıt sayfası ilçe seçildikten sonra 30 saniye içinde hazır olmadı; sorgu durduruldu. Bir süre "
+         "sonra yeniden sorgulayın."_s},
+        {3, true, false,
+         u"Nüfus kayıt sayfası sorguya 30 saniye içinde cevap vermedi; sorgu durduruldu. Bir süre sonra yeniden "
+         "sorgulayın."_s},
+    };
+    for (const auto& c : cases) {
+        FakePage page;
+        if (!c.offered)
+            page.options.clear();
+        LookupDriver driver(page, {}, false);
+        qint64 now = 0;
+        driver.clock = [&] { return now; };
+        QStringList failures;
+        driver.failed = [&](const QString& message) { failures << message; };
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        for (int i = 0; i < c.loads; ++i)
+            page.complete();
+        page.isLoading = c.loadRuns;
+        const qint64 began = now;
+        for (now = began; now <= began + 30000; now += 100)
+            driver.poll();
+        EXPECT_TRUE(failures.isEmpty()) << c.loads << " loads: ended before its time";
+        now = began + 30100;
+        driver.poll();
+        EXPECT_EQ(failures, QStringList{c.message}) << c.loads << " loads";
+        EXPECT_EQ(driver.step(), 0);
+        page.calls.clear();
+        page.isLoading = false;
+        page.complete();
+        driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty()) << "nothing is driven after the stop";
     }
 }
 
@@ -559,6 +700,7 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
               QStringList{u"load https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx"_s});
     page->complete();
     page->complete();
+    page->complete(); // the district's post-back
     EXPECT_TRUE(page->calls.contains(u"cmbIlce=BORNOVA"_s));
     page->body = fixture("ten-digit.html");
     page->complete();
@@ -568,6 +710,7 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
     form->Button1Click();
     page->complete();
     page->complete();
+    page->complete(); // the district's post-back
     page->body = fixture("answer.html");
     page->complete();
     EXPECT_FALSE(form->isVisible());
@@ -588,6 +731,7 @@ TEST_F(LookupForm, AnAnswerPageWithoutANumberIsToldAndTheFormStays)
     form->Button1Click();
     page->complete();
     page->complete();
+    page->complete(); // the district's post-back
     page->body = u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("not-found.html");
     page->complete();
     EXPECT_EQ(told, QStringList{u"Kişi bulunamadı ya da nüfus kayıt sayfasının cevabı anlaşılamadı: cevapta 11 "
@@ -599,6 +743,7 @@ TEST_F(LookupForm, AnAnswerPageWithoutANumberIsToldAndTheFormStays)
     form->Button1Click();
     page->complete();
     page->complete();
+    page->complete(); // the district's post-back
     page->body = u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("answer.html");
     page->complete();
     EXPECT_FALSE(form->isVisible());

@@ -89,6 +89,8 @@ class RegistryServer : public QObject {
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
 
     PostBack provincePostBack = PostBack::Form;
+    // The query form served: the plain one, or variants of real pages.
+    const char* formPage = "registry-form.html";
     QList<FormFields> requests;
 
   private:
@@ -106,7 +108,7 @@ class RegistryServer : public QObject {
             requests << fields;
             status = "200 OK";
             if (fields.isEmpty())
-                body = fixture("registry-form.html");
+                body = fixture(formPage);
             else if (fields.contains(QStringLiteral("ctlQueryFromPersonalInfo")))
                 body = fixture("answer.html");
             else if (provincePostBack == PostBack::NoAnswer)
@@ -115,7 +117,7 @@ class RegistryServer : public QObject {
                 status = "500 Internal Server Error",
                 body = "<html><body><h1>Sunucu hatası</h1></body></html>";
             else
-                body = fixture("registry-form.html");
+                body = fixture(formPage);
         }
         socket->write("HTTP/1.1 " + status +
                       "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
@@ -224,6 +226,36 @@ TEST_F(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
         changed += kPrefix + QLatin1String(f.field) + QLatin1Char(' ');
     }
     EXPECT_EQ(asked.value(QStringLiteral("changed")), changed);
+}
+
+// A district that posts back as well had the names written into the page
+// being left, and the query was never sent; districts refilled by the page's
+// script, without a load, were waited for for ever.
+TEST_F(VatrapoWeb, TheQueryIsSentWhenTheDistrictPostsBackOrTheListIsFilledByScript)
+{
+    for (const char* form : {"registry-form-district-postback.html", "registry-form-script.html"}) {
+        registry.formPage = form;
+        registry.requests.clear();
+        bool pressed = false;
+        QStringList told;
+        const Call call = lookUp([&](QWidget* top) {
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                told << box->text();
+                box->accept();
+            } else {
+                query(top, pressed);
+            }
+        });
+        EXPECT_FALSE(call.hung) << form;
+        EXPECT_TRUE(told.isEmpty()) << form << told.join(u'|').toStdString();
+        ASSERT_EQ(call.texts.size(), 5) << form;
+        EXPECT_EQ(call.texts[1], QStringLiteral("10000000146")) << form;
+        ASSERT_FALSE(registry.requests.isEmpty()) << form;
+        const FormFields asked = registry.requests.last();
+        EXPECT_TRUE(asked.contains(QStringLiteral("ctlQueryFromPersonalInfo"))) << form;
+        EXPECT_EQ(asked.value(kPrefix + QStringLiteral("txtAd")), QStringLiteral("Ahmet")) << form;
+        EXPECT_EQ(asked.value(kPrefix + QStringLiteral("txtDogumYil")), QStringLiteral("1985")) << form;
+    }
 }
 
 TEST_F(VatrapoWeb, AnErrorPageOnTheProvincePostBackStopsWithAMessage)
