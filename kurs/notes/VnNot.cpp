@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "kurs/components/panels/VNFormHeader.h"
@@ -82,6 +83,31 @@ TVnNot::TVnNot(QObject* owner) : QObject(owner), m_timer(new QTimer(this))
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(30000);
     connect(m_timer, &QTimer::timeout, this, [this] { AlarmKontrol(); });
+    // Always on top, they covered the maximised designer's property list and the menus.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { notKatmaniniAyarla(w); });
+}
+
+void TVnNot::notKatmaniniAyarla(QWindow* etkin)
+{
+    if (!m_parentForm)
+        return;
+    const QList<TVnNot1F*> pencereler = notPencereleri();
+    // A note taken in hand leaves the layer as it is.
+    for (const TVnNot1F* p : pencereler)
+        if (etkin && etkin == p->windowHandle())
+            return;
+    const bool ustte = !etkin || etkin == m_parentForm->windowHandle();
+    for (TVnNot1F* p : pencereler) {
+        if (p->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == ustte)
+            continue;
+        // Told to the window system in place: setting the widget's flag would
+        // hide the note and showing it again would take the focus.
+        Qt::WindowFlags bayraklar = p->windowFlags();
+        bayraklar.setFlag(Qt::WindowStaysOnTopHint, ustte);
+        p->overrideWindowFlags(bayraklar);
+        if (QWindow* w = p->windowHandle())
+            w->setFlags(bayraklar);
+    }
 }
 
 TVnNot::~TVnNot() = default;

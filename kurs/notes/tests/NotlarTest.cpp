@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -260,6 +262,48 @@ TEST_F(Notlar, ADamagedNoteFileIsSetAsideAndToldOnce)
     vnNot.NotlariYukle();
     EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
     EXPECT_EQ(notSatirlari(vnNot.NotDizini()).size(), 1);
+}
+
+// Always on top, the notes covered the maximised designer's property list and
+// the menus: they go under the program's other windows while one of those is
+// active, and come back on top with the main form.
+TEST_F(Notlar, NotesGoUnderTheProgramsOtherWindowsAndComeBackWithTheMainForm)
+{
+    alarmliNot("a.INI", 1, "09", "00");
+    alarmliNot("b.INI", 1, "10", "00", false); // hidden
+    ana.show();
+    vnNot.NotlariYukle();
+    ASSERT_EQ(vnNot.notPencereleri().size(), 2);
+    const auto ustte = [this] {
+        QStringList s;
+        for (TVnNot1F* p : vnNot.notPencereleri())
+            s << p->windowTitle() + (p->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? "+" : "-") +
+                     (p->isVisible() ? "g" : "h");
+        return s.join(u' ');
+    };
+    ana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ana));
+    EXPECT_EQ(ustte(), "a.INI+g b.INI+h");
+
+    QWidget tasarimci; // the designer, maximised over the main form
+    tasarimci.setWindowTitle(QStringLiteral("Rapor Tasarımı"));
+    tasarimci.showMaximized();
+    tasarimci.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tasarimci));
+    EXPECT_EQ(ustte(), "a.INI-g b.INI-h") << "shown still, but under the designer";
+
+    QMenu menu(&tasarimci);
+    menu.addAction(QStringLiteral("Kaydet"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(ustte(), "a.INI-g b.INI-h");
+    menu.close();
+
+    tasarimci.close();
+    ana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ana));
+    EXPECT_EQ(ustte(), "a.INI+g b.INI+h");
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
 }
 
 TEST_F(Notlar, DueNotesRingOncePerTickAndHiddenOnesAreShown)
