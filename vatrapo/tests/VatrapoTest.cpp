@@ -57,6 +57,16 @@ class FakePage : public LookupPage {
     {
         documentComplete({QUrl(QLatin1String(url))});
     }
+    // The query page, the province's post-back, the district's post-back,
+    // then the answer page holding `answer`.
+    void runThrough(const QString& answer)
+    {
+        complete();
+        complete();
+        complete();
+        body = answer;
+        complete();
+    }
     void fail(bool reached, int httpStatus)
     {
         documentComplete(
@@ -698,21 +708,13 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
     form->Button1Click();
     EXPECT_EQ(page->calls,
               QStringList{u"load https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx"_s});
-    page->complete();
-    page->complete();
-    page->complete(); // the district's post-back
+    page->runThrough(fixture("ten-digit.html"));
     EXPECT_TRUE(page->calls.contains(u"cmbIlce=BORNOVA"_s));
-    page->body = fixture("ten-digit.html");
-    page->complete();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ResultIdNumber.isEmpty());
 
     form->Button1Click();
-    page->complete();
-    page->complete();
-    page->complete(); // the district's post-back
-    page->body = fixture("answer.html");
-    page->complete();
+    page->runThrough(fixture("answer.html"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(form->ResultIdNumber, u"10000000146"_s);
@@ -729,11 +731,7 @@ TEST_F(LookupForm, AnAnswerPageWithoutANumberIsToldAndTheFormStays)
     prefill("izmir", "bornova");
     form->show();
     form->Button1Click();
-    page->complete();
-    page->complete();
-    page->complete(); // the district's post-back
-    page->body = u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("not-found.html");
-    page->complete();
+    page->runThrough(u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("not-found.html"));
     EXPECT_EQ(told, QStringList{u"Kişi bulunamadı ya da nüfus kayıt sayfasının cevabı anlaşılamadı: cevapta 11 "
                                 "haneli bir T.C. kimlik numarası yok. Bilgileri denetleyip yeniden sorgulayın."_s});
     EXPECT_TRUE(form->isVisible());
@@ -741,11 +739,7 @@ TEST_F(LookupForm, AnAnswerPageWithoutANumberIsToldAndTheFormStays)
 
     // The same page with the answer under its menu closes the form with it.
     form->Button1Click();
-    page->complete();
-    page->complete();
-    page->complete(); // the district's post-back
-    page->body = u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("answer.html");
-    page->complete();
+    page->runThrough(u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("answer.html"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->ResultIdNumber, u"10000000146"_s);
 }

@@ -71,6 +71,32 @@ FormFields formFields(const QByteArray& query)
 
 const QString kPrefix = QStringLiteral("ctl00$searchCriteriaContent$");
 
+// The query form whose district posts back as well, from a timer as the
+// registry's post-back script does.
+QByteArray districtPostsBack(QByteArray form)
+{
+    return form.replace(R"h(<select name="ctl00$searchCriteriaContent$cmbIlce">)h",
+                        R"h(<select name="ctl00$searchCriteriaContent$cmbIlce" )h"
+                        R"h(onchange="setTimeout(() => this.form.submit(), 0)">)h");
+}
+
+// The query form whose province fills the districts by script, a moment
+// later, without a load.
+QByteArray districtsFilledByScript(QByteArray form)
+{
+    form.replace(R"h(onchange="this.form.submit()")h", R"h(onchange="ilceleriDoldur()")h");
+    form.replace(R"h(<option value="ALİAĞA">ALİAĞA</option>)h", "");
+    form.replace(R"h(<option value="BORNOVA">BORNOVA</option>)h", "");
+    return form.replace("</script>", R"h(  function ilceleriDoldur() {
+    setTimeout(function () {
+      const ilce = form.elements['ctl00$searchCriteriaContent$cmbIlce'];
+      for (const ad of ['ALİAĞA', 'BORNOVA'])
+        ilce.add(new Option(ad, ad));
+    }, 400);
+  }
+</script>)h");
+}
+
 // The registry's query page as seen by a browser: the form, what the province's
 // post-back brings, and the answer after the query button. It writes down the
 // fields of every request.
@@ -89,8 +115,8 @@ class RegistryServer : public QObject {
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
 
     PostBack provincePostBack = PostBack::Form;
-    // The query form served: the plain one, or variants of real pages.
-    const char* formPage = "registry-form.html";
+    // The query form served: the plain one, or a variant of real pages.
+    QByteArray formPage = fixture("registry-form.html");
     QList<FormFields> requests;
 
   private:
@@ -108,7 +134,7 @@ class RegistryServer : public QObject {
             requests << fields;
             status = "200 OK";
             if (fields.isEmpty())
-                body = fixture(formPage);
+                body = formPage;
             else if (fields.contains(QStringLiteral("ctlQueryFromPersonalInfo")))
                 body = fixture("answer.html");
             else if (provincePostBack == PostBack::NoAnswer)
@@ -117,7 +143,7 @@ class RegistryServer : public QObject {
                 status = "500 Internal Server Error",
                 body = "<html><body><h1>Sunucu hatası</h1></body></html>";
             else
-                body = fixture(formPage);
+                body = formPage;
         }
         socket->write("HTTP/1.1 " + status +
                       "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
@@ -233,8 +259,14 @@ TEST_F(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
 // script, without a load, were waited for for ever.
 TEST_F(VatrapoWeb, TheQueryIsSentWhenTheDistrictPostsBackOrTheListIsFilledByScript)
 {
-    for (const char* form : {"registry-form-district-postback.html", "registry-form-script.html"}) {
-        registry.formPage = form;
+    const struct {
+        const char* form;
+        QByteArray page;
+    } variants[] = {{"district posts back", districtPostsBack(fixture("registry-form.html"))},
+                    {"districts by script", districtsFilledByScript(fixture("registry-form.html"))}};
+    for (const auto& [form, page] : variants) {
+        ASSERT_NE(page, fixture("registry-form.html")) << form;
+        registry.formPage = page;
         registry.requests.clear();
         bool pressed = false;
         QStringList told;
