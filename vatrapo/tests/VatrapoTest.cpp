@@ -455,6 +455,20 @@ TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
     }
 }
 
+// A driver on a fake page with the test's clock, the query started.
+struct ClockedDriver {
+    ClockedDriver()
+    {
+        driver.clock = [this] { return now; };
+        driver.failed = [this](const QString& message) { failures << message; };
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+    }
+    FakePage page;
+    LookupDriver driver{page, {}, false};
+    qint64 now = 0;
+    QStringList failures;
+};
+
 // A district that posts back too had the names written before the page
 // settled, and the query never left; districts refilled by the page's script,
 // without a load, were waited for for ever.
@@ -464,11 +478,8 @@ TEST(LookupDriver, TheRestIsWrittenOnlyAfterTheDistrictSettled)
                               u"txtDogumYil=1985"_s, u"cmbCinsiyet=E"_s, u"submit"_s};
     // The district posts back: nothing more while its load runs, the rest when it is back.
     {
-        FakePage page;
-        LookupDriver driver(page, {}, false);
-        qint64 now = 0;
-        driver.clock = [&] { return now; };
-        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
         page.complete();
         page.complete();
         ASSERT_TRUE(page.calls.endsWith(u"cmbIlce=BORNOVA"_s));
@@ -485,11 +496,8 @@ TEST(LookupDriver, TheRestIsWrittenOnlyAfterTheDistrictSettled)
     }
     // The district does not post back: the rest follows once the page stayed still.
     {
-        FakePage page;
-        LookupDriver driver(page, {}, false);
-        qint64 now = 0;
-        driver.clock = [&] { return now; };
-        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
         page.complete();
         page.complete();
         page.calls.clear();
@@ -503,12 +511,9 @@ TEST(LookupDriver, TheRestIsWrittenOnlyAfterTheDistrictSettled)
     // The page refills the districts by script: no load comes, the district is
     // chosen once the list offers it.
     {
-        FakePage page;
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
         page.options.clear();
-        LookupDriver driver(page, {}, false);
-        qint64 now = 0;
-        driver.clock = [&] { return now; };
-        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
         page.complete();
         page.calls.clear();
         for (now = 0; now <= 2000; now += 100)
@@ -549,15 +554,10 @@ TEST(LookupDriver, EveryWaitEndsWithAMessageAfterThirtySeconds)
          "sorgulayın."_s},
     };
     for (const auto& c : cases) {
-        FakePage page;
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
         if (!c.offered)
             page.options.clear();
-        LookupDriver driver(page, {}, false);
-        qint64 now = 0;
-        driver.clock = [&] { return now; };
-        QStringList failures;
-        driver.failed = [&](const QString& message) { failures << message; };
-        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
         for (int i = 0; i < c.loads; ++i)
             page.complete();
         page.isLoading = c.loadRuns;
