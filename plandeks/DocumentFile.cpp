@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "plandeks/SizeLimits.h"
+#include "reportlayout/LayoutLimits.h"
 
 namespace plandeks {
 
@@ -46,9 +46,9 @@ std::optional<LayoutDocument> openDocument(const LayoutDocument& current, const 
     } catch (const platform::files::RecordFileError&) {
         return std::nullopt;
     }
-    if (!sizesFit(layout)) {
+    if (const QString sizes = reportlayout::layoutSizeRefusal(layout); !sizes.isEmpty()) {
         if (refusal)
-            *refusal = QStringLiteral("Dosyadaki ölçüler çok büyük.\r\n") + sizeLimitText();
+            *refusal = sizes;
         return std::nullopt;
     }
     const std::optional<QImage> picture = loadBackgroundPicture(layout.page.backgroundPicture, formsFolder);

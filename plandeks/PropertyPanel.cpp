@@ -3,7 +3,7 @@
 #include <set>
 
 #include "plandeks/Catalogue.h"
-#include "plandeks/SizeLimits.h"
+#include "reportlayout/LayoutLimits.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/uicore/PrintFonts.h"
 #include "reportlayout/LayoutColours.h"
@@ -316,8 +316,14 @@ QString PropertyPanel::refusalOf(int row, const QString& text) const
     const std::optional<double> number = parseNumber(text);
     if (!number)
         return QStringLiteral("Hatalı değer girdiniz.");
-    if (isLengthRow(row) && !lengthFits(*number))
-        return sizeLimitText();
+    if (isLengthRow(row) && !reportlayout::lengthFits(*number))
+        return reportlayout::sizeLimitText();
+    // A width or height below nothing drew the page empty and printed on
+    // whatever paper the printer fell back to.
+    const bool extent = row == rows::kWidth || row == rows::kHeight;
+    const bool pageExtent = extent && !itemsSelected() && m_document.selectionKind() == SelectionKind::Page;
+    if (extent && (!reportlayout::extentFits(*number) || (pageExtent && pixelsOf(*number) < 1)))
+        return reportlayout::negativeSizeText();
     return {};
 }
 

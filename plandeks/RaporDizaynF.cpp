@@ -14,7 +14,7 @@
 #include "plandeks/DocumentFile.h"
 #include "plandeks/MergeDialog.h"
 #include "plandeks/NesnelerPenceresi.h"
-#include "plandeks/SizeLimits.h"
+#include "reportlayout/LayoutLimits.h"
 #include "plandeks/RaporF.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/files/RootOption.h"
@@ -355,8 +355,8 @@ void TRaporDizaynF::chooseBackgroundPicture()
         showMessage(kPictureLoadFailed.arg(QDir::toNativeSeparators(chosen.first())));
         return;
     }
-    if (std::max(picture.width(), picture.height()) > maxLengthPixels()) { // the page takes its size
-        showMessage(QStringLiteral("Resim çok büyük.\r\n") + sizeLimitText());
+    if (std::max(picture.width(), picture.height()) > reportlayout::maxLengthPixels()) { // the page takes its size
+        showMessage(QStringLiteral("Resim çok büyük.\r\n") + reportlayout::sizeLimitText());
         return;
     }
     m_session.document().useBackgroundPicture(chosen.first(), picture);

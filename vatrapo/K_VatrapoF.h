@@ -56,6 +56,8 @@ class TK_VatrapoF : public QDialog {
     // The values of the controls as typed.
     LookupQuery query() const;
     int step() const { return m_driver.step(); }
+    // The page driver, for the tests' clock.
+    LookupDriver& driver() { return m_driver; }
 
     // Tells the user something; an information box unless replaced.
     std::function<void(const QString&)> ShowInfoBox;

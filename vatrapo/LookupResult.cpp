@@ -1,5 +1,7 @@
 #include "vatrapo/LookupResult.h"
 
+#include <algorithm>
+#include <QList>
 #include <QStringList>
 #include <QUrlQuery>
 
@@ -7,9 +9,10 @@ namespace vatrapo {
 
 namespace {
 
-// The link's query after "px?": it ends where the attribute or the script
-// string that holds the link ends, whether or not its last pair has a "&".
-QUrlQuery linkQuery(const QString& html)
+// The query of every link after "px?", in page order: each ends where the
+// attribute or the script string that holds the link ends, whether or not its
+// last pair has a "&". Real pages have menu links (".aspx?...") above the answer.
+QList<QUrlQuery> linkQueries(const QString& html)
 {
     // A browser hands the page back with the attribute's quotes and "&" as entities.
     QString page = html;
@@ -17,17 +20,19 @@ QUrlQuery linkQuery(const QString& html)
     page.replace(QLatin1String("&#39;"), QLatin1String("'"));
     page.replace(QLatin1String("&amp;"), QLatin1String("&"));
 
-    const qsizetype start = page.indexOf(QLatin1String("px?"));
-    if (start < 0)
-        return {};
-    const qsizetype from = start + 3;
-    qsizetype end = from;
-    while (end < page.size() && !QStringLiteral("'\"<>").contains(page.at(end)))
-        ++end;
-    // A form-encoded value writes its spaces as "+".
-    QString query = page.mid(from, end - from);
-    query.replace(QLatin1Char('+'), QLatin1Char(' '));
-    return QUrlQuery(query);
+    QList<QUrlQuery> queries;
+    for (qsizetype start = page.indexOf(QLatin1String("px?")); start >= 0;
+         start = page.indexOf(QLatin1String("px?"), start + 3)) {
+        const qsizetype from = start + 3;
+        qsizetype end = from;
+        while (end < page.size() && !QStringLiteral("'\"<>").contains(page.at(end)))
+            ++end;
+        // A form-encoded value writes its spaces as "+".
+        QString query = page.mid(from, end - from);
+        query.replace(QLatin1Char('+'), QLatin1Char(' '));
+        queries << QUrlQuery(query);
+    }
+    return queries;
 }
 
 // The value of the first pair whose key matches regardless of case.
@@ -43,12 +48,16 @@ QString valueOf(const QUrlQuery& query, const QString& key)
 
 std::optional<LookupResult> ParseLookupResult(const QString& html)
 {
-    const QUrlQuery query = linkQuery(html);
-    const auto value = [&query](const char* key) { return valueOf(query, QLatin1String(key)); };
-
-    const QString idNumber = value("VatrapoNo");
-    if (idNumber.size() != 11)
+    // The answer is the link that carries an ID number of eleven characters.
+    const QList<QUrlQuery> queries = linkQueries(html);
+    const auto answer = std::find_if(queries.begin(), queries.end(), [](const QUrlQuery& q) {
+        return valueOf(q, QStringLiteral("VatrapoNo")).size() == 11;
+    });
+    if (answer == queries.end())
         return std::nullopt;
+    const QUrlQuery& query = *answer;
+    const auto value = [&query](const char* key) { return valueOf(query, QLatin1String(key)); };
+    const QString idNumber = value("VatrapoNo");
 
     const QStringList message{QStringLiteral("T.C. Kimlik No : ") + idNumber,
                               QStringLiteral("Adı : ") + value("Ad"),

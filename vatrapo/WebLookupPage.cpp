@@ -29,6 +29,15 @@ const char* const kSetField = R"((function (name, value) {
   }
 })(%1);)";
 
+const char* const kHasOption = R"((function (name, text) {
+  for (const element of document.getElementsByTagName('select')) {
+    if (element.name !== name) continue;
+    for (const option of element.options)
+      if (option.value === text || option.text === text) return true;
+  }
+  return false;
+})(%1);)";
+
 const char* const kSubmit = R"((function (name) {
   for (const element of document.getElementsByTagName('input'))
     if (element.name === name) element.click();
@@ -41,6 +50,7 @@ WebLookupPage::WebLookupPage() : m_view(new QWebEngineView)
     m_loadingChanged = QObject::connect(
         m_view->page(), &QWebEnginePage::loadingChanged, m_view, [this](const QWebEngineLoadingInfo& info) {
             // A start says nothing yet, and a stopped load gives way to the one that stopped it.
+            m_loading = info.status() == QWebEngineLoadingInfo::LoadStartedStatus;
             if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus &&
                 info.status() != QWebEngineLoadingInfo::LoadFailedStatus)
                 return;
@@ -84,6 +94,16 @@ void WebLookupPage::readBodyHtml(std::function<void(const QString&)> done)
                         [page, done](const QVariant& html) {
                             if (page)
                                 done(html.toString());
+                        });
+}
+
+void WebLookupPage::hasOption(const QString& selectName, const QString& text, std::function<void(bool)> done)
+{
+    QPointer<QWebEnginePage> page = m_view->page();
+    page->runJavaScript(QString::fromUtf8(kHasOption).arg(jsonArguments({selectName, text})),
+                        [page, done](const QVariant& offered) {
+                            if (page)
+                                done(offered.toBool());
                         });
 }
 

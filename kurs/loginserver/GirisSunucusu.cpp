@@ -55,6 +55,35 @@ QString GirisSunucusu::hataMetni() const
     return m_sunucu->errorString();
 }
 
+namespace {
+
+const QString kIstemcilerBaglanamaz = QStringLiteral(
+    "Bu oturum sürer, ancak istemci bilgisayarlar bu sunucuya bağlanamaz.\r\n");
+
+} // namespace
+
+QString GirisSunucusu::baslatmaHatasiMesaji(quint16 port) const
+{
+    if (m_sunucu->serverError() == QAbstractSocket::AddressInUseError)
+        return QStringLiteral("Giriş sunucusu %1 numaralı portu açamadı: port başka bir program tarafından "
+                              "kullanılıyor (programın başka bir kopyası da olabilir).\r\n")
+                   .arg(port) +
+               kIstemcilerBaglanamaz +
+               QStringLiteral("Portu kullanan programı kapatıp yeniden giriş yapın ya da giriş ekranında başka "
+                              "bir port girin; istemcilerde de aynı port girilmelidir.");
+    return QStringLiteral("Giriş sunucusu %1 numaralı portu açamadı (%2).\r\n").arg(port).arg(hataMetni()) +
+           kIstemcilerBaglanamaz +
+           QStringLiteral("Giriş ekranındaki port ve sunucu adresi ayarlarını kontrol edip yeniden giriş yapın.");
+}
+
+QString gecersizPortMesaji(const QString& portMetni)
+{
+    return QStringLiteral("Giriş sunucusunun portu geçersiz: \"%1\" (1 ile 65535 arasında bir sayı olmalıdır).\r\n")
+               .arg(portMetni) +
+           kIstemcilerBaglanamaz +
+           QStringLiteral("Giriş ekranında geçerli bir port girip yeniden giriş yapın.");
+}
+
 void GirisSunucusu::yeniBaglantilar()
 {
     while (QTcpSocket* soket = m_sunucu->nextPendingConnection()) {

@@ -27,6 +27,9 @@ struct SunucuSinirlari {
     int redGecikmesiMs = 1000;
 };
 
+// The same, for a port text that is no port at all.
+QString gecersizPortMesaji(const QString& portMetni);
+
 class GirisSunucusu : public QObject {
     Q_OBJECT
   public:
@@ -44,6 +47,8 @@ class GirisSunucusu : public QObject {
     bool dinliyor() const;
     quint16 port() const;
     QString hataMetni() const;
+    // What the administrator is told when baslat failed: which port, why, and what to do.
+    QString baslatmaHatasiMesaji(quint16 port) const;
     // Client connections held now.
     int baglantiSayisi() const { return int(m_baglantilar.size()); }
 

@@ -1,8 +1,8 @@
 #include "kurs/notes/NotDosyalari.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QRandomGenerator>
-#include <algorithm>
 
 namespace kurs::notes {
 
@@ -28,8 +28,11 @@ QString yeniNotDosyaAdi(const QDateTime& an)
 QList<NotSatiri> notSatirlari(const QString& dizin)
 {
     QList<NotSatiri> satirlar;
-    for (const QString& yol : notDosyalari(dizin))
-        satirlar.append({notuOku(AdDegerListesi::yukle(yol)), yol});
+    for (const QString& yol : notDosyalari(dizin)) {
+        const AdDegerListesi liste = AdDegerListesi::yukle(yol);
+        if (!notDosyasiBozuk(liste)) // one the loading could not set aside
+            satirlar.append({notuOku(liste), yol});
+    }
     std::stable_sort(satirlar.begin(), satirlar.end(), [](const NotSatiri& a, const NotSatiri& b) {
         if (a.not_.tarih != b.not_.tarih)
             return a.not_.tarih < b.not_.tarih;

@@ -4,13 +4,18 @@
 
 namespace kurs::notes {
 
-void notDosyasiYokMesaji()
+void notDikkatMesaji(const QString& metin)
 {
     platform::ui::MessageRequest r;
     r.caption = QStringLiteral("Dikkat");
-    r.text = QString::fromUtf8("Not Dosyası bulunamadı. Silinmiş olabilir!..");
+    r.text = metin;
     r.icon = platform::ui::MessageIcon::Warning;
     platform::ui::dialogPresenter().message(r);
+}
+
+void notDosyasiYokMesaji()
+{
+    notDikkatMesaji(QString::fromUtf8("Not Dosyası bulunamadı. Silinmiş olabilir!.."));
 }
 
 } // namespace kurs::notes

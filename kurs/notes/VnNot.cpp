@@ -7,14 +7,17 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/notes/NotDosyalari.h"
 #include "kurs/notes/NotListeF.h"
+#include "kurs/notes/NotMesajlari.h"
 #include "kurs/notes/VnNot1F.h"
 #include "kurs/notes/VnNot2F.h"
 #include "kurs/services/AdDegerListesi.h"
+#include "kurs/services/BozukDosya.h"
 #include "kurs/services/EskiNotDeposu.h"
 #include "kurs/services/MasaustuNotu.h"
 #include "kurs/services/NotAlarmi.h"
@@ -80,6 +83,31 @@ TVnNot::TVnNot(QObject* owner) : QObject(owner), m_timer(new QTimer(this))
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(30000);
     connect(m_timer, &QTimer::timeout, this, [this] { AlarmKontrol(); });
+    // Always on top, they covered the maximised designer's property list and the menus.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) { notKatmaniniAyarla(w); });
+}
+
+void TVnNot::notKatmaniniAyarla(QWindow* etkin)
+{
+    if (!m_parentForm)
+        return;
+    const QList<TVnNot1F*> pencereler = notPencereleri();
+    // A note taken in hand leaves the layer as it is.
+    for (const TVnNot1F* p : pencereler)
+        if (etkin && etkin == p->windowHandle())
+            return;
+    const bool ustte = !etkin || etkin == m_parentForm->windowHandle();
+    for (TVnNot1F* p : pencereler) {
+        if (p->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == ustte)
+            continue;
+        // Told to the window system in place: setting the widget's flag would
+        // hide the note and showing it again would take the focus.
+        Qt::WindowFlags bayraklar = p->windowFlags();
+        bayraklar.setFlag(Qt::WindowStaysOnTopHint, ustte);
+        p->overrideWindowFlags(bayraklar);
+        if (QWindow* w = p->windowHandle())
+            w->setFlags(bayraklar);
+    }
 }
 
 TVnNot::~TVnNot() = default;
@@ -149,8 +177,14 @@ void TVnNot::NotlariYukle()
     qDeleteAll(notPencereleri());
     const QScreen* ekran = m_parentForm->screen() ? m_parentForm->screen() : QGuiApplication::primaryScreen();
     const QSize ekranBoyu = ekran ? ekran->geometry().size() : QSize(1024, 768);
+    QList<kurs::services::KenaraAlinan> bozuklar;
     for (const QString& yol : notDosyalari(m_notDizini)) {
-        const MasaustuNotu n = notuOku(AdDegerListesi::yukle(yol));
+        const AdDegerListesi liste = AdDegerListesi::yukle(yol);
+        if (notDosyasiBozuk(liste)) {
+            bozuklar.append({yol, kurs::services::bozukDosyayiKenaraAl(yol)});
+            continue;
+        }
+        const MasaustuNotu n = notuOku(liste);
         if (!n.saat())
             continue; // an hour or minute out of range: this note is skipped
         TVnNot1F* pencere = notPenceresiAc(QFileInfo(yol).fileName(), n);
@@ -159,6 +193,8 @@ void TVnNot::NotlariYukle()
         if (n.goster)
             etkinlestirmedenGoster(pencere);
     }
+    if (!bozuklar.isEmpty())
+        notDikkatMesaji(kurs::services::kenaraAlindiMesaji(QStringLiteral("Not dosyası"), bozuklar));
 }
 
 void TVnNot::NotlariGoster()

@@ -12,6 +12,7 @@
 
 class QTimer;
 class QWidget;
+class QWindow;
 
 namespace kurs::components {
 class TVNFormHeader;
@@ -87,6 +88,12 @@ class TVnNot : public QObject {
 
     // "ParentForm belirtilmemiş..." without a parent form.
     QWidget& parentFormGerekli() const;
+
+    // The notes stay above every window while the main form or no window of
+    // the program is active, and go under the program's other windows (the
+    // maximised designer, a dialog, a menu) while one of those is; a note
+    // taken in hand changes nothing.
+    void notKatmaniniAyarla(QWindow* etkin);
 
   private:
     QTimer* m_timer;

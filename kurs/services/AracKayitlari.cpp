@@ -1,4 +1,5 @@
 #include "kurs/services/AracKayitlari.h"
+#include "kurs/services/BozukDosya.h"
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/RecordCodec.h"
@@ -51,11 +52,8 @@ AracDosyasiOkuma aracDosyasiOku(const QString& yol)
         sonuc.ogeler << aracKaydiniOku(QByteArrayView(tum).sliced(konum, kAracKayitBoyu));
     if (konum != tum.size())
         sonuc.bozuk = true;
-    if (sonuc.bozuk) {
-        const QString yedek = yol + QStringLiteral(".bad");
-        QFile::remove(yedek);
-        QFile::rename(yol, yedek);
-    }
+    if (sonuc.bozuk)
+        sonuc.kenaraAlinan = bozukDosyayiKenaraAl(yol);
     return sonuc;
 }
 

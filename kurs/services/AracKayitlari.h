@@ -21,7 +21,8 @@ AracOgesi aracKaydiniOku(QByteArrayView kayit);
 
 struct AracDosyasiOkuma {
     QList<AracOgesi> ogeler; // the whole records before any damage
-    bool bozuk = false;      // the file was renamed to "<name>.bad"
+    bool bozuk = false;      // the file was set aside
+    QString kenaraAlinan;    // its new name "<name>.bad"; empty when it could not be renamed
 };
 
 // Reads a tools file to its end. A file that does not end on a record

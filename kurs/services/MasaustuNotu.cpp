@@ -1,6 +1,7 @@
 #include "kurs/services/MasaustuNotu.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace kurs::services {
@@ -67,6 +68,16 @@ bool notMantiksalOku(const QString& metin, bool varsayilan)
     bool tamam = false;
     const int sayi = t.toInt(&tamam);
     return tamam ? sayi != 0 : varsayilan;
+}
+
+bool notDosyasiBozuk(const AdDegerListesi& liste)
+{
+    static const QStringList anahtarlar{QStringLiteral("D_UST"),   QStringLiteral("D_SOL"),
+                                        QStringLiteral("D_TARIH"), QStringLiteral("D_SAAT1"),
+                                        QStringLiteral("D_SAAT2"), QStringLiteral("D_ALARM"),
+                                        QStringLiteral("D_NOT"),   QStringLiteral("D_GOSTER")};
+    return std::none_of(anahtarlar.begin(), anahtarlar.end(),
+                        [&](const QString& a) { return liste.varMi(a); });
 }
 
 MasaustuNotu notuOku(const AdDegerListesi& liste)

@@ -3,12 +3,12 @@
 // the file name being the note's identity.
 #include "kurs/services/AdDegerListesi.h"
 
+#include <functional>
+#include <optional>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-#include <functional>
-#include <optional>
 
 namespace kurs::services {
 
@@ -41,6 +41,10 @@ bool notMantiksalOku(const QString& metin, bool varsayilan);
 
 // Missing or unreadable values take their defaults.
 MasaustuNotu notuOku(const AdDegerListesi& liste);
+// A note file holding none of the note's keys (empty, cut before its first
+// line, garbage) is damaged: read with the defaults it became a note of
+// 30.12.1899 ringing at every check.
+bool notDosyasiBozuk(const AdDegerListesi& liste);
 // Sets the note's keys into the list (other lines stay); the date is written as a whole number.
 void notuYaz(const MasaustuNotu& not_, AdDegerListesi& liste);
 

@@ -8,6 +8,9 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QStringDecoder>
+#include <QTimer>
+
+#include <memory>
 
 namespace kurs::services {
 
@@ -18,7 +21,18 @@ QString istekZamanAsimiMesaji()
 
 QString cevapHataMesaji(const ServisCevabi& cevap)
 {
-    return cevap.basarili ? QString() : istekZamanAsimiMesaji();
+    if (cevap.basarili)
+        return {};
+    switch (cevap.tur) {
+    case ServisHatasi::Sertifika:
+        return QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı.\r\nGüvenli bağlantı kurulamadığı "
+                              "için istek yapılmadı.");
+    case ServisHatasi::CokBuyuk:
+        return QStringLiteral("Sunucudan gelen cevap çok büyük (en fazla %1 KB okunur); cevap okunmadı.")
+            .arg(kEnBuyukServisCevabi / 1024);
+    default:
+        return istekZamanAsimiMesaji();
+    }
 }
 
 QString haberCevapMetni(const ServisCevabi& cevap)
@@ -64,11 +78,36 @@ QNetworkRequest ServisIstemcisi::istek(const QUrl& adres, const QByteArray& user
 
 void ServisIstemcisi::baslat(QNetworkReply* cevap, Sonuc sonuc)
 {
-    connect(cevap, &QNetworkReply::finished, this, [cevap, sonuc = std::move(sonuc)] {
+    // An answer that never ends filled the memory: it is cut at the size
+    // limit, and a trickle that never ends at the whole request's time.
+    auto kesilme = std::make_shared<ServisHatasi>(ServisHatasi::Yok);
+    const qint64 enBuyuk = m_enBuyukCevap;
+    connect(cevap, &QNetworkReply::downloadProgress, cevap, [cevap, kesilme, enBuyuk](qint64 gelen, qint64 toplam) {
+        if ((gelen > enBuyuk || toplam > enBuyuk) && *kesilme == ServisHatasi::Yok) {
+            *kesilme = ServisHatasi::CokBuyuk;
+            cevap->abort();
+        }
+    });
+    auto* sure = new QTimer(cevap);
+    sure->setSingleShot(true);
+    connect(sure, &QTimer::timeout, cevap, [cevap, kesilme] {
+        if (*kesilme == ServisHatasi::Yok) {
+            *kesilme = ServisHatasi::CevapYok;
+            cevap->abort();
+        }
+    });
+    sure->start(m_toplamSure);
+    connect(cevap, &QNetworkReply::finished, this, [cevap, kesilme, sonuc = std::move(sonuc)] {
         cevap->deleteLater();
         ServisCevabi c;
-        if (cevap->error() != QNetworkReply::NoError) {
+        if (*kesilme != ServisHatasi::Yok) {
+            c.tur = *kesilme;
+            c.hata = c.tur == ServisHatasi::CokBuyuk ? QStringLiteral("cevap çok büyük")
+                                                    : QStringLiteral("istek süresi doldu");
+        } else if (cevap->error() != QNetworkReply::NoError) {
             c.hata = cevap->errorString();
+            c.tur = cevap->error() == QNetworkReply::SslHandshakeFailedError ? ServisHatasi::Sertifika
+                                                                            : ServisHatasi::CevapYok;
         } else {
             const QByteArray govde = cevap->readAll();
             QStringDecoder utf8(QStringDecoder::Utf8);
@@ -85,7 +124,7 @@ void ServisIstemcisi::formGonder(const QUrl& adres, const QStringList& alanlar, 
                                  Sonuc sonuc)
 {
     if (!servisAdresiKullanilabilir(adres)) {
-        sonuc({false, {}, QStringLiteral("https olmayan adres")});
+        sonuc({false, {}, QStringLiteral("https olmayan adres"), ServisHatasi::CevapYok});
         return;
     }
     auto* govde = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -106,7 +145,7 @@ void ServisIstemcisi::formGonder(const QUrl& adres, const QStringList& alanlar, 
 void ServisIstemcisi::getir(const QUrl& adres, const QByteArray& userAgent, Sonuc sonuc)
 {
     if (!servisAdresiKullanilabilir(adres)) {
-        sonuc({false, {}, QStringLiteral("https olmayan adres")});
+        sonuc({false, {}, QStringLiteral("https olmayan adres"), ServisHatasi::CevapYok});
         return;
     }
     QNetworkRequest r = istek(adres, userAgent);

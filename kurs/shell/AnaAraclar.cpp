@@ -84,8 +84,7 @@ void TAnaF::VnAraclar1SbtClick(int itemNo)
     const auto& arac = VnAraclar1->Sabitler.at(itemNo);
     // Without a path set the tool is named by its caption.
     if (!kurs::tools::aracBaslat(arac.dosyaAdi))
-        kurs::data::BilgiMesaji(
-            kurs::tools::sabitAracBulunamadi(arac.dosyaAdi.isEmpty() ? arac.baslik : arac.dosyaAdi));
+        kurs::data::BilgiMesaji(kurs::tools::aracBaslamadiMesaji(arac.dosyaAdi, arac.baslik, true));
 }
 
 void TAnaF::VnAraclar1TnmClick(int itemNo)
@@ -94,7 +93,7 @@ void TAnaF::VnAraclar1TnmClick(int itemNo)
         return;
     const auto& arac = VnAraclar1->Tanimlar.at(itemNo);
     if (!kurs::tools::aracBaslat(arac.dosyaAdi))
-        kurs::data::BilgiMesaji(kurs::tools::aracBulunamadi(arac.dosyaAdi));
+        kurs::data::BilgiMesaji(kurs::tools::aracBaslamadiMesaji(arac.dosyaAdi, arac.baslik, false));
 }
 
 void TAnaF::AralarMensnDzenle1Click()

@@ -903,10 +903,16 @@ void TAnaF::GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data)
                                    ? QHostAddress(QHostAddress::AnyIPv4)
                                    : QHostAddress(m_kurulum.loginServerAddress.trimmed());
     bool tamam = false;
-    const quint16 port = (data.ServerPort.isEmpty() ? QStringLiteral("3055") : data.ServerPort).toUShort(&tamam);
-    // A port taken by another program leaves this installation without clients; the login goes on.
-    if (!tamam || !WSocketServer1->baslat(adres, port))
+    const QString portMetni = data.ServerPort.isEmpty() ? QStringLiteral("3055") : data.ServerPort;
+    const quint16 port = portMetni.toUShort(&tamam);
+    // A port taken by another program leaves this installation without
+    // clients; the login goes on, and the administrator is told on screen.
+    if (!tamam || port == 0) {
+        kurs::data::BilgiMesaji(kurs::loginserver::gecersizPortMesaji(portMetni));
+    } else if (!WSocketServer1->baslat(adres, port)) {
         qWarning("login server: %s", qPrintable(WSocketServer1->hataMetni()));
+        kurs::data::BilgiMesaji(WSocketServer1->baslatmaHatasiMesaji(port));
+    }
 }
 
 void TAnaF::VnKPassword1Cancel()

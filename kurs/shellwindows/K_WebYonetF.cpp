@@ -177,6 +177,14 @@ TK_WebYonetF::TK_WebYonetF(QWidget* parent, QList<kurs::data::WebSayfasi> varsay
 
     // The address is judged as it is typed and as the rows change.
     connect(DBEditURL, &QLineEdit::textChanged, this, [this] { UyariyiYaz(); });
+    // A cut link leads nowhere: a pasted address longer than the column is
+    // kept whole in the box, told, and refused when the row is saved (the
+    // column would cut it). The box's own length (not the field's) lets a
+    // long address in whole, so that what is refused is what was pasted.
+    DBEditURL->setMaxLength(4096);
+    connect(kaynak, &platform::db::DataSource::updateData, this, [this] {
+        kurs::data::BilgiVerVeDur(DBEditURL->text().trimmed().size() > AdresSiniri(), AdresSiniriMesaji());
+    });
     // A saved or deleted row changes the count.
     connect(kaynak, &platform::db::DataSource::stateChanged, this, [this](platform::db::DataSetState s) {
         if (s == platform::db::DataSetState::Browse && m_gosterildi)
@@ -197,11 +205,27 @@ TK_WebYonetF::~TK_WebYonetF()
         K_WebYonetF = nullptr;
 }
 
+int TK_WebYonetF::AdresSiniri() const
+{
+    const platform::db::Field* url = D_Genel->Web_Ds.field(QStringLiteral("URL"));
+    return url && url->size() > 0 ? url->size() : 300;
+}
+
+QString TK_WebYonetF::AdresSiniriMesaji() const
+{
+    return QStringLiteral("Sayfa adresi en fazla %1 karakter olabilir; girilen adres %2 karakter.")
+        .arg(AdresSiniri())
+        .arg(DBEditURL->text().trimmed().size());
+}
+
 void TK_WebYonetF::UyariyiYaz()
 {
     const QString adres = DBEditURL->text().trimmed();
     // The line keeps its place while empty: the form does not jump as one types.
-    LabelUyari->setText(adres.isEmpty() ? QString() : kurs::services::adresUyarisi(adres));
+    if (adres.size() > AdresSiniri())
+        LabelUyari->setText(AdresSiniriMesaji());
+    else
+        LabelUyari->setText(adres.isEmpty() ? QString() : kurs::services::adresUyarisi(adres));
 }
 
 void TK_WebYonetF::KayitSayisiniYaz()

@@ -53,6 +53,9 @@ class TK_WebYonetF : public kurs::forms::TKayitKartiF {
   private:
     void FormShow();
     void UyariyiYaz();
+    // The address column's size; a longer address is refused, never cut.
+    int AdresSiniri() const;
+    QString AdresSiniriMesaji() const;
 
     QList<kurs::data::WebSayfasi> m_varsayilanlar;
     bool m_gosterildi = false;

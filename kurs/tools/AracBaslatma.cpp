@@ -25,4 +25,19 @@ QString aracBulunamadi(const QString& dosya)
     return dosya + QStringLiteral(" dosyasi bulunamadi.");
 }
 
+QString aracCalistirilamiyor(const QString& dosya)
+{
+    return QStringLiteral("%1 dosyası var, ancak çalıştırılamıyor.\r\n"
+                          "Dosya bir program değil ya da çalıştırma izni yok.")
+        .arg(dosya);
+}
+
+QString aracBaslamadiMesaji(const QString& dosya, const QString& ad, bool sabit)
+{
+    if (!dosya.isEmpty() && QFileInfo(dosya).isAbsolute() && QFileInfo::exists(dosya))
+        return aracCalistirilamiyor(dosya);
+    const QString gosterilen = dosya.isEmpty() ? ad : dosya;
+    return sabit ? sabitAracBulunamadi(gosterilen) : aracBulunamadi(gosterilen);
+}
+
 } // namespace kurs::tools

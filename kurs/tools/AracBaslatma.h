@@ -14,5 +14,11 @@ bool aracBaslat(const QString& dosya, const QStringList& argumanlar = {});
 // tells where to get it.
 QString sabitAracBulunamadi(const QString& dosya);
 QString aracBulunamadi(const QString& dosya);
+// A program file that is there but cannot be run (no program, no right to run it).
+QString aracCalistirilamiyor(const QString& dosya);
+// What a tool that did not start tells: "cannot be run" when its file is
+// there, else the missing-file message of a fixed or a user tool. `ad` names
+// a tool without a path.
+QString aracBaslamadiMesaji(const QString& dosya, const QString& ad, bool sabit);
 
 } // namespace kurs::tools

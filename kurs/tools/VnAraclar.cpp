@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/services/BozukDosya.h"
 #include "kurs/tools/TK_VnAracMenuF.h"
 #include "platform/files/RecordCodec.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -27,10 +28,26 @@ QIcon programIkonu(const QString& dosya)
 
 void TVnAraclar::ReadToolFiles()
 {
+    // A damaged file is set aside by the reading; the user is told, once, why
+    // tools went from the menu.
+    QList<KenaraAlinan> bozuklar;
+    const auto oku = [&bozuklar](const QString& yol) {
+        AracDosyasiOkuma okunan = aracDosyasiOku(yol);
+        if (okunan.bozuk)
+            bozuklar.append({yol, okunan.kenaraAlinan});
+        return okunan.ogeler;
+    };
     if (!SbtFileName.trimmed().isEmpty() && QFileInfo::exists(SbtFileName))
-        sabitAraclaraUygula(Sabitler, aracDosyasiOku(SbtFileName).ogeler);
+        sabitAraclaraUygula(Sabitler, oku(SbtFileName));
     if (!TnmFileName.trimmed().isEmpty() && QFileInfo::exists(TnmFileName))
-        Tanimlar = aracDosyasiOku(TnmFileName).ogeler;
+        Tanimlar = oku(TnmFileName);
+    if (!bozuklar.isEmpty()) {
+        platform::ui::MessageRequest kutu;
+        kutu.caption = QStringLiteral("Dikkat");
+        kutu.text = kenaraAlindiMesaji(QStringLiteral("Araçlar menüsü dosyası"), bozuklar);
+        kutu.icon = platform::ui::MessageIcon::Warning;
+        platform::ui::dialogPresenter().message(kutu);
+    }
 }
 
 void TVnAraclar::WriteToolFiles() const

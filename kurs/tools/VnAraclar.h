@@ -43,8 +43,8 @@ class TVnAraclar : public QObject {
     void MenuDuzenle(const kurs::components::TVNFormHeader* renkKaynagi = nullptr);
     // Writing errors are raised (platform::files::RecordFileError).
     void WriteToolFiles() const;
-    // A damaged file is kept aside as "<name>.bad"; what was read before the
-    // damage stays.
+    // A damaged file is kept aside as "<name>.bad" and the user told so under
+    // "Dikkat"; what was read before the damage stays.
     void ReadToolFiles();
 
     // The items this component put under the menu, in menu order.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "plandeks/Catalogue.h"
 #include "plandeks/PropertyPanel.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -19,6 +21,40 @@ QList<int> visibleRows(const PropertyPanel& propertyPanel)
             visible.append(row);
     }
     return visible;
+}
+
+
+enum class Selected { Page, Item, Band };
+struct LengthCase {
+    Selected selected;
+    int row;
+    QString text;
+    bool accepted;
+};
+
+// Each text applied to its row with the page, an item or the detail band
+// selected: taken (and the layout changed), or refused with `refusal` and
+// the layout as it was.
+void expectLengthCases(const std::vector<LengthCase>& cases, const QString& refusal)
+{
+    for (const auto& c : cases) {
+        LayoutDocument doc;
+        doc.switchBand(4, true);
+        if (c.selected == Selected::Item)
+            doc.createItem(kPanelPage, ItemKind::FixedText, {10, 10});
+        else if (c.selected == Selected::Band)
+            doc.bandClick(4, {0, 0});
+        const reportlayout::ReportLayout before = doc.toLayout();
+        PropertyPanel propertyPanel(doc);
+        EXPECT_EQ(propertyPanel.applyText(c.row, c.text), c.accepted) << c.row << " " << c.text.toStdString();
+        EXPECT_EQ(propertyPanel.refusalOf(c.row, c.text), c.accepted ? QString() : refusal)
+            << c.row << " " << c.text.toStdString();
+        if (c.accepted) {
+            EXPECT_NE(doc.toLayout(), before) << c.row << " " << c.text.toStdString();
+        } else {
+            EXPECT_EQ(doc.toLayout(), before) << c.row << " " << c.text.toStdString();
+        }
+    }
 }
 
 } // namespace
@@ -153,13 +189,7 @@ TEST(PropertyPanel, AWordIsRefusedExceptInTheTextRow)
 // A page or item of 1e8 mm froze the designer; five metres is the most.
 TEST(PropertyPanel, LengthsBeyondFiveMetresAreRefused)
 {
-    enum class Selected { Page, Item, Band };
-    const struct {
-        Selected selected;
-        int row;
-        QString text;
-        bool accepted;
-    } cases[] = {
+    expectLengthCases({
         {Selected::Page, rows::kWidth, "1e8", false},
         {Selected::Page, rows::kHeight, "5000,1", false},
         {Selected::Page, rows::kHeight, "5000", true},
@@ -172,26 +202,22 @@ TEST(PropertyPanel, LengthsBeyondFiveMetresAreRefused)
         {Selected::Band, rows::kHeight, "1e8", false},
         {Selected::Band, rows::kHeight, "300", true},
         {Selected::Item, rows::kText, "1e8", true}, // a caption, not a length
-    };
-    for (const auto& c : cases) {
-        LayoutDocument doc;
-        doc.switchBand(4, true);
-        if (c.selected == Selected::Item)
-            doc.createItem(kPanelPage, ItemKind::FixedText, {10, 10});
-        else if (c.selected == Selected::Band)
-            doc.bandClick(4, {0, 0});
-        const reportlayout::ReportLayout before = doc.toLayout();
-        PropertyPanel propertyPanel(doc);
-        EXPECT_EQ(propertyPanel.applyText(c.row, c.text), c.accepted) << c.row << " " << c.text.toStdString();
-        EXPECT_EQ(propertyPanel.refusalOf(c.row, c.text).isEmpty(), c.accepted);
-        if (!c.accepted) {
-            EXPECT_EQ(propertyPanel.refusalOf(c.row, c.text),
-                      "Sayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");
-            EXPECT_EQ(doc.toLayout(), before) << c.row << " " << c.text.toStdString();
-        } else {
-            EXPECT_NE(doc.toLayout(), before) << c.row << " " << c.text.toStdString();
-        }
-    }
+        },
+        "Sayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");
+}
+
+// A width of -100 drew the page empty and printed on the printer's own paper.
+TEST(PropertyPanel, NegativeWidthsAndHeightsAndAPageOfNoLengthAreRefused)
+{
+    expectLengthCases({
+        {Selected::Page, rows::kWidth, "-100", false},  {Selected::Page, rows::kHeight, "0", false},
+        {Selected::Page, rows::kHeight, "0,1", false},  {Selected::Page, rows::kHeight, "1", true},
+        {Selected::Item, rows::kWidth, "-100", false},  {Selected::Item, rows::kHeight, "-0,5", false},
+        {Selected::Item, rows::kWidth, "0", true},      {Selected::Band, rows::kHeight, "-100", false},
+        {Selected::Band, rows::kHeight, "0", true},     {Selected::Item, rows::kLeft, "-10", true},
+        {Selected::Page, rows::kLeft, "-10", true}, // a margin, not a size
+        },
+        "Genişlik ve yükseklik eksi olamaz; sayfanın eni ve boyu sıfırdan büyük olmalıdır.");
 }
 
 TEST(PropertyPanel, BandRowsSetTheSelectedBand)

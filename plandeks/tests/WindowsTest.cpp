@@ -432,6 +432,8 @@ TEST_F(PlandeksWindows, TheRulersMeasureFromThePagesEdges)
 namespace {
 
 const QString kSizeLimit = QStringLiteral("Sayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");
+const QString kNegativeSize =
+    QStringLiteral("Genişlik ve yükseklik eksi olamaz; sayfanın eni ve boyu sıfırdan büyük olmalıdır.");
 const QString kSaveQuestion = QStringLiteral("Yapılan değişiklikler kaydedilsin mi?");
 
 // Restores DADO_ROOT as it was when the object goes.
@@ -472,6 +474,9 @@ TEST_F(PlandeksWindows, SizesBeyondFiveMetresAreRefusedInFilesAndInTheInspector)
         {"bant", [](LayoutDocument& d) { d.band(4).height = kHuge; }},
         {"nesne-genislik", [](LayoutDocument& d) { d.item(d.items()[0].id)->record.width = kHuge; }},
         {"nesne-yukseklik", [](LayoutDocument& d) { d.item(d.items()[0].id)->record.height = kHuge; }},
+        // Below nothing the surface came up empty without a word.
+        {"eksi-sayfa", [](LayoutDocument& d) { d.page().height = -1123; }},
+        {"eksi-nesne", [](LayoutDocument& d) { d.item(d.items()[0].id)->record.width = -100; }},
     };
     auto window = start();
     window->session().document().createItem(1, ItemKind::FixedText, {5, 5});
@@ -486,7 +491,10 @@ TEST_F(PlandeksWindows, SizesBeyondFiveMetresAreRefusedInFilesAndInTheInspector)
         ASSERT_TRUE(saveDocument(damaged, path));
         m_presenter.answerFiles({path});
         window->openReport();
-        EXPECT_EQ(m_presenter.last().text, "Dosyadaki ölçüler çok büyük.\r\n" + kSizeLimit) << f.name;
+        const bool negative = QByteArray(f.name).startsWith("eksi");
+        EXPECT_EQ(m_presenter.last().text, negative ? "Dosyadaki ölçüler geçersiz.\r\n" + kNegativeSize
+                                                    : "Dosyadaki ölçüler çok büyük.\r\n" + kSizeLimit)
+            << f.name;
         EXPECT_EQ(window->session().document().toLayout(), before) << f.name;
         EXPECT_TRUE(window->currentFile().isEmpty()) << f.name;
     }
@@ -502,12 +510,15 @@ TEST_F(PlandeksWindows, SizesBeyondFiveMetresAreRefusedInFilesAndInTheInspector)
         else
             doc.selectPage();
         window->session().touch();
-        inspector->openRow(rows::kWidth);
-        edit->setText("1e8");
-        QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(m_presenter.last().text, kSizeLimit);
-        EXPECT_EQ(m_presenter.last().caption, "Bilgi");
-        EXPECT_EQ(doc.toLayout(), before);
+        for (const auto& [typed, told] : {std::pair{"1e8", kSizeLimit}, std::pair{"-100", kNegativeSize}}) {
+            inspector->openRow(rows::kWidth);
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(m_presenter.last().text, told) << typed;
+            EXPECT_EQ(m_presenter.last().caption, "Bilgi");
+            EXPECT_EQ(doc.toLayout(), before) << typed;
+        }
     }
 
     // A picture the page would take the size of.

@@ -46,9 +46,24 @@ class FakePage : public LookupPage {
     }
     void SubmitQueryForm() override { calls << QStringLiteral("submit"); }
     void readBodyHtml(std::function<void(const QString&)> done) override { done(body); }
+    bool loading() const override { return isLoading; }
+    void hasOption(const QString& selectName, const QString& text, std::function<void(bool)> done) override
+    {
+        done(selectName == field::district && options.contains(text));
+    }
     void complete(const char* url = "https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx")
     {
         documentComplete({QUrl(QLatin1String(url))});
+    }
+    // The query page, the province's post-back, the district's post-back,
+    // then the answer page holding `answer`.
+    void runThrough(const QString& answer)
+    {
+        complete();
+        complete();
+        complete();
+        body = answer;
+        complete();
     }
     void fail(bool reached, int httpStatus)
     {
@@ -58,6 +73,8 @@ class FakePage : public LookupPage {
 
     QStringList calls;
     QString body;
+    bool isLoading = false;
+    QStringList options{QStringLiteral("ALİAĞA"), QStringLiteral("BORNOVA")}; // the district list
 };
 
 LookupQuery completeQuery()
@@ -289,12 +306,29 @@ TEST(ParseLookupResult, GivesNothingWithoutAnElevenCharacterIdNumber)
     EXPECT_FALSE(ParseLookupResult(QString()));
 }
 
+// Real answer pages carry menu links (".aspx?") above the answer: the first
+// was read, and the dialog stayed open with nothing.
+TEST(ParseLookupResult, ReadsTheLinkThatCarriesTheNumberPastMenuLinks)
+{
+    const QString menu = uR"h(<ul><li><a href="Default.aspx?menu=1&amp;dil=tr">Ana Sayfa</a></li>
+<li><a href='Yardim.aspx?konu=2'>Yardım</a></li>
+<li><a href="Detay.aspx?VatrapoNo=123&amp;Ad=ORNEK">Örnek</a></li></ul>)h"_s;
+    const auto result = ParseLookupResult(menu + fixture("answer.html"));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->idNumber, u"10000000146"_s);
+    EXPECT_EQ(result->personRowNo, u"6"_s);
+    EXPECT_TRUE(result->message.contains(u"\r\nAdı : AHMET\r\n"_s));
+    EXPECT_FALSE(ParseLookupResult(menu + fixture("not-found.html")));
+}
+
 // ------------------------------------------------------------------ page driving
 
-TEST(LookupDriver, FillsTheProvinceThenTheRestThenReadsTheAnswer)
+TEST(LookupDriver, FillsTheProvinceThenTheDistrictThenTheRestThenReadsTheAnswer)
 {
     FakePage page;
-    LookupDriver driver(page);
+    LookupDriver driver(page, {}, false);
+    qint64 now = 0;
+    driver.clock = [&] { return now; };
     std::optional<LookupResult> answer;
     driver.answered = [&](const LookupResult& r) { answer = r; };
     const QUrl queryPage(u"https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx"_s);
@@ -310,12 +344,19 @@ TEST(LookupDriver, FillsTheProvinceThenTheRestThenReadsTheAnswer)
     EXPECT_EQ(driver.step(), 2);
     EXPECT_EQ(page.calls, QStringList{u"cmbIl=İZMİR"_s});
 
+    // The province's post-back: the district is offered and chosen.
+    page.calls.clear();
+    page.complete();
+    EXPECT_EQ(driver.step(), 2);
+    EXPECT_EQ(page.calls, QStringList{u"cmbIlce=BORNOVA"_s});
+
+    // The district's post-back: the rest is written and the query sent.
     page.calls.clear();
     page.complete();
     EXPECT_EQ(driver.step(), 3);
-    EXPECT_EQ(page.calls, (QStringList{u"cmbIlce=BORNOVA"_s, u"txtAd=Ahmet"_s, u"txtSoyad=Yılmaz"_s,
-                                       u"txtBabaAd=Mehmet"_s, u"txtAnneAd=Ayşe"_s, u"txtDogumYil=1985"_s,
-                                       u"cmbCinsiyet=E"_s, u"submit"_s}));
+    EXPECT_EQ(page.calls, (QStringList{u"txtAd=Ahmet"_s, u"txtSoyad=Yılmaz"_s, u"txtBabaAd=Mehmet"_s,
+                                       u"txtAnneAd=Ayşe"_s, u"txtDogumYil=1985"_s, u"cmbCinsiyet=E"_s,
+                                       u"submit"_s}));
 
     page.body = fixture("answer.html");
     page.complete();
@@ -334,12 +375,13 @@ TEST(LookupDriver, FillsTheProvinceThenTheRestThenReadsTheAnswer)
 TEST(LookupDriver, AnAnswerWithoutIdNumberStopsAtStepZeroAndAStartBeginsAgain)
 {
     FakePage page;
-    LookupDriver driver(page);
+    LookupDriver driver(page, {}, false);
     bool answered = false;
     driver.answered = [&](const LookupResult&) { answered = true; };
     LookupQuery query = completeQuery();
     query.gender = u"Kadın"_s;
     driver.start(QUrl(u"https://kayit.test/a"_s), query);
+    page.complete();
     page.complete();
     page.complete();
     EXPECT_TRUE(page.calls.contains(u"cmbCinsiyet=K"_s));
@@ -380,7 +422,7 @@ TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
     };
     for (const auto& c : cases) {
         FakePage page;
-        LookupDriver driver(page);
+        LookupDriver driver(page, {}, false);
         QStringList failures;
         bool answered = false;
         driver.failed = [&](const QString& message) { failures << message; };
@@ -394,8 +436,10 @@ TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
         page.fail(c.reached, c.httpStatus);
         const auto where = testing::Message() << c.goodLoads << " good loads, HTTP " << c.httpStatus;
         if (c.message.isEmpty()) {
+            // The province's post-back came back: the district is chosen on it.
             EXPECT_TRUE(failures.isEmpty()) << where;
-            EXPECT_EQ(driver.step(), stepBefore + 1) << where;
+            EXPECT_EQ(driver.step(), stepBefore) << where;
+            EXPECT_EQ(page.calls, QStringList{u"cmbIlce=BORNOVA"_s}) << where;
             continue;
         }
         EXPECT_EQ(failures, QStringList{c.message}) << where;
@@ -406,6 +450,128 @@ TEST(LookupDriver, AFailedLoadStopsTheQueryWithItsMessage)
         page.complete();
         EXPECT_TRUE(page.calls.isEmpty()) << where;
         EXPECT_FALSE(answered) << where;
+    }
+}
+
+// A driver on a fake page with the test's clock, the query started.
+struct ClockedDriver {
+    ClockedDriver()
+    {
+        driver.clock = [this] { return now; };
+        driver.failed = [this](const QString& message) { failures << message; };
+        driver.start(QUrl(u"https://kayit.test/a"_s), completeQuery());
+    }
+    FakePage page;
+    LookupDriver driver{page, {}, false};
+    qint64 now = 0;
+    QStringList failures;
+};
+
+// A district that posts back too had the names written before the page
+// settled, and the query never left; districts refilled by the page's script,
+// without a load, were waited for for ever.
+TEST(LookupDriver, TheRestIsWrittenOnlyAfterTheDistrictSettled)
+{
+    const QStringList theRest{u"txtAd=Ahmet"_s,     u"txtSoyad=Yılmaz"_s,  u"txtBabaAd=Mehmet"_s, u"txtAnneAd=Ayşe"_s,
+                              u"txtDogumYil=1985"_s, u"cmbCinsiyet=E"_s, u"submit"_s};
+    // The district posts back: nothing more while its load runs, the rest when it is back.
+    {
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
+        page.complete();
+        page.complete();
+        ASSERT_TRUE(page.calls.endsWith(u"cmbIlce=BORNOVA"_s));
+        page.calls.clear();
+        page.isLoading = true;
+        for (now = 100; now <= 5000; now += 100)
+            driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty()) << "written while the district's post-back ran";
+        EXPECT_EQ(driver.step(), 2);
+        page.isLoading = false;
+        page.complete();
+        EXPECT_EQ(page.calls, theRest);
+        EXPECT_EQ(driver.step(), 3);
+    }
+    // The district does not post back: the rest follows once the page stayed still.
+    {
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
+        page.complete();
+        page.complete();
+        page.calls.clear();
+        now = 600;
+        driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty()) << "before the settling time";
+        now = 700;
+        driver.poll();
+        EXPECT_EQ(page.calls, theRest);
+    }
+    // The page refills the districts by script: no load comes, the district is
+    // chosen once the list offers it.
+    {
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
+        page.options.clear();
+        page.complete();
+        page.calls.clear();
+        for (now = 0; now <= 2000; now += 100)
+            driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty());
+        page.options = QStringList{u"BORNOVA"_s};
+        now += 100;
+        driver.poll();
+        EXPECT_EQ(page.calls, QStringList{u"cmbIlce=BORNOVA"_s});
+        now += 700;
+        driver.poll();
+        EXPECT_EQ(page.calls.mid(1), theRest);
+    }
+}
+
+TEST(LookupDriver, EveryWaitEndsWithAMessageAfterThirtySeconds)
+{
+    const struct {
+        int loads;        // loads before the wait
+        bool offered;     // the district list offers the district
+        bool loadRuns;    // a load never ends
+        QString message;
+    } cases[] = {
+        {0, true, false,
+         u"Nüfus kayıt sayfası 30 saniye içinde açılmadı; sorgu durduruldu. İnternet bağlantısını denetleyip "
+         "yeniden sorgulayın."_s},
+        {1, false, false,
+         u"Nüfus kayıt sayfası \"BORNOVA\" ilçesini 30 saniye içinde seçilebilir kılmadı; sorgu durduruldu. İl ve "
+         "ilçeyi denetleyip yeniden sorgulayın."_s},
+        {1, true, true,
+         u"Nüfus kayıt sayfası \"BORNOVA\" ilçesini 30 saniye içinde seçilebilir kılmadı; sorgu durduruldu. İl ve "
+         "ilçeyi denetleyip yeniden sorgulayın."_s},
+        {2, true, true,
+         u"Nüfus kayıt sayfası ilçe seçildikten sonra 30 saniye içinde hazır olmadı; sorgu durduruldu. Bir süre "
+         "sonra yeniden sorgulayın."_s},
+        {3, true, false,
+         u"Nüfus kayıt sayfası sorguya 30 saniye içinde cevap vermedi; sorgu durduruldu. Bir süre sonra yeniden "
+         "sorgulayın."_s},
+    };
+    for (const auto& c : cases) {
+        ClockedDriver t;
+        auto& [page, driver, now, failures] = t;
+        if (!c.offered)
+            page.options.clear();
+        for (int i = 0; i < c.loads; ++i)
+            page.complete();
+        page.isLoading = c.loadRuns;
+        const qint64 began = now;
+        for (now = began; now <= began + 30000; now += 100)
+            driver.poll();
+        EXPECT_TRUE(failures.isEmpty()) << c.loads << " loads: ended before its time";
+        now = began + 30100;
+        driver.poll();
+        EXPECT_EQ(failures, QStringList{c.message}) << c.loads << " loads";
+        EXPECT_EQ(driver.step(), 0);
+        page.calls.clear();
+        page.isLoading = false;
+        page.complete();
+        driver.poll();
+        EXPECT_TRUE(page.calls.isEmpty()) << "nothing is driven after the stop";
     }
 }
 
@@ -540,19 +706,13 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
     form->Button1Click();
     EXPECT_EQ(page->calls,
               QStringList{u"load https://kayit.test/VatrapoNo/NufusaKayitYeriSorguModul.aspx"_s});
-    page->complete();
-    page->complete();
+    page->runThrough(fixture("ten-digit.html"));
     EXPECT_TRUE(page->calls.contains(u"cmbIlce=BORNOVA"_s));
-    page->body = fixture("ten-digit.html");
-    page->complete();
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->ResultIdNumber.isEmpty());
 
     form->Button1Click();
-    page->complete();
-    page->complete();
-    page->body = fixture("answer.html");
-    page->complete();
+    page->runThrough(fixture("answer.html"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(form->ResultIdNumber, u"10000000146"_s);
@@ -560,6 +720,26 @@ TEST_F(LookupForm, AnAnswerWithAnIdNumberClosesTheFormWithTheResults)
     EXPECT_EQ(form->ResultFamilyRowNo, u"345"_s);
     EXPECT_EQ(form->ResultPersonRowNo, u"6"_s);
     EXPECT_TRUE(form->ResultMessage.startsWith(u"T.C. Kimlik No : 10000000146\r\nAdı : AHMET\r\n"_s));
+}
+
+// An answer page without a number left the dialog open without a word.
+TEST_F(LookupForm, AnAnswerPageWithoutANumberIsToldAndTheFormStays)
+{
+    form->setRegistryAddress(u"https://kayit.test"_s);
+    prefill("izmir", "bornova");
+    form->show();
+    form->Button1Click();
+    page->runThrough(u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("not-found.html"));
+    EXPECT_EQ(told, QStringList{u"Kişi bulunamadı ya da nüfus kayıt sayfasının cevabı anlaşılamadı: cevapta 11 "
+                                "haneli bir T.C. kimlik numarası yok. Bilgileri denetleyip yeniden sorgulayın."_s});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ResultIdNumber.isEmpty());
+
+    // The same page with the answer under its menu closes the form with it.
+    form->Button1Click();
+    page->runThrough(u"<a href='Default.aspx?menu=1'>Ana Sayfa</a>"_s + fixture("answer.html"));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->ResultIdNumber, u"10000000146"_s);
 }
 
 TEST_F(LookupForm, AnErrorPageIsToldAndTheFormStaysForAnotherQuery)

@@ -71,6 +71,32 @@ FormFields formFields(const QByteArray& query)
 
 const QString kPrefix = QStringLiteral("ctl00$searchCriteriaContent$");
 
+// The query form whose district posts back as well, from a timer as the
+// registry's post-back script does.
+QByteArray districtPostsBack(QByteArray form)
+{
+    return form.replace(R"h(<select name="ctl00$searchCriteriaContent$cmbIlce">)h",
+                        R"h(<select name="ctl00$searchCriteriaContent$cmbIlce" )h"
+                        R"h(onchange="setTimeout(() => this.form.submit(), 0)">)h");
+}
+
+// The query form whose province fills the districts by script, a moment
+// later, without a load.
+QByteArray districtsFilledByScript(QByteArray form)
+{
+    form.replace(R"h(onchange="this.form.submit()")h", R"h(onchange="ilceleriDoldur()")h");
+    form.replace(R"h(<option value="ALİAĞA">ALİAĞA</option>)h", "");
+    form.replace(R"h(<option value="BORNOVA">BORNOVA</option>)h", "");
+    return form.replace("</script>", R"h(  function ilceleriDoldur() {
+    setTimeout(function () {
+      const ilce = form.elements['ctl00$searchCriteriaContent$cmbIlce'];
+      for (const ad of ['ALİAĞA', 'BORNOVA'])
+        ilce.add(new Option(ad, ad));
+    }, 400);
+  }
+</script>)h");
+}
+
 // The registry's query page as seen by a browser: the form, what the province's
 // post-back brings, and the answer after the query button. It writes down the
 // fields of every request.
@@ -89,6 +115,8 @@ class RegistryServer : public QObject {
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
 
     PostBack provincePostBack = PostBack::Form;
+    // The query form served: the plain one, or a variant of real pages.
+    QByteArray formPage = fixture("registry-form.html");
     QList<FormFields> requests;
 
   private:
@@ -106,7 +134,7 @@ class RegistryServer : public QObject {
             requests << fields;
             status = "200 OK";
             if (fields.isEmpty())
-                body = fixture("registry-form.html");
+                body = formPage;
             else if (fields.contains(QStringLiteral("ctlQueryFromPersonalInfo")))
                 body = fixture("answer.html");
             else if (provincePostBack == PostBack::NoAnswer)
@@ -115,7 +143,7 @@ class RegistryServer : public QObject {
                 status = "500 Internal Server Error",
                 body = "<html><body><h1>Sunucu hatası</h1></body></html>";
             else
-                body = fixture("registry-form.html");
+                body = formPage;
         }
         socket->write("HTTP/1.1 " + status +
                       "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
@@ -224,6 +252,42 @@ TEST_F(VatrapoWeb, TheDialogDrivesTheRegistryPageAndReturnsTheAnswer)
         changed += kPrefix + QLatin1String(f.field) + QLatin1Char(' ');
     }
     EXPECT_EQ(asked.value(QStringLiteral("changed")), changed);
+}
+
+// A district that posts back as well had the names written into the page
+// being left, and the query was never sent; districts refilled by the page's
+// script, without a load, were waited for for ever.
+TEST_F(VatrapoWeb, TheQueryIsSentWhenTheDistrictPostsBackOrTheListIsFilledByScript)
+{
+    const struct {
+        const char* form;
+        QByteArray page;
+    } variants[] = {{"district posts back", districtPostsBack(fixture("registry-form.html"))},
+                    {"districts by script", districtsFilledByScript(fixture("registry-form.html"))}};
+    for (const auto& [form, page] : variants) {
+        ASSERT_NE(page, fixture("registry-form.html")) << form;
+        registry.formPage = page;
+        registry.requests.clear();
+        bool pressed = false;
+        QStringList told;
+        const Call call = lookUp([&](QWidget* top) {
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                told << box->text();
+                box->accept();
+            } else {
+                query(top, pressed);
+            }
+        });
+        EXPECT_FALSE(call.hung) << form;
+        EXPECT_TRUE(told.isEmpty()) << form << told.join(u'|').toStdString();
+        ASSERT_EQ(call.texts.size(), 5) << form;
+        EXPECT_EQ(call.texts[1], QStringLiteral("10000000146")) << form;
+        ASSERT_FALSE(registry.requests.isEmpty()) << form;
+        const FormFields asked = registry.requests.last();
+        EXPECT_TRUE(asked.contains(QStringLiteral("ctlQueryFromPersonalInfo"))) << form;
+        EXPECT_EQ(asked.value(kPrefix + QStringLiteral("txtAd")), QStringLiteral("Ahmet")) << form;
+        EXPECT_EQ(asked.value(kPrefix + QStringLiteral("txtDogumYil")), QStringLiteral("1985")) << form;
+    }
 }
 
 TEST_F(VatrapoWeb, AnErrorPageOnTheProvincePostBackStopsWithAMessage)

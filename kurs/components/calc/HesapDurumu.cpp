@@ -4,13 +4,16 @@
 
 namespace kurs::components::calc {
 
-QString StringFormat(const QString& sayi)
+QString StringFormat(const QString& sayiVeUs)
 {
-    if (sayi.trimmed() == QLatin1String("0"))
-        return sayi;
+    if (sayiVeUs.trimmed() == QLatin1String("0"))
+        return sayiVeUs;
+    const qsizetype us = sayiVeUs.indexOf(QLatin1Char('E'));
+    const QString sayi = us < 0 ? sayiVeUs : sayiVeUs.left(us);
+    const QString usMetni = us < 0 ? QString() : sayiVeUs.mid(us);
     const qsizetype virgul = sayi.indexOf(QLatin1Char(','));
     QString tam = virgul < 0 ? sayi : sayi.left(virgul);
-    const QString kesir = virgul < 0 ? QString() : sayi.mid(virgul);
+    const QString kesir = (virgul < 0 ? QString() : sayi.mid(virgul)) + usMetni;
     QString isaret;
     if (tam.startsWith(QLatin1Char('-'))) {
         isaret = QStringLiteral("-");
@@ -25,13 +28,62 @@ QString StringFormat(const QString& sayi)
     return isaret + gruplu + kesir;
 }
 
+namespace {
+
+bool usluMu(const QString& metin)
+{
+    return metin.contains(QLatin1Char('E'));
+}
+
+// "9.99999999999999e+15" as "9,99999999999999E15": no "+", no leading zeros
+// in the exponent, no trailing zeros in the mantissa.
+QString usluYaz(double deger, int ondalik)
+{
+    const QString e = QString::number(deger, 'e', ondalik);
+    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
+    QString mantis = e.left(ePos);
+    if (mantis.contains(QLatin1Char('.'))) {
+        while (mantis.endsWith(QLatin1Char('0')))
+            mantis.chop(1);
+        if (mantis.endsWith(QLatin1Char('.')))
+            mantis.chop(1);
+    }
+    const int us = e.mid(ePos + 1).toInt();
+    return mantis.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('E') + QString::number(us);
+}
+
+} // namespace
+
+// Characters of a number as the display counts them: the sign stands outside.
+qsizetype basamakUzunlugu(const QString& metin)
+{
+    return metin.size() - (metin.startsWith(QLatin1Char('-')) ? 1 : 0);
+}
+
 QString sayiMetni(double deger)
 {
-    // Fifteen significant digits, as many as the display holds.
-    QString s = QString::number(deger, 'g', 15);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (deger == 0)
+        return QStringLiteral("0");
+    // At most fifteen characters, rounded to fit: cutting a result's text
+    // changed its size ("9.99999999999999e+15" read 9,9999999999999).
+    for (int basamak = 15; basamak > 0; --basamak) {
+        QString s = QString::number(deger, 'g', basamak);
+        if (s.contains(QLatin1Char('e')))
+            break;
+        if (basamakUzunlugu(s) <= kAzamiUzunluk)
+            return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    if (std::abs(deger) < 1) {
+        QString sabit = QString::number(deger, 'f', kAzamiUzunluk - 2);
+        while (sabit.endsWith(QLatin1Char('0')))
+            sabit.chop(1);
+        if (sabit.size() <= kAzamiUzunluk && !sabit.endsWith(QLatin1Char('.')))
+            return sabit.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    for (int ondalik = 14; ondalik > 0; --ondalik)
+        if (const QString u = usluYaz(deger, ondalik); basamakUzunlugu(u) <= kAzamiUsluUzunluk)
+            return u;
+    return usluYaz(deger, 0);
 }
 
 double sayiDegeri(const QString& metin)
@@ -43,15 +95,17 @@ double sayiDegeri(const QString& metin)
 
 namespace {
 
+// Results come whole from sayiMetni; only typing is cut at fifteen characters.
 void metinYaz(HesapDurumu& d, const QString& metin)
 {
-    d.gecerli = metin.left(kAzamiUzunluk);
+    d.gecerli = metin;
     d.ekran = StringFormat(d.gecerli);
 }
 
+// Typing after a result, or over a number in exponent form, starts a new number.
 void yeniSayiBaslat(HesapDurumu& d)
 {
-    if (d.girisDurumu == 1) {
+    if (d.girisDurumu == 1 || usluMu(d.gecerli)) {
         d.girisDurumu = 0;
         metinYaz(d, QStringLiteral("0"));
     }
@@ -111,12 +165,12 @@ HesapDurumu tusaBas(HesapDurumu d, Tus tus, bool panoyaKopyala)
         yeniSayiBaslat(d);
         if (d.ekran.trimmed() == QLatin1String("0"))
             d.gecerli.clear();
-        metinYaz(d, d.gecerli + tus.karakter);
+        metinYaz(d, (d.gecerli + tus.karakter).left(kAzamiUzunluk));
         break;
     case HesapTusu::Virgul:
         yeniSayiBaslat(d);
         if (!d.gecerli.contains(QLatin1Char(',')))
-            metinYaz(d, d.gecerli + QLatin1Char(','));
+            metinYaz(d, (d.gecerli + QLatin1Char(',')).left(kAzamiUzunluk));
         break;
     case HesapTusu::Geri:
         yeniSayiBaslat(d);

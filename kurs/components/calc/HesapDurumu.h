@@ -28,7 +28,7 @@ struct Tus {
 };
 
 struct HesapDurumu {
-    QString gecerli = QStringLiteral("0");  // the current number, "," decimal, at most 15 characters
+    QString gecerli = QStringLiteral("0");  // the current number, "," decimal, 15 characters typed at most
     QString onceki = QStringLiteral("0");   // the previous number
     QString ekran = QStringLiteral("0");    // what the display shows
     QChar bekleyen;                         // pending operation; null: none, '\r': Enter
@@ -41,11 +41,17 @@ struct HesapDurumu {
 };
 
 inline constexpr int kAzamiUzunluk = 15;
+// A result of 10^15 and more (or too small for fifteen characters) is shown
+// in exponent form, "9,99999999999999E15" for 9.99999999999999 x 10^15, in at
+// most as many characters (besides a minus sign) as fifteen grouped digits take.
+inline constexpr int kAzamiUsluUzunluk = 19;
 inline const QString kHataMetni = QStringLiteral("Hata");
 
-// The display text of a number: the whole part grouped in threes with ".".
+// The display text of a number: the whole part grouped in threes with ".";
+// an exponent ("E15") follows unchanged.
 QString StringFormat(const QString& sayi);
-// A number as the calculator writes it ("," decimal, no grouping).
+// A number as the calculator writes it ("," decimal, no grouping; the
+// exponent form when fifteen characters cannot hold it).
 QString sayiMetni(double deger);
 double sayiDegeri(const QString& metin);
 

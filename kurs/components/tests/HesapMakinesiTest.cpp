@@ -119,6 +119,40 @@ TEST(HesapMakinesi, Grouping)
         EXPECT_EQ(StringFormat(QString::fromLatin1(d.sayi)), QString::fromLatin1(d.ekran)) << d.sayi;
 }
 
+// 999999999999999 x 10 showed "9,9999999999999" (the exponent cut away) and
+// +1 then "10,9999999999999": results beyond fifteen digits are shown in
+// exponent form, whole, and reckon on at their size.
+TEST(HesapMakinesi, LargeAndTinyResultsAreShownInExponentForm)
+{
+    const struct {
+        const char* dizi;
+        const char* ekran;
+        double deger;
+    } durumlar[] = {
+        {"999999999999999*10=", "9,99999999999999E15", 9.99999999999999e15},
+        {"999999999999999*10=+1=", "9,99999999999999E15", 9.99999999999999e15},
+        {"999999999999999+1=", "1E15", 1e15},
+        {"999999999999999*10=/10=", "999.999.999.999.999", 999999999999999},
+        {"0-999999999999999=", "-999.999.999.999.999", -999999999999999}, // the sign is no digit
+        {"0-999999999999999*1000=", "-9,99999999999999E17", -9.99999999999999e17},
+        {"123456789*123456789*123456789=", "1,88167637178915E24", 1.88167637178915e24},
+        {"1/100000=", "0,00001", 0.00001},
+        {"1/100000000000000=", "1E-14", 1e-14},
+        {"2/3=", "0,6666666666667", 0.6666666666667}, // rounded to fit, not cut
+        {"999999999999999*10=5", "5", 5}, // typing after a result starts anew
+        {"999999999999999*10=<", "0", 0},
+    };
+    for (const auto& d : durumlar) {
+        const HesapDurumu h = bas(QString::fromLatin1(d.dizi));
+        EXPECT_EQ(h.ekran, QString::fromLatin1(d.ekran)) << d.dizi;
+        EXPECT_LE(h.ekran.size(), 20) << d.dizi;
+        EXPECT_DOUBLE_EQ(sayiDegeri(h.gecerli), d.deger) << d.dizi;
+    }
+    EXPECT_EQ(bas(QStringLiteral("999999999999999*10=")).serit,
+              QStringList{QStringLiteral("999.999.999.999.999 * 10 = 9,99999999999999E15")});
+    EXPECT_EQ(StringFormat(QStringLiteral("-1234,5E20")), QStringLiteral("-1.234,5E20"));
+}
+
 #include <QLabel>
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <vector>
@@ -161,4 +162,26 @@ TEST_F(Sunucu, NoServerListeningGivesNoReply)
     const quint16 port = sunucu.port();
     sunucu.durdur();
     EXPECT_FALSE(sunucuyaSor(QStringLiteral("127.0.0.1"), port, {QStringLiteral("AYSE"), {}, {}}, 5000));
+}
+
+// A port taken by another program went only to stderr: the administrator is
+// told which port, that clients cannot connect, and what to do.
+TEST(GirisSunucusuPortu, ATakenPortIsToldWithItsNumberAndWhatToDo)
+{
+    QTcpServer baskasi;
+    ASSERT_TRUE(baskasi.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = baskasi.serverPort();
+    GirisSunucusu s;
+    EXPECT_FALSE(s.baslat(QHostAddress::LocalHost, port));
+    EXPECT_EQ(s.baslatmaHatasiMesaji(port),
+              QStringLiteral("Giriş sunucusu %1 numaralı portu açamadı: port başka bir program tarafından "
+                             "kullanılıyor (programın başka bir kopyası da olabilir).\r\n"
+                             "Bu oturum sürer, ancak istemci bilgisayarlar bu sunucuya bağlanamaz.\r\n"
+                             "Portu kullanan programı kapatıp yeniden giriş yapın ya da giriş ekranında başka "
+                             "bir port girin; istemcilerde de aynı port girilmelidir.")
+                  .arg(port));
+    EXPECT_EQ(gecersizPortMesaji(QStringLiteral("70000")),
+              QStringLiteral("Giriş sunucusunun portu geçersiz: \"70000\" (1 ile 65535 arasında bir sayı "
+                             "olmalıdır).\r\nBu oturum sürer, ancak istemci bilgisayarlar bu sunucuya "
+                             "bağlanamaz.\r\nGiriş ekranında geçerli bir port girip yeniden giriş yapın."));
 }

@@ -1,5 +1,6 @@
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/notes/NotDosyalari.h"
 #include "kurs/notes/NotListeF.h"
 #include "kurs/notes/VnNot.h"
 #include "kurs/notes/VnNot1F.h"
@@ -11,17 +12,19 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 using namespace kurs::notes;
 using kurs::services::AdDegerListesi;
@@ -224,6 +227,85 @@ TEST_F(Notlar, LoadingSkipsUnusableNotesAndPullsWindowsBackOnScreen)
     EXPECT_TRUE(b->isHidden());
 }
 
+// An empty or garbage note file became a note of 30.12.1899 ringing at every
+// check: it is set aside as "<name>.bad", told once, and never rings.
+TEST_F(Notlar, ADamagedNoteFileIsSetAsideAndToldOnce)
+{
+    alarmliNot("iyi.INI", 1, "09", "00"); // tomorrow: silent today
+    QDir().mkpath(vnNot.NotDizini());
+    const QString bos = vnNot.notDosyasi(QStringLiteral("bos.INI"));
+    const QString cop = vnNot.notDosyasi(QStringLiteral("cop.INI"));
+    for (const auto& [yol, icerik] :
+         {std::pair{bos, QByteArray()}, std::pair{cop, QByteArray("\x01\x02\0\xff\xfe", 5)}}) {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+    }
+    vnNot.NotlariYukle();
+    ASSERT_EQ(vnNot.notPencereleri().size(), 1);
+    EXPECT_NE(pencere("iyi.INI"), nullptr);
+    ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(sunucu.last().caption, "Dikkat");
+    EXPECT_EQ(sunucu.last().text,
+              QStringLiteral("Not dosyası bozuk olduğu için okunamadı ve \"%1\" adıyla kenara alındı.\r\n"
+                             "Not dosyası bozuk olduğu için okunamadı ve \"%2\" adıyla kenara alındı.")
+                  .arg(QDir::toNativeSeparators(bos + ".bad"), QDir::toNativeSeparators(cop + ".bad")));
+    EXPECT_TRUE(QFile::exists(bos + ".bad"));
+    EXPECT_EQ(QFile(cop + ".bad").size(), 5) << "nothing of it is lost";
+    EXPECT_FALSE(QFile::exists(bos));
+
+    // Nothing rings at the checks, and loading again says nothing more.
+    vnNot.setActive(true);
+    for (int tik = 0; tik < 3; ++tik)
+        vnNot.AlarmKontrol();
+    EXPECT_TRUE(ses.calinanlar.isEmpty());
+    vnNot.NotlariYukle();
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(notSatirlari(vnNot.NotDizini()).size(), 1);
+}
+
+// Always on top, the notes covered the maximised designer's property list and
+// the menus: they go under the program's other windows while one of those is
+// active, and come back on top with the main form.
+TEST_F(Notlar, NotesGoUnderTheProgramsOtherWindowsAndComeBackWithTheMainForm)
+{
+    alarmliNot("a.INI", 1, "09", "00");
+    alarmliNot("b.INI", 1, "10", "00", false); // hidden
+    ana.show();
+    vnNot.NotlariYukle();
+    ASSERT_EQ(vnNot.notPencereleri().size(), 2);
+    const auto ustte = [this] {
+        QStringList s;
+        for (TVnNot1F* p : vnNot.notPencereleri())
+            s << p->windowTitle() + (p->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? "+" : "-") +
+                     (p->isVisible() ? "g" : "h");
+        return s.join(u' ');
+    };
+    ana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ana));
+    EXPECT_EQ(ustte(), "a.INI+g b.INI+h");
+
+    QWidget tasarimci; // the designer, maximised over the main form
+    tasarimci.setWindowTitle(QStringLiteral("Rapor Tasarımı"));
+    tasarimci.showMaximized();
+    tasarimci.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tasarimci));
+    EXPECT_EQ(ustte(), "a.INI-g b.INI-h") << "shown still, but under the designer";
+
+    QMenu menu(&tasarimci);
+    menu.addAction(QStringLiteral("Kaydet"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(ustte(), "a.INI-g b.INI-h");
+    menu.close();
+
+    tasarimci.close();
+    ana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ana));
+    EXPECT_EQ(ustte(), "a.INI+g b.INI+h");
+    EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
 TEST_F(Notlar, DueNotesRingOncePerTickAndHiddenOnesAreShown)
 {
     const QString gizli = alarmliNot("c.INI", 0, "13", "00", false);
@@ -368,8 +450,8 @@ TEST_F(Notlar, OldStoreOfThreeRecordsBecomesThreeNotes)
 TEST_F(Notlar, MethodsThatNeedTheParentFormSayItIsMissing)
 {
     TVnNot yalniz;
-    const std::function<void()> islemler[] = {
-        [&] { yalniz.YeniNotEkle(); }, [&] { yalniz.NotlariYukle(); }, [&] { yalniz.NotlariListele(); }};
+    const std::function<void()> islemler[] = {[&] { yalniz.YeniNotEkle(); }, [&] { yalniz.NotlariYukle(); },
+                                              [&] { yalniz.NotlariListele(); }};
     for (const auto& islem : islemler) {
         try {
             islem();

@@ -13,6 +13,7 @@
 #include "kurs/reports/PrinterCatalogue.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/uicore/OpenFormRegistry.h"
+#include "reportlayout/LayoutLimits.h"
 #include "reportlayout/LayoutPaths.h"
 
 namespace kurs::reports::custom {
@@ -191,6 +192,12 @@ bool TOzelRaporF::YukleGenel(const QString& dosya, int rapor)
         ozelRaporDurumu().hata = true;
         return false;
     };
+    // The designer refuses such a page; printed, it gave a PDF no reader opens
+    // or pages of a paper nobody chose.
+    if (const QString olcu = reportlayout::layoutSizeRefusal(b.duzen); !olcu.isEmpty()) {
+        kurs::data::BilgiMesaji(olcu);
+        return basarisiz();
+    }
     b.veri = DataSetBul(b.duzen.page.dataTable);
     if (!b.veri)
         return basarisiz();

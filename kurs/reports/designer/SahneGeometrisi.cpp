@@ -1,7 +1,13 @@
 #include "kurs/reports/designer/SahneGeometrisi.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <numeric>
+
+#include "kurs/reports/designer/BilesenCizimi.h"
+#include "kurs/reports/engine/AutoSize.h"
+#include "kurs/reports/engine/ItemStyle.h"
 
 namespace kurs::reports::designer {
 namespace {
@@ -134,6 +140,27 @@ void ogeYeriniAyarla(Component& oge, const QRect& yer, bool metin)
                            {onMm(yer.height()), onMm(yer.x()), onMm(yer.y()), onMm(yer.width())});
         }
     }
+}
+
+bool metneUydur(Component& oge)
+{
+    if (oge.info().kind != DesignKind::Graphic || oge.info().role != ClassRole::Item || !engine::autoSizes(oge))
+        return false;
+    const QString metin = sahneMetni(oge);
+    if (metin.isEmpty())
+        return false;
+    QRect yer = ogeYeri(oge, false);
+    const int donus = findProperty(oge.componentClass(), "Escapment") ? int(oge.integer("Escapment")) : 0;
+    const bool kaydirma = findProperty(oge.componentClass(), "WordWrap") && oge.boolean("WordWrap");
+    const QSizeF mm = engine::textBoxMm(metin, engine::fontOf(oge, engine::DisplayFont{}), donus, kaydirma,
+                                        yer.width() * 25.4 / 96.0);
+    const QSize piksel(std::max(1, int(std::ceil(mm.width() * 96.0 / 25.4 - 1e-6))),
+                       std::max(1, int(std::ceil(mm.height() * 96.0 / 25.4 - 1e-6))));
+    if (piksel == yer.size())
+        return false;
+    yer.setSize(piksel);
+    ogeYeriniAyarla(oge, yer, false);
+    return true;
 }
 
 } // namespace kurs::reports::designer

@@ -35,5 +35,9 @@ QRect ogeYeri(const Component& oge, bool metin);
 // characters, at least one). Graphic items also keep their size in tenths of
 // a millimetre, which the engine prints from.
 void ogeYeriniAyarla(Component& oge, const QRect& yer, bool metin);
+// "Otomatik Boyut": a graphic text item with the switch on takes the size of
+// the text the stage shows, in its font and turned with it (its top left
+// stays). False, and nothing changes, for any other item or an empty text.
+bool metneUydur(Component& oge);
 
 } // namespace kurs::reports::designer

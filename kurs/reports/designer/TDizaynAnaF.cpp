@@ -19,6 +19,7 @@
 #include "kurs/reports/VnRapor.h"
 #include "kurs/reports/design/DesignPages.h"
 #include "kurs/reports/designer/DizaynSahnesi.h"
+#include "kurs/reports/designer/SahneGeometrisi.h"
 #include "kurs/reports/designer/SaranAracCubugu.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -693,6 +694,10 @@ void TDizaynAnaF::secimBildir()
 
 void TDizaynAnaF::inspectorChanged()
 {
+    // A caption, font, turn or the switch itself changed: items that size
+    // themselves take their text's size at once, as they print.
+    for (Component* c : seciliBilesenler())
+        metneUydur(*c);
     m_belge.setDegisti(true);
     sahneyiYenile();
     listeyiDoldur();

@@ -20,18 +20,36 @@ QString nameOf(const Component& c)
     return c.name().isEmpty() ? QString::fromLatin1(c.info().name) : c.name();
 }
 
-[[noreturn]] void refuse(const Component& c, const QString& what)
+// Items are seldom named, and a form has many of one class: an unnamed one is
+// told by what it shows and where it stands.
+QString rangeItemDescription(const Component& c, const Component* band)
 {
-    throw DesignRangeError(
-        QStringLiteral("Rapor yazdırılamadı: \"%1\" öğesinin %2 sayfanın sınırları dışında.")
-            .arg(nameOf(c), what));
+    if (!c.name().isEmpty())
+        return QStringLiteral("\"%1\"").arg(c.name());
+    QString shows;
+    if (findProperty(c.componentClass(), "Caption"))
+        shows = c.text("Caption").trimmed();
+    if (shows.isEmpty())
+        shows = hintValue(c.hint(), hintkey::DataField).trimmed();
+    QStringList details;
+    if (!shows.isEmpty())
+        details << QStringLiteral("\"%1\"").arg(shows.left(40));
+    if (band && !band->name().isEmpty())
+        details << QStringLiteral("%1 bandında").arg(band->name());
+    const QString cls = QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.info().name));
+    return details.isEmpty() ? cls : QStringLiteral("%1 (%2)").arg(cls, details.join(QStringLiteral(", ")));
+}
+
+[[noreturn]] void refuse(const Component& c, const QString& what, const Component* band = nullptr)
+{
+    throw DesignRangeError(QStringLiteral("%1 öğesinin %2 sayfanın sınırları dışında.")
+                               .arg(rangeItemDescription(c, band), what));
 }
 
 [[noreturn]] void refusePage(const Component& page)
 {
-    throw DesignRangeError(
-        QStringLiteral("Rapor yazdırılamadı: \"%1\" sayfasının kağıt boyu ya da kenar boşlukları geçersiz.")
-            .arg(nameOf(page)));
+    throw DesignRangeError(QStringLiteral("\"%1\" sayfasının kağıt boyu ya da kenar boşlukları geçersiz.")
+                               .arg(nameOf(page)));
 }
 
 // Also false for NaN.
@@ -44,33 +62,33 @@ const QString kPlace = QStringLiteral("konumu");
 const QString kSize = QStringLiteral("boyu");
 const QString kFontSize = QStringLiteral("yazı boyu");
 
-void checkFont(const Component& c, const QSizeF& page)
+void checkFont(const Component& c, const QSizeF& page, const Component* band = nullptr)
 {
     if (!findProperty(c.componentClass(), "Font.Height"))
         return;
     const double heightMm = pixelsToMm(std::abs(double(c.integer("Font.Height"))));
     if (!within(heightMm, 0, page.height()))
-        refuse(c, kFontSize);
+        refuse(c, kFontSize, band);
 }
 
 // Lines and frames no wider than the page.
-void checkPens(const Component& c, const QSizeF& page)
+void checkPens(const Component& c, const QSizeF& page, const Component* band = nullptr)
 {
     for (const char* pen : {"Frame.Width", "Pen.Width"})
         if (findProperty(c.componentClass(), pen) &&
             !within(pixelsToMm(double(c.integer(pen))), 0, std::min(page.width(), page.height())))
-            refuse(c, kSize);
+            refuse(c, kSize, band);
 }
 
-void checkGraphicItem(const Component& item, const QSizeF& page)
+void checkGraphicItem(const Component& item, const Component& band, const QSizeF& page)
 {
     const QRectF r = itemRectMm(item);
     if (!within(r.left(), -page.width(), page.width()) || !within(r.top(), -page.height(), page.height()))
-        refuse(item, kPlace);
+        refuse(item, kPlace, &band);
     if (!within(r.width(), 0, page.width()) || !within(r.height(), 0, page.height()))
-        refuse(item, kSize);
-    checkFont(item, page);
-    checkPens(item, page);
+        refuse(item, kSize, &band);
+    checkFont(item, page, &band);
+    checkPens(item, page, &band);
     if (item.is(C::StBarCode))
         checkBarcodeLength(item, item.text("Code").trimmed());
 }
@@ -97,14 +115,15 @@ void checkGraphicPage(const Component& report)
         checkFont(band, page);
         checkPens(band, page);
         for (const Component& item : band.children())
-            checkGraphicItem(item, page);
+            checkGraphicItem(item, band, page);
     }
 }
 
-void checkText(const Component& c, const char* property, int high, const QString& what)
+void checkText(const Component& c, const char* property, int high, const QString& what,
+               const Component* band = nullptr)
 {
     if (!within(double(c.integer(property)), 0, high))
-        refuse(c, what);
+        refuse(c, what, band);
 }
 
 void checkTextPage(const Component& report)
@@ -122,17 +141,18 @@ void checkTextPage(const Component& report)
     for (const Component& band : report.children()) {
         checkText(band, "Height", lines, kSize);
         for (const Component& item : band.children()) {
-            checkText(item, "Left", columns, kPlace);
-            checkText(item, "Top", lines, kPlace);
-            checkText(item, "Width", columns, kSize);
+            checkText(item, "Left", columns, kPlace, &band);
+            checkText(item, "Top", lines, kPlace, &band);
+            checkText(item, "Width", columns, kSize, &band);
         }
     }
 }
 
 } // namespace
 
-DesignRangeError::DesignRangeError(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message)
+DesignRangeError::DesignRangeError(const QString& reason)
+    : std::runtime_error((QStringLiteral("Rapor yazdırılamadı: ") + reason).toStdString()), m_reason(reason),
+      m_message(QStringLiteral("Rapor yazdırılamadı: ") + reason)
 {
 }
 
@@ -146,10 +166,20 @@ void checkDesignRanges(const Design& design)
     }
 }
 
+QString designRangeRefusal(const Design& design)
+{
+    try {
+        checkDesignRanges(design);
+    } catch (const DesignRangeError& error) {
+        return error.reason();
+    }
+    return {};
+}
+
 void checkBarcodeLength(const Component& barcode, const QString& code)
 {
     if (code.size() > kMaxBarcodeCharacters)
-        throw DesignRangeError(QStringLiteral("Rapor yazdırılamadı: \"%1\" barkodu en çok %2 karakter alır.")
+        throw DesignRangeError(QStringLiteral("\"%1\" barkodu en çok %2 karakter alır.")
                                    .arg(nameOf(barcode))
                                    .arg(kMaxBarcodeCharacters));
 }

@@ -19,18 +19,25 @@ inline constexpr double kMaxPaperMm = 5000;
 inline constexpr int kMaxTextColumns = 255;
 inline constexpr int kMaxTextLines = 255;
 
-// Why a design cannot be laid out, in words for the user.
+// Why a design cannot be laid out, in words for the user: message() as the
+// print tells it ("Rapor yazdırılamadı: " and the reason), reason() alone for
+// the designer, which refuses the value that would break the print.
 class DesignRangeError : public std::runtime_error {
   public:
-    explicit DesignRangeError(const QString& message);
+    explicit DesignRangeError(const QString& reason);
     const QString& message() const { return m_message; }
+    const QString& reason() const { return m_reason; }
 
   private:
+    QString m_reason;
     QString m_message;
 };
 
-// Throws DesignRangeError for the first page, band or item out of range.
+// Throws DesignRangeError for the first page, band or item out of range. An
+// item without a name is told by its class, its caption or field and its band.
 void checkDesignRanges(const Design& design);
+// The reason checkDesignRanges would give; empty when the design is in range.
+QString designRangeRefusal(const Design& design);
 
 // DesignRangeError for a barcode whose code is longer than its symbology can
 // print across a page.

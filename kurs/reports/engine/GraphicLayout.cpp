@@ -6,6 +6,7 @@
 
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/engine/Barcode.h"
+#include "kurs/reports/engine/AutoSize.h"
 #include "kurs/reports/engine/DesignRanges.h"
 #include "kurs/reports/engine/ItemPainter.h"
 #include "kurs/reports/engine/ItemStyle.h"
@@ -301,26 +302,31 @@ class Pass {
             return;
         const ItemLook& look = lookOf(item);
         DisplayItem d;
-        d.rect = rect;
         d.text = *text;
         d.font = fontOf(look.text, bandFont);
+        // A text bigger than its box (a vertical label from the toolbox, a
+        // long value) is not cut when the item sizes itself.
+        d.rect = look.autoSize ? grownToText(rect, textBoxMm(d.text, d.font, look.text.escapement,
+                                                             look.text.wordWrap, rect.width()))
+                               : rect;
         applyTextLook(look.text, d);
         if (styled && m_rowStyled && m_look.fontColor.isValid() && look.text.parentFont)
             d.color = m_look.fontColor;
         out.push_back(d);
-        addFrame(look.frame, rect, out);
+        addFrame(look.frame, d.rect, out);
     }
 
     // A text item's look, read from its properties on its first row only.
     struct ItemLook {
         TextLook text;
         FrameLook frame;
+        bool autoSize = false;
     };
     const ItemLook& lookOf(const Component& item)
     {
         auto at = m_itemLooks.find(&item);
         if (at == m_itemLooks.end())
-            at = m_itemLooks.emplace(&item, ItemLook{textLookOf(item), frameLookOf(item)}).first;
+            at = m_itemLooks.emplace(&item, ItemLook{textLookOf(item), frameLookOf(item), autoSizes(item)}).first;
         return at->second;
     }
 

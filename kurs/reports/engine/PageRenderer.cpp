@@ -1,7 +1,9 @@
 #include "kurs/reports/engine/PageRenderer.h"
 
+#include <cmath>
 #include <optional>
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 
 #include "platform/uicore/PrintFonts.h"
@@ -67,16 +69,27 @@ void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
     const double dpm = look.dotsPerMm;
     painter.save();
     painter.scale(1 / dpm, 1 / dpm);
-    int flags = int(item.alignment);
+    int flags = int(item.alignment) | Qt::TextDontClip;
     if (item.wordWrap)
         flags |= Qt::TextWordWrap;
+    // Clipped to the item, but no tighter below than the font's descent (and
+    // a dot above): in an item of a line's height the rounding to whole dots
+    // (the preview at 96 dpi) cut the lowest row of the descenders.
+    // As Qt itself does, a text that fits its box is drawn without a clip.
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const bool oneLine = !item.wordWrap && !item.text.contains(QLatin1Char('\n'));
+    const auto drawClipped = [&](const QRectF& box, int boxFlags) {
+        if (!oneLine || metrics.height() > box.height() || metrics.horizontalAdvance(item.text) > box.width())
+            painter.setClipRect(box.adjusted(0, -1, 0, std::ceil(metrics.descent())), Qt::IntersectClip);
+        painter.drawText(box, boxFlags, item.text);
+    };
     if (item.angle == 0) {
-        painter.drawText(toDots(item.rect, dpm), flags, item.text);
+        drawClipped(toDots(item.rect, dpm), flags);
     } else {
         // Turned text is written from the turned box's top left, clipped to it.
         painter.translate(item.turnOrigin * dpm);
         painter.rotate(-item.angle);
-        painter.drawText(QRectF(QPointF(0, 0), item.turnedBox * dpm), Qt::AlignLeft | Qt::AlignTop, item.text);
+        drawClipped(QRectF(QPointF(0, 0), item.turnedBox * dpm), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip);
     }
     painter.restore();
 }

@@ -4,6 +4,7 @@
 #include "kurs/services/tests/SahteServis.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -98,4 +99,44 @@ TEST_F(ServisIstemcisiTest, AdresAyariVeZamanAsimi)
     EXPECT_FALSE(c.basarili);
     EXPECT_EQ(haberCevapMetni(c), "ERROR");
     EXPECT_EQ(cevapHataMesaji(c), "İstek zaman aşımına uğradı.\r\nLütfen internet bağlantınızı kontrol ediniz.");
+}
+
+// An answer that never ends took the program to 2.3 GB: it is cut at the size
+// limit when it comes fast, and at the whole request's time when it trickles.
+TEST_F(ServisIstemcisiTest, AnAnswerThatNeverEndsIsCutBySizeOrByTheWholeTime)
+{
+    const struct {
+        const char* kip;
+        ServisHatasi beklenen;
+        QString mesaj;
+    } durumlar[] = {
+        {"sonsuz", ServisHatasi::CokBuyuk,
+         QStringLiteral("Sunucudan gelen cevap çok büyük (en fazla 2048 KB okunur); cevap okunmadı.")},
+        {"damla", ServisHatasi::CevapYok,
+         QStringLiteral("İstek zaman aşımına uğradı.\r\nLütfen internet bağlantınızı kontrol ediniz.")},
+    };
+    for (const auto& d : durumlar) {
+        SahteServis stub(d.kip, "");
+        ASSERT_GT(stub.port(), 0);
+        ServisIstemcisi istemci;
+        istemci.setEkGuvenilenler(stub.sertifika());
+        istemci.setZamanAsimiMs(5000); // data keeps coming: this never fires
+        istemci.setToplamSureMs(2000);
+        QElapsedTimer sure;
+        sure.start();
+        bool bitti = false;
+        ServisCevabi c;
+        istemci.getir(stub.adres("/v"), "Dado", [&](const ServisCevabi& gelen) {
+            c = gelen;
+            bitti = true;
+        });
+        // Bounded: a client that never ends the request fails here, not the run.
+        while (!bitti && sure.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(bitti) << d.kip;
+        EXPECT_FALSE(c.basarili) << d.kip;
+        EXPECT_EQ(c.tur, d.beklenen) << d.kip;
+        EXPECT_EQ(cevapHataMesaji(c), d.mesaj) << d.kip;
+        EXPECT_EQ(haberCevapMetni(c), "ERROR") << d.kip;
+    }
 }

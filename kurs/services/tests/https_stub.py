@@ -19,7 +19,26 @@ if mode == "sessiz":
         held.append(conn)
 
 class Handler(http.server.BaseHTTPRequestHandler):
+    def endless(self, chunk, pause):
+        """Mode "sonsuz" (data as fast as it goes) and "damla" (a byte now and
+        then): an answer that never ends."""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.end_headers()
+        try:
+            while True:
+                self.wfile.write(chunk)
+                self.wfile.flush()
+                if pause:
+                    time.sleep(pause)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            pass
+
     def answer(self, body):
+        if mode == "sonsuz":
+            return self.endless(b"A" * 65536, 0)
+        if mode == "damla":
+            return self.endless(b"A", 0.2)
         with open(body_file, "ab") as f:
             f.write(self.command.encode() + b" " + self.path.encode() + b"\n")
             f.write(b"User-Agent: " + (self.headers.get("User-Agent") or "").encode() + b"\n")

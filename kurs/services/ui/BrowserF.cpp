@@ -68,7 +68,7 @@ void TBrowserF::yukle()
         if (cevap.basarili)
             ben->Tarayici->setHtml(cevap.metin);
         else
-            ben->Tarayici->setPlainText(istekZamanAsimiMesaji());
+            ben->Tarayici->setPlainText(cevapHataMesaji(cevap));
         ben->m_yuklendi = true;
         emit ben->sayfaYuklendi();
     });

@@ -130,4 +130,21 @@ TEST_F(AnaAraclar, KullaniciAraciBaslarEksikProgramSoylenir)
     EXPECT_EQ(ana->VnNotify1->NotifyHeight, 150);
 }
 
+// A program file that is there but has no right to run was told as missing.
+TEST_F(AnaAraclar, CalistirilamayanAracBulunamadiDenmez)
+{
+    const QString duz = dir.filePath("not.txt");
+    {
+        QFile f(duz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n"); // no right to run it
+    }
+    ASSERT_TRUE(kurs::services::aracDosyasiYaz(QDir(ini).filePath("AraclarTanim.Ini"), {{"Metin", "", -1, "", duz}}));
+    ac();
+    ASSERT_NE(oge("AraclarTanim0"), nullptr);
+    oge("AraclarTanim0")->trigger();
+    EXPECT_EQ(sunucu.last().text, duz + U(" dosyası var, ancak çalıştırılamıyor.\r\n"
+                                          "Dosya bir program değil ya da çalıştırma izni yok."));
+}
+
 } // namespace

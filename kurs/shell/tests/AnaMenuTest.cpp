@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
+#include <QTest>
+
+#include <QClipboard>
+
 #include <memory>
 #include <QAction>
 #include <QApplication>
@@ -46,7 +52,9 @@
 #include "kurs/shellservices/DisProgramlar.h"
 #include "kurs/shellwindows/AboutF.h"
 #include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/shellwindows/K_WebYonetF.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Utf8.h"
 #include "platform/uicore/FileOpener.h"
@@ -1081,6 +1089,47 @@ TEST_F(AnaMenuVerisi, ALinkAddedInTheEditorIsOnTheMenuAndOpensItsAddress)
     EXPECT_EQ(link->text(), U("Okul Duyuruları"));
     link->trigger();
     EXPECT_EQ(acici.opened, QList<QUrl>{QUrl(U("https://okul.example/duyuru"))});
+}
+
+// A pasted address longer than the column was cut to 300 characters without
+// a word: it stays whole in the box, the limit is told, and saving is refused.
+TEST_F(AnaMenuVerisi, AnAddressLongerThanTheColumnIsRefusedNotCut)
+{
+    using kurs::shellwindows::TK_WebYonetF;
+    const QString uzun = U("https://okul.example/") + QString(329, QLatin1Char('a')); // 350 characters
+    struct Gorulen {
+        QString kutudaki, uyari, sonSayi;
+        bool hala = false;
+    } g;
+    presenter.answerModal([&](QDialog& d) {
+        auto& f = dynamic_cast<TK_WebYonetF&>(d);
+        f.show();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(f.BiDiDBNavigator1->button(kurs::components::nbInsert), Qt::LeftButton);
+        QTest::keyClicks(f.DBEditTANIMI, U("Uzun Adres"));
+        QGuiApplication::clipboard()->setText(uzun);
+        f.DBEditURL->setFocus();
+        QTest::keyClick(f.DBEditURL, Qt::Key_V, Qt::ControlModifier);
+        g.kutudaki = f.DBEditURL->text();
+        g.uyari = f.LabelUyari->text();
+        // The program's event guard takes the abort after the message.
+        EXPECT_THROW(QTest::mouseClick(f.BiDiDBNavigator1->button(kurs::components::nbPost), Qt::LeftButton),
+                     platform::db::SilentAbort);
+        g.hala = f.VeriKumesi().isEditing();
+        g.sonSayi = f.LabelKayitSayisi->text();
+        f.VeriKumesi().cancel();
+        f.hide();
+        return platform::ui::mrCancel;
+    });
+    QAction* yonetim = anaMenuOgesi(ana->MainMenu1, U("WEBSayfaYnetimi1"));
+    ASSERT_NE(yonetim, nullptr);
+    yonetim->trigger();
+    const QString sinir = U("Sayfa adresi en fazla 300 karakter olabilir; girilen adres 350 karakter.");
+    EXPECT_EQ(g.kutudaki, uzun) << "pasted whole";
+    EXPECT_EQ(g.uyari, sinir);
+    EXPECT_TRUE(g.hala) << "the row was not saved";
+    EXPECT_EQ(presenter.last().text, sinir);
+    EXPECT_EQ(g.sonSayi, U("0"));
 }
 
 // Every opener of the student card gives it its page and leaves the page at

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QTest>
+#include <QTcpServer>
 
 #include <chrono>
 #include <csignal>
@@ -399,6 +401,27 @@ using namespace kurs::ui;
     ds.append();
     EXPECT_EQ(ds.state(), platform::db::DataSetState::Insert);
     ds.cancel();
+}
+
+// The login server's port taken by another program went only to stderr: the
+// administrator is told on screen which port and what to do; the login goes on.
+TEST_P(MainForm, ATakenLoginServerPortIsToldOnScreen)
+{
+    QTcpServer baskasi;
+    ASSERT_TRUE(baskasi.listen(QHostAddress::AnyIPv4, 0));
+    const quint16 port = baskasi.serverPort();
+    TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    f->CheckBoxServer->setChecked(true);
+    f->EditPort->clear();
+    QTest::keyClicks(f->EditPort, QString::number(port));
+    confirm(f, QStringLiteral("SYSDBA"), password);
+    const bool kabul = form->VnKPassword1->LoginAccepted;
+    form->VnKPassword1->EndLogin();
+    ASSERT_TRUE(kabul) << texts(presenter).toStdString();
+    EXPECT_TRUE(messages(presenter).contains(
+        QStringLiteral("Giriş sunucusu %1 numaralı portu açamadı: port başka bir program tarafından kullanılıyor")
+            .arg(port)))
+        << messages(presenter).toStdString();
 }
 
 TEST_P(MainForm, ClientLoginWithoutALoginServerIsStopped)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
@@ -311,6 +312,44 @@ TEST_F(AraclarMenusu, ProgramKabuksuzBaslar)
     EXPECT_EQ(sabitAracBulunamadi("/x/saat"),
               U("/x/saat dosyasi bulunamadi.\r\nBu programi internet sitemizdeki Araclar bolumunden veya\r\n"
                 "VORTELAN CD sindeki VN_ARAC klasoründen kurabilirsiniz."));
+}
+
+// A damaged tools file was set aside and the user's tools went from the menu
+// without a word: the user is told once, the file kept whole beside it.
+TEST_F(AraclarMenusu, BozukDosyaKenaraAlinirVeBirKezSoylenir)
+{
+    ASSERT_TRUE(kurs::services::aracDosyasiYaz(araclar.TnmFileName, {{"Betik", "", -1, "", stub}}));
+    QFile f(araclar.TnmFileName);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("kesik kayit");
+    f.close();
+    araclar.AraclarYukle();
+    ASSERT_EQ(sunucu.count(Kind::Message), 1);
+    EXPECT_EQ(sunucu.last().caption, "Dikkat");
+    EXPECT_EQ(sunucu.last().text, U("Araçlar menüsü dosyası bozuk olduğu için okunamadı ve \"") +
+                                      QDir::toNativeSeparators(araclar.TnmFileName + ".bad") +
+                                      U("\" adıyla kenara alındı."));
+    EXPECT_EQ(QFile(araclar.TnmFileName + ".bad").size(), 380 + 11) << "kept whole";
+    EXPECT_TRUE(ogeler().contains("AraclarTanim0|Betik||0|-1")) << "the whole record before the damage stays";
+    araclar.AraclarYukle();
+    EXPECT_EQ(sunucu.count(Kind::Message), 1) << "told once";
+}
+
+// A program file that is there but cannot be run was told as missing.
+TEST_F(AraclarMenusu, CalistirilamayanProgramBulunamadiDenmez)
+{
+    QFile duz(dir.filePath("duz.txt"));
+    ASSERT_TRUE(duz.open(QIODevice::WriteOnly));
+    duz.close();
+    ASSERT_FALSE(aracBaslat(duz.fileName()));
+    const QString calismaz = duz.fileName() + U(" dosyası var, ancak çalıştırılamıyor.\r\n"
+                                                "Dosya bir program değil ya da çalıştırma izni yok.");
+    EXPECT_EQ(aracBaslamadiMesaji(duz.fileName(), "Saat", true), calismaz);
+    EXPECT_EQ(aracBaslamadiMesaji(duz.fileName(), "Saat", false), calismaz);
+    EXPECT_EQ(aracBaslamadiMesaji(dir.filePath("yok"), "Saat", false), dir.filePath("yok") + " dosyasi bulunamadi.");
+    EXPECT_EQ(aracBaslamadiMesaji("", "Saat", true), sabitAracBulunamadi("Saat"));
+    EXPECT_EQ(aracBaslamadiMesaji("duz.txt", "Saat", false), "duz.txt dosyasi bulunamadi.")
+        << "a name without a folder is not looked for beside the program";
 }
 
 } // namespace

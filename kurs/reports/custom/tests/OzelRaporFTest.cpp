@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <QFile>
 
 #include "kurs/data/modules/D_Genel.h"
@@ -172,6 +173,41 @@ TEST_F(OzelRaporFTest, AShortFileIsToldNotThrown)
     TOzelRaporF r;
     EXPECT_FALSE(r.RaporYukle(QStringLiteral("KISA.RAP")));
     EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+}
+
+// A page of 1.5e9 points gave a PDF no reader opens and a negative one 41
+// pages of the printer's own paper; the designer refuses both, and so must the print.
+TEST_F(OzelRaporFTest, PageAndItemSizesTheDesignerRefusesAreToldAndNothingPrints)
+{
+    const QString tooLarge =
+        QStringLiteral("Dosyadaki ölçüler çok büyük.\r\nSayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");
+    const QString negative = QStringLiteral("Dosyadaki ölçüler geçersiz.\r\nGenişlik ve yükseklik eksi olamaz; "
+                                            "sayfanın eni ve boyu sıfırdan büyük olmalıdır.");
+    const struct {
+        const char* name;
+        std::function<void(ReportLayout&)> change;
+        QString expected;
+    } cases[] = {
+        {"1.5e9 points wide", [](ReportLayout& d) { d.page.width = 2'000'000'000; }, tooLarge},
+        {"negative length", [](ReportLayout& d) { d.page.height = -1123; }, negative},
+        {"negative band", [](ReportLayout& d) { d.band(Band::Baslik).height = -40; }, negative},
+        {"negative label", [](ReportLayout& d) { d.items[0].height = -17; }, negative},
+    };
+    kurs::reports::testing::FakePrintSink yazici;
+    kurs::reports::testing::ScopedPrintSink kur(yazici);
+    for (const auto& c : cases) {
+        ReportLayout d = adliDuzen(QStringLiteral("A"));
+        c.change(d);
+        raporYaz(QStringLiteral("BOZUK.RAP"), d);
+        const int once = sunucu.count(ScriptedDialogPresenter::Kind::Message);
+        TOzelRaporF r;
+        r.YukleYaz(QStringLiteral("BOZUK.RAP"));
+        EXPECT_TRUE(yazici.sent.isEmpty()) << c.name;
+        ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), once + 1) << c.name;
+        EXPECT_EQ(sunucu.last().text, c.expected) << c.name;
+        EXPECT_FALSE(r.RaporYukle(QStringLiteral("BOZUK.RAP"))) << c.name;
+        EXPECT_TRUE(r.Sayfalar().empty()) << c.name;
+    }
 }
 
 TEST_F(OzelRaporFTest, AMergedListPrintsItsReportsInLineOrder)

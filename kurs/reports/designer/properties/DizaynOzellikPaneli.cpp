@@ -1,5 +1,6 @@
 #include "kurs/reports/designer/properties/DizaynOzellikPaneli.h"
 
+#include <optional>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "kurs/reports/designer/properties/PrintOptF.h"
 #include "kurs/reports/designer/properties/PrintSettings.h"
 #include "kurs/reports/designer/properties/StringListEditorF.h"
+#include "kurs/reports/engine/DesignRanges.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports::designer {
@@ -223,7 +225,20 @@ void TDizaynInspector::PropEditorChange()
 void TDizaynInspector::apply(const QVariant& value)
 {
     const InspectorRow row = m_rows[size_t(m_row - 1)];
+    // A value the print would refuse (a top of 99,999 mm) is refused where it
+    // is typed, naming the item; a design already out of range is not judged here.
+    std::optional<Design> before;
+    if (m_context.design && engine::designRangeRefusal(*m_context.design).isEmpty())
+        before = *m_context.design;
     const ApplyResult result = applyRowValue(row, m_selection, value, m_context);
+    if (before && result.applied && !result.bandsChanged) {
+        if (const QString refusal = engine::designRangeRefusal(*m_context.design); !refusal.isEmpty()) {
+            *m_context.design = *before; // same components in the same places: the selection stays valid
+            information(this, QStringLiteral("Bu değer kabul edilmedi: ") + refusal);
+            SatirSec(m_row);
+            return;
+        }
+    }
     if (result.nameTaken)
         information(this, QStringLiteral("Bu komponent ismi daha once verilmis"));
     else if (result.nameInvalid)

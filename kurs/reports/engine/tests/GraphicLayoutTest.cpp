@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "kurs/reports/design/Prototypes.h"
+#include "kurs/reports/engine/AutoSize.h"
 #include "kurs/reports/engine/PageRenderer.h"
 #include "kurs/reports/engine/PdfOutput.h"
 #include "kurs/reports/engine/ReportEngine.h"
@@ -454,10 +456,64 @@ Component turnedLabel(int escapement)
     Component c(ComponentClass::VnQrLabel);
     c.setText("Caption", QStringLiteral("Dikey"));
     c.setInteger("Escapment", escapement);
+    c.setBoolean("AutoSize", false); // the box as placed
     return c;
 }
 
 } // namespace
+
+// "Otomatik Boyut" did nothing: a vertical label from the toolbox (a level
+// box, sizing itself) printed its text cut to the box's width. An item that
+// sizes itself grows to its text, turned with it; one that does not keeps its box.
+TEST(TurnedLabels, AnAutoSizingLabelGrowsToItsTextAndAFixedOneKeepsItsBox)
+{
+    app();
+    const QString caption = QStringLiteral("Öğrencinin Adı Soyadı");
+    const DisplayFont font{QStringLiteral("Tahoma"), 8};
+    const QSizeF level = textBoxMm(caption, font, 0);
+    ASSERT_GT(level.width(), 20); // the caption is longer than the 13 mm box
+    EXPECT_EQ(textBoxMm(caption, font, 900), level.transposed());
+    EXPECT_EQ(textBoxMm(caption, font, 2700), level.transposed());
+    EXPECT_EQ(textBoxMm(caption, font, 1800), level);
+    const struct {
+        ComponentClass cls;
+        int escapement;
+        bool autoSize;
+        QRectF expected; // mm on the page; empty: grown to the text
+    } cases[] = {
+        {ComponentClass::VnQrLabel, 900, true, {}},
+        {ComponentClass::VnQrLabel, 900, false, QRectF(15, 12, 13, 4.5)},
+        {ComponentClass::QRLabel, 0, true, {}},
+        {ComponentClass::QRLabel, 0, false, QRectF(15, 12, 13, 4.5)},
+    };
+    for (const auto& c : cases) {
+        Component item = prototypeOf(c.cls);
+        item.setText("Caption", caption);
+        item.setText("Font.Name", font.family);
+        item.setInteger("Font.Height", -11);
+        item.setBoolean("WordWrap", false);
+        if (c.escapement != 0)
+            item.setInteger("Escapment", c.escapement);
+        item.setBoolean("AutoSize", c.autoSize);
+        Design design = turnedLabelDesign(item);
+        placeMm(design.components[0].children()[0].children()[0], 5, 2, 13, 4.5); // 50 x 17 pixels
+        const PreparedReport r = prepareReport(design, nullptr);
+        ASSERT_EQ(r.pages.size(), 1u);
+        const DisplayItem* text = findText(r.pages[0], caption);
+        ASSERT_TRUE(text) << int(c.cls) << " " << c.autoSize;
+        if (c.expected.isEmpty()) {
+            const QSizeF box = textBoxMm(caption, text->font, c.escapement);
+            EXPECT_EQ(text->rect.topLeft(), QPointF(15, 12));
+            EXPECT_NEAR(text->rect.width(), std::max(13.0, box.width()), 1e-9) << int(c.cls);
+            EXPECT_NEAR(text->rect.height(), std::max(4.5, box.height()), 1e-9) << int(c.cls);
+            if (c.escapement == 900) {
+                EXPECT_GE(text->turnedBox.width(), level.width() - 1e-9) << "the whole caption's length";
+            }
+        } else {
+            EXPECT_EQ(text->rect, c.expected) << int(c.cls);
+        }
+    }
+}
 
 TEST(TurnedLabels, EachEscapementStartsAtItsCornerOfTheBox)
 {

@@ -11,6 +11,7 @@
 
 #include "kurs/reports/design/DesignFile.h"
 #include "kurs/reports/design/Prototypes.h"
+#include "kurs/reports/engine/DesignRanges.h"
 #include "kurs/reports/engine/PdfOutput.h"
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
@@ -173,6 +174,32 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
 
 // A data barcode too long on the second row refuses the run; the data set the
 // report walked is back on the user's row with its controls live again.
+// Items are seldom named and a form has twenty data texts: the message tells
+// the one at fault by what it shows and its band, not by its class alone.
+TEST(HostileDesigns, AnUnnamedItemIsToldByWhatItShowsAndItsBand)
+{
+    Design design;
+    Component page = listReport();
+    page.children()[2].setName(QStringLiteral("DetayBand"));
+    placeMm(page.children()[2].children()[1], 60, 99'999, 40, 4); // the "NO" field
+    design.components.push_back(page);
+    EXPECT_EQ(designRangeRefusal(design),
+              QStringLiteral("\"TQRDBText\" (\"NO\", DetayBand bandında) öğesinin konumu sayfanın sınırları dışında."));
+    Component& title = design.components[0].children()[0];
+    placeMm(design.components[0].children()[2].children()[1], 60, 0, 40, 4);
+    placeMm(title.children()[0], 5, 0, 99'999, 4); // the title's label, in an unnamed band
+    EXPECT_EQ(designRangeRefusal(design),
+              QStringLiteral("\"TQRLabel\" (\"Öğrenci Listesi\") öğesinin boyu sayfanın sınırları dışında."));
+    try {
+        checkDesignRanges(design);
+        ADD_FAILURE() << "not refused";
+    } catch (const DesignRangeError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Rapor yazdırılamadı: ") + designRangeRefusal(design));
+    }
+    placeMm(title.children()[0], 5, 0, 40, 4);
+    EXPECT_EQ(designRangeRefusal(design), QString());
+}
+
 TEST(HostileDesigns, ARowThatRefusesTheRunLeavesItsDataSetAsItWas)
 {
     platform::ui::testing::guiApplication();

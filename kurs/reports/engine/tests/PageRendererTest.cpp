@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -44,13 +45,14 @@ std::string caseName(const Case& c)
         + std::to_string(int(c.alignment));
 }
 
-QImage paintOneText(const Case& c, const QRectF& itemMm, const QString& text)
+QImage paintOneText(const Case& c, const QRectF& itemMm, const QString& text,
+                    const QString& family = QStringLiteral("DejaVu Sans"))
 {
     DisplayItem item;
     item.kind = DisplayKind::Text;
     item.rect = itemMm;
     item.text = text;
-    item.font.family = QStringLiteral("DejaVu Sans");
+    item.font.family = family;
     item.font.pointSize = c.pointSize;
     item.alignment = c.alignment;
     DisplayPage page;
@@ -115,6 +117,45 @@ TEST(PageRenderer, TurkishLettersLieWholeInsideTheirItemAtEveryZoomAndAtPrinterR
         // Whole letters: the ink is as high as the same text written by Qt at that size on
         // an unscaled painter with room to spare.
         EXPECT_GE(ink.height(), referenceInkHeight(c, text) - 1);
+    }
+}
+
+// In the preview at 96 dpi the lowest dot row of the descenders was cut: "gggg"
+// at 8 pt in an item of a line's height inked 1 dot below "aaaa" where the same
+// text in a tall item inks 2 (12 pt: 2 against 3). Printing was whole.
+TEST(PageRenderer, DescendersAreWholeInAnItemOfALinesHeight)
+{
+    ensureGuiApplication();
+    const double screen = 96 / 25.4;
+    std::vector<Case> cases;
+    for (double zoom : {0.75, 1.0, 1.5, 2.0})
+        for (double pt : {8.0, 10.0, 12.0})
+            cases.push_back({screen * zoom, pt, Qt::AlignLeft | Qt::AlignTop, 96});
+    for (double dpi : {300.0, 1200.0})
+        cases.push_back({dpi / 25.4, 8, Qt::AlignLeft | Qt::AlignTop, dpi});
+    for (const QString& family : {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"),
+                                  QStringLiteral("DejaVu Sans")}) {
+        for (const Case& c : cases) {
+            // An item as high as a line of its font (ascent and descent), at a few places on the page.
+            QFont font(family);
+            font.setPointSizeF(c.pointSize);
+            QImage device(1, 1, QImage::Format_RGB32);
+            device.setDotsPerMeterX(int(72 / 0.0254));
+            device.setDotsPerMeterY(int(72 / 0.0254));
+            const double lineMm = QFontMetricsF(font, &device).height() * 25.4 / 72;
+            for (double top : {5.0, 5.13, 5.27, 5.4}) {
+                SCOPED_TRACE(family.toStdString() + ", " + caseName(c) + ", top " + std::to_string(top));
+                const auto depth = [&](double itemHeightMm) {
+                    const QRectF itemMm(5, top, 50, itemHeightMm);
+                    const QRect g = inkBounds(paintOneText(c, itemMm, QStringLiteral("gggg"), family));
+                    const QRect a = inkBounds(paintOneText(c, itemMm, QStringLiteral("aaaa"), family));
+                    return g.bottom() - a.bottom();
+                };
+                const int unclipped = depth(15); // room to spare below
+                ASSERT_GT(unclipped, 0);
+                EXPECT_EQ(depth(lineMm), unclipped);
+            }
+        }
     }
 }
 

@@ -170,6 +170,24 @@ TEST_F(SurumKontrol, CevapVermeyenServisZamanAsimiDerVePencereKapanir)
     EXPECT_EQ(dosya("guncellemeayar.ini"), "OTOKONTROL=False\r\nARALIK=7\r\n");
 }
 
+// A certificate the program does not trust was told as a time-out: the user
+// is told what failed, and nothing is asked of the untrusted server.
+TEST_F(SurumKontrol, GuvenilmeyenSertifikaNeOldugunuSoyler)
+{
+    SahteServis stub("cevap", "SURUM=2.0");
+    TVNSurumKontrol k;
+    hazirla(k, stub);
+    k.EkGuvenilenler.clear();
+    k.ProgVers = QStringLiteral("s1.9");
+    const Gorunen g = calistir(k);
+    EXPECT_TRUE(g.bitti);
+    ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(sunucu.shown(ScriptedDialogPresenter::Kind::Message).first().text,
+              QString::fromUtf8("Sunucunun güvenlik sertifikası doğrulanamadı.\r\nGüvenli bağlantı "
+                                "kurulamadığı için istek yapılmadı."));
+    EXPECT_TRUE(stub.govde().isEmpty()) << "no request reached the server";
+}
+
 TEST_F(SurumKontrol, ZamanlanmisKontrolAraligaGore)
 {
     SahteServis stub("cevap", "SURUM=1.0");

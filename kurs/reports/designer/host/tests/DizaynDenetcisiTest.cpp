@@ -2,13 +2,19 @@
 
 #include <functional>
 
+#include <cmath>
+
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "kurs/reports/VnRapor.h"
 #include "kurs/reports/design/DesignFile.h"
 #include "kurs/reports/designer/TDizaynAnaF.h"
+#include "kurs/reports/engine/AutoSize.h"
+#include "kurs/reports/engine/ItemStyle.h"
 #include "kurs/reports/designer/host/DizaynDenetcisi.h"
 #include "kurs/reports/designer/properties/DatabaseEditorF.h"
 #include "kurs/reports/designer/properties/DizaynOzellikPaneli.h"
@@ -203,4 +209,62 @@ TEST_F(DizaynDenetcisiTest, OnlyAConfirmedSettingsDialogMarksTheDesignChanged)
     }
     TDizaynAnaF::setEtiketAyarRutini(nullptr);
     TDizaynAnaF::setFaturaAyarRutini(nullptr);
+}
+
+// "Otomatik Boyut" did nothing in the designer: an item with the switch on
+// takes its text's size (a vertical label stands up), one without keeps the
+// size it was drawn with.
+TEST_F(DizaynDenetcisiTest, AutoSizeFitsTheItemToItsTextAsTheSwitchAndTheCaptionChange)
+{
+    TDizaynAnaF& f = open(dir.filePath("dikey.arp"));
+    DizaynBelgesi& b = f.belge();
+    const BilesenYolu dikey = b.ogeEkle(b.hedefBant(), ComponentClass::VnQrLabel, QRect(10, 5, 50, 17));
+    b.bilesen(dikey)->setName(QStringLiteral("Dikey"));
+    const BilesenYolu duz = b.ogeEkle(b.hedefBant(), ComponentClass::QRLabel, QRect(200, 5, 50, 17));
+    b.bilesen(duz)->setName(QStringLiteral("Duz"));
+    f.inspectorChanged();
+    const auto pixels = [](const QSizeF& mm) {
+        return QSize(int(std::ceil(mm.width() * 96.0 / 25.4 - 1e-6)), int(std::ceil(mm.height() * 96.0 / 25.4 - 1e-6)));
+    };
+    const auto type = [&](const char* caption, const QString& text) {
+        inspector->SatirSec(row(caption));
+        ASSERT_EQ(inspector->currentEditor(), inspector->TextEditor);
+        inspector->TextEditor->selectAll();
+        inspector->TextEditor->insert(text); // as typed: the test keys know no Turkish letters
+        QTest::keyClick(inspector->TextEditor, Qt::Key_Return);
+    };
+    const auto pick = [&](const char* caption, const QString& choice) {
+        inspector->SatirSec(row(caption));
+        ASSERT_EQ(inspector->currentEditor(), inspector->ListEditor);
+        // A yes/no list is "Yok", "Var": Home and End choose on the closed list
+        // (the arrows go to the next row).
+        QComboBox* list = inspector->ListEditor;
+        ASSERT_EQ(list->count(), 2);
+        QTest::keyClick(list, list->findText(choice) == 0 ? Qt::Key_Home : Qt::Key_End);
+        ASSERT_EQ(list->currentText(), choice);
+    };
+    const QString caption = QStringLiteral("Öğrencinin Adı Soyadı");
+
+    // The vertical label from the toolbox sizes itself: typed, it stands up to its caption's length.
+    choose(QStringLiteral("Dikey"));
+    type("Metin", caption);
+    const Component& vertical = *b.bilesen(dikey);
+    const QSize upright =
+        pixels(engine::textBoxMm(caption, engine::fontOf(vertical, engine::DisplayFont{}), 900));
+    EXPECT_GT(upright.height(), upright.width());
+    EXPECT_EQ(b.yer(dikey), QRect(QPoint(10, 5), upright));
+    // Switched off, a new caption leaves the box as it is.
+    pick("Otomatik Boyut", QStringLiteral("Yok"));
+    type("Metin", QStringLiteral("Kısa"));
+    EXPECT_EQ(b.yer(dikey), QRect(QPoint(10, 5), upright));
+
+    // A label drawn 50 pixels wide, switched on, takes its caption's width.
+    choose(QStringLiteral("Duz"));
+    type("Metin", caption);
+    EXPECT_EQ(b.yer(duz), QRect(200, 5, 50, 17)) << "off by default: as drawn";
+    pick("Kaydirma", QStringLiteral("Yok"));
+    pick("Otomatik Boyut", QStringLiteral("Var"));
+    const QSize level = pixels(engine::textBoxMm(caption, engine::fontOf(*b.bilesen(duz), engine::DisplayFont{}), 0));
+    EXPECT_GT(level.width(), 50);
+    EXPECT_EQ(b.yer(duz), QRect(QPoint(200, 5), level));
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/design/Prototypes.h"
@@ -142,6 +143,47 @@ TEST_F(DizaynOzellikPaneliTest, NoCaptionIsCutByTheValueColumn)
             ASSERT_TRUE(inspector.currentEditor());
             EXPECT_GT(inspector.currentEditor()->x(), 7 + inspector.fontMetrics().horizontalAdvance(caption))
                 << caption.toStdString();
+        }
+    }
+}
+
+// A top of 99,999 mm was taken, and the print then refused naming only
+// "TQRDBText": the value is refused where it is typed, naming the item.
+TEST_F(DizaynOzellikPaneliTest, AValueThePrintWouldRefuseIsRefusedWhereItIsTyped)
+{
+    Component& page = design.components.front();
+    const struct {
+        Component* selected;
+        const char* row;
+        const char* typed;
+        QString told; // empty: taken
+    } cases[] = {
+        {&item(2), "Ust Bosluk", "99999",
+         QStringLiteral("Bu değer kabul edilmedi: \"Alan1\" öğesinin konumu sayfanın sınırları dışında.")},
+        {&item(0), "Genislik", "99999",
+         QStringLiteral("Bu değer kabul edilmedi: \"Baslik\" öğesinin boyu sayfanın sınırları dışında.")},
+        {&page, "Ust Bosluk", "99999",
+         QStringLiteral("Bu değer kabul edilmedi: \"%1\" sayfasının kağıt boyu ya da kenar boşlukları geçersiz.")
+             .arg(page.name())},
+        {&item(2), "Ust Bosluk", "12", {}},
+        {&page, "Ust Bosluk", "15", {}},
+    };
+    for (const auto& c : cases) {
+        presenter.clear();
+        const Design before = design;
+        inspector.setSelection({c.selected});
+        inspector.SatirSec(rowNumber(c.row));
+        ASSERT_EQ(inspector.currentEditor(), inspector.DecimalEditor) << c.row;
+        inspector.DecimalEditor->selectAll();
+        QTest::keyClicks(inspector.DecimalEditor, QString::fromLatin1(c.typed));
+        QTest::keyClick(inspector.DecimalEditor, Qt::Key_Return);
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(presenter.count(Presenter::Kind::Message), 0) << c.row << " " << c.typed;
+            EXPECT_NE(design, before) << c.row << " " << c.typed;
+        } else {
+            ASSERT_EQ(presenter.count(Presenter::Kind::Message), 1) << c.row << " " << c.typed;
+            EXPECT_EQ(presenter.last().text, c.told);
+            EXPECT_EQ(design, before) << c.row << " " << c.typed;
         }
     }
 }

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "reportlayout/LayoutLimits.h"
+
+using namespace reportlayout;
+
+namespace {
+
+const QString kTooLarge =
+    QStringLiteral("Dosyadaki ölçüler çok büyük.\r\nSayfa ve nesne ölçüleri en fazla 5000 mm olabilir.");
+const QString kNegative = QStringLiteral("Dosyadaki ölçüler geçersiz.\r\nGenişlik ve yükseklik eksi olamaz; "
+                                         "sayfanın eni ve boyu sıfırdan büyük olmalıdır.");
+
+} // namespace
+
+// A page of 1.5 billion points made a PDF no reader opens, a negative one 41
+// pages of the printer's own paper: both are refused with what is wrong.
+TEST(LayoutLimits, PagesBandsAndItemsBeyondTheLimitsAreRefused)
+{
+    const struct {
+        const char* name;
+        std::function<void(ReportLayout&)> change;
+        QString expected;
+    } cases[] = {
+        {"A4 as made", [](ReportLayout&) {}, {}},
+        {"five metres long", [](ReportLayout& d) { d.page.height = 18898; }, {}},
+        {"just beyond", [](ReportLayout& d) { d.page.height = 18899; }, kTooLarge},
+        {"1.5e9 points wide", [](ReportLayout& d) { d.page.width = 2'000'000'000; }, kTooLarge},
+        {"negative width", [](ReportLayout& d) { d.page.width = -794; }, kNegative},
+        {"negative length", [](ReportLayout& d) { d.page.height = -1; }, kNegative},
+        {"page of no length", [](ReportLayout& d) { d.page.height = 0; }, kNegative},
+        {"band of no height", [](ReportLayout& d) { d.band(Band::AltDetay).height = 0; }, {}},
+        {"negative band", [](ReportLayout& d) { d.band(Band::Detay).height = -19; }, kNegative},
+        {"huge band", [](ReportLayout& d) { d.band(Band::Ozet).height = 1'000'000; }, kTooLarge},
+        {"negative item", [](ReportLayout& d) { d.items[0].width = -100; }, kNegative},
+        {"huge item", [](ReportLayout& d) { d.items[0].height = 40'000; }, kTooLarge},
+        {"item of no width", [](ReportLayout& d) { d.items[0].width = 0; }, {}},
+        {"huge and negative", [](ReportLayout& d) { d.page.width = -5; d.items[0].width = 90'000; }, kTooLarge},
+    };
+    for (const auto& c : cases) {
+        ReportLayout d;
+        d.items = {ItemRecord{}};
+        c.change(d);
+        EXPECT_EQ(layoutSizeRefusal(d), c.expected) << c.name;
+    }
+}
+
+TEST(LayoutLimits, TypedLengthsAndExtents)
+{
+    EXPECT_TRUE(lengthFits(-5000));
+    EXPECT_FALSE(lengthFits(-5000.1));
+    EXPECT_FALSE(lengthFits(std::nan("")));
+    EXPECT_TRUE(extentFits(0));
+    EXPECT_TRUE(extentFits(5000));
+    EXPECT_FALSE(extentFits(-0.1));
+    EXPECT_FALSE(extentFits(5000.1));
+    EXPECT_FALSE(extentFits(std::nan("")));
+}
