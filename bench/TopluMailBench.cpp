@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "kurs/messaging/mail/MailGonderimi.h"
+#include "kurs/messaging/mail/MailMetni.h"
 #include "kurs/messaging/mail/MimeMesaj.h"
 
 using namespace kurs::messaging::mail;
@@ -114,7 +115,8 @@ void BM_CiplakCurlDongusu(benchmark::State& state)
     QList<QByteArray> mesajlar;
     for (const MailKaydi& r : k) {
         QByteArray m;
-        mime.olustur({i.gonderen, {r.adres}, i.konu, false}, AlanlariDoldur(i.govde.govde, r.degerler, true), {}, &m);
+        const QString govde = AlanlariDoldur(i.govde.govde, r.degerler, true);
+        mime.olustur({i.gonderen, {r.adres}, i.konu, false}, govde, HtmlDuzMetin(govde), {}, &m);
         mesajlar << m;
     }
     const QByteArray url = QStringLiteral("smtp://127.0.0.1:%1").arg(sunucu().port).toUtf8();
