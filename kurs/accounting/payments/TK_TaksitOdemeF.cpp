@@ -236,10 +236,12 @@ void TK_TaksitOdemeF::RxSpeedButton1Click()
     // The refusals come before the excess is asked about.
     OdemePlaniYaniti y = TaksitOdemePlani(o);
     if (y.reddedildi()) {
-        if (y.ret == kKasaBosMesaji)
+        if (y.ret == kKasaBosMesaji) {
             DuzMesaj(y.ret);
-        else
+            ComboKASA->setFocus();
+        } else {
             kurs::data::BilgiMesaji(y.ret);
+        }
         return;
     }
     const double fazla = FazlaTutar(o.tutar, o.odenen, o.ondalik);

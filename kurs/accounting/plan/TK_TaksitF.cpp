@@ -317,7 +317,7 @@ TaksitGirdisi TK_TaksitF::girdi() const
     g.ilkVade = DateEdit1->tarih();
     g.vade = {CheckBoxSonGun->isChecked(), CheckBoxCumartesi->isChecked(), CheckBoxPazar->isChecked()};
     g.aciklama = Edit1->text();
-    g.kasa = ComboKasa->currentText();
+    g.kasa = ComboKasa->currentIndex() < 0 ? QString() : ComboKasa->currentText();
     g.bugun = QDate::currentDate();
     g.ondalik = kurs::data::ParaOndalik();
     return g;
@@ -338,6 +338,9 @@ void TK_TaksitF::reddet(const PlanReddi& red)
         break;
     case RedAlani::IlkVade:
         DateEdit1->setFocus();
+        break;
+    case RedAlani::Kasa:
+        ComboKasa->setFocus();
         break;
     case RedAlani::Yok:
         break;

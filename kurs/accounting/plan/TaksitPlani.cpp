@@ -1,5 +1,7 @@
 #include "kurs/accounting/plan/TaksitPlani.h"
 
+#include "kurs/accounting/core/KasaFormu.h"
+
 #include <cmath>
 
 namespace kurs::accounting::plan {
@@ -140,6 +142,8 @@ TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool sahipBelli)
     const qint64 kalanKurus = kurus(g.tutar, g.ondalik) - pesinatKurus;
     if (kalanKurus <= 0)
         return {{}, PlanReddi{kPesinatMesaji, RedAlani::Pesinat}};
+    if (pesinatKurus != 0 && g.kasa.trimmed().isEmpty())
+        return {{}, PlanReddi{kKasaBosMesaji, RedAlani::Kasa}};
     const Bolum bolum = bol(g, tutarOf(kalanKurus, g.ondalik));
     if (bolum.red)
         return {{}, bolum.red};

@@ -60,7 +60,7 @@ struct TaksitGirdisi {
 };
 
 // The control a refusal points at.
-enum class RedAlani { Yok, Kusurat, Adet, Pesinat, IlkVade };
+enum class RedAlani { Yok, Kusurat, Adet, Pesinat, IlkVade, Kasa };
 
 struct PlanReddi {
     QString mesaj;
@@ -88,7 +88,7 @@ struct TaksitPlaniSonucu {
 // when there is a down payment, then one open instalment per month. Refused
 // without an owner (the rows would belong to no one), for a step
 // below 1, a count that is not 1 to 12, no first due date, a down payment not
-// below the amount, or a step so large that an instalment would be 0.
+// below the amount, a down payment with no cash box, or a step so large that an instalment would be 0.
 // `sahipBelli`: a student card is open or the input names the owner.
 TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool sahipBelli);
 

@@ -147,6 +147,13 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     b.kasaHareketiAciliyor = m.KasaHareketiAciliyor;
     if (const auto sahip = HareketSahibiSec(b))
         sahibiYaz(m, ds, *sahip);
+    // A row of a cash box alone is money in or out of a box: it needs one.
+    if (metin(ds, "KARTTIPI") == KartTipi(HareketSahibi::Kasa) && metin(ds, "KASA_ADI").trimmed().isEmpty()) {
+        BilgiMesaji(kKasaBosMesaji);
+        if (auto* form = acikForm<HareketFormu>(kKasaHareketFormu))
+            odakla(form->kasaKontrolu());
+        throw SilentAbort();
+    }
     if (ds.field(QStringLiteral("TUTAR"))->isChanged())
         ds.setFieldValue(QStringLiteral("TUTAR"), tutar);
 }

@@ -54,6 +54,8 @@ bool OdenmisTaksitMi(const platform::db::AbstractDataSet& odeme);
 void OdemeKurallariniKur(TD_Genel& m);
 
 inline const QString kTutarYokMesaji = QStringLiteral("İşlem tutarını girmediniz");
+// Cash that goes into no box is lost to every cash report.
+inline const QString kKasaBosMesaji = QStringLiteral(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?");
 inline const QString kHareketDegistirilmisMesaji =
     QStringLiteral("Hareket bu arada başka bir kullanıcı tarafından değiştirilmiş; son hali yüklendi.\r\n"
                    "Lütfen işleminizi yeniden yapınız.");

@@ -10,6 +10,7 @@
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
+#include "kurs/components/testing/FareIleSecim.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -320,6 +321,37 @@ TEST_F(OdemeFormlari, ABoxIsAskedForOnlyByTheTypesThatShowOne)
     EXPECT_EQ(presenter.last().text, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"));
     EXPECT_EQ(presenter.last().icon, platform::ui::MessageIcon::None);
     EXPECT_EQ(hareketler(), (QStringList{"1:1:500.00:0::KURSIYER"}));
+}
+
+// The box is picked as staff pick it: the list dropped down, the row
+// clicked; a change of type has emptied it first.
+TEST_F(OdemeFormlari, ABoxPickedWithTheMouseIsTheBoxThePaymentsAreStoredIn)
+{
+    using kurs::components::testing::FareIleSec;
+    calistir({"INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (2, 'ŞUBE')"});
+    taksit(1, 500, kVade);
+    taksit(2, 300, kVade.addMonths(1));
+    kartiAc(1);
+    {
+        TK_TaksitOdemeF form;
+        ASSERT_TRUE(FareIleSec(form.ComboBox1, U("Kredi Kartı")));
+        ASSERT_TRUE(FareIleSec(form.ComboKASA, U("ŞUBE")));
+        EXPECT_EQ(form.ComboKASA->currentText(), U("ŞUBE"));
+        presenter.answerMessage(platform::ui::mrNo); // no receipt
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        EXPECT_EQ(form.modalResult(), platform::ui::mrOk);
+    }
+    EXPECT_EQ(hareketler(), (QStringList{"1:1:500.00:1::KURSIYER", "2:1:300.00:0::KURSIYER",
+                                         U("101:0:500.00:1:ŞUBE:KURSIYER")}));
+
+    kurs::data::KalanTaksitToplami = 300;
+    TK_TopluOdemeF toplu;
+    ASSERT_TRUE(FareIleSec(toplu.ComboKASA, U("ŞUBE")));
+    QTest::mouseClick(toplu.Button1, Qt::LeftButton);
+    EXPECT_EQ(toplu.modalResult(), platform::ui::mrOk);
+    EXPECT_EQ(hareketler(), (QStringList{"1:1:500.00:1::KURSIYER", "2:1:300.00:1::KURSIYER",
+                                         U("101:0:500.00:1:ŞUBE:KURSIYER"),
+                                         U("102:0:300.00:1:ŞUBE:KURSIYER")}));
 }
 
 TEST_F(OdemeFormlari, ABulkPaymentPaysTheOpenInstalmentsInListOrder)

@@ -17,6 +17,7 @@
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
+#include "kurs/components/testing/FareIleSecim.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
@@ -424,6 +425,33 @@ TEST_F(TaksitFormu, CashBoxListIsOfferedWhileThereIsADownPayment)
     EXPECT_FALSE(form->ComboKasa->isEnabled());
     form->CurrencyEdit3->setDeger(20);
     EXPECT_EQ(form->ComboKasa->currentText(), U("Şube")); // a chosen box stays chosen
+}
+
+TEST_F(TaksitFormu, ADownPaymentBoxPickedWithTheMouseIsStoredOnThePair)
+{
+    planla(1000, 100, "1", 1);
+    ASSERT_TRUE(kurs::components::testing::FareIleSec(form->ComboKasa, U("Şube")));
+    EXPECT_EQ(form->ComboKasa->currentText(), U("Şube"));
+    presenter.answerMessage(platform::ui::mrNo);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    const QString bugun = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(hareketler(), (QStringList{U("Peşinat/1/Evrak/") + bugun + U("/100.00/0/Şube//bugün"),
+                                         U("Peşinat/0/Nakit/") + bugun + U("/100.00/0/Şube//bugün"),
+                                         U("Taksit/1/Evrak/2026-03-10/900.00/0//Kurs ücreti/bugün")}));
+}
+
+TEST_F(TaksitFormu, ADownPaymentWithoutABoxIsRefusedAndPointsAtTheBox)
+{
+    calistir({QStringLiteral("DELETE FROM KASA")});
+    form->ComboKasa->doldur();
+    QApplication::setActiveWindow(form.get());
+    planla(1000, 100, "1", 1);
+    EXPECT_EQ(form->ComboKasa->currentIndex(), -1);
+    form->BitBtn1->click();
+    EXPECT_EQ(presenter.last().text, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"));
+    EXPECT_TRUE(form->ComboKasa->hasFocus());
+    EXPECT_EQ(hareketler(), QStringList());
+    EXPECT_EQ(form->modalResult(), platform::ui::mrNone);
 }
 
 TEST_F(TaksitFormu, BoxListIsReadAgainWhenItDropsDownKeepingTheChosenBox)
