@@ -10,6 +10,7 @@
 #include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/VeriMetinleri.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "platform/db/SilentAbort.h"
 
@@ -255,6 +256,13 @@ bool OdenmisTaksitMi(const AbstractDataSet& odeme)
            metin(odeme, "TUTARTURU") == QStringLiteral("1") && metin(odeme, "ODEDI") == QStringLiteral("1");
 }
 
+bool TaksitOdemesiMi(const AbstractDataSet& odeme)
+{
+    return metin(odeme, "KARTTIPI") == KartTipi(HareketSahibi::Kursiyer) &&
+           TurkceBuyukHarf(metin(odeme, "OZELKODU")) == QStringLiteral("TAKSİT") &&
+           metin(odeme, "TUTARTURU") == QStringLiteral("0");
+}
+
 void OdemeKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Odeme_Ds);
@@ -268,6 +276,10 @@ void OdemeKurallariniKur(TD_Genel& m)
     };
     r.confirmDelete = true;
     r.confirmText = kOdemeSilmeOnayi;
+    r.beforeDelete = [&m](AbstractDataSet& ds) {
+        m.kurallar(m.Odeme_Ds).confirmText = TaksitOdemesiMi(ds) ? kOdemeSilmeOnayi + QStringLiteral("\r\n") + kOdenmisTaksitKalirNotu
+                                           : kOdemeSilmeOnayi;
+    };
     m.Odeme_Ds.afterScroll = [](AbstractDataSet&) { odemeKaydirildi(); };
     durumAlani(m.Odeme_Ds, "TUTARTURUSTR", "Borç;Alacak");
     durumAlani(m.Odeme_Ds, "TUTARTURUSTR2", "Borç;Ödeme-Teşekkür ederiz");

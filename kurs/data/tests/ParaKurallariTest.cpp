@@ -202,6 +202,7 @@ TEST_F(ParaKurallari, TheCreatingFormNamesTheOwnerOfItsMovements)
     const auto yeniHareket = [&ds] {
         ds.append();
         ds.setFieldValue(QStringLiteral("TUTAR"), 10);
+        ds.setFieldValue(QStringLiteral("KASA_ADI"), QStringLiteral("Merkez")); // cash needs its box
         ds.post();
         return std::pair{ds.field(QStringLiteral("KARTTIPI"))->asString(),
                          ds.field(QStringLiteral("BLCARIKODU"))->asInteger()};
@@ -236,6 +237,38 @@ TEST_F(ParaKurallari, OpenInstalmentsAndDownPaymentsAreTheStudentsOwn)
         EXPECT_EQ(q.recordCount(), 1) << sorgu.join(u' ').toStdString();
         EXPECT_EQ(q.field(QStringLiteral("BLODEMEKODU"))->asInteger(), kod);
     }
+}
+
+// Deleting an instalment payment says that the instalment it paid stays
+// paid and how to open it again; other rows are asked about as before.
+TEST_F(ParaKurallari, DeletingAnInstalmentPaymentSaysHowToReopenTheInstalment)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'A', 'B')"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+                "(1, 5, 'KURSIYER', 'Taksit', '1', '1', 300)"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+                "(2, 5, 'KURSIYER', 'taksit', '0', '1', 300)"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+                "(3, 5, 'KURSIYER', 'Harç', '0', '0', 50)")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    DataSet& ds = modul->Odeme_Ds;
+    TabloAc(ds, QStringLiteral("ODEME"), {}, QStringLiteral("BLODEMEKODU"));
+    const QString devam = QStringLiteral("\r\nDevam Etmek İstiyormusunuz ?");
+    const struct {
+        int anahtar;
+        QString soru;
+    } cases[] = {
+        {2, kOdemeSilmeOnayi + QStringLiteral("\r\n") + kOdenmisTaksitKalirNotu + devam},
+        {3, kOdemeSilmeOnayi + devam},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ds.locate(QStringLiteral("BLODEMEKODU"), c.anahtar));
+        presenter.answerMessage(platform::ui::mrNo);
+        EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+        EXPECT_EQ(presenter.last().text, c.soru) << c.anahtar;
+    }
+    EXPECT_TRUE(kOdenmisTaksitKalirNotu.contains(QStringLiteral("\"Taksidi Ödenmedi Yap\"")));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME")), 3);
 }
 
 TEST_F(ParaKurallari, WithoutTheEditRightOnlyInstalmentsCanBeMarkedPaidOnTheCard)
