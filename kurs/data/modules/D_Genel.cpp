@@ -52,7 +52,8 @@ const QList<AyarVarsayilani>& ayarVarsayilanlari()
         {QStringLiteral("PARAKUCUKBIRIM"), QStringLiteral("Kuruş")},
         {QStringLiteral("PARAKUCUKSIMGE"), QStringLiteral("Kr")},
         {QStringLiteral("PARAORAN"), 1},
-        {QStringLiteral("HASSASIYET"), 0},
+        // The lira has had kuruş since 2005.
+        {QStringLiteral("HASSASIYET"), 2},
         {QStringLiteral("GECMENOTU"), 50},
         {QStringLiteral("KDVORAN"), 18},
         {QStringLiteral("KDVDAHIL"), QStringLiteral("1")},

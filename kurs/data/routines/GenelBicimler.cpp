@@ -178,8 +178,9 @@ double Yuvarla(int tur, double deger, int ondalik)
     // Scaled in extended precision and stored as a double, so the digits are
     // those the amounts have always been rounded on.
     const double f = static_cast<double>(static_cast<long double>(deger) * olcek);
-    // the default rounding mode: halves to even
-    const double enYakin = std::nearbyint(f);
+    // Halves away from zero, as on a commercial document: 2,500.50 at no
+    // decimals is 2,501.
+    const double enYakin = std::round(f);
     double tam;
     switch (tur) {
     case 0:

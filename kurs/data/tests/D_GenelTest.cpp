@@ -231,6 +231,22 @@ TEST_F(GenelModul, ANewSettingsRowUsesTheShippedReportDesigns)
     EXPECT_EQ(deger(QStringLiteral("SELECT DIZAYN_ARP FROM AYAR")).toString(), QStringLiteral("1"));
 }
 
+// The lira has kuruş: a new installation keeps two decimals of money, one
+// with its own row keeps what it chose.
+TEST_F(GenelModul, ANewSettingsRowKeepsKurusAndAnOldRowItsOwnDecimals)
+{
+    modul->Varsayilan();
+    EXPECT_EQ(deger(QStringLiteral("SELECT HASSASIYET FROM AYAR")).toInt(), 2);
+    EXPECT_EQ(ParaOndalik(), 2);
+    EXPECT_DOUBLE_EQ(Yuvarla(0, 1000.01, ParaOndalik()), 1000.01);
+
+    calistir({QStringLiteral("UPDATE AYAR SET HASSASIYET = 0")});
+    auto ikinci = baglan();
+    ikinci->Varsayilan();
+    EXPECT_EQ(deger(QStringLiteral("SELECT HASSASIYET FROM AYAR")).toInt(), 0);
+    EXPECT_EQ(ParaOndalik(), 0);
+}
+
 TEST_F(GenelModul, VarsayilanOnAnExistingRowWritesNothing)
 {
     calistir({QStringLiteral("INSERT INTO AYAR (BLAYARKODU, PARASIMGE, HASSASIYET) VALUES (1, 'X', 2)")});

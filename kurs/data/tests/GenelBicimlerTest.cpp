@@ -41,9 +41,10 @@ TEST_P(YuvarlaTest, RoundsTheScaledValue)
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, YuvarlaTest,
                          ::testing::Values(
-                             // halves go to the even neighbour
-                             YuvarlaCase{0, 2.5, 0, 2}, YuvarlaCase{0, 3.5, 0, 4},
-                             YuvarlaCase{0, 0.125, 2, 0.12}, YuvarlaCase{0, 0.375, 2, 0.38},
+                             // halves go away from zero, as on a commercial document
+                             YuvarlaCase{0, 2.5, 0, 3}, YuvarlaCase{0, 3.5, 0, 4},
+                             YuvarlaCase{0, 2500.5, 0, 2501}, YuvarlaCase{0, 0.125, 2, 0.13},
+                             YuvarlaCase{0, 0.375, 2, 0.38}, YuvarlaCase{0, 1000.005, 2, 1000.01},
                              YuvarlaCase{2, 1.001, 2, 1.01}, YuvarlaCase{1, 1.009, 2, 1},
                              // nothing at or below zero
                              YuvarlaCase{0, 0, 2, 0}, YuvarlaCase{0, -5, 2, 0}, YuvarlaCase{1, -0.5, 2, 0},
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(LargeAmounts, YuvarlaTest,
                                            YuvarlaCase{2, 21474836.46, 2, 21474836.46},
                                            YuvarlaCase{1, 25000000.126, 2, 25000000.12},
                                            YuvarlaCase{2, 25000000.121, 2, 25000000.13},
-                                           YuvarlaCase{0, 25000000.125, 2, 25000000.12},
+                                           YuvarlaCase{0, 25000000.125, 2, 25000000.13}, // a half, away from zero
                                            YuvarlaCase{1, 123456789.987, 2, 123456789.98},
                                            YuvarlaCase{2, 123456789.981, 2, 123456789.99},
                                            YuvarlaCase{1, 3000000000.5, 0, 3000000000},

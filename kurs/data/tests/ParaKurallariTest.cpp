@@ -124,7 +124,7 @@ TEST_F(ParaKurallari, MovementAmountsAreRoundedToTheSettingsDecimals)
     const struct {
         int hassasiyet;
         double girilen, saklanan;
-    } cases[] = {{0, 2.5, 2}, {0, 3.5, 4}, {2, 10.006, 10.01}, {2, 10.004, 10}};
+    } cases[] = {{0, 2.5, 3}, {0, 3.5, 4}, {0, 2500.5, 2501}, {2, 10.006, 10.01}, {2, 10.004, 10}, {2, 0.125, 0.13}};
     for (const auto& c : cases) {
         modul->Ayar_Ds.edit();
         modul->Ayar_Ds.setFieldValue(QStringLiteral("HASSASIYET"), c.hassasiyet);
