@@ -341,6 +341,19 @@ int kalemsizSatirlar(MemoryTable& t)
     return sayi;
 }
 
+// The lines with a quantity, a unit price or a VAT rate below zero.
+int eksiSatirlar(MemoryTable& t)
+{
+    int adet = 0;
+    if (!t.isActive() || t.isEmpty())
+        return 0;
+    satirlariGez(t, [&] {
+        if (sayi(t, "MIKTAR") < 0 || sayi(t, "BIRIM_FIYAT") < 0 || sayi(t, "KDV_ORAN") < 0)
+            ++adet;
+    });
+    return adet;
+}
+
 void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
     const bool formAcik = faturaFormu() != nullptr;
@@ -352,6 +365,7 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         const bool kalemYok = m.MFaturaHR.isEmpty() || kalemsiz == m.MFaturaHR.recordCount();
         UyarVeDur(anahtar->asFloat() > 0 && kalemYok, kHareketYokMesaji, MesajModu, nullptr);
         BilgiVerVeDur(kalemsiz > 0, kKalemsizSatirMesaji);
+        BilgiVerVeDur(eksiSatirlar(m.MFaturaHR) > 0, kEksiSatirMesaji);
         duzenlemedeyseKaydet(m.MFaturaHR);
     }
     // The lines need the key, so it is drawn before them.
@@ -637,6 +651,7 @@ void FaturaSatirlariKaydet(TD_Genel& m)
     if (!t.isActive())
         return;
     BilgiVerVeDur(kalemsizSatirlar(t) > 0, kKalemsizSatirMesaji);
+    BilgiVerVeDur(eksiSatirlar(t) > 0, kEksiSatirMesaji);
     const qint64 kod = faturaKodu(m);
     // A new invoice has no lines yet.
     if (m.Fatura_Ds.state() != DataSetState::Insert)

@@ -451,6 +451,19 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
              QStringLiteral("GRANT SELECT ON PERSONEL TO PROCEDURE PERSONEL_ADLARI;"),
              QStringLiteral("GRANT EXECUTE ON PROCEDURE PERSONEL_ADLARI TO PUBLIC;"),
          }},
+        // An invoice's buyer names take a student's names whole: they are as
+        // wide as the student's. The probe fails while either is narrower.
+        {QStringLiteral("1070313"),
+         {
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE N INTEGER; BEGIN "
+                 "SELECT 1 / (1 - SIGN(COUNT(*))) FROM RDB$RELATION_FIELDS RF "
+                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                 "WHERE RF.RDB$RELATION_NAME = 'FATURA' AND RF.RDB$FIELD_NAME IN ('ADI', 'SOYADI') "
+                 "AND F.RDB$CHARACTER_LENGTH < 25 INTO :N; END"),
+             QStringLiteral("ALTER TABLE FATURA ALTER ADI TYPE VARCHAR(25);"),
+             QStringLiteral("ALTER TABLE FATURA ALTER SOYADI TYPE VARCHAR(25);"),
+         }},
     };
     return items;
 }

@@ -667,6 +667,25 @@ TEST_F(FaturaKurallariTest, ANewInvoiceHasTheOpenStudentCardWorkOutItsBalance)
     EXPECT_EQ(kart.bakiyeHesaplamalari, 1);
 }
 
+// A buyer's names are taken whole, as wide as the student's own.
+TEST_F(FaturaKurallariTest, ABuyersLongNamesAreStoredWhole)
+{
+    const QString adi = U("Ayşegül Nurcihan Feride"); // 23
+    const QString soyadi = U("Karaosmanoğlu Uzunhasanoğ"); // 25
+    calistir({U("UPDATE OGRENCI SET ADI = '%1', SOYADI = '%2' WHERE BLOGRKODU = 5").arg(adi, soyadi),
+              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
+    TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 5"));
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    f.append();
+    f.post();
+    const qint64 kod = f.field(QStringLiteral("BLFATURAKODU"))->asLargeInt();
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM FATURA WHERE BLFATURAKODU = %1").arg(kod)).toString(), adi);
+    EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM FATURA WHERE BLFATURAKODU = %1").arg(kod)).toString(),
+              soyadi);
+}
+
 TEST_F(FaturaKurallariTest, ATypedDiscountAmountBecomesTheRateOrIsRefused)
 {
     AcikForm form(QStringLiteral("K_FaturaF"));
@@ -977,6 +996,36 @@ TEST_F(FaturaKurallariTest, ALineWithoutAnItemIsNeverStored)
         ASSERT_TRUE(f.isEditing());
         EXPECT_THROW(f.post(), SilentAbort);
         EXPECT_EQ(presenter.last().text, kKalemsizSatirMesaji);
+        EXPECT_EQ(faturaDokumu(scratch.params()), once);
+        f.cancel();
+    }
+}
+
+// A line below zero in quantity, price or VAT rate is refused with a word,
+// not stored as a line worth nothing.
+TEST_F(FaturaKurallariTest, ALineBelowZeroIsRefusedWithItsMessage)
+{
+    AcikForm form(QStringLiteral("K_FaturaF"));
+    DataSet& f = modul->Fatura_Ds;
+    const QString once = faturaDokumu(scratch.params());
+    const struct {
+        const char* alan;
+        double deger;
+    } cases[] = {{"MIKTAR", -2}, {"BIRIM_FIYAT", -40}, {"KDV_ORAN", -8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alan);
+        TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+        MemoryTable& t = modul->MFaturaHR;
+        t.append();
+        t.setFieldValue(QStringLiteral("BLSTKODU"), 1);
+        t.setFieldValue(QStringLiteral("MIKTAR"), 1);
+        t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), 40);
+        t.setFieldValue(QStringLiteral("KDV_ORAN"), 8);
+        t.setFieldValue(QLatin1String(c.alan), c.deger);
+        t.post();
+        ASSERT_TRUE(f.isEditing());
+        EXPECT_THROW(f.post(), SilentAbort);
+        EXPECT_EQ(presenter.last().text, kEksiSatirMesaji);
         EXPECT_EQ(faturaDokumu(scratch.params()), once);
         f.cancel();
     }
