@@ -19,6 +19,7 @@
 #include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/NumaraTekrari.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "platform/db/DataSetError.h"
 #include "platform/db/SilentAbort.h"
@@ -354,8 +355,31 @@ int eksiSatirlar(MemoryTable& t)
     return adet;
 }
 
+// A number another invoice holds is never stored twice: a drawn number is
+// drawn again, a typed one is refused. Only a number this save sets is looked
+// at, so an invoice stored twice before keeps being saved.
+void faturaNumarasiTekilMi(TD_Genel& m, AbstractDataSet& ds)
+{
+    const bool yeni = ds.state() == DataSetState::Insert;
+    if (!yeni && !ds.field(QStringLiteral("FATURANO"))->isChanged())
+        return;
+    const QString numara = metin(ds, "FATURANO");
+    const QVariant anahtar = ds.fieldValue(QStringLiteral("BLFATURAKODU"));
+    if (!NumaraBaskaKayittaVar(m, QStringLiteral("FATURA"), QStringLiteral("FATURANO"),
+                               QStringLiteral("BLFATURAKODU"), numara, anahtar))
+        return;
+    const bool otomatik = yeni && m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty() &&
+                          metin(m.Ayar_Ds, "FTOTONO") == QStringLiteral("1");
+    if (otomatik)
+        yeniFaturaNumarasi(m, ds);
+    BilgiMesaji(NumaraKullanimdaMesaji(QStringLiteral("fatura numarası"), numara,
+                                       otomatik ? metin(ds, "FATURANO") : QString()));
+    throw SilentAbort();
+}
+
 void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
+    faturaNumarasiTekilMi(m, ds);
     const bool formAcik = faturaFormu() != nullptr;
     if (formAcik)
         duzenlemedeyseKaydet(m.MFaturaHR);

@@ -1455,6 +1455,41 @@ TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
     EXPECT_TRUE(FaturaTaksitModu);
 }
 
+// Another desk lowered the number under one given out: the new invoice's
+// number is stored already. Its save says so, draws again and is stored with
+// the new number; a number typed by hand that another holds is refused.
+TEST_F(FaturaKurallariTest, ASaveThatMeetsAStoredNumberIsToldAndDrawsAgain)
+{
+    calistir({U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) VALUES "
+                "(1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
+              QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO) VALUES (2, 5, 'F000042')"),
+              QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
+              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
+    modul->Ayar_Ds.open();
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    modul->Ogrenci_Ds.open();
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    f.append();
+    ASSERT_EQ(f.field(QStringLiteral("FATURANO"))->asString(), QStringLiteral("F000042"));
+    EXPECT_THROW(f.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text,
+              U("\"F000042\" fatura numarası başka bir kayıtta kullanılıyor.\r\n"
+                "Yeni numara verildi: \"F000043\". Lütfen kaydı yeniden onaylayınız."));
+    EXPECT_EQ(f.state(), DataSetState::Insert);
+    f.post();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURANO = 'F000043'")), 1);
+
+    // Typed by hand: refused, the number stays for the user to change.
+    f.edit();
+    f.setFieldValue(QStringLiteral("FATURANO"), QStringLiteral(" f000042"));
+    EXPECT_THROW(f.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, U("\"f000042\" fatura numarası başka bir kayıtta kullanılıyor.\r\n"
+                                       "Lütfen başka bir numara giriniz."));
+    f.cancel();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURANO = 'F000042'")), 1);
+}
+
 TEST_F(FaturaKurallariTest, ANewInvoiceTakesTheCustomerOfTheOpenForm)
 {
     calistir(
