@@ -62,6 +62,8 @@ QString UcHaneYaziyla(const QString& ucHane);
 QString SayiYaziyla(const QString& sayiMetni);
 // A negative amount reads "Eksi " and the words of its size.
 QString TutarYaziyla(const QString& paraAdi, const QString& altBirimAdi, int ondalik, double tutar);
+// An amount of nothing in words: "Sıfır . " + the currency name + " ".
+QString SifirTutarYazisi(const QString& paraAdi);
 
 // --- checks and forms of texts
 bool KimlikNoGecerliMi(const QString& kimlikNo);

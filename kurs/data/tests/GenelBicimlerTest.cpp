@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(LargeAmounts, YuvarlaTest,
 
 // --- amounts in words
 
-TEST(SayiYaziyla, GroupsWithBlanksAndPlainCapital)
+TEST(SayiYaziyla, GroupsWithBlanksAndATurkishCapital)
 {
     EXPECT_EQ(UcHaneYaziyla(QStringLiteral("235")), u("ikiyüzotuzbeş"));
     EXPECT_EQ(UcHaneYaziyla(QStringLiteral("101")), u("yüzbir"));
@@ -137,10 +137,14 @@ TEST(SayiYaziyla, GroupsWithBlanksAndPlainCapital)
     EXPECT_EQ(SayiYaziyla(QStringLiteral("100")), u("Yüz ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("1000")), u("Bin ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("1001")), u("Bin bir ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("2500")), u("Ikibin beşyüz ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2500")), u("İkibin beşyüz ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("101000")), u("Yüzbirbin ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("1000001")), u("Birmilyon bir ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("2000000000")), u("Ikimilyar ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("333")), u("Üçyüzotuzüç ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("3")), u("Üç ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("4")), u("Dört ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("6")), u("Altı ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2000000000")), u("İkimilyar ."));
 }
 
 struct TutarCase {
@@ -164,10 +168,10 @@ TEST_P(TutarYaziylaTest, WholeAndFraction)
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, TutarYaziylaTest,
-    ::testing::Values(TutarCase{2, 0, ""}, TutarCase{2, 1, "Bir . TL "}, TutarCase{2, 10, "On . TL "},
-                      TutarCase{2, 1000, "Bin . TL "}, TutarCase{2, 3, "üç . TL "},
+    ::testing::Values(TutarCase{2, 0, "Sıfır . TL "}, TutarCase{2, 1, "Bir . TL "}, TutarCase{2, 10, "On . TL "},
+                      TutarCase{2, 1000, "Bin . TL "}, TutarCase{2, 3, "Üç . TL "},
                       TutarCase{2, 125.5, "Yüzyirmibeş . TL Elli . Kr"}, TutarCase{2, 0.75, "Yetmişbeş . Kr"},
-                      TutarCase{2, 2500000, "Ikimilyon beşyüzbin . TL "},
+                      TutarCase{2, 2500000, "İkimilyon beşyüzbin . TL "},
                       TutarCase{2, 1.05, "Bir . TL Beş . Kr"},
                       // the sub-unit follows the digits asked for (PARAORAN + 1)
                       TutarCase{1, 12.5, "Oniki . TL Beş . Kr"}, TutarCase{3, 12.5, "Oniki . TL Beşyüz . Kr"},
@@ -179,15 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The sign in words, and amounts the platform would write with an exponent.
 INSTANTIATE_TEST_SUITE_P(
     SignAndSize, TutarYaziylaTest,
-    ::testing::Values(TutarCase{2, -5.5, "Eksi Beş . TL Elli . Kr"}, TutarCase{2, -3, "Eksi üç . TL "},
-                      TutarCase{2, -0.75, "Eksi Yetmişbeş . Kr"}, TutarCase{2, -0.001, ""},
+    ::testing::Values(TutarCase{2, -5.5, "Eksi Beş . TL Elli . Kr"}, TutarCase{2, -3, "Eksi Üç . TL "},
+                      TutarCase{2, -0.75, "Eksi Yetmişbeş . Kr"}, TutarCase{2, -0.001, "Sıfır . TL "},
                       TutarCase{2, 1e15, "Birkatrilyon . TL "},
                       TutarCase{
                           2, 1234567890123456,
                           "Birkatrilyon ikiyüzotuzdörttrilyon beşyüzaltmışyedimilyar sekizyüzdoksanmilyon "
                           "yüzyirmiüçbin dörtyüzellialtı . TL "},
                       TutarCase{2, 25000000000000000, "Yirmibeşkatrilyon . TL "},
-                      TutarCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, TutarCase{2, 0.000001, ""},
+                      TutarCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, TutarCase{2, 0.000001, "Sıfır . TL "},
                       TutarCase{6, 0.000009, "Dokuz . Kr"}));
 
 // --- citizen-ID numbers
