@@ -163,7 +163,10 @@ TF_CariHarRapF::TF_CariHarRapF(THareketRaporu* rapor, QWidget* parent)
     izgaraSutunlariniKur();
     durumuSakla(CheckBoxSira);
     // Every opening of the list brings its totals, whichever way the filter ran.
-    QArama->afterOpen = [this](platform::db::AbstractDataSet&) {
+    QArama->afterOpen = [this](platform::db::AbstractDataSet& ds) {
+        // The fields are made by the opening: the money format goes on each time.
+        if (platform::db::Field* tutar = ds.findField(QStringLiteral("TUTAR")))
+            tutar->setDisplayFormat(kurs::data::ParaBicimi());
         Rapor->toplamlariHesapla(filtreDegerleri(), CheckBoxDevir->isChecked());
     };
     CheckBoxDoluGelsin->setObjectName(QStringLiteral("CheckBoxFiltre"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QTest>
+
 #include <functional>
 #include <memory>
 #include <QApplication>
@@ -10,6 +13,7 @@
 
 #include "kurs/accounting/movementreport/HareketRaporu.h"
 #include "kurs/accounting/movementreport/TF_CariHarRapF.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -307,6 +311,29 @@ TEST_F(HareketRaporuTest, BulkSmsGetsEveryListedStudentOnce)
 
 // A staff user's own account may not read PERSONEL: the report still offers
 // every staff user name, in name order, then "Yetkili" and "Tümü".
+// The list and its print show every amount in the money format: 200.10 is
+// "200,10", not "200,1".
+TEST_F(HareketRaporuTest, TheAmountColumnShowsMoneyInTheMoneyFormat)
+{
+    const QHash<int, QString> beklenen{{1, QStringLiteral("1.000,00")}, {2, QStringLiteral("200,10")},
+                                       {3, QStringLiteral("150,25")},   {4, QStringLiteral("150,25")},
+                                       {5, QStringLiteral("99,99")},    {6, QStringLiteral("5.000,00")}};
+    TF_CariHarRapF form;
+    form.show();
+    QTest::mouseClick(form.BtnFiltrele, Qt::LeftButton);
+    platform::db::DataSet& q = *form.QArama;
+    ASSERT_TRUE(q.isActive());
+    int gorulen = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        const int kod = q.field(QStringLiteral("BLODEMEKODU"))->asInteger();
+        if (!beklenen.contains(kod))
+            continue;
+        ++gorulen;
+        EXPECT_EQ(q.field(QStringLiteral("TUTAR"))->displayText(), beklenen.value(kod)) << kod;
+    }
+    EXPECT_GT(gorulen, 0);
+}
+
 TEST_F(HareketRaporuTest, AStaffUserGetsTheStaffNamesOnHisOwnAccount)
 {
     platform::db::testing::runCommitted(
