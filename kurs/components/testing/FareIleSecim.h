@@ -31,9 +31,9 @@ inline bool FareIleSec(QComboBox* kutu, const QString& metin)
     const QPoint yer = liste->visualRect(kutu->model()->index(satir, kutu->modelColumn())).center();
     QTest::mouseMove(liste->viewport(), yer);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, yer);
-    QTest::qWaitFor([liste] { return !liste->isVisible(); });
+    const bool kapandi = QTest::qWaitFor([liste] { return !liste->isVisible(); });
     QApplication::processEvents();
-    return true;
+    return kapandi;
 }
 
 } // namespace kurs::components::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 
 #include "kurs/accounting/core/KasaFormu.h"
@@ -10,6 +11,7 @@
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/testing/FareIleSecim.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
@@ -268,6 +270,33 @@ TEST_F(OdemeFormlari, AnExcessGoesWhereTheDialogSays)
         EXPECT_DOUBLE_EQ(saklananBakiye(), kartBakiyesi()) << d.ad;
         modul.reset();
     }
+}
+
+// The excess dialog's list reads as staff read it: the side and the paid
+// mark in words, the amount as money.
+TEST_F(OdemeFormlari, TheExcessDialogListsTheInstalmentsInWordsAndMoney)
+{
+    taksit(1, 500, kVade);
+    taksit(2, 400.5, kVade.addMonths(1));
+    kartiAc(1);
+    TK_TaksitOdemeF form;
+    form.CalcEditOdemeTutari->setDeger(600);
+    form.ComboKASA->setCurrentText(QStringLiteral("MERKEZ"));
+    QStringList satir;
+    presenter.answerModal([&form, &satir](QDialog& dialog) {
+        const QAbstractItemModel* m = form.VNRXDBGrid1->model();
+        for (int sutun = 0; sutun < m->columnCount(); ++sutun)
+            satir << m->headerData(sutun, Qt::Horizontal).toString() + QLatin1Char('=') +
+                         m->data(m->index(0, sutun)).toString();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("VnSpeedButton2"))->click();
+        return int(platform::ui::mrCancel);
+    });
+    presenter.answerMessage(platform::ui::mrNo);
+    form.Button1->click();
+    // By the columns' fields: "İşlem Tutarı", "B/A", "Taksit Ödendi".
+    EXPECT_TRUE(satir.contains(U("TUTAR=400,50"))) << satir.join(u'|').toStdString();
+    EXPECT_TRUE(satir.contains(U("TUTARTURUSTR=Borç"))) << satir.join(u'|').toStdString();
+    EXPECT_TRUE(satir.contains(U("ODEDISTR="))) << satir.join(u'|').toStdString();
 }
 
 TEST_F(OdemeFormlari, AnExcessNoOtherInstalmentCanTakeGoesWholeOnThePaymentRow)
