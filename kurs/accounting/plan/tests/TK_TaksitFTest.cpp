@@ -229,7 +229,7 @@ TEST_F(TaksitFormuPenceresi, NoteModeRefusalLeavesTheNotesAlone)
     TK_TaksitF f;
     f.show();
     f.CurrencyEdit1->setDeger(1000);
-    f.CurrencyEdit2->setDeger(0);
+    f.CurrencyEdit2->setDeger(-5);
     f.BitBtn1->click();
     EXPECT_EQ(presenter.last().text, U("Küsurat miktarını girmediniz."));
     EXPECT_EQ(senet.satirlar(), QStringList{QStringLiteral("1/2026-01-01/5")});
@@ -497,7 +497,7 @@ TEST_F(TaksitFormu, RefusedPlansWriteNothing)
         const char* mesaj;
         const char* odak; // the control the message sends the user to
     } durumlar[] = {
-        {"no step", 1000, 0, "3", 0, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
+        {"a negative step", 1000, 0, "3", -5, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
         {"step below 1", 1000, 0, "3", 0.5, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
         {"count 0", 1000, 0, "0", 10, ilk, true, "Taksit adedi 1 ile 12 arasında olmalıdır.", "ComboBox1"},
         {"count typed as text", 1000, 0, "iki", 10, ilk, true, "Taksit adedi 1 ile 12 arasında olmalıdır.",
