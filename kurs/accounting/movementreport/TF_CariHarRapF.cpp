@@ -525,10 +525,11 @@ void TF_CariHarRapF::FormShow()
     kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1,
                                     kurs::data::appContext().GirisKullaniciAdi == QLatin1String("SYSDBA"));
     // The reminder's run stays as it listed: the user sees what he was reminded of.
+    // A list prepared by its opener keeps its filter; the user's stored
+    // "Liste Açılışta Dolu Gelsin" stays as it is (filling again gives the same rows).
     if (std::exchange(m_filtreKorunur, false)) {
         if (odenmeyenBorclar())
             VNFormHeader1->SetTitle(kOdenmeyenBaslik);
-        CheckBoxDoluGelsin->setChecked(false);
     } else {
         temizleDegerleri(false);
     }
