@@ -231,8 +231,6 @@ void TK_TaksitF::degerleriYukle()
         ini.readFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->deger()));
     ComboBox1->setCurrentText(
         ini.readString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText()));
-    CurrencyEdit1->setDeger(
-        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->deger()));
     const int yer = ini.readInteger(kBolum, QStringLiteral("ComboBox3.ItemIndex"), ComboBox3->currentIndex());
     if (yer >= 0 && yer < ComboBox3->count())
         ComboBox3->setCurrentIndex(yer);
@@ -246,7 +244,7 @@ void TK_TaksitF::degerleriSakla() const
     platform::files::IniFile ini(IniDosyasi());
     ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->deger());
     ini.writeString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText());
-    ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->deger());
+    // The amount is one student's: the next student's plan starts without it.
     ini.writeInteger(kBolum, QStringLiteral("ComboBox3.ItemIndex"), ComboBox3->currentIndex());
     ini.writeString(kBolum, QStringLiteral("Edit1.Text"), Edit1->text());
     for (QCheckBox* c : {CheckBoxSonGun, CheckBoxCumartesi, CheckBoxPazar})

@@ -2,9 +2,9 @@
 // The instalment plan " Taksitlendirme" ("K_TaksitF"): an amount split into
 // monthly instalments written as open instalment rows of the open student
 // card's student, after an optional down payment; or, while the
-// promissory-note form is open, that form's notes. The step, count, amount,
+// promissory-note form is open, that form's notes. The step, count,
 // remainder choice, description and the three date rules are kept between
-// openings in "taksit.ini".
+// openings in "taksit.ini"; the amount, one student's, is not.
 #include <QString>
 
 #include "kurs/accounting/plan/TaksitPlani.h"

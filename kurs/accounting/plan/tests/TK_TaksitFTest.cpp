@@ -140,12 +140,12 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
         f.show();
         f.CurrencyEdit2->setDeger(25);
         f.ComboBox1->setCurrentText(QStringLiteral("7"));
-        f.CurrencyEdit1->setDeger(1234.5);
         f.ComboBox3->setCurrentIndex(1);
         f.Edit1->setText(U("Dönem ücreti"));
         f.CheckBoxSonGun->setChecked(false);
         f.CheckBoxPazar->setChecked(false);
         // Not kept:
+        f.CurrencyEdit1->setDeger(1234.5);
         f.DateEdit1->setTarih(QDate(2030, 5, 15));
         f.ComboBox2->setCurrentIndex(2);
         f.CurrencyEdit3->setDeger(100);
@@ -157,7 +157,7 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
     TK_TaksitF f;
     EXPECT_DOUBLE_EQ(f.CurrencyEdit2->deger(), 25);
     EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->deger(), 1234.5);
+    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->deger(), 0); // one student's amount is not offered to the next
     EXPECT_EQ(f.ComboBox3->currentIndex(), 1);
     EXPECT_EQ(f.Edit1->text(), U("Dönem ücreti"));
     EXPECT_FALSE(f.CheckBoxSonGun->isChecked());
