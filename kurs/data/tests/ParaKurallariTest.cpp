@@ -567,6 +567,16 @@ class FaturaKurallariTest : public ParaKurallari {
              QStringLiteral("SET GENERATOR FATURAHR_GEN TO 100")});
     }
     int satirlar() { return sayi(QStringLiteral("SELECT COUNT(*) FROM FATURAHR WHERE BLFTKODU=1")); }
+    // Automatic invoice numbers "F" + six digits, the next one 42; the statements given run after.
+    void otomatikNumaralar(const QStringList& ekler = {})
+    {
+        calistir(QStringList{U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) "
+                               "VALUES (1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
+                             QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
+                             QStringLiteral("SET GENERATOR FATURA_GEN TO 10")} +
+                 ekler);
+        modul->Ayar_Ds.open();
+    }
     double satirToplami()
     {
         return deger(QStringLiteral("SELECT SUM(TOPLAM_TUTAR) FROM FATURAHR")).toDouble();
@@ -978,54 +988,44 @@ TEST_F(FaturaKurallariTest, ASaveWhoseHeaderIsRefusedLeavesTheStoredInvoiceAsItW
 
 // A line that sells no item is never stored: the save stops, told, whichever
 // line it is, and the stored invoice stays as it was.
-TEST_F(FaturaKurallariTest, ALineWithoutAnItemIsNeverStored)
+TEST_F(FaturaKurallariTest, ALineWithoutAnItemOrBelowZeroIsNeverStored)
 {
     AcikForm form(QStringLiteral("K_FaturaF"));
     DataSet& f = modul->Fatura_Ds;
     const QString once = faturaDokumu(scratch.params());
-    for (const bool sonSatirda : {true, false}) {
-        SCOPED_TRACE(sonSatirda ? "the current line" : "another line");
-        TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
-        MemoryTable& t = modul->MFaturaHR;
-        t.append();
-        t.setFieldValue(QStringLiteral("MIKTAR"), 1);
-        t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), 40);
-        t.post();
-        if (!sonSatirda)
-            t.first();
-        ASSERT_TRUE(f.isEditing());
-        EXPECT_THROW(f.post(), SilentAbort);
-        EXPECT_EQ(presenter.last().text, kKalemsizSatirMesaji);
-        EXPECT_EQ(faturaDokumu(scratch.params()), once);
-        f.cancel();
-    }
-}
-
-// A line below zero in quantity, price or VAT rate is refused with a word,
-// not stored as a line worth nothing.
-TEST_F(FaturaKurallariTest, ALineBelowZeroIsRefusedWithItsMessage)
-{
-    AcikForm form(QStringLiteral("K_FaturaF"));
-    DataSet& f = modul->Fatura_Ds;
-    const QString once = faturaDokumu(scratch.params());
+    // A line below zero in quantity, price or VAT rate would be stored as a
+    // line worth nothing: it is refused with a word.
     const struct {
-        const char* alan;
-        double deger;
-    } cases[] = {{"MIKTAR", -2}, {"BIRIM_FIYAT", -40}, {"KDV_ORAN", -8}};
+        const char* ad;
+        bool kalemli;
+        const char* alan; // the column set below zero, or none
+        bool baskaSatirda;
+        QString mesaj;
+    } cases[] = {
+        {"no item, the current line", false, nullptr, false, kKalemsizSatirMesaji},
+        {"no item, another line", false, nullptr, true, kKalemsizSatirMesaji},
+        {"quantity below zero", true, "MIKTAR", false, kEksiSatirMesaji},
+        {"unit price below zero", true, "BIRIM_FIYAT", false, kEksiSatirMesaji},
+        {"VAT rate below zero", true, "KDV_ORAN", true, kEksiSatirMesaji},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.alan);
+        SCOPED_TRACE(c.ad);
         TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
         MemoryTable& t = modul->MFaturaHR;
         t.append();
-        t.setFieldValue(QStringLiteral("BLSTKODU"), 1);
+        if (c.kalemli)
+            t.setFieldValue(QStringLiteral("BLSTKODU"), 1);
         t.setFieldValue(QStringLiteral("MIKTAR"), 1);
         t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), 40);
         t.setFieldValue(QStringLiteral("KDV_ORAN"), 8);
-        t.setFieldValue(QLatin1String(c.alan), c.deger);
+        if (c.alan)
+            t.setFieldValue(QLatin1String(c.alan), -2);
         t.post();
+        if (c.baskaSatirda)
+            t.first();
         ASSERT_TRUE(f.isEditing());
         EXPECT_THROW(f.post(), SilentAbort);
-        EXPECT_EQ(presenter.last().text, kEksiSatirMesaji);
+        EXPECT_EQ(presenter.last().text, c.mesaj);
         EXPECT_EQ(faturaDokumu(scratch.params()), once);
         f.cancel();
     }
@@ -1437,11 +1437,7 @@ TEST_F(FaturaKurallariTest, AnInvoiceDeletedFromAListTakesItsLines)
 
 TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
 {
-    calistir({U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) VALUES "
-                "(1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
-              QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
-              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
-    modul->Ayar_Ds.open();
+    otomatikNumaralar();
     AcikForm kart(QStringLiteral("K_OgrenciF"));
     modul->Ogrenci_Ds.open();
     DataSet& f = modul->Fatura_Ds;
@@ -1460,12 +1456,7 @@ TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
 // the new number; a number typed by hand that another holds is refused.
 TEST_F(FaturaKurallariTest, ASaveThatMeetsAStoredNumberIsToldAndDrawsAgain)
 {
-    calistir({U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) VALUES "
-                "(1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
-              QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO) VALUES (2, 5, 'F000042')"),
-              QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
-              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
-    modul->Ayar_Ds.open();
+    otomatikNumaralar({QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO) VALUES (2, 5, 'F000042')")});
     AcikForm kart(QStringLiteral("K_OgrenciF"));
     modul->Ogrenci_Ds.open();
     DataSet& f = modul->Fatura_Ds;

@@ -171,6 +171,23 @@ class UpgraderOnCurrentLevel : public ::testing::Test {
                         DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
     QString logPath() const { return QDir(logDir.path()).filePath(QStringLiteral("SqlQuery.Log.txt")); }
+    // A statement committed on the connection; the first value a query reads.
+    void calistir(const QString& sql)
+    {
+        Transaction tr(connection.database());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        tr.commit();
+    }
+    int sayi(const char* sql)
+    {
+        Transaction tr(connection.database(), TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QString::fromLatin1(sql));
+        q.execute();
+        return q.fetch() ? q.value(0).toInt() : -1;
+    }
     QString columnCollation(const QString& table, const QString& column)
     {
         Transaction tr(connection.database(), TransactionParams::forReading());
@@ -318,20 +335,6 @@ TEST_F(UpgraderOnCurrentLevel, DatabaseWithoutTheOwnerKeyIndexesGetsThem)
 // them), and from then on a student enters a group once, by insert or by move.
 TEST_F(UpgraderOnCurrentLevel, AStudentTwiceInAGroupSurvivesTheUpgradeButNoNewTwiceIsWritten)
 {
-    const auto calistir = [&](const QString& sql) {
-        Transaction tr(connection.database());
-        Statement q(tr);
-        q.setSql(sql);
-        q.execute();
-        tr.commit();
-    };
-    const auto sayi = [&](const char* sql) {
-        Transaction tr(connection.database(), TransactionParams::forReading());
-        Statement q(tr);
-        q.setSql(QString::fromLatin1(sql));
-        q.execute();
-        return q.fetch() ? q.value(0).toInt() : -1;
-    };
     calistir(QStringLiteral("DROP TRIGGER OGRDERS_GRUP_TEKIL"));
     calistir(QStringLiteral("DROP EXCEPTION OGRDERS_GRUPTA_VAR"));
     calistir(QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, KONTENJAN) VALUES (7, 10)"));
@@ -376,20 +379,6 @@ TEST_F(UpgraderOnCurrentLevel, AStudentTwiceInAGroupSurvivesTheUpgradeButNoNewTw
 // number another holds, whatever the blanks around it; empty numbers are many.
 TEST_F(UpgraderOnCurrentLevel, NumbersStoredTwiceSurviveTheUpgradeButNoNewTwiceIsWritten)
 {
-    const auto calistir = [&](const QString& sql) {
-        Transaction tr(connection.database());
-        Statement q(tr);
-        q.setSql(sql);
-        q.execute();
-        tr.commit();
-    };
-    const auto sayi = [&](const char* sql) {
-        Transaction tr(connection.database(), TransactionParams::forReading());
-        Statement q(tr);
-        q.setSql(QString::fromLatin1(sql));
-        q.execute();
-        return q.fetch() ? q.value(0).toInt() : -1;
-    };
     calistir(QStringLiteral("DROP INDEX FATURA_FATURANO_TEKIL"));
     calistir(QStringLiteral("DROP INDEX OGRENCI_NUMARA_TEKIL"));
     for (const char* satir : {"(1, 'A00004')", "(2, 'A00004')", "(3, 'A00005')", "(4, '')", "(5, '')", "(6, NULL)"})
