@@ -274,6 +274,15 @@ void TK_TaksitF::FormShow()
     ComboKasa->doldur();
     kasaDurumunuAyarla();
     CurrencyEdit1->setFocus();
+    m_acilisTutari = CurrencyEdit1->deger();
+}
+
+bool TK_TaksitF::closeQuery(int result)
+{
+    if (result == platform::ui::mrOk)
+        return true;
+    const bool yazildi = CurrencyEdit1->deger() != m_acilisTutari || CurrencyEdit3->deger() != 0;
+    return !yazildi || kurs::data::SoruSor(kCikisSorusu, 256) == platform::ui::mrYes;
 }
 
 void TK_TaksitF::done(int result)

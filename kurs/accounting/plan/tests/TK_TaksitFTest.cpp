@@ -149,6 +149,7 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
         f.DateEdit1->setTarih(QDate(2030, 5, 15));
         f.ComboBox2->setCurrentIndex(2);
         f.CurrencyEdit3->setDeger(100);
+        presenter.answerMessage(platform::ui::mrYes); // leave what was typed
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&f, &esc);
         EXPECT_EQ(f.modalResult(), platform::ui::mrCancel);
@@ -166,6 +167,33 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
     EXPECT_EQ(f.DateEdit1->tarih(), buAyinSonu());
     EXPECT_EQ(f.ComboBox2->currentText(), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(f.CurrencyEdit3->deger(), 0);
+}
+
+// Esc after an amount was typed asks before the typed values are left; an
+// untouched form closes at once.
+TEST_F(TaksitFormuPenceresi, EscAfterTypingAsksBeforeLeaving)
+{
+    TK_TaksitF f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(f.modalResult(), platform::ui::mrCancel);
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+
+    TK_TaksitF g;
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.CurrencyEdit1->setFocus();
+    QTest::keyClicks(g.CurrencyEdit1, QStringLiteral("1500"));
+    presenter.answerMessage(platform::ui::mrNo);
+    QTest::keyClick(g.CurrencyEdit1, Qt::Key_Escape);
+    EXPECT_EQ(presenter.last().text, kCikisSorusu);
+    EXPECT_EQ(presenter.last().defaultButton, platform::ui::mrNo);
+    EXPECT_EQ(g.modalResult(), platform::ui::mrNone);
+    EXPECT_DOUBLE_EQ(g.CurrencyEdit1->deger(), 1500);
+    presenter.answerMessage(platform::ui::mrYes);
+    QTest::keyClick(g.CurrencyEdit1, Qt::Key_Escape);
+    EXPECT_EQ(g.modalResult(), platform::ui::mrCancel);
 }
 
 TEST_F(TaksitFormuPenceresi, ShowTakesTheMainCaptionAndTheHandedOverAmount)
