@@ -160,8 +160,22 @@ std::optional<JobPrinter> jobPrinter(TVnRapor& service)
     return printer;
 }
 
-void printPages(TVnRapor& service, const QString& title, const std::vector<DisplayPage>& pages)
+void printPages(TVnRapor& service, const QString& title, std::vector<DisplayPage> pages)
 {
+    // Without a printer the pages are not lost: they can be looked at and
+    // saved as a PDF file from the preview.
+    if (service.printerForJob().name.isEmpty() && printerCatalogue().printerNames().isEmpty()) {
+        platform::ui::MessageRequest request;
+        request.caption = service.host().Caption();
+        request.text = output::kNoPrinterMessage + QStringLiteral("\r\n") + output::kNoPrinterPreviewQuestion;
+        request.icon = platform::ui::MessageIcon::Question;
+        request.buttons = {platform::ui::mrYes, platform::ui::mrNo};
+        request.defaultButton = platform::ui::mrYes;
+        request.parent = dialogParent();
+        if (platform::ui::dialogPresenter().message(request) == platform::ui::mrYes)
+            preview::showPreview(std::move(pages), {title, QString(), 1}, dialogParent());
+        return;
+    }
     const std::optional<JobPrinter> found = jobPrinter(service);
     if (!found)
         return;
@@ -204,7 +218,7 @@ void outputPages(TVnRapor& service, const ReportJob& job, const Design& design, 
         return;
     case ReportOutput::Print:
         if (!handedToHelper(service, 2, pages, reportCount))
-            printPages(service, title, pages);
+            printPages(service, title, std::move(pages));
         return;
     case ReportOutput::Pdf:
         if (output::saveReportPdf(pages, service.OutputFile, dialogParent(), title).failed)

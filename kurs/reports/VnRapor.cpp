@@ -354,7 +354,8 @@ QStringList defaultReportFieldList()
          "KASA_ADI=Kasa Adı"},
         {"KASA", "Kasa", "KASAHRALT", "Kasa Toplamları",
          "ALTTOPLAMBORC=Toplam Borç;ALTTOPLAMALACAK=Toplam Alacak;ALTTOPLAMBAKIYE=Toplam Bakiye;"
-         "ALTTOPLAMBTR=Bakiye Türü"},
+         "ALTTOPLAMBTR=Bakiye Türü;USTTOPLAMBORC=Devreden Borç;USTTOPLAMALACAK=Devreden Alacak;"
+         "USTTOPLAMBAKIYE=Devreden Bakiye;USTTOPLAMBTR=Devreden Bakiye Türü"},
         {"FATURA", "Fatura", "FATURA", "Fatura",
          "FAT_NO=Fatura No;TARIH=Tarih;UNVANI=Ünvanı;ADRES=Adres;VERGIDAIRESI=Vergi Dairesi;VERGINO=Vergi No;"
          "ARATOPLAM=Ara Toplam;KDVTOPLAM=KDV Toplamı;ISKTOPLAM=İskonto Toplamı;TOPLAMTUTAR=Toplam Tutar;"

@@ -791,6 +791,10 @@ void TK_PrgAyarF::zorunluKaydet()
 
 void TK_PrgAyarF::GeneratorSet(const QString& kolon, const QString& generator, const QString& etiket)
 {
+    // Rows stored with one number before numbers were kept unique are named.
+    if (const QString tekrar = birdenFazlaKullanilanMesaji(birdenFazlaKullanilanNumaralar(*D_Genel, kolon));
+        !tekrar.isEmpty())
+        kurs::data::BilgiMesaji(tekrar);
     // What every desk has drawn so far, not the number this desk read at login.
     const qint64 hazir = verilmeyeHazirNumara(*D_Genel, generator);
     K_OtoNoF = new TK_OtoNoF(m_anaFormBasligi, this);
@@ -812,8 +816,8 @@ void TK_PrgAyarF::GeneratorSet(const QString& kolon, const QString& generator, c
     // posted unseen with the number.
     if (!kurs::data::DegisiklikKaydetSor(D_Genel->Ayar_Ds))
         return;
-    // A number stored already is never given again.
-    if (const qint64 enYuksek = kullanilanEnYuksekNumara(*D_Genel, kolon); sayi <= enYuksek) {
+    // A number stored or handed out already is never given again.
+    if (const qint64 enYuksek = verilmisEnYuksekNumara(*D_Genel, kolon, generator); sayi <= enYuksek) {
         kurs::data::BilgiMesaji(numaraKullanimdaMesaji(enYuksek));
         return;
     }

@@ -130,6 +130,38 @@ qint64 kullanilanEnYuksekNumara(kurs::data::TD_Genel& d, const QString& kolon)
     return enYuksek;
 }
 
+qint64 verilmisEnYuksekNumara(kurs::data::TD_Genel& d, const QString& kolon, const QString& generator)
+{
+    return std::max(kullanilanEnYuksekNumara(d, kolon), verilmeyeHazirNumara(d, generator) - 1);
+}
+
+QStringList birdenFazlaKullanilanNumaralar(kurs::data::TD_Genel& d, const QString& kolon)
+{
+    const auto yer = std::find_if(std::begin(kNumaraYerleri), std::end(kNumaraYerleri),
+                                  [&kolon](const NumaraYeri& y) { return kolon == QLatin1String(y.kolon); });
+    if (yer == std::end(kNumaraYerleri))
+        return {};
+    platform::db::Transaction tr(d.Kurs_DB.database(), platform::db::TransactionParams::forReading());
+    platform::db::Statement q(tr);
+    q.setSql(QStringLiteral("SELECT TRIM(%1) FROM %2 WHERE TRIM(%1) <> '' GROUP BY TRIM(%1) "
+                            "HAVING COUNT(*) > 1 ORDER BY 1")
+                 .arg(QLatin1String(yer->alan), QLatin1String(yer->tablo)));
+    q.execute();
+    QStringList numaralar;
+    while (q.fetch())
+        numaralar << q.value(0).toString();
+    return numaralar;
+}
+
+QString birdenFazlaKullanilanMesaji(const QStringList& numaralar)
+{
+    if (numaralar.isEmpty())
+        return {};
+    return QStringLiteral("Birden fazla kayıtta kullanılan numaralar var:\r\n%1\r\n"
+                          "Bu kayıtların numaralarını düzeltiniz...")
+        .arg(numaralar.join(QStringLiteral(", ")));
+}
+
 QString numaraKullanimdaMesaji(qint64 enYuksek)
 {
     return QStringLiteral("Kullanımdaki en yüksek numara %1.\r\n"

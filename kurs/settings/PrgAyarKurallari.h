@@ -4,6 +4,7 @@
 // its generator, the form's own value file and the main form's backup values.
 #include <optional>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "kurs/components/paint/DelphiColor.h"
@@ -51,6 +52,14 @@ std::optional<qint64> numaradakiSayi(const QString& numara, const QString& onEk,
 // for CRNO, of the invoices' FATURANO for FTNO, made with the row's prefix
 // and suffix (whatever their width); 0 when none is.
 qint64 kullanilanEnYuksekNumara(kurs::data::TD_Genel& d, const QString& kolon);
+// The highest of kullanilanEnYuksekNumara and the last number the generator
+// has handed out (its value now), which a desk may hold unsaved.
+qint64 verilmisEnYuksekNumara(kurs::data::TD_Genel& d, const QString& kolon, const QString& generator);
+// The numbers of a settings column (CRNO: students, FTNO: invoices) that
+// more than one row holds, stored so before numbers were kept unique; and
+// the word telling them (empty when there are none).
+QStringList birdenFazlaKullanilanNumaralar(kurs::data::TD_Genel& d, const QString& kolon);
+QString birdenFazlaKullanilanMesaji(const QStringList& numaralar);
 // Told when the number typed is not above the highest number in use.
 QString numaraKullanimdaMesaji(qint64 enYuksek);
 

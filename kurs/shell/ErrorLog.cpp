@@ -150,6 +150,18 @@ ErrorReaction errorReaction(const ErrorFacts& e, const ErrorContext& ctx)
     }
     if ((e.uniqueViolation || has("UNIQUE KEY")) && has("table \"SINAV\""))
         return {true, QString::fromUtf8("Bu sınav kodu daha önce girilmiş"), ErrorEffect::None};
+    // Another desk stored the number between this save's check and its write:
+    // saved again, the check draws a new number or asks for another.
+    if (has("FATURA_FATURANO_TEKIL"))
+        return {true,
+                QString::fromUtf8("Bu fatura numarası bu arada başka bir faturaya verildi.\r\n"
+                                  "Lütfen kaydı yeniden onaylayınız."),
+                ErrorEffect::None};
+    if (has("OGRENCI_NUMARA_TEKIL"))
+        return {true,
+                QString::fromUtf8("Bu öğrenci numarası bu arada başka bir öğrenciye verildi.\r\n"
+                                  "Lütfen kaydı yeniden onaylayınız."),
+                ErrorEffect::None};
     return {true, QString::fromUtf8("Programda bir hatayla karşılaşıldı!..\r\n") + m, ErrorEffect::None};
 }
 

@@ -21,6 +21,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/data/rules/FaturaKurallari.h"
 #include "kurs/data/rules/OgrenciKurallari.h"
 #include "kurs/students/K_OgrenciF.h"
@@ -242,9 +243,11 @@ void TK_OgrenciF::yazdirmaDegerleriniHazirla(bool makbuz)
     d.bakiye = BakiyeOzeti;
     const DataSet& ayar = D_Genel->Ayar_Ds;
     const bool ayarVar = doluMu(ayar);
-    d.tutarYazisi = kurs::data::TutarYaziyla(ayarVar ? alanMetni(ayar, "PARASIMGE") : QString(),
-                                             ayarVar ? alanMetni(ayar, "PARAKUCUKSIMGE") : QString(),
-                                             kurs::data::ParaOndalik(), d.makbuzTutari);
+    // A receipt writes its amount with the receipt's own words routine.
+    d.tutarYazisi = kurs::data::AmountToWords(kurs::data::ParaOndalik(),
+                                              ayarVar ? alanMetni(ayar, "PARASIMGE") : QString(),
+                                              ayarVar ? alanMetni(ayar, "PARAKUCUKSIMGE") : QString(),
+                                              d.makbuzTutari);
     OgrTopYaz(*Rx_OgrTop, d);
 }
 

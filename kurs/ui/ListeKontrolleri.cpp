@@ -141,10 +141,21 @@ void YetkiliAlanlariAyarla(QComboBox* combo1, QComboBox* combo2, QWidget* sekme,
                 kutular << combo;
         if (kutular.isEmpty())
             return;
+        QStringList secilenler;
+        for (QComboBox* combo : std::as_const(kutular))
+            secilenler << combo->currentText();
         FillComboBoxes(modul().Kurs_Tr, QStringLiteral("SELECT USERNAME FROM PERSONEL ORDER BY BLPERKODU"), kutular,
                        false);
-        for (QComboBox* combo : std::as_const(kutular))
+        // "Yetkili" heads the list as its caption; the boxes start empty (no
+        // condition) and keep a user chosen before the list was read again.
+        for (qsizetype i = 0; i < kutular.size(); ++i) {
+            QComboBox* combo = kutular[i];
             combo->insertItem(0, QStringLiteral("Yetkili"));
+            const QString secilen = secilenler[i] == QLatin1String("Yetkili") ? QString() : secilenler[i];
+            combo->setCurrentIndex(secilen.isEmpty() ? -1 : combo->findText(secilen));
+            if (combo->isEditable())
+                combo->setEditText(secilen);
+        }
         return;
     }
     SekmeGorunurAyarla(sekme, false);

@@ -312,8 +312,12 @@ CariBakiyeFiltresi TF_CariBakiyeF::filtreDegerleri() const
     f.ticUnvan = EditTicUnvan->text();
     f.grubu = ComboBoxGrup->currentText();
     if (TabSheetYetkili->isEnabled() && PageControl1->isTabVisible(PageControl1->indexOf(TabSheetYetkili))) {
-        f.kaydeden = ComboKAYDEDEN->currentText();
-        f.duzenleyen = ComboDUZENLEYEN->currentText();
+        // "Yetkili" is the list's caption, no user.
+        const auto kullanici = [](const QComboBox* c) {
+            return c->currentText() == QLatin1String("Yetkili") ? QString() : c->currentText();
+        };
+        f.kaydeden = kullanici(ComboKAYDEDEN);
+        f.duzenleyen = kullanici(ComboDUZENLEYEN);
     }
     f.enAz = RxCalcEditKPB1->deger();
     f.enCok = RxCalcEditKPB2->deger();
@@ -339,6 +343,10 @@ void TF_CariBakiyeF::Temizle()
     RxCalcEditKPB1->setDeger(0);
     RxCalcEditKPB2->setDeger(0);
     RadioBakiyeTuru->setItemIndex(int(CariBakiyeTuru::Hepsi));
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
 }
 
 void TF_CariBakiyeF::toplamlariAc()

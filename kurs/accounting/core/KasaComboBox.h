@@ -4,7 +4,8 @@
 
 namespace kurs::accounting {
 
-// The box list, filled again each time it drops down or takes the focus.
+// The box list, read again each time it drops down or takes the focus; a
+// row picked from the popup stays picked.
 class TKasaComboBox : public QComboBox {
     Q_OBJECT
   public:
@@ -15,6 +16,9 @@ class TKasaComboBox : public QComboBox {
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    QStringList adlar() const;
 };
 
 } // namespace kurs::accounting

@@ -4,6 +4,8 @@
 #include <functional>
 #include <QStringList>
 
+#include "kurs/data/rules/OdemeKurallari.h"
+
 class QWidget;
 
 namespace kurs::data {
@@ -11,6 +13,9 @@ class TD_Genel;
 }
 
 namespace kurs::accounting {
+
+// " Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"
+using kurs::data::kKasaBosMesaji;
 
 // "SELECT KASA_ADI FROM KASA WHERE KASA_ADI IS NOT NULL ORDER BY KASA_ADI"
 QStringList KasaAdlari(kurs::data::TD_Genel& m);

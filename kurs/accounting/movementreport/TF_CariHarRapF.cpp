@@ -161,7 +161,10 @@ TF_CariHarRapF::TF_CariHarRapF(THareketRaporu* rapor, QWidget* parent)
     izgaraSutunlariniKur();
     durumuSakla(CheckBoxSira);
     // Every opening of the list brings its totals, whichever way the filter ran.
-    QArama->afterOpen = [this](platform::db::AbstractDataSet&) {
+    QArama->afterOpen = [this](platform::db::AbstractDataSet& ds) {
+        // The fields are made by the opening: the money format goes on each time.
+        if (platform::db::Field* tutar = ds.findField(QStringLiteral("TUTAR")))
+            tutar->setDisplayFormat(kurs::data::ParaBicimi());
         Rapor->toplamlariHesapla(filtreDegerleri(), CheckBoxDevir->isChecked());
     };
     CheckBoxDoluGelsin->setObjectName(QStringLiteral("CheckBoxFiltre"));
@@ -520,10 +523,11 @@ void TF_CariHarRapF::FormShow()
     kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1,
                                     kurs::data::appContext().GirisKullaniciAdi == QLatin1String("SYSDBA"));
     // The reminder's run stays as it listed: the user sees what he was reminded of.
+    // A list prepared by its opener keeps its filter; the user's stored
+    // "Liste Açılışta Dolu Gelsin" stays as it is (filling again gives the same rows).
     if (std::exchange(m_filtreKorunur, false)) {
         if (odenmeyenBorclar())
             VNFormHeader1->SetTitle(kOdenmeyenBaslik);
-        CheckBoxDoluGelsin->setChecked(false);
     } else {
         temizleDegerleri(false);
     }

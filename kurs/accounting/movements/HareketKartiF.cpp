@@ -165,6 +165,11 @@ QObject* THareketKartiF::tutarKontrolu()
     return RxDBCalcEdit1;
 }
 
+QObject* THareketKartiF::kasaKontrolu()
+{
+    return DBComboKASA;
+}
+
 void THareketKartiF::showEvent(QShowEvent* event)
 {
     TKayitKartiF::showEvent(event);

@@ -42,6 +42,7 @@ class THareketKartiF : public kurs::forms::TKayitKartiF, public kurs::data::Hare
     THareketKartiF(const HareketKartiTuru& tur, QWidget* parent = nullptr);
 
     QObject* tutarKontrolu() override;
+    QObject* kasaKontrolu() override;
 
     QLabel* Label1; // "Bil. Kodu :"
     kurs::components::TDBText* DBText1;

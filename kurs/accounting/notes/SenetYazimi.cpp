@@ -36,6 +36,9 @@ QString KurusYazisi(double kurus)
 
 QString KurusYaziyla(const SenetParasi& para, double kurus)
 {
+    // No sub-unit amount is the dashes of KurusYazisi, not words.
+    if (kurus == 0)
+        return {};
     return kurs::data::TutarYaziyla(para.kucukSimge, QString(), para.oran + 1, kurus);
 }
 

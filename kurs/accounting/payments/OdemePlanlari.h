@@ -9,10 +9,10 @@
 #include <QStringList>
 
 #include "kurs/accounting/core/HareketPlani.h"
+#include "kurs/accounting/core/KasaFormu.h"
 
 namespace kurs::accounting {
 
-inline const QString kKasaBosMesaji = QStringLiteral(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?");
 inline const QString kKalanVadesiYokMesaji = QStringLiteral(
     "Eksik ödeme yapıldı. Kalan tutarın vadesini giriniz ya da \ntaksit hareketini tekrar düzenleyiniz");
 inline const QString kKalanAciklamasi = QStringLiteral("Eksik ödenen taksitten kalan miktar");

@@ -131,6 +131,21 @@ QWidget* TK_TaksitOdemeF::fazlaOdemePaneli()
     panel->hide();
     Taksitler_Q = new DataSet(this);
     Taksitler_Q->setObjectName(QStringLiteral("Taksitler_Q"));
+    // The grid reads the sides and the paid mark in words and the amounts as money.
+    Taksitler_Q->addCalculatedField(QStringLiteral("TUTARTURUSTR"), platform::db::FieldType::Boolean)
+        ->setDisplayValues(QStringLiteral("Borç;Alacak"));
+    Taksitler_Q->addCalculatedField(QStringLiteral("ODEDISTR"), platform::db::FieldType::Boolean)
+        ->setDisplayValues(QStringLiteral("Ödendi;"));
+    Taksitler_Q->onCalcFields = [](platform::db::AbstractDataSet& ds) {
+        ds.setFieldValue(QStringLiteral("TUTARTURUSTR"),
+                         ds.fieldValue(QStringLiteral("TUTARTURU")).toString() == QStringLiteral("1"));
+        ds.setFieldValue(QStringLiteral("ODEDISTR"),
+                         ds.fieldValue(QStringLiteral("ODEDI")).toString() == QStringLiteral("1"));
+    };
+    Taksitler_Q->afterOpen = [](platform::db::AbstractDataSet& ds) {
+        if (platform::db::Field* tutar = ds.findField(QStringLiteral("TUTAR")))
+            tutar->setDisplayFormat(kurs::data::ParaBicimi());
+    };
     if (D_Genel)
         Taksitler_Q->setTransaction(&D_Genel->Kurs_Tr);
     m_taksitlerKaynagi = new platform::db::DataSource(Taksitler_Q, this);
@@ -140,8 +155,8 @@ QWidget* TK_TaksitOdemeF::fazlaOdemePaneli()
     VNRXDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     const std::pair<const char*, const char*> sutunlar[] = {
         {"OZELKODU", "Özel Kod"},    {"TARIH", "İşlem Tarihi"}, {"VADE", "Vade"},
-        {"ISLEMTURU", "İşlem Türü"}, {"TUTAR", "İşlem Tutarı"}, {"TUTARTURU", "B/A"},
-        {"ODEDI", "Taksit Ödendi"},  {"EVRAKNO", "Evrak No"},   {"ACIKLAMA", "Açıklama"}};
+        {"ISLEMTURU", "İşlem Türü"}, {"TUTAR", "İşlem Tutarı"}, {"TUTARTURUSTR", "B/A"},
+        {"ODEDISTR", "Taksit Ödendi"},  {"EVRAKNO", "Evrak No"},   {"ACIKLAMA", "Açıklama"}};
     for (const auto& [alan, baslik] : sutunlar)
         VNRXDBGrid1->Columns().Add(QLatin1String(alan), QString::fromUtf8(baslik), 90);
     VNRXDBGrid1->setDataSource(m_taksitlerKaynagi);
@@ -236,10 +251,12 @@ void TK_TaksitOdemeF::RxSpeedButton1Click()
     // The refusals come before the excess is asked about.
     OdemePlaniYaniti y = TaksitOdemePlani(o);
     if (y.reddedildi()) {
-        if (y.ret == kKasaBosMesaji)
+        if (y.ret == kKasaBosMesaji) {
             DuzMesaj(y.ret);
-        else
+            ComboKASA->setFocus();
+        } else {
             kurs::data::BilgiMesaji(y.ret);
+        }
         return;
     }
     const double fazla = FazlaTutar(o.tutar, o.odenen, o.ondalik);

@@ -231,8 +231,6 @@ void TK_TaksitF::degerleriYukle()
         ini.readFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->deger()));
     ComboBox1->setCurrentText(
         ini.readString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText()));
-    CurrencyEdit1->setDeger(
-        ini.readFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->deger()));
     const int yer = ini.readInteger(kBolum, QStringLiteral("ComboBox3.ItemIndex"), ComboBox3->currentIndex());
     if (yer >= 0 && yer < ComboBox3->count())
         ComboBox3->setCurrentIndex(yer);
@@ -246,7 +244,7 @@ void TK_TaksitF::degerleriSakla() const
     platform::files::IniFile ini(IniDosyasi());
     ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit2.Value"), CurrencyEdit2->deger());
     ini.writeString(kBolum, QStringLiteral("ComboBox1.Text"), ComboBox1->currentText());
-    ini.writeFloat(kBolum, QStringLiteral("CurrencyEdit1.Value"), CurrencyEdit1->deger());
+    // The amount is one student's: the next student's plan starts without it.
     ini.writeInteger(kBolum, QStringLiteral("ComboBox3.ItemIndex"), ComboBox3->currentIndex());
     ini.writeString(kBolum, QStringLiteral("Edit1.Text"), Edit1->text());
     for (QCheckBox* c : {CheckBoxSonGun, CheckBoxCumartesi, CheckBoxPazar})
@@ -276,6 +274,15 @@ void TK_TaksitF::FormShow()
     ComboKasa->doldur();
     kasaDurumunuAyarla();
     CurrencyEdit1->setFocus();
+    m_acilisTutari = CurrencyEdit1->deger();
+}
+
+bool TK_TaksitF::closeQuery(int result)
+{
+    if (result == platform::ui::mrOk)
+        return true;
+    const bool yazildi = CurrencyEdit1->deger() != m_acilisTutari || CurrencyEdit3->deger() != 0;
+    return !yazildi || kurs::data::SoruSor(kCikisSorusu, 256) == platform::ui::mrYes;
 }
 
 void TK_TaksitF::done(int result)
@@ -317,7 +324,7 @@ TaksitGirdisi TK_TaksitF::girdi() const
     g.ilkVade = DateEdit1->tarih();
     g.vade = {CheckBoxSonGun->isChecked(), CheckBoxCumartesi->isChecked(), CheckBoxPazar->isChecked()};
     g.aciklama = Edit1->text();
-    g.kasa = ComboKasa->currentText();
+    g.kasa = ComboKasa->currentIndex() < 0 ? QString() : ComboKasa->currentText();
     g.bugun = QDate::currentDate();
     g.ondalik = kurs::data::ParaOndalik();
     return g;
@@ -338,6 +345,9 @@ void TK_TaksitF::reddet(const PlanReddi& red)
         break;
     case RedAlani::IlkVade:
         DateEdit1->setFocus();
+        break;
+    case RedAlani::Kasa:
+        ComboKasa->setFocus();
         break;
     case RedAlani::Yok:
         break;

@@ -2,9 +2,9 @@
 // The instalment plan " Taksitlendirme" ("K_TaksitF"): an amount split into
 // monthly instalments written as open instalment rows of the open student
 // card's student, after an optional down payment; or, while the
-// promissory-note form is open, that form's notes. The step, count, amount,
+// promissory-note form is open, that form's notes. The step, count,
 // remainder choice, description and the three date rules are kept between
-// openings in "taksit.ini".
+// openings in "taksit.ini"; the amount, one student's, is not.
 #include <QString>
 
 #include "kurs/accounting/plan/TaksitPlani.h"
@@ -28,6 +28,9 @@ class TKasaComboBox;
 
 namespace kurs::accounting::plan {
 
+// Asked when the form is left without a plan after an amount was typed.
+inline const QString kCikisSorusu =
+    QStringLiteral("Taksitlendirme yapılmadı. Girdiğiniz değerler bırakılıp çıkılsın mı?");
 inline const QString kMakbuzSorusu =
     QStringLiteral("Peşin ödenen tutar için makbuz yazdırmak istiyor musunuz?");
 
@@ -78,6 +81,8 @@ class TK_TaksitF : public platform::ui::BaseDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    // Leaving without a plan asks first when an amount was typed.
+    bool closeQuery(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -91,6 +96,7 @@ class TK_TaksitF : public platform::ui::BaseDialog {
     void degerleriSakla() const;
 
     bool m_senetModu = false;
+    double m_acilisTutari = 0; // the amount the form was shown with
 };
 
 // The form while it is shown modally, else null.

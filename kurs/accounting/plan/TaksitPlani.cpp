@@ -1,5 +1,7 @@
 #include "kurs/accounting/plan/TaksitPlani.h"
 
+#include "kurs/accounting/core/KasaFormu.h"
+
 #include <cmath>
 
 namespace kurs::accounting::plan {
@@ -25,9 +27,16 @@ qint64 adimliTaksit(qint64 toplam, int adet, double adim, int ondalik)
 }
 
 // The step, the count and the first due date, which both kinds of plan check first.
+// The step the plan divides by: none typed (0) splits to the smallest money
+// unit, so an amount that divides exactly is taken as it is.
+double planAdimi(const TaksitGirdisi& g)
+{
+    return g.kusurat == 0 ? tutarOf(1, g.ondalik) : KusuratAdimi(g.kusurat);
+}
+
 std::optional<PlanReddi> adimVeAdetReddi(const TaksitGirdisi& g, const QString& kusuratMesaji)
 {
-    if (!(KusuratAdimi(g.kusurat) >= 1))
+    if (g.kusurat != 0 && !(KusuratAdimi(g.kusurat) >= 1))
         return PlanReddi{kusuratMesaji, RedAlani::Kusurat};
     if (!TaksitAdedi(g.adet))
         return PlanReddi{kAdetHataMesaji, RedAlani::Adet};
@@ -45,7 +54,7 @@ struct Bolum {
 // step larger than one instalment would leave instalments of 0.
 Bolum bol(const TaksitGirdisi& g, double tutar)
 {
-    const double adim = KusuratAdimi(g.kusurat);
+    const double adim = planAdimi(g);
     const int adet = *TaksitAdedi(g.adet);
     if (adet > 1 && adimliTaksit(kurus(tutar, g.ondalik), adet, adim, g.ondalik) == 0)
         return {{}, PlanReddi{kKusuratBuyukMesaji, RedAlani::Kusurat}};
@@ -140,6 +149,8 @@ TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool sahipBelli)
     const qint64 kalanKurus = kurus(g.tutar, g.ondalik) - pesinatKurus;
     if (kalanKurus <= 0)
         return {{}, PlanReddi{kPesinatMesaji, RedAlani::Pesinat}};
+    if (pesinatKurus != 0 && g.kasa.trimmed().isEmpty())
+        return {{}, PlanReddi{kKasaBosMesaji, RedAlani::Kasa}};
     const Bolum bolum = bol(g, tutarOf(kalanKurus, g.ondalik));
     if (bolum.red)
         return {{}, bolum.red};

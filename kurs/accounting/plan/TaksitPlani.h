@@ -25,7 +25,8 @@ enum class KusuratYeri { IlkAy, SonAy };
 // The amounts of `adet` instalments of `tutar` at the money decimals: each a
 // whole number of steps, but one (the first or the last) which carries the
 // rest, so the amounts add up to the amount exactly. `adim` is a normalised
-// step (at least 1) and `adet` at least 1.
+// step (at least 1, or the smallest money unit when no step was typed) and
+// `adet` at least 1.
 QList<double> TaksitTutarlari(double tutar, int adet, double adim, KusuratYeri yer, int ondalik);
 
 struct VadeKurallari {
@@ -60,7 +61,7 @@ struct TaksitGirdisi {
 };
 
 // The control a refusal points at.
-enum class RedAlani { Yok, Kusurat, Adet, Pesinat, IlkVade };
+enum class RedAlani { Yok, Kusurat, Adet, Pesinat, IlkVade, Kasa };
 
 struct PlanReddi {
     QString mesaj;
@@ -85,10 +86,10 @@ struct TaksitPlaniSonucu {
 };
 
 // The movement rows of the plan: the down payment's debit and credit first
-// when there is a down payment, then one open instalment per month. Refused
-// without an owner (the rows would belong to no one), for a step
-// below 1, a count that is not 1 to 12, no first due date, a down payment not
-// below the amount, or a step so large that an instalment would be 0.
+// when there is a down payment, then one open instalment per month. No step
+// (0) splits to the smallest money unit. Refused without an owner (the rows
+// would belong to no one), for a step other than 0 that is below 1, a count that is not 1 to 12, no first due date, a down payment not
+// below the amount, a down payment with no cash box, or a step so large that an instalment would be 0.
 // `sahipBelli`: a student card is open or the input names the owner.
 TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool sahipBelli);
 

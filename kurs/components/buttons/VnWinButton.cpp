@@ -241,7 +241,8 @@ void TVnWinButton::paintEvent(QPaintEvent*)
     const QPixmap picture = preparedPicture();
     const bool fromList = m_glyph.isNull() && !picture.isNull();
     const QFontMetrics metrics(font());
-    const QSize textSize(text().isEmpty() ? 0 : metrics.horizontalAdvance(text()), metrics.height());
+    // A caption of several lines takes as many lines of the face.
+    const QSize textSize = text().isEmpty() ? QSize(0, metrics.height()) : metrics.size(0, text());
     const ButtonFaceLayout layout =
         buttonFaceLayout(size(), textSize, picture.size(), TPicPos(m_align), pressed, m_showCaption);
 
@@ -255,7 +256,7 @@ void TVnWinButton::paintEvent(QPaintEvent*)
         if (m_gradient == grNone)
             painter.fillRect(QRect(at, textSize), m_color);
         painter.setPen(isEnabled() ? colour : m_grayedColor);
-        painter.drawText(QRect(at, textSize), Qt::AlignLeft | Qt::AlignTop, text());
+        painter.drawText(QRect(at, textSize), Qt::AlignHCenter | Qt::AlignTop, text());
     };
     auto drawContent = [&](const QColor& captionColour) {
         if (layout.hasPicture) {

@@ -103,7 +103,9 @@ bool FieldDataLink::edit()
 
 void FieldDataLink::updateRecord()
 {
-    if (!m_modified || !isEditing())
+    // A write that posts the row (a rule reacting to the field) asks again
+    // while this one is under way: the value is being written already.
+    if (!m_modified || !isEditing() || m_writing)
         return;
     m_writing = true;
     try {

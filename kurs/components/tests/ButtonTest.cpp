@@ -1,6 +1,8 @@
 #include "kurs/components/buttons/VnWinButton.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +58,29 @@ TEST(ButtonFaceLayout, HighlightSitsOneLowerWithThePictureAbove)
 {
     EXPECT_EQ(buttonHighlightCaption(QSize(100, 50), QSize(40, 14), QSize(16, 16), poTop), QPoint(30, 28));
     EXPECT_EQ(buttonHighlightCaption(QSize(100, 50), QSize(40, 14), QSize(16, 16), poLeft), QPoint(42, 18));
+}
+
+// A caption of two lines shows both: the face below the first line carries
+// the second one's ink.
+TEST(VnWinButton, ACaptionOfTwoLinesShowsBoth)
+{
+    const auto murekkep = [](const QString& metin) {
+        TVnWinButton b;
+        b.setText(metin);
+        b.resize(300, 60);
+        const QImage resim = b.grab().toImage();
+        const QColor yuz = resim.pixelColor(resim.width() / 2, 2);
+        int sayi = 0;
+        for (int y = resim.height() / 2; y < resim.height() - 2; ++y)
+            for (int x = 2; x < resim.width() - 2; ++x)
+                if (resim.pixelColor(x, y) != yuz)
+                    ++sayi;
+        return sayi;
+    };
+    const int tekSatir = murekkep(QStringLiteral("Fazla Ödemeyi Seçilen Taksitten Düş"));
+    const int ikiSatir =
+        murekkep(QStringLiteral("Fazla Ödemeyi Seçilen Taksitten Düş\nAktif Taksit Tutarını Ödenen tutar ile eşitle"));
+    EXPECT_GT(ikiSatir, tekSatir + 50);
 }
 
 TEST(VnWinButton, ModalResultClosesTheDialogAfterTheClickHandler)

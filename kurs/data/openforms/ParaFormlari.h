@@ -26,6 +26,8 @@ class HareketFormu {
     virtual ~HareketFormu() = default;
     // The amount's control, which a refused amount points at; null without one.
     virtual QObject* tutarKontrolu() = 0;
+    // The cash box's control, which a cash row without a box points at.
+    virtual QObject* kasaKontrolu() { return nullptr; }
 };
 
 class OdemeFormu {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/GenelRutinler.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/FloatFormat.h"
@@ -178,8 +179,9 @@ double Yuvarla(int tur, double deger, int ondalik)
     // Scaled in extended precision and stored as a double, so the digits are
     // those the amounts have always been rounded on.
     const double f = static_cast<double>(static_cast<long double>(deger) * olcek);
-    // the default rounding mode: halves to even
-    const double enYakin = std::nearbyint(f);
+    // Halves away from zero, as on a commercial document: 2,500.50 at no
+    // decimals is 2,501.
+    const double enYakin = std::round(f);
     double tam;
     switch (tur) {
     case 0:
@@ -261,18 +263,21 @@ QString SayiYaziyla(const QString& sayiMetni)
     }
     if (sonuc.isEmpty())
         return {};
-    const QChar ilk = sonuc.at(0);
-    if (ilk >= QLatin1Char('a') && ilk <= QLatin1Char('z'))
-        sonuc[0] = QChar(ilk.unicode() - 'a' + 'A');
+    // By the Turkish rules: İkibin, Üç.
+    sonuc[0] = TurkishUpperChar(sonuc.at(0));
     return sonuc + QLatin1Char('.');
 }
 
-QString TutarYaziyla(const QString& paraAdi, const QString& altBirimAdi, int ondalik, double tutar)
+QString SifirTutarYazisi(const QString& paraAdi)
 {
-    if (tutar < 0) {
-        const QString sozler = TutarYaziyla(paraAdi, altBirimAdi, ondalik, -tutar);
-        return sozler.isEmpty() ? sozler : QStringLiteral("Eksi ") + sozler;
-    }
+    return QStringLiteral("Sıfır . ") + paraAdi + QLatin1Char(' ');
+}
+
+namespace {
+
+// The words of an amount of 0 or more; empty when it has none at the digits.
+QString pozitifTutarSozleri(const QString& paraAdi, const QString& altBirimAdi, int ondalik, double tutar)
+{
     const QString s = detail::sabitSayiMetni(tutar);
     const qsizetype virgul = s.indexOf(QLatin1Char(','));
     QString tamMetin = s;
@@ -292,6 +297,17 @@ QString TutarYaziyla(const QString& paraAdi, const QString& altBirimAdi, int ond
     if (!kesirSoz.isEmpty() && kesirSoz != QStringLiteral("."))
         sonuc += kesirSoz + QLatin1Char(' ') + altBirimAdi;
     return sonuc;
+}
+
+} // namespace
+
+QString TutarYaziyla(const QString& paraAdi, const QString& altBirimAdi, int ondalik, double tutar)
+{
+    // A document's amount always has words: nothing at the digits is "Sıfır".
+    const QString sozler = pozitifTutarSozleri(paraAdi, altBirimAdi, ondalik, std::fabs(tutar));
+    if (sozler.isEmpty())
+        return SifirTutarYazisi(paraAdi);
+    return tutar < 0 ? QStringLiteral("Eksi ") + sozler : sozler;
 }
 
 // --- checks and forms of texts

@@ -35,7 +35,7 @@ void DosyaAc(int tur, const QString& dosyaAdi);
 
 // --- money
 // Rounds a money value at `ondalik` decimals: kind 0 to the nearest (exact
-// halves to the even neighbour), 1 down, 2 up. Values of 0 or below give 0.
+// halves away from zero), 1 down, 2 up. Values of 0 or below give 0.
 double Yuvarla(int tur, double deger, int ondalik);
 
 // Money precision, set from the settings row.
@@ -62,6 +62,8 @@ QString UcHaneYaziyla(const QString& ucHane);
 QString SayiYaziyla(const QString& sayiMetni);
 // A negative amount reads "Eksi " and the words of its size.
 QString TutarYaziyla(const QString& paraAdi, const QString& altBirimAdi, int ondalik, double tutar);
+// An amount of nothing in words: "Sıfır . " + the currency name + " ".
+QString SifirTutarYazisi(const QString& paraAdi);
 
 // --- checks and forms of texts
 bool KimlikNoGecerliMi(const QString& kimlikNo);

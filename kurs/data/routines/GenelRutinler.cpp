@@ -205,7 +205,7 @@ QString AmountToWords(int decimals, const QString& unitName, const QString& subU
 {
     if (amount < 0) {
         const QString words = AmountToWords(decimals, unitName, subUnitName, -amount);
-        return words.isEmpty() ? words : QStringLiteral("Eksi ") + words;
+        return words == SifirTutarYazisi(unitName) ? words : QStringLiteral("Eksi ") + words;
     }
     QString sonuc = NumberToWords(detail::sabitSayiMetni(std::trunc(amount)));
     if (!sonuc.isEmpty())
@@ -217,7 +217,8 @@ QString AmountToWords(int decimals, const QString& unitName, const QString& subU
         if (!kesirSoz.isEmpty())
             sonuc += kesirSoz + QStringLiteral(" . ") + subUnitName + QLatin1Char(' ');
     }
-    return sonuc;
+    // A receipt's amount always has words.
+    return sonuc.isEmpty() ? SifirTutarYazisi(unitName) : sonuc;
 }
 
 void LoadDataSetShortcuts(const QList<QAction*>& actions)

@@ -19,6 +19,7 @@
 #include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/rules/NumaraTekrari.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "platform/db/DataSetError.h"
 #include "platform/db/SilentAbort.h"
@@ -341,8 +342,44 @@ int kalemsizSatirlar(MemoryTable& t)
     return sayi;
 }
 
+// The lines with a quantity, a unit price or a VAT rate below zero.
+int eksiSatirlar(MemoryTable& t)
+{
+    int adet = 0;
+    if (!t.isActive() || t.isEmpty())
+        return 0;
+    satirlariGez(t, [&] {
+        if (sayi(t, "MIKTAR") < 0 || sayi(t, "BIRIM_FIYAT") < 0 || sayi(t, "KDV_ORAN") < 0)
+            ++adet;
+    });
+    return adet;
+}
+
+// A number another invoice holds is never stored twice: a drawn number is
+// drawn again, a typed one is refused. Only a number this save sets is looked
+// at, so an invoice stored twice before keeps being saved.
+void faturaNumarasiTekilMi(TD_Genel& m, AbstractDataSet& ds)
+{
+    const bool yeni = ds.state() == DataSetState::Insert;
+    if (!yeni && !ds.field(QStringLiteral("FATURANO"))->isChanged())
+        return;
+    const QString numara = metin(ds, "FATURANO");
+    const QVariant anahtar = ds.fieldValue(QStringLiteral("BLFATURAKODU"));
+    if (!NumaraBaskaKayittaVar(m, QStringLiteral("FATURA"), QStringLiteral("FATURANO"),
+                               QStringLiteral("BLFATURAKODU"), numara, anahtar))
+        return;
+    const bool otomatik = yeni && m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty() &&
+                          metin(m.Ayar_Ds, "FTOTONO") == QStringLiteral("1");
+    if (otomatik)
+        yeniFaturaNumarasi(m, ds);
+    BilgiMesaji(NumaraKullanimdaMesaji(QStringLiteral("fatura numarası"), numara,
+                                       otomatik ? metin(ds, "FATURANO") : QString()));
+    throw SilentAbort();
+}
+
 void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
+    faturaNumarasiTekilMi(m, ds);
     const bool formAcik = faturaFormu() != nullptr;
     if (formAcik)
         duzenlemedeyseKaydet(m.MFaturaHR);
@@ -352,6 +389,7 @@ void faturaKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         const bool kalemYok = m.MFaturaHR.isEmpty() || kalemsiz == m.MFaturaHR.recordCount();
         UyarVeDur(anahtar->asFloat() > 0 && kalemYok, kHareketYokMesaji, MesajModu, nullptr);
         BilgiVerVeDur(kalemsiz > 0, kKalemsizSatirMesaji);
+        BilgiVerVeDur(eksiSatirlar(m.MFaturaHR) > 0, kEksiSatirMesaji);
         duzenlemedeyseKaydet(m.MFaturaHR);
     }
     // The lines need the key, so it is drawn before them.
@@ -637,6 +675,7 @@ void FaturaSatirlariKaydet(TD_Genel& m)
     if (!t.isActive())
         return;
     BilgiVerVeDur(kalemsizSatirlar(t) > 0, kKalemsizSatirMesaji);
+    BilgiVerVeDur(eksiSatirlar(t) > 0, kEksiSatirMesaji);
     const qint64 kod = faturaKodu(m);
     // A new invoice has no lines yet.
     if (m.Fatura_Ds.state() != DataSetState::Insert)

@@ -60,6 +60,9 @@ QList<FaturaSatiri> BellektekiSatirlar(TD_Genel& m);
 inline const QString kHareketYokMesaji =
     QStringLiteral(" Hiç bir hareket girişi yapılmamış. Kaydı tamamlayınız.");
 // A line without an item is never stored.
+// A line below zero would be stored as a line worth nothing.
+inline const QString kEksiSatirMesaji =
+    QStringLiteral("Miktarı, birim fiyatı veya KDV oranı eksi olan kalem kaydedilemez. Lütfen kalemi düzeltiniz.");
 inline const QString kKalemsizSatirMesaji =
     QStringLiteral(" Kalemi seçilmemiş fatura satırı var. Satırın kalemini seçiniz ya da satırı siliniz.");
 inline const QString kSilinecekFaturaYokMesaji = QStringLiteral(" Silinecek fatura yok...");

@@ -10,6 +10,7 @@
 #include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/routines/VeriMetinleri.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/Utf8.h"
@@ -145,6 +146,13 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     b.kasaHareketiAciliyor = m.KasaHareketiAciliyor;
     if (const auto sahip = HareketSahibiSec(b))
         sahibiYaz(m, ds, *sahip);
+    // A row of a cash box alone is money in or out of a box: it needs one.
+    if (metin(ds, "KARTTIPI") == KartTipi(HareketSahibi::Kasa) && metin(ds, "KASA_ADI").trimmed().isEmpty()) {
+        BilgiMesaji(kKasaBosMesaji);
+        if (auto* form = acikForm<HareketFormu>(kKasaHareketFormu))
+            odakla(form->kasaKontrolu());
+        throw SilentAbort();
+    }
     if (ds.field(QStringLiteral("TUTAR"))->isChanged())
         ds.setFieldValue(QStringLiteral("TUTAR"), tutar);
 }
@@ -246,6 +254,13 @@ bool OdenmisTaksitMi(const AbstractDataSet& odeme)
            metin(odeme, "TUTARTURU") == QStringLiteral("1") && metin(odeme, "ODEDI") == QStringLiteral("1");
 }
 
+bool TaksitOdemesiMi(const AbstractDataSet& odeme)
+{
+    return metin(odeme, "KARTTIPI") == KartTipi(HareketSahibi::Kursiyer) &&
+           TurkceBuyukHarf(metin(odeme, "OZELKODU")) == QStringLiteral("TAKSİT") &&
+           metin(odeme, "TUTARTURU") == QStringLiteral("0");
+}
+
 void OdemeKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Odeme_Ds);
@@ -259,6 +274,10 @@ void OdemeKurallariniKur(TD_Genel& m)
     };
     r.confirmDelete = true;
     r.confirmText = kOdemeSilmeOnayi;
+    r.beforeDelete = [&m](AbstractDataSet& ds) {
+        m.kurallar(m.Odeme_Ds).confirmText = TaksitOdemesiMi(ds) ? kOdemeSilmeOnayi + QStringLiteral("\r\n") + kOdenmisTaksitKalirNotu
+                                           : kOdemeSilmeOnayi;
+    };
     m.Odeme_Ds.afterScroll = [](AbstractDataSet&) { odemeKaydirildi(); };
     odemeDurumAlani(m.Odeme_Ds, "TUTARTURUSTR", "Borç;Alacak");
     odemeDurumAlani(m.Odeme_Ds, "TUTARTURUSTR2", "Borç;Ödeme-Teşekkür ederiz");

@@ -54,9 +54,18 @@ bool OdenmisTaksitMi(const platform::db::AbstractDataSet& odeme);
 void OdemeKurallariniKur(TD_Genel& m);
 
 inline const QString kTutarYokMesaji = QStringLiteral("İşlem tutarını girmediniz");
+// Cash that goes into no box is lost to every cash report.
+inline const QString kKasaBosMesaji = QStringLiteral(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?");
 inline const QString kHareketDegistirilmisMesaji =
     QStringLiteral("Hareket bu arada başka bir kullanıcı tarafından değiştirilmiş; son hali yüklendi.\r\n"
                    "Lütfen işleminizi yeniden yapınız.");
 inline const QString kOdemeSilmeOnayi = QStringLiteral("Aktif \"Ödeme kaydı\" silinecektir !");
+// Added to the question when the row is an instalment payment: no column
+// names the instalment it paid, which stays paid.
+inline const QString kOdenmisTaksitKalirNotu =
+    QStringLiteral("Bu ödemenin kapattığı taksit \"Ödendi\" olarak kalır. Taksit yeniden ödenecekse "
+                   "öğrenci kartında taksit satırına sağ tıklayıp \"Taksidi Ödenmedi Yap\" seçiniz.");
+// Whether the row is a student's instalment payment ("Taksit" in any case).
+bool TaksitOdemesiMi(const platform::db::AbstractDataSet& odeme);
 
 } // namespace kurs::data

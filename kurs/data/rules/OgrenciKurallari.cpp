@@ -25,6 +25,7 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "kurs/data/rules/NumaraTekrari.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/Utf8.h"
 
@@ -150,29 +151,41 @@ void mukerrerKimlikNo(TD_Genel& m, AbstractDataSet& ds)
     mukerrerSor(m, kosul, QLatin1Char('"') + no + U("\" T.C. Kimlik No Daha önce"));
 }
 
-void otomatikNumara(TD_Genel& m, AbstractDataSet& ds)
+// Whether a number was drawn.
+bool otomatikNumara(TD_Genel& m, AbstractDataSet& ds)
 {
     const DataSet& ayar = m.Ayar_Ds;
     if (!metin(ds, "NUMARA").trimmed().isEmpty() || !ayar.isActive() || ayar.isEmpty() ||
         metin(ayar, "CROTONO") != QStringLiteral("1"))
-        return;
+        return false;
     const QString generator = QStringLiteral("OGRENCINO_GEN");
     const int n = m.YeniKodAlVeyaDur(generator);
     ds.setFieldValue(QStringLiteral("NUMARA"), metin(ayar, "CRBASEK") +
                                                    SifirDoldur(QString::number(n), metin(ayar, "CRBASSAYI")) +
                                                    metin(ayar, "CRSONEK"));
     AyarSayaciniYaz(m, QStringLiteral("CRNO"), generator);
+    return true;
 }
 
-void mukerrerNumara(TD_Genel& m, AbstractDataSet& ds)
+// A student number is one student's: a drawn number that another holds is
+// drawn again, a typed one is refused. Only a number this save sets is looked
+// at, so a student stored with another's number before keeps being saved.
+void mukerrerNumara(TD_Genel& m, AbstractDataSet& ds, bool cekildi)
 {
-    const QString numara = metin(ds, "NUMARA");
-    if (numara.trimmed().isEmpty())
+    if (ds.state() != DataSetState::Insert && !ds.field(QStringLiteral("NUMARA"))->isChanged())
         return;
-    mukerrerSor(m,
-                QStringLiteral("NUMARA=") + Tirnakla(TurkceBuyukHarf(numara), true) +
-                    QStringLiteral(" AND BLOGRKODU <> ") + ogrenciAnahtari(ds),
-                QLatin1Char('"') + numara + U("\" Öğrenci Numarası daha önce"));
+    const QString numara = metin(ds, "NUMARA");
+    if (!NumaraBaskaKayittaVar(m, QStringLiteral("OGRENCI"), QStringLiteral("NUMARA"), QStringLiteral("BLOGRKODU"),
+                               numara, ds.fieldValue(QStringLiteral("BLOGRKODU"))))
+        return;
+    QString yeni;
+    if (cekildi) {
+        ds.setFieldValue(QStringLiteral("NUMARA"), QString());
+        otomatikNumara(m, ds);
+        yeni = metin(ds, "NUMARA");
+    }
+    BilgiMesaji(NumaraKullanimdaMesaji(U("öğrenci numarası"), numara, yeni));
+    throw SilentAbort();
 }
 
 double hareketToplami(TD_Genel& m, const QString& anahtar, const char* sutunAdi, const char* tutarTuru)
@@ -206,9 +219,9 @@ void ogrenciKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         zorunluAlanlar(m, ds);
         mukerrerKimlikNo(m, ds);
     }
-    otomatikNumara(m, ds);
+    const bool cekildi = otomatikNumara(m, ds);
     if (denetle)
-        mukerrerNumara(m, ds);
+        mukerrerNumara(m, ds, cekildi);
     kaydiSilinenBakiyesi(m, ds);
 }
 

@@ -451,6 +451,48 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
              QStringLiteral("GRANT SELECT ON PERSONEL TO PROCEDURE PERSONEL_ADLARI;"),
              QStringLiteral("GRANT EXECUTE ON PROCEDURE PERSONEL_ADLARI TO PUBLIC;"),
          }},
+        // An invoice's buyer names take a student's names whole: they are as
+        // wide as the student's. The probe fails while either is narrower.
+        {QStringLiteral("1070313"),
+         {
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE N INTEGER; BEGIN "
+                 "SELECT 1 / (1 - SIGN(COUNT(*))) FROM RDB$RELATION_FIELDS RF "
+                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                 "WHERE RF.RDB$RELATION_NAME = 'FATURA' AND RF.RDB$FIELD_NAME IN ('ADI', 'SOYADI') "
+                 "AND F.RDB$CHARACTER_LENGTH < 25 INTO :N; END"),
+             QStringLiteral("ALTER TABLE FATURA ALTER ADI TYPE VARCHAR(25);"),
+             QStringLiteral("ALTER TABLE FATURA ALTER SOYADI TYPE VARCHAR(25);"),
+         }},
+        // An invoice number and a student number are one row's: unique indexes
+        // keep them so whatever two desks do at once. An empty number is
+        // nobody's. Rows that already share a number (all but the first of
+        // them) stay out of the index, kept as they are for the staff to
+        // settle; the number dialog names them. The probe fails until both
+        // indexes are there.
+        {QStringLiteral("1070314"),
+         {
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE N INTEGER; BEGIN "
+                 "SELECT 1 / (COUNT(*) / 2) FROM RDB$INDICES "
+                 "WHERE RDB$INDEX_NAME IN ('FATURA_FATURANO_TEKIL', 'OGRENCI_NUMARA_TEKIL') INTO :N; END"),
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE K BIGINT; DECLARE VARIABLE L VARCHAR(30000) = ''; "
+                 "DECLARE VARIABLE D VARCHAR(30200) = 'NULLIF(TRIM(FATURANO), '''')'; BEGIN "
+                 "FOR SELECT CAST(T.BLFATURAKODU AS BIGINT) FROM FATURA T WHERE EXISTS (SELECT 1 FROM FATURA U "
+                 "WHERE TRIM(U.FATURANO) = TRIM(T.FATURANO) AND U.BLFATURAKODU < T.BLFATURAKODU) AND TRIM(T.FATURANO) <> '' INTO :K DO "
+                 "L = L || ',' || K; "
+                 "IF (L <> '') THEN D = 'IIF(BLFATURAKODU IN (' || SUBSTRING(L FROM 2) || '), NULL, ' || D || ')'; "
+                 "EXECUTE STATEMENT 'CREATE UNIQUE INDEX FATURA_FATURANO_TEKIL ON FATURA COMPUTED BY (' || D || ')'; END"),
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE K BIGINT; DECLARE VARIABLE L VARCHAR(30000) = ''; "
+                 "DECLARE VARIABLE D VARCHAR(30200) = 'NULLIF(TRIM(NUMARA), '''')'; BEGIN "
+                 "FOR SELECT CAST(T.BLOGRKODU AS BIGINT) FROM OGRENCI T WHERE EXISTS (SELECT 1 FROM OGRENCI U "
+                 "WHERE TRIM(U.NUMARA) = TRIM(T.NUMARA) AND U.BLOGRKODU < T.BLOGRKODU) AND TRIM(T.NUMARA) <> '' INTO :K DO "
+                 "L = L || ',' || K; "
+                 "IF (L <> '') THEN D = 'IIF(BLOGRKODU IN (' || SUBSTRING(L FROM 2) || '), NULL, ' || D || ')'; "
+                 "EXECUTE STATEMENT 'CREATE UNIQUE INDEX OGRENCI_NUMARA_TEKIL ON OGRENCI COMPUTED BY (' || D || ')'; END"),
+         }},
     };
     return items;
 }

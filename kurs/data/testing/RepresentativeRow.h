@@ -41,6 +41,20 @@ inline QString representativeLiteral(const platform::db::Column& column)
     }
 }
 
+// The numbers the database keeps unique (an invoice's, a student's).
+inline bool uniqueNumberColumn(const QString& table, const QString& column)
+{
+    return (table == QLatin1String("OGRENCI") && column == QLatin1String("NUMARA")) ||
+           (table == QLatin1String("FATURA") && column == QLatin1String("FATURANO"));
+}
+
+// The representative text for the table's first row, then one more distinct
+// for every row after it ('a', 'a1', 'a2', ...).
+inline QString distinctRepresentativeText(const QString& table)
+{
+    return QStringLiteral("(SELECT IIF(COUNT(*) = 0, 'a', 'a' || COUNT(*)) FROM %1)").arg(table);
+}
+
 // Inserts one row into the table with every column filled; `given` names the
 // columns whose literal the test chooses itself.
 inline void insertRepresentativeRow(platform::db::Transaction& tr, const QString& table,
@@ -53,7 +67,9 @@ inline void insertRepresentativeRow(platform::db::Transaction& tr, const QString
     for (int i = 0; i < columns.columnCount(); ++i) {
         const platform::db::Column& column = columns.column(i);
         names << column.field;
-        literals << given.value(column.field, representativeLiteral(column));
+        literals << given.value(column.field, uniqueNumberColumn(table, column.field)
+                                                  ? distinctRepresentativeText(table)
+                                                  : representativeLiteral(column));
     }
     for (const QString& name : given.keys())
         if (!names.contains(name))

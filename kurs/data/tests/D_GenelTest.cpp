@@ -18,6 +18,7 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemoryTable.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -229,6 +230,52 @@ TEST_F(GenelModul, ANewSettingsRowUsesTheShippedReportDesigns)
 {
     modul->Varsayilan();
     EXPECT_EQ(deger(QStringLiteral("SELECT DIZAYN_ARP FROM AYAR")).toString(), QStringLiteral("1"));
+}
+
+// The lira has kuruş: a new installation keeps two decimals of money, one
+// with its own row keeps what it chose.
+TEST_F(GenelModul, ANewSettingsRowKeepsKurusAndAnOldRowItsOwnDecimals)
+{
+    modul->Varsayilan();
+    EXPECT_EQ(deger(QStringLiteral("SELECT HASSASIYET FROM AYAR")).toInt(), 2);
+    EXPECT_EQ(ParaOndalik(), 2);
+    EXPECT_DOUBLE_EQ(Yuvarla(0, 1000.01, ParaOndalik()), 1000.01);
+
+    calistir({QStringLiteral("UPDATE AYAR SET HASSASIYET = 0")});
+    auto ikinci = baglan();
+    ikinci->Varsayilan();
+    EXPECT_EQ(deger(QStringLiteral("SELECT HASSASIYET FROM AYAR")).toInt(), 0);
+    EXPECT_EQ(ParaOndalik(), 0);
+}
+
+// The registration form's and the balance lists' print tables show money in
+// the money format, not rounded to whole lira.
+TEST_F(GenelModul, ThePrintTablesCarryMoneyInTheMoneyFormat)
+{
+    modul->Varsayilan();
+    const struct {
+        platform::db::MemoryTable* tablo;
+        const char* alan;
+        double deger;
+        const char* gorunen;
+    } cases[] = {
+        {&modul->OdmBilgisiT, "Pesinat", 350, "350,00"},
+        {&modul->OdmBilgisiT, "ToplamBorc", 1500.01, "1.500,01"},
+        {&modul->TaksitPlaniT, "TUTAR", 229.99, "229,99"},
+        {&modul->Rx_T, "GENELBAKIYE", 1500.01, "1.500,01"},
+        {&modul->RxCariBakiye_Ds, "BAKIYE", 0.5, "0,50"},
+    };
+    for (const auto& c : cases) {
+        platform::db::MemoryTable& t = *c.tablo;
+        if (!t.isActive())
+            t.open();
+        t.emptyTable();
+        t.append();
+        t.setFieldValue(QLatin1String(c.alan), c.deger);
+        t.post();
+        EXPECT_EQ(t.field(QLatin1String(c.alan))->displayText(), QLatin1String(c.gorunen)) << c.alan;
+    }
+    EXPECT_EQ(modul->OdmBilgisiT.field(QStringLiteral("Bakiye"))->displayText(), QStringLiteral("1.500,01"));
 }
 
 TEST_F(GenelModul, VarsayilanOnAnExistingRowWritesNothing)

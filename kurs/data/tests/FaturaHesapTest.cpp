@@ -47,6 +47,8 @@ TEST(FaturaHesap, LineArithmeticByVatModeRateAndDiscount)
         {"typed discount amount kept", 2, 50, "25", "50", false, 30, 30, 17.5, 70, 87.5, 30},
         {"VAT added 18 %, tenth off", 2, 50, "18", "10", false, {}, 10, 16.2, 90, 106.2},
         {"VAT included 18 %, one item", 1, 100, "18", "", true, {}, 0, 15.26, 84.74, 100},
+        // VAT is rounded up: 409.0909 gives 409.10, the base the rest
+        {"VAT included 10 % on 4,500, kuruş kept", 1, 4500, "10", "", true, {}, 0, 409.10, 4090.90, 4500},
         {"VAT included 18 %, no money decimals", 1, 100, "18", "", true, {}, 0, 16, 84, 100, {}, 0},
         // The customer sees 100 and gets a tenth off: 90 to pay, to the cent.
         {"VAT included 18 %, tenth off", 1, 100, "18", "10", true, {}, 8.47, 13.74, 76.26, 90},

@@ -39,9 +39,10 @@ TEST_P(YuvarlaTest, RoundsTheScaledValue)
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, YuvarlaTest,
                          ::testing::Values(
-                             // halves go to the even neighbour
-                             YuvarlaCase{0, 2.5, 0, 2}, YuvarlaCase{0, 3.5, 0, 4},
-                             YuvarlaCase{0, 0.125, 2, 0.12}, YuvarlaCase{0, 0.375, 2, 0.38},
+                             // halves go away from zero, as on a commercial document
+                             YuvarlaCase{0, 2.5, 0, 3}, YuvarlaCase{0, 3.5, 0, 4},
+                             YuvarlaCase{0, 2500.5, 0, 2501}, YuvarlaCase{0, 0.125, 2, 0.13},
+                             YuvarlaCase{0, 0.375, 2, 0.38}, YuvarlaCase{0, 1000.005, 2, 1000.01},
                              YuvarlaCase{2, 1.001, 2, 1.01}, YuvarlaCase{1, 1.009, 2, 1},
                              // nothing at or below zero
                              YuvarlaCase{0, 0, 2, 0}, YuvarlaCase{0, -5, 2, 0}, YuvarlaCase{1, -0.5, 2, 0},
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(LargeAmounts, YuvarlaTest,
                                            YuvarlaCase{2, 21474836.46, 2, 21474836.46},
                                            YuvarlaCase{1, 25000000.126, 2, 25000000.12},
                                            YuvarlaCase{2, 25000000.121, 2, 25000000.13},
-                                           YuvarlaCase{0, 25000000.125, 2, 25000000.12},
+                                           YuvarlaCase{0, 25000000.125, 2, 25000000.13}, // a half, away from zero
                                            YuvarlaCase{1, 123456789.987, 2, 123456789.98},
                                            YuvarlaCase{2, 123456789.981, 2, 123456789.99},
                                            YuvarlaCase{1, 3000000000.5, 0, 3000000000},
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(LargeAmounts, YuvarlaTest,
 
 // --- amounts in words
 
-TEST(SayiYaziyla, GroupsWithBlanksAndPlainCapital)
+TEST(SayiYaziyla, GroupsWithBlanksAndATurkishCapital)
 {
     EXPECT_EQ(UcHaneYaziyla(QStringLiteral("235")), U("ikiyüzotuzbeş"));
     EXPECT_EQ(UcHaneYaziyla(QStringLiteral("101")), U("yüzbir"));
@@ -134,10 +135,14 @@ TEST(SayiYaziyla, GroupsWithBlanksAndPlainCapital)
     EXPECT_EQ(SayiYaziyla(QStringLiteral("100")), U("Yüz ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("1000")), U("Bin ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("1001")), U("Bin bir ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("2500")), U("Ikibin beşyüz ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2500")), U("İkibin beşyüz ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("101000")), U("Yüzbirbin ."));
     EXPECT_EQ(SayiYaziyla(QStringLiteral("1000001")), U("Birmilyon bir ."));
-    EXPECT_EQ(SayiYaziyla(QStringLiteral("2000000000")), U("Ikimilyar ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("333")), U("Üçyüzotuzüç ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("3")), U("Üç ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("4")), U("Dört ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("6")), U("Altı ."));
+    EXPECT_EQ(SayiYaziyla(QStringLiteral("2000000000")), U("İkimilyar ."));
 }
 
 struct TutarCase {
@@ -161,10 +166,10 @@ TEST_P(TutarYaziylaTest, WholeAndFraction)
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, TutarYaziylaTest,
-    ::testing::Values(TutarCase{2, 0, ""}, TutarCase{2, 1, "Bir . TL "}, TutarCase{2, 10, "On . TL "},
-                      TutarCase{2, 1000, "Bin . TL "}, TutarCase{2, 3, "üç . TL "},
+    ::testing::Values(TutarCase{2, 0, "Sıfır . TL "}, TutarCase{2, 1, "Bir . TL "}, TutarCase{2, 10, "On . TL "},
+                      TutarCase{2, 1000, "Bin . TL "}, TutarCase{2, 3, "Üç . TL "},
                       TutarCase{2, 125.5, "Yüzyirmibeş . TL Elli . Kr"}, TutarCase{2, 0.75, "Yetmişbeş . Kr"},
-                      TutarCase{2, 2500000, "Ikimilyon beşyüzbin . TL "},
+                      TutarCase{2, 2500000, "İkimilyon beşyüzbin . TL "},
                       TutarCase{2, 1.05, "Bir . TL Beş . Kr"},
                       // the sub-unit follows the digits asked for (PARAORAN + 1)
                       TutarCase{1, 12.5, "Oniki . TL Beş . Kr"}, TutarCase{3, 12.5, "Oniki . TL Beşyüz . Kr"},
@@ -176,15 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The sign in words, and amounts the platform would write with an exponent.
 INSTANTIATE_TEST_SUITE_P(
     SignAndSize, TutarYaziylaTest,
-    ::testing::Values(TutarCase{2, -5.5, "Eksi Beş . TL Elli . Kr"}, TutarCase{2, -3, "Eksi üç . TL "},
-                      TutarCase{2, -0.75, "Eksi Yetmişbeş . Kr"}, TutarCase{2, -0.001, ""},
+    ::testing::Values(TutarCase{2, -5.5, "Eksi Beş . TL Elli . Kr"}, TutarCase{2, -3, "Eksi Üç . TL "},
+                      TutarCase{2, -0.75, "Eksi Yetmişbeş . Kr"}, TutarCase{2, -0.001, "Sıfır . TL "},
                       TutarCase{2, 1e15, "Birkatrilyon . TL "},
                       TutarCase{
                           2, 1234567890123456,
                           "Birkatrilyon ikiyüzotuzdörttrilyon beşyüzaltmışyedimilyar sekizyüzdoksanmilyon "
                           "yüzyirmiüçbin dörtyüzellialtı . TL "},
                       TutarCase{2, 25000000000000000, "Yirmibeşkatrilyon . TL "},
-                      TutarCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, TutarCase{2, 0.000001, ""},
+                      TutarCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, TutarCase{2, 0.000001, "Sıfır . TL "},
                       TutarCase{6, 0.000009, "Dokuz . Kr"}));
 
 // --- citizen-ID numbers

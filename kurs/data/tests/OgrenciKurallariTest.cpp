@@ -294,6 +294,28 @@ TEST_F(OgrenciKurallari, NewStudentsAreNumberedFromTheGeneratorAndTheSettings)
     }
 }
 
+// A drawn number another student holds (the number was lowered under it)
+// is told and drawn again; the save that follows stores the new number.
+TEST_F(OgrenciKurallari, ADrawnNumberAnotherStudentHoldsIsDrawnAgain)
+{
+    calistir({U("INSERT INTO AYAR (BLAYARKODU, CROTONO, CRBASEK, CRBASSAYI) VALUES (1, '1', 'CR', '5 Basamağa tamamla')"),
+              U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, NUMARA) VALUES (1, 'AYŞE', 'KAYA', 'CR00042')"),
+              QStringLiteral("SET GENERATOR OGRENCINO_GEN TO 41"), QStringLiteral("SET GENERATOR OGRENCI_GEN TO 10")});
+    modul->Ayar_Ds.open();
+    DataSet& ds = modul->Ogrenci_Ds;
+    ds.open();
+    ds.append();
+    ds.setFieldValue(QStringLiteral("ADI"), U("ALİ"));
+    ds.setFieldValue(QStringLiteral("SOYADI"), U("VELİ"));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(mesajlar(), QStringList{U("\"CR00042\" öğrenci numarası başka bir kayıtta kullanılıyor.\r\n"
+                                        "Yeni numara verildi: \"CR00043\". Lütfen kaydı yeniden onaylayınız.")});
+    ASSERT_EQ(ds.state(), DataSetState::Insert);
+    ds.post();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE NUMARA = 'CR00043'")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE NUMARA = 'CR00042'")), 1);
+}
+
 TEST_F(OgrenciKurallari, AnotherStudentsNumberOrIdAsksAndNoStopsThePost)
 {
     calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, SINIFI, BOLUMU, KURSTURU, VATRAPONO, NUMARA) "
@@ -321,7 +343,9 @@ TEST_F(OgrenciKurallari, AnotherStudentsNumberOrIdAsksAndNoStopsThePost)
          U("\"10000000146\" T.C. Kimlik No Daha önce\r\n\r\n") + digeri, false},
         {"10000000146", "", platform::ui::mrYes,
          U("\"10000000146\" T.C. Kimlik No Daha önce\r\n\r\n") + digeri, true},
-        {"", " cr00007 ", platform::ui::mrNo, U("\" cr00007 \" Öğrenci Numarası daha önce\r\n\r\n") + digeri,
+        // A student number is one student's: refused, not asked about.
+        {"", " cr00007 ", platform::ui::mrNo,
+         U("\"cr00007\" öğrenci numarası başka bir kayıtta kullanılıyor.\r\nLütfen başka bir numara giriniz."),
          false},
         {"", "CR00008", platform::ui::mrNo, QString(), true},
     };
@@ -338,7 +362,9 @@ TEST_F(OgrenciKurallari, AnotherStudentsNumberOrIdAsksAndNoStopsThePost)
         ASSERT_EQ(sorular.size(), c.soru.isEmpty() ? 0 : 1);
         if (!c.soru.isEmpty()) {
             EXPECT_EQ(sorular[0].text, c.soru);
-            EXPECT_EQ(sorular[0].defaultButton, platform::ui::mrNo);
+            if (c.soru.contains(U("Devam Etmek"))) {
+                EXPECT_EQ(sorular[0].defaultButton, platform::ui::mrNo);
+            }
         }
     }
 }

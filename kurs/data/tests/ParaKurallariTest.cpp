@@ -122,7 +122,7 @@ TEST_F(ParaKurallari, MovementAmountsAreRoundedToTheSettingsDecimals)
     const struct {
         int hassasiyet;
         double girilen, saklanan;
-    } cases[] = {{0, 2.5, 2}, {0, 3.5, 4}, {2, 10.006, 10.01}, {2, 10.004, 10}};
+    } cases[] = {{0, 2.5, 3}, {0, 3.5, 4}, {0, 2500.5, 2501}, {2, 10.006, 10.01}, {2, 10.004, 10}, {2, 0.125, 0.13}};
     for (const auto& c : cases) {
         modul->Ayar_Ds.edit();
         modul->Ayar_Ds.setFieldValue(QStringLiteral("HASSASIYET"), c.hassasiyet);
@@ -200,6 +200,7 @@ TEST_F(ParaKurallari, TheCreatingFormNamesTheOwnerOfItsMovements)
     const auto yeniHareket = [&ds] {
         ds.append();
         ds.setFieldValue(QStringLiteral("TUTAR"), 10);
+        ds.setFieldValue(QStringLiteral("KASA_ADI"), QStringLiteral("Merkez")); // cash needs its box
         ds.post();
         return std::pair{ds.field(QStringLiteral("KARTTIPI"))->asString(),
                          ds.field(QStringLiteral("BLCARIKODU"))->asInteger()};
@@ -234,6 +235,38 @@ TEST_F(ParaKurallari, OpenInstalmentsAndDownPaymentsAreTheStudentsOwn)
         EXPECT_EQ(q.recordCount(), 1) << sorgu.join(u' ').toStdString();
         EXPECT_EQ(q.field(QStringLiteral("BLODEMEKODU"))->asInteger(), kod);
     }
+}
+
+// Deleting an instalment payment says that the instalment it paid stays
+// paid and how to open it again; other rows are asked about as before.
+TEST_F(ParaKurallari, DeletingAnInstalmentPaymentSaysHowToReopenTheInstalment)
+{
+    calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'A', 'B')"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+                "(1, 5, 'KURSIYER', 'Taksit', '1', '1', 300)"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+                "(2, 5, 'KURSIYER', 'taksit', '0', '1', 300)"),
+              U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, ODEDI, TUTAR) VALUES "
+                "(3, 5, 'KURSIYER', 'Harç', '0', '0', 50)")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    DataSet& ds = modul->Odeme_Ds;
+    TabloAc(ds, QStringLiteral("ODEME"), {}, QStringLiteral("BLODEMEKODU"));
+    const QString devam = QStringLiteral("\r\nDevam Etmek İstiyormusunuz ?");
+    const struct {
+        int anahtar;
+        QString soru;
+    } cases[] = {
+        {2, kOdemeSilmeOnayi + QStringLiteral("\r\n") + kOdenmisTaksitKalirNotu + devam},
+        {3, kOdemeSilmeOnayi + devam},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ds.locate(QStringLiteral("BLODEMEKODU"), c.anahtar));
+        presenter.answerMessage(platform::ui::mrNo);
+        EXPECT_THROW(ds.deleteRecord(), SilentAbort);
+        EXPECT_EQ(presenter.last().text, c.soru) << c.anahtar;
+    }
+    EXPECT_TRUE(kOdenmisTaksitKalirNotu.contains(QStringLiteral("\"Taksidi Ödenmedi Yap\"")));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME")), 3);
 }
 
 TEST_F(ParaKurallari, WithoutTheEditRightOnlyInstalmentsCanBeMarkedPaidOnTheCard)
@@ -532,6 +565,16 @@ class FaturaKurallariTest : public ParaKurallari {
              QStringLiteral("SET GENERATOR FATURAHR_GEN TO 100")});
     }
     int satirlar() { return sayi(QStringLiteral("SELECT COUNT(*) FROM FATURAHR WHERE BLFTKODU=1")); }
+    // Automatic invoice numbers "F" + six digits, the next one 42; the statements given run after.
+    void otomatikNumaralar(const QStringList& ekler = {})
+    {
+        calistir(QStringList{U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) "
+                               "VALUES (1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
+                             QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
+                             QStringLiteral("SET GENERATOR FATURA_GEN TO 10")} +
+                 ekler);
+        modul->Ayar_Ds.open();
+    }
     double satirToplami()
     {
         return deger(QStringLiteral("SELECT SUM(TOPLAM_TUTAR) FROM FATURAHR")).toDouble();
@@ -630,6 +673,25 @@ TEST_F(FaturaKurallariTest, ANewInvoiceHasTheOpenStudentCardWorkOutItsBalance)
     f.append();
     f.cancel();
     EXPECT_EQ(kart.bakiyeHesaplamalari, 1);
+}
+
+// A buyer's names are taken whole, as wide as the student's own.
+TEST_F(FaturaKurallariTest, ABuyersLongNamesAreStoredWhole)
+{
+    const QString adi = U("Ayşegül Nurcihan Feride"); // 23
+    const QString soyadi = U("Karaosmanoğlu Uzunhasanoğ"); // 25
+    calistir({U("UPDATE OGRENCI SET ADI = '%1', SOYADI = '%2' WHERE BLOGRKODU = 5").arg(adi, soyadi),
+              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
+    TabloAc(modul->Ogrenci_Ds, QStringLiteral("OGRENCI"), QStringLiteral("BLOGRKODU = 5"));
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    f.append();
+    f.post();
+    const qint64 kod = f.field(QStringLiteral("BLFATURAKODU"))->asLargeInt();
+    EXPECT_EQ(deger(QStringLiteral("SELECT ADI FROM FATURA WHERE BLFATURAKODU = %1").arg(kod)).toString(), adi);
+    EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM FATURA WHERE BLFATURAKODU = %1").arg(kod)).toString(),
+              soyadi);
 }
 
 TEST_F(FaturaKurallariTest, ATypedDiscountAmountBecomesTheRateOrIsRefused)
@@ -924,24 +986,44 @@ TEST_F(FaturaKurallariTest, ASaveWhoseHeaderIsRefusedLeavesTheStoredInvoiceAsItW
 
 // A line that sells no item is never stored: the save stops, told, whichever
 // line it is, and the stored invoice stays as it was.
-TEST_F(FaturaKurallariTest, ALineWithoutAnItemIsNeverStored)
+TEST_F(FaturaKurallariTest, ALineWithoutAnItemOrBelowZeroIsNeverStored)
 {
     AcikForm form(QStringLiteral("K_FaturaF"));
     DataSet& f = modul->Fatura_Ds;
     const QString once = faturaDokumu(scratch.params());
-    for (const bool sonSatirda : {true, false}) {
-        SCOPED_TRACE(sonSatirda ? "the current line" : "another line");
+    // A line below zero in quantity, price or VAT rate would be stored as a
+    // line worth nothing: it is refused with a word.
+    const struct {
+        const char* ad;
+        bool kalemli;
+        const char* alan; // the column set below zero, or none
+        bool baskaSatirda;
+        QString mesaj;
+    } cases[] = {
+        {"no item, the current line", false, nullptr, false, kKalemsizSatirMesaji},
+        {"no item, another line", false, nullptr, true, kKalemsizSatirMesaji},
+        {"quantity below zero", true, "MIKTAR", false, kEksiSatirMesaji},
+        {"unit price below zero", true, "BIRIM_FIYAT", false, kEksiSatirMesaji},
+        {"VAT rate below zero", true, "KDV_ORAN", true, kEksiSatirMesaji},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ad);
         TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
         MemoryTable& t = modul->MFaturaHR;
         t.append();
+        if (c.kalemli)
+            t.setFieldValue(QStringLiteral("BLSTKODU"), 1);
         t.setFieldValue(QStringLiteral("MIKTAR"), 1);
         t.setFieldValue(QStringLiteral("BIRIM_FIYAT"), 40);
+        t.setFieldValue(QStringLiteral("KDV_ORAN"), 8);
+        if (c.alan)
+            t.setFieldValue(QLatin1String(c.alan), -2);
         t.post();
-        if (!sonSatirda)
+        if (c.baskaSatirda)
             t.first();
         ASSERT_TRUE(f.isEditing());
         EXPECT_THROW(f.post(), SilentAbort);
-        EXPECT_EQ(presenter.last().text, kKalemsizSatirMesaji);
+        EXPECT_EQ(presenter.last().text, c.mesaj);
         EXPECT_EQ(faturaDokumu(scratch.params()), once);
         f.cancel();
     }
@@ -1353,11 +1435,7 @@ TEST_F(FaturaKurallariTest, AnInvoiceDeletedFromAListTakesItsLines)
 
 TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
 {
-    calistir({U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) VALUES "
-                "(1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
-              QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
-              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")});
-    modul->Ayar_Ds.open();
+    otomatikNumaralar();
     AcikForm kart(QStringLiteral("K_OgrenciF"));
     modul->Ogrenci_Ds.open();
     DataSet& f = modul->Fatura_Ds;
@@ -1369,6 +1447,36 @@ TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
     EXPECT_EQ(sayi(QStringLiteral("SELECT FTNO FROM AYAR")), 43);
     f.post();
     EXPECT_TRUE(FaturaTaksitModu);
+}
+
+// Another desk lowered the number under one given out: the new invoice's
+// number is stored already. Its save says so, draws again and is stored with
+// the new number; a number typed by hand that another holds is refused.
+TEST_F(FaturaKurallariTest, ASaveThatMeetsAStoredNumberIsToldAndDrawsAgain)
+{
+    otomatikNumaralar({QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO) VALUES (2, 5, 'F000042')")});
+    AcikForm kart(QStringLiteral("K_OgrenciF"));
+    modul->Ogrenci_Ds.open();
+    DataSet& f = modul->Fatura_Ds;
+    TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 5"));
+    f.append();
+    ASSERT_EQ(f.field(QStringLiteral("FATURANO"))->asString(), QStringLiteral("F000042"));
+    EXPECT_THROW(f.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text,
+              U("\"F000042\" fatura numarası başka bir kayıtta kullanılıyor.\r\n"
+                "Yeni numara verildi: \"F000043\". Lütfen kaydı yeniden onaylayınız."));
+    EXPECT_EQ(f.state(), DataSetState::Insert);
+    f.post();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURANO = 'F000043'")), 1);
+
+    // Typed by hand: refused, the number stays for the user to change.
+    f.edit();
+    f.setFieldValue(QStringLiteral("FATURANO"), QStringLiteral(" f000042"));
+    EXPECT_THROW(f.post(), SilentAbort);
+    EXPECT_EQ(presenter.last().text, U("\"f000042\" fatura numarası başka bir kayıtta kullanılıyor.\r\n"
+                                       "Lütfen başka bir numara giriniz."));
+    f.cancel();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURANO = 'F000042'")), 1);
 }
 
 TEST_F(FaturaKurallariTest, ANewInvoiceTakesTheCustomerOfTheOpenForm)

@@ -171,6 +171,23 @@ class UpgraderOnCurrentLevel : public ::testing::Test {
                         DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
     QString logPath() const { return QDir(logDir.path()).filePath(QStringLiteral("SqlQuery.Log.txt")); }
+    // A statement committed on the connection; the first value a query reads.
+    void calistir(const QString& sql)
+    {
+        Transaction tr(connection.database());
+        Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        tr.commit();
+    }
+    int sayi(const char* sql)
+    {
+        Transaction tr(connection.database(), TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QString::fromLatin1(sql));
+        q.execute();
+        return q.fetch() ? q.value(0).toInt() : -1;
+    }
     QString columnCollation(const QString& table, const QString& column)
     {
         Transaction tr(connection.database(), TransactionParams::forReading());
@@ -318,20 +335,6 @@ TEST_F(UpgraderOnCurrentLevel, DatabaseWithoutTheOwnerKeyIndexesGetsThem)
 // them), and from then on a student enters a group once, by insert or by move.
 TEST_F(UpgraderOnCurrentLevel, AStudentTwiceInAGroupSurvivesTheUpgradeButNoNewTwiceIsWritten)
 {
-    const auto calistir = [&](const QString& sql) {
-        Transaction tr(connection.database());
-        Statement q(tr);
-        q.setSql(sql);
-        q.execute();
-        tr.commit();
-    };
-    const auto sayi = [&](const char* sql) {
-        Transaction tr(connection.database(), TransactionParams::forReading());
-        Statement q(tr);
-        q.setSql(QString::fromLatin1(sql));
-        q.execute();
-        return q.fetch() ? q.value(0).toInt() : -1;
-    };
     calistir(QStringLiteral("DROP TRIGGER OGRDERS_GRUP_TEKIL"));
     calistir(QStringLiteral("DROP EXCEPTION OGRDERS_GRUPTA_VAR"));
     calistir(QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, KONTENJAN) VALUES (7, 10)"));
@@ -369,6 +372,51 @@ TEST_F(UpgraderOnCurrentLevel, AStudentTwiceInAGroupSurvivesTheUpgradeButNoNewTw
         EXPECT_EQ(kabul, c.kabul) << c.sql;
     }
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCIDERS"), 9);
+}
+
+// Invoice and student numbers become unique: rows that shared a number
+// before the upgrade are kept and can still be edited; no new row takes a
+// number another holds, whatever the blanks around it; empty numbers are many.
+TEST_F(UpgraderOnCurrentLevel, NumbersStoredTwiceSurviveTheUpgradeButNoNewTwiceIsWritten)
+{
+    calistir(QStringLiteral("DROP INDEX FATURA_FATURANO_TEKIL"));
+    calistir(QStringLiteral("DROP INDEX OGRENCI_NUMARA_TEKIL"));
+    for (const char* satir : {"(1, 'A00004')", "(2, 'A00004')", "(3, 'A00005')", "(4, '')", "(5, '')", "(6, NULL)"})
+        calistir(QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES ") + QLatin1String(satir));
+    for (const char* satir : {"(1, 'CR1')", "(2, 'CR1 ')", "(3, '')", "(4, '')"})
+        calistir(QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES ") + QLatin1String(satir));
+
+    EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FATURA"), 6);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCI"), 4);
+    EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+
+    const struct {
+        const char* sql;
+        bool kabul;
+    } cases[] = {
+        {"UPDATE FATURA SET VADESI = CURRENT_DATE WHERE BLFATURAKODU = 2", true}, // a kept twin is still edited
+        {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (10, 'A00004')", false},
+        {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (11, 'A00005 ')", false},
+        {"UPDATE FATURA SET FATURANO = 'A00005' WHERE BLFATURAKODU = 4", false},
+        {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (12, 'A00006')", true},
+        {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (13, '')", true},
+        {"INSERT INTO FATURA (BLFATURAKODU) VALUES (14)", true},
+        {"UPDATE OGRENCI SET ADI = 'X' WHERE BLOGRKODU = 2", true},
+        {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (10, 'CR1')", false},
+        {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (11, 'CR2')", true},
+        {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (12, '')", true},
+    };
+    for (const auto& c : cases) {
+        bool kabul = true;
+        try {
+            calistir(QString::fromLatin1(c.sql));
+        } catch (const DbError& e) {
+            kabul = false;
+            EXPECT_TRUE(e.isUniqueViolation()) << c.sql << " " << e.message().toStdString();
+        }
+        EXPECT_EQ(kabul, c.kabul) << c.sql;
+    }
 }
 
 TEST_F(UpgraderOnCurrentLevel, ConnectDatabaseSetsTheAccountParameters)

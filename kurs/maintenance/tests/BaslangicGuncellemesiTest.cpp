@@ -44,6 +44,13 @@ TEST(FaturaAnahtariOnarimi, InvoiceLinesGetTheirInvoiceKeyOnce)
     platform::ui::testing::guiApplication();
     ScratchDatabase ana(Engine::Embedded, QStringLiteral("KURS"));
     kurs::data::testing::createTestMainDatabase(ana);
+    {
+        // Two invoices of one number, as an old database stored them before
+        // numbers were kept unique.
+        Transaction ddl(ana.db());
+        sql(ddl, QStringLiteral("DROP INDEX FATURA_FATURANO_TEKIL"));
+        ddl.commit();
+    }
     Transaction tr(ana.db());
     sql(tr, QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO) VALUES (7, 1, 'A1')"));
     sql(tr, QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, BLKRKODU, FATURANO) VALUES (9, 2, 'A1')"));

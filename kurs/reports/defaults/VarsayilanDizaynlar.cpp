@@ -713,8 +713,10 @@ Design devamOgrenciDersleri()
                  true);
 }
 
-// The cash report: the listed movements and, under them, the report's
-// income, expense and balance with its sign from the totals row.
+// The cash report: the listed movements and, under them, what was carried
+// over from before the start date (0 when nothing was) and the report's
+// income, expense and balance, each balance with its sign, from the totals
+// row: totals that hold a carry-over show it on the page.
 Design kasaRaporu(const char16_t* baslik)
 {
     const QString hareket = QStringLiteral("KASAHR"), toplam = QStringLiteral("KASAHRALT");
@@ -726,20 +728,25 @@ Design kasaRaporu(const char16_t* baslik)
     for (Component& bant : d.components.front().children()) {
         if (bant.name() != QLatin1String("Ozet"))
             continue;
-        yerlestir(bant, kSolKenar, 0, genislik, 24);
+        yerlestir(bant, kSolKenar, 0, genislik, 42);
         const struct {
             const char16_t* baslik;
             const char* alan;
-        } satirlar[] = {{u"Toplam Gelir :", "ALTTOPLAMALACAK"},
-                        {u"Toplam Gider :", "ALTTOPLAMBORC"},
-                        {u"Bakiye :", "ALTTOPLAMBAKIYE"}};
+            const char* isaret; // the sign beside the line, or none
+        } satirlar[] = {{u"Devreden Gelir :", "USTTOPLAMALACAK", nullptr},
+                        {u"Devreden Gider :", "USTTOPLAMBORC", nullptr},
+                        {u"Devreden Bakiye :", "USTTOPLAMBAKIYE", "USTTOPLAMBTR"},
+                        {u"Toplam Gelir :", "ALTTOPLAMALACAK", nullptr},
+                        {u"Toplam Gider :", "ALTTOPLAMBORC", nullptr},
+                        {u"Bakiye :", "ALTTOPLAMBAKIYE", "ALTTOPLAMBTR"}};
         double y = 7.5;
         for (const auto& satir : satirlar) {
             bant.addChild(etiket(QString::fromUtf16(satir.baslik), genislik - 80, y, 35, 9, true));
             bant.addChild(veri(toplam, QLatin1String(satir.alan), genislik - 44, y, 30, 9, true));
+            if (satir.isaret)
+                bant.addChild(veri(toplam, QLatin1String(satir.isaret), genislik - 13, y, 13, 9, true));
             y += 5;
         }
-        bant.addChild(veri(toplam, QStringLiteral("ALTTOPLAMBTR"), genislik - 13, y - 5, 13, 9, true));
     }
     return d;
 }

@@ -19,6 +19,9 @@ namespace kurs::reports::output {
 inline const QString kPrintProblemMessage = QStringLiteral("Yazdirma esnasında problem oluştu");
 // Said alike by every print path when the computer has no printer.
 inline const QString kNoPrinterMessage = QStringLiteral("Bu bilgisayarda yüklü bir yazıcı bulunamadı.");
+// Asked after it when a report was to be printed: the preview saves a PDF.
+inline const QString kNoPrinterPreviewQuestion =
+    QStringLiteral("Rapor ekranda önizlensin mi? Önizlemeden PDF dosyası olarak kaydedebilirsiniz.");
 
 // What became of a job: sent, or refused with the text to tell the user
 // (empty: the general print problem).

@@ -340,6 +340,34 @@ TEST_F(DizaynPreviewFTest, EveryPrintPathSaysAlikeThatTheComputerHasNoPrinter)
     EXPECT_TRUE(sink.sentRaw.isEmpty());
 }
 
+// Printing a picture report on a computer without a printer offers the
+// preview, from which the report can be saved as a PDF file; "No" leaves it.
+TEST_F(DizaynPreviewFTest, PrintingWithoutAPrinterOffersThePreview)
+{
+    printers.names.clear();
+    printers.current = -1;
+    students = engine::testing::studentTable(2);
+    dataSets[QStringLiteral("LISTE")] = students.get();
+    const QString soru = QStringLiteral("Bu bilgisayarda yüklü bir yazıcı bulunamadı.\r\n"
+                                        "Rapor ekranda önizlensin mi? Önizlemeden PDF dosyası olarak kaydedebilirsiniz.");
+    for (const int cevap : {int(platform::ui::mrYes), int(platform::ui::mrNo)}) {
+        presenter.clear();
+        presenter.answerMessage(cevap);
+        bool onizlendi = false;
+        presenter.answerModal([&onizlendi](QDialog& dialog) {
+            onizlendi = dynamic_cast<preview::TRaporOnizlemeF*>(&dialog) != nullptr;
+            return 0;
+        });
+        outputReportPlace(*service, placeWith(listDesign()), ReportOutput::Print);
+        const auto mesajlar = presenter.shown(ScriptedDialogPresenter::Kind::Message);
+        ASSERT_EQ(mesajlar.size(), 1) << cevap;
+        EXPECT_EQ(mesajlar[0].text, soru);
+        EXPECT_EQ(mesajlar[0].defaultButton, platform::ui::mrYes);
+        EXPECT_EQ(onizlendi, cevap == platform::ui::mrYes);
+    }
+    EXPECT_TRUE(sink.sent.isEmpty());
+}
+
 TEST(TextPreviewTest, PrinterBytesBecomeFixedPitchLinesOnePagePerFormFeed)
 {
     const QByteArray bytes = QByteArray("\x1B@\x1B"

@@ -193,9 +193,10 @@ TEST_P(GeneratorSet, TheDialogShowsTheGeneratorsNextNumberAsItIsWhenItOpens)
     }
 }
 
-// Numbers stored already are never given again: the next number must be
-// above the highest stored one of its kind (made with the row's prefix),
-// whatever the generator says.
+// Numbers stored or handed out already are never given again: the next
+// number must be above the highest stored one of its kind (made with the
+// row's prefix) and above the last one the generator has handed out, which a
+// desk may hold on an invoice not saved yet.
 TEST_P(GeneratorSet, ANumberNotAboveTheHighestInUseIsRefused)
 {
     ortam.calistir(
@@ -213,9 +214,10 @@ TEST_P(GeneratorSet, ANumberNotAboveTheHighestInUseIsRefused)
         const char* girilen;
         int enYuksek; // the highest number in use told; 0: the number is set
     } cases[] = {
-        // Invoice number 13 is below the generator (40) but above every stored invoice.
+        // Invoice number 13 is above every stored invoice but the generator has handed out 40.
         {kNumaralar[0], "1", 60},  {kNumaralar[0], "60", 60}, {kNumaralar[0], "61", 0},
-        {kNumaralar[1], "12", 12}, {kNumaralar[1], "13", 0},
+        {kNumaralar[1], "12", 40}, {kNumaralar[1], "13", 40}, {kNumaralar[1], "40", 40},
+        {kNumaralar[1], "41", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.numara.kolon) + " " + c.girilen);
@@ -241,6 +243,27 @@ TEST_P(GeneratorSet, ANumberNotAboveTheHighestInUseIsRefused)
             EXPECT_EQ(generatorSonraki(c.numara.generator), girilen);
         }
     }
+}
+
+// Rows that share a number from before numbers were kept unique are named
+// when the number dialog opens.
+TEST_P(GeneratorSet, NumbersStoredTwiceBeforeAreNamedWhenTheDialogOpens)
+{
+    ortam.calistir({QStringLiteral("DROP INDEX FATURA_FATURANO_TEKIL")});
+    ortam.calistir({QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (1, 'A00005')"),
+                    QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (2, 'A00005 ')"),
+                    QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (3, '')"),
+                    QStringLiteral("INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (4, '')")});
+    sayiGirilecek(QString(), mrCancel);
+    ayarla(kNumaralar[1]);
+    ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(ortam.presenter.shown(ScriptedDialogPresenter::Kind::Message).at(0).text,
+              QStringLiteral("Birden fazla kayıtta kullanılan numaralar var:\r\n"
+                                                          "A00005\r\nBu kayıtların numaralarını düzeltiniz..."));
+    ortam.presenter.clear();
+    sayiGirilecek(QString(), mrCancel);
+    ayarla(kNumaralar[0]); // no student shares a number
+    EXPECT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeneratorSet, ::testing::Values(Engine::Embedded, Engine::Server),

@@ -369,12 +369,14 @@ TEST_F(PrgAyarF, TheMoneyPrecisionChosenIsAppliedWhenTheFormCloses)
 {
     form->SayfaSec(QStringLiteral("Parasal Ayarlar"));
     auto* hassasiyet = bul<QGroupBox>(QStringLiteral("DBRadioHASSASIYET"));
-    hassasiyet->findChildren<QRadioButton*>().at(2)->click();
-    form->BtnKaydet->click();
-    EXPECT_EQ(kayitli(QStringLiteral("HASSASIYET")).toInt(), 2);
-    EXPECT_EQ(kurs::data::ParaOndalik(), 0);
-    form->BtnKapat->click();
+    // A new row starts at two decimals; three are chosen.
     EXPECT_EQ(kurs::data::ParaOndalik(), 2);
+    hassasiyet->findChildren<QRadioButton*>().at(3)->click();
+    form->BtnKaydet->click();
+    EXPECT_EQ(kayitli(QStringLiteral("HASSASIYET")).toInt(), 3);
+    EXPECT_EQ(kurs::data::ParaOndalik(), 2);
+    form->BtnKapat->click();
+    EXPECT_EQ(kurs::data::ParaOndalik(), 3);
 }
 
 // ------------------------------------------------------------ opening

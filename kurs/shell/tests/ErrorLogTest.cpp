@@ -114,6 +114,18 @@ TEST(ErrorTable, EveryRowByTheTextsOfTheTable)
          QString::fromUtf8("Programda bir hatayla karşılaşıldı!..\r\nviolation of PRIMARY or UNIQUE KEY "
                            "constraint \"X\" on table \"OGRENCI\""),
          ErrorEffect::None},
+        {"attempt to store duplicate value (visible to active transactions) in unique index "
+         "\"FATURA_FATURANO_TEKIL\"",
+         false, true,
+         QString::fromUtf8("Bu fatura numarası bu arada başka bir faturaya verildi.\r\n"
+                           "Lütfen kaydı yeniden onaylayınız."),
+         ErrorEffect::None},
+        {"attempt to store duplicate value (visible to active transactions) in unique index "
+         "\"OGRENCI_NUMARA_TEKIL\"",
+         false, true,
+         QString::fromUtf8("Bu öğrenci numarası bu arada başka bir öğrenciye verildi.\r\n"
+                           "Lütfen kaydı yeniden onaylayınız."),
+         ErrorEffect::None},
         {"Division by zero", false, true,
          QString::fromUtf8("Programda bir hatayla karşılaşıldı!..\r\nDivision by zero"), ErrorEffect::None},
     };

@@ -50,7 +50,7 @@ const Fatura kFaturalar[] = {
     {1, "AYŞE", "KURS", "125.5", "Yüzyirmibeş . TL Elli . Kr"},
     {2, "CAN", "KİTAP", "10", "On . TL"},
     {3, "ECE", "DEFTER", "1000", "Bin . TL"},
-    {4, "NUR", "KALEM", "3", "üç . TL"},
+    {4, "NUR", "KALEM", "3", "Üç . TL"},
 };
 
 class TopluFaturaYazdirma : public ::testing::TestWithParam<const char*> {

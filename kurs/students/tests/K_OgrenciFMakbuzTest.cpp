@@ -161,10 +161,9 @@ TEST_F(OgrenciMakbuzu, TheReceiptButtonPrintsOneSlipForTheChosenPayment)
     EXPECT_EQ(yazilar.count(QStringLiteral("250,50")), 1);
     EXPECT_FALSE(yazilar.contains(QStringLiteral("100,00")));
     EXPECT_FALSE(yazilar.contains(QStringLiteral("500,00")));
-    // The amount in words with the settings' currency names.
-    EXPECT_TRUE(
-        yazilar.contains(kurs::data::TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), 2, 250.5)))
-        << yazilar.join(QLatin1Char('|')).toStdString();
+    // The amount in words with the settings' currency names, by the receipt's
+    // own words routine: no blank between groups, a Turkish capital.
+    EXPECT_TRUE(yazilar.contains(U("İkiyüzelli . TL Elli . Kr "))) << yazilar.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(yazilar.contains(U("AYŞE")));
     EXPECT_TRUE(yazilar.contains(QStringLiteral("10.05.2026")));
 }

@@ -56,7 +56,7 @@ TEST_P(AmountToWordsTest, ReceiptWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, AmountToWordsTest,
-                         ::testing::Values(AmountCase{2, 0, ""}, AmountCase{2, 1, "Bir . TL "},
+                         ::testing::Values(AmountCase{2, 0, "Sıfır . TL "}, AmountCase{2, 1, "Bir . TL "},
                                            AmountCase{2, 10, "On . TL "}, AmountCase{2, 1000, "Bin . TL "},
                                            AmountCase{2, 3, "Üç . TL "}, AmountCase{2, 2000, "İkibin . TL "},
                                            AmountCase{2, 1000000, "Birmilyon . TL "},
@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(Amounts, AmountToWordsTest,
 INSTANTIATE_TEST_SUITE_P(
     SignAndSize, AmountToWordsTest,
     ::testing::Values(AmountCase{2, -5.5, "Eksi Beş . TL Elli . Kr "}, AmountCase{2, -3, "Eksi Üç . TL "},
-                      AmountCase{2, -0.75, "Eksi Yetmişbeş . Kr "}, AmountCase{2, -0.001, ""},
+                      AmountCase{2, -0.75, "Eksi Yetmişbeş . Kr "}, AmountCase{2, -0.001, "Sıfır . TL "},
                       AmountCase{2, 1e15, "Birkatrilyon . TL "},
                       AmountCase{2, 1234567890123456,
                                  "Birkatrilyonikiyüzotuzdörttrilyonbeşyüzaltmışyedimilyarsekizyüzdoksanmilyon"
                                  "yüzyirmiüçbindörtyüzellialtı . TL "},
-                      AmountCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, AmountCase{2, 0.000001, ""},
+                      AmountCase{2, -2e16, "Eksi Yirmikatrilyon . TL "}, AmountCase{2, 0.000001, "Sıfır . TL "},
                       AmountCase{6, 0.000009, "Dokuz . Kr "}));
 
 TEST(HundredsToWords, LowestDigitFirst)

@@ -4,6 +4,11 @@
 
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/balancereports/TF_CariBakiyeF.h"
+#include "kurs/data/login/VnKPassword.h"
+#include <QScopeGuard>
+#include "kurs/components/buttons/VnWinButton.h"
+#include <QComboBox>
+#include <QTest>
 #include "kurs/accounting/balancereports/TF_CariOgrenciBakiyeF.h"
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/data/modules/AppContext.h"
@@ -108,6 +113,36 @@ TEST_F(BakiyeFormlari, AccountListShowsTheTotalsOfItsRows)
     EXPECT_EQ(form.Arama_Q->recordCount(), 1);
     EXPECT_EQ(form.LabelToplamBorc->text(), U("0,00"));
     EXPECT_EQ(form.LabelToplamAlacak->text(), U("20,05"));
+}
+
+// The administrator's list on its default filters lists every account: the
+// "Yetkili" boxes start empty, "Yetkili" chosen is no user, and "Hepsi"
+// empties them.
+TEST_F(BakiyeFormlari, TheAdministratorsListOnItsDefaultFiltersListsTheAccounts)
+{
+    kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
+    kurs::data::TVnKPassword giris;
+    giris.IsAdmin = true;
+    kurs::data::appContext().VnKPassword1 = &giris;
+    const auto birak = qScopeGuard([] { kurs::data::appContext().VnKPassword1 = nullptr; });
+    platform::db::testing::runCommitted(
+        scratch.params(), {U("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (1, 'Z', 'A', 'ZEYNEP')")});
+    TF_CariBakiyeF form;
+    form.show();
+    EXPECT_EQ(form.ComboKAYDEDEN->itemText(0), QStringLiteral("Yetkili"));
+    EXPECT_EQ(form.ComboKAYDEDEN->currentText(), QString());
+    EXPECT_EQ(form.ComboDUZENLEYEN->currentText(), QString());
+    QTest::mouseClick(form.BtnFiltrele, Qt::LeftButton);
+    EXPECT_EQ(form.Arama_Q->recordCount(), 2);
+
+    form.ComboKAYDEDEN->setCurrentIndex(0); // "Yetkili"
+    QTest::mouseClick(form.BtnFiltrele, Qt::LeftButton);
+    EXPECT_EQ(form.Arama_Q->recordCount(), 2);
+
+    form.ComboDUZENLEYEN->setEditText(QStringLiteral("ZEYNEP"));
+    QTest::mouseClick(form.BtnHepsi, Qt::LeftButton);
+    EXPECT_EQ(form.ComboDUZENLEYEN->currentText(), QString());
+    EXPECT_EQ(form.Arama_Q->recordCount(), 2);
 }
 
 TEST_F(BakiyeFormlari, OpeningACardWithoutAListTellsSo)

@@ -15,8 +15,8 @@ namespace {
 using platform::text::U;
 
 // The old amounts in the new lira at two decimals, by the rounding choice.
-// Exactly 5,000 TL is half a kuruş: the shared rounding takes a half to the
-// even neighbour, so it becomes 0.
+// Exactly 5,000 TL is half a kuruş: the shared money rounding takes a half
+// away from zero, so it becomes 0.01.
 TEST(YtlCevrimi, YuvarlamaTablosu)
 {
     using Y = YuvarlamaTuru;
@@ -26,7 +26,7 @@ TEST(YtlCevrimi, YuvarlamaTablosu)
         double yeni;
     };
     const Durum durumlar[] = {
-        {4000, Y::Otomatik, 0},          {6000, Y::Otomatik, 0.01},      {5000, Y::Otomatik, 0},
+        {4000, Y::Otomatik, 0},          {6000, Y::Otomatik, 0.01},      {5000, Y::Otomatik, 0.01},
         {9999, Y::Asagi, 0},             {9999, Y::Yukari, 0.01},        {1234567, Y::Otomatik, 1.23},
         {1235000000, Y::Asagi, 1235},    {1234567, Y::Yukari, 1.24},     {0, Y::Yukari, 0},
         {-5000000, Y::Otomatik, 0},

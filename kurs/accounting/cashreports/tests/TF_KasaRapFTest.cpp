@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/accounting/cashreports/TF_KasaRapF.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/AppContext.h"
@@ -304,6 +306,20 @@ TEST_F(KasaRaporFormu, ANewInstallationPrintsTheDailyReportWithItsRowsAndTotals)
         EXPECT_TRUE(yazici.metinler.contains(U(metin))) << metin;
     EXPECT_FALSE(yazici.metinler.contains(QStringLiteral("Kart")));
     EXPECT_FALSE(yazici.metinler.contains(U("Dünkü")));
+
+    // With yesterday carried over, the page shows what it added: 200 in,
+    // 50 out, 150 over, and the totals that hold it.
+    QTest::mouseClick(form->CheckBoxDevir, Qt::LeftButton, {}, QPoint(8, form->CheckBoxDevir->height() / 2));
+    ASSERT_TRUE(form->CheckBoxDevir->isChecked());
+    QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+    KaydedenYazici devirli;
+    {
+        kurs::reports::testing::ScopedPrintSink kapsam{devirli};
+        servis->PrintReport(kurs::data::DizaynDizini() + QStringLiteral("A_KasaGun.arp"));
+    }
+    for (const char* metin : {"Devreden Gelir :", "200,00", "Devreden Gider :", "50,00", "Devreden Bakiye :",
+                              "150,00", "1.450,50", "350,00", "1.100,50"})
+        EXPECT_TRUE(devirli.metinler.contains(U(metin))) << metin << " " << devirli.metinler.join(u'|').toStdString();
 }
 
 } // namespace

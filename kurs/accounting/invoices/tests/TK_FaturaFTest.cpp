@@ -21,6 +21,7 @@
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/testing/SahteForm.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/forms/OdakFiltresi.h"
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/db/DataSet.h"
@@ -275,6 +276,45 @@ TEST_F(FaturaFormu, ALineAddedWhileTheBulkInvoicesAreOpenIsPricedAtTheAmountStil
         EXPECT_DOUBLE_EQ(modul->MFaturaHR.field(QStringLiteral("BIRIM_FIYAT"))->asFloat(), c.fiyat);
         modul->Fatura_Ds.cancel();
     }
+}
+
+// A quantity, then a price, typed on the line and entered as staff do: the
+// line is computed once with what was typed, which stays, and is stored so.
+TEST_F(FaturaFormu, AQuantityOrPriceTypedOnALineAndEnteredComputesTheLine)
+{
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+    kdvDurumu("0");
+    kalemEkle(2); // 54 at 8 %
+    kurs::forms::odakFiltresiniKur(); // Enter moves on, as in the program
+    QApplication::setActiveWindow(form.get());
+    const struct {
+        QLineEdit* edit;
+        const char* yazilan;
+        double miktar, fiyat, kdv, toplam;
+    } cases[] = {
+        {form->DBCalcMiktar, "3", 3, 54, 12.96, 174.96},
+        {form->DBCalcBirimFiyat, "60", 3, 60, 14.40, 194.40},
+    };
+    const platform::db::MemoryTable& t = modul->MFaturaHR;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yazilan);
+        c.edit->setFocus(Qt::TabFocusReason);
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.yazilan));
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the focus moves on once the key is done with
+        EXPECT_FALSE(c.edit->hasFocus());
+        EXPECT_DOUBLE_EQ(t.field(QStringLiteral("MIKTAR"))->asFloat(), c.miktar);
+        EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BIRIM_FIYAT"))->asFloat(), c.fiyat);
+        EXPECT_NEAR(t.field(QStringLiteral("KDV_TUTAR"))->asFloat(), c.kdv, 1e-9);
+        EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), c.toplam, 1e-9);
+        EXPECT_NEAR(form->DBCalcGenelToplam->Field()->asFloat(), c.toplam, 1e-9) << "the totals panel";
+    }
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbPost);
+    platform::db::DataSet& f = modul->Fatura_Ds;
+    ASSERT_EQ(f.state(), platform::db::DataSetState::Browse) << presenter.last().text.toStdString();
+    EXPECT_EQ(saklananSatirlar(f.field(QStringLiteral("BLFATURAKODU"))->asLargeInt()),
+              QStringList{QStringLiteral("2/3/180/14.4/194.4/5/") + f.field(QStringLiteral("FATURANO"))->asString()});
 }
 
 // Rates take two digits, the line edits no decimals.

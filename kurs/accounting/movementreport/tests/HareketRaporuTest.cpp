@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QTest>
+
 #include <functional>
 #include <memory>
 #include <QApplication>
@@ -7,12 +10,15 @@
 #include <QDateEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "kurs/accounting/movementreport/HareketRaporu.h"
 #include "kurs/accounting/movementreport/TF_CariHarRapF.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "platform/files/InstallRoot.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
@@ -307,6 +313,69 @@ TEST_F(HareketRaporuTest, BulkSmsGetsEveryListedStudentOnce)
 
 // A staff user's own account may not read PERSONEL: the report still offers
 // every staff user name, in name order, then "Yetkili" and "Tümü".
+// The administrator's reminder list filters again to the same rows (its
+// "Yetkili" boxes are no condition), and opening it leaves the user's
+// "Liste Açılışta Dolu Gelsin" as it was stored.
+TEST_F(HareketRaporuTest, TheReminderListFiltersAgainAndKeepsTheUsersListChoice)
+{
+    QTemporaryDir kok;
+    kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
+    kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
+    platform::db::testing::runCommitted(
+        scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) "
+                                          "VALUES (1, 'ZEYNEP', 'AK', 'ZEYNEP')")});
+    {
+        TF_CariHarRapF form;
+        form.show();
+        QTest::mouseClick(form.CheckBoxDoluGelsin, Qt::LeftButton, {}, QPoint(8, form.CheckBoxDoluGelsin->height() / 2));
+        ASSERT_TRUE(form.CheckBoxDoluGelsin->isChecked());
+        static_cast<QDialog&>(form).done(platform::ui::mrCancel);
+    }
+    QSet<int> ilk;
+    QSet<int> yeniden;
+    presenter.answerModal([&](QDialog& d) {
+        auto* form = dynamic_cast<TF_CariHarRapF*>(&d);
+        if (!form)
+            return platform::ui::mrCancel;
+        d.show();
+        QCoreApplication::processEvents();
+        ilk = kodlar(*form->QArama);
+        QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+        yeniden = kodlar(*form->QArama);
+        d.done(platform::ui::mrCancel);
+        return platform::ui::mrCancel;
+    });
+    EXPECT_TRUE(TaksitHatirlat(nullptr, kBugun, 3));
+    EXPECT_EQ(ilk, (QSet<int>{2, 3}));
+    EXPECT_EQ(yeniden, ilk);
+    TF_CariHarRapF sonra;
+    sonra.show();
+    EXPECT_TRUE(sonra.CheckBoxDoluGelsin->isChecked());
+}
+
+// The list and its print show every amount in the money format: 200.10 is
+// "200,10", not "200,1".
+TEST_F(HareketRaporuTest, TheAmountColumnShowsMoneyInTheMoneyFormat)
+{
+    const QHash<int, QString> beklenen{{1, QStringLiteral("1.000,00")}, {2, QStringLiteral("200,10")},
+                                       {3, QStringLiteral("150,25")},   {4, QStringLiteral("150,25")},
+                                       {5, QStringLiteral("99,99")},    {6, QStringLiteral("5.000,00")}};
+    TF_CariHarRapF form;
+    form.show();
+    QTest::mouseClick(form.BtnFiltrele, Qt::LeftButton);
+    platform::db::DataSet& q = *form.QArama;
+    ASSERT_TRUE(q.isActive());
+    int gorulen = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        const int kod = q.field(QStringLiteral("BLODEMEKODU"))->asInteger();
+        if (!beklenen.contains(kod))
+            continue;
+        ++gorulen;
+        EXPECT_EQ(q.field(QStringLiteral("TUTAR"))->displayText(), beklenen.value(kod)) << kod;
+    }
+    EXPECT_GT(gorulen, 0);
+}
+
 TEST_F(HareketRaporuTest, AStaffUserGetsTheStaffNamesOnHisOwnAccount)
 {
     platform::db::testing::runCommitted(

@@ -10,6 +10,7 @@
 #include "kurs/accounting/core/KasaFormu.h"
 #include "kurs/accounting/movements/TK_BakiyeGosterF.h"
 #include "kurs/accounting/movements/TK_KasaF.h"
+#include "kurs/components/testing/FareIleSecim.h"
 #include "kurs/accounting/movements/TK_OdemeF.h"
 #include "kurs/accounting/MuhasebeFormlari.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
@@ -377,6 +378,28 @@ TEST_F(HareketFormlari, CashIncomeAndExpenseBecomeCashBoxRows)
             c.tutar)
             << c.mod;
     }
+}
+
+// Cash is never stored outside a box: "Gelir Girişi" without one is refused
+// and points at the box; the box picked, the row goes in.
+TEST_F(HareketFormlari, ACashRowWithoutABoxIsRefusedUntilOneIsPicked)
+{
+    girisYap("AHMET", {QStringLiteral("KASAKAYITGORME"), QStringLiteral("TUMKULLANICIGORME")});
+    kurs::data::KasaIslemTuru = U("GELİR");
+    formla<TK_KasaF>(QStringLiteral("TK_KasaF"), [&](TK_KasaF& f) {
+        yaz(f.RxDBCalcEdit1, QStringLiteral("120"));
+        kaydet(f);
+        ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+        EXPECT_EQ(presenter.last().text, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"));
+        EXPECT_EQ(D_Genel->Odeme_Ds.state(), DataSetState::Insert);
+        EXPECT_TRUE(f.DBComboKASA->hasFocus());
+        ASSERT_TRUE(kurs::components::testing::FareIleSec(f.DBComboKASA, U("Şube")));
+        kaydet(f);
+        EXPECT_EQ(D_Genel->Odeme_Ds.state(), DataSetState::Browse);
+    });
+    EXPECT_EQ(deger(QStringLiteral("SELECT KARTTIPI || '/' || KASA_ADI || '/' || CAST(TUTAR AS INTEGER) FROM ODEME"))
+                  .toString(),
+              U("KASA/Şube/120"));
 }
 
 // The cash entry form lists the cash rows the user may see: without the

@@ -434,7 +434,7 @@ TEST_F(SeriSenetFormu, ANewInstallationPrintsTheNotesWithTheirAmountsInFiguresAn
         {QStringLiteral("#1.251TL#"), U("Bin ikiyüzellibir . TL"), QStringLiteral("5 Mart 2009")},
         {QStringLiteral("#800TL#"), U("Sekizyüz . TL"), QStringLiteral("5 Nisan 2009")},
         {QStringLiteral("#950TL#"), U("Dokuzyüzelli . TL"), U("5 Mayıs 2009")},
-        {QStringLiteral("#2.500TL#"), U("Ikibin beşyüz . TL"), QStringLiteral("5 Haziran 2009")},
+        {QStringLiteral("#2.500TL#"), U("İkibin beşyüz . TL"), QStringLiteral("5 Haziran 2009")},
     };
 
     // "Yazdır" prints the shipped design, three notes a page.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 
 #include "kurs/accounting/core/KasaFormu.h"
@@ -10,6 +11,8 @@
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
+#include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/testing/FareIleSecim.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -267,6 +270,33 @@ TEST_F(OdemeFormlari, AnExcessGoesWhereTheDialogSays)
     }
 }
 
+// The excess dialog's list reads as staff read it: the side and the paid
+// mark in words, the amount as money.
+TEST_F(OdemeFormlari, TheExcessDialogListsTheInstalmentsInWordsAndMoney)
+{
+    taksit(1, 500, kVade);
+    taksit(2, 400.5, kVade.addMonths(1));
+    kartiAc(1);
+    TK_TaksitOdemeF form;
+    form.CalcEditOdemeTutari->setDeger(600);
+    form.ComboKASA->setCurrentText(QStringLiteral("MERKEZ"));
+    QStringList satir;
+    presenter.answerModal([&form, &satir](QDialog& dialog) {
+        const QAbstractItemModel* m = form.VNRXDBGrid1->model();
+        for (int sutun = 0; sutun < m->columnCount(); ++sutun)
+            satir << m->headerData(sutun, Qt::Horizontal).toString() + QLatin1Char('=') +
+                         m->data(m->index(0, sutun)).toString();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("VnSpeedButton2"))->click();
+        return int(platform::ui::mrCancel);
+    });
+    presenter.answerMessage(platform::ui::mrNo);
+    form.Button1->click();
+    // By the columns' fields: "İşlem Tutarı", "B/A", "Taksit Ödendi".
+    EXPECT_TRUE(satir.contains(U("TUTAR=400,50"))) << satir.join(u'|').toStdString();
+    EXPECT_TRUE(satir.contains(U("TUTARTURUSTR=Borç"))) << satir.join(u'|').toStdString();
+    EXPECT_TRUE(satir.contains(U("ODEDISTR="))) << satir.join(u'|').toStdString();
+}
+
 TEST_F(OdemeFormlari, AnExcessNoOtherInstalmentCanTakeGoesWholeOnThePaymentRow)
 {
     taksit(1, 500, kVade);
@@ -318,6 +348,37 @@ TEST_F(OdemeFormlari, ABoxIsAskedForOnlyByTheTypesThatShowOne)
     EXPECT_EQ(presenter.last().text, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"));
     EXPECT_EQ(presenter.last().icon, platform::ui::MessageIcon::None);
     EXPECT_EQ(hareketler(), (QStringList{"1:1:500.00:0::KURSIYER"}));
+}
+
+// The box is picked as staff pick it: the list dropped down, the row
+// clicked; a change of type has emptied it first.
+TEST_F(OdemeFormlari, ABoxPickedWithTheMouseIsTheBoxThePaymentsAreStoredIn)
+{
+    using kurs::components::testing::FareIleSec;
+    calistir({"INSERT INTO KASA (BLKODU, KASA_ADI) VALUES (2, 'ŞUBE')"});
+    taksit(1, 500, kVade);
+    taksit(2, 300, kVade.addMonths(1));
+    kartiAc(1);
+    {
+        TK_TaksitOdemeF form;
+        ASSERT_TRUE(FareIleSec(form.ComboBox1, U("Kredi Kartı")));
+        ASSERT_TRUE(FareIleSec(form.ComboKASA, U("ŞUBE")));
+        EXPECT_EQ(form.ComboKASA->currentText(), U("ŞUBE"));
+        presenter.answerMessage(platform::ui::mrNo); // no receipt
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        EXPECT_EQ(form.modalResult(), platform::ui::mrOk);
+    }
+    EXPECT_EQ(hareketler(), (QStringList{"1:1:500.00:1::KURSIYER", "2:1:300.00:0::KURSIYER",
+                                         U("101:0:500.00:1:ŞUBE:KURSIYER")}));
+
+    kurs::data::KalanTaksitToplami = 300;
+    TK_TopluOdemeF toplu;
+    ASSERT_TRUE(FareIleSec(toplu.ComboKASA, U("ŞUBE")));
+    QTest::mouseClick(toplu.Button1, Qt::LeftButton);
+    EXPECT_EQ(toplu.modalResult(), platform::ui::mrOk);
+    EXPECT_EQ(hareketler(), (QStringList{"1:1:500.00:1::KURSIYER", "2:1:300.00:1::KURSIYER",
+                                         U("101:0:500.00:1:ŞUBE:KURSIYER"),
+                                         U("102:0:300.00:1:ŞUBE:KURSIYER")}));
 }
 
 TEST_F(OdemeFormlari, ABulkPaymentPaysTheOpenInstalmentsInListOrder)

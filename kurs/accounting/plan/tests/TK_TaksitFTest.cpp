@@ -17,6 +17,7 @@
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/edits/VnDateEdit.h"
+#include "kurs/components/testing/FareIleSecim.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
@@ -137,15 +138,16 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
         f.show();
         f.CurrencyEdit2->setDeger(25);
         f.ComboBox1->setCurrentText(QStringLiteral("7"));
-        f.CurrencyEdit1->setDeger(1234.5);
         f.ComboBox3->setCurrentIndex(1);
         f.Edit1->setText(U("Dönem ücreti"));
         f.CheckBoxSonGun->setChecked(false);
         f.CheckBoxPazar->setChecked(false);
         // Not kept:
+        f.CurrencyEdit1->setDeger(1234.5);
         f.DateEdit1->setTarih(QDate(2030, 5, 15));
         f.ComboBox2->setCurrentIndex(2);
         f.CurrencyEdit3->setDeger(100);
+        presenter.answerMessage(platform::ui::mrYes); // leave what was typed
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&f, &esc);
         EXPECT_EQ(f.modalResult(), platform::ui::mrCancel);
@@ -154,7 +156,7 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
     TK_TaksitF f;
     EXPECT_DOUBLE_EQ(f.CurrencyEdit2->deger(), 25);
     EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->deger(), 1234.5);
+    EXPECT_DOUBLE_EQ(f.CurrencyEdit1->deger(), 0); // one student's amount is not offered to the next
     EXPECT_EQ(f.ComboBox3->currentIndex(), 1);
     EXPECT_EQ(f.Edit1->text(), U("Dönem ücreti"));
     EXPECT_FALSE(f.CheckBoxSonGun->isChecked());
@@ -163,6 +165,33 @@ TEST_F(TaksitFormuPenceresi, KeptValuesComeBackAtTheNextOpeningAndTheOthersDoNot
     EXPECT_EQ(f.DateEdit1->tarih(), buAyinSonu());
     EXPECT_EQ(f.ComboBox2->currentText(), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(f.CurrencyEdit3->deger(), 0);
+}
+
+// Esc after an amount was typed asks before the typed values are left; an
+// untouched form closes at once.
+TEST_F(TaksitFormuPenceresi, EscAfterTypingAsksBeforeLeaving)
+{
+    TK_TaksitF f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(f.modalResult(), platform::ui::mrCancel);
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
+
+    TK_TaksitF g;
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.CurrencyEdit1->setFocus();
+    QTest::keyClicks(g.CurrencyEdit1, QStringLiteral("1500"));
+    presenter.answerMessage(platform::ui::mrNo);
+    QTest::keyClick(g.CurrencyEdit1, Qt::Key_Escape);
+    EXPECT_EQ(presenter.last().text, kCikisSorusu);
+    EXPECT_EQ(presenter.last().defaultButton, platform::ui::mrNo);
+    EXPECT_EQ(g.modalResult(), platform::ui::mrNone);
+    EXPECT_DOUBLE_EQ(g.CurrencyEdit1->deger(), 1500);
+    presenter.answerMessage(platform::ui::mrYes);
+    QTest::keyClick(g.CurrencyEdit1, Qt::Key_Escape);
+    EXPECT_EQ(g.modalResult(), platform::ui::mrCancel);
 }
 
 TEST_F(TaksitFormuPenceresi, ShowTakesTheMainCaptionAndTheHandedOverAmount)
@@ -226,7 +255,7 @@ TEST_F(TaksitFormuPenceresi, NoteModeRefusalLeavesTheNotesAlone)
     TK_TaksitF f;
     f.show();
     f.CurrencyEdit1->setDeger(1000);
-    f.CurrencyEdit2->setDeger(0);
+    f.CurrencyEdit2->setDeger(-5);
     f.BitBtn1->click();
     EXPECT_EQ(presenter.last().text, U("Küsurat miktarını girmediniz."));
     EXPECT_EQ(senet.satirlar(), QStringList{QStringLiteral("1/2026-01-01/5")});
@@ -424,6 +453,33 @@ TEST_F(TaksitFormu, CashBoxListIsOfferedWhileThereIsADownPayment)
     EXPECT_EQ(form->ComboKasa->currentText(), U("Şube")); // a chosen box stays chosen
 }
 
+TEST_F(TaksitFormu, ADownPaymentBoxPickedWithTheMouseIsStoredOnThePair)
+{
+    planla(1000, 100, "1", 1);
+    ASSERT_TRUE(kurs::components::testing::FareIleSec(form->ComboKasa, U("Şube")));
+    EXPECT_EQ(form->ComboKasa->currentText(), U("Şube"));
+    presenter.answerMessage(platform::ui::mrNo);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    const QString bugun = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(hareketler(), (QStringList{U("Peşinat/1/Evrak/") + bugun + U("/100.00/0/Şube//bugün"),
+                                         U("Peşinat/0/Nakit/") + bugun + U("/100.00/0/Şube//bugün"),
+                                         U("Taksit/1/Evrak/2026-03-10/900.00/0//Kurs ücreti/bugün")}));
+}
+
+TEST_F(TaksitFormu, ADownPaymentWithoutABoxIsRefusedAndPointsAtTheBox)
+{
+    calistir({QStringLiteral("DELETE FROM KASA")});
+    form->ComboKasa->doldur();
+    QApplication::setActiveWindow(form.get());
+    planla(1000, 100, "1", 1);
+    EXPECT_EQ(form->ComboKasa->currentIndex(), -1);
+    form->BitBtn1->click();
+    EXPECT_EQ(presenter.last().text, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"));
+    EXPECT_TRUE(form->ComboKasa->hasFocus());
+    EXPECT_EQ(hareketler(), QStringList());
+    EXPECT_EQ(form->modalResult(), platform::ui::mrNone);
+}
+
 TEST_F(TaksitFormu, BoxListIsReadAgainWhenItDropsDownKeepingTheChosenBox)
 {
     form->CurrencyEdit3->setDeger(50);
@@ -467,7 +523,7 @@ TEST_F(TaksitFormu, RefusedPlansWriteNothing)
         const char* mesaj;
         const char* odak; // the control the message sends the user to
     } durumlar[] = {
-        {"no step", 1000, 0, "3", 0, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
+        {"a negative step", 1000, 0, "3", -5, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
         {"step below 1", 1000, 0, "3", 0.5, ilk, true, "Küsürat miktarını girmediniz", "CurrencyEdit2"},
         {"count 0", 1000, 0, "0", 10, ilk, true, "Taksit adedi 1 ile 12 arasında olmalıdır.", "ComboBox1"},
         {"count typed as text", 1000, 0, "iki", 10, ilk, true, "Taksit adedi 1 ile 12 arasında olmalıdır.",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 
 #include "kurs/accounting/plan/TaksitPlani.h"
@@ -181,6 +183,40 @@ TEST(TaksitPlani, NoDownPaymentGivesOnlyTheInstalments)
     }
 }
 
+// "Minimum Küsur" left at 0 splits to the kuruş: an amount that divides
+// exactly is taken, one that does not puts the odd kuruş where chosen.
+TEST(TaksitPlani, NoStepSplitsToTheSmallestMoneyUnit)
+{
+    const struct {
+        double tutar;
+        int ondalik;
+        KusuratYeri yer;
+        std::vector<double> tutarlar;
+    } durumlar[] = {
+        {900, 2, KusuratYeri::IlkAy, {300, 300, 300}},
+        {1000, 2, KusuratYeri::IlkAy, {333.34, 333.33, 333.33}},
+        {1000, 2, KusuratYeri::SonAy, {333.33, 333.33, 333.34}},
+        {1000, 0, KusuratYeri::IlkAy, {334, 333, 333}},
+    };
+    for (const auto& d : durumlar) {
+        TaksitGirdisi g = girdi();
+        g.tutar = d.tutar;
+        g.pesinat = 0;
+        g.adet = QStringLiteral("3");
+        g.kusurat = 0;
+        g.ondalik = d.ondalik;
+        g.kusuratYeri = d.yer;
+        const TaksitPlaniSonucu s = TaksitPlaniHazirla(g, true);
+        ASSERT_FALSE(s.red) << d.tutar;
+        ASSERT_EQ(s.plan.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(alan(s.plan[i], "TUTAR").toDouble(), d.tutarlar[i]) << d.tutar << " " << i;
+        const SenetPlaniSonucu n = SenetPlaniHazirla(g);
+        ASSERT_FALSE(n.red);
+        EXPECT_DOUBLE_EQ(n.senetler.value(0).miktar, d.tutarlar[0]);
+    }
+}
+
 TEST(TaksitPlani, RefusalsComeBeforeAnyRow)
 {
     const struct {
@@ -193,8 +229,8 @@ TEST(TaksitPlani, RefusalsComeBeforeAnyRow)
          [](TaksitGirdisi&) {},
          false,
          {U("Taksitlendirme için öğrenci kartı açık olmalıdır."), RedAlani::Yok}},
-        {"no step",
-         [](TaksitGirdisi& g) { g.kusurat = 0; },
+        {"a negative step",
+         [](TaksitGirdisi& g) { g.kusurat = -5; },
          true,
          {U("Küsürat miktarını girmediniz"), RedAlani::Kusurat}},
         {"step below 1",
@@ -283,7 +319,7 @@ TEST(SenetPlani, NotesRefuseTheStepCountAndDateAsThePlanDoes)
         QDate ilkVade;
         PlanReddi red;
     } durumlar[] = {
-        {"no step", 0, "3", 1000, ilk, {U("Küsurat miktarını girmediniz."), RedAlani::Kusurat}},
+        {"a negative step", -5, "3", 1000, ilk, {U("Küsurat miktarını girmediniz."), RedAlani::Kusurat}},
         {"count 0", 10, "0", 1000, ilk, {U("Taksit adedi 1 ile 12 arasında olmalıdır."), RedAlani::Adet}},
         {"no first due date", 10, "3", 1000, {}, {U("İlk taksit tarihini girmediniz."), RedAlani::IlkVade}},
         {"step larger than a note",

@@ -120,7 +120,8 @@ QHash<QString, QStringList> yerinVerileri(const QString& yer)
                  alanlar("BLODEMEKODU BLCARIKODU OZELKODU TARIH VADE EVRAKNO ACIKLAMA ISLEMTURU TUTAR ADI SOYADI "
                          "KARTTIPI CARIOZELKODU CARIGRUBU KURSIYERDONEMI KAYITTARIHI UNVANI TUTARTURUSTR ADISOYADI "
                          "KASA_ADI"));
-        v.insert(QStringLiteral("KASAHRALT"), alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR"));
+        v.insert(QStringLiteral("KASAHRALT"), alanlar("ALTTOPLAMBORC ALTTOPLAMALACAK ALTTOPLAMBAKIYE ALTTOPLAMBTR "
+                                                      "USTTOPLAMBORC USTTOPLAMALACAK USTTOPLAMBAKIYE USTTOPLAMBTR"));
     } else if (form == QLatin1String("F_CariHarRapF")) {
         // The movement report's list and its totals row.
         v.insert(QStringLiteral("CARIOGRHR"),
