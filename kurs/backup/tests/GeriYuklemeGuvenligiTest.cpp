@@ -1,0 +1,203 @@
+// A restore never destroys the live data: a backup that is no backup, or
+// one cut short, leaves the database as it was; a good one replaces it only
+// after the restored copy was checked; the live data are backed up first.
+// On the embedded engine and on the test run's server.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QUuid>
+
+#include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/data/testing/RepresentativeRow.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/ui/testing/TestApplication.h"
+
+using namespace kurs::backup;
+using platform::db::ConnectionParams;
+using platform::db::Database;
+using platform::db::testing::Engine;
+using platform::db::testing::ScratchDatabase;
+using platform::db::testing::testServer;
+
+namespace {
+
+constexpr int kOgrenciSayisi = 3000;
+
+class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server) {
+            KURS_REQUIRE_SERVER();
+            m_tmp = std::make_unique<QTemporaryDir>(testServer().dir + QStringLiteral("/geri-XXXXXX"));
+            QFile::setPermissions(m_tmp->path(), QFileDevice::Permissions(0x7777));
+        } else {
+            m_tmp = std::make_unique<QTemporaryDir>();
+        }
+        ASSERT_TRUE(m_tmp->isValid());
+        platform::ui::testing::testApplication();
+        m_kurs = std::make_unique<ScratchDatabase>(GetParam(), QStringLiteral("KURS"));
+        kurs::data::testing::createTestMainDatabase(*m_kurs);
+        {
+            platform::db::Transaction tr(m_kurs->db());
+            kurs::data::testing::insertRepresentativeRow(tr, "AYAR", {{"BLAYARKODU", "1"}, {"KURSADIUZUN", "'Deneme Kursu'"}});
+            kurs::data::testing::insertRepresentativeRow(tr, "OGRENCI", {{"BLOGRKODU", "1"}});
+            platform::db::Statement s(tr);
+            // Enough students that the rows, not the table definitions, fill most of the backup.
+            s.setSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 2; BEGIN WHILE (I <= %1) DO BEGIN "
+                                    "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISADRESI) VALUES (:I, "
+                                    "'Öğrenci ' || :I, 'Soyadı ' || :I, LPAD('', 140, 'Adres ' || :I)); "
+                                    "I = I + 1; END END")
+                         .arg(kOgrenciSayisi));
+            s.execute();
+            tr.commit();
+        }
+        m_veri = QDir(m_tmp->path()).filePath(QStringLiteral("Veritabani"));
+        m_yedek = QDir(m_tmp->path()).filePath(QStringLiteral("Yedek"));
+        m_kayit = QDir(m_tmp->path()).filePath(QStringLiteral("BACKUPINF"));
+        QDir().mkpath(m_veri);
+        QFile::setPermissions(m_veri, QFileDevice::Permissions(0x7777));
+        m_kurs->db().detach();
+        ASSERT_TRUE(QFile::copy(m_kurs->filePath(), canli()));
+    }
+    void TearDown() override
+    {
+        for (const QString& f : QDir(m_veri).entryList(QDir::Files))
+            QFile::remove(QDir(m_veri).filePath(f));
+    }
+
+    QString canli() const { return QDir(m_veri).filePath(QStringLiteral("KURS.FDB")); }
+    QString baglantiAdi(const QString& yol) const
+    {
+        return GetParam() == Engine::Server ? testServer().databaseName(yol) : yol;
+    }
+    platform::db::ServiceParams servis() const
+    {
+        if (GetParam() == Engine::Server)
+            return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServer().password},
+                                platform::db::serviceManagerName(testServer().host, testServer().port));
+        return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=x")},
+                            QStringLiteral("service_mgr"));
+    }
+    ConnectionParams baglanti(const QString& yol) const
+    {
+        ConnectionParams p = m_kurs->params();
+        p.database = baglantiAdi(yol);
+        return p;
+    }
+    void runCommittedOnLive(const char* sql) const
+    {
+        platform::db::testing::runCommitted(baglanti(canli()), {QString::fromUtf8(sql)});
+    }
+    QVariant deger(const QString& sql) const { return platform::db::testing::valueSeen(baglanti(canli()), sql); }
+
+    // A backup of the live database, as the backup window takes it; its KURS.IBK.
+    QString yedekAlindi()
+    {
+        YedekIstegi istek;
+        istek.servis = servis();
+        istek.dosyalar = {canli()};
+        istek.yedekKlasoru = QDir(m_yedek).filePath(QStringLiteral("20240520_0930"));
+        istek.kaynak = m_veri;
+        istek.tur = kManuelYedekleme;
+        istek.kayitKlasoru = m_kayit;
+        const YedekSonucu r = yedekAl(istek);
+        EXPECT_TRUE(r.basarili) << r.mesaj.toStdString();
+        return QDir(istek.yedekKlasoru).filePath(QStringLiteral("KURS.IBK"));
+    }
+    GeriYuklemeIstegi istek(const QString& ibk) const
+    {
+        GeriYuklemeIstegi g;
+        g.servis = servis();
+        g.yedekDosyalari = {ibk};
+        g.veriKlasoru = m_veri;
+        g.baglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+        return g;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<ScratchDatabase> m_kurs;
+    QString m_veri, m_yedek, m_kayit;
+};
+
+void kes(const QString& yol, qint64 boy)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(boy));
+}
+
+void rastgeleYaz(const QString& yol, qint64 boy)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray b(boy, Qt::Uninitialized);
+    for (qsizetype i = 0; i < b.size(); ++i)
+        b[i] = char(QRandomGenerator::global()->bounded(256));
+    f.write(b);
+}
+
+} // namespace
+
+// A backup file that is not one, and one cut short: the live database stays
+// as it was, online, with every row; no restored copy is left beside it; the
+// message says what failed.
+TEST_P(GeriYuklemeGuvenligi, ABrokenBackupLeavesTheLiveDatabaseUntouched)
+{
+    const QString ibk = yedekAlindi();
+    const qint64 tamBoy = QFileInfo(ibk).size();
+    ASSERT_GT(tamBoy, 100000);
+    runCommittedOnLive("UPDATE OGRENCI SET ADI = 'Canlı' WHERE BLOGRKODU = 7");
+
+    const struct {
+        const char* ad;
+        std::function<void(const QString&)> boz;
+    } durumlar[] = {
+        {"rastgele", [](const QString& y) { rastgeleYaz(y, 300000); }},
+        {"yarisi", [tamBoy](const QString& y) { kes(y, tamBoy * 54 / 100); }},
+        {"sonu eksik", [tamBoy](const QString& y) { kes(y, tamBoy - 2000); }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString bozuk = QDir(m_tmp->path()).filePath(QStringLiteral("bozuk/KURS.IBK"));
+        QDir().mkpath(QFileInfo(bozuk).path());
+        QFile::remove(bozuk);
+        ASSERT_TRUE(QFile::copy(ibk, bozuk));
+        d.boz(bozuk);
+        const GeriYuklemeSonucu r = geriYukle(istek(bozuk));
+        EXPECT_FALSE(r.basarili);
+        EXPECT_NE(r.mesaj, kGeriYuklemeTamamlandi);
+        EXPECT_TRUE(r.mesaj.contains(QStringLiteral("KURS"))) << r.mesaj.toStdString();
+        EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+        EXPECT_EQ(deger("SELECT ADI FROM OGRENCI WHERE BLOGRKODU = 7").toString(), QString::fromUtf8("Canlı"));
+        EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
+    }
+}
+
+// A good backup replaces the live database with every row of the backup, online.
+TEST_P(GeriYuklemeGuvenligi, AGoodBackupReplacesTheLiveDatabaseOnline)
+{
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    QStringList satirlar;
+    GeriYuklemeIstegi g = istek(ibk);
+    g.satir = [&](const QString& s) { satirlar << s; };
+    const GeriYuklemeSonucu r = geriYukle(g);
+    ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
+    EXPECT_EQ(r.mesaj, kGeriYuklemeTamamlandi);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+    EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
+    EXPECT_EQ(deger("SELECT KURSADIUZUN FROM AYAR").toString(), QStringLiteral("Deneme Kursu"));
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
