@@ -1,8 +1,11 @@
 #include "kurs/backup/VNIBYedek.h"
 
 #include <QApplication>
+#include <QDir>
 
+#include "kurs/backup/YedekIsi.h"
 #include "kurs/backup/YedekPencereleri.h"
+#include "kurs/backup/YedekSeti.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::backup {
@@ -15,6 +18,14 @@ TVNIBYedek::TVNIBYedek(QObject* parent) : QObject(parent)
 platform::db::ServiceParams TVNIBYedek::servis() const
 {
     return servisHesabi(Params, ServisYoneticisi);
+}
+
+QString TVNIBYedek::GuvenlikYedegiKlasoru(const QDateTime& an) const
+{
+    const QString kok = HedefDizin.trimmed().isEmpty()
+                            ? QDir::cleanPath(QDir(KaynakDizin).filePath(QStringLiteral("../Yedek")))
+                            : HedefDizin;
+    return yedekKlasoru(kok, kGeriYuklemeOncesiKlasoru + yedekDamgasi(an), true);
 }
 
 void TVNIBYedek::Yedek()

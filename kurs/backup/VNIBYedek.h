@@ -4,6 +4,7 @@
 // restores a recorded set through the restore service. Each call opens its
 // window for the call only.
 #include <functional>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,11 @@ class TVNIBYedek : public QObject {
     bool GeriYukle(const std::function<void()>& baglantilariKapat);
     // Restores one backup file into one database file of the data folder without questions.
     bool OtoGeriYukle(const QString& yedekDosyasi, const QString& veritabaniDosyasi);
+
+    // The set folder the live data are backed up into before a restore at
+    // `an`: under HedefDizin, or beside the data folder in "Yedek" when no
+    // target was set.
+    QString GuvenlikYedegiKlasoru(const QDateTime& an) const;
 
     // The service account of Params on ServisYoneticisi.
     platform::db::ServiceParams servis() const;

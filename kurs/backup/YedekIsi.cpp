@@ -340,6 +340,28 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             }
         }
     }
+    if (!istek.guvenlikKlasoru.isEmpty()) {
+        YedekIstegi guvenlik;
+        guvenlik.servis = istek.servis;
+        for (const QString& hedef : std::as_const(hedefler))
+            if (QFileInfo::exists(hedef))
+                guvenlik.dosyalar << hedef;
+        guvenlik.yedekKlasoru = istek.guvenlikKlasoru;
+        guvenlik.kaynak = istek.veriKlasoru;
+        guvenlik.tur = kGeriYuklemeOncesiYedek;
+        guvenlik.kayitKlasoru = istek.kayitKlasoru;
+        guvenlik.satir = istek.satir;
+        if (!guvenlik.dosyalar.isEmpty()) {
+            const YedekSonucu r = yedekAl(guvenlik);
+            if (!r.basarili) {
+                sonuc.mesaj = QString::fromUtf8("Geri yüklemeden önce şimdiki verilerin güvenlik yedeği "
+                                                "alınamadı:\r\n%1\r\nCanlı veritabanına dokunulmadı.")
+                                  .arg(r.mesaj);
+                return sonuc;
+            }
+            sonuc.guvenlikYedegi = istek.guvenlikKlasoru;
+        }
+    }
     // Each backup goes into a new file beside its live one; the live files are
     // touched only once every restored copy proved whole.
     for (qsizetype i = 0; i < istek.yedekDosyalari.size(); ++i) {

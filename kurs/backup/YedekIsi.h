@@ -72,12 +72,23 @@ struct GeriYuklemeIstegi {
     // embedded engine, "host/port:path" on a server).
     std::function<QString(const QString& yol)> baglantiAdi;
     SatirAlici satir;
+    // When set, the live databases are first backed up into this set folder
+    // (a record in it and in kayitKlasoru), so that a restore can be undone;
+    // when that backup fails nothing is restored.
+    QString guvenlikKlasoru;
+    QString kayitKlasoru;
 };
 
 struct GeriYuklemeSonucu {
     bool basarili = false;
     QString mesaj;
+    QString guvenlikYedegi; // the safety set's folder, when one was taken
 };
+
+// The kind recorded for the backup of the live data taken before a restore.
+inline const QString kGeriYuklemeOncesiYedek = QString::fromUtf8("Geri Yükleme Öncesi Yedek");
+// The set folder's name begins with it.
+inline const QString kGeriYuklemeOncesiKlasoru = QStringLiteral("GeriYuklemeOncesi_");
 
 inline const QString kGeriYuklemeTamamlandi = QString::fromUtf8("Geri Yükleme işlemi tamamlandı...");
 QString kullanimdaMesaji(const QString& veritabani);

@@ -8,9 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTest>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QLabel>
 #include <QUuid>
 
+#include "kurs/backup/VNIBYedek.h"
 #include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekPencereleri.h"
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/testing/TestMainDatabase.h"
@@ -18,6 +24,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::backup;
 using platform::db::ConnectionParams;
@@ -25,6 +32,7 @@ using platform::db::Database;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 using platform::db::testing::testServer;
+using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
@@ -66,11 +74,6 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
         QFile::setPermissions(m_veri, QFileDevice::Permissions(0x7777));
         m_kurs->db().detach();
         ASSERT_TRUE(QFile::copy(m_kurs->filePath(), canli()));
-    }
-    void TearDown() override
-    {
-        for (const QString& f : QDir(m_veri).entryList(QDir::Files))
-            QFile::remove(QDir(m_veri).filePath(f));
     }
 
     QString canli() const { return QDir(m_veri).filePath(QStringLiteral("KURS.FDB")); }
@@ -196,6 +199,89 @@ TEST_P(GeriYuklemeGuvenligi, AGoodBackupReplacesTheLiveDatabaseOnline)
     EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
     EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
     EXPECT_EQ(deger("SELECT KURSADIUZUN FROM AYAR").toString(), QStringLiteral("Deneme Kursu"));
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+}
+
+// The restore window asks once, naming the backup's date and the database it
+// replaces; No changes nothing. Yes first backs the live data up into a set
+// of their own, listed for a later restore, then restores.
+TEST_P(GeriYuklemeGuvenligi, TheWindowAsksOnceAndBacksTheLiveDataUpFirst)
+{
+    yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+
+    TVNIBYedek bilesen;
+    bilesen.DBUzanti = QStringLiteral("FDB");
+    bilesen.KaynakDizin = m_veri;
+    bilesen.HedefDizin = m_yedek;
+    bilesen.YedekBilgiDizini = m_kayit;
+    const platform::db::ServiceParams s = servis();
+    bilesen.Params = {QStringLiteral("user_name=") + s.user, QStringLiteral("password=") + s.password};
+    bilesen.ServisYoneticisi = s.serviceManager;
+    bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    TVNIBRestoreF f(bilesen, {});
+    f.show();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
+    const auto geriYukleTikla = [&] {
+        QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {},
+                          f.ListView1->visualItemRect(satir).center());
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    };
+
+    presenter.answerMessage(platform::ui::mrNo);
+    geriYukleTikla();
+    ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    const auto soru = presenter.shown(ScriptedDialogPresenter::Kind::Message).first();
+    EXPECT_EQ(soru.caption, QStringLiteral("Soru"));
+    EXPECT_TRUE(soru.text.contains(satir->text(1) + QLatin1Char(' ') + satir->text(2))) << soru.text.toStdString();
+    EXPECT_TRUE(soru.text.contains(canli())) << soru.text.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    EXPECT_EQ(QDir(m_yedek).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    geriYukleTikla();
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_TRUE(f.LabelDurum->text().startsWith(kGeriYuklemeTamamlandi)) << f.LabelDurum->text().toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+
+    // The safety set: named so, recorded, and holding the data as they were.
+    const QStringList guvenlik =
+        QDir(m_yedek).entryList({kGeriYuklemeOncesiKlasoru + QLatin1Char('*')}, QDir::Dirs);
+    ASSERT_EQ(guvenlik.size(), 1);
+    EXPECT_TRUE(f.LabelDurum->text().contains(guvenlik.first()));
+    QStringList turler;
+    for (const YedekKaydi& k : kayitlariListele(m_kayit).kayitlar)
+        turler << k.tur;
+    EXPECT_TRUE(turler.contains(kGeriYuklemeOncesiYedek)) << turler.join(u',').toStdString();
+    const QString eskiVeri = QDir(m_tmp->path()).filePath(QStringLiteral("eski"));
+    QDir().mkpath(eskiVeri);
+    QFile::setPermissions(eskiVeri, QFileDevice::Permissions(0x7777));
+    GeriYuklemeIstegi g = istek(QDir(m_yedek).filePath(guvenlik.first() + QStringLiteral("/KURS.IBK")));
+    g.veriKlasoru = eskiVeri;
+    ASSERT_TRUE(geriYukle(g).basarili);
+    const QString eski = QDir(eskiVeri).filePath(QStringLiteral("KURS.FDB"));
+    EXPECT_EQ(platform::db::testing::valueSeen(baglanti(eski), "SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    QFile::remove(eski);
+}
+
+// A safety backup that cannot be taken stops the restore before anything is replaced.
+TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
+{
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    const QString dosya = QDir(m_tmp->path()).filePath(QStringLiteral("dosya"));
+    QFile(dosya).open(QIODevice::WriteOnly);
+    GeriYuklemeIstegi g = istek(ibk);
+    g.guvenlikKlasoru = QDir(dosya).filePath(QStringLiteral("GeriYuklemeOncesi_1")); // under a file: cannot be made
+    const GeriYuklemeSonucu r = geriYukle(g);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("güvenlik yedeği"))) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
     EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
 }
 
