@@ -125,20 +125,39 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
         sonuc.mesaj = kYedeklenecekDosyaYok;
         return sonuc;
     }
+    const bool klasorVardi = QFileInfo::exists(istek.yedekKlasoru);
     if (!QDir().mkpath(istek.yedekKlasoru)) {
         sonuc.mesaj = QString::fromUtf8("%1 klasörü oluşturulamadı.").arg(istek.yedekKlasoru);
         return sonuc;
     }
+    QStringList yazilan;
+    QStringList eksik;
     for (const QString& dosya : istek.dosyalar) {
         const QString hedef = QDir(istek.yedekKlasoru).filePath(yedekDosyaAdi(dosya));
         try {
             yedekIsi(istek.servis, dosya, hedef, istek.satir);
+            yazilan << hedef;
+            continue;
         } catch (const std::exception& e) {
+            // What the job wrote of the part is no backup of it.
+            QFile::remove(hedef);
+            eksik << QString::fromUtf8("%1 yedeklenemedi: %2").arg(QFileInfo(dosya).fileName(), hataMesaji(e));
             if (istek.devamEt && istek.devamEt(hataMesaji(e)))
                 continue;
-            sonuc.mesaj = hataMesaji(e);
-            return sonuc;
         }
+        break;
+    }
+    if (!eksik.isEmpty()) {
+        // A set without all its parts would restore a part of the school:
+        // nothing of it is kept, and no record points at it.
+        if (klasorVardi) {
+            for (const QString& f : std::as_const(yazilan))
+                QFile::remove(f);
+        } else {
+            QDir(istek.yedekKlasoru).removeRecursively();
+        }
+        sonuc.mesaj = kYedeklemeTamamlanamadi + QStringLiteral("\r\n") + eksik.join(QStringLiteral("\r\n"));
+        return sonuc;
     }
     const QDateTime an = QDateTime::currentDateTime();
     const YedekKaydi kayit = yeniKayit(istek.tur, an, istek.kaynak, istek.yedekKlasoru);

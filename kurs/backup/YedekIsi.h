@@ -43,7 +43,9 @@ struct YedekIstegi {
     bool klasoreKayit = true;
     QString kayitKlasoru;   // a second record goes here when set (made when missing)
     // Asked after a failed job with its message: true goes on with the next
-    // file. None: the run stops.
+    // file. None: the run stops. Either way the run fails: no record is
+    // written and the set's folder (or, in a folder that was there before,
+    // what the run wrote) is removed.
     std::function<bool(const QString& hata)> devamEt;
     SatirAlici satir;
 };
@@ -55,6 +57,8 @@ struct YedekSonucu {
 };
 
 inline const QString kYedeklemeTamamlandi = QString::fromUtf8("Yedekleme işlemi tamamlandı...");
+// A run that could not back up every file: followed by one line per missing part.
+inline const QString kYedeklemeTamamlanamadi = QString::fromUtf8("Yedekleme işlemi tamamlanamadı...");
 inline const QString kYedeklenecekDosyaYok = QString::fromUtf8("Yedeklenecek dosya bulunamadı...");
 
 YedekSonucu yedekAl(const YedekIstegi& istek);

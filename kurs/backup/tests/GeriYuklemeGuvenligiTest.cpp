@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <QPushButton>
@@ -286,4 +288,77 @@ TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
+
+// A backup that could not write one of its parts is no backup: it says so and
+// names the part, records nothing to restore and leaves no partial set behind;
+// the automatic backup as well.
+using YedekGuvenligi = GeriYuklemeGuvenligi;
+
+TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
+{
+    // A second "database" of the folder that the server cannot back up.
+    rastgeleYaz(QDir(m_veri).filePath(QStringLiteral("BOZUK.FDB")), 40000);
+
+    TVNIBYedek bilesen;
+    bilesen.DBUzanti = QStringLiteral("FDB");
+    bilesen.KaynakDizin = m_veri;
+    bilesen.HedefDizin = m_yedek;
+    bilesen.YedekBilgiDizini = m_kayit;
+    const platform::db::ServiceParams s = servis();
+    bilesen.Params = {QStringLiteral("user_name=") + s.user, QStringLiteral("password=") + s.password};
+    bilesen.ServisYoneticisi = s.serviceManager;
+    bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    {
+        // "Evet" to "devam etmek istiyormusunuz!": the part is skipped.
+        TVNIBYedekF f(bilesen);
+        f.show();
+        presenter.answerMessage(platform::ui::mrYes);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+        EXPECT_TRUE(presenter.shown().first().text.endsWith(QString::fromUtf8("devam etmek istiyormusunuz!")));
+        const QString durum = f.LabelDurum->text();
+        EXPECT_TRUE(durum.startsWith(QString::fromUtf8("Yedekleme işlemi tamamlanamadı"))) << durum.toStdString();
+        EXPECT_TRUE(durum.contains(QStringLiteral("BOZUK.FDB"))) << durum.toStdString();
+        EXPECT_FALSE(durum.contains(QStringLiteral("KURS.FDB"))) << durum.toStdString();
+    }
+    EXPECT_EQ(QDir(m_yedek).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(kayitlariListele(m_kayit).kayitlar.isEmpty());
+
+    {
+        TVnIBOtoYedekF f(bilesen);
+        f.OtoYedekle();
+        EXPECT_FALSE(f.sonuc.basarili);
+        EXPECT_TRUE(f.sonuc.mesaj.startsWith(QString::fromUtf8("Yedekleme işlemi tamamlanamadı")))
+            << f.sonuc.mesaj.toStdString();
+        EXPECT_TRUE(f.sonuc.mesaj.contains(QStringLiteral("BOZUK.FDB")));
+    }
+    EXPECT_EQ(QDir(m_yedek).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(kayitlariListele(m_kayit).kayitlar.isEmpty());
+    QFile::remove(QDir(m_veri).filePath(QStringLiteral("BOZUK.FDB")));
+
+    // Overwriting an existing set: a failed run takes out what it wrote, and
+    // no more than that.
+    const QString ibk = yedekAlindi();
+    const QString set = QFileInfo(ibk).path();
+    const QString baska = QDir(set).filePath(QStringLiteral("NOTLAR.TXT"));
+    QFile(baska).open(QIODevice::WriteOnly);
+    YedekIstegi istek;
+    istek.servis = servis();
+    istek.dosyalar = {canli(), QDir(m_veri).filePath(QStringLiteral("YOK.FDB"))};
+    istek.yedekKlasoru = set;
+    istek.kaynak = m_veri;
+    istek.tur = kManuelYedekleme;
+    istek.devamEt = [](const QString&) { return true; };
+    const YedekSonucu r = yedekAl(istek);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QStringLiteral("YOK.FDB"))) << r.mesaj.toStdString();
+    EXPECT_TRUE(QFile::exists(baska));
+    EXPECT_FALSE(QFile::exists(ibk));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, YedekGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
                          [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
