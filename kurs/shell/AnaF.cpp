@@ -699,7 +699,8 @@ void TAnaF::connectDatabases()
         !kurs::data::checkAdminPassword(ctx.GirisSifresi, m_kurulum.adminPasswordHash))
         stopWithMessage(QString::fromUtf8("Hatalı Kullanıcı Adı veya Parolası!."));
 
-    // A new installation gets its databases at the administrator's first login.
+    // A new installation gets its databases at the administrator's first
+    // login; at any later one a missing database is a loss, told as such.
     platform::db::ConnectionParams params;
     params.user = kp.DatabaseKullaniciAdi;
     params.password = kp.DatabaseSifresi;
@@ -707,6 +708,9 @@ void TAnaF::connectDatabases()
     const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
     bool created = false;
     if (kp.IsAdmin && local) {
+        for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi})
+            if (!m_kurulum.firstLogin() && !QFileInfo::exists(kp.DatabaseFolder + ad))
+                stopWithMessage(QString::fromUtf8("Veritabanı dosyası bulunamadı: ") + kp.DatabaseFolder + ad);
         QDir().mkpath(kp.DatabaseFolder);
         if (!QFileInfo::exists(kp.DatabaseFolder + ctx.KursDbAdi)) {
             platform::db::Database db;
@@ -735,8 +739,13 @@ void TAnaF::connectDatabases()
 
     if (embedded && kp.IsAdmin && (created || m_kurulum.adminPasswordHash.isEmpty())) {
         m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(ctx.GirisSifresi);
+        m_kurulum.databasesMade = true;
         m_kurulum.save(iniPath);
         kp.VarsayilanYoneticiSifresi = m_kurulum.loginPasswordHint(); // the next login shows it no more
+    }
+    if (kp.IsAdmin && local && !m_kurulum.databasesMade) {
+        m_kurulum.databasesMade = true;
+        m_kurulum.save(iniPath);
     }
 }
 

@@ -71,6 +71,7 @@ InstallationSettings InstallationSettings::load(const QString& path)
     s.defaultAdminPassword =
         ini.readString(kSection, QStringLiteral("VarsayilanParola"), s.defaultAdminPassword);
     s.adminPasswordHash = ini.readString(kSection, QStringLiteral("YoneticiParolasi"));
+    s.databasesMade = ini.readString(kSection, QStringLiteral("VeritabaniKuruldu")) == QLatin1String("1");
     if (key.size() == 17) {
         s.cipherKey = key + kKeyEnd;
     } else {
@@ -90,6 +91,7 @@ bool InstallationSettings::save(const QString& path) const
     ini.writeString(kSection, QStringLiteral("SifreAnahtari"), QString::fromLatin1(cipherKey.left(17)));
     ini.writeString(kSection, QStringLiteral("VarsayilanParola"), defaultAdminPassword);
     ini.writeString(kSection, QStringLiteral("YoneticiParolasi"), adminPasswordHash);
+    ini.writeString(kSection, QStringLiteral("VeritabaniKuruldu"), databasesMade ? QStringLiteral("1") : QStringLiteral("0"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!ini.save())
         return false;

@@ -284,6 +284,39 @@ TEST_P(MainForm, FirstAdministratorLoginCreatesBothDatabasesAndConnects)
     EXPECT_EQ(terminated, 0);
 }
 
+// Only the installation's first login makes the databases: at a later one a
+// missing database is told, and nothing is created in its place (a new empty
+// database under the old school's name would hide the loss). After a restart too.
+TEST_P(MainForm, AMissingDatabaseIsToldAndNotCreatedAfterTheFirstLogin)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    const struct {
+        const char* dosya;
+        bool yenidenBasla;
+    } durumlar[] = {{"KURS.FDB", false}, {"KURS.FDB", true}, {"DOSYA.FDB", false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dosya);
+        form->disconnectDatabases(true, true);
+        const QString yol = dbFile(QString::fromLatin1(d.dosya));
+        const QString kenar = yol + QStringLiteral(".kenar");
+        ASSERT_TRUE(QFile::rename(yol, kenar));
+        if (d.yenidenBasla) {
+            form.reset();
+            form = std::make_unique<TAnaF>(*root, QStringList());
+            form->Terminate = [this] { ++terminated; };
+        }
+        presenter.clear();
+        EXPECT_FALSE(login(QStringLiteral("SYSDBA"), password));
+        EXPECT_EQ(messages(presenter), QString::fromUtf8("Veritabanı dosyası bulunamadı: ") + yol)
+            << texts(presenter).toStdString();
+        EXPECT_FALSE(QFile::exists(yol));
+        EXPECT_FALSE(form->mainConnected());
+        ASSERT_TRUE(QFile::rename(kenar, yol));
+        presenter.clear();
+        EXPECT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    }
+}
+
 // The login's hint names the server's default password only while the
 // administrator has not chosen his own: not in the same run after his first
 // login, nor after a restart.
