@@ -130,6 +130,7 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
         sonuc.mesaj = QString::fromUtf8("%1 klasörü oluşturulamadı.").arg(istek.yedekKlasoru);
         return sonuc;
     }
+    sahibineOzelKlasor(istek.yedekKlasoru);
     QStringList yazilan;
     QStringList eksik;
     for (const QString& dosya : istek.dosyalar) {
@@ -137,6 +138,8 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
         try {
             yedekIsi(istek.servis, dosya, hedef, istek.satir);
             yazilan << hedef;
+            // The server writes the file with its own mode.
+            sahibineOzelDosya(hedef);
             continue;
         } catch (const std::exception& e) {
             // What the job wrote of the part is no backup of it.
@@ -168,6 +171,7 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
     }
     if (!istek.kayitKlasoru.isEmpty()) {
         QDir().mkpath(istek.kayitKlasoru);
+        sahibineOzelKlasor(istek.kayitKlasoru);
         if (!kayitYaz(QDir(istek.kayitKlasoru).filePath(kayitAdi), kayit)) {
             sonuc.mesaj = QString::fromUtf8("Yedekleme bilgi dosyası yazılamadı: %1").arg(istek.kayitKlasoru);
             return sonuc;

@@ -362,3 +362,24 @@ TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
 
 INSTANTIATE_TEST_SUITE_P(Engines, YedekGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
                          [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
+
+// Backup sets hold every student and the staff password hashes: their
+// folders and files are for their owner only.
+TEST_P(YedekGuvenligi, BackupFilesAndFoldersAreTheOwnersOnly)
+{
+    const QString ibk = yedekAlindi();
+    const QString set = QFileInfo(ibk).path();
+    const auto izinler = [](const QString& yol) {
+        return QFileInfo(yol).permissions() &
+               (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                QFileDevice::ExeOwner);
+    };
+    const QFileDevice::Permissions dosya = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions klasor = dosya | QFileDevice::ExeOwner;
+    EXPECT_EQ(izinler(set), klasor);
+    EXPECT_EQ(izinler(ibk), dosya);
+    EXPECT_EQ(izinler(QDir(set).filePath(QStringLiteral("BACKUP_20240520_0930.IBD"))), dosya);
+    EXPECT_EQ(izinler(m_kayit), klasor);
+    EXPECT_EQ(izinler(QDir(m_kayit).filePath(QStringLiteral("BACKUP_20240520_0930.IBD"))), dosya);
+}
