@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -43,12 +44,15 @@
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/StopSignals.h"
+#include "kurs/staff/TK_PersonelF.h"
+#include "kurs/components/edits/DBKontroller.h"
 #include "kurs/ui/K_PasswordF.h"
 #include "kurs/ui/VnKPasswordGirisi.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Services.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -404,6 +408,88 @@ TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsR
     ASSERT_TRUE(login(QStringLiteral("ayse"), QStringLiteral("pw1"))) << texts(presenter).toStdString();
     EXPECT_EQ(kurs::data::appContext().KullaniciYetkileri, (QStringList{QStringLiteral("KURS"), QStringLiteral("SMS")}));
     yoneticiOgeleriGorunur(false);
+}
+
+// Types the text key by key; letters beyond ASCII arrive as a Turkish keyboard sends them.
+static void tusla(QWidget* w, const QString& metin)
+{
+    for (const QChar c : metin) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The staff card keeps the password as it is typed (letter case and Turkish
+// letters), and takes no longer a user name than the login box: the new
+// secretary logs in with what the administrator typed for her, letter by
+// letter, through the login dialog. A row stored the old, folded way still
+// logs in with its folded form.
+TEST_P(MainForm, AStaffUserLogsInWithThePasswordAndTheLongestUserNameTypedOnTheCard)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    // Twenty characters, the widest name the staff table holds; server users
+    // outlive the test, so each run has a name of its own.
+    const QString ad = QStringLiteral("SEKRETER%1").arg(QCoreApplication::applicationPid(), 12, 10, QLatin1Char('0'));
+    ASSERT_EQ(ad.size(), 20);
+    const QString sifre = QString::fromUtf8("Gizli12şİ");
+    {
+        kurs::staff::TK_PersonelF kart;
+        kart.show();
+        platform::db::DataSet& ds = kurs::data::D_Genel->Personel_Ds;
+        ds.append();
+        tusla(kart.DBEditUSERNAME, ad.toLower() + QStringLiteral("XYZ"));
+        EXPECT_EQ(kart.DBEditUSERNAME->text(), ad);
+        tusla(kart.DBEditADI, QStringLiteral("AYSE"));
+        tusla(kart.DBEditSOYADI, QStringLiteral("KAYA"));
+        tusla(kart.EditSifre, sifre);
+        EXPECT_EQ(kart.EditSifre->text(), sifre);
+        ds.post();
+        EXPECT_EQ(messages(presenter), QString()) << texts(presenter).toStdString();
+    }
+    if (GetParam() == Engine::Server) {
+        // The server user has the password as typed, too.
+        platform::db::ConnectionParams p = form->mainConnection().connectionParams();
+        p.user = ad;
+        p.password = sifre;
+        platform::db::Database db;
+        EXPECT_NO_THROW(db.attach(p));
+        if (db.isAttached())
+            db.detach();
+    }
+    const auto girer = [this](const QString& kullanici, const QString& parola) {
+        presenter.clear();
+        form->disconnectDatabases(true, true);
+        TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+        f->EditUser->clear();
+        tusla(f->EditUser, kullanici.toLower());
+        EXPECT_EQ(f->EditUser->text(), kullanici.toUpper());
+        f->EditPass->clear();
+        tusla(f->EditPass, parola);
+        QTest::mouseClick(f->IQGrap1, Qt::LeftButton);
+        const bool kabul = form->VnKPassword1->LoginAccepted;
+        form->VnKPassword1->EndLogin();
+        return kabul;
+    };
+    EXPECT_FALSE(girer(ad, sifre.toUpper()));
+    EXPECT_TRUE(girer(ad, sifre)) << texts(presenter).toStdString();
+    EXPECT_EQ(kurs::data::appContext().GirisKullaniciAdi, ad);
+
+    // A row stored by the old card, folded: its folded form still logs in.
+    runOnMainDatabase({QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD) "
+                                      "VALUES (77, 'ESKI', 'SATIR', 'ESKISATIR', '%1')")
+                           .arg(kurs::data::personelSifreOzeti(QStringLiteral("GIZLI12")))});
+    EXPECT_TRUE(girer(QStringLiteral("ESKISATIR"), QStringLiteral("GIZLI12"))) << texts(presenter).toStdString();
+
+    if (GetParam() == Engine::Server) {
+        platform::db::ServiceConnection svc;
+        platform::db::ConnectionParams p = form->mainConnection().connectionParams();
+        p.user = QStringLiteral("SYSDBA");
+        p.password = password;
+        svc.attach(platform::db::serviceParamsOf(p));
+        platform::db::deleteUser(svc, ad);
+    }
 }
 
 TEST_P(MainForm, RightChecksFollowTheLogin)

@@ -168,18 +168,22 @@ TEST_F(PersonelFormlari, TheCardTakesAUserNameOnlyForANewRowInFilteredLettersAnd
     ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("VELI"));
     ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("CAN"));
     kart.EditSifre->setFocus();
-    yaz(kart.EditSifre, QStringLiteral("gizli7"));
+    // The password is kept as typed, letter case and Turkish letters too.
+    yaz(kart.EditSifre, QString::fromUtf8("gİzli7ş"));
+    EXPECT_EQ(kart.EditSifre->text(), QString::fromUtf8("gİzli7ş"));
     ds.post();
     EXPECT_FALSE(kart.DBEditUSERNAME->isEnabled());
     EXPECT_TRUE(kart.EditSifre->text().isEmpty());
     EXPECT_TRUE(sifreOzetiMi(ds.field(QStringLiteral("USERPWD"))->asString()));
-    EXPECT_TRUE(baglanir(QStringLiteral("GIZLI7")));
+    EXPECT_TRUE(personelSifresiDogruMu(QString::fromUtf8("gİzli7ş"), ds.field(QStringLiteral("USERPWD"))->asString()));
+    EXPECT_TRUE(baglanir(QString::fromUtf8("gİzli7ş")));
+    EXPECT_FALSE(baglanir(QStringLiteral("GIZLI7S")));
 
     // A later save without a typed password keeps the server user's.
     ds.edit();
     ds.setFieldValue(QStringLiteral("TELEFONU"), QStringLiteral("123"));
     ds.post();
-    EXPECT_TRUE(baglanir(QStringLiteral("GIZLI7")));
+    EXPECT_TRUE(baglanir(QString::fromUtf8("gİzli7ş")));
 }
 
 // The navigator does not move under the mouse while a name is typed, and F12
