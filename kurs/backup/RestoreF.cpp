@@ -207,7 +207,7 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     bul.FileName = QStringLiteral("*.IBK");
     bul.ScanFiles(false, true);
     const QString veriKlasoru = m_bilesen.KaynakDizin;
-    const QString guvenlikKlasoru = m_bilesen.GuvenlikYedegiKlasoru(QDateTime::currentDateTime());
+    const QString guvenlikKlasoru = m_bilesen.GuvenlikYedegiKlasoru(QDateTime::currentDateTime(), kGeriYuklemeOncesiKlasoru);
     if (!bul.Files.isEmpty()) {
         QStringList hedefler;
         for (const QString& f : std::as_const(bul.Files))

@@ -20,12 +20,24 @@ platform::db::ServiceParams TVNIBYedek::servis() const
     return servisHesabi(Params, ServisYoneticisi);
 }
 
-QString TVNIBYedek::GuvenlikYedegiKlasoru(const QDateTime& an) const
+QString TVNIBYedek::GuvenlikYedegiKlasoru(const QDateTime& an, const QString& onEk) const
 {
     const QString kok = HedefDizin.trimmed().isEmpty()
                             ? QDir::cleanPath(QDir(KaynakDizin).filePath(QStringLiteral("../Yedek")))
                             : HedefDizin;
-    return yedekKlasoru(kok, kGeriYuklemeOncesiKlasoru + yedekDamgasi(an), true);
+    return yedekKlasoru(kok, onEk + yedekDamgasi(an), true);
+}
+
+YedekSonucu TVNIBYedek::GuvenlikYedegiAl(const QString& klasor, const QStringList& dosyalar, const QString& tur) const
+{
+    YedekIstegi istek;
+    istek.servis = servis();
+    istek.dosyalar = dosyalar;
+    istek.yedekKlasoru = klasor;
+    istek.kaynak = KaynakDizin;
+    istek.tur = tur;
+    istek.kayitKlasoru = YedekBilgiDizini;
+    return yedekAl(istek);
 }
 
 void TVNIBYedek::Yedek()

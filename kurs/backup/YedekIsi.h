@@ -93,6 +93,9 @@ struct GeriYuklemeSonucu {
 inline const QString kGeriYuklemeOncesiYedek = QString::fromUtf8("Geri Yükleme Öncesi Yedek");
 // The set folder's name begins with it.
 inline const QString kGeriYuklemeOncesiKlasoru = QStringLiteral("GeriYuklemeOncesi_");
+// The same for the backup the currency conversion takes first.
+inline const QString kCevrimOncesiYedek = QString::fromUtf8("Para Çevrimi Öncesi Yedek");
+inline const QString kCevrimOncesiKlasoru = QStringLiteral("CevrimOncesi_");
 
 inline const QString kGeriYuklemeTamamlandi = QString::fromUtf8("Geri Yükleme işlemi tamamlandı...");
 QString kullanimdaMesaji(const QString& veritabani);

@@ -1,7 +1,9 @@
 #include "kurs/shell/AnaF.h"
 
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
+#include "kurs/accounting/balances/TK_YTLCeviriF.h"
 #include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekIsi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -324,6 +326,20 @@ bool TAnaF::YaziciRenk() const
 
 void TAnaF::installFormHooks()
 {
+    // The currency conversion changes every amount for good: the main
+    // database is backed up first, into a set named for it.
+    kurs::accounting::balances::CevrimOncesiYedekKancasi = {
+        [this] {
+            yedekBileseniniAyarla();
+            return VNIBYedek1->GuvenlikYedegiKlasoru(QDateTime::currentDateTime(), kurs::backup::kCevrimOncesiKlasoru);
+        },
+        [this](const QString& klasor) {
+            yedekBileseniniAyarla();
+            const kurs::backup::YedekSonucu r = VNIBYedek1->GuvenlikYedegiAl(
+                klasor, {QDir(VNIBYedek1->KaynakDizin).filePath(appContext().KursDbAdi)},
+                kurs::backup::kCevrimOncesiYedek);
+            return r.basarili ? QString() : r.mesaj;
+        }};
     // The embedded engine takes any password: the installation checks the
     // administrator's against its own hash, which follows his change.
     kurs::staff::SifreDegistiKancasi = [this](const QString& kullanici, const QString& yeniSifre) {

@@ -18,6 +18,8 @@
 
 namespace kurs::accounting::balances {
 
+CevrimOncesiYedek CevrimOncesiYedekKancasi;
+
 using kurs::students::TRadioGrubu;
 
 namespace {
@@ -139,11 +141,18 @@ void TK_YTLCeviriF::Baslat()
 {
     using kurs::data::D_Genel;
     const QString br = QStringLiteral("\n");
+    // Every amount changes for good: the program takes the backup itself, so
+    // that the amounts of before can always be had back.
+    const CevrimOncesiYedek& yedek = CevrimOncesiYedekKancasi;
+    if (!yedek.klasor || !yedek.al) {
+        kurs::data::BilgiMesaji(S("Veritabanının yedeği alınamadığı için çevrim yapılamaz."));
+        return;
+    }
+    const QString klasor = yedek.klasor();
     if (kurs::data::SoruSor(S("Dikkat : Bu işlem tüm TL para tutarlarını çevirme işlemi yapacaktır.") + br +
-                                S("Bu işleme başlamadan önce eski veritabanınızı yedeklemeniz tavsiye edilir.") +
-                                br +
-                                S("Daha sonra kontrol amacı ile yedeklediğiniz veritabanını kullanabilirsiniz.") +
-                                br + S("Devam etmek istiyor musunuz?"),
+                                S("Başlamadan önce veritabanınız şu klasöre yedeklenecek:") + br + klasor + br +
+                                S("Daha sonra kontrol amacı ile bu yedeği kullanabilirsiniz.") + br +
+                                S("Devam etmek istiyor musunuz?"),
                             kHayirVarsayilan) != platform::ui::mrYes)
         return;
     if (kurs::data::SoruSor(S("Dikkat :") + br + S("Bu işlem daha önce yapılmış ise hesaplarınızda sorun olacaktır.") +
@@ -152,6 +161,10 @@ void TK_YTLCeviriF::Baslat()
         return;
     if (!D_Genel)
         return;
+    if (const QString hata = yedek.al(klasor); !hata.isEmpty()) {
+        kurs::data::BilgiMesaji(S("Veritabanının yedeği alınamadığı için çevrim yapılmadı:") + br + hata);
+        return;
+    }
     m_calisiyor = true;
     setEnabled(false);
     VNProgress1->setVisible(true);

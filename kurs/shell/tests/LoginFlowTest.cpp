@@ -44,6 +44,10 @@
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/StopSignals.h"
+#include "kurs/accounting/balances/TK_YTLCeviriF.h"
+#include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/staff/TK_PersonelF.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/ui/K_PasswordF.h"
@@ -490,6 +494,53 @@ TEST_P(MainForm, AStaffUserLogsInWithThePasswordAndTheLongestUserNameTypedOnTheC
         svc.attach(platform::db::serviceParamsOf(p));
         platform::db::deleteUser(svc, ad);
     }
+}
+
+// The currency conversion turns small amounts into 0 for good: it backs the
+// main database up first, into a set its warning names, and that set gives
+// the old amounts back.
+TEST_P(MainForm, TheCurrencyConversionBacksTheDatabaseUpFirstAndNamesTheBackup)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    runOnMainDatabase({QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, TUTAR, KARTTIPI) VALUES (1, 4000, 'KASA')")});
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    presenter.answerMessage(platform::ui::mrYes);
+    {
+        kurs::accounting::balances::TK_YTLCeviriF f;
+        f.show();
+        QTest::mouseClick(f.VnWinButton1, Qt::LeftButton);
+    }
+    const auto kutular = presenter.shown(ScriptedDialogPresenter::Kind::Message);
+    ASSERT_GE(kutular.size(), 2) << texts(presenter).toStdString();
+    const QString yedekler = QDir::cleanPath(root->filePath(InstallRoot::Folder::Database, QStringLiteral("../Yedek")));
+    const QStringList setler = QDir(yedekler).entryList({kurs::backup::kCevrimOncesiKlasoru + u'*'}, QDir::Dirs);
+    ASSERT_EQ(setler.size(), 1) << texts(presenter).toStdString();
+    const QString set = QDir(yedekler).filePath(setler.first());
+    EXPECT_TRUE(kutular.first().text.contains(set)) << kutular.first().text.toStdString();
+    EXPECT_EQ(kutular.last().text, QString::fromUtf8("Çevrim işlemi tamamlandı...")) << texts(presenter).toStdString();
+    EXPECT_EQ(onMainDatabase(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU = 1")).toDouble(), 0.0);
+    QStringList turler;
+    for (const auto& k : kurs::backup::kayitlariListele(root->filePath(InstallRoot::Folder::Data, QStringLiteral("BACKUPINF"))).kayitlar)
+        turler << k.tur;
+    EXPECT_EQ(turler, QStringList{kurs::backup::kCevrimOncesiYedek});
+
+    // The set restores the amount of before.
+    kurs::backup::GeriYuklemeIstegi g;
+    const bool sunucu = GetParam() == Engine::Server;
+    const auto& ts = platform::db::testing::testServer();
+    g.servis = kurs::backup::servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + password},
+                                          sunucu ? platform::db::serviceManagerName(ts.host, ts.port)
+                                                 : QStringLiteral("service_mgr"));
+    g.yedekDosyalari = {QDir(set).filePath(QStringLiteral("KURS.IBK"))};
+    g.veriKlasoru = QDir(dir->path()).filePath(QStringLiteral("eski"));
+    QDir().mkpath(g.veriKlasoru);
+    g.baglantiAdi = [sunucu, &ts](const QString& yol) { return sunucu ? ts.databaseName(yol) : yol; };
+    ASSERT_TRUE(kurs::backup::geriYukle(g).basarili);
+    platform::db::ConnectionParams p = form->mainConnection().connectionParams();
+    p.database = g.baglantiAdi(QDir(g.veriKlasoru).filePath(QStringLiteral("KURS.FDB")));
+    EXPECT_EQ(platform::db::testing::valueSeen(p, QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU = 1")).toDouble(),
+              4000.0);
 }
 
 TEST_P(MainForm, RightChecksFollowTheLogin)
