@@ -818,6 +818,8 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
         ctx.SunucuAdresi = QStringLiteral("127.0.0.1");
         ctx.SunucuPortu =
             KPasswordData.ServerPort.isEmpty() ? QStringLiteral("3055") : KPasswordData.ServerPort;
+        if (kp.UserOnServer)
+            personelHesabiniAyarla(KPasswordData);
     }
     if (!kp.LoginError.trimmed().isEmpty())
         stopWithMessage(kp.LoginError);
@@ -837,9 +839,11 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
         break;
     }
 
-    // The embedded engine takes any password: a staff user's is checked against his row.
-    if (kp.UserOnServer && !kurs::data::personelGirisiDogruMu(mainConnection().database(), ctx.GirisKullaniciAdi,
-                                                              ctx.GirisSifresi))
+    // The embedded engine takes any password: a staff user's is checked
+    // against his row. A server checked it at the connection already.
+    const bool kendiHesabi = kp.DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) != 0;
+    if (kp.UserOnServer && !kendiHesabi &&
+        !kurs::data::personelGirisiDogruMu(mainConnection().database(), ctx.GirisKullaniciAdi, ctx.GirisSifresi))
         kp.LoginError = QString::fromUtf8(" Kullanıcı adı veya parolası yanlış.");
     if (!kp.LoginError.trimmed().isEmpty())
         stopWithMessage(kp.LoginError);
@@ -881,6 +885,23 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     if (kp.ServerMode)
         GirisSunucusunuBaslat(KPasswordData);
     kp.AcceptLogin();
+}
+
+void TAnaF::personelHesabiniAyarla(const kurs::data::TKPasswordVarsayilan& data)
+{
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    // On a server a staff user works on his own server account, as from a
+    // client: the administrator's password is neither needed nor kept. The
+    // embedded engine has no server users and takes any password, so its
+    // staff work on the administrator's account, checked against their rows.
+    if (m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded) {
+        kp.DatabaseKullaniciAdi = kYoneticiKullanici;
+        kp.DatabaseSifresi = data.KullaniciSifresi;
+        return;
+    }
+    // Server user names are kept in capitals; a pasted name may not be.
+    kp.DatabaseKullaniciAdi = data.KullaniciAdi.trimmed().toUpper();
+    kp.DatabaseSifresi = data.KullaniciSifresi;
 }
 
 void TAnaF::SunucuyaSor(const kurs::data::TKPasswordVarsayilan& data)

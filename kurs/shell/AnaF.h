@@ -192,6 +192,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void YedeklemeClick();
     bool GeriYukleClick();
     void YedekKontrol();
+    // The database account of a staff user's login on the server installation.
+    void personelHesabiniAyarla(const kurs::data::TKPasswordVarsayilan& data);
     // Shows the menu items by the rights of the login.
     void MenuDurumAyarla();
     // The big-button panel of the top-level menu the tree's node names.

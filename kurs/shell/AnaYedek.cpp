@@ -30,7 +30,9 @@ void TAnaF::yedekBileseniniAyarla()
     y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN"));
     y.Caption = windowTitle();
     y.YedekBilgiDizini = QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("BACKUPINF"));
-    y.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
+    // The account of the login: the administrator's, or a staff user's own on a server.
+    y.Params = {QStringLiteral("user_name=") + VnKPassword1->DatabaseKullaniciAdi,
+                QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
     const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
     const QString sunucu = appContext().SunucuAdresi;
     const QString port = m_kurulum.databasePort;

@@ -29,6 +29,7 @@
 #include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
+#include "kurs/data/staff/PersonelSunucu.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -397,21 +398,51 @@ TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsR
         }
     };
     yoneticiOgeleriGorunur(true);
+    // Server users outlive the test: each run has a name of its own.
+    const QString ad = QStringLiteral("AYSE%1").arg(QCoreApplication::applicationPid());
     platform::db::DataSet& ds = kurs::data::D_Genel->Personel_Ds;
     ds.append();
     ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("AYSE"));
     ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("KAYA"));
-    ds.setFieldValue(QStringLiteral("USERNAME"), QStringLiteral("AYSE"));
+    ds.setFieldValue(QStringLiteral("USERNAME"), ad);
     ds.setFieldValue(QStringLiteral("USERPWD"), kurs::data::personelSifreOzeti(QStringLiteral("pw1")));
     ds.setFieldValue(QStringLiteral("YETKILER"), QStringLiteral("KURS\r\nSMS\r\n"));
     ds.post();
+    const bool sunucu = GetParam() == Engine::Server;
+    platform::db::ServiceConnection svc;
+    if (sunucu) {
+        // On a server the staff user works on his own server account, as the
+        // staff card makes it: the server user with its rights.
+        svc.attach(platform::db::serviceParamsOf(form->mainConnection().connectionParams()));
+        platform::db::Transaction anaTr(form->mainConnection().database());
+        platform::db::Statement ana(anaTr);
+        platform::db::Transaction dosyaTr(form->fileConnection().database());
+        platform::db::Statement dosya(dosyaTr);
+        kurs::data::personelSunucuHesabiniKur(svc, ad, QStringLiteral("pw1"), ana, &dosya);
+        anaTr.commit();
+        dosyaTr.commit();
+    }
     presenter.clear();
-    EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw2")));
-    EXPECT_EQ(messages(presenter), QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
+    EXPECT_FALSE(login(ad.toLower(), QStringLiteral("pw2")));
+    // The embedded engine checks the row; a server refuses the account.
+    EXPECT_EQ(messages(presenter), sunucu ? kWrongLogin : QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
     presenter.clear();
-    ASSERT_TRUE(login(QStringLiteral("ayse"), QStringLiteral("pw1"))) << texts(presenter).toStdString();
+    ASSERT_TRUE(login(ad.toLower(), QStringLiteral("pw1"))) << texts(presenter).toStdString();
     EXPECT_EQ(kurs::data::appContext().KullaniciYetkileri, (QStringList{QStringLiteral("KURS"), QStringLiteral("SMS")}));
     yoneticiOgeleriGorunur(false);
+    // The staff user's own account on a server, never the administrator's; and
+    // nothing of the administrator's password is kept on the machine.
+    EXPECT_EQ(form->mainConnection().connectionParams().user, sunucu ? ad : QStringLiteral("SYSDBA"));
+    const platform::files::IniFile ini(iniFile(QStringLiteral("KPassword.ini")));
+    EXPECT_FALSE(ini.sections().isEmpty());
+    for (const QString& bolum : ini.sections())
+        for (const QString& anahtar : ini.keys(bolum)) {
+            const QString deger = ini.readString(bolum, anahtar);
+            EXPECT_NE(deger, password) << anahtar.toStdString();
+            EXPECT_NE(form->VnKPassword1->UnscrambleSetting(deger), password) << anahtar.toStdString();
+        }
+    if (sunucu)
+        platform::db::deleteUser(svc, ad);
 }
 
 // Types the text key by key; letters beyond ASCII arrive as a Turkish keyboard sends them.
@@ -481,10 +512,13 @@ TEST_P(MainForm, AStaffUserLogsInWithThePasswordAndTheLongestUserNameTypedOnTheC
     EXPECT_EQ(kurs::data::appContext().GirisKullaniciAdi, ad);
 
     // A row stored by the old card, folded: its folded form still logs in.
-    runOnMainDatabase({QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD) "
-                                      "VALUES (77, 'ESKI', 'SATIR', 'ESKISATIR', '%1')")
-                           .arg(kurs::data::personelSifreOzeti(QStringLiteral("GIZLI12")))});
-    EXPECT_TRUE(girer(QStringLiteral("ESKISATIR"), QStringLiteral("GIZLI12"))) << texts(presenter).toStdString();
+    if (GetParam() == Engine::Embedded) {
+        ASSERT_TRUE(girer(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+        runOnMainDatabase({QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD) "
+                                          "VALUES (77, 'ESKI', 'SATIR', 'ESKISATIR', '%1')")
+                               .arg(kurs::data::personelSifreOzeti(QStringLiteral("GIZLI12")))});
+        EXPECT_TRUE(girer(QStringLiteral("ESKISATIR"), QStringLiteral("GIZLI12"))) << texts(presenter).toStdString();
+    }
 
     if (GetParam() == Engine::Server) {
         platform::db::ServiceConnection svc;
