@@ -47,6 +47,7 @@
 #include "kurs/shell/StopSignals.h"
 #include "kurs/accounting/balances/TK_YTLCeviriF.h"
 #include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekPencereleri.h"
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/staff/TK_PersonelF.h"
@@ -441,6 +442,22 @@ TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsR
             EXPECT_NE(deger, password) << anahtar.toStdString();
             EXPECT_NE(form->VnKPassword1->UnscrambleSetting(deger), password) << anahtar.toStdString();
         }
+
+    // A staff user's backup: on a server the administrator's password is
+    // asked for, used for this backup and kept nowhere.
+    presenter.clear();
+    if (sunucu)
+        presenter.answerInput(password);
+    QString durum;
+    presenter.answerModal([&durum](QDialog& d) {
+        auto& f = static_cast<kurs::backup::TVNIBYedekF&>(d);
+        f.BitBtn1Click();
+        durum = f.LabelDurum->text();
+        return int(platform::ui::mrOk);
+    });
+    form->YedeklemeClick();
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Input), sunucu ? 1 : 0);
+    EXPECT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << texts(presenter).toStdString();
     if (sunucu)
         platform::db::deleteUser(svc, ad);
 }
