@@ -1,6 +1,8 @@
 #include "kurs/backup/YedekIsi.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <mutex>
 #include <exception>
 #include <thread>
 #include <QDir>
@@ -96,6 +98,16 @@ void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QStr
 void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, const QString& veritabani,
                     const SatirAlici& satir)
 {
+    // The embedded engine restores inside this process, and on a backup file
+    // that ends early it asks this process's console for the next volume and
+    // waits for an answer: with no console input it gives up at once instead.
+    if (!platform::db::isRemoteDatabaseName(servis.serviceManager)) {
+        static std::once_flag konsolKapandi;
+        std::call_once(konsolKapandi, [] {
+            if (!std::freopen("/dev/null", "r", stdin))
+                qWarning("stdin could not be closed for the embedded restore");
+        });
+    }
     isiCalistir(
         [&](const platform::db::ServiceOutput& out) {
             platform::db::ServiceConnection svc;
