@@ -117,6 +117,18 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
         EXPECT_TRUE(r.basarili) << r.mesaj.toStdString();
         return QDir(istek.yedekKlasoru).filePath(QStringLiteral("KURS.IBK"));
     }
+    // The component as the main form sets it up for this installation.
+    void bileseniKur(TVNIBYedek& bilesen) const
+    {
+        bilesen.DBUzanti = QStringLiteral("FDB");
+        bilesen.KaynakDizin = m_veri;
+        bilesen.HedefDizin = m_yedek;
+        bilesen.YedekBilgiDizini = m_kayit;
+        const platform::db::ServiceParams s = servis();
+        bilesen.Params = {QStringLiteral("user_name=") + s.user, QStringLiteral("password=") + s.password};
+        bilesen.ServisYoneticisi = s.serviceManager;
+        bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+    }
     GeriYuklemeIstegi istek(const QString& ibk) const
     {
         GeriYuklemeIstegi g;
@@ -213,14 +225,7 @@ TEST_P(GeriYuklemeGuvenligi, TheWindowAsksOnceAndBacksTheLiveDataUpFirst)
     runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
 
     TVNIBYedek bilesen;
-    bilesen.DBUzanti = QStringLiteral("FDB");
-    bilesen.KaynakDizin = m_veri;
-    bilesen.HedefDizin = m_yedek;
-    bilesen.YedekBilgiDizini = m_kayit;
-    const platform::db::ServiceParams s = servis();
-    bilesen.Params = {QStringLiteral("user_name=") + s.user, QStringLiteral("password=") + s.password};
-    bilesen.ServisYoneticisi = s.serviceManager;
-    bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+    bileseniKur(bilesen);
 
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scoped{presenter};
@@ -301,14 +306,7 @@ TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
     rastgeleYaz(QDir(m_veri).filePath(QStringLiteral("BOZUK.FDB")), 40000);
 
     TVNIBYedek bilesen;
-    bilesen.DBUzanti = QStringLiteral("FDB");
-    bilesen.KaynakDizin = m_veri;
-    bilesen.HedefDizin = m_yedek;
-    bilesen.YedekBilgiDizini = m_kayit;
-    const platform::db::ServiceParams s = servis();
-    bilesen.Params = {QStringLiteral("user_name=") + s.user, QStringLiteral("password=") + s.password};
-    bilesen.ServisYoneticisi = s.serviceManager;
-    bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+    bileseniKur(bilesen);
 
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scoped{presenter};

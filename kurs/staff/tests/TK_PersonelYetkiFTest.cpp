@@ -49,6 +49,18 @@ TEST(PersonelYetkiFormu, ATickedLeafIsSavedWithItsAncestorsAndTheRowsOtherKeys)
 
     kurs::staff::TK_PersonelYetkiF form;
     ASSERT_TRUE(form.Hazirla());
+    // Opened as the menu opens it: whole on the screen, its buttons within
+    // the window and the screen, those that a tick shows too.
+    kurs::ui::FormuHazirla(&form);
+    form.show();
+    QCoreApplication::processEvents();
+    const auto ekranda = [&form](QPushButton* b) {
+        const QRect r(b->mapToGlobal(QPoint()), b->size());
+        EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+        EXPECT_TRUE(form.screen()->availableGeometry().contains(r)) << b->text().toStdString();
+        EXPECT_TRUE(form.rect().contains(QRect(b->mapTo(&form, QPoint()), b->size()))) << b->text().toStdString();
+    };
+    ekranda(form.BtnHizli);
     EXPECT_EQ(form.ComboPersonel->itemText(0), QStringLiteral("AYSE KAYA(SICIL NO YOK)"));
     EXPECT_FALSE(form.BtnKaydet->isVisibleTo(&form));
     const auto oge = [&](const QString& baslik, int sira = 0) {
@@ -58,6 +70,9 @@ TEST(PersonelYetkiFormu, ATickedLeafIsSavedWithItsAncestorsAndTheRowsOtherKeys)
     oge(QString::fromUtf8("Taksit Ödeme"))->setCheckState(0, Qt::Checked);
     EXPECT_EQ(oge(QString::fromUtf8("Ödeme Kayıtları"))->checkState(0), Qt::Checked);
     EXPECT_TRUE(form.BtnKaydet->isVisibleTo(&form));
+    QCoreApplication::processEvents();
+    ekranda(form.BtnKaydet);
+    ekranda(form.BtnIptal);
     form.Kaydet();
     EXPECT_EQ(platform::db::testing::valueSeen(p, QStringLiteral("SELECT YETKILER FROM PERSONEL")).toString(),
               QStringLiteral("KURS\r\nOGR_KAYIT\r\nOGR_KAYITGORME\r\nOGR_KAYIT_ODEMEGORME\r\n"
@@ -130,57 +145,6 @@ TEST(PersonelYetkiFormu, FindChoosesTheUserPickedInTheSearchAndCopyingTakesAnoth
     };
     EXPECT_EQ(oge("SMS İşlemleri")->checkState(0), Qt::Checked);
     EXPECT_EQ(oge("Kasa Kayıtları")->checkState(0), Qt::Unchecked);
-    modul.reset();
-    resetAppContext();
-}
-
-// The window opens whole on the screen: its buttons below the tree are within
-// the window and the screen, those that appear after a tick too.
-TEST(PersonelYetkiFormu, TheButtonsAreOnScreen)
-{
-    KURS_REQUIRE_SERVER();
-    int argc = 0;
-    QApplication app(argc, nullptr);
-    platform::ui::ScriptedDialogPresenter kutular;
-    platform::ui::ScopedDialogPresenter kapsam{kutular};
-    resetAppContext();
-    TVnKPassword giris;
-    giris.IsAdmin = true;
-    giris.LoginAccepted = true;
-    appContext().VnKPassword1 = &giris;
-    platform::db::testing::ScratchDatabase scratch{Engine::Server, QStringLiteral("KURS")};
-    kurs::data::testing::createTestMainDatabase(scratch);
-    scratch.db().detach();
-    platform::db::testing::runCommitted(
-        scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD, YETKILER) "
-                                          "VALUES (3, 'AYSE', 'KAYA', 'AYSEK', '%1', 'SMSTEK')")
-                               .arg(personelSifreOzeti(QStringLiteral("X")))});
-    auto modul = std::make_unique<TD_Genel>();
-    const auto p = scratch.params();
-    ConnectDatabase(modul->Kurs_DB, p.database, true, DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
-
-    kurs::staff::TK_PersonelYetkiF form;
-    ASSERT_TRUE(form.Hazirla());
-    kurs::ui::FormuHazirla(&form);
-    form.show();
-    QCoreApplication::processEvents();
-    const QRect ekran = form.screen()->availableGeometry();
-    const auto ekranda = [&](QPushButton* w) {
-        const QRect r(w->mapToGlobal(QPoint()), w->size());
-        EXPECT_TRUE(w->isVisible()) << w->text().toStdString();
-        EXPECT_TRUE(ekran.contains(r)) << w->text().toStdString() << " " << r.x() << "," << r.y() << " "
-                                       << r.width() << "x" << r.height() << " ekran " << ekran.width() << "x"
-                                       << ekran.height();
-        EXPECT_TRUE(form.rect().contains(QRect(w->mapTo(&form, QPoint()), w->size()))) << w->text().toStdString();
-    };
-    ekranda(form.BtnHizli);
-    form.YetkiTree->findItems(QString::fromUtf8("Taksit Ödeme"), Qt::MatchRecursive | Qt::MatchExactly)
-        .value(0)
-        ->setCheckState(0, Qt::Checked);
-    QCoreApplication::processEvents();
-    ekranda(form.BtnKaydet);
-    ekranda(form.BtnIptal);
-    form.Iptal();
     modul.reset();
     resetAppContext();
 }
