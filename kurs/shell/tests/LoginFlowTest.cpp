@@ -294,6 +294,24 @@ TEST_P(MainForm, FirstAdministratorLoginCreatesBothDatabasesAndConnects)
     EXPECT_EQ(terminated, 0);
 }
 
+// Whether any process of this user holds the file open (Linux: its /proc fd links).
+static bool dosyaAcik(const QString& yol)
+{
+    const QString hedef = QFileInfo(yol).canonicalFilePath();
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool sayi = false;
+        pid.toInt(&sayi);
+        if (!sayi)
+            continue;
+        const QDir fd(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QString& f : fd.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            if (QFileInfo(fd.filePath(f)).symLinkTarget() == hedef)
+                return true;
+    }
+    return false;
+}
+
 // Only the installation's first login makes the databases: at a later one a
 // missing database is told, and nothing is created in its place (a new empty
 // database under the old school's name would hide the loss). After a restart too.
@@ -309,6 +327,9 @@ TEST_P(MainForm, AMissingDatabaseIsToldAndNotCreatedAfterTheFirstLogin)
         form->disconnectDatabases(true, true);
         const QString yol = dbFile(QString::fromLatin1(d.dosya));
         const QString kenar = yol + QStringLiteral(".kenar");
+        // A server closes a database a moment after its last detach: the file
+        // is moved aside only once no process holds it any more.
+        ASSERT_TRUE(processEventsUntil([&yol] { return !dosyaAcik(yol); })) << d.dosya;
         ASSERT_TRUE(QFile::rename(yol, kenar));
         if (d.yenidenBasla) {
             form.reset();
