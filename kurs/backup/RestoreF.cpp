@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -167,7 +168,7 @@ void TVNIBRestoreF::BitBtn1Click()
              QString::fromUtf8("Geri Yükleme için yedeklemelerden birini seçmelisiniz..."), MessageIcon::Information);
         return;
     }
-    geriYukle(satir->text(4), satir->text(3));
+    geriYukle(satir->text(4), satir->text(3), satir->text(1) + QLatin1Char(' ') + satir->text(2));
 }
 
 void TVNIBRestoreF::FileEditHedefExit()
@@ -196,24 +197,27 @@ void TVNIBRestoreF::BitBtn4Click()
              MessageIcon::Information);
         return;
     }
-    geriYukle(kayit.absolutePath(), Degerler[3]->text());
+    geriYukle(kayit.absolutePath(), Degerler[3]->text(), Degerler[1]->text() + QLatin1Char(' ') + Degerler[2]->text());
 }
 
-void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak)
+void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak, const QString& tarih)
 {
     kurs::components::TVnFindFile bul;
     bul.CurDirectory = yedekKlasoru;
     bul.FileName = QStringLiteral("*.IBK");
     bul.ScanFiles(false, true);
     const QString veriKlasoru = m_bilesen.KaynakDizin;
-    if (!bul.Files.isEmpty() && !ayniKlasor(kaynak, veriKlasoru)) {
+    const QString guvenlikKlasoru = m_bilesen.GuvenlikYedegiKlasoru(QDateTime::currentDateTime(), kGeriYuklemeOncesiKlasoru);
+    if (!bul.Files.isEmpty()) {
         QStringList hedefler;
         for (const QString& f : std::as_const(bul.Files))
             hedefler << geriYuklemeHedefi(veriKlasoru, f);
-        const QString soru =
-            QString::fromUtf8("Bu yedek başka bir klasörden alınmış (%1).\r\nGeri yükleme bu kurulumun veri "
-                              "klasörüne yapılacak ve şu dosyaların yerine geçecek:\r\n%2\r\nDevam edilsin mi?")
-                .arg(kaynak, hedefler.join(QStringLiteral("\r\n")));
+        QString soru = QString::fromUtf8("%1 tarihli yedek geri yüklenecek.\r\n").arg(tarih.trimmed());
+        if (!ayniKlasor(kaynak, veriKlasoru))
+            soru += QString::fromUtf8("Bu yedek başka bir klasörden alınmış (%1).\r\n").arg(kaynak);
+        soru += QString::fromUtf8("Şu veritabanlarındaki bütün veriler bu yedektekilerle değiştirilecek:\r\n%1\r\n"
+                                  "Şimdiki veriler önce şu klasöre yedeklenecek:\r\n%2\r\nDevam edilsin mi?")
+                    .arg(hedefler.join(QStringLiteral("\r\n")), guvenlikKlasoru);
         if (kutu(this, QStringLiteral("Soru"), soru, MessageIcon::Question,
                  {platform::ui::mrYes, platform::ui::mrNo}) != platform::ui::mrYes)
             return;
@@ -238,10 +242,16 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     istek.veriKlasoru = veriKlasoru;
     istek.baglantiAdi = m_bilesen.BaglantiAdi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
+    istek.guvenlikKlasoru = guvenlikKlasoru;
+    istek.kayitKlasoru = m_bilesen.YedekBilgiDizini;
     const GeriYuklemeSonucu sonuc = kurs::backup::geriYukle(istek);
     tekrarEtkin();
     if (sonuc.basarili) {
-        LabelDurum->setText(sonuc.mesaj);
+        LabelDurum->setText(sonuc.guvenlikYedegi.isEmpty()
+                                ? sonuc.mesaj
+                                : sonuc.mesaj + QStringLiteral("\r\n") +
+                                      QString::fromUtf8("Önceki veriler şu klasöre yedeklendi: %1")
+                                          .arg(sonuc.guvenlikYedegi));
         Progress->hide();
     } else {
         LabelDurum->setText(sonuc.mesaj);

@@ -1,8 +1,11 @@
 #include "kurs/backup/VNIBYedek.h"
 
 #include <QApplication>
+#include <QDir>
 
+#include "kurs/backup/YedekIsi.h"
 #include "kurs/backup/YedekPencereleri.h"
+#include "kurs/backup/YedekSeti.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::backup {
@@ -15,6 +18,26 @@ TVNIBYedek::TVNIBYedek(QObject* parent) : QObject(parent)
 platform::db::ServiceParams TVNIBYedek::servis() const
 {
     return servisHesabi(Params, ServisYoneticisi);
+}
+
+QString TVNIBYedek::GuvenlikYedegiKlasoru(const QDateTime& an, const QString& onEk) const
+{
+    const QString kok = HedefDizin.trimmed().isEmpty()
+                            ? QDir::cleanPath(QDir(KaynakDizin).filePath(QStringLiteral("../Yedek")))
+                            : HedefDizin;
+    return yedekKlasoru(kok, onEk + yedekDamgasi(an), true);
+}
+
+YedekSonucu TVNIBYedek::GuvenlikYedegiAl(const QString& klasor, const QStringList& dosyalar, const QString& tur) const
+{
+    YedekIstegi istek;
+    istek.servis = servis();
+    istek.dosyalar = dosyalar;
+    istek.yedekKlasoru = klasor;
+    istek.kaynak = KaynakDizin;
+    istek.tur = tur;
+    istek.kayitKlasoru = YedekBilgiDizini;
+    return yedekAl(istek);
 }
 
 void TVNIBYedek::Yedek()

@@ -4,10 +4,12 @@
 // restores a recorded set through the restore service. Each call opens its
 // window for the call only.
 #include <functional>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include "kurs/backup/YedekIsi.h"
 #include "kurs/backup/YedekZamani.h"
 #include "platform/db/Services.h"
 
@@ -46,6 +48,15 @@ class TVNIBYedek : public QObject {
     bool GeriYukle(const std::function<void()>& baglantilariKapat);
     // Restores one backup file into one database file of the data folder without questions.
     bool OtoGeriYukle(const QString& yedekDosyasi, const QString& veritabaniDosyasi);
+
+    // The set folder the live data are backed up into before a restore (or
+    // another change that cannot be undone) at `an`, named by `onEk` and the
+    // stamp: under HedefDizin, or beside the data folder in "Yedek" when no
+    // target was set.
+    QString GuvenlikYedegiKlasoru(const QDateTime& an, const QString& onEk) const;
+    // Backs the database files up into that folder as a set of the kind
+    // `tur`, recorded in YedekBilgiDizini, without a window.
+    YedekSonucu GuvenlikYedegiAl(const QString& klasor, const QStringList& dosyalar, const QString& tur) const;
 
     // The service account of Params on ServisYoneticisi.
     platform::db::ServiceParams servis() const;

@@ -1,5 +1,8 @@
 #include "kurs/backup/YedekIsi.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
 #include <exception>
 #include <thread>
 #include <QDir>
@@ -95,6 +98,16 @@ void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QStr
 void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, const QString& veritabani,
                     const SatirAlici& satir)
 {
+    // The embedded engine restores inside this process, and on a backup file
+    // that ends early it asks this process's console for the next volume and
+    // waits for an answer: with no console input it gives up at once instead.
+    if (!platform::db::isRemoteDatabaseName(servis.serviceManager)) {
+        static std::once_flag konsolKapandi;
+        std::call_once(konsolKapandi, [] {
+            if (!std::freopen("/dev/null", "r", stdin))
+                qWarning("stdin could not be closed for the embedded restore");
+        });
+    }
     isiCalistir(
         [&](const platform::db::ServiceOutput& out) {
             platform::db::ServiceConnection svc;
@@ -124,20 +137,42 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
         sonuc.mesaj = kYedeklenecekDosyaYok;
         return sonuc;
     }
+    const bool klasorVardi = QFileInfo::exists(istek.yedekKlasoru);
     if (!QDir().mkpath(istek.yedekKlasoru)) {
         sonuc.mesaj = QString::fromUtf8("%1 klasörü oluşturulamadı.").arg(istek.yedekKlasoru);
         return sonuc;
     }
+    sahibineOzelKlasor(istek.yedekKlasoru);
+    QStringList yazilan;
+    QStringList eksik;
     for (const QString& dosya : istek.dosyalar) {
         const QString hedef = QDir(istek.yedekKlasoru).filePath(yedekDosyaAdi(dosya));
         try {
             yedekIsi(istek.servis, dosya, hedef, istek.satir);
+            yazilan << hedef;
+            // The server writes the file with its own mode.
+            sahibineOzelDosya(hedef);
+            continue;
         } catch (const std::exception& e) {
+            // What the job wrote of the part is no backup of it.
+            QFile::remove(hedef);
+            eksik << QString::fromUtf8("%1 yedeklenemedi: %2").arg(QFileInfo(dosya).fileName(), hataMesaji(e));
             if (istek.devamEt && istek.devamEt(hataMesaji(e)))
                 continue;
-            sonuc.mesaj = hataMesaji(e);
-            return sonuc;
         }
+        break;
+    }
+    if (!eksik.isEmpty()) {
+        // A set without all its parts would restore a part of the school:
+        // nothing of it is kept, and no record points at it.
+        if (klasorVardi) {
+            for (const QString& f : std::as_const(yazilan))
+                QFile::remove(f);
+        } else {
+            QDir(istek.yedekKlasoru).removeRecursively();
+        }
+        sonuc.mesaj = kYedeklemeTamamlanamadi + QStringLiteral("\r\n") + eksik.join(QStringLiteral("\r\n"));
+        return sonuc;
     }
     const QDateTime an = QDateTime::currentDateTime();
     const YedekKaydi kayit = yeniKayit(istek.tur, an, istek.kaynak, istek.yedekKlasoru);
@@ -148,6 +183,7 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
     }
     if (!istek.kayitKlasoru.isEmpty()) {
         QDir().mkpath(istek.kayitKlasoru);
+        sahibineOzelKlasor(istek.kayitKlasoru);
         if (!kayitYaz(QDir(istek.kayitKlasoru).filePath(kayitAdi), kayit)) {
             sonuc.mesaj = QString::fromUtf8("Yedekleme bilgi dosyası yazılamadı: %1").arg(istek.kayitKlasoru);
             return sonuc;
@@ -184,6 +220,125 @@ int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
     return sayi;
 }
 
+namespace {
+
+// Beside the live file while a restore runs: the restored copy, and the live
+// file itself while the two change places.
+const QString kGeriYuklenenUzanti = QStringLiteral(".geriyukleme");
+const QString kEskiUzanti = QStringLiteral(".eski");
+
+// The tables a restored database of the installation must hold; the settings
+// row besides for the main database. Other files only have to open online.
+struct GerekenTablolar {
+    QStringList tablolar;
+    bool ayarSatiri = false;
+};
+
+GerekenTablolar gerekenTablolar(const QString& hedef)
+{
+    const QString ad = QFileInfo(hedef).fileName().toUpper();
+    if (ad == QLatin1String("KURS.FDB"))
+        return {{QStringLiteral("AYAR"), QStringLiteral("OGRENCI"), QStringLiteral("PERSONEL"),
+                 QStringLiteral("ODEME")},
+                true};
+    if (ad == QLatin1String("DOSYA.FDB"))
+        return {{QStringLiteral("DOSYA")}, false};
+    return {};
+}
+
+// What is wrong with a restored copy; empty when it is whole. The service's
+// own report is not enough: a backup file cut short restores without an
+// error, leaving part of the rows and the database shut down.
+QString geriYuklenenKusuru(const QStringList& satirlar, const platform::db::ConnectionParams& params,
+                           const QString& hedef)
+{
+    const bool bitti = std::any_of(satirlar.begin(), satirlar.end(), [](const QString& s) {
+        return s.contains(QLatin1String("finishing, closing, and going home"));
+    });
+    if (!bitti)
+        return QString::fromUtf8("yedek dosyası sonuna kadar okunamadı (eksik veya bozuk)");
+    platform::db::Database db;
+    try {
+        db.attach(params);
+    } catch (const DbError& e) {
+        return QString::fromUtf8("geri yüklenen kopya açılamadı: ") + hataMesaji(e);
+    }
+    QString kusur;
+    try {
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        const auto sayi = [&tr](const QString& sql) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+            return q.fetch() ? q.value(0).toLongLong() : 0;
+        };
+        const GerekenTablolar gereken = gerekenTablolar(hedef);
+        if (sayi(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")) != 0)
+            kusur = QString::fromUtf8("geri yüklenen kopya kapalı (shutdown) kaldı");
+        for (const QString& t : gereken.tablolar) {
+            if (!kusur.isEmpty())
+                break;
+            if (sayi(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(t)) == 0)
+                kusur = QString::fromUtf8("geri yüklenen kopyada %1 tablosu yok").arg(t);
+        }
+        if (kusur.isEmpty() && gereken.ayarSatiri && sayi(QStringLiteral("SELECT COUNT(*) FROM AYAR")) == 0)
+            kusur = QString::fromUtf8("geri yüklenen kopyada ayar kaydı yok");
+    } catch (const DbError& e) {
+        kusur = QString::fromUtf8("geri yüklenen kopya okunamadı: ") + hataMesaji(e);
+    }
+    try {
+        db.detach();
+    } catch (const DbError&) {
+    }
+    return kusur;
+}
+
+QString geriYuklemeHatasi(const QString& yedek, const QString& neden)
+{
+    return QString::fromUtf8("%1 geri yüklenemedi: %2.\r\nCanlı veritabanına dokunulmadı.")
+        .arg(QFileInfo(yedek).fileName(), neden);
+}
+
+// Puts each restored copy in place of its live file. The live files are
+// kept aside until every copy took its place; a failure puts them back.
+QString yerlestir(const QStringList& hedefler)
+{
+    QStringList yerlesen;
+    QString hata;
+    for (const QString& hedef : hedefler) {
+        const QString eski = hedef + kEskiUzanti;
+        QFile::remove(eski);
+        if (QFileInfo::exists(hedef) && !QFile::rename(hedef, eski)) {
+            hata = QString::fromUtf8("%1 kenara alınamadı").arg(hedef);
+            break;
+        }
+        if (!QFile::rename(hedef + kGeriYuklenenUzanti, hedef)) {
+            QFile::rename(eski, hedef);
+            hata = QString::fromUtf8("geri yüklenen kopya %1 yerine konamadı").arg(hedef);
+            break;
+        }
+        yerlesen << hedef;
+    }
+    if (hata.isEmpty()) {
+        for (const QString& hedef : hedefler)
+            QFile::remove(hedef + kEskiUzanti);
+        return {};
+    }
+    for (const QString& hedef : std::as_const(yerlesen)) {
+        QFile::remove(hedef);
+        QFile::rename(hedef + kEskiUzanti, hedef);
+    }
+    return hata;
+}
+
+void geriYuklenenleriSil(const QStringList& hedefler)
+{
+    for (const QString& hedef : hedefler)
+        QFile::remove(hedef + kGeriYuklenenUzanti);
+}
+
+} // namespace
+
 GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
 {
     GeriYuklemeSonucu sonuc;
@@ -196,16 +351,19 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         }
         hedefler << hedef;
     }
+    const auto baglanti = [&istek](const QString& yol) {
+        platform::db::ConnectionParams p;
+        p.database = istek.baglantiAdi ? istek.baglantiAdi(yol) : yol;
+        p.user = istek.servis.user;
+        p.password = istek.servis.password;
+        return p;
+    };
     // Every target is checked before the first one is replaced.
     for (const QString& hedef : std::as_const(hedefler)) {
         if (!QFileInfo::exists(hedef))
             continue;
-        platform::db::ConnectionParams p;
-        p.database = istek.baglantiAdi ? istek.baglantiAdi(hedef) : hedef;
-        p.user = istek.servis.user;
-        p.password = istek.servis.password;
         try {
-            if (digerBaglantiSayisi(p) > 0) {
+            if (digerBaglantiSayisi(baglanti(hedef)) > 0) {
                 sonuc.mesaj = kullanimdaMesaji(hedef);
                 return sonuc;
             }
@@ -217,16 +375,60 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             }
         }
     }
+    if (!istek.guvenlikKlasoru.isEmpty()) {
+        YedekIstegi guvenlik;
+        guvenlik.servis = istek.servis;
+        for (const QString& hedef : std::as_const(hedefler))
+            if (QFileInfo::exists(hedef))
+                guvenlik.dosyalar << hedef;
+        guvenlik.yedekKlasoru = istek.guvenlikKlasoru;
+        guvenlik.kaynak = istek.veriKlasoru;
+        guvenlik.tur = kGeriYuklemeOncesiYedek;
+        guvenlik.kayitKlasoru = istek.kayitKlasoru;
+        guvenlik.satir = istek.satir;
+        if (!guvenlik.dosyalar.isEmpty()) {
+            const YedekSonucu r = yedekAl(guvenlik);
+            if (!r.basarili) {
+                sonuc.mesaj = QString::fromUtf8("Geri yüklemeden önce şimdiki verilerin güvenlik yedeği "
+                                                "alınamadı:\r\n%1\r\nCanlı veritabanına dokunulmadı.")
+                                  .arg(r.mesaj);
+                return sonuc;
+            }
+            sonuc.guvenlikYedegi = istek.guvenlikKlasoru;
+        }
+    }
+    // Each backup goes into a new file beside its live one; the live files are
+    // touched only once every restored copy proved whole.
     for (qsizetype i = 0; i < istek.yedekDosyalari.size(); ++i) {
+        const QString& yedek = istek.yedekDosyalari[i];
+        const QString gecici = hedefler[i] + kGeriYuklenenUzanti;
+        QFile::remove(gecici);
+        QStringList satirlar;
+        QString kusur;
         try {
-            geriYuklemeIsi(istek.servis, istek.yedekDosyalari[i], hedefler[i], istek.satir);
+            geriYuklemeIsi(istek.servis, yedek, gecici, [&](const QString& s) {
+                satirlar << s;
+                if (istek.satir)
+                    istek.satir(s);
+            });
+            kusur = geriYuklenenKusuru(satirlar, baglanti(gecici), hedefler[i]);
         } catch (const DbError& e) {
-            sonuc.mesaj = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
-            return sonuc;
+            kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
         } catch (const std::exception& e) {
-            sonuc.mesaj = hataMesaji(e);
+            kusur = hataMesaji(e);
+        }
+        if (!kusur.isEmpty()) {
+            geriYuklenenleriSil(hedefler);
+            sonuc.mesaj = geriYuklemeHatasi(yedek, kusur);
             return sonuc;
         }
+    }
+    if (const QString hata = yerlestir(hedefler); !hata.isEmpty()) {
+        geriYuklenenleriSil(hedefler);
+        sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.\r\nCanlı veritabanına "
+                                        "dokunulmadı.")
+                          .arg(hata);
+        return sonuc;
     }
     sonuc.basarili = !istek.yedekDosyalari.isEmpty();
     sonuc.mesaj = kGeriYuklemeTamamlandi;

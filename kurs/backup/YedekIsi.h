@@ -43,7 +43,9 @@ struct YedekIstegi {
     bool klasoreKayit = true;
     QString kayitKlasoru;   // a second record goes here when set (made when missing)
     // Asked after a failed job with its message: true goes on with the next
-    // file. None: the run stops.
+    // file. None: the run stops. Either way the run fails: no record is
+    // written and the set's folder (or, in a folder that was there before,
+    // what the run wrote) is removed.
     std::function<bool(const QString& hata)> devamEt;
     SatirAlici satir;
 };
@@ -55,6 +57,8 @@ struct YedekSonucu {
 };
 
 inline const QString kYedeklemeTamamlandi = QString::fromUtf8("Yedekleme işlemi tamamlandı...");
+// A run that could not back up every file: followed by one line per missing part.
+inline const QString kYedeklemeTamamlanamadi = QString::fromUtf8("Yedekleme işlemi tamamlanamadı...");
 inline const QString kYedeklenecekDosyaYok = QString::fromUtf8("Yedeklenecek dosya bulunamadı...");
 
 YedekSonucu yedekAl(const YedekIstegi& istek);
@@ -72,12 +76,26 @@ struct GeriYuklemeIstegi {
     // embedded engine, "host/port:path" on a server).
     std::function<QString(const QString& yol)> baglantiAdi;
     SatirAlici satir;
+    // When set, the live databases are first backed up into this set folder
+    // (a record in it and in kayitKlasoru), so that a restore can be undone;
+    // when that backup fails nothing is restored.
+    QString guvenlikKlasoru;
+    QString kayitKlasoru;
 };
 
 struct GeriYuklemeSonucu {
     bool basarili = false;
     QString mesaj;
+    QString guvenlikYedegi; // the safety set's folder, when one was taken
 };
+
+// The kind recorded for the backup of the live data taken before a restore.
+inline const QString kGeriYuklemeOncesiYedek = QString::fromUtf8("Geri Yükleme Öncesi Yedek");
+// The set folder's name begins with it.
+inline const QString kGeriYuklemeOncesiKlasoru = QStringLiteral("GeriYuklemeOncesi_");
+// The same for the backup the currency conversion takes first.
+inline const QString kCevrimOncesiYedek = QString::fromUtf8("Para Çevrimi Öncesi Yedek");
+inline const QString kCevrimOncesiKlasoru = QStringLiteral("CevrimOncesi_");
 
 inline const QString kGeriYuklemeTamamlandi = QString::fromUtf8("Geri Yükleme işlemi tamamlandı...");
 QString kullanimdaMesaji(const QString& veritabani);

@@ -105,9 +105,11 @@ class TVNIBRestoreF : public YedekPenceresi {
     void satirGoster(const QString& satir) override;
 
   private:
-    // Restores every .IBK file of the folder; the source as recorded is shown
-    // and confirmed when it is not this installation's data folder.
-    void geriYukle(const QString& yedekKlasoru, const QString& kaynak);
+    // Restores every .IBK file of the folder after one confirmation that
+    // names the backup's date (`tarih`), the databases it replaces, the
+    // source when it is not this installation's data folder, and the folder
+    // the live data are backed up into first.
+    void geriYukle(const QString& yedekKlasoru, const QString& kaynak, const QString& tarih);
     std::function<void()> m_baglantilariKapat;
 };
 

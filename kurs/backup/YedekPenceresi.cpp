@@ -36,12 +36,16 @@ QWidget* YedekPenceresi::ilerlemePaneli(const QString& bilgi, const QString& dur
     LabelDurum = new QLabel(durum, panel);
     LabelDurum->setObjectName(QStringLiteral("LabelDurum"));
     LabelDurum->setWordWrap(true);
+    // A result may run to a few lines (what failed, where the data were kept):
+    // the line takes the room it needs, and its text can be copied.
+    LabelDurum->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    LabelDurum->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelDurum->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Progress = new QProgressBar(panel);
     Progress->setRange(0, 0); // moves while a job runs
     l->addWidget(LabelBilgi);
     l->addWidget(LabelDurum);
     l->addWidget(Progress);
-    l->addStretch();
     return panel;
 }
 

@@ -70,9 +70,19 @@ QByteArray kayitMetni(const YedekKaydi& kayit)
     return bytes;
 }
 
+bool sahibineOzelKlasor(const QString& klasor)
+{
+    return QFile::setPermissions(klasor, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool sahibineOzelDosya(const QString& dosya)
+{
+    return QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 bool kayitYaz(const QString& yol, const YedekKaydi& kayit)
 {
-    return platform::files::writeFileAtomically(yol, kayitMetni(kayit));
+    return platform::files::writeFileAtomically(yol, kayitMetni(kayit)) && sahibineOzelDosya(yol);
 }
 
 YedekKaydi kayitOku(const QString& yol)

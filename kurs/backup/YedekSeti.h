@@ -41,7 +41,14 @@ struct YedekKaydi {
 YedekKaydi yeniKayit(const QString& tur, const QDateTime& an, const QString& kaynak, const QString& hedef);
 // Five lines, code page 1254, each ended by CR LF.
 QByteArray kayitMetni(const YedekKaydi& kayit);
-// Writes the record whole or not at all; false when it could not be written.
+// Backup sets hold every student and the staff password hashes: their
+// folders and files are kept for their owner only (0700 and 0600).
+// False when the mode could not be set.
+bool sahibineOzelKlasor(const QString& klasor);
+bool sahibineOzelDosya(const QString& dosya);
+
+// Writes the record whole or not at all, for its owner only; false when it
+// could not be written.
 bool kayitYaz(const QString& yol, const YedekKaydi& kayit);
 
 // A record that cannot be read: fewer than five lines or a read error.

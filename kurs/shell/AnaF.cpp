@@ -1,7 +1,9 @@
 #include "kurs/shell/AnaF.h"
 
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
+#include "kurs/accounting/balances/TK_YTLCeviriF.h"
 #include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekIsi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -324,6 +326,20 @@ bool TAnaF::YaziciRenk() const
 
 void TAnaF::installFormHooks()
 {
+    // The currency conversion changes every amount for good: the main
+    // database is backed up first, into a set named for it.
+    kurs::accounting::balances::CevrimOncesiYedekKancasi = {
+        [this] {
+            yedekBileseniniAyarla();
+            return VNIBYedek1->GuvenlikYedegiKlasoru(QDateTime::currentDateTime(), kurs::backup::kCevrimOncesiKlasoru);
+        },
+        [this](const QString& klasor) {
+            yedekBileseniniAyarla();
+            const kurs::backup::YedekSonucu r = VNIBYedek1->GuvenlikYedegiAl(
+                klasor, {QDir(VNIBYedek1->KaynakDizin).filePath(appContext().KursDbAdi)},
+                kurs::backup::kCevrimOncesiYedek);
+            return r.basarili ? QString() : r.mesaj;
+        }};
     // The embedded engine takes any password: the installation checks the
     // administrator's against its own hash, which follows his change.
     kurs::staff::SifreDegistiKancasi = [this](const QString& kullanici, const QString& yeniSifre) {
@@ -699,7 +715,8 @@ void TAnaF::connectDatabases()
         !kurs::data::checkAdminPassword(ctx.GirisSifresi, m_kurulum.adminPasswordHash))
         stopWithMessage(QString::fromUtf8("Hatalı Kullanıcı Adı veya Parolası!."));
 
-    // A new installation gets its databases at the administrator's first login.
+    // A new installation gets its databases at the administrator's first
+    // login; at any later one a missing database is a loss, told as such.
     platform::db::ConnectionParams params;
     params.user = kp.DatabaseKullaniciAdi;
     params.password = kp.DatabaseSifresi;
@@ -707,6 +724,9 @@ void TAnaF::connectDatabases()
     const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
     bool created = false;
     if (kp.IsAdmin && local) {
+        for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi})
+            if (!m_kurulum.firstLogin() && !QFileInfo::exists(kp.DatabaseFolder + ad))
+                stopWithMessage(QString::fromUtf8("Veritabanı dosyası bulunamadı: ") + kp.DatabaseFolder + ad);
         QDir().mkpath(kp.DatabaseFolder);
         if (!QFileInfo::exists(kp.DatabaseFolder + ctx.KursDbAdi)) {
             platform::db::Database db;
@@ -735,8 +755,13 @@ void TAnaF::connectDatabases()
 
     if (embedded && kp.IsAdmin && (created || m_kurulum.adminPasswordHash.isEmpty())) {
         m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(ctx.GirisSifresi);
+        m_kurulum.databasesMade = true;
         m_kurulum.save(iniPath);
         kp.VarsayilanYoneticiSifresi = m_kurulum.loginPasswordHint(); // the next login shows it no more
+    }
+    if (kp.IsAdmin && local && !m_kurulum.databasesMade) {
+        m_kurulum.databasesMade = true;
+        m_kurulum.save(iniPath);
     }
 }
 
@@ -793,6 +818,8 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
         ctx.SunucuAdresi = QStringLiteral("127.0.0.1");
         ctx.SunucuPortu =
             KPasswordData.ServerPort.isEmpty() ? QStringLiteral("3055") : KPasswordData.ServerPort;
+        if (kp.UserOnServer)
+            personelHesabiniAyarla(KPasswordData);
     }
     if (!kp.LoginError.trimmed().isEmpty())
         stopWithMessage(kp.LoginError);
@@ -812,9 +839,11 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
         break;
     }
 
-    // The embedded engine takes any password: a staff user's is checked against his row.
-    if (kp.UserOnServer && !kurs::data::personelGirisiDogruMu(mainConnection().database(), ctx.GirisKullaniciAdi,
-                                                              ctx.GirisSifresi))
+    // The embedded engine takes any password: a staff user's is checked
+    // against his row. A server checked it at the connection already.
+    const bool kendiHesabi = kp.DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) != 0;
+    if (kp.UserOnServer && !kendiHesabi &&
+        !kurs::data::personelGirisiDogruMu(mainConnection().database(), ctx.GirisKullaniciAdi, ctx.GirisSifresi))
         kp.LoginError = QString::fromUtf8(" Kullanıcı adı veya parolası yanlış.");
     if (!kp.LoginError.trimmed().isEmpty())
         stopWithMessage(kp.LoginError);
@@ -856,6 +885,23 @@ void TAnaF::VnKPassword1Ok(kurs::data::TKPasswordVarsayilan& KPasswordData)
     if (kp.ServerMode)
         GirisSunucusunuBaslat(KPasswordData);
     kp.AcceptLogin();
+}
+
+void TAnaF::personelHesabiniAyarla(const kurs::data::TKPasswordVarsayilan& data)
+{
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    // On a server a staff user works on his own server account, as from a
+    // client: the administrator's password is neither needed nor kept. The
+    // embedded engine has no server users and takes any password, so its
+    // staff work on the administrator's account, checked against their rows.
+    if (m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded) {
+        kp.DatabaseKullaniciAdi = kYoneticiKullanici;
+        kp.DatabaseSifresi = data.KullaniciSifresi;
+        return;
+    }
+    // Server user names are kept in capitals; a pasted name may not be.
+    kp.DatabaseKullaniciAdi = data.KullaniciAdi.trimmed().toUpper();
+    kp.DatabaseSifresi = data.KullaniciSifresi;
 }
 
 void TAnaF::SunucuyaSor(const kurs::data::TKPasswordVarsayilan& data)

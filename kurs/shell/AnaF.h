@@ -192,6 +192,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void YedeklemeClick();
     bool GeriYukleClick();
     void YedekKontrol();
+    // The administrator's account for a backup or restore: the login's, or
+    // for a staff user asked for once. False when the user gave none.
+    bool yoneticiHesabiniSor();
+    // The database account of a staff user's login on the server installation.
+    void personelHesabiniAyarla(const kurs::data::TKPasswordVarsayilan& data);
     // Shows the menu items by the rights of the login.
     void MenuDurumAyarla();
     // The big-button panel of the top-level menu the tree's node names.

@@ -11,10 +11,12 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/shell/AnaF.h"
+#include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/ui/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Services.h"
+#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::shell {
 
@@ -27,10 +29,15 @@ void TAnaF::yedekBileseniniAyarla()
     // The databases of this installation live in its database folder: that is
     // what is backed up and the only place a restore writes to.
     y.KaynakDizin = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
-    y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN"));
+    y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN")).trimmed();
+    // No folder chosen yet: beside the database folder, never wherever the program was started.
+    if (y.HedefDizin.isEmpty())
+        y.HedefDizin = QDir::cleanPath(QDir(y.KaynakDizin).filePath(QStringLiteral("../Yedek")));
     y.Caption = windowTitle();
     y.YedekBilgiDizini = QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("BACKUPINF"));
-    y.Params = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
+    // The account of the login: the administrator's, or a staff user's own on a server.
+    y.Params = {QStringLiteral("user_name=") + VnKPassword1->DatabaseKullaniciAdi,
+                QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
     const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
     const QString sunucu = appContext().SunucuAdresi;
     const QString port = m_kurulum.databasePort;
@@ -40,16 +47,42 @@ void TAnaF::yedekBileseniniAyarla()
     };
 }
 
+bool TAnaF::yoneticiHesabiniSor()
+{
+    kurs::backup::TVNIBYedek& y = *VNIBYedek1;
+    if (VnKPassword1->DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) == 0)
+        return true;
+    // Only the server's administrator may back up and restore its databases;
+    // a staff user works on his own account, so the administrator's password
+    // is asked for this once and kept nowhere.
+    platform::ui::InputRequest r;
+    r.caption = windowTitle();
+    r.prompt = QString::fromUtf8("Yedekleme ve geri yükleme veritabanı sunucusunun yöneticisi (SYSDBA) ile "
+                                 "yapılır.\r\nYönetici parolasını giriniz:");
+    r.masked = true;
+    r.maxLength = kurs::data::kSifreUzunlugu;
+    r.parent = this;
+    const std::optional<QString> sifre = platform::ui::dialogPresenter().inputText(r);
+    if (!sifre || sifre->isEmpty())
+        return false;
+    y.Params = {QStringLiteral("user_name=") + kYoneticiKullanici, QStringLiteral("password=") + *sifre};
+    return true;
+}
+
 void TAnaF::YedeklemeClick()
 {
     yedekBileseniniAyarla();
+    if (!yoneticiHesabiniSor())
+        return;
     VNIBYedek1->Yedek();
 }
 
 bool TAnaF::GeriYukleClick()
 {
-    disconnectDatabases(true, true);
     yedekBileseniniAyarla();
+    if (!yoneticiHesabiniSor())
+        return false;
+    disconnectDatabases(true, true);
     const bool sonuc = VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "kurs/data/login/VnKPassword.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/calc/VnCalc.h"
 #include "kurs/components/buttons/VnWinButton.h"
@@ -81,10 +82,13 @@ TK_PersonelF::TK_PersonelF(QWidget* parent)
     platform::db::DataSource* kaynak = VeriKaynagi();
     auto* sistem = new QGroupBox(U("Sistem bilgileri"), this);
     DBEditUSERNAME = bagla(new TDBEdit(sistem), "USERNAME", kaynak);
-    DBEditUSERNAME->setMaxLength(31);
+    DBEditUSERNAME->setMaxLength(kurs::data::kKullaniciAdiUzunlugu);
     EditSifre = new QLineEdit(sistem);
     EditSifre->setObjectName(QStringLiteral("EditSifre"));
     EditSifre->setEchoMode(QLineEdit::Password);
+    // The password is what is typed, letter case and Turkish letters kept: the
+    // login box compares it as typed.
+    EditSifre->setMaxLength(kurs::data::kSifreUzunlugu);
     for (QWidget* w : {static_cast<QWidget*>(DBEditUSERNAME), static_cast<QWidget*>(EditSifre)})
         w->installEventFilter(this);
     connect(EditSifre, &QLineEdit::textEdited, this, &TK_PersonelF::sifreYazildi);
@@ -238,7 +242,7 @@ bool TK_PersonelF::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         const QString metin = tus->text();
-        if (metin.size() == 1 && metin.at(0).isPrint()) {
+        if (watched == DBEditUSERNAME && metin.size() == 1 && metin.at(0).isPrint()) {
             const QChar c = kurs::data::KarakterFiltrele(metin.at(0));
             if (c.isNull())
                 return true;

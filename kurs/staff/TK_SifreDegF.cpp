@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "kurs/data/login/VnKPassword.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -35,6 +36,7 @@ TK_SifreDegF::TK_SifreDegF(QWidget* parent) : BaseDialog(parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(ad));
         e->setEchoMode(QLineEdit::Password);
+        e->setMaxLength(kurs::data::kSifreUzunlugu);
         editler->addRow(new QLabel(U(baslik), this), e);
         return e;
     };

@@ -66,10 +66,10 @@ TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
     BaslikLabel->setObjectName(QStringLiteral("BaslikLabel"));
     EditUser = new QLineEdit(page0);
     EditUser->setObjectName(QStringLiteral("EditUser"));
-    EditUser->setMaxLength(16);
+    EditUser->setMaxLength(kurs::data::kKullaniciAdiUzunlugu);
     EditPass = new QLineEdit(page0);
     EditPass->setObjectName(QStringLiteral("EditPass"));
-    EditPass->setMaxLength(16);
+    EditPass->setMaxLength(kurs::data::kSifreUzunlugu);
     EditPass->setEchoMode(QLineEdit::Password);
     CheckBoxSHatirla = new QCheckBox(QString::fromUtf8("Şifremi Hatırla"), page0);
     CheckBoxSHatirla->setObjectName(QStringLiteral("CheckBoxSHatirla"));

@@ -18,6 +18,8 @@ InputQueryDialog::InputQueryDialog(const InputRequest& request) : BaseDialog(qob
     m_prompt->setWordWrap(true);
     m_edit = new QLineEdit(this);
     m_edit->setMaxLength(request.maxLength);
+    if (request.masked)
+        m_edit->setEchoMode(QLineEdit::Password);
     m_edit->setText(request.text);
     m_edit->selectAll();
     m_input = m_edit;

@@ -66,6 +66,7 @@ struct InputRequest {
     QString prompt;
     QString text; // initial value, shown fully selected
     int maxLength = 255;
+    bool masked = false; // a password: shown as dots
     QString okText = QStringLiteral("Tamam");
     QString cancelText = QStringLiteral("Vazgeç");
     QObject* parent = nullptr; // a widget; the presenter casts

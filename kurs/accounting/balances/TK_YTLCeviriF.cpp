@@ -19,6 +19,8 @@
 
 namespace kurs::accounting::balances {
 
+CevrimOncesiYedek CevrimOncesiYedekKancasi;
+
 using kurs::students::TRadioGrubu;
 
 namespace {
@@ -137,11 +139,18 @@ void TK_YTLCeviriF::Baslat()
 {
     using kurs::data::D_Genel;
     const QString br = QStringLiteral("\n");
+    // Every amount changes for good: the program takes the backup itself, so
+    // that the amounts of before can always be had back.
+    const CevrimOncesiYedek& yedek = CevrimOncesiYedekKancasi;
+    if (!yedek.klasor || !yedek.al) {
+        kurs::data::BilgiMesaji(U("Veritabanının yedeği alınamadığı için çevrim yapılamaz."));
+        return;
+    }
+    const QString klasor = yedek.klasor();
     if (kurs::data::SoruSor(U("Dikkat : Bu işlem tüm TL para tutarlarını çevirme işlemi yapacaktır.") + br +
-                                U("Bu işleme başlamadan önce eski veritabanınızı yedeklemeniz tavsiye edilir.") +
-                                br +
-                                U("Daha sonra kontrol amacı ile yedeklediğiniz veritabanını kullanabilirsiniz.") +
-                                br + U("Devam etmek istiyor musunuz?"),
+                                U("Başlamadan önce veritabanınız şu klasöre yedeklenecek:") + br + klasor + br +
+                                U("Daha sonra kontrol amacı ile bu yedeği kullanabilirsiniz.") + br +
+                                U("Devam etmek istiyor musunuz?"),
                             kHayirVarsayilan) != platform::ui::mrYes)
         return;
     if (kurs::data::SoruSor(U("Dikkat :") + br + U("Bu işlem daha önce yapılmış ise hesaplarınızda sorun olacaktır.") +
@@ -150,6 +159,10 @@ void TK_YTLCeviriF::Baslat()
         return;
     if (!D_Genel)
         return;
+    if (const QString hata = yedek.al(klasor); !hata.isEmpty()) {
+        kurs::data::BilgiMesaji(U("Veritabanının yedeği alınamadığı için çevrim yapılmadı:") + br + hata);
+        return;
+    }
     m_calisiyor = true;
     setEnabled(false);
     VNProgress1->setVisible(true);

@@ -4,6 +4,8 @@
 // The work itself is YtlCevir, in a unit of work of its own; the form asks
 // twice, cannot be closed while the run lasts, and afterwards reloads the
 // settings row so every money field shows the new decimals and symbol.
+#include <functional>
+
 #include "kurs/accounting/balances/YtlCevrimi.h"
 #include "platform/ui/BaseDialog.h"
 
@@ -23,6 +25,16 @@ namespace kurs::accounting::balances {
 
 inline const QString kCevrimZatenYapildi =
     QString::fromUtf8("Bu veritabanında TL -> YTL çevrimi daha önce yapılmış; tutarlar yeniden çevrilmedi.");
+
+// The backup the conversion takes before it changes any amount, set by the
+// main form: `klasor` names the set's folder (told in the first warning),
+// `al` backs the main database up into it and gives an empty text, or what
+// went wrong. Without it, or when the backup fails, nothing is converted.
+struct CevrimOncesiYedek {
+    std::function<QString()> klasor;
+    std::function<QString(const QString& klasor)> al;
+};
+extern CevrimOncesiYedek CevrimOncesiYedekKancasi;
 
 class TK_YTLCeviriF : public platform::ui::BaseDialog {
     Q_OBJECT

@@ -92,7 +92,7 @@ class YedekSunucu : public ::testing::Test {
         KURS_REQUIRE_SERVER();
         platform::ui::testing::testApplication();
         kurs::data::testing::createTestMainDatabase(m_kurs);
-        // A seeded installation: students, movements, look-up rows and cash boxes.
+        // A seeded installation: students, movements, look-up rows, cash boxes and settings.
         platform::db::Transaction tr(m_kurs.db());
         for (int i = 1; i <= 5; ++i) {
             const QString k = QString::number(i);
@@ -101,6 +101,8 @@ class YedekSunucu : public ::testing::Test {
             kurs::data::testing::insertRepresentativeRow(tr, "GENELKAYIT", {{"BLGKKODU", k}});
         }
         kurs::data::testing::insertRepresentativeRow(tr, "KASA", {{"BLKODU", "1"}});
+        // Every installation has its settings row: a restore checks for it.
+        kurs::data::testing::insertRepresentativeRow(tr, "AYAR", {{"BLAYARKODU", "1"}});
         tr.commit();
     }
     ConnectionParams baglanti(const QString& yol) const

@@ -71,6 +71,7 @@ InstallationSettings InstallationSettings::load(const QString& path)
     s.defaultAdminPassword =
         ini.readString(kInstallationSection, QStringLiteral("VarsayilanParola"), s.defaultAdminPassword);
     s.adminPasswordHash = ini.readString(kInstallationSection, QStringLiteral("YoneticiParolasi"));
+    s.databasesMade = ini.readString(kInstallationSection, QStringLiteral("VeritabaniKuruldu")) == QLatin1String("1");
     if (key.size() == 17) {
         s.cipherKey = key + kKeyEnd;
     } else {
@@ -90,6 +91,7 @@ bool InstallationSettings::save(const QString& path) const
     ini.writeString(kInstallationSection, QStringLiteral("SifreAnahtari"), QString::fromLatin1(cipherKey.left(17)));
     ini.writeString(kInstallationSection, QStringLiteral("VarsayilanParola"), defaultAdminPassword);
     ini.writeString(kInstallationSection, QStringLiteral("YoneticiParolasi"), adminPasswordHash);
+    ini.writeString(kInstallationSection, QStringLiteral("VeritabaniKuruldu"), databasesMade ? QStringLiteral("1") : QStringLiteral("0"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!ini.save())
         return false;

@@ -24,6 +24,13 @@ struct InstallationSettings {
     QString defaultAdminPassword = QStringLiteral("masterkey");
     // Salted hash of the administrator password (embedded engine only); empty until the first login.
     QString adminPasswordHash;
+    // The installation's databases have been there at a login: from then on a
+    // missing one is a loss to tell, never a reason to make a new one.
+    bool databasesMade = false;
+
+    // Whether a login may create missing databases: only before the first
+    // login that found or made them.
+    bool firstLogin() const { return !databasesMade && adminPasswordHash.isEmpty(); }
 
     // The password the login dialog hints at: the server's default while the
     // administrator has not chosen his own, else none.

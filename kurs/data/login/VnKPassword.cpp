@@ -246,10 +246,10 @@ void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
     ini.writeString(kSection, QStringLiteral("FServerPort"), data.ServerPort);
     ini.writeString(kSection, QStringLiteral("FServerCalisma"), flagText(data.ServerCalisma));
     ini.writeString(kSection, QStringLiteral("ServerIpList"), data.ServerIpList.join(QLatin1Char('|')));
-    if (DatabaseKullaniciAdi == kSysdba && ServerMode) {
-        ini.writeString(kSrvSection, QStringLiteral("DatabaseSifresi"), ScrambleSetting(DatabaseSifresi));
-        ini.writeString(kSrvSection, QStringLiteral("DatabaseKullaniciAdi"), DatabaseKullaniciAdi);
-    }
+    // The administrator's password is never kept: a staff user connects on
+    // his own account. What older versions kept of it is wiped.
+    if (ini.valueExists(kSrvSection, QStringLiteral("DatabaseSifresi")))
+        ini.writeString(kSrvSection, QStringLiteral("DatabaseSifresi"), QString());
     QDir().mkpath(QFileInfo(IniFileName).absolutePath());
     if (ini.save())
         QFile::setPermissions(IniFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -273,10 +273,6 @@ void TVnKPassword::LoadSettings()
     }
     if (!v.SifremiHatirla)
         v.KullaniciSifresi.clear();
-    if (DatabaseKullaniciAdi != kSysdba) {
-        DatabaseSifresi = UnscrambleSetting(ini.readString(kSrvSection, QStringLiteral("DatabaseSifresi")));
-        DatabaseKullaniciAdi = ini.readString(kSrvSection, QStringLiteral("DatabaseKullaniciAdi"));
-    }
 }
 
 void TVnKPassword::ConnectDatabase(DatabaseConnection& db, const QString& databaseName, bool connect)

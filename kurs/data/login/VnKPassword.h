@@ -30,6 +30,12 @@ class TKPasswordVarsayilan {
     QStringList ServerIpList; // addresses typed so far, newest last
 };
 
+// The longest user name and password any edit of the program takes, so that
+// what the staff card stores can always be typed into the login box again:
+// the user name is as wide as PERSONEL.USERNAME.
+inline constexpr int kKullaniciAdiUzunlugu = 20;
+inline constexpr int kSifreUzunlugu = 31;
+
 // The key filter of the user-name edit: Turkish letters fold to their plain
 // capitals, a to z become capitals, the apostrophe is dropped (a null QChar).
 QChar FoldTurkishUpper(QChar key);

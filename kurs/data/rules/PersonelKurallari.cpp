@@ -1,5 +1,6 @@
 #include "kurs/data/rules/PersonelKurallari.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "kurs/data/login/PersonelSifresi.h"
@@ -11,6 +12,7 @@
 #include "kurs/data/rules/KuralYardimcilari.h"
 #include "kurs/data/staff/PersonelSunucu.h"
 #include "platform/db/Database.h"
+#include "platform/db/Services.h"
 
 namespace kurs::data {
 
@@ -67,7 +69,15 @@ void sunucuyuGuncelle(TD_Genel& m, AbstractDataSet& ds, bool kartAcik)
     // A password only goes to the server when it was typed now, or when the
     // server has no user yet and the row still holds one in clear.
     m.attachService(m.IBSecurityService1);
-    const bool varMi = platform::db::hasUser(m.IBSecurityService1, kullanici);
+    const QList<platform::db::ServerUser> kullanicilar = platform::db::listUsers(m.IBSecurityService1);
+    const auto bulunan = std::find_if(kullanicilar.begin(), kullanicilar.end(), [&](const platform::db::ServerUser& u) {
+        return u.userName.compare(kullanici, Qt::CaseInsensitive) == 0;
+    });
+    const bool varMi = bulunan != kullanicilar.end();
+    // A server administrator is no staff user; and a new row may not take over
+    // a user the server had before it: its password would become the row's.
+    BilgiVerVeDur(varMi && bulunan->admin, kYoneticiAdiPersonelOlamazMesaji);
+    BilgiVerVeDur(varMi && ds.state() == DataSetState::Insert, sunucudaVarMesaji(kullanici));
     if (varMi && !yeniSifreYazildi(ds))
         sifre.reset();
     if (!varMi && !sifre) {
@@ -104,6 +114,7 @@ void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     zorunlu(ds, "USERPWD", "Personel kullanıcı şifresini girmelisiniz.");
     // The name enters GRANT and the server's user list: a pasted one is checked here.
     BilgiVerVeDur(!kullaniciAdiGecerliMi(kural::metin(ds, "USERNAME")), kGecersizKullaniciAdiMesaji);
+    BilgiVerVeDur(sunucuYoneticisiAdiMi(kural::metin(ds, "USERNAME")), kYoneticiAdiPersonelOlamazMesaji);
     const bool kartAcik = kural::acikMi(kPersonelKarti);
     if (kartAcik)
         kullaniciAdiBaskasindaVarMi(m, ds);
@@ -118,11 +129,18 @@ void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 void sunucuKullanicisiniKaldir(TD_Genel& m, AbstractDataSet& ds)
 {
     const QString kullanici = kural::metin(ds, "USERNAME");
-    if (!kullaniciAdiGecerliMi(kullanici) || !sunucuKullanicilariVar(m))
+    // A row bearing the administrator's name (left from older days) goes
+    // alone: the server's administrator is never dropped with it.
+    if (!kullaniciAdiGecerliMi(kullanici) || sunucuYoneticisiAdiMi(kullanici) || !sunucuKullanicilariVar(m))
         return;
     try {
         m.attachService(m.IBSecurityService1);
-        sunucuKullanicisiniSil(m.IBSecurityService1, kullanici);
+        const QList<platform::db::ServerUser> kullanicilar = platform::db::listUsers(m.IBSecurityService1);
+        const bool yonetici = std::any_of(kullanicilar.begin(), kullanicilar.end(), [&](const platform::db::ServerUser& u) {
+            return u.admin && u.userName.compare(kullanici, Qt::CaseInsensitive) == 0;
+        });
+        if (!yonetici)
+            sunucuKullanicisiniSil(m.IBSecurityService1, kullanici);
     } catch (const std::exception&) {
         // The server's user goes with the row when it can; the row goes regardless.
     }

@@ -154,6 +154,17 @@ void TumYetkileriKaldir(const QString& kullanici, Statement& st)
                                   kullaniciTanitici(kullanici)));
 }
 
+bool sunucuYoneticisiAdiMi(const QString& ad)
+{
+    return ad.trimmed().compare(kSunucuYoneticisi, Qt::CaseInsensitive) == 0;
+}
+
+QString sunucudaVarMesaji(const QString& ad)
+{
+    return ad + QString::fromUtf8(" adında bir kullanıcı veritabanı sunucusunda zaten var; başka bir kullanıcı adı "
+                                  "seçiniz.");
+}
+
 void sunucuKullanicisiniYaz(platform::db::ServiceConnection& servis, const QString& kullanici,
                             const std::optional<QString>& sifre)
 {

@@ -50,6 +50,15 @@ void YetkiKaldir(const QString& kullanici, const QString& tablo, platform::db::S
 void TumuneYetkiVer(const TabloHaklari& haklar, const QString& kullanici, platform::db::Statement& st);
 void TumYetkileriKaldir(const QString& kullanici, platform::db::Statement& st);
 
+// The database server's administrator: never a staff user's name.
+inline const QString kSunucuYoneticisi = QStringLiteral("SYSDBA");
+bool sunucuYoneticisiAdiMi(const QString& ad);
+inline const QString kYoneticiAdiPersonelOlamazMesaji = QString::fromUtf8(
+    "SYSDBA veritabanı sunucusunun yönetici kullanıcısıdır; personel kullanıcı adı olarak kullanılamaz.");
+// For a new staff row whose name the server already has (a user the program
+// did not make for this school's staff, or another program's).
+QString sunucudaVarMesaji(const QString& ad);
+
 // The server user: added, or changed when the server has it; a password
 // given only when one was typed (otherwise the server keeps its own). A new
 // user without a password cannot be made: the text tells so.

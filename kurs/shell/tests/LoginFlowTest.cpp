@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -30,6 +31,7 @@
 #include "kurs/data/login/PersonelSifresi.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/login/Yetki.h"
+#include "kurs/data/staff/PersonelSunucu.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -45,12 +47,20 @@
 #include "kurs/shell/AnaMenu.h"
 #include "kurs/shell/ErrorLog.h"
 #include "kurs/shell/StopSignals.h"
+#include "kurs/accounting/balances/TK_YTLCeviriF.h"
+#include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekPencereleri.h"
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/staff/TK_PersonelF.h"
+#include "kurs/components/edits/DBKontroller.h"
 #include "kurs/ui/K_PasswordF.h"
 #include "kurs/ui/VnKPasswordGirisi.h"
 #include "kurs/ui/ListeKontrolleri.h"
 #include "kurs/ui/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Services.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -286,6 +296,60 @@ TEST_P(MainForm, FirstAdministratorLoginCreatesBothDatabasesAndConnects)
     EXPECT_EQ(terminated, 0);
 }
 
+// Whether any process of this user holds the file open (Linux: its /proc fd links).
+static bool dosyaAcik(const QString& yol)
+{
+    const QString hedef = QFileInfo(yol).canonicalFilePath();
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool sayi = false;
+        pid.toInt(&sayi);
+        if (!sayi)
+            continue;
+        const QDir fd(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QString& f : fd.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            if (QFileInfo(fd.filePath(f)).symLinkTarget() == hedef)
+                return true;
+    }
+    return false;
+}
+
+// Only the installation's first login makes the databases: at a later one a
+// missing database is told, and nothing is created in its place (a new empty
+// database under the old school's name would hide the loss). After a restart too.
+TEST_P(MainForm, AMissingDatabaseIsToldAndNotCreatedAfterTheFirstLogin)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    const struct {
+        const char* dosya;
+        bool yenidenBasla;
+    } durumlar[] = {{"KURS.FDB", false}, {"KURS.FDB", true}, {"DOSYA.FDB", false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.dosya);
+        form->disconnectDatabases(true, true);
+        const QString yol = dbFile(QString::fromLatin1(d.dosya));
+        const QString kenar = yol + QStringLiteral(".kenar");
+        // A server closes a database a moment after its last detach: the file
+        // is moved aside only once no process holds it any more.
+        ASSERT_TRUE(processEventsUntil([&yol] { return !dosyaAcik(yol); })) << d.dosya;
+        ASSERT_TRUE(QFile::rename(yol, kenar));
+        if (d.yenidenBasla) {
+            form.reset();
+            form = std::make_unique<TAnaF>(*root, QStringList());
+            form->Terminate = [this] { ++terminated; };
+        }
+        presenter.clear();
+        EXPECT_FALSE(login(QStringLiteral("SYSDBA"), password));
+        EXPECT_EQ(messages(presenter), QString::fromUtf8("Veritabanı dosyası bulunamadı: ") + yol)
+            << texts(presenter).toStdString();
+        EXPECT_FALSE(QFile::exists(yol));
+        EXPECT_FALSE(form->mainConnected());
+        ASSERT_TRUE(QFile::rename(kenar, yol));
+        presenter.clear();
+        EXPECT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    }
+}
+
 // The login's hint names the server's default password only while the
 // administrator has not chosen his own: not in the same run after his first
 // login, nor after a restart.
@@ -358,21 +422,199 @@ TEST_P(MainForm, AStaffLoginIsCheckedAgainstItsRowsProtectedPasswordAndTakesItsR
         }
     };
     yoneticiOgeleriGorunur(true);
+    // Server users outlive the test: each run has a name of its own.
+    const QString ad = QStringLiteral("AYSE%1").arg(QCoreApplication::applicationPid());
     platform::db::DataSet& ds = kurs::data::D_Genel->Personel_Ds;
     ds.append();
     ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("AYSE"));
     ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("KAYA"));
-    ds.setFieldValue(QStringLiteral("USERNAME"), QStringLiteral("AYSE"));
+    ds.setFieldValue(QStringLiteral("USERNAME"), ad);
     ds.setFieldValue(QStringLiteral("USERPWD"), kurs::data::personelSifreOzeti(QStringLiteral("pw1")));
     ds.setFieldValue(QStringLiteral("YETKILER"), QStringLiteral("KURS\r\nSMS\r\n"));
     ds.post();
+    const bool sunucu = GetParam() == Engine::Server;
+    platform::db::ServiceConnection svc;
+    if (sunucu) {
+        // On a server the staff user works on his own server account, as the
+        // staff card makes it: the server user with its rights.
+        svc.attach(platform::db::serviceParamsOf(form->mainConnection().connectionParams()));
+        platform::db::Transaction anaTr(form->mainConnection().database());
+        platform::db::Statement ana(anaTr);
+        platform::db::Transaction dosyaTr(form->fileConnection().database());
+        platform::db::Statement dosya(dosyaTr);
+        kurs::data::personelSunucuHesabiniKur(svc, ad, QStringLiteral("pw1"), ana, &dosya);
+        anaTr.commit();
+        dosyaTr.commit();
+    }
     presenter.clear();
-    EXPECT_FALSE(login(QStringLiteral("AYSE"), QStringLiteral("pw2")));
-    EXPECT_EQ(messages(presenter), QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
+    EXPECT_FALSE(login(ad.toLower(), QStringLiteral("pw2")));
+    // The embedded engine checks the row; a server refuses the account.
+    EXPECT_EQ(messages(presenter), sunucu ? kWrongLogin : QString::fromUtf8(" Kullanıcı adı veya parolası yanlış."));
     presenter.clear();
-    ASSERT_TRUE(login(QStringLiteral("ayse"), QStringLiteral("pw1"))) << texts(presenter).toStdString();
+    ASSERT_TRUE(login(ad.toLower(), QStringLiteral("pw1"))) << texts(presenter).toStdString();
     EXPECT_EQ(kurs::data::appContext().KullaniciYetkileri, (QStringList{QStringLiteral("KURS"), QStringLiteral("SMS")}));
     yoneticiOgeleriGorunur(false);
+    // The staff user's own account on a server, never the administrator's; and
+    // nothing of the administrator's password is kept on the machine.
+    EXPECT_EQ(form->mainConnection().connectionParams().user, sunucu ? ad : QStringLiteral("SYSDBA"));
+    const platform::files::IniFile ini(iniFile(QStringLiteral("KPassword.ini")));
+    EXPECT_FALSE(ini.sections().isEmpty());
+    for (const QString& bolum : ini.sections())
+        for (const QString& anahtar : ini.keys(bolum)) {
+            const QString deger = ini.readString(bolum, anahtar);
+            EXPECT_NE(deger, password) << anahtar.toStdString();
+            EXPECT_NE(form->VnKPassword1->UnscrambleSetting(deger), password) << anahtar.toStdString();
+        }
+
+    // A staff user's backup: on a server the administrator's password is
+    // asked for, used for this backup and kept nowhere.
+    presenter.clear();
+    if (sunucu)
+        presenter.answerInput(password);
+    QString durum;
+    presenter.answerModal([&durum](QDialog& d) {
+        auto& f = static_cast<kurs::backup::TVNIBYedekF&>(d);
+        f.BitBtn1Click();
+        durum = f.LabelDurum->text();
+        return int(platform::ui::mrOk);
+    });
+    form->YedeklemeClick();
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Input), sunucu ? 1 : 0);
+    EXPECT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << texts(presenter).toStdString();
+    if (sunucu)
+        platform::db::deleteUser(svc, ad);
+}
+
+// Types the text key by key; letters beyond ASCII arrive as a Turkish keyboard sends them.
+static void tusla(QWidget* w, const QString& metin)
+{
+    for (const QChar c : metin) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The staff card keeps the password as it is typed (letter case and Turkish
+// letters), and takes no longer a user name than the login box: the new
+// secretary logs in with what the administrator typed for her, letter by
+// letter, through the login dialog. A row stored the old, folded way still
+// logs in with its folded form.
+TEST_P(MainForm, AStaffUserLogsInWithThePasswordAndTheLongestUserNameTypedOnTheCard)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    // Twenty characters, the widest name the staff table holds; server users
+    // outlive the test, so each run has a name of its own.
+    const QString ad = QStringLiteral("SEKRETER%1").arg(QCoreApplication::applicationPid(), 12, 10, QLatin1Char('0'));
+    ASSERT_EQ(ad.size(), 20);
+    const QString sifre = QString::fromUtf8("Gizli12şİ");
+    {
+        kurs::staff::TK_PersonelF kart;
+        kart.show();
+        platform::db::DataSet& ds = kurs::data::D_Genel->Personel_Ds;
+        ds.append();
+        tusla(kart.DBEditUSERNAME, ad.toLower() + QStringLiteral("XYZ"));
+        EXPECT_EQ(kart.DBEditUSERNAME->text(), ad);
+        tusla(kart.DBEditADI, QStringLiteral("AYSE"));
+        tusla(kart.DBEditSOYADI, QStringLiteral("KAYA"));
+        tusla(kart.EditSifre, sifre);
+        EXPECT_EQ(kart.EditSifre->text(), sifre);
+        ds.post();
+        EXPECT_EQ(messages(presenter), QString()) << texts(presenter).toStdString();
+    }
+    if (GetParam() == Engine::Server) {
+        // The server user has the password as typed, too.
+        platform::db::ConnectionParams p = form->mainConnection().connectionParams();
+        p.user = ad;
+        p.password = sifre;
+        platform::db::Database db;
+        EXPECT_NO_THROW(db.attach(p));
+        if (db.isAttached())
+            db.detach();
+    }
+    const auto girer = [this](const QString& kullanici, const QString& parola) {
+        presenter.clear();
+        form->disconnectDatabases(true, true);
+        TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+        f->EditUser->clear();
+        tusla(f->EditUser, kullanici.toLower());
+        EXPECT_EQ(f->EditUser->text(), kullanici.toUpper());
+        f->EditPass->clear();
+        tusla(f->EditPass, parola);
+        QTest::mouseClick(f->IQGrap1, Qt::LeftButton);
+        const bool kabul = form->VnKPassword1->LoginAccepted;
+        form->VnKPassword1->EndLogin();
+        return kabul;
+    };
+    EXPECT_FALSE(girer(ad, sifre.toUpper()));
+    EXPECT_TRUE(girer(ad, sifre)) << texts(presenter).toStdString();
+    EXPECT_EQ(kurs::data::appContext().GirisKullaniciAdi, ad);
+
+    // A row stored by the old card, folded: its folded form still logs in.
+    if (GetParam() == Engine::Embedded) {
+        ASSERT_TRUE(girer(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+        runOnMainDatabase({QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD) "
+                                          "VALUES (77, 'ESKI', 'SATIR', 'ESKISATIR', '%1')")
+                               .arg(kurs::data::personelSifreOzeti(QStringLiteral("GIZLI12")))});
+        EXPECT_TRUE(girer(QStringLiteral("ESKISATIR"), QStringLiteral("GIZLI12"))) << texts(presenter).toStdString();
+    }
+
+    if (GetParam() == Engine::Server) {
+        platform::db::ServiceConnection svc;
+        platform::db::ConnectionParams p = form->mainConnection().connectionParams();
+        p.user = QStringLiteral("SYSDBA");
+        p.password = password;
+        svc.attach(platform::db::serviceParamsOf(p));
+        platform::db::deleteUser(svc, ad);
+    }
+}
+
+// The currency conversion turns small amounts into 0 for good: it backs the
+// main database up first, into a set its warning names, and that set gives
+// the old amounts back.
+TEST_P(MainForm, TheCurrencyConversionBacksTheDatabaseUpFirstAndNamesTheBackup)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    runOnMainDatabase({QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, TUTAR, KARTTIPI) VALUES (1, 4000, 'KASA')")});
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    presenter.answerMessage(platform::ui::mrYes);
+    {
+        kurs::accounting::balances::TK_YTLCeviriF f;
+        f.show();
+        QTest::mouseClick(f.VnWinButton1, Qt::LeftButton);
+    }
+    const auto kutular = presenter.shown(ScriptedDialogPresenter::Kind::Message);
+    ASSERT_GE(kutular.size(), 2) << texts(presenter).toStdString();
+    const QString yedekler = QDir::cleanPath(root->filePath(InstallRoot::Folder::Database, QStringLiteral("../Yedek")));
+    const QStringList setler = QDir(yedekler).entryList({kurs::backup::kCevrimOncesiKlasoru + u'*'}, QDir::Dirs);
+    ASSERT_EQ(setler.size(), 1) << texts(presenter).toStdString();
+    const QString set = QDir(yedekler).filePath(setler.first());
+    EXPECT_TRUE(kutular.first().text.contains(set)) << kutular.first().text.toStdString();
+    EXPECT_EQ(kutular.last().text, QString::fromUtf8("Çevrim işlemi tamamlandı...")) << texts(presenter).toStdString();
+    EXPECT_EQ(onMainDatabase(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU = 1")).toDouble(), 0.0);
+    QStringList turler;
+    for (const auto& k : kurs::backup::kayitlariListele(root->filePath(InstallRoot::Folder::Data, QStringLiteral("BACKUPINF"))).kayitlar)
+        turler << k.tur;
+    EXPECT_EQ(turler, QStringList{kurs::backup::kCevrimOncesiYedek});
+
+    // The set restores the amount of before.
+    kurs::backup::GeriYuklemeIstegi g;
+    const bool sunucu = GetParam() == Engine::Server;
+    const auto& ts = platform::db::testing::testServer();
+    g.servis = kurs::backup::servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + password},
+                                          sunucu ? platform::db::serviceManagerName(ts.host, ts.port)
+                                                 : QStringLiteral("service_mgr"));
+    g.yedekDosyalari = {QDir(set).filePath(QStringLiteral("KURS.IBK"))};
+    g.veriKlasoru = QDir(dir->path()).filePath(QStringLiteral("eski"));
+    QDir().mkpath(g.veriKlasoru);
+    g.baglantiAdi = [sunucu, &ts](const QString& yol) { return sunucu ? ts.databaseName(yol) : yol; };
+    ASSERT_TRUE(kurs::backup::geriYukle(g).basarili);
+    platform::db::ConnectionParams p = form->mainConnection().connectionParams();
+    p.database = g.baglantiAdi(QDir(g.veriKlasoru).filePath(QStringLiteral("KURS.FDB")));
+    EXPECT_EQ(platform::db::testing::valueSeen(p, QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU = 1")).toDouble(),
+              4000.0);
 }
 
 TEST_P(MainForm, RightChecksFollowTheLogin)

@@ -28,6 +28,7 @@
 #include "kurs/staff/TK_SifreDegF.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Services.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -167,18 +168,22 @@ TEST_F(PersonelFormlari, TheCardTakesAUserNameOnlyForANewRowInFilteredLettersAnd
     ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("VELI"));
     ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("CAN"));
     kart.EditSifre->setFocus();
-    yaz(kart.EditSifre, QStringLiteral("gizli7"));
+    // The password is kept as typed, letter case and Turkish letters too.
+    yaz(kart.EditSifre, QString::fromUtf8("gİzli7ş"));
+    EXPECT_EQ(kart.EditSifre->text(), QString::fromUtf8("gİzli7ş"));
     ds.post();
     EXPECT_FALSE(kart.DBEditUSERNAME->isEnabled());
     EXPECT_TRUE(kart.EditSifre->text().isEmpty());
     EXPECT_TRUE(sifreOzetiMi(ds.field(QStringLiteral("USERPWD"))->asString()));
-    EXPECT_TRUE(baglanir(QStringLiteral("GIZLI7")));
+    EXPECT_TRUE(personelSifresiDogruMu(QString::fromUtf8("gİzli7ş"), ds.field(QStringLiteral("USERPWD"))->asString()));
+    EXPECT_TRUE(baglanir(QString::fromUtf8("gİzli7ş")));
+    EXPECT_FALSE(baglanir(QStringLiteral("GIZLI7S")));
 
     // A later save without a typed password keeps the server user's.
     ds.edit();
     ds.setFieldValue(QStringLiteral("TELEFONU"), QStringLiteral("123"));
     ds.post();
-    EXPECT_TRUE(baglanir(QStringLiteral("GIZLI7")));
+    EXPECT_TRUE(baglanir(QString::fromUtf8("gİzli7ş")));
 }
 
 // The navigator does not move under the mouse while a name is typed, and F12
@@ -251,4 +256,62 @@ TEST_F(PersonelFormlari, ThePasswordChangeRefusesBadInputBeforeTheServerAndSetsT
     EXPECT_FALSE(baglanir(QStringLiteral("Eski1")));
     // Only the change the server took is told on, once.
     EXPECT_EQ(bildirilen, (QStringList{kullanici, QStringLiteral("Yeni2")}));
+}
+
+// A staff row never takes over a server user it did not make: the server's
+// administrator, or a user that is on the server before the row is, is
+// refused by name, and its password stays as it was. Deleting a row that
+// bears the administrator's name leaves the administrator on the server.
+TEST_F(PersonelFormlari, AStaffRowNeverChangesNorDropsAServerUserItDidNotMake)
+{
+    modul->attachService(modul->IBSecurityService1);
+    platform::db::addUser(modul->IBSecurityService1, {kullanici, {}, {}, {}, false}, QStringLiteral("Dis1"));
+    const QString yoneticiSifresi = platform::db::testing::testServer().password;
+
+    kurs::staff::TK_PersonelF kart;
+    kart.show();
+    auto& ds = modul->Personel_Ds;
+    const struct {
+        QString ad;
+        QString sifre; // the administrator's own: the server keeps it even where the old code went on
+        QString mesaj;
+    } durumlar[] = {
+        {QStringLiteral("SYSDBA"), yoneticiSifresi,
+         QString::fromUtf8("SYSDBA veritabanı sunucusunun yönetici kullanıcısıdır; personel kullanıcı adı olarak "
+                           "kullanılamaz.")},
+        {kullanici, QStringLiteral("Yeni9"),
+         kullanici + QString::fromUtf8(" adında bir kullanıcı veritabanı sunucusunda zaten var; başka bir kullanıcı "
+                                       "adı seçiniz.")},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad.toStdString());
+        kutular.clear();
+        ds.append();
+        ds.setFieldValue(QStringLiteral("USERNAME"), d.ad);
+        ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("VELI"));
+        ds.setFieldValue(QStringLiteral("SOYADI"), QStringLiteral("CAN"));
+        kart.EditSifre->setFocus();
+        yaz(kart.EditSifre, d.sifre);
+        EXPECT_THROW(ds.post(), platform::db::SilentAbort);
+        EXPECT_EQ(kutular.last().text, d.mesaj);
+        ds.cancel();
+    }
+    EXPECT_TRUE(baglanir(QStringLiteral("Dis1")));
+    EXPECT_EQ(platform::db::testing::valueSeen(scratch.params(),
+                                               QStringLiteral("SELECT COUNT(*) FROM PERSONEL WHERE USERNAME = '%1' "
+                                                              "OR USERNAME = 'SYSDBA'")
+                                                   .arg(kullanici))
+                  .toInt(),
+              0);
+
+    // A row of the old days named SYSDBA: deleting it leaves the server's administrator be.
+    platform::db::testing::runCommitted(
+        scratch.params(),
+        {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (9, 'ESKI', 'SATIR', 'SYSDBA')")});
+    ds.close();
+    ds.open();
+    ASSERT_TRUE(ds.locate(QStringLiteral("BLPERKODU"), 9));
+    kutular.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_TRUE(platform::db::hasUser(modul->IBSecurityService1, QStringLiteral("SYSDBA")));
 }

@@ -13,6 +13,9 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/staff/TA_PersonelAramaF.h"
 #include "kurs/staff/TK_PersonelYetkiF.h"
+#include "kurs/ui/ModalFormlar.h"
+#include <QPushButton>
+#include <QScreen>
 #include "platform/files/InstallRoot.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -46,6 +49,18 @@ TEST(PersonelYetkiFormu, ATickedLeafIsSavedWithItsAncestorsAndTheRowsOtherKeys)
 
     kurs::staff::TK_PersonelYetkiF form;
     ASSERT_TRUE(form.Hazirla());
+    // Opened as the menu opens it: whole on the screen, its buttons within
+    // the window and the screen, those that a tick shows too.
+    kurs::ui::FormuHazirla(&form);
+    form.show();
+    QCoreApplication::processEvents();
+    const auto ekranda = [&form](QPushButton* b) {
+        const QRect r(b->mapToGlobal(QPoint()), b->size());
+        EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+        EXPECT_TRUE(form.screen()->availableGeometry().contains(r)) << b->text().toStdString();
+        EXPECT_TRUE(form.rect().contains(QRect(b->mapTo(&form, QPoint()), b->size()))) << b->text().toStdString();
+    };
+    ekranda(form.BtnHizli);
     EXPECT_EQ(form.ComboPersonel->itemText(0), QStringLiteral("AYSE KAYA(SICIL NO YOK)"));
     EXPECT_FALSE(form.BtnKaydet->isVisibleTo(&form));
     const auto oge = [&](const QString& baslik, int sira = 0) {
@@ -55,6 +70,9 @@ TEST(PersonelYetkiFormu, ATickedLeafIsSavedWithItsAncestorsAndTheRowsOtherKeys)
     oge(QString::fromUtf8("Taksit Ödeme"))->setCheckState(0, Qt::Checked);
     EXPECT_EQ(oge(QString::fromUtf8("Ödeme Kayıtları"))->checkState(0), Qt::Checked);
     EXPECT_TRUE(form.BtnKaydet->isVisibleTo(&form));
+    QCoreApplication::processEvents();
+    ekranda(form.BtnKaydet);
+    ekranda(form.BtnIptal);
     form.Kaydet();
     EXPECT_EQ(platform::db::testing::valueSeen(p, QStringLiteral("SELECT YETKILER FROM PERSONEL")).toString(),
               QStringLiteral("KURS\r\nOGR_KAYIT\r\nOGR_KAYITGORME\r\nOGR_KAYIT_ODEMEGORME\r\n"

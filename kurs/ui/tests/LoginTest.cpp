@@ -196,7 +196,8 @@ TEST(StoredPassword, TurkishLetterAtEitherEndSurvivesKPasswordIniUnderEveryKeyCh
                 reader.CipherKey = key;
                 reader.LoadSettings();
                 EXPECT_EQ(reader.VarsayilanAyarlar.KullaniciSifresi, password) << "key character " << k;
-                EXPECT_EQ(reader.DatabaseSifresi, password) << "key character " << k;
+                // The administrator's database password itself is never read back from the file.
+                EXPECT_TRUE(reader.DatabaseSifresi.isEmpty()) << "key character " << k;
             }
         }
     }
@@ -215,8 +216,8 @@ TEST_F(Login, SettingsRoundTripThroughTheFile)
               QStringLiteral("-1"));
     EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FServerCalisma")),
               QStringLiteral("-1"));
-    EXPECT_EQ(ini.readString(QStringLiteral("FSrvAyar"), QStringLiteral("DatabaseKullaniciAdi")),
-              QStringLiteral("SYSDBA"));
+    // The database account's password is not kept for later logins.
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("FSrvAyar"), QStringLiteral("DatabaseSifresi")));
     QFile raw(kp.IniFileName);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
@@ -234,8 +235,7 @@ TEST_F(Login, SettingsRoundTripThroughTheFile)
     EXPECT_EQ(f->EditPass->text(), password);
     EXPECT_TRUE(f->CheckBoxSHatirla->isChecked());
     EXPECT_EQ(f->EditPort->text(), QStringLiteral("3055"));
-    EXPECT_EQ(other.DatabaseKullaniciAdi, QStringLiteral("SYSDBA"));
-    EXPECT_EQ(other.DatabaseSifresi, password);
+    EXPECT_TRUE(other.DatabaseSifresi.isEmpty());
     other.EndLogin();
 }
 

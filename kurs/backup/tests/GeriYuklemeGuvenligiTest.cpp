@@ -1,0 +1,383 @@
+// A restore never destroys the live data: a backup that is no backup, or
+// one cut short, leaves the database as it was; a good one replaces it only
+// after the restored copy was checked; the live data are backed up first.
+// On the embedded engine and on the test run's server.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QLabel>
+#include <QUuid>
+
+#include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekPencereleri.h"
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/data/testing/RepresentativeRow.h"
+#include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/testing/TestDatabases.h"
+#include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
+
+using namespace kurs::backup;
+using platform::db::ConnectionParams;
+using platform::db::Database;
+using platform::db::testing::Engine;
+using platform::db::testing::ScratchDatabase;
+using platform::db::testing::testServer;
+using platform::ui::ScriptedDialogPresenter;
+
+namespace {
+
+constexpr int kOgrenciSayisi = 3000;
+
+class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
+  protected:
+    void SetUp() override
+    {
+        if (GetParam() == Engine::Server) {
+            KURS_REQUIRE_SERVER();
+            m_tmp = std::make_unique<QTemporaryDir>(testServer().dir + QStringLiteral("/geri-XXXXXX"));
+            QFile::setPermissions(m_tmp->path(), QFileDevice::Permissions(0x7777));
+        } else {
+            m_tmp = std::make_unique<QTemporaryDir>();
+        }
+        ASSERT_TRUE(m_tmp->isValid());
+        platform::ui::testing::testApplication();
+        m_kurs = std::make_unique<ScratchDatabase>(GetParam(), QStringLiteral("KURS"));
+        kurs::data::testing::createTestMainDatabase(*m_kurs);
+        {
+            platform::db::Transaction tr(m_kurs->db());
+            kurs::data::testing::insertRepresentativeRow(tr, "AYAR", {{"BLAYARKODU", "1"}, {"KURSADIUZUN", "'Deneme Kursu'"}});
+            kurs::data::testing::insertRepresentativeRow(tr, "OGRENCI", {{"BLOGRKODU", "1"}});
+            platform::db::Statement s(tr);
+            // Enough students that the rows, not the table definitions, fill most of the backup.
+            s.setSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 2; BEGIN WHILE (I <= %1) DO BEGIN "
+                                    "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISADRESI) VALUES (:I, "
+                                    "'Öğrenci ' || :I, 'Soyadı ' || :I, LPAD('', 140, 'Adres ' || :I)); "
+                                    "I = I + 1; END END")
+                         .arg(kOgrenciSayisi));
+            s.execute();
+            tr.commit();
+        }
+        m_veri = QDir(m_tmp->path()).filePath(QStringLiteral("Veritabani"));
+        m_yedek = QDir(m_tmp->path()).filePath(QStringLiteral("Yedek"));
+        m_kayit = QDir(m_tmp->path()).filePath(QStringLiteral("BACKUPINF"));
+        QDir().mkpath(m_veri);
+        QFile::setPermissions(m_veri, QFileDevice::Permissions(0x7777));
+        m_kurs->db().detach();
+        ASSERT_TRUE(QFile::copy(m_kurs->filePath(), canli()));
+    }
+
+    QString canli() const { return QDir(m_veri).filePath(QStringLiteral("KURS.FDB")); }
+    QString baglantiAdi(const QString& yol) const
+    {
+        return GetParam() == Engine::Server ? testServer().databaseName(yol) : yol;
+    }
+    platform::db::ServiceParams servis() const
+    {
+        if (GetParam() == Engine::Server)
+            return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServer().password},
+                                platform::db::serviceManagerName(testServer().host, testServer().port));
+        return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=x")},
+                            QStringLiteral("service_mgr"));
+    }
+    ConnectionParams baglanti(const QString& yol) const
+    {
+        ConnectionParams p = m_kurs->params();
+        p.database = baglantiAdi(yol);
+        return p;
+    }
+    void runCommittedOnLive(const char* sql) const
+    {
+        platform::db::testing::runCommitted(baglanti(canli()), {QString::fromUtf8(sql)});
+    }
+    QVariant deger(const QString& sql) const { return platform::db::testing::valueSeen(baglanti(canli()), sql); }
+
+    // A backup of the live database, as the backup window takes it; its KURS.IBK.
+    QString yedekAlindi()
+    {
+        YedekIstegi istek;
+        istek.servis = servis();
+        istek.dosyalar = {canli()};
+        istek.yedekKlasoru = QDir(m_yedek).filePath(QStringLiteral("20240520_0930"));
+        istek.kaynak = m_veri;
+        istek.tur = kManuelYedekleme;
+        istek.kayitKlasoru = m_kayit;
+        const YedekSonucu r = yedekAl(istek);
+        EXPECT_TRUE(r.basarili) << r.mesaj.toStdString();
+        return QDir(istek.yedekKlasoru).filePath(QStringLiteral("KURS.IBK"));
+    }
+    // The component as the main form sets it up for this installation.
+    void bileseniKur(TVNIBYedek& bilesen) const
+    {
+        bilesen.DBUzanti = QStringLiteral("FDB");
+        bilesen.KaynakDizin = m_veri;
+        bilesen.HedefDizin = m_yedek;
+        bilesen.YedekBilgiDizini = m_kayit;
+        const platform::db::ServiceParams s = servis();
+        bilesen.Params = {QStringLiteral("user_name=") + s.user, QStringLiteral("password=") + s.password};
+        bilesen.ServisYoneticisi = s.serviceManager;
+        bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+    }
+    GeriYuklemeIstegi istek(const QString& ibk) const
+    {
+        GeriYuklemeIstegi g;
+        g.servis = servis();
+        g.yedekDosyalari = {ibk};
+        g.veriKlasoru = m_veri;
+        g.baglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+        return g;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<ScratchDatabase> m_kurs;
+    QString m_veri, m_yedek, m_kayit;
+};
+
+void kes(const QString& yol, qint64 boy)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(boy));
+}
+
+void rastgeleYaz(const QString& yol, qint64 boy)
+{
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray b(boy, Qt::Uninitialized);
+    for (qsizetype i = 0; i < b.size(); ++i)
+        b[i] = char(QRandomGenerator::global()->bounded(256));
+    f.write(b);
+}
+
+} // namespace
+
+// A backup file that is not one, and one cut short: the live database stays
+// as it was, online, with every row; no restored copy is left beside it; the
+// message says what failed.
+TEST_P(GeriYuklemeGuvenligi, ABrokenBackupLeavesTheLiveDatabaseUntouched)
+{
+    const QString ibk = yedekAlindi();
+    const qint64 tamBoy = QFileInfo(ibk).size();
+    ASSERT_GT(tamBoy, 100000);
+    runCommittedOnLive("UPDATE OGRENCI SET ADI = 'Canlı' WHERE BLOGRKODU = 7");
+
+    const struct {
+        const char* ad;
+        std::function<void(const QString&)> boz;
+    } durumlar[] = {
+        {"rastgele", [](const QString& y) { rastgeleYaz(y, 300000); }},
+        {"yarisi", [tamBoy](const QString& y) { kes(y, tamBoy * 54 / 100); }},
+        {"sonu eksik", [tamBoy](const QString& y) { kes(y, tamBoy - 2000); }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString bozuk = QDir(m_tmp->path()).filePath(QStringLiteral("bozuk/KURS.IBK"));
+        QDir().mkpath(QFileInfo(bozuk).path());
+        QFile::remove(bozuk);
+        ASSERT_TRUE(QFile::copy(ibk, bozuk));
+        d.boz(bozuk);
+        const GeriYuklemeSonucu r = geriYukle(istek(bozuk));
+        EXPECT_FALSE(r.basarili);
+        EXPECT_NE(r.mesaj, kGeriYuklemeTamamlandi);
+        EXPECT_TRUE(r.mesaj.contains(QStringLiteral("KURS"))) << r.mesaj.toStdString();
+        EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+        EXPECT_EQ(deger("SELECT ADI FROM OGRENCI WHERE BLOGRKODU = 7").toString(), QString::fromUtf8("Canlı"));
+        EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
+    }
+}
+
+// A good backup replaces the live database with every row of the backup, online.
+TEST_P(GeriYuklemeGuvenligi, AGoodBackupReplacesTheLiveDatabaseOnline)
+{
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    QStringList satirlar;
+    GeriYuklemeIstegi g = istek(ibk);
+    g.satir = [&](const QString& s) { satirlar << s; };
+    const GeriYuklemeSonucu r = geriYukle(g);
+    ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
+    EXPECT_EQ(r.mesaj, kGeriYuklemeTamamlandi);
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+    EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
+    EXPECT_EQ(deger("SELECT KURSADIUZUN FROM AYAR").toString(), QStringLiteral("Deneme Kursu"));
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+}
+
+// The restore window asks once, naming the backup's date and the database it
+// replaces; No changes nothing. Yes first backs the live data up into a set
+// of their own, listed for a later restore, then restores.
+TEST_P(GeriYuklemeGuvenligi, TheWindowAsksOnceAndBacksTheLiveDataUpFirst)
+{
+    yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    TVNIBRestoreF f(bilesen, {});
+    f.show();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
+    const auto geriYukleTikla = [&] {
+        QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {},
+                          f.ListView1->visualItemRect(satir).center());
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    };
+
+    presenter.answerMessage(platform::ui::mrNo);
+    geriYukleTikla();
+    ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    const auto soru = presenter.shown(ScriptedDialogPresenter::Kind::Message).first();
+    EXPECT_EQ(soru.caption, QStringLiteral("Soru"));
+    EXPECT_TRUE(soru.text.contains(satir->text(1) + QLatin1Char(' ') + satir->text(2))) << soru.text.toStdString();
+    EXPECT_TRUE(soru.text.contains(canli())) << soru.text.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    EXPECT_EQ(QDir(m_yedek).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    geriYukleTikla();
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_TRUE(f.LabelDurum->text().startsWith(kGeriYuklemeTamamlandi)) << f.LabelDurum->text().toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+
+    // The safety set: named so, recorded, and holding the data as they were.
+    const QStringList guvenlik =
+        QDir(m_yedek).entryList({kGeriYuklemeOncesiKlasoru + QLatin1Char('*')}, QDir::Dirs);
+    ASSERT_EQ(guvenlik.size(), 1);
+    EXPECT_TRUE(f.LabelDurum->text().contains(guvenlik.first()));
+    QStringList turler;
+    for (const YedekKaydi& k : kayitlariListele(m_kayit).kayitlar)
+        turler << k.tur;
+    EXPECT_TRUE(turler.contains(kGeriYuklemeOncesiYedek)) << turler.join(u',').toStdString();
+    const QString eskiVeri = QDir(m_tmp->path()).filePath(QStringLiteral("eski"));
+    QDir().mkpath(eskiVeri);
+    QFile::setPermissions(eskiVeri, QFileDevice::Permissions(0x7777));
+    GeriYuklemeIstegi g = istek(QDir(m_yedek).filePath(guvenlik.first() + QStringLiteral("/KURS.IBK")));
+    g.veriKlasoru = eskiVeri;
+    ASSERT_TRUE(geriYukle(g).basarili);
+    const QString eski = QDir(eskiVeri).filePath(QStringLiteral("KURS.FDB"));
+    EXPECT_EQ(platform::db::testing::valueSeen(baglanti(eski), "SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    QFile::remove(eski);
+}
+
+// A safety backup that cannot be taken stops the restore before anything is replaced.
+TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
+{
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    const QString dosya = QDir(m_tmp->path()).filePath(QStringLiteral("dosya"));
+    QFile(dosya).open(QIODevice::WriteOnly);
+    GeriYuklemeIstegi g = istek(ibk);
+    g.guvenlikKlasoru = QDir(dosya).filePath(QStringLiteral("GeriYuklemeOncesi_1")); // under a file: cannot be made
+    const GeriYuklemeSonucu r = geriYukle(g);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("güvenlik yedeği"))) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
+
+// A backup that could not write one of its parts is no backup: it says so and
+// names the part, records nothing to restore and leaves no partial set behind;
+// the automatic backup as well.
+using YedekGuvenligi = GeriYuklemeGuvenligi;
+
+TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
+{
+    // A second "database" of the folder that the server cannot back up.
+    rastgeleYaz(QDir(m_veri).filePath(QStringLiteral("BOZUK.FDB")), 40000);
+
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    {
+        // "Evet" to "devam etmek istiyormusunuz!": the part is skipped.
+        TVNIBYedekF f(bilesen);
+        f.show();
+        presenter.answerMessage(platform::ui::mrYes);
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
+        EXPECT_TRUE(presenter.shown().first().text.endsWith(QString::fromUtf8("devam etmek istiyormusunuz!")));
+        const QString durum = f.LabelDurum->text();
+        EXPECT_TRUE(durum.startsWith(QString::fromUtf8("Yedekleme işlemi tamamlanamadı"))) << durum.toStdString();
+        EXPECT_TRUE(durum.contains(QStringLiteral("BOZUK.FDB"))) << durum.toStdString();
+        EXPECT_FALSE(durum.contains(QStringLiteral("KURS.FDB"))) << durum.toStdString();
+    }
+    EXPECT_EQ(QDir(m_yedek).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(kayitlariListele(m_kayit).kayitlar.isEmpty());
+
+    {
+        TVnIBOtoYedekF f(bilesen);
+        f.OtoYedekle();
+        EXPECT_FALSE(f.sonuc.basarili);
+        EXPECT_TRUE(f.sonuc.mesaj.startsWith(QString::fromUtf8("Yedekleme işlemi tamamlanamadı")))
+            << f.sonuc.mesaj.toStdString();
+        EXPECT_TRUE(f.sonuc.mesaj.contains(QStringLiteral("BOZUK.FDB")));
+    }
+    EXPECT_EQ(QDir(m_yedek).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(kayitlariListele(m_kayit).kayitlar.isEmpty());
+    QFile::remove(QDir(m_veri).filePath(QStringLiteral("BOZUK.FDB")));
+
+    // Overwriting an existing set: a failed run takes out what it wrote, and
+    // no more than that.
+    const QString ibk = yedekAlindi();
+    const QString set = QFileInfo(ibk).path();
+    const QString baska = QDir(set).filePath(QStringLiteral("NOTLAR.TXT"));
+    QFile(baska).open(QIODevice::WriteOnly);
+    YedekIstegi istek;
+    istek.servis = servis();
+    istek.dosyalar = {canli(), QDir(m_veri).filePath(QStringLiteral("YOK.FDB"))};
+    istek.yedekKlasoru = set;
+    istek.kaynak = m_veri;
+    istek.tur = kManuelYedekleme;
+    istek.devamEt = [](const QString&) { return true; };
+    const YedekSonucu r = yedekAl(istek);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QStringLiteral("YOK.FDB"))) << r.mesaj.toStdString();
+    EXPECT_TRUE(QFile::exists(baska));
+    EXPECT_FALSE(QFile::exists(ibk));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, YedekGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
+                         [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
+
+// Backup sets hold every student and the staff password hashes: their
+// folders and files are for their owner only.
+TEST_P(YedekGuvenligi, BackupFilesAndFoldersAreTheOwnersOnly)
+{
+    const QString ibk = yedekAlindi();
+    const QString set = QFileInfo(ibk).path();
+    const auto izinler = [](const QString& yol) {
+        return QFileInfo(yol).permissions() &
+               (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                QFileDevice::ExeOwner);
+    };
+    const QFileDevice::Permissions dosya = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions klasor = dosya | QFileDevice::ExeOwner;
+    EXPECT_EQ(izinler(set), klasor);
+    EXPECT_EQ(izinler(ibk), dosya);
+    EXPECT_EQ(izinler(QDir(set).filePath(QStringLiteral("BACKUP_20240520_0930.IBD"))), dosya);
+    EXPECT_EQ(izinler(m_kayit), klasor);
+    EXPECT_EQ(izinler(QDir(m_kayit).filePath(QStringLiteral("BACKUP_20240520_0930.IBD"))), dosya);
+}
