@@ -299,6 +299,8 @@ void TK_OgrenciF::TekSmsClick()
     QProcess gonderen;
     gonderen.setProgram(gonderici);
     gonderen.setArguments(tekSmsArgumanlari(dosya));
+    // The file is named bare: the sender looks for it in its own folder.
+    gonderen.setWorkingDirectory(klasor);
     gonderen.start();
     if (!gonderen.waitForStarted()) {
         kurs::data::BilgiMesaji(QStringLiteral("%1 başlatılamadı: %2").arg(gonderici, gonderen.errorString()));

@@ -1738,14 +1738,18 @@ TEST_F(OgrenciKartiCiktilari, AStoredFileIsOpenedUnderItsBaseNameInAPrivateFolde
     EXPECT_TRUE(bul<QWidget>(QStringLiteral("TabSheetDosya"))->isEnabled());
 }
 
-TEST_F(OgrenciKartiCiktilari, SingleSmsWritesTheNumberAndStartsTheSenderWithItsArguments)
+TEST_F(OgrenciKartiCiktilari, SingleSmsWritesTheNumberAndStartsTheSenderInTheSmsFolderWithItsArguments)
 {
     const QString kayit = kok.filePath(QStringLiteral("argumanlar.txt"));
     const QString betik = kok.filePath(QStringLiteral("gonderici.sh"));
     {
         QFile f(betik);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\n").arg(kayit).toUtf8());
+        // It finds the file by its bare name, as the real sender does.
+        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\n"
+                               "[ -f \"$2\" ] && echo bulundu >> '%1'\n")
+                    .arg(kayit)
+                    .toUtf8());
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -1773,7 +1777,8 @@ TEST_F(OgrenciKartiCiktilari, SingleSmsWritesTheNumberAndStartsTheSenderWithItsA
     EXPECT_EQ(sms.readAll(), QByteArray("90-532-1234567"));
     QFile args(kayit);
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(args.readAll()), QStringLiteral("TEKSMS\n") + dosyalar.first() + QLatin1Char('\n'));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()),
+              QStringLiteral("TEKSMS\n") + dosyalar.first() + QStringLiteral("\nbulundu\n"));
     EXPECT_TRUE(form->isEnabled());
 }
 
