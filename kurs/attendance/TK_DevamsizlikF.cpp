@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "kurs/attendance/DevamKurallari.h"
+#include "kurs/attendance/OgrenciDurumSutunu.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/DelphiColor.h"
@@ -315,6 +316,7 @@ QWidget* TK_DevamsizlikF::gunGorunumu()
     DBGrid1->installEventFilter(this);
     kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
     connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DurumDegistir(); });
+    OgrenciDurumSutununuBagla(this, DBGrid1, VNRXDBGrid1, [this] { KartiAc(); }, [this] { DurumDegistir(); });
     DBNavigator1 = new kurs::components::TBiDiDBNavigator(alan);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setDataSource(VNRXDBGrid1->DataSource());

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "kurs/attendance/DevamKurallari.h"
+#include "kurs/attendance/OgrenciDurumSutunu.h"
 #include "kurs/attendance/lists/DevamIzgarasi.h"
 #include "kurs/attendance/lists/OgrenciKosulKutulari.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
@@ -131,6 +132,7 @@ TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
     bolucu->addWidget(DBGrid1);
     bolucu->addWidget(alt);
     sutunlariKur();
+    OgrenciDurumSutununuBagla(this, DBGrid1, VNRXDBGrid1, [this] { KartiAc(); }, [this] { DurumDegistir(); });
     PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     StatusBar1->findChildren<QLabel*>().value(0)->setText(QStringLiteral(" Listelenen Kayıt Sayısı  "));
 }

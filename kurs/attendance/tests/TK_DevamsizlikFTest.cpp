@@ -15,6 +15,7 @@
 
 #include "kurs/attendance/TK_DevamsizlikF.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/testing/IzgaraHucresi.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
@@ -450,6 +451,32 @@ TEST_F(DevamsizlikFormu, ADoubleClickOrSpaceOnTheStateChangesItAsTheHintSays)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/2/")});
     EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 0);
+}
+
+// The student list above shows the student's state of the day in its "Devam
+// Durumu" column, which the hint names too: a double click on it or Space
+// there changes the student's current attendance row and opens no card; a
+// double click on the name still opens the card.
+TEST_F(DevamsizlikFormu, ADoubleClickOrSpaceOnTheStudentsStateChangesItAndOpensNoCard)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerModal([](QDialog&) { return platform::ui::mrCancel; });
+    kurs::components::testing::FormuEkrandaAc(form.get());
+    form->setSecilenGun(kGun);
+    ogrenciyeGit(1);
+    QApplication::processEvents();
+    auto* grid = form->DBGrid1;
+    const int satir = form->Ogrenci_Q->displayCurrentRow();
+    ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, satir, QStringLiteral("DEVAM_DURUMU")));
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/1/")});
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 0);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/2/")});
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 0);
+    ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, satir, QStringLiteral("ADI")));
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 1);
+    EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/2/")});
 }
 
 TEST_F(DevamsizlikFormu, DownOnTheLastAbsenceRowAddsNoRow)

@@ -38,6 +38,7 @@
 #include "kurs/forms/OdakFiltresi.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"
+#include "kurs/students/search/A_OgrenciAraF.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -650,6 +651,38 @@ TEST_F(OgrenciKarti, PreviousAndNextMoveThroughTheListWithTheDetails)
     form->BtnSonrakiKayit->click();
     EXPECT_EQ(ogrenciAlani("ADI"), U("AYŞE"));
     D_Genel->Ogrenci_Ds.cancel();
+}
+
+// A card opened from the student search steps through the search's list in
+// its order (by name here, not by key): "Sonraki Kayıt" shows the next
+// student found, so marks are not typed over the first one's.
+TEST_F(OgrenciKarti, NextRecordOfACardOpenedFromTheSearchShowsTheNextStudentFound)
+{
+    calistir({"INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, EVRAKKONTROL) VALUES (4, 'BERK', 'SARI', '0')"});
+    presenter.answerModal([](QDialog& d) {
+        auto* arama = dynamic_cast<TA_OgrenciAraF*>(&d);
+        if (!arama)
+            return platform::ui::mrCancel;
+        arama->show();
+        QApplication::setActiveWindow(arama);
+        QCoreApplication::processEvents();
+        arama->EditArama->clear();
+        QTest::keyClicks(arama->EditArama, QStringLiteral("e"));
+        QTest::keyClick(arama->EditArama, Qt::Key_F2);
+        QTest::keyClick(arama->EditArama, Qt::Key_Return);
+        return platform::ui::mrOk;
+    });
+    int kod = 0;
+    ASSERT_TRUE(OgrenciAra(nullptr, kod));
+    ASSERT_EQ(kod, 1); // AYŞE, the first by name
+    ac(kod, &D_Genel->OgrenciAra_Ds);
+    EXPECT_EQ(alan("ADI")->text(), U("AYŞE"));
+    QTest::mouseClick(form->BtnSonrakiKayit, Qt::LeftButton);
+    EXPECT_EQ(alan("ADI")->text(), U("BERK"));
+    QTest::mouseClick(form->BtnSonrakiKayit, Qt::LeftButton);
+    EXPECT_EQ(alan("ADI")->text(), U("MEHMET"));
+    QTest::mouseClick(form->BtnOncekiKayit, Qt::LeftButton);
+    EXPECT_EQ(alan("ADI")->text(), U("BERK"));
 }
 
 TEST_F(OgrenciKarti, F5FindsAnotherStudentUnlessTheRowIsBeingEdited)

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QTest>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/components/testing/HarfYazimi.h"
+#include "kurs/components/testing/IzgaraHucresi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -307,6 +310,76 @@ TEST_F(DersDevamFormu, NameFiltersFoldBothSidesByTheTurkishRule)
         for (QWidget* pencere : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(liste.get())})
             pencere->findChild<QLineEdit*>(QLatin1String(kutu))->clear();
     }
+}
+
+// As the hint under each list says: a double click on the state, or Space
+// while standing on it, changes it, and no card or other window opens. Driven
+// on each list's state grid with real mouse and key events.
+TEST_F(DersDevamFormu, ADoubleClickOrSpaceOnTheStateChangesItInBothListsAsTheHintSays)
+{
+    form->resize(1100, 700);
+    form->show();
+    liste->resize(1100, 700);
+    for (QWidget* pencere : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(liste.get())}) {
+        auto* grid = pencere == form.get() ? form->VNRXDBGrid1 : liste->DBGrid1;
+        SCOPED_TRACE(pencere->objectName().toStdString());
+        platform::ui::ScriptedDialogPresenter sunucu;
+        platform::ui::ScopedDialogPresenter kapsam(sunucu);
+        pencere->raise();
+        QApplication::setActiveWindow(pencere);
+        if (pencere == form.get())
+            form->Filtrele();
+        else
+            liste->Filtrele();
+        QApplication::processEvents();
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        const QPoint hucre = kurs::components::testing::IzgaraHucresininOrtasi(grid, 0, QStringLiteral("DEVAM_DURUMU_STR"));
+        ASSERT_FALSE(hucre.isNull());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, hucre);
+        platform::db::DataSet& devam = D_Genel->Devamsizlik_Ds;
+        const qint64 satir = devam.field(QStringLiteral("BLDEVAMKODU"))->asInteger();
+        const int once = devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger();
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, hucre);
+        ASSERT_TRUE(devam.locate(QStringLiteral("BLDEVAMKODU"), satir));
+        EXPECT_EQ(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), (once + 1) % 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_TRUE(devam.locate(QStringLiteral("BLDEVAMKODU"), satir));
+        EXPECT_EQ(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), (once + 2) % 4);
+        EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 0);
+    }
+}
+
+// The student list shows each student's state of the day in its "Devam
+// Durumu" column. The hint says the active student's state changes with a
+// double click on it or Space: there it changes the student's current
+// attendance row beneath, and opens no card. Elsewhere a double click still
+// opens the card.
+TEST_F(OgrenciDevamFormu, ADoubleClickOrSpaceOnTheStudentsStateChangesItAndOpensNoCard)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerModal([](QDialog&) { return platform::ui::mrCancel; });
+    kurs::components::testing::FormuEkrandaAc(form.get());
+    form->Filtrele();
+    QApplication::processEvents();
+    auto* grid = form->DBGrid1;
+    platform::db::DataSet& devam = D_Genel->Devamsizlik_Ds;
+    ASSERT_FALSE(devam.isEmpty());
+    const qint64 satir = devam.field(QStringLiteral("BLDEVAMKODU"))->asInteger();
+    const int once = devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger();
+    ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, 0, QStringLiteral("DEVAM_DURUMU")));
+    ASSERT_TRUE(devam.locate(QStringLiteral("BLDEVAMKODU"), satir));
+    EXPECT_EQ(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), (once + 1) % 4);
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 0);
+    QTest::keyClick(grid, Qt::Key_Space);
+    ASSERT_TRUE(devam.locate(QStringLiteral("BLDEVAMKODU"), satir));
+    EXPECT_EQ(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), (once + 2) % 4);
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 0);
+    // The name still opens the card.
+    ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, 0, QStringLiteral("ADI")));
+    EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 1);
+    ASSERT_TRUE(devam.locate(QStringLiteral("BLDEVAMKODU"), satir));
+    EXPECT_EQ(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger(), (once + 2) % 4);
 }
 
 } // namespace
