@@ -269,7 +269,10 @@ QWidget* TK_PrgAyarF::sayfaOgrenciKayit()
                           const QString& otomatikMetni, QLabel*& etiket, TVnDBBtnEdit*& numara) {
         auto* kutu = new QGroupBox(baslik, s);
         auto* g = new QGridLayout(kutu);
-        numara = bagla(new TVnDBBtnEdit(kutu), onEk + QStringLiteral("NO"));
+        // FTNO keeps the last invoice number drawn: its edit shows the next.
+        const QString numaraAlani =
+            onEk == QLatin1String("FT") ? QStringLiteral("FTNO_HAZIR") : onEk + QStringLiteral("NO");
+        numara = bagla(new TVnDBBtnEdit(kutu), numaraAlani);
         numara->setObjectName(QStringLiteral("DBEdit") + onEk + QStringLiteral("NO"));
         numara->setReadOnlyLink(true);
         // Shown as read-only: the number changes through its button only.

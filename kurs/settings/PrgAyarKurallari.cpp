@@ -185,8 +185,8 @@ void numaraVeGeneratorAyarla(kurs::data::TD_Genel& d, const QString& kolon, cons
         sql.close();
         throw;
     }
-    // The column shows the generator's next number, written as every
-    // counter of the shared row is.
+    // The column follows the generator (the last number drawn or the next
+    // one, as the column keeps it), written as every counter of the shared row is.
     kurs::data::AyarSayaciniYaz(d, kolon, generator);
 }
 

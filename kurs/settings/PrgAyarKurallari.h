@@ -64,7 +64,8 @@ QString birdenFazlaKullanilanMesaji(const QStringList& numaralar);
 QString numaraKullanimdaMesaji(qint64 enYuksek);
 
 // The generator stands one below the number, so that its next draw gives
-// it, and the settings column (CRNO or FTNO) then shows the number. The
+// it, and the settings column follows: CRNO holds the number, FTNO (the
+// last number drawn) one below it. The
 // settings row must not be in edit (the caller settles pending changes
 // first). When the generator cannot be set nothing changes and the error
 // goes on.

@@ -112,7 +112,9 @@ QStringList yenilemedeKopyalanmayanlar()
         QStringLiteral("BASLAMA"),        QStringLiteral("BITIS"),          QStringLiteral("KITAPSETI"),
         QStringLiteral("KAYDISILINDI"),   QStringLiteral("ISLEMLERIBITTI"), QStringLiteral("SERTIFIKA_HAK"),
         QStringLiteral("SERTIFIKA_ALDI"), QStringLiteral("NUMARA"),         QStringLiteral("KAYDEDEN"),
-        QStringLiteral("DUZENLEYEN")};
+        QStringLiteral("DUZENLEYEN"),
+        // The number an old twin shared: the copy's own number is checked.
+        QStringLiteral("NUMARA_TEKRAR")};
 }
 
 QString yenilemeSorusu(const QString& adiSoyadi)

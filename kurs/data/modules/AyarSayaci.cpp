@@ -42,6 +42,16 @@ bool yaz(TD_Genel& m, const QString& sql, const QVariant& anahtar)
 
 } // namespace
 
+bool AyarSayaciSonVerileniTutar(const QString& kolon)
+{
+    return kolon == QLatin1String("FTNO");
+}
+
+double AyarSayacindakiHazirNumara(const QString& kolon, double deger)
+{
+    return AyarSayaciSonVerileniTutar(kolon) ? deger + 1 : deger;
+}
+
 void AyarSayaciniYaz(TD_Genel& m, const QString& kolon, const QString& generator)
 {
     if (!platform::db::isSafeIdentifier(kolon) || !platform::db::isSafeIdentifier(generator))
@@ -51,8 +61,9 @@ void AyarSayaciniYaz(TD_Genel& m, const QString& kolon, const QString& generator
         ayar.isActive() && !ayar.isEmpty() ? ayar.fieldValue(QStringLiteral("BLAYARKODU")) : QVariant(1);
     // The generator's own value at the write, so desks writing one after the
     // other never take the counter back.
-    const QString sql =
-        QStringLiteral("UPDATE AYAR SET %1 = GEN_ID(%2, 0) + 1 WHERE BLAYARKODU = ?").arg(kolon, generator);
+    const QString sql = QStringLiteral("UPDATE AYAR SET %1 = GEN_ID(%2, 0)%3 WHERE BLAYARKODU = ?")
+                            .arg(kolon, generator,
+                                 AyarSayaciSonVerileniTutar(kolon) ? QString() : QStringLiteral(" + 1"));
     try {
         for (int deneme = 0; deneme < kDenemeSayisi; ++deneme) {
             if (deneme > 0)

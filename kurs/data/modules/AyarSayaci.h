@@ -8,8 +8,14 @@ namespace kurs::data {
 
 class TD_Genel;
 
-// Writes the settings row's counter column as the next number the generator
-// will give, in a transaction of its own committed at once. Another desk
+// What a counter column holds: FTNO the last invoice number drawn, CRNO the
+// next student number to give.
+bool AyarSayaciSonVerileniTutar(const QString& kolon);
+// The next number to give, as the settings form shows it, from the column's value.
+double AyarSayacindakiHazirNumara(const QString& kolon, double deger);
+
+// Writes the settings row's counter column from the generator's value (as
+// AyarSayaciSonVerileniTutar tells), in a transaction of its own committed at once. Another desk
 // writing the row at the same moment is waited out with a few tries; a
 // counter that still cannot be written stays as it was (the generator, not
 // the column, is what numbers are drawn from), so a save never fails for it.

@@ -5,6 +5,7 @@
 
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/login/VnKPassword.h"
+#include "kurs/data/modules/AyarSayaci.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
@@ -69,7 +70,8 @@ const QList<AyarVarsayilani>& ayarVarsayilanlari()
         {QStringLiteral("GTAKSITUYAR"), QStringLiteral("0")},
         {QStringLiteral("GTAKSITGUNONCE"), 0},
         {QStringLiteral("FTOTONO"), QStringLiteral("1")},
-        {QStringLiteral("FTNO"), 1},
+        // The last invoice number drawn: none yet, the first is 1.
+        {QStringLiteral("FTNO"), 0},
         {QStringLiteral("FTBASSAYI"), QStringLiteral("5 Basamağa Tamamla")},
         {QStringLiteral("FTBASEK"), QStringLiteral("A")},
         // The print buttons print their shipped designs from the first day.
@@ -390,6 +392,15 @@ void TD_Genel::defineTableRules()
     r->rollbackOnCancel = false;
     r->beforePost = [this](AbstractDataSet& ds) { Ayar_DsBeforePost(ds); };
     r->afterCancel = [this](AbstractDataSet& ds) { Ayar_DsAfterCancel(ds); };
+    // FTNO keeps the last invoice number drawn; the settings form shows the
+    // next one, ready to be given.
+    Ayar_Ds.addCalculatedField(QStringLiteral("FTNO_HAZIR"), FieldType::Float);
+    Ayar_Ds.onCalcFields = [](AbstractDataSet& ds) {
+        const platform::db::Field* son = ds.field(QStringLiteral("FTNO"));
+        if (!son->isNull())
+            ds.setFieldValue(QStringLiteral("FTNO_HAZIR"),
+                             AyarSayacindakiHazirNumara(QStringLiteral("FTNO"), son->asFloat()));
+    };
 
     r = define(Ogrenci_Ds, QStringLiteral("OGRENCI_GEN"));
     rights(*r, "OGR_KAYITEKLE", "OGR_KAYITDUZENLE", "OGR_KAYITSILME");

@@ -467,9 +467,11 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
         // An invoice number and a student number are one row's: unique indexes
         // keep them so whatever two desks do at once. An empty number is
         // nobody's. Rows that already share a number (all but the first of
-        // them) stay out of the index, kept as they are for the staff to
-        // settle; the number dialog names them. The probe fails until both
-        // indexes are there.
+        // them, in key order) are kept as they are for the staff to settle;
+        // the number dialog names them. Each keeps the number it shared in a
+        // column of its own, and stays out of the index while it still holds
+        // that number: however many there are, and once renumbered it is
+        // checked like any row. The probe fails until both indexes are there.
         {QStringLiteral("1070314"),
          {
              QStringLiteral(
@@ -477,21 +479,31 @@ const QList<SchemaUpgradeItem>& schemaUpgradeItems() {
                  "SELECT 1 / (COUNT(*) / 2) FROM RDB$INDICES "
                  "WHERE RDB$INDEX_NAME IN ('FATURA_FATURANO_TEKIL', 'OGRENCI_NUMARA_TEKIL') INTO :N; END"),
              QStringLiteral(
-                 "EXECUTE BLOCK AS DECLARE VARIABLE K BIGINT; DECLARE VARIABLE L VARCHAR(30000) = ''; "
-                 "DECLARE VARIABLE D VARCHAR(30200) = 'NULLIF(TRIM(FATURANO), '''')'; BEGIN "
-                 "FOR SELECT CAST(T.BLFATURAKODU AS BIGINT) FROM FATURA T WHERE EXISTS (SELECT 1 FROM FATURA U "
-                 "WHERE TRIM(U.FATURANO) = TRIM(T.FATURANO) AND U.BLFATURAKODU < T.BLFATURAKODU) AND TRIM(T.FATURANO) <> '' INTO :K DO "
-                 "L = L || ',' || K; "
-                 "IF (L <> '') THEN D = 'IIF(BLFATURAKODU IN (' || SUBSTRING(L FROM 2) || '), NULL, ' || D || ')'; "
-                 "EXECUTE STATEMENT 'CREATE UNIQUE INDEX FATURA_FATURANO_TEKIL ON FATURA COMPUTED BY (' || D || ')'; END"),
+                 "ALTER TABLE FATURA ADD FATURANO_TEKRAR VARCHAR(15) CHARACTER SET WIN1254 COLLATE PXW_TURK;"),
              QStringLiteral(
-                 "EXECUTE BLOCK AS DECLARE VARIABLE K BIGINT; DECLARE VARIABLE L VARCHAR(30000) = ''; "
-                 "DECLARE VARIABLE D VARCHAR(30200) = 'NULLIF(TRIM(NUMARA), '''')'; BEGIN "
-                 "FOR SELECT CAST(T.BLOGRKODU AS BIGINT) FROM OGRENCI T WHERE EXISTS (SELECT 1 FROM OGRENCI U "
-                 "WHERE TRIM(U.NUMARA) = TRIM(T.NUMARA) AND U.BLOGRKODU < T.BLOGRKODU) AND TRIM(T.NUMARA) <> '' INTO :K DO "
-                 "L = L || ',' || K; "
-                 "IF (L <> '') THEN D = 'IIF(BLOGRKODU IN (' || SUBSTRING(L FROM 2) || '), NULL, ' || D || ')'; "
-                 "EXECUTE STATEMENT 'CREATE UNIQUE INDEX OGRENCI_NUMARA_TEKIL ON OGRENCI COMPUTED BY (' || D || ')'; END"),
+                 "ALTER TABLE OGRENCI ADD NUMARA_TEKRAR VARCHAR(15) CHARACTER SET WIN1254 COLLATE PXW_TURK;"),
+             // One pass in number order: a row with the number of the row
+             // before it is a twin.
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE K DOUBLE PRECISION; "
+                 "DECLARE VARIABLE N TYPE OF COLUMN FATURA.FATURANO; "
+                 "DECLARE VARIABLE ONCEKI TYPE OF COLUMN FATURA.FATURANO = NULL; BEGIN "
+                 "FOR SELECT TRIM(FATURANO), BLFATURAKODU FROM FATURA WHERE TRIM(FATURANO) <> '' "
+                 "ORDER BY 1, 2 INTO :N, :K DO BEGIN "
+                 "IF (N = ONCEKI) THEN UPDATE FATURA SET FATURANO_TEKRAR = :N WHERE BLFATURAKODU = :K; "
+                 "ONCEKI = N; END END"),
+             QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE VARIABLE K DOUBLE PRECISION; "
+                 "DECLARE VARIABLE N TYPE OF COLUMN OGRENCI.NUMARA; "
+                 "DECLARE VARIABLE ONCEKI TYPE OF COLUMN OGRENCI.NUMARA = NULL; BEGIN "
+                 "FOR SELECT TRIM(NUMARA), BLOGRKODU FROM OGRENCI WHERE TRIM(NUMARA) <> '' "
+                 "ORDER BY 1, 2 INTO :N, :K DO BEGIN "
+                 "IF (N = ONCEKI) THEN UPDATE OGRENCI SET NUMARA_TEKRAR = :N WHERE BLOGRKODU = :K; "
+                 "ONCEKI = N; END END"),
+             QStringLiteral("CREATE UNIQUE INDEX FATURA_FATURANO_TEKIL ON FATURA COMPUTED BY "
+                            "(IIF(TRIM(FATURANO) = FATURANO_TEKRAR, NULL, NULLIF(TRIM(FATURANO), '')));"),
+             QStringLiteral("CREATE UNIQUE INDEX OGRENCI_NUMARA_TEKIL ON OGRENCI COMPUTED BY "
+                            "(IIF(TRIM(NUMARA) = NUMARA_TEKRAR, NULL, NULLIF(TRIM(NUMARA), '')));"),
          }},
     };
     return items;

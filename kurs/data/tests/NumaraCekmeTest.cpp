@@ -140,9 +140,10 @@ TEST_F(IkiMasa, TwoDesksNumberingAtOnceAreNeverRefusedNorGiveANumberTwice)
         const char* generator;
         const char* sayac;
         const char* sahibi; // a column every saved row must have filled
+        int sayacFarki;     // the counter: the last number drawn (0) or the next to give (1)
     } cases[] = {
-        {"invoices", &IkiMasa::yeniFatura, "FATURA", "FATURANO", "FATURANO_GEN", "FTNO", "ADI"},
-        {"students", &IkiMasa::yeniOgrenci, "OGRENCI", "NUMARA", "OGRENCINO_GEN", "CRNO", "SOYADI"},
+        {"invoices", &IkiMasa::yeniFatura, "FATURA", "FATURANO", "FATURANO_GEN", "FTNO", "ADI", 0},
+        {"students", &IkiMasa::yeniOgrenci, "OGRENCI", "NUMARA", "OGRENCINO_GEN", "CRNO", "SOYADI", 1},
     };
     masalarOgrencilerinde();
     const qint64 onceden = sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI"));
@@ -164,7 +165,8 @@ TEST_F(IkiMasa, TwoDesksNumberingAtOnceAreNeverRefusedNorGiveANumberTwice)
         const qint64 generator =
             sayi(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QLatin1String(c.generator)));
         EXPECT_EQ(generator, 2 * kTur) << "no draw lost";
-        EXPECT_EQ(sayi(QStringLiteral("SELECT %1 FROM AYAR").arg(QLatin1String(c.sayac))), generator + 1);
+        EXPECT_EQ(sayi(QStringLiteral("SELECT %1 FROM AYAR").arg(QLatin1String(c.sayac))),
+                  generator + c.sayacFarki);
     }
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
 }
@@ -180,9 +182,10 @@ TEST_F(IkiMasa, ASettingsRowHeldByAnotherDeskStopsNoNewInvoiceOrStudent)
         const char* sayac;
         const char* ilk;
         const char* ikinci;
+        int sayacFarki; // the counter: the last number drawn (0) or the next to give (1)
     } cases[] = {
-        {"invoices", &IkiMasa::yeniFatura, "FTNO", "A00001", "A00002"},
-        {"students", &IkiMasa::yeniOgrenci, "CRNO", "CR00001", "CR00002"},
+        {"invoices", &IkiMasa::yeniFatura, "FTNO", "A00001", "A00002", 0},
+        {"students", &IkiMasa::yeniOgrenci, "CRNO", "CR00001", "CR00002", 1},
     };
     masalarOgrencilerinde();
     TD_Genel& m = *masalar[0];
@@ -198,13 +201,13 @@ TEST_F(IkiMasa, ASettingsRowHeldByAnotherDeskStopsNoNewInvoiceOrStudent)
             q.execute();
 
             EXPECT_EQ(c.is(m), QString::fromLatin1(c.ilk));
-            EXPECT_EQ(sayi(sayac), 1) << "the row was held";
+            EXPECT_EQ(sayi(sayac), c.sayacFarki) << "the row was held";
             q.close();
             tutan.rollback();
         }
         EXPECT_EQ(c.is(m), QString::fromLatin1(c.ikinci));
-        EXPECT_EQ(sayi(sayac), 3);
-        EXPECT_EQ(m.Ayar_Ds.field(QLatin1String(c.sayac))->asInteger(), 3) << "the desk shows it";
+        EXPECT_EQ(sayi(sayac), 2 + c.sayacFarki);
+        EXPECT_EQ(m.Ayar_Ds.field(QLatin1String(c.sayac))->asInteger(), 2 + c.sayacFarki) << "the desk shows it";
     }
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FATURANO IN ('A00001', 'A00002')")), 2);
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 0);

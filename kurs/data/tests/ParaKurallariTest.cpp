@@ -569,7 +569,7 @@ class FaturaKurallariTest : public ParaKurallari {
     void otomatikNumaralar(const QStringList& ekler = {})
     {
         calistir(QStringList{U("INSERT INTO AYAR (BLAYARKODU, FTOTONO, FTBASEK, FTBASSAYI, FTNO, KDVDAHIL, KDVORAN) "
-                               "VALUES (1, '1', 'F', '6 Basamağa tamamla', 42, '1', 18)"),
+                               "VALUES (1, '1', 'F', '6 Basamağa tamamla', 41, '1', 18)"),
                              QStringLiteral("SET GENERATOR FATURANO_GEN TO 41"),
                              QStringLiteral("SET GENERATOR FATURA_GEN TO 10")} +
                  ekler);
@@ -1444,7 +1444,7 @@ TEST_F(FaturaKurallariTest, ANewInvoiceIsNumberedFromTheGenerator)
     EXPECT_EQ(f.field(QStringLiteral("BLKRKODU"))->asInteger(), 5);
     EXPECT_EQ(f.field(QStringLiteral("KDVDAHIL"))->asString(), QStringLiteral("1"));
     EXPECT_GT(f.field(QStringLiteral("BLFATURAKODU"))->asInteger(), 0);
-    EXPECT_EQ(sayi(QStringLiteral("SELECT FTNO FROM AYAR")), 43);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT FTNO FROM AYAR")), 42) << "the last number drawn";
     f.post();
     EXPECT_TRUE(FaturaTaksitModu);
 }

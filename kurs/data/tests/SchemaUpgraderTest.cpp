@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,24 @@ class UpgraderOnCurrentLevel : public ::testing::Test {
         q.setSql(sql);
         q.execute();
         tr.commit();
+    }
+    // Each statement is committed or refused by a unique index, as its case says.
+    struct TekilYazma {
+        const char* sql;
+        bool kabul;
+    };
+    void tekilYazmalar(std::initializer_list<TekilYazma> cases)
+    {
+        for (const TekilYazma& c : cases) {
+            bool kabul = true;
+            try {
+                calistir(QString::fromLatin1(c.sql));
+            } catch (const DbError& e) {
+                kabul = false;
+                EXPECT_TRUE(e.isUniqueViolation()) << c.sql << " " << e.message().toStdString();
+            }
+            EXPECT_EQ(kabul, c.kabul) << c.sql;
+        }
     }
     int sayi(const char* sql)
     {
@@ -391,10 +410,7 @@ TEST_F(UpgraderOnCurrentLevel, NumbersStoredTwiceSurviveTheUpgradeButNoNewTwiceI
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCI"), 4);
     EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
 
-    const struct {
-        const char* sql;
-        bool kabul;
-    } cases[] = {
+    tekilYazmalar({
         {"UPDATE FATURA SET VADESI = CURRENT_DATE WHERE BLFATURAKODU = 2", true}, // a kept twin is still edited
         {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (10, 'A00004')", false},
         {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (11, 'A00005 ')", false},
@@ -406,17 +422,41 @@ TEST_F(UpgraderOnCurrentLevel, NumbersStoredTwiceSurviveTheUpgradeButNoNewTwiceI
         {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (10, 'CR1')", false},
         {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (11, 'CR2')", true},
         {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (12, '')", true},
-    };
-    for (const auto& c : cases) {
-        bool kabul = true;
-        try {
-            calistir(QString::fromLatin1(c.sql));
-        } catch (const DbError& e) {
-            kabul = false;
-            EXPECT_TRUE(e.isUniqueViolation()) << c.sql << " " << e.message().toStdString();
-        }
-        EXPECT_EQ(kabul, c.kabul) << c.sql;
-    }
+    });
+}
+
+// More rows sharing a number than a list of keys may name (1,500) still
+// leave the upgrade with its unique indexes; a kept twin stays out of the
+// index only while it keeps the number it shared: once renumbered it is
+// checked like any row.
+TEST_F(UpgraderOnCurrentLevel, ThousandsOfNumbersStoredTwiceStillGetTheUniqueIndexes)
+{
+    calistir(QStringLiteral("DROP INDEX FATURA_FATURANO_TEKIL"));
+    calistir(QStringLiteral("DROP INDEX OGRENCI_NUMARA_TEKIL"));
+    calistir(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1700) DO BEGIN "
+        "INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (:I, IIF(:I <= 1600, 'A00004', 'A' || (10000 + :I))); "
+        "INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (:I, IIF(MOD(:I, 2) = 0, 'CR' || (:I / 2), 'CR' || ((:I + 1) / 2) || ' ')); "
+        "I = I + 1; END END"));
+
+    EXPECT_TRUE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
+                   "('FATURA_FATURANO_TEKIL', 'OGRENCI_NUMARA_TEKIL') AND RDB$UNIQUE_FLAG = 1"),
+              2);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM FATURA WHERE FATURANO = 'A00004'"), 1600);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCI"), 1700);
+    EXPECT_FALSE(RunSchemaUpgrade(connection, logDir.path(), QStringLiteral("PXW_TURK"), quietOptions()));
+
+    tekilYazmalar({
+        {"UPDATE FATURA SET VADESI = CURRENT_DATE WHERE BLFATURAKODU = 1500", true}, // a kept twin is still edited
+        {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (5000, 'A00004')", false},
+        {"INSERT INTO FATURA (BLFATURAKODU, FATURANO) VALUES (5001, 'A11650')", false},
+        {"UPDATE FATURA SET FATURANO = 'A00009' WHERE BLFATURAKODU = 1599", true}, // a twin renumbered...
+        {"UPDATE FATURA SET FATURANO = 'A00009' WHERE BLFATURAKODU = 1598", false}, // ...is checked
+        {"UPDATE FATURA SET FATURANO = 'A11690' WHERE BLFATURAKODU = 1597", false},
+        {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (5000, 'CR850')", false},
+        {"INSERT INTO OGRENCI (BLOGRKODU, NUMARA) VALUES (5001, 'CR851')", true},
+    });
 }
 
 TEST_F(UpgraderOnCurrentLevel, ConnectDatabaseSetsTheAccountParameters)

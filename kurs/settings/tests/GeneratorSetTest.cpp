@@ -25,8 +25,9 @@ const QString kBaslik = QStringLiteral("VORTELAN Zefturan 1.0");
 struct Numara {
     const char* kolon;
     const char* generator;
+    int sayacFarki; // the column: the last number drawn (-1 from the next) or the next one (0)
 };
-const Numara kNumaralar[] = {{"CRNO", "OGRENCINO_GEN"}, {"FTNO", "FATURANO_GEN"}};
+const Numara kNumaralar[] = {{"CRNO", "OGRENCINO_GEN", 0}, {"FTNO", "FATURANO_GEN", -1}};
 
 // The settings form on a fresh main database, on the embedded engine and
 // through the server.
@@ -99,7 +100,7 @@ TEST_P(GeneratorSet, NextNumberHundredIsStoredAndIsTheGeneratorsNextDraw)
         EXPECT_EQ(gosterilenDeger, QStringLiteral("1"));
         EXPECT_TRUE(acikMiydi);
         EXPECT_EQ(K_OtoNoF, nullptr);
-        EXPECT_EQ(kayitli(n.kolon), 100) << n.kolon;
+        EXPECT_EQ(kayitli(n.kolon), 100 + n.sayacFarki) << n.kolon;
         EXPECT_EQ(generatorSimdi(n.generator), 99) << n.generator;
         EXPECT_EQ(generatorSonraki(n.generator), 100) << n.generator;
     }
@@ -239,7 +240,7 @@ TEST_P(GeneratorSet, ANumberNotAboveTheHighestInUseIsRefused)
             EXPECT_EQ(kayitli(c.numara.kolon), kayitliOnce);
         } else {
             EXPECT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
-            EXPECT_EQ(kayitli(c.numara.kolon), girilen);
+            EXPECT_EQ(kayitli(c.numara.kolon), girilen + c.numara.sayacFarki);
             EXPECT_EQ(generatorSonraki(c.numara.generator), girilen);
         }
     }

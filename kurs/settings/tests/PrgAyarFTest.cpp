@@ -18,6 +18,7 @@
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
@@ -212,6 +213,59 @@ TEST_F(PrgAyarF, TheNumberButtonsOpenTheNumberDialogWithTheirCaptionAndNumber)
                            QStringLiteral("Verilmeye Hazır Fatura Numarası"), QStringLiteral("1")}));
     EXPECT_EQ(ortam.presenter.shown(ScriptedDialogPresenter::Kind::Modal).first().className,
               QStringLiteral("kurs::settings::TK_OtoNoF"));
+}
+
+// FTNO keeps the last invoice number drawn; the form's "Verilmeye Hazır Fatura
+// Numarası" and the number dialog show the next one, and a number set there is
+// the next invoice's: none given twice, none skipped.
+TEST_F(PrgAyarF, SavedInvoicesLeaveTheLastNumberInFtnoAndTheFormAndDialogShowTheNext)
+{
+    kurs::data::TD_Genel& m = *ortam.modul;
+    kurs::data::TabloAc(m.Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("BLFATURAKODU < 0"));
+    const auto faturaKaydet = [&m] {
+        m.Fatura_Ds.append();
+        m.Fatura_Ds.post();
+        return m.Fatura_Ds.field(QStringLiteral("FATURANO"))->asString();
+    };
+    const auto ftno = [this] { return ortam.deger(QStringLiteral("SELECT FTNO FROM AYAR")).toInt(); };
+    QStringList gosterilen;
+    const auto dialogla = [&](const QString& yeni) {
+        ortam.presenter.answerModal([&gosterilen, yeni](QDialog& d) {
+            auto& otoNo = static_cast<TK_OtoNoF&>(d);
+            gosterilen << otoNo.Edit1->text();
+            otoNo.Edit1->setText(yeni);
+            return int(yeni.isEmpty() ? mrCancel : platform::ui::mrOk);
+        });
+        QTest::mouseClick(form->DBEditFTNO->VnWinButton(), Qt::LeftButton);
+    };
+    form->SayfaSec(QStringLiteral("Öğrenci Kayıt"));
+    EXPECT_EQ(form->DBEditFTNO->text(), QStringLiteral("1")) << "a new installation";
+    EXPECT_EQ(ftno(), 0);
+
+    EXPECT_EQ(faturaKaydet(), QStringLiteral("A00001"));
+    EXPECT_EQ(faturaKaydet(), QStringLiteral("A00002"));
+    EXPECT_EQ(faturaKaydet(), QStringLiteral("A00003"));
+    EXPECT_EQ(ftno(), 3);
+    EXPECT_EQ(form->DBEditFTNO->text(), QStringLiteral("4"));
+    dialogla(QString());
+    EXPECT_EQ(gosterilen, QStringList{QStringLiteral("4")});
+
+    // Taken as shown: the next invoice is the number shown.
+    dialogla(QStringLiteral("4"));
+    EXPECT_EQ(ftno(), 3);
+    EXPECT_EQ(form->DBEditFTNO->text(), QStringLiteral("4"));
+    EXPECT_EQ(faturaKaydet(), QStringLiteral("A00004"));
+    EXPECT_EQ(ftno(), 4);
+
+    // Moved on: the number typed is the next invoice's.
+    dialogla(QStringLiteral("10"));
+    EXPECT_EQ(gosterilen.last(), QStringLiteral("5"));
+    EXPECT_EQ(ftno(), 9);
+    EXPECT_EQ(form->DBEditFTNO->text(), QStringLiteral("10"));
+    EXPECT_EQ(faturaKaydet(), QStringLiteral("A00010"));
+    EXPECT_EQ(ftno(), 10);
+    EXPECT_EQ(form->DBEditFTNO->text(), QStringLiteral("11"));
+    EXPECT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Message), 0);
 }
 
 TEST_F(PrgAyarF, NumericEditsTakeNineDigitsAndRefuseEveryOtherKeyBySelectingTheText)

@@ -16,6 +16,7 @@
 #include "kurs/accounting/movementreport/TF_CariHarRapF.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
+#include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "platform/files/InstallRoot.h"
@@ -311,46 +312,62 @@ TEST_F(HareketRaporuTest, BulkSmsGetsEveryListedStudentOnce)
     EXPECT_EQ(alinan, (QList<qint64>{7, 9}));
 }
 
-// A staff user's own account may not read PERSONEL: the report still offers
-// every staff user name, in name order, then "Yetkili" and "Tümü".
-// The administrator's reminder list filters again to the same rows (its
-// "Yetkili" boxes are no condition), and opening it leaves the user's
-// "Liste Açılışta Dolu Gelsin" as it was stored.
+// The reminder list filters again to the same rows (its "Yetkili" boxes are
+// no condition), and opening it leaves the user's "Liste Açılışta Dolu
+// Gelsin" as it was stored: for the administrator and for a staff user with
+// the right to see every user's rows, on his own account.
 TEST_F(HareketRaporuTest, TheReminderListFiltersAgainAndKeepsTheUsersListChoice)
 {
     QTemporaryDir kok;
     kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
-    kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
     platform::db::testing::runCommitted(
         scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) "
                                           "VALUES (1, 'ZEYNEP', 'AK', 'ZEYNEP')")});
-    {
-        TF_CariHarRapF form;
-        form.show();
-        QTest::mouseClick(form.CheckBoxDoluGelsin, Qt::LeftButton, {}, QPoint(8, form.CheckBoxDoluGelsin->height() / 2));
-        ASSERT_TRUE(form.CheckBoxDoluGelsin->isChecked());
-        static_cast<QDialog&>(form).done(platform::ui::mrCancel);
-    }
-    QSet<int> ilk;
-    QSet<int> yeniden;
-    presenter.answerModal([&](QDialog& d) {
-        auto* form = dynamic_cast<TF_CariHarRapF*>(&d);
-        if (!form)
+    const kurs::data::testing::TestPersoneli personel(scratch.params(), QString::fromUtf8("AYŞE"),
+                                                      QStringLiteral("KAYA"));
+    for (const bool yonetici : {true, false}) {
+        SCOPED_TRACE(yonetici ? "administrator" : "staff user");
+        if (yonetici) {
+            kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
+        } else {
+            D_Genel = nullptr;
+            modul = personel.modulAc();
+            modul->Varsayilan();
+            modul->HassasiyetAyarla();
+            ASSERT_TRUE(kurs::data::YetkiVarMi(QStringLiteral("TUMKULLANICIGORME")));
+        }
+        {
+            TF_CariHarRapF form;
+            form.show();
+            if (!form.CheckBoxDoluGelsin->isChecked())
+                QTest::mouseClick(form.CheckBoxDoluGelsin, Qt::LeftButton, {},
+                                  QPoint(8, form.CheckBoxDoluGelsin->height() / 2));
+            ASSERT_TRUE(form.CheckBoxDoluGelsin->isChecked());
+            static_cast<QDialog&>(form).done(platform::ui::mrCancel);
+        }
+        QSet<int> ilk;
+        QSet<int> yeniden;
+        presenter.answerModal([&](QDialog& d) {
+            auto* form = dynamic_cast<TF_CariHarRapF*>(&d);
+            if (!form)
+                return platform::ui::mrCancel;
+            d.show();
+            QCoreApplication::processEvents();
+            ilk = kodlar(*form->QArama);
+            QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+            yeniden = kodlar(*form->QArama);
+            d.done(platform::ui::mrCancel);
             return platform::ui::mrCancel;
-        d.show();
-        QCoreApplication::processEvents();
-        ilk = kodlar(*form->QArama);
-        QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
-        yeniden = kodlar(*form->QArama);
-        d.done(platform::ui::mrCancel);
-        return platform::ui::mrCancel;
-    });
-    EXPECT_TRUE(TaksitHatirlat(nullptr, kBugun, 3));
-    EXPECT_EQ(ilk, (QSet<int>{2, 3}));
-    EXPECT_EQ(yeniden, ilk);
-    TF_CariHarRapF sonra;
-    sonra.show();
-    EXPECT_TRUE(sonra.CheckBoxDoluGelsin->isChecked());
+        });
+        EXPECT_TRUE(TaksitHatirlat(nullptr, kBugun, 3));
+        EXPECT_EQ(ilk, (QSet<int>{2, 3}));
+        EXPECT_EQ(yeniden, ilk);
+        TF_CariHarRapF sonra;
+        sonra.show();
+        EXPECT_TRUE(sonra.CheckBoxDoluGelsin->isChecked());
+    }
+    D_Genel = nullptr;
+    modul.reset();
 }
 
 // The list and its print show every amount in the money format: 200.10 is
@@ -376,6 +393,8 @@ TEST_F(HareketRaporuTest, TheAmountColumnShowsMoneyInTheMoneyFormat)
     EXPECT_GT(gorulen, 0);
 }
 
+// A staff user's own account may not read PERSONEL: the report still offers
+// every staff user name, in name order, then "Yetkili" and "Tümü".
 TEST_F(HareketRaporuTest, AStaffUserGetsTheStaffNamesOnHisOwnAccount)
 {
     platform::db::testing::runCommitted(
