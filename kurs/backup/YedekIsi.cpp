@@ -333,13 +333,16 @@ QString yerlestir(const QStringList& hedefler)
 
 // A database the server holds, dropped through it: a client cannot remove
 // a file on the server's disk.
-void sunucudakiVeritabaniniDusur(const platform::db::ConnectionParams& params)
+// A restore that failed early leaves a file the server cannot open as a
+// database: it is removed when this machine sees it (on the server itself).
+void sunucudakiVeritabaniniDusur(const platform::db::ConnectionParams& params, const QString& yol)
 {
     try {
         platform::db::Database db;
         db.attach(params);
         db.drop();
     } catch (const DbError&) {
+        QFile::remove(yol);
     }
 }
 
@@ -348,7 +351,7 @@ void geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda,
 {
     for (const QString& hedef : hedefler) {
         if (sunucuda)
-            sunucudakiVeritabaniniDusur(baglanti(hedef + kGeriYuklenenUzanti));
+            sunucudakiVeritabaniniDusur(baglanti(hedef + kGeriYuklenenUzanti), hedef + kGeriYuklenenUzanti);
         else
             QFile::remove(hedef + kGeriYuklenenUzanti);
     }
@@ -382,11 +385,9 @@ QString sunucudaYerlestir(const GeriYuklemeIstegi& istek, const QStringList& hed
         QStringList satirlar;
         QString kusur;
         try {
-            geriYuklemeIsi(istek.servis, istek.yedekDosyalari[i], hedefler[i], [&](const QString& s) {
-                satirlar << s;
-                if (istek.satir)
-                    istek.satir(s);
-            });
+            // The window showed this backup's lines once, with the copy's restore.
+            geriYuklemeIsi(istek.servis, istek.yedekDosyalari[i], hedefler[i],
+                           [&satirlar](const QString& s) { satirlar << s; });
             kusur = geriYuklenenKusuru(satirlar, baglanti(hedefler[i]), hedefler[i]);
         } catch (const DbError& e) {
             kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
