@@ -159,7 +159,7 @@ quint16 bosPort()
 
 } // namespace
 
-TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccountAndSeesHisMenus)
+TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccountSeesHisMenusAndBacksUpTheServer)
 {
     KURS_REQUIRE_SERVER();
     const auto& ts = platform::db::testing::testServer();
@@ -189,7 +189,7 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
         db.attach(sunucu.form->mainConnection().connectionParams());
         calistir(db, QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, YETKILER) VALUES "
                                     "(1, 'AYSE', 'YILMAZ', '%1', 'OGR_KAYIT' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
-                                    "'OGR_KAYITGORME')")
+                                    "'OGR_KAYITGORME' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'YEDEKLEME')")
                              .arg(kullanici));
         calistir(db, QStringLiteral("EXECUTE BLOCK AS DECLARE T VARCHAR(63); BEGIN "
                                     "FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 INTO :T DO "
@@ -244,6 +244,27 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
     EXPECT_TRUE(aktarici.kayit.contains("SERVER_DBPATH=" + dbKlasoru.toLatin1()));
     EXPECT_FALSE(aktarici.kayit.contains(sifre.toLatin1()));
     EXPECT_FALSE(aktarici.kayit.contains(ts.password.toLatin1()));
+
+    // With the backup right she backs up the server's databases from her desk;
+    // the server's administrator password is asked for this once.
+    EXPECT_TRUE(istemci.gorunur("Yedekleme1"));
+    presenter.clear();
+    presenter.answerInput(ts.password);
+    QString durum;
+    presenter.answerModal([&durum](QDialog& d) {
+        auto& f = static_cast<kurs::backup::TVNIBYedekF&>(d);
+        f.show();
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        durum = f.LabelDurum->text();
+        return int(platform::ui::mrOk);
+    });
+    istemci.form->YedeklemeClick();
+    EXPECT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Input), 1);
+    EXPECT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << mesajlar(presenter).toStdString();
+    const QString yedekKok = QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"));
+    const QStringList setler = QDir(yedekKok).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(setler.size(), 1);
+    EXPECT_TRUE(QFile::exists(yedekKok + QLatin1Char('/') + setler[0] + QStringLiteral("/KURS.IBK")));
 }
 
 // A client installation backs up and restores the server's databases: its own
