@@ -150,6 +150,21 @@ void calistir(platform::db::Database& db, const QString& sql)
     tr.commit();
 }
 
+// The main form's backup command, its window's button clicked: the window's result line.
+QString yedekleDugmesiyle(platform::ui::ScriptedDialogPresenter& presenter, TAnaF& form)
+{
+    QString durum;
+    presenter.answerModal([&durum](QDialog& d) {
+        auto& f = static_cast<kurs::backup::TVNIBYedekF&>(d);
+        f.show();
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        durum = f.LabelDurum->text();
+        return int(platform::ui::mrOk);
+    });
+    form.YedeklemeClick();
+    return durum;
+}
+
 quint16 bosPort()
 {
     QTcpServer s;
@@ -250,15 +265,7 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
     EXPECT_TRUE(istemci.gorunur("Yedekleme1"));
     presenter.clear();
     presenter.answerInput(ts.password);
-    QString durum;
-    presenter.answerModal([&durum](QDialog& d) {
-        auto& f = static_cast<kurs::backup::TVNIBYedekF&>(d);
-        f.show();
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        durum = f.LabelDurum->text();
-        return int(platform::ui::mrOk);
-    });
-    istemci.form->YedeklemeClick();
+    const QString durum = yedekleDugmesiyle(presenter, *istemci.form);
     EXPECT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Input), 1);
     EXPECT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << mesajlar(presenter).toStdString();
     const QString yedekKok = QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"));
@@ -327,15 +334,7 @@ TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresT
     EXPECT_TRUE(QDir(istemciDbKlasoru).isEmpty(QDir::Files));
 
     // The backup, by its button.
-    QString durum;
-    presenter.answerModal([&durum](QDialog& d) {
-        auto& f = static_cast<kurs::backup::TVNIBYedekF&>(d);
-        f.show();
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        durum = f.LabelDurum->text();
-        return int(platform::ui::mrOk);
-    });
-    istemci.form->YedeklemeClick();
+    QString durum = yedekleDugmesiyle(presenter, *istemci.form);
     ASSERT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << mesajlar(presenter).toStdString();
     // The set is on the server's side, beside its database folder.
     const QString yedekKok = QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"));
