@@ -332,9 +332,9 @@ QString yerlestir(const QStringList& hedefler)
 }
 
 // A database the server holds, dropped through it: a client cannot remove
-// a file on the server's disk.
-// A restore that failed early leaves a file the server cannot open as a
-// database: it is removed when this machine sees it (on the server itself).
+// a file on the server's disk. A restore that failed early leaves a file the
+// server cannot open as a database: it is removed when this machine sees it
+// (on the server itself).
 void sunucudakiVeritabaniniDusur(const platform::db::ConnectionParams& params, const QString& yol)
 {
     try {
