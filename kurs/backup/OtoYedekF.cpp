@@ -40,16 +40,17 @@ void TVnIBOtoYedekF::OtoYedekle()
     istek.kaynak = m_bilesen.KaynakDizin;
     istek.tur = kOtomatikYedekleme;
     istek.kayitKlasoru = m_bilesen.YedekBilgiDizini;
-    istek.klasoreKayit = kaynak.isDir();
-    if (kaynak.isDir()) {
+    // The chosen files name a folder of the server, which a client does not see.
+    const bool secilenler =
+        m_bilesen.YedeklemeTuru == TYedeklemeTuru::ytSecilenDosyalar && !m_bilesen.DosyaListesi.isEmpty();
+    istek.klasoreKayit = secilenler || kaynak.isDir();
+    if (istek.klasoreKayit) {
         istek.yedekKlasoru = yedekKlasoru(m_bilesen.HedefDizin, yedekDamgasi(an), true);
-        istek.dosyalar = veritabaniDosyalari(m_bilesen.KaynakDizin, m_bilesen.DBUzanti);
+        istek.dosyalar = m_bilesen.YedeklenecekDosyalar(m_bilesen.KaynakDizin);
     } else if (kaynak.isFile()) {
         istek.yedekKlasoru = m_bilesen.HedefDizin;
         istek.dosyalar = QStringList{m_bilesen.KaynakDizin};
     }
-    if (m_bilesen.YedeklemeTuru == TYedeklemeTuru::ytSecilenDosyalar && !m_bilesen.DosyaListesi.isEmpty())
-        istek.dosyalar = m_bilesen.DosyaListesi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
     const YedekSonucu r = yedekAl(istek);
     sonuc.basarili = r.basarili;

@@ -134,7 +134,9 @@ void TVNIBRestoreF::FormShow()
     Sayfalar->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
     ListView1->clear();
-    const KayitListesi liste = kayitlariListele(m_bilesen.YedekBilgiDizini);
+    // On a client the server's folders are out of sight: every record is listed.
+    const KayitListesi liste = kayitlariListele(m_bilesen.YedekBilgiDizini,
+                                                !m_bilesen.SunucudaMi() || QFileInfo(m_bilesen.KaynakDizin).isDir());
     for (const YedekKaydi& k : liste.kayitlar)
         new QTreeWidgetItem(ListView1, QStringList{k.tur, k.tarih, k.saat, k.kaynak, k.hedef});
     if (liste.hata)
@@ -206,6 +208,11 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     bul.CurDirectory = yedekKlasoru;
     bul.FileName = QStringLiteral("*.IBK");
     bul.ScanFiles(false, true);
+    // A set on the server's disk cannot be listed from a client: it holds the
+    // backups of the installation's known databases.
+    if (bul.Files.isEmpty() && m_bilesen.SunucudaMi() && m_bilesen.YedeklemeTuru == TYedeklemeTuru::ytSecilenDosyalar)
+        for (const QString& db : m_bilesen.DosyaListesi)
+            bul.Files << QDir(yedekKlasoru).filePath(yedekDosyaAdi(db));
     const QString veriKlasoru = m_bilesen.KaynakDizin;
     const QString guvenlikKlasoru = m_bilesen.GuvenlikYedegiKlasoru(QDateTime::currentDateTime(), kGeriYuklemeOncesiKlasoru);
     if (!bul.Files.isEmpty()) {

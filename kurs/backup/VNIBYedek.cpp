@@ -6,6 +6,7 @@
 #include "kurs/backup/YedekIsi.h"
 #include "kurs/backup/YedekPencereleri.h"
 #include "kurs/backup/YedekSeti.h"
+#include "platform/db/Database.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::backup {
@@ -18,6 +19,18 @@ TVNIBYedek::TVNIBYedek(QObject* parent) : QObject(parent)
 platform::db::ServiceParams TVNIBYedek::servis() const
 {
     return servisHesabi(Params, ServisYoneticisi);
+}
+
+bool TVNIBYedek::SunucudaMi() const
+{
+    return platform::db::isRemoteDatabaseName(ServisYoneticisi);
+}
+
+QStringList TVNIBYedek::YedeklenecekDosyalar(const QString& kaynak) const
+{
+    if (YedeklemeTuru == TYedeklemeTuru::ytSecilenDosyalar && ayniKlasor(kaynak, KaynakDizin))
+        return DosyaListesi;
+    return veritabaniDosyalari(kaynak, DBUzanti);
 }
 
 QString TVNIBYedek::GuvenlikYedegiKlasoru(const QDateTime& an, const QString& onEk) const

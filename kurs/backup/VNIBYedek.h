@@ -58,6 +58,15 @@ class TVNIBYedek : public QObject {
     // `tur`, recorded in YedekBilgiDizini, without a window.
     YedekSonucu GuvenlikYedegiAl(const QString& klasor, const QStringList& dosyalar, const QString& tur) const;
 
+    // The database files a backup of the folder `kaynak` takes: DosyaListesi
+    // when the chosen files are backed up from KaynakDizin (the installation's
+    // known databases, which a client cannot list in the server's folder),
+    // otherwise every file with DBUzanti found in it.
+    QStringList YedeklenecekDosyalar(const QString& kaynak) const;
+
+    // Whether the databases are on a server's disk, reached through its service manager only.
+    bool SunucudaMi() const;
+
     // The service account of Params on ServisYoneticisi.
     platform::db::ServiceParams servis() const;
 };

@@ -76,7 +76,7 @@ void TVNIBYedekF::BitBtn1Click()
     } else {
         YedekIstegi istek;
         istek.servis = m_bilesen.servis();
-        istek.dosyalar = veritabaniDosyalari(DirectoryEditKaynak->text(), m_bilesen.DBUzanti);
+        istek.dosyalar = m_bilesen.YedeklenecekDosyalar(DirectoryEditKaynak->text());
         istek.yedekKlasoru = klasor;
         istek.kaynak = DirectoryEditKaynak->text();
         istek.tur = kManuelYedekleme;

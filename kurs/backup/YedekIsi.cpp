@@ -331,10 +331,75 @@ QString yerlestir(const QStringList& hedefler)
     return hata;
 }
 
-void geriYuklenenleriSil(const QStringList& hedefler)
+// A database the server holds, dropped through it: a client cannot remove
+// a file on the server's disk. A restore that failed early leaves a file the
+// server cannot open as a database: it is removed when this machine sees it
+// (on the server itself).
+void sunucudakiVeritabaniniDusur(const platform::db::ConnectionParams& params, const QString& yol)
 {
-    for (const QString& hedef : hedefler)
-        QFile::remove(hedef + kGeriYuklenenUzanti);
+    try {
+        platform::db::Database db;
+        db.attach(params);
+        db.drop();
+    } catch (const DbError&) {
+        QFile::remove(yol);
+    }
+}
+
+void geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda,
+                         const std::function<platform::db::ConnectionParams(const QString&)>& baglanti)
+{
+    for (const QString& hedef : hedefler) {
+        if (sunucuda)
+            sunucudakiVeritabaniniDusur(baglanti(hedef + kGeriYuklenenUzanti), hedef + kGeriYuklenenUzanti);
+        else
+            QFile::remove(hedef + kGeriYuklenenUzanti);
+    }
+}
+
+// Whether the server holds a database under that name. On the embedded
+// engine the file is looked at; a server is asked by attaching, since its
+// files are on its own disk.
+bool veritabaniVar(const QString& hedef, bool sunucuda, const platform::db::ConnectionParams& params)
+{
+    if (!sunucuda)
+        return QFileInfo::exists(hedef);
+    try {
+        platform::db::Database db;
+        db.attach(params);
+        db.detach();
+        return true;
+    } catch (const DbError& e) {
+        // Refused or unreachable: the file may well be there.
+        return e.isLoginFailure() || e.isServerUnreachable() || e.isObjectInUse() || e.isLockConflict();
+    }
+}
+
+// On a server the live file cannot be renamed from here: once the restored
+// copy proved the backup whole, the same backup is restored over the live
+// file by the server and checked again; the copy is dropped afterwards.
+QString sunucudaYerlestir(const GeriYuklemeIstegi& istek, const QStringList& hedefler,
+                          const std::function<platform::db::ConnectionParams(const QString&)>& baglanti)
+{
+    for (qsizetype i = 0; i < hedefler.size(); ++i) {
+        QStringList satirlar;
+        QString kusur;
+        try {
+            // The window showed this backup's lines once, with the copy's restore.
+            geriYuklemeIsi(istek.servis, istek.yedekDosyalari[i], hedefler[i],
+                           [&satirlar](const QString& s) { satirlar << s; });
+            kusur = geriYuklenenKusuru(satirlar, baglanti(hedefler[i]), hedefler[i]);
+        } catch (const DbError& e) {
+            kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
+        } catch (const std::exception& e) {
+            kusur = hataMesaji(e);
+        }
+        if (!kusur.isEmpty())
+            // The checked copy stays on the server beside the live file.
+            return QString::fromUtf8("%1: %2 (denetlenmiş kopya: %3)")
+                .arg(hedefler[i], kusur, hedefler[i] + kGeriYuklenenUzanti);
+    }
+    return {};
 }
 
 } // namespace
@@ -358,10 +423,14 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         p.password = istek.servis.password;
         return p;
     };
+    // A server's files are on its disk: everything there goes through the server.
+    const bool sunucuda = platform::db::isRemoteDatabaseName(istek.servis.serviceManager);
+    QStringList varOlanlar;
+    for (const QString& hedef : std::as_const(hedefler))
+        if (veritabaniVar(hedef, sunucuda, baglanti(hedef)))
+            varOlanlar << hedef;
     // Every target is checked before the first one is replaced.
-    for (const QString& hedef : std::as_const(hedefler)) {
-        if (!QFileInfo::exists(hedef))
-            continue;
+    for (const QString& hedef : std::as_const(varOlanlar)) {
         try {
             if (digerBaglantiSayisi(baglanti(hedef)) > 0) {
                 sonuc.mesaj = kullanimdaMesaji(hedef);
@@ -378,9 +447,7 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     if (!istek.guvenlikKlasoru.isEmpty()) {
         YedekIstegi guvenlik;
         guvenlik.servis = istek.servis;
-        for (const QString& hedef : std::as_const(hedefler))
-            if (QFileInfo::exists(hedef))
-                guvenlik.dosyalar << hedef;
+        guvenlik.dosyalar = varOlanlar;
         guvenlik.yedekKlasoru = istek.guvenlikKlasoru;
         guvenlik.kaynak = istek.veriKlasoru;
         guvenlik.tur = kGeriYuklemeOncesiYedek;
@@ -402,7 +469,8 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     for (qsizetype i = 0; i < istek.yedekDosyalari.size(); ++i) {
         const QString& yedek = istek.yedekDosyalari[i];
         const QString gecici = hedefler[i] + kGeriYuklenenUzanti;
-        QFile::remove(gecici);
+        if (!sunucuda)
+            QFile::remove(gecici);
         QStringList satirlar;
         QString kusur;
         try {
@@ -418,13 +486,25 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             kusur = hataMesaji(e);
         }
         if (!kusur.isEmpty()) {
-            geriYuklenenleriSil(hedefler);
+            geriYuklenenleriSil(hedefler, sunucuda, baglanti);
             sonuc.mesaj = geriYuklemeHatasi(yedek, kusur);
             return sonuc;
         }
     }
+    if (sunucuda) {
+        if (const QString hata = sunucudaYerlestir(istek, hedefler, baglanti); !hata.isEmpty()) {
+            sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.").arg(hata);
+            if (!sonuc.guvenlikYedegi.isEmpty())
+                sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
+            return sonuc;
+        }
+        geriYuklenenleriSil(hedefler, sunucuda, baglanti);
+        sonuc.basarili = !istek.yedekDosyalari.isEmpty();
+        sonuc.mesaj = kGeriYuklemeTamamlandi;
+        return sonuc;
+    }
     if (const QString hata = yerlestir(hedefler); !hata.isEmpty()) {
-        geriYuklenenleriSil(hedefler);
+        geriYuklenenleriSil(hedefler, sunucuda, baglanti);
         sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.\r\nCanlı veritabanına "
                                         "dokunulmadı.")
                           .arg(hata);

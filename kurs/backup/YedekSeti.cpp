@@ -105,7 +105,7 @@ YedekKaydi kayitOku(const QString& yol)
     return k;
 }
 
-KayitListesi kayitlariListele(const QString& kayitKlasoru)
+KayitListesi kayitlariListele(const QString& kayitKlasoru, bool klasoruGorulen)
 {
     KayitListesi liste;
     kurs::components::TVnFindFile bul;
@@ -115,7 +115,7 @@ KayitListesi kayitlariListele(const QString& kayitKlasoru)
     for (const QString& yol : std::as_const(bul.Files)) {
         try {
             YedekKaydi k = kayitOku(yol);
-            if (QFileInfo(k.hedef).isDir())
+            if (!klasoruGorulen || QFileInfo(k.hedef).isDir())
                 liste.kayitlar << k;
         } catch (const KayitOkumaHatasi& e) {
             liste.hata = kKayitOkunamadiMesaji + QStringLiteral("\r\n") + e.mesaj;

@@ -64,8 +64,10 @@ struct KayitListesi {
     std::optional<QString> hata;
 };
 // The records (*.IBD, sorted by path) of the record folder whose backup folder
-// still exists; an unreadable record stops the listing, the rows before stay.
-KayitListesi kayitlariListele(const QString& kayitKlasoru);
+// still exists (every record when `klasoruGorulen` is false: a client does not
+// see the server's folders); an unreadable record stops the listing, the rows
+// before stay.
+KayitListesi kayitlariListele(const QString& kayitKlasoru, bool klasoruGorulen = true);
 
 inline const QString kKayitOkunamadiMesaji =
     QString::fromUtf8("Yedekleme dosyaları incelenirken hatayla karşılaşıldı...");

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekSeti.h"
 #include "kurs/backup/YedekZamani.h"
 #include "kurs/data/login/InstallationSettings.h"
 #include "kurs/data/modules/AppContext.h"
@@ -26,12 +27,23 @@ using platform::files::InstallRoot;
 void TAnaF::yedekBileseniniAyarla()
 {
     kurs::backup::TVNIBYedek& y = *VNIBYedek1;
-    // The databases of this installation live in its database folder: that is
-    // what is backed up and the only place a restore writes to.
-    y.KaynakDizin = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
+    // The databases are those the login connected to: this installation's
+    // own folder, or on a client the server's folder (a path on the server's
+    // disk, which its service manager reads and writes). That folder is what
+    // is backed up and the only place a restore writes to. The databases are
+    // named, not looked for: a client cannot list the server's folder.
+    const QString dbKlasoru = VnKPassword1->DatabaseFolder.trimmed();
+    y.KaynakDizin = QDir::cleanPath(dbKlasoru.isEmpty() ? m_root.path(InstallRoot::Folder::Database) : dbKlasoru);
+    y.YedeklemeTuru = kurs::backup::TYedeklemeTuru::ytSecilenDosyalar;
+    y.DosyaListesi = {QDir(y.KaynakDizin).filePath(appContext().KursDbAdi),
+                      QDir(y.KaynakDizin).filePath(appContext().DosyaDbAdi)};
+    const QString kendiKlasoru = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
+    const bool istemci = !kurs::backup::ayniKlasor(y.KaynakDizin, kendiKlasoru);
     y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN")).trimmed();
-    // No folder chosen yet: beside the database folder, never wherever the program was started.
-    if (y.HedefDizin.isEmpty())
+    // No folder chosen yet: beside the database folder, never wherever the
+    // program was started. A client's sets go there on the server too: its
+    // service manager writes them, on its own disk.
+    if (y.HedefDizin.isEmpty() || istemci)
         y.HedefDizin = QDir::cleanPath(QDir(y.KaynakDizin).filePath(QStringLiteral("../Yedek")));
     y.Caption = windowTitle();
     y.YedekBilgiDizini = QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("BACKUPINF"));

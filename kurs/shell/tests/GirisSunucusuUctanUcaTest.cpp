@@ -12,11 +12,16 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QLabel>
 
+#include "kurs/backup/YedekPencereleri.h"
 #include "kurs/data/login/InstallationSettings.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/loginserver/GirisSunucusu.h"
 #include "kurs/shell/AnaF.h"
 #include "kurs/shell/AnaMenu.h"
@@ -145,6 +150,21 @@ void calistir(platform::db::Database& db, const QString& sql)
     tr.commit();
 }
 
+// The main form's backup command, its window's button clicked: the window's result line.
+QString yedekleDugmesiyle(platform::ui::ScriptedDialogPresenter& presenter, TAnaF& form)
+{
+    QString durum;
+    presenter.answerModal([&durum](QDialog& d) {
+        auto& f = static_cast<kurs::backup::TVNIBYedekF&>(d);
+        f.show();
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        durum = f.LabelDurum->text();
+        return int(platform::ui::mrOk);
+    });
+    form.YedeklemeClick();
+    return durum;
+}
+
 quint16 bosPort()
 {
     QTcpServer s;
@@ -154,7 +174,7 @@ quint16 bosPort()
 
 } // namespace
 
-TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccountAndSeesHisMenus)
+TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccountSeesHisMenusAndBacksUpTheServer)
 {
     KURS_REQUIRE_SERVER();
     const auto& ts = platform::db::testing::testServer();
@@ -184,7 +204,7 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
         db.attach(sunucu.form->mainConnection().connectionParams());
         calistir(db, QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, YETKILER) VALUES "
                                     "(1, 'AYSE', 'YILMAZ', '%1', 'OGR_KAYIT' || ASCII_CHAR(13) || ASCII_CHAR(10) || "
-                                    "'OGR_KAYITGORME')")
+                                    "'OGR_KAYITGORME' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'YEDEKLEME')")
                              .arg(kullanici));
         calistir(db, QStringLiteral("EXECUTE BLOCK AS DECLARE T VARCHAR(63); BEGIN "
                                     "FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 INTO :T DO "
@@ -239,4 +259,121 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
     EXPECT_TRUE(aktarici.kayit.contains("SERVER_DBPATH=" + dbKlasoru.toLatin1()));
     EXPECT_FALSE(aktarici.kayit.contains(sifre.toLatin1()));
     EXPECT_FALSE(aktarici.kayit.contains(ts.password.toLatin1()));
+
+    // With the backup right she backs up the server's databases from her desk;
+    // the server's administrator password is asked for this once.
+    EXPECT_TRUE(istemci.gorunur("Yedekleme1"));
+    presenter.clear();
+    presenter.answerInput(ts.password);
+    const QString durum = yedekleDugmesiyle(presenter, *istemci.form);
+    EXPECT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Input), 1);
+    EXPECT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << mesajlar(presenter).toStdString();
+    const QString yedekKok = QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"));
+    const QStringList setler = QDir(yedekKok).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(setler.size(), 1);
+    EXPECT_TRUE(QFile::exists(yedekKok + QLatin1Char('/') + setler[0] + QStringLiteral("/KURS.IBK")));
+}
+
+// A client installation backs up and restores the server's databases: its own
+// database folder is empty, the server's service manager reads and writes the
+// server's files, and the server's database comes back with its rows.
+TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresTheServersDatabases)
+{
+    KURS_REQUIRE_SERVER();
+    const auto& ts = platform::db::testing::testServer();
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+
+    Kurulum sunucuKurulumu(ts.dir + QStringLiteral("/yedek-sunucu-XXXXXX"));
+    const quint16 port = bosPort();
+    std::unique_ptr<kurs::loginserver::GirisSunucusu> girisSunucusu;
+    QString dbKlasoru;
+    platform::db::ConnectionParams kursBaglantisi;
+    {
+        Program sunucu(sunucuKurulumu.root);
+        ASSERT_TRUE(sunucu.login(QStringLiteral("SYSDBA"), ts.password, true, {}, port)) << mesajlar(presenter).toStdString();
+        dbKlasoru = sunucu.form->VnKPassword1->DatabaseFolder;
+        kursBaglantisi = sunucu.form->mainConnection().connectionParams();
+        platform::db::Database db;
+        db.attach(kursBaglantisi);
+        {
+            platform::db::Transaction tr(db);
+            for (int i = 1; i <= 3; ++i)
+                kurs::data::testing::insertRepresentativeRow(
+                    tr, "OGRENCI", {{"BLOGRKODU", QString::number(i)}, {"ADI", QStringLiteral("'Öğrenci %1'").arg(i)}});
+            tr.commit();
+        }
+        db.detach();
+        girisSunucusu.reset(sunucu.form->WSocketServer1);
+        girisSunucusu->setParent(nullptr);
+    }
+    const auto ogrenciSayisi = [&kursBaglantisi] {
+        platform::db::Database db;
+        db.attach(kursBaglantisi);
+        qint64 sayi = -1;
+        {
+            platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+            platform::db::Statement q(tr);
+            q.setSql(QStringLiteral("SELECT COUNT(*) FROM OGRENCI"));
+            q.execute();
+            if (q.fetch())
+                sayi = q.value(0).toLongLong();
+        }
+        db.detach();
+        return sayi;
+    };
+    ASSERT_EQ(ogrenciSayisi(), 3);
+
+    Kurulum istemciKurulumu(QDir::tempPath() + QStringLiteral("/yedek-istemci-XXXXXX"));
+    const QString istemciDbKlasoru = istemciKurulumu.root.path(InstallRoot::Folder::Database);
+    Program istemci(istemciKurulumu.root);
+    presenter.clear();
+    ASSERT_TRUE(istemci.login(QStringLiteral("SYSDBA"), ts.password, false, QStringLiteral("127.0.0.1"), port))
+        << mesajlar(presenter).toStdString();
+    ASSERT_EQ(istemci.form->VnKPassword1->DatabaseFolder, dbKlasoru);
+    EXPECT_TRUE(QDir(istemciDbKlasoru).isEmpty(QDir::Files));
+
+    // The backup, by its button.
+    QString durum = yedekleDugmesiyle(presenter, *istemci.form);
+    ASSERT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << mesajlar(presenter).toStdString();
+    // The set is on the server's side, beside its database folder.
+    const QString yedekKok = QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"));
+    const QStringList setler = QDir(yedekKok).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(setler.size(), 1);
+    EXPECT_EQ(QDir(yedekKok + QLatin1Char('/') + setler[0]).entryList({QStringLiteral("*.IBK")}, QDir::Files),
+              (QStringList{QStringLiteral("DOSYA.IBK"), QStringLiteral("KURS.IBK")}));
+    EXPECT_TRUE(QDir(istemciDbKlasoru).isEmpty(QDir::Files));
+
+    // The students go; the restore, by its list row and button, brings them back.
+    {
+        platform::db::Transaction tr(istemci.form->mainConnection().database());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("DELETE FROM OGRENCI"));
+        q.execute();
+        tr.commit();
+    }
+    ASSERT_EQ(ogrenciSayisi(), 0);
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes); // the one confirmation
+    durum.clear();
+    presenter.answerModal([&durum](QDialog& d) {
+        auto& f = static_cast<kurs::backup::TVNIBRestoreF&>(d);
+        f.show();
+        EXPECT_EQ(f.ListView1->topLevelItemCount(), 1);
+        if (f.ListView1->topLevelItemCount() == 0)
+            return int(platform::ui::mrCancel);
+        const QRect r = f.ListView1->visualItemRect(f.ListView1->topLevelItem(0));
+        QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        durum = f.LabelDurum->text();
+        return int(platform::ui::mrOk);
+    });
+    istemci.form->GeriYukleClick();
+    EXPECT_TRUE(durum.startsWith(QString::fromUtf8("Geri Yükleme işlemi tamamlandı...")))
+        << durum.toStdString() << " | " << mesajlar(presenter).toStdString();
+    EXPECT_EQ(ogrenciSayisi(), 3);
+    // The checked copy was dropped through the server.
+    EXPECT_FALSE(QFile::exists(dbKlasoru + QStringLiteral("KURS.FDB.geriyukleme")));
+    EXPECT_FALSE(QFile::exists(dbKlasoru + QStringLiteral("DOSYA.FDB.geriyukleme")));
+    EXPECT_TRUE(QDir(istemciDbKlasoru).isEmpty(QDir::Files));
 }
