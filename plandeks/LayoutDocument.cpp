@@ -110,7 +110,10 @@ void LayoutDocument::applyLayout(const reportlayout::ReportLayout& layout)
     m_page.dataTable = page.dataTable;
     m_page.backgroundPicture = page.backgroundPicture;
     m_page.frame = page.frame;
-    m_page.landscape = page.landscape;
+    if (page.landscape)
+        setLandscape(true);
+    else
+        m_page.landscape = false;
 
     for (int number = 1; number <= kBandCount; ++number) {
         const BandRecord& stored = layout.bands[std::size_t(number - 1)];
@@ -145,6 +148,8 @@ void LayoutDocument::resetKeepingSettings()
     m_page.width = kPageWidth;
     m_page.height = kPageHeight;
     setMargins(defaultMargin(), defaultMargin(), defaultMargin(), defaultMargin());
+    if (kept.landscape)
+        setLandscape(true);
     for (int number = 1; number <= kBandCount; ++number)
         switchBand(number, false);
     m_background = QImage();
@@ -156,6 +161,18 @@ void LayoutDocument::resetKeepingSettings()
     m_currentItem = kNoItem;
     m_tool = Tool::Select;
     selectPage();
+}
+
+void LayoutDocument::setLandscape(bool landscape)
+{
+    m_page.landscape = landscape;
+    if (landscape) {
+        m_page.width = kPageHeight;
+        m_page.height = kPageWidth;
+    } else if (m_page.width == kPageHeight && m_page.height == kPageWidth) {
+        m_page.width = kPageWidth;
+        m_page.height = kPageHeight;
+    }
 }
 
 void LayoutDocument::useBackgroundPicture(const QString& path, const QImage& image)

@@ -68,6 +68,10 @@ class LayoutDocument {
 
     reportlayout::PageRecord& page() { return m_page; }
     const reportlayout::PageRecord& page() const { return m_page; }
+    // The main program prints a landscape layout on A4 turned on its side,
+    // whatever size the file keeps, so the page shows that sheet; turned back
+    // upright, that sheet becomes upright A4 again.
+    void setLandscape(bool landscape);
     const QImage& backgroundImage() const { return m_background; }
     void setBackgroundImage(const QImage& image) { m_background = image; }
     // A chosen picture: the page takes its size and the margins go back to 10 mm.

@@ -1,5 +1,6 @@
 #include "plandeks/PropertyPanel.h"
 
+#include <cmath>
 #include <set>
 
 #include "plandeks/Catalogue.h"
@@ -169,6 +170,16 @@ QString millimetreText(int pixels)
     return platform::text::formatFloat(QStringLiteral("0.0"), reportlayout::pixelsToMillimetres(pixels));
 }
 
+QString sheetMillimetreText(int pixels)
+{
+    // Paper comes in whole millimetres: A4 is 794 pixels wide, which reads
+    // 210,1 when divided back, though 210 is what was meant and what prints.
+    const double whole = std::round(reportlayout::pixelsToMillimetres(pixels));
+    if (reportlayout::millimetresToPixels(whole) == pixels)
+        return platform::text::formatFloat(QStringLiteral("0.0"), whole);
+    return millimetreText(pixels);
+}
+
 std::optional<double> parseNumber(const QString& text)
 {
     QString plain = text.trimmed();
@@ -219,9 +230,9 @@ QString PropertyPanel::value(int row) const
         case rows::kTop:
             return millimetreText(page.topMargin);
         case rows::kWidth:
-            return millimetreText(page.width);
+            return sheetMillimetreText(page.width);
         case rows::kHeight:
-            return millimetreText(page.height);
+            return sheetMillimetreText(page.height);
         case rows::kTable:
             return page.dataTable;
         case rows::kLineWidth:
@@ -422,7 +433,7 @@ void PropertyPanel::applyChoice(int row, const QString& choice)
         break;
     case RowEditor::Orientation:
         if (m_document.selectionKind() == SelectionKind::Page)
-            m_document.page().landscape = choice == kLandscape;
+            m_document.setLandscape(choice == kLandscape);
         break;
     default:
         return;

@@ -67,6 +67,8 @@ inline const QString kNo = QStringLiteral("Yok");
 
 // Millimetres as the property panel shows them: one decimal.
 QString millimetreText(int pixels);
+// The page's width or height: whole millimetres where they give these pixels.
+QString sheetMillimetreText(int pixels);
 // A number typed by the user, with "," or "." as the decimal separator.
 std::optional<double> parseNumber(const QString& text);
 

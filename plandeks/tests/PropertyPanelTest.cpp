@@ -89,7 +89,7 @@ TEST(PropertyPanel, ValuesShowMillimetresFlagsAndTexts)
     LayoutDocument doc;
     PropertyPanel propertyPanel(doc);
     EXPECT_EQ(propertyPanel.value(rows::kLeft), "10,1");
-    EXPECT_EQ(propertyPanel.value(rows::kWidth), "210,1");
+    EXPECT_EQ(propertyPanel.value(rows::kWidth), "210,0");
     EXPECT_EQ(propertyPanel.value(1), "Yok");
     EXPECT_EQ(propertyPanel.value(rows::kOrientation), "Dikey");
     EXPECT_EQ(propertyPanel.value(rows::kColour), "Renk Seçiniz");

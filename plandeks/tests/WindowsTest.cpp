@@ -1,6 +1,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -731,4 +732,48 @@ TEST_F(PlandeksWindows, OnlyAModifiedLayoutAsksToBeSaved)
         EXPECT_EQ(asked, c.asks) << c.what;
         m_presenter.clear();
     }
+}
+
+TEST_F(PlandeksWindows, ALandscapeLayoutShowsTheSheetTheMainProgramPrints)
+{
+    // The register as shipped: landscape, its columns reaching 260 mm across.
+    const QString shipped = m_dir.filePath("KUTUK.RAP");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLANDEKS_SHIPPED_LAYOUTS "/KUTUK.RAP"), shipped));
+    auto window = start({shipped});
+    ASSERT_EQ(window->currentFile(), shipped);
+    TInspectorF* inspector = window->propertyPanelWindow();
+    LayoutDocument& doc = window->session().document();
+    auto sheet = [&] {
+        return inspector->valueLabel(rows::kOrientation)->text() + " " +
+               inspector->valueLabel(rows::kWidth)->text() + " x " + inspector->valueLabel(rows::kHeight)->text();
+    };
+    EXPECT_EQ(sheet(), "Yatay 297,0 x 210,0");
+    const int rightEdge = doc.marginLineRect(MarginLine::Right).left();
+    ASSERT_FALSE(doc.items().isEmpty());
+    for (const Item& item : doc.items())
+        EXPECT_LT(doc.itemRect(item.id).right(), doc.page().width - doc.page().rightMargin)
+            << item.record.caption.toStdString();
+    EXPECT_GE(window->surfaceWindow()->canvas()->width(), doc.page().width);
+    EXPECT_FALSE(doc.changed()) << "showing the printed sheet is no change of the user's";
+
+    // Turned upright through the inspector's list, then landscape again.
+    auto choose = [&](const QString& orientation) {
+        inspector->openRow(rows::kOrientation);
+        auto* combo = inspector->findChild<QComboBox*>("ComboKagit");
+        ASSERT_TRUE(combo);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QModelIndex entry = list->model()->index(combo->findText(orientation), 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    };
+    choose("Dikey");
+    EXPECT_EQ(sheet(), "Dikey 210,0 x 297,0");
+    choose("Yatay");
+    EXPECT_EQ(sheet(), "Yatay 297,0 x 210,0");
+    EXPECT_EQ(doc.marginLineRect(MarginLine::Right).left(), rightEdge);
+
+    // A new report reads A4 in whole millimetres.
+    choose("Dikey");
+    window->newReport();
+    EXPECT_EQ(sheet(), "Dikey 210,0 x 297,0");
 }
