@@ -1,6 +1,7 @@
 #include "plandeks/MergeDialog.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +21,11 @@ const QString kListSuffix = QStringLiteral("brp");
 
 } // namespace
 
-MergeDialog::MergeDialog(const QString& designFolder, const QString& caption, QWidget* parent)
+MergeDialog::MergeDialog(const QString& designFolder, const QString& reportFolder, const QString& caption,
+                         QWidget* parent)
     : BaseDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                              Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      m_designFolder(designFolder)
+      m_designFolder(designFolder), m_reportFolder(reportFolder)
 {
     setObjectName("TRaporBirlestirF");
     setWindowTitle(caption);
@@ -75,7 +77,12 @@ void MergeDialog::browse(int number)
 {
     platform::ui::FileRequest request;
     request.kind = platform::ui::FileRequest::Kind::Open;
-    request.fileName = slot(number)->text();
+    // A bare or empty slot looks among the reports, not in whatever folder
+    // the program was started from; a full path looks where it points.
+    const QString typed = slot(number)->text();
+    request.fileName = typed;
+    if (!QFileInfo(typed).isAbsolute())
+        request.directory = m_reportFolder;
     // The slots name report layouts; merged lists are offered as well.
     request.filter =
         reportlayout::layoutDialogFilter() + QStringLiteral(";;") + reportlayout::mergedListDialogFilter();

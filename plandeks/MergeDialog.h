@@ -13,8 +13,10 @@ namespace plandeks {
 class MergeDialog : public platform::ui::BaseDialog {
     Q_OBJECT
   public:
-    // `designFolder` is where the save dialog starts; `caption` the main window's.
-    MergeDialog(const QString& designFolder, const QString& caption, QWidget* parent = nullptr);
+    // `designFolder` is where the save dialog starts, `reportFolder` where the
+    // browse buttons do; `caption` is the main window's.
+    MergeDialog(const QString& designFolder, const QString& reportFolder, const QString& caption,
+                QWidget* parent = nullptr);
 
     QLineEdit* slot(int number) const { return m_slots[number - 1]; }
     QPushButton* saveButton() const { return m_save; }
@@ -25,6 +27,7 @@ class MergeDialog : public platform::ui::BaseDialog {
     void save();
 
     QString m_designFolder;
+    QString m_reportFolder;
     QList<QLineEdit*> m_slots;
     QPushButton* m_save = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -372,7 +372,7 @@ void TRaporDizaynF::removeBackgroundPicture()
 
 void TRaporDizaynF::mergeReports()
 {
-    MergeDialog dialog(dialogFolder(folder("Design")), windowTitle(), this);
+    MergeDialog dialog(dialogFolder(folder("Design")), reportFolder(), windowTitle(), this);
     dialog.showModal();
 }
 

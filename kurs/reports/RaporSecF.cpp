@@ -244,6 +244,8 @@ void TRaporSecF::Button1Click()
     request.kind = platform::ui::FileRequest::Kind::Open;
     request.filter = QStringLiteral("VORTELAN Rapor Dosyasi (*.arp)");
     request.defaultSuffix = QStringLiteral("arp");
+    // Designs are kept among the installation's reports, not where Dado was started from.
+    request.directory = m_service.host().installRoot().path(platform::files::InstallRoot::Folder::Reports);
     request.parent = this;
     const QStringList chosen = dialogPresenter().chooseFiles(request);
     if (chosen.isEmpty() || !QFileInfo::exists(chosen.first()))

@@ -343,7 +343,7 @@ TEST_F(PlandeksWindows, TheMergeDialogWritesAListTheMainProgramReads)
         bool written;
     } cases[] = {{{}, false}, {{list}, true}};
     for (const auto& c : cases) {
-        MergeDialog dialog(m_dir.filePath("Design"), "VORTELAN - Rapor Dizayn - x.rap");
+        MergeDialog dialog(m_dir.filePath("Design"), m_dir.path(), "VORTELAN - Rapor Dizayn - x.rap");
         dialog.slot(1)->setText(first);
         dialog.slot(3)->setText(third);
         m_presenter.answerFiles(c.saveAs);
@@ -386,7 +386,7 @@ TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
         window->propertyPanelWindow()->resize(260, 640);
         window->propertyPanelWindow()->grab().save(
             QDir(QString::fromLocal8Bit(dir)).filePath("propertyPanel.png"));
-        MergeDialog merge(m_dir.path(), window->windowTitle());
+        MergeDialog merge(m_dir.path(), m_dir.path(), window->windowTitle());
         merge.adjustSize();
         merge.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("merge.png"));
         doc.selectPage();
@@ -543,7 +543,7 @@ TEST_F(PlandeksWindows, TheInspectorStaysAboveTheDesignersOwnWindowsOnly)
 TEST_F(PlandeksWindows, TheMergeDialogsBrowseButtonsOfferLayouts)
 {
     const QString layout = saveSample("aylik.rap");
-    MergeDialog dialog(m_dir.path(), "VORTELAN - Rapor Dizayn");
+    MergeDialog dialog(m_dir.path(), m_dir.path(), "VORTELAN - Rapor Dizayn");
     const QList<QToolButton*> buttons = dialog.findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 4);
     for (int number = 1; number <= 4; ++number) {
@@ -582,14 +582,19 @@ TEST_F(PlandeksWindows, TheReportFolderIsTheInstallationsAsTheMainProgramFindsIt
         EXPECT_TRUE(QFileInfo(c.reports).isDir()) << "a missing folder would be taken for the file's name";
         QDir(c.reports).removeRecursively();
 
-        // The merged list is saved beside the reports, in "Design".
+        // The merged list is saved beside the reports, in "Design"; its slots
+        // browse among the reports.
         m_presenter.answerModal([](QDialog& d) {
+            QTest::mouseClick(d.findChildren<QToolButton*>().first(), Qt::LeftButton);
             static_cast<MergeDialog&>(d).saveButton()->click();
             return d.result();
         });
         window->mergeReports();
         const QString design = QFileInfo(c.reports).path() + "/Design";
+        ASSERT_GE(m_presenter.folders.size(), 2);
+        EXPECT_EQ(m_presenter.folders[m_presenter.folders.size() - 2], c.reports);
         EXPECT_EQ(m_presenter.folders.last(), design);
+        QDir(c.reports).removeRecursively();
         EXPECT_TRUE(QFileInfo(design).isDir());
         QDir(design).removeRecursively();
     }

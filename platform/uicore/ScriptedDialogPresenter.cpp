@@ -76,6 +76,7 @@ QStringList ScriptedDialogPresenter::chooseFiles(const FileRequest& request)
     s.kind = Kind::Files;
     s.caption = request.caption;
     s.text = request.filter;
+    s.inputText = request.directory;
     const QStringList answer = m_files.isEmpty() ? QStringList{} : m_files.dequeue();
     s.result = answer.isEmpty() ? mrCancel : mrOk;
     m_shown.append(s);

@@ -21,7 +21,7 @@ class ScriptedDialogPresenter : public DialogPresenter {
         MessageIcon icon = MessageIcon::None;
         QList<int> buttons; // boxes
         int defaultButton = 0;
-        QString inputText;   // input: the initial value
+        QString inputText;   // input: the initial value; files: the folder the dialog starts in
         QString objectName;  // balloon: the control's; modal: the dialog's
         QString className;   // modal: the dialog's class
         int result = mrNone; // what was answered (boxes and modal dialogs)

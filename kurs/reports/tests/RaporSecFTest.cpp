@@ -137,6 +137,7 @@ TEST_F(RaporSecF, ListButtonsAddRemoveDescribeAndDesign)
     f->Button1->click();
     const auto files = presenter.shown(ScriptedDialogPresenter::Kind::Files);
     ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0].inputText, fx.root.root() + QStringLiteral("/Raporlar")) << "the installation's reports";
     EXPECT_EQ(column(*f, 1), (QStringList{kDefault, "B.arp", eklenen}));
     EXPECT_EQ(column(*f, 0).last(), QString());
     EXPECT_EQ(checkedRows(*f), QList<int>{1}); // adding does not touch the checks
