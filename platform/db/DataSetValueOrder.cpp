@@ -6,36 +6,10 @@
 #include "platform/text/TurkishCase.h"
 
 namespace platform::db::detail {
-namespace {
-
-int letterWeight(QChar c)
-{
-    static const QString alphabet = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ");
-    const qsizetype i = alphabet.indexOf(c);
-    if (i >= 0)
-        return 1000 + int(i) * 2;
-    if (c.unicode() < u'A')
-        return c.unicode();
-    return 5000 + c.unicode();
-}
-
-} // namespace
 
 int compareTexts(const QString& a, const QString& b, bool caseInsensitive)
 {
-    const qsizetype n = qMin(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar ua = platform::text::turkishUpper(a[i]);
-        const QChar ub = platform::text::turkishUpper(b[i]);
-        int wa = letterWeight(ua), wb = letterWeight(ub);
-        if (!caseInsensitive) {
-            wa += a[i] != ua ? 1 : 0;
-            wb += b[i] != ub ? 1 : 0;
-        }
-        if (wa != wb)
-            return wa < wb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    return platform::text::turkishCompare(a, b, caseInsensitive);
 }
 
 int compareValues(FieldType type, const QVariant& a, const QVariant& b, bool caseInsensitive)

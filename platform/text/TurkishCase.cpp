@@ -67,6 +67,38 @@ QString turkishUpper(const QString& text)
     return out;
 }
 
+namespace {
+
+int turkishLetterWeight(QChar c)
+{
+    static const QString alphabet = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ");
+    const qsizetype i = alphabet.indexOf(c);
+    if (i >= 0)
+        return 1000 + int(i) * 2;
+    if (c.unicode() < u'A')
+        return c.unicode();
+    return 5000 + c.unicode();
+}
+
+} // namespace
+
+int turkishCompare(const QString& a, const QString& b, bool caseInsensitive)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ua = turkishUpper(a[i]);
+        const QChar ub = turkishUpper(b[i]);
+        int wa = turkishLetterWeight(ua), wb = turkishLetterWeight(ub);
+        if (!caseInsensitive) {
+            wa += a[i] != ua ? 1 : 0;
+            wb += b[i] != ub ? 1 : 0;
+        }
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 QString turkishToAscii(const QString& text)
 {
     static const QString from = QStringLiteral("ÇĞÖÜİŞçğöüış");

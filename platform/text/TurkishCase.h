@@ -12,6 +12,10 @@ QChar turkishUpper(QChar ch);
 unsigned char turkishUpperCp1254(unsigned char byte);
 QString turkishUpper(const QString& text);
 
+// Turkish alphabetical order of two texts (-1, 0, 1): A B C Ç … O Ö … Z, I
+// before İ; without caseInsensitive a lower-case letter follows its capital.
+int turkishCompare(const QString& a, const QString& b, bool caseInsensitive);
+
 // The Turkish letters Ç Ğ Ö Ü İ Ş ç ğ ö ü ı ş as their plain Latin letters, for
 // devices and peers that show only ASCII; every other character stays.
 QString turkishToAscii(const QString& text);

@@ -76,8 +76,10 @@ TRaporOnizlemeF::TRaporOnizlemeF(std::vector<engine::DisplayPage> pages, Preview
     : BaseDialog(parent, Qt::Window), m_pages(std::move(pages)), m_job(std::move(job))
 {
     setObjectName(QStringLiteral("RaporOnizlemeF"));
-    setWindowTitle(m_job.title.isEmpty() ? QStringLiteral("Baskı Önizleme")
-                                         : QStringLiteral("Baskı Önizleme - %1").arg(m_job.title));
+    // Custom reports are titled "Baskı Önizleme" themselves: not said twice.
+    const QString caption = QStringLiteral("Baskı Önizleme");
+    setWindowTitle(m_job.title.isEmpty() || m_job.title == caption ? caption
+                                                                   : QStringLiteral("%1 - %2").arg(caption, m_job.title));
     platform::ui::coverAvailableScreen(*this);
     buildWindow();
     refresh();

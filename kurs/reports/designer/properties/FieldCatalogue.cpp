@@ -12,7 +12,7 @@ namespace {
 void sortByCaption(std::vector<KeyCaption>& list)
 {
     std::stable_sort(list.begin(), list.end(), [](const KeyCaption& a, const KeyCaption& b) {
-        return platform::text::turkishUpper(a.caption) < platform::text::turkishUpper(b.caption);
+        return platform::text::turkishCompare(a.caption, b.caption, true) < 0;
     });
 }
 

@@ -97,6 +97,17 @@ void TK_EtiketF::Button2Click()
     s.columns = int(ceSutun->deger());
     if (!ceEtiketYukseklik->text().trimmed().isEmpty())
         s.labelHeight = ceEtiketYukseklik->deger();
+    // A sheet with no column or no room between its margins prints nothing
+    // at all: say so and leave the dialog open for a correction.
+    if (const QString refusal = labelSettingsRefusal(s); !refusal.isEmpty()) {
+        platform::ui::MessageRequest box;
+        box.caption = QStringLiteral("Bilgi");
+        box.text = refusal;
+        box.icon = platform::ui::MessageIcon::Information;
+        box.parent = this;
+        platform::ui::dialogPresenter().message(box);
+        return;
+    }
     applyLabelSettings(*m_report, s);
     setModalResult(platform::ui::mrOk);
 }

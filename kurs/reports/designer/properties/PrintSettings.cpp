@@ -106,6 +106,17 @@ std::optional<LabelSettings> readLabelSettings(const Component& report)
     return s;
 }
 
+QString labelSettingsRefusal(const LabelSettings& s)
+{
+    if (s.columns < 1)
+        return QStringLiteral("Sütun sayısı en az 1 olmalıdır.");
+    if (s.left + s.right >= s.width)
+        return QStringLiteral("Sol ve sağ boşlukların toplamı sayfa genişliğinden küçük olmalıdır.");
+    if (s.top + s.bottom >= s.length)
+        return QStringLiteral("Üst ve alt boşlukların toplamı sayfa yüksekliğinden küçük olmalıdır.");
+    return {};
+}
+
 void applyLabelSettings(Component& report, const LabelSettings& s)
 {
     if (report.componentClass() != ComponentClass::QuickRep)

@@ -43,6 +43,9 @@ struct LabelSettings {
 
 // A graphic report's label sheet; a text report gives nothing.
 std::optional<LabelSettings> readLabelSettings(const Component& report);
+// Why a sheet cannot be printed, in Turkish; empty when it can: at least one
+// column, and margins that leave room on the page across and down.
+QString labelSettingsRefusal(const LabelSettings& settings);
 // Writes the sheet back; the report gets a detail band when it has none, and
 // that band takes the label height. A text report is left alone.
 void applyLabelSettings(Component& report, const LabelSettings& settings);

@@ -87,6 +87,22 @@ TEST_F(PreviewFixture, PageStepsStayWithinTheReport)
     EXPECT_EQ(preview.pageIndex(), 2);
 }
 
+TEST_F(PreviewFixture, TheTitleNamesTheReportOnce)
+{
+    const struct {
+        const char* report;
+        const char* window;
+    } cases[] = {
+        {"", "Baskı Önizleme"},
+        {"Öğrenci Listesi", "Baskı Önizleme - Öğrenci Listesi"},
+        {"Baskı Önizleme", "Baskı Önizleme"}, // a custom report's own title
+    };
+    for (const auto& c : cases) {
+        TRaporOnizlemeF preview(threePages(), {QString::fromUtf8(c.report), {}, 1});
+        EXPECT_EQ(preview.windowTitle(), QString::fromUtf8(c.window));
+    }
+}
+
 TEST_F(PreviewFixture, AReportWithoutPagesShowsPageNought)
 {
     TRaporOnizlemeF preview({}, {});

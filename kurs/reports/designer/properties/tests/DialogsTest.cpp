@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtTest/QTest>
 
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/reports/design/HintLines.h"
@@ -18,6 +19,7 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/DialogPresenter.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::reports;
 using namespace kurs::reports::designer;
@@ -201,6 +203,53 @@ TEST_F(DesignerDialogs, LabelSheetWithoutADetailBandShowsNoHeightAndGetsTheBand)
     EXPECT_TRUE(idle.ceGenislik->text().isEmpty());
     idle.Button2->click();
     EXPECT_EQ(idle.modalResult(), platform::ui::mrNone);
+}
+
+TEST_F(DesignerDialogs, LabelSheetRefusesNoColumnsAndMarginsWiderThanThePage)
+{
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope{presenter};
+    Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
+    const int columnsBefore = page.integer("Page.Columns");
+    TK_EtiketF f(&page);
+    ASSERT_EQ(f.ceGenislik->deger(), 210.0);
+    auto type = [](kurs::components::TParaEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    const struct {
+        const char* columns;
+        const char* left;
+        const char* right;
+        const char* top;
+        const char* bottom;
+        const char* refusal; // empty: taken
+    } cases[] = {
+        {"0", "10", "10", "10", "10", "Sütun sayısı en az 1 olmalıdır."},
+        {"2", "150", "70", "10", "10", "Sol ve sağ boşlukların toplamı sayfa genişliğinden küçük olmalıdır."},
+        {"2", "105", "105", "10", "10", "Sol ve sağ boşlukların toplamı sayfa genişliğinden küçük olmalıdır."},
+        {"2", "10", "10", "200", "100", "Üst ve alt boşlukların toplamı sayfa yüksekliğinden küçük olmalıdır."},
+        {"2", "100", "100", "140", "150", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        type(f.ceSutun, c.columns);
+        type(f.ceSolBosluk, c.left);
+        type(f.ceSagBosluk, c.right);
+        type(f.ceUstBosluk, c.top);
+        type(f.ceAltBosluk, c.bottom);
+        const int shownBefore = presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Message);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        if (*c.refusal) {
+            EXPECT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Message), shownBefore + 1);
+            EXPECT_EQ(presenter.last().text, QString::fromUtf8(c.refusal));
+            EXPECT_EQ(f.modalResult(), platform::ui::mrNone) << "the dialog stays open";
+            EXPECT_EQ(page.integer("Page.Columns"), columnsBefore) << "nothing is written";
+        } else {
+            EXPECT_EQ(f.modalResult(), mrOk);
+            EXPECT_EQ(page.integer("Page.Columns"), 2);
+        }
+    }
 }
 
 TEST_F(DesignerDialogs, PrintOptionStartsOnHicbiriAndWritesItsLine)

@@ -77,6 +77,28 @@ TEST(FieldCatalogue, ListsAreDistinctAndSortedByCaptionIgnoringCase)
     EXPECT_EQ(indexOfKey({}, QStringLiteral("YOK")), -1);
 }
 
+TEST(FieldCatalogue, ListsFollowTheTurkishAlphabet)
+{
+    const auto entries = parseCatalogue({
+        QStringLiteral("G1|Yoklama|T1|Tablo|F1|Şube|"),
+        QStringLiteral("G2|Öğrenci|T1|Tablo|F2|Sınıf|"),
+        QStringLiteral("G3|Ödeme|T1|Tablo|F3|İl|"),
+        QStringLiteral("G4|Cari|T1|Tablo|F4|Izin|"),
+        QStringLiteral("G5|Çek|T1|Tablo|F5|Zaman|"),
+        QStringLiteral("G6|Ders|T1|Tablo|F6|Üye|"),
+    });
+    EXPECT_EQ(keys(catalogueGroups(entries)), (QStringList{"G4", "G5", "G6", "G3", "G2", "G1"}))
+        << "Cari, Çek, Ders, Ödeme, Öğrenci, Yoklama";
+    std::vector<CatalogueEntry> oneTable;
+    for (CatalogueEntry e : entries) {
+        e.group = QStringLiteral("G");
+        oneTable.push_back(e);
+    }
+    EXPECT_EQ(keys(catalogueFields(oneTable, QStringLiteral("G"), QStringLiteral("T1"))),
+              (QStringList{"F4", "F3", "F2", "F1", "F6", "F5"}))
+        << "Izin, İl, Sınıf, Şube, Üye, Zaman";
+}
+
 TEST(FieldCatalogue, ParameterLinesWithoutABarAreSkipped)
 {
     const QString longCaption = QString(130, u'x');
