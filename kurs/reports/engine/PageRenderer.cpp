@@ -1,5 +1,6 @@
 #include "kurs/reports/engine/PageRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -78,9 +79,19 @@ void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
     // As Qt itself does, a text that fits its box is drawn without a clip.
     const QFontMetricsF metrics = painter.fontMetrics();
     const bool oneLine = !item.wordWrap && !item.text.contains(QLatin1Char('\n'));
+    // A long wrapped value written from the top shows the lines that fit
+    // whole: the next one must not peek out, cut through, under the item.
+    const bool wrappedFromTop = item.wordWrap && !(item.alignment & (Qt::AlignVCenter | Qt::AlignBottom));
     const auto drawClipped = [&](const QRectF& box, int boxFlags) {
-        if (!oneLine || metrics.height() > box.height() || metrics.horizontalAdvance(item.text) > box.width())
-            painter.setClipRect(box.adjusted(0, -1, 0, std::ceil(metrics.descent())), Qt::IntersectClip);
+        if (!oneLine || metrics.height() > box.height() || metrics.horizontalAdvance(item.text) > box.width()) {
+            double below = std::ceil(metrics.descent());
+            if (wrappedFromTop) {
+                const double room = box.height() + below - metrics.height();
+                const int whole = std::max(0, int(std::floor(room / metrics.lineSpacing()))) + 1;
+                below = std::min(below, (whole - 1) * metrics.lineSpacing() + metrics.height() - box.height());
+            }
+            painter.setClipRect(box.adjusted(0, -1, 0, below), Qt::IntersectClip);
+        }
         painter.drawText(box, boxFlags, item.text);
     };
     if (item.angle == 0) {

@@ -159,4 +159,45 @@ TEST(PageRenderer, DescendersAreWholeInAnItemOfALinesHeight)
     }
 }
 
+// The student card's description: a long value in an item of one line's
+// height showed the top half of its second line under the item.
+TEST(PageRenderer, AWrappedLongValueShowsTheWholeLinesThatFitAndNoHalfLine)
+{
+    ensureGuiApplication();
+    const QString longText = QStringLiteral("Kayıt sırasında velisi ile görüşüldü, taksitler aylık ödenecek, "
+                                            "servis istemiyor, hafta sonu grubuna geçmek istiyor");
+    for (const Case& c : {Case{96 / 25.4, 10, Qt::AlignLeft | Qt::AlignTop, 96},
+                          Case{300 / 25.4, 10, Qt::AlignLeft | Qt::AlignTop, 300}}) {
+        SCOPED_TRACE(caseName(c));
+        const auto wrapped = [&](const QString& text, double heightMm) {
+            DisplayItem item;
+            item.kind = DisplayKind::Text;
+            item.rect = QRectF(5, 5, 40, heightMm);
+            item.text = text;
+            item.font.family = QStringLiteral("DejaVu Sans");
+            item.font.pointSize = c.pointSize;
+            item.alignment = c.alignment;
+            item.wordWrap = true;
+            DisplayPage page;
+            page.sizeMm = QSizeF(60, 20);
+            page.items.push_back(item);
+            QImage image(QSize(int(60 * c.dotsPerMm) + 1, int(20 * c.dotsPerMm) + 1), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            image.setDotsPerMeterX(int(c.deviceDpi / 0.0254));
+            image.setDotsPerMeterY(int(c.deviceDpi / 0.0254));
+            QPainter painter(&image);
+            kurs::reports::engine::paintPage(page, painter, c.dotsPerMm);
+            painter.end();
+            return inkBounds(image);
+        };
+        // The card's item: 5 mm for a 10 pt line. Its first line, written alone, inks as deep.
+        const QRect oneLine = wrapped(QStringLiteral("Kayıt sırasında gypj"), 5);
+        EXPECT_LE(wrapped(longText, 5).bottom(), oneLine.bottom() + 1);
+        // Room for two lines shows two whole lines, deeper than one.
+        const QRect twoLines = wrapped(longText, 10);
+        EXPECT_GT(twoLines.bottom(), oneLine.bottom() + 2 * c.dotsPerMm);
+        EXPECT_LE(twoLines.bottom(), wrapped(QStringLiteral("Kayıt\ngypj"), 10).bottom() + 1);
+    }
+}
+
 } // namespace
