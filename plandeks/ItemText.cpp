@@ -10,9 +10,6 @@ namespace plandeks {
 
 namespace {
 
-// Left and right of the caption, inside the item's border.
-constexpr int kTextInset = 2;
-
 int horizontalAlignment(quint8 alignment)
 {
     switch (static_cast<reportlayout::Alignment>(alignment)) {
@@ -39,28 +36,19 @@ QFont itemFont(const reportlayout::ItemRecord& r)
     return font;
 }
 
-// Wrapped text starts at the top. One line stands in the middle of the item,
-// raised when what a font sets below the baseline (the underscore lies below
-// the font's own descent) would pass the item's bottom edge: then only the
-// empty room above the capitals is cut, never an underscore or the tail of a
-// g, ş or ç. The painter clips to `clip`, so the line box may be higher than
-// the item.
+// As the main program prints it: from the item's top left corner (or right
+// edge, or middle, by the alignment), cut at the item's left and right edges
+// and no higher than the item; below it, the font's descent still shows, so
+// the tail of a g, ş or ç in an item of a line's height is whole.
 CaptionPlace captionPlace(const reportlayout::ItemRecord& r, const QRect& itemRect)
 {
     CaptionPlace place;
-    place.clip = itemRect.adjusted(kTextInset, 0, -kTextInset, 0);
-    const int horizontal = horizontalAlignment(r.alignment);
-    if (r.wordWrap) {
-        place.box = place.clip;
-        place.flags = horizontal | Qt::AlignTop | Qt::TextWordWrap;
-        return place;
-    }
     const QFontMetrics metrics(itemFont(r));
     const int below = std::max(metrics.descent(), metrics.boundingRect(QLatin1Char('_')).bottom() + 1);
-    const int centred = itemRect.top() + (itemRect.height() - metrics.height()) / 2 + metrics.ascent();
-    const int baseline = std::min(centred, itemRect.bottom() + 1 - below);
-    place.box = QRect(place.clip.left(), baseline - metrics.ascent(), place.clip.width(), metrics.height());
-    place.flags = horizontal | Qt::AlignTop | Qt::TextDontClip;
+    place.box = itemRect;
+    place.clip = itemRect.adjusted(0, 0, 0, below);
+    const int horizontal = horizontalAlignment(r.alignment);
+    place.flags = horizontal | Qt::AlignTop | (r.wordWrap ? Qt::TextWordWrap : Qt::TextDontClip);
     return place;
 }
 
@@ -69,9 +57,9 @@ bool captionFits(const reportlayout::ItemRecord& r)
     const CaptionPlace place = captionPlace(r, QRect(0, 0, r.width, r.height));
     const QFontMetrics metrics(itemFont(r));
     if (!r.wordWrap)
-        return metrics.horizontalAdvance(r.caption) <= place.clip.width();
-    const QRect needed = metrics.boundingRect(place.clip, place.flags, r.caption);
-    return needed.width() <= place.clip.width() && needed.height() <= place.clip.height();
+        return metrics.horizontalAdvance(r.caption) <= place.box.width() && metrics.height() <= place.clip.height();
+    const QRect needed = metrics.boundingRect(place.box, place.flags, r.caption);
+    return needed.width() <= place.box.width() && needed.height() <= place.clip.height();
 }
 
 } // namespace plandeks

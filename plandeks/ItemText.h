@@ -13,7 +13,7 @@ namespace plandeks {
 QFont itemFont(const reportlayout::ItemRecord& record);
 
 struct CaptionPlace {
-    QRect clip; // what of the caption shows: the item less a small inset left and right
+    QRect clip; // what of the caption shows: the item, with the font's descent below it
     QRect box;  // the rectangle for QPainter::drawText
     int flags = 0;
 };

@@ -398,10 +398,10 @@ TEST_F(PlandeksWindows, TheSurfaceShowsTheReport)
     }
     auto pixel = [&](QPoint onPage) { return shot.pixelColor(onCanvas(onPage)); };
     const QRect titleRect = doc.itemRect(title);
-    // One pixel inside the border, before the text.
-    EXPECT_EQ(pixel({titleRect.left() + 1, titleRect.center().y()}), QColor(0, 255, 0)) << "selected: lime";
+    // One pixel inside the border, at the top right, above and after the text.
+    EXPECT_EQ(pixel({titleRect.right() - 2, titleRect.top() + 1}), QColor(0, 255, 0)) << "selected: lime";
     const QRect field = doc.itemRect(doc.items().last().id);
-    EXPECT_EQ(pixel({field.left() + 1, field.center().y()}), QColor(Qt::white)) << "own colour";
+    EXPECT_EQ(pixel({field.right() - 2, field.top() + 1}), QColor(Qt::white)) << "own colour";
     EXPECT_EQ(pixel(doc.bandRect(4).center() + QPoint(150, 0)), QColor(0xD0, 0xE0, 0xF0));
     EXPECT_EQ(pixel({600, 900}), QColor(Qt::white));
 }
@@ -615,12 +615,13 @@ TEST_F(PlandeksWindows, UnderscoresShowInLowItems)
         window->session().touch();
         ASSERT_EQ(doc.itemRect(id).height(), 17);
         const QImage shot = surface->canvas()->grab().toImage();
-        // Inside the item's border, anything not white is the caption.
-        const QRect inside = doc.itemRect(id).adjusted(1, 1, -1, -1).translated(SurfaceCanvas::kPageOrigin);
+        // The caption shows down to the font's descent below the item, as it
+        // prints; anything there darker than the item's grey border is the caption.
+        const QRect inside = doc.itemRect(id).adjusted(1, 1, -1, 8).translated(SurfaceCanvas::kPageOrigin);
         int inked = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
-                inked += shot.pixelColor(x, y) != QColor(Qt::white);
+                inked += qGray(shot.pixel(x, y)) < 100;
         EXPECT_GT(inked, 0) << points << " pt";
     }
 }

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <QImage>
+#include <QPainter>
 #include <QRectF>
 
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/custom/tests/OzelRaporTestKit.h"
+#include "kurs/reports/engine/PageRenderer.h"
 #include "plandeks/DocumentFile.h"
+#include "plandeks/ItemText.h"
 #include "plandeks/LayoutDocument.h"
 #include "plandeks/VORTRuler.h"
 #include "reportlayout/LayoutUnits.h"
@@ -141,6 +145,92 @@ TEST_F(PlandeksPrintPositions, ItemsAndBandsPrintWhereTheDesignerShowsThem)
         expectSamePlace(bands[0], designerMillimetres(doc, doc.bandRect(1)),
                         QStringLiteral("page header band"));
         expectSamePlace(bands[1], designerMillimetres(doc, doc.bandRect(4)), QStringLiteral("detail band"));
+    }
+}
+
+// Where ink lies, in millimetres of a picture made at `dotsPerMm`.
+QRectF inkMillimetres(const QImage& image, double dotsPerMm, const QRectF& within)
+{
+    QRect ink;
+    const QRect area = QRectF(within.topLeft() * dotsPerMm, within.size() * dotsPerMm).toAlignedRect();
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                ink |= QRect(x, y, 1, 1);
+    return QRectF(QPointF(ink.left(), ink.top()) / dotsPerMm, QSizeF(ink.width(), ink.height()) / dotsPerMm);
+}
+
+// A caption prints where the designer shows it, and no further than its item
+// on either side: a long one is cut at the item's right edge, not written
+// over its neighbours.
+TEST_F(PlandeksPrintPositions, CaptionsPrintWhereAndAsFarAsTheDesignerShowsThem)
+{
+    doc.page().dataTable = testing::kOgrenci;
+    doc.switchBand(1, true);
+    doc.setBandHeight(1, reportlayout::millimetresToPixels(40));
+    const QString longCaption = QStringLiteral("Bu cok uzun bir baslik, kutusuna sigmaz");
+    const struct {
+        QString caption;
+        quint8 alignment;
+    } cases[] = {
+        {QStringLiteral("Kısa"), quint8(reportlayout::Alignment::Left)},
+        {QStringLiteral("Sağda"), quint8(reportlayout::Alignment::Right)},
+        {longCaption, quint8(reportlayout::Alignment::Left)},
+    };
+    QList<ItemId> ids;
+    double top = 2;
+    for (const auto& c : cases) {
+        const ItemId id = place(2, ItemKind::FixedText, 30, top, c.caption);
+        doc.item(id)->record.alignment = c.alignment;
+        doc.setItemGeometry(id, reportlayout::millimetresToPixels(30), reportlayout::millimetresToPixels(top),
+                            reportlayout::millimetresToPixels(26.5), reportlayout::millimetresToPixels(6));
+        ids.append(id);
+        top += 10;
+    }
+    const engine::DisplayPage page = printFirstPage();
+    constexpr double kDots = 300 / 25.4;
+    QImage printed(QSize(int(page.sizeMm.width() * kDots), int(page.sizeMm.height() * kDots)),
+                   QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    printed.setDotsPerMeterX(300 / 0.0254);
+    printed.setDotsPerMeterY(300 / 0.0254);
+    {
+        QPainter painter(&printed);
+        engine::paintPage(page, painter, kDots);
+    }
+    // The designer's surface: 96 dots per inch, the page at its origin.
+    const double designDots = reportlayout::kPixelsPerMillimetre;
+    QImage designed(QSize(doc.page().width, doc.page().height), QImage::Format_RGB32);
+    designed.fill(Qt::white);
+    designed.setDotsPerMeterX(96 / 0.0254);
+    designed.setDotsPerMeterY(96 / 0.0254);
+    {
+        QPainter painter(&designed);
+        for (ItemId id : ids) {
+            const plandeks::Item& item = *doc.item(id);
+            const plandeks::CaptionPlace caption = plandeks::captionPlace(item.record, doc.itemRect(id));
+            painter.save();
+            painter.setFont(plandeks::itemFont(item.record));
+            painter.setPen(Qt::black);
+            painter.setClipRect(caption.clip);
+            painter.drawText(caption.box, caption.flags, item.record.caption);
+            painter.restore();
+        }
+    }
+    for (qsizetype n = 0; n < ids.size(); ++n) {
+        SCOPED_TRACE(cases[n].caption.toStdString());
+        const QRectF item = designerMillimetres(doc, doc.itemRect(ids[n]));
+        const QRectF around = item.adjusted(-5, -2, 120, 2);
+        const QRectF inkPrinted = inkMillimetres(printed, kDots, around);
+        const QRectF inkDesigned = inkMillimetres(designed, designDots, around);
+        ASSERT_FALSE(inkPrinted.isEmpty());
+        ASSERT_FALSE(inkDesigned.isEmpty());
+        EXPECT_LE(inkPrinted.right(), item.right() + 0.1) << "printed over the neighbours";
+        // Within a pixel of the surface (0.26 mm) and the letters' own hinting;
+        // the caption stood 0.45-0.7 mm lower and to the right before.
+        EXPECT_NEAR(inkPrinted.left(), inkDesigned.left(), 0.3);
+        EXPECT_NEAR(inkPrinted.top(), inkDesigned.top(), 0.35);
+        EXPECT_NEAR(inkPrinted.right(), inkDesigned.right(), 0.3);
     }
 }
 
