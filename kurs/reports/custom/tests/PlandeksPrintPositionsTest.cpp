@@ -188,49 +188,53 @@ TEST_F(PlandeksPrintPositions, CaptionsPrintWhereAndAsFarAsTheDesignerShowsThem)
         top += 10;
     }
     const engine::DisplayPage page = printFirstPage();
-    constexpr double kDots = 300 / 25.4;
-    QImage printed(QSize(int(page.sizeMm.width() * kDots), int(page.sizeMm.height() * kDots)),
-                   QImage::Format_RGB32);
-    printed.fill(Qt::white);
-    printed.setDotsPerMeterX(300 / 0.0254);
-    printed.setDotsPerMeterY(300 / 0.0254);
-    {
-        QPainter painter(&printed);
-        engine::paintPage(page, painter, kDots);
-    }
-    // The designer's surface: 96 dots per inch, the page at its origin.
-    const double designDots = reportlayout::kPixelsPerMillimetre;
-    QImage designed(QSize(doc.page().width, doc.page().height), QImage::Format_RGB32);
-    designed.fill(Qt::white);
-    designed.setDotsPerMeterX(96 / 0.0254);
-    designed.setDotsPerMeterY(96 / 0.0254);
-    {
-        QPainter painter(&designed);
-        for (ItemId id : ids) {
-            const plandeks::Item& item = *doc.item(id);
-            const plandeks::CaptionPlace caption = plandeks::captionPlace(item.record, doc.itemRect(id));
-            painter.save();
-            painter.setFont(plandeks::itemFont(item.record));
-            painter.setPen(Qt::black);
-            painter.setClipRect(caption.clip);
-            painter.drawText(caption.box, caption.flags, item.record.caption);
-            painter.restore();
+    // On paper, and in the preview on the screen.
+    for (const double dpi : {300.0, 96.0}) {
+        SCOPED_TRACE(dpi);
+        const double kDots = dpi / 25.4;
+        QImage printed(QSize(int(page.sizeMm.width() * kDots), int(page.sizeMm.height() * kDots)),
+                       QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        printed.setDotsPerMeterX(int(dpi / 0.0254));
+        printed.setDotsPerMeterY(int(dpi / 0.0254));
+        {
+            QPainter painter(&printed);
+            engine::paintPage(page, painter, kDots);
         }
-    }
-    for (qsizetype n = 0; n < ids.size(); ++n) {
-        SCOPED_TRACE(cases[n].caption.toStdString());
-        const QRectF item = designerMillimetres(doc, doc.itemRect(ids[n]));
-        const QRectF around = item.adjusted(-5, -2, 120, 2);
-        const QRectF inkPrinted = inkMillimetres(printed, kDots, around);
-        const QRectF inkDesigned = inkMillimetres(designed, designDots, around);
-        ASSERT_FALSE(inkPrinted.isEmpty());
-        ASSERT_FALSE(inkDesigned.isEmpty());
-        EXPECT_LE(inkPrinted.right(), item.right() + 0.1) << "printed over the neighbours";
-        // Within a pixel of the surface (0.26 mm) and the letters' own hinting;
-        // the caption stood 0.45-0.7 mm lower and to the right before.
-        EXPECT_NEAR(inkPrinted.left(), inkDesigned.left(), 0.3);
-        EXPECT_NEAR(inkPrinted.top(), inkDesigned.top(), 0.35);
-        EXPECT_NEAR(inkPrinted.right(), inkDesigned.right(), 0.3);
+        // The designer's surface: 96 dots per inch, the page at its origin.
+        const double designDots = reportlayout::kPixelsPerMillimetre;
+        QImage designed(QSize(doc.page().width, doc.page().height), QImage::Format_RGB32);
+        designed.fill(Qt::white);
+        designed.setDotsPerMeterX(96 / 0.0254);
+        designed.setDotsPerMeterY(96 / 0.0254);
+        {
+            QPainter painter(&designed);
+            for (ItemId id : ids) {
+                const plandeks::Item& item = *doc.item(id);
+                const plandeks::CaptionPlace caption = plandeks::captionPlace(item.record, doc.itemRect(id));
+                painter.save();
+                painter.setFont(plandeks::itemFont(item.record));
+                painter.setPen(Qt::black);
+                painter.setClipRect(caption.clip);
+                painter.drawText(caption.box, caption.flags, item.record.caption);
+                painter.restore();
+            }
+        }
+        for (qsizetype n = 0; n < ids.size(); ++n) {
+            SCOPED_TRACE(cases[n].caption.toStdString());
+            const QRectF item = designerMillimetres(doc, doc.itemRect(ids[n]));
+            const QRectF around = item.adjusted(-5, -2, 120, 2);
+            const QRectF inkPrinted = inkMillimetres(printed, kDots, around);
+            const QRectF inkDesigned = inkMillimetres(designed, designDots, around);
+            ASSERT_FALSE(inkPrinted.isEmpty());
+            ASSERT_FALSE(inkDesigned.isEmpty());
+            EXPECT_LE(inkPrinted.right(), item.right() + 0.1) << "printed over the neighbours";
+            // Within a pixel of the surface (0.26 mm) and the letters' own hinting;
+            // the caption stood 0.45-0.7 mm lower and to the right before.
+            EXPECT_NEAR(inkPrinted.left(), inkDesigned.left(), 0.3);
+            EXPECT_NEAR(inkPrinted.top(), inkDesigned.top(), 0.35);
+            EXPECT_NEAR(inkPrinted.right(), inkDesigned.right(), 0.3);
+        }
     }
 }
 
