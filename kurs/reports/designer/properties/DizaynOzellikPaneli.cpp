@@ -15,6 +15,7 @@
 #include "kurs/reports/designer/properties/FaturaAyarF.h"
 #include "kurs/reports/designer/properties/ParametreEditorF.h"
 #include "kurs/reports/designer/properties/PrintOptF.h"
+#include "kurs/reports/designer/properties/DesignerDialogs.h"
 #include "kurs/reports/designer/properties/PrintSettings.h"
 #include "kurs/reports/designer/properties/StringListEditorF.h"
 #include "kurs/reports/engine/DesignRanges.h"
@@ -23,23 +24,11 @@
 namespace kurs::reports::designer {
 namespace {
 
-const QString kBilgi = QStringLiteral("Bilgi");
-
 ApplyResult hintChanged()
 {
     ApplyResult result;
     result.applied = true;
     return result;
-}
-
-void information(QWidget* parent, const QString& text)
-{
-    platform::ui::MessageRequest request;
-    request.caption = kBilgi;
-    request.text = text;
-    request.icon = platform::ui::MessageIcon::Information;
-    request.parent = parent;
-    platform::ui::dialogPresenter().message(request);
 }
 
 } // namespace
@@ -234,15 +223,15 @@ void TDizaynInspector::apply(const QVariant& value)
     if (before && result.applied && !result.bandsChanged) {
         if (const QString refusal = engine::designRangeRefusal(*m_context.design); !refusal.isEmpty()) {
             *m_context.design = *before; // same components in the same places: the selection stays valid
-            information(this, QStringLiteral("Bu değer kabul edilmedi: ") + refusal);
+            designerInformation(this, QStringLiteral("Bu değer kabul edilmedi: ") + refusal);
             SatirSec(m_row);
             return;
         }
     }
     if (result.nameTaken)
-        information(this, QStringLiteral("Bu komponent ismi daha once verilmis"));
+        designerInformation(this, QStringLiteral("Bu komponent ismi daha once verilmis"));
     else if (result.nameInvalid)
-        information(this, QStringLiteral("Nesne adı bir harfle başlamalı, yalnız harf, rakam ve \"_\" içermelidir."));
+        designerInformation(this, QStringLiteral("Nesne adı bir harfle başlamalı, yalnız harf, rakam ve \"_\" içermelidir."));
     if (result.applied)
         emit changed(result);
     SatirSec(m_row);
@@ -258,7 +247,7 @@ void TDizaynInspector::openDataChooser(ChooserMode mode)
 {
     Component& first = *m_selection.front();
     if (mode == ChooserMode::Field && !fieldChooserAllowed(first)) {
-        information(this, QStringLiteral("Once veri tablosunu seciniz."));
+        designerInformation(this, QStringLiteral("Once veri tablosunu seciniz."));
         return;
     }
     const QString hint = first.hint();

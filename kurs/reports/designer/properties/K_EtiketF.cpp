@@ -100,12 +100,7 @@ void TK_EtiketF::Button2Click()
     // A sheet with no column or no room between its margins prints nothing
     // at all: say so and leave the dialog open for a correction.
     if (const QString refusal = labelSettingsRefusal(s); !refusal.isEmpty()) {
-        platform::ui::MessageRequest box;
-        box.caption = QStringLiteral("Bilgi");
-        box.text = refusal;
-        box.icon = platform::ui::MessageIcon::Information;
-        box.parent = this;
-        platform::ui::dialogPresenter().message(box);
+        designerInformation(this, refusal);
         return;
     }
     applyLabelSettings(*m_report, s);
