@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -343,6 +345,47 @@ TEST_F(OgrenciListesiVT, FormunDenetimleriListeyiSuzer)
     QTest::keyClick(form->EditSOYADI, Qt::Key_Return);
     EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
               beklenen([](int i) { return i >= 10 && i <= 40 && i % 4 == 0 && !bitti(i) && !silindi(i); }));
+}
+
+// Enter in a date box filters, as Enter in the text boxes beside it does,
+// with the date just typed; a date left unfinished filters nothing yet.
+TEST_F(OgrenciListesiVT, TarihKutusundaEnterFiltreler)
+{
+    struct TarihDurumu {
+        const char* ad;
+        QDateEdit* (*kutu)(TF_OgrenciF&);
+        const char* yazilan;
+        std::function<bool(int)> secer;
+    };
+    const QList<TarihDurumu> durumlar{
+        {"kayitBas", [](TF_OgrenciF& f) { return f.DateKAYIT1; }, "01032020",
+         [](int i) { return kayitTarihi(i) >= QDate(2020, 3, 1); }},
+        {"kayitSon", [](TF_OgrenciF& f) { return f.DateKAYIT2; }, "30.04.2020",
+         [](int i) { return kayitTarihi(i) <= QDate(2020, 4, 30); }},
+        {"dogumBas", [](TF_OgrenciF& f) { return f.DateDOGUM1; }, "01092000",
+         [](int i) { return dogumTarihi(i) >= QDate(2000, 9, 1); }},
+    };
+    for (const TarihDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        formuAc();
+        QDateEdit* kutu = d.kutu(*form);
+        // The page of the box is brought forward with its tab, as a person would.
+        QTabBar* sekmeler = form->PageControl1->tabBar();
+        for (int i = 0; i < form->PageControl1->count(); ++i)
+            if (form->PageControl1->widget(i)->isAncestorOf(kutu))
+                QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(i).center());
+        ASSERT_TRUE(kutu->isVisible());
+        QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(8, kutu->height() / 2));
+        QTest::keyClick(kutu, Qt::Key_Return); // nothing typed: the empty date filters nothing out
+        ASSERT_TRUE(D_Genel->OgrenciAra2_Ds.isActive()) << "Enter in an empty date box filters too";
+        EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
+                  beklenen([](int i) { return !bitti(i) && !silindi(i); }));
+        QTest::keyClicks(kutu, QString::fromLatin1(d.yazilan));
+        QTest::keyClick(kutu, Qt::Key_Return);
+        EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
+                  beklenen([&d](int i) { return d.secer(i) && !bitti(i) && !silindi(i); }));
+        form.reset();
+    }
 }
 
 // "Temizle" empties the custom-field filter pages too: a choice picked there
