@@ -875,12 +875,29 @@ void TF_OgrenciF::BtnGuncelleClick()
     const QString baslik = PanelGuncelle->property("baslik").toString();
     if (kurs::data::SoruSor(guncellemeSorusu(baslik), 256) == platform::ui::mrNo)
         return;
-    kurs::ui::ShowWaitPanel(this);
-    const auto paneliKaldir = qScopeGuard([this] { kurs::ui::HideWaitPanel(this); });
-    kurs::lists::SatirDegisimiBekletici bekletici(*VeriKumesi());
-    TopluGuncelle(D_Genel->Kurs_DB.database(), alan, deger, listelenenSorgu());
-    // The rows on the screen hold the old values: the list waits for the next filter.
-    VeriKumesi()->close();
+    const QStringList listelenen = listelenenSorgu();
+    QList<qint64> degisenler;
+    qint64 degisen = 0;
+    try {
+        kurs::ui::ShowWaitPanel(this);
+        const auto paneliKaldir = qScopeGuard([this] { kurs::ui::HideWaitPanel(this); });
+        kurs::lists::SatirDegisimiBekletici bekletici(*VeriKumesi());
+        degisen = TopluGuncelle(D_Genel->Kurs_DB.database(), alan, deger, listelenen, {}, &degisenler);
+    } catch (const TopluGuncellemeReddi& red) {
+        kurs::data::BilgiMesaji(red.metin());
+        return;
+    }
+    // The same students again, with their new values and their count.
+    QStringList yeniden{QStringLiteral("SELECT * FROM OGRENCI"),
+                        QStringLiteral("WHERE ") + kurs::lists::anahtarKosulu(kAnahtar, degisenler)};
+    for (const QString& satir : listelenen)
+        if (satir.trimmed().startsWith(QStringLiteral("ORDER BY"), Qt::CaseInsensitive))
+            yeniden << satir;
+    const bool sayiGorunuyordu = !StatusKayitSayisi->text().isEmpty();
+    listeyiAc(yeniden);
+    if (sayiGorunuyordu)
+        KayitSayisiGoster();
+    kurs::data::BilgiMesaji(guncellemeSonucMesaji(baslik, degisen));
 }
 
 // -------------------------------------------------------- lesson transfer

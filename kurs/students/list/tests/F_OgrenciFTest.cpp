@@ -485,6 +485,83 @@ TEST_F(OgrenciListesiVT, TopluGuncellemeListelenenSatirlaraYazarSonradanDegisenF
     EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("10-B")), beklenen([](int i) { return i % 3 == 1; }));
 }
 
+// After the update the staff are told how many students changed and see them
+// with their new values and the right count; a student held at another desk,
+// or a name too long for the column, is refused in Turkish with nothing changed.
+TEST_F(OgrenciListesiVT, TopluGuncellemeSonucunuSoylerReddiTurkceAnlatir)
+{
+    // A class name that only older data holds: longer than the student's column.
+    const int sinifBoyu = anahtarlar({QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH AS BLOGRKODU FROM RDB$RELATION_FIELDS R "
+                                                     "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                                                     "WHERE R.RDB$RELATION_NAME = 'OGRENCI' AND R.RDB$FIELD_NAME = 'SINIFI'")})
+                              .value(0);
+    ASSERT_GT(sinifBoyu, 0);
+    const QString uzunAd = QString(sinifBoyu + 1, QLatin1Char('U'));
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (21, 'S', '%1')")
+                  .arg(uzunAd)});
+
+    formuAc();
+    QTest::keyClicks(form->ComboSINIFI, QStringLiteral("9-a"));
+    QTest::keyClick(form->ComboSINIFI, Qt::Key_Return);
+    const QList<qint64> listelenen =
+        kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU"));
+    ASSERT_EQ(listelenen, beklenen([](int i) { return i % 3 == 0 && !bitti(i) && !silindi(i); }));
+    QTest::mouseClick(form->BtnKayitSayisi, Qt::LeftButton);
+    ASSERT_EQ(form->StatusKayitSayisi->text(), QString::number(listelenen.size()));
+
+    const auto sec = [this](const QString& ad) {
+        form->ComboYeniDeger->showPopup();
+        QAbstractItemView* liste = form->ComboYeniDeger->view();
+        const int satir = form->ComboYeniDeger->findText(ad);
+        ASSERT_GE(satir, 0) << ad.toStdString();
+        const QModelIndex i = liste->model()->index(satir, 0);
+        liste->scrollTo(i);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+        ASSERT_EQ(form->ComboYeniDeger->currentText(), ad);
+    };
+    const auto guncelle = [this] {
+        presenter.clear();
+        presenter.answerMessage(platform::ui::mrYes);
+        QTest::mouseClick(form->BtnGuncelle, Qt::LeftButton);
+        return presenter.last().text;
+    };
+
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    form->PanelGuncelle->show();
+    sec(QStringLiteral("12-D"));
+    EXPECT_EQ(guncelle(), U("\"SINIF KAYITLARI\": %1 öğrencinin kaydı güncellendi.").arg(listelenen.size()));
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen);
+    // The same students stay listed, with their new class and their count.
+    EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")), listelenen);
+    EXPECT_EQ(D_Genel->OgrenciAra2_Ds.fieldValue(QStringLiteral("SINIFI")).toString(), QStringLiteral("12-D"));
+    EXPECT_EQ(form->StatusKayitSayisi->text(), QString::number(listelenen.size()));
+
+    // Another desk holds the third listed student.
+    platform::db::Database baska;
+    baska.attach(scratch.params());
+    platform::db::Transaction tutan(baska);
+    {
+        platform::db::Statement q(tutan);
+        q.setSql(QStringLiteral("UPDATE OGRENCI SET ADI = ADI WHERE BLOGRKODU = %1").arg(listelenen[2]));
+        q.execute();
+    }
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    sec(kSiniflar[1]);
+    const QString red = guncelle();
+    EXPECT_TRUE(red.contains(QStringLiteral("(%1)").arg(listelenen[2]))) << red.toStdString();
+    EXPECT_TRUE(red.contains(U("Hiçbir öğrencinin kaydı değiştirilmedi"))) << red.toStdString();
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen) << "nobody changed";
+    tutan.rollback();
+
+    // A name longer than the column.
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    sec(uzunAd);
+    EXPECT_EQ(guncelle(), QStringLiteral("\"") + uzunAd +
+                              U("\" bu alana sığmıyor (en fazla %1 karakter). Hiçbir öğrencinin kaydı değiştirilmedi.")
+                                  .arg(sinifBoyu));
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen);
+}
+
 TEST_F(OgrenciListesiVT, HayirCevabiHicbirSeyYazmaz)
 {
     formuAc();
