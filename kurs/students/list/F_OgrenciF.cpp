@@ -184,6 +184,23 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
     auto* sinavIzgarasi = new kurs::components::TVNRXDBGrid(PanelSinav);
     sinavIzgarasi->setObjectName(QStringLiteral("DBGridSinav"));
     sinavIzgarasi->setReadOnly(true);
+    // The lesson and its marks under the staff's words; the keys stay out of sight.
+    struct SinavSutunu {
+        const char* alan;
+        const char* baslik;
+    };
+    static constexpr SinavSutunu kSinavSutunlari[] = {
+        {"SINIFKODU", "Sınıf Adı"},     {"DERSADI", "Ders Adı"},       {"GRUPADI", "Grup Adı"},
+        {"DERS_TARIHI", "Ders Tarihi"}, {"ARASINAV", "Ara Sınav-1"},   {"ARASINAV_2", "Ara Sınav-2"},
+        {"FINAL", "Final"},             {"BUTUNLEME", "Bütünleme"},    {"SONUC", "Sonuç"},
+    };
+    sinavIzgarasi->Columns().BeginUpdate();
+    for (const SinavSutunu& s : kSinavSutunlari) {
+        const QString baslik = U(s.baslik);
+        sinavIzgarasi->Columns().Add(QLatin1String(s.alan), baslik,
+                                     sinavIzgarasi->fontMetrics().horizontalAdvance(baslik) + 24);
+    }
+    sinavIzgarasi->Columns().EndUpdate();
     if (D_Genel)
         sinavIzgarasi->setDataSource(D_Genel->dataSource(QStringLiteral("SinavBil_Q_S")));
     kurs::components::IzgaraMenusuBagla(sinavIzgarasi);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -386,6 +387,34 @@ TEST_F(OgrenciListesiVT, TarihKutusundaEnterFiltreler)
                   beklenen([&d](int i) { return d.secer(i) && !bitti(i) && !silindi(i); }));
         form.reset();
     }
+}
+
+// The exam grid below the list speaks the staff's words: Turkish headers over
+// the lesson and its marks, no database keys.
+TEST_F(OgrenciListesiVT, SinavIzgarasiTurkceBasliklarlaDersVeNotlariGosterir)
+{
+    formuAc();
+    if (!form->CheckBoxOgrSinav->isChecked())
+        QTest::mouseClick(form->CheckBoxOgrSinav, Qt::LeftButton, {}, QPoint(6, form->CheckBoxOgrSinav->height() / 2));
+    ASSERT_TRUE(form->CheckBoxOgrSinav->isChecked());
+    form->EditBLOGRKODU1->setFocus();
+    QTest::keyClicks(form->EditBLOGRKODU1, QStringLiteral("11"));
+    QTest::keyClick(form->EditBLOGRKODU1, Qt::Key_Return);
+    auto* sinavlar = form->findChild<kurs::components::TVNRXDBGrid*>(QStringLiteral("DBGridSinav"));
+    ASSERT_NE(sinavlar, nullptr);
+    ASSERT_TRUE(sinavlar->isVisible());
+    QAbstractItemModel* m = sinavlar->model();
+    QStringList basliklar; // as the header shows them, in the order it shows them
+    for (int v = 0; v < m->columnCount(); ++v) {
+        const int c = sinavlar->columnOfViewColumn(v);
+        if (!sinavlar->isColumnHidden(v))
+            basliklar << (c >= 0 ? sinavlar->Columns()[c]->TitleCaption() : m->headerData(v, Qt::Horizontal).toString());
+    }
+    EXPECT_EQ(basliklar, (QStringList{U("Sınıf Adı"), U("Ders Adı"), U("Grup Adı"), U("Ders Tarihi"),
+                                      U("Ara Sınav-1"), U("Ara Sınav-2"), QStringLiteral("Final"),
+                                      U("Bütünleme"), U("Sonuç")}));
+    ASSERT_GE(m->rowCount(), 1) << "student 11 has a lesson";
+    EXPECT_EQ(m->index(0, 2).data().toString(), U("Grup Çarşamba"));
 }
 
 // "Temizle" empties the custom-field filter pages too: a choice picked there
