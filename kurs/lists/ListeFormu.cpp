@@ -1,5 +1,6 @@
 #include "kurs/lists/ListeFormu.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,6 +257,8 @@ void TListeFormu::girisleriBagla(QWidget* sayfa)
         e->installEventFilter(this);
     for (QComboBox* c : sayfa->findChildren<QComboBox*>())
         c->installEventFilter(this);
+    for (QAbstractSpinBox* d : sayfa->findChildren<QAbstractSpinBox*>())
+        d->installEventFilter(this);
 }
 
 void TListeFormu::Filtrele()
@@ -370,6 +373,14 @@ void TListeFormu::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F2:
         Filtrele();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event == m_tarihKutusuEnteri) {
+            m_tarihKutusuEnteri = nullptr;
+            Filtrele();
+            return;
+        }
+        break;
     case Qt::Key_F3:
         Hepsi();
         return;
@@ -393,9 +404,17 @@ void TListeFormu::keyPressEvent(QKeyEvent* event)
 
 bool TListeFormu::eventFilter(QObject* nesne, QEvent* olay)
 {
+    if (olay->type() == QEvent::KeyRelease && qobject_cast<QAbstractSpinBox*>(nesne))
+        m_tarihKutusuEnteri = nullptr; // a kept Enter is over
     if (olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            if (qobject_cast<QAbstractSpinBox*>(nesne)) {
+                // A date box finishes its typed date first and passes Enter on
+                // (an unfinished one keeps it): the form filters when Enter arrives.
+                m_tarihKutusuEnteri = olay;
+                return false;
+            }
             if (nesne == DBGrid1)
                 KartiAc();
             else

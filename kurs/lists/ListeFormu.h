@@ -139,6 +139,8 @@ class TListeFormu : public platform::ui::BaseDialog {
     QStringList m_listelenen;
     QList<QWidget*> m_saklananlar;
     bool m_gosterildi = false;
+    // The Enter a date box passed on to the form; compared, never read.
+    const QEvent* m_tarihKutusuEnteri = nullptr;
 };
 
 } // namespace kurs::lists

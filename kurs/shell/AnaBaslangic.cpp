@@ -87,6 +87,9 @@ bool TAnaF::IlkAyarlar()
             "Programı kullanmaya başlamadan önce bazı ayarları yapmalısınız. Devam etmek istiyor musunuz ?"));
         appContext().SonCevap = short(cevap);
         if (cevap != platform::ui::mrYes) {
+            // The program cannot work without its settings; the staff are told why it ends.
+            kurs::data::BilgiMesaji(QString::fromUtf8("Program ayarları yapılmadan kullanılamaz. Program kapatılıyor; "
+                                                      "ayarları bir sonraki açılışta yapabilirsiniz."));
             close();
             return false;
         }

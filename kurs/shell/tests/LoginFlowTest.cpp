@@ -1096,6 +1096,32 @@ TEST_P(MainForm, GeneralSettingsOpenOverTheStoredValues)
     EXPECT_EQ(messages(presenter), QString());
 }
 
+TEST_P(MainForm, DecliningTheFirstSettingsSaysWhyTheProgramCloses)
+{
+    // A fresh installation has no school name yet, so the first settings are asked for.
+    presenter.answerModal([this](QDialog& d) {
+        auto& f = static_cast<TK_PasswordF&>(d);
+        f.show();
+        QTest::keyClicks(f.EditUser, QStringLiteral("SYSDBA"));
+        QTest::keyClicks(f.EditPass, password);
+        QTest::mouseClick(f.IQGrap1, Qt::LeftButton);
+        return int(f.result());
+    });
+    presenter.answerMessage(platform::ui::mrNo);
+    form->show(); // the first activation runs from the event loop
+    EXPECT_TRUE(processEventsUntil([this] { return !form->isVisible(); }));
+    const auto kutular = presenter.shown(ScriptedDialogPresenter::Kind::Message);
+    ASSERT_EQ(kutular.size(), 2) << texts(presenter).toStdString();
+    EXPECT_EQ(kutular[0].text, QString::fromUtf8("Programı kullanmaya başlamadan önce bazı ayarları yapmalısınız. "
+                                                 "Devam etmek istiyor musunuz ?"));
+    // The program does not vanish without a word: the staff are told why it ends.
+    EXPECT_EQ(kutular[1].text, QString::fromUtf8("Program ayarları yapılmadan kullanılamaz. Program kapatılıyor; "
+                                                 "ayarları bir sonraki açılışta yapabilirsiniz."));
+    EXPECT_EQ(kutular[1].caption, QStringLiteral("VORTELAN Zefturan - Bilgi"));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(kurs::data::appContext().IlkAcilis); // nothing of the start-up after it ran
+}
+
 TEST_P(MainForm, AdministratorLoginShowsEveryMenuAndRebuildsTheTree)
 {
     // What a previous user was not allowed to see.

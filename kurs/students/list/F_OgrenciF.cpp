@@ -184,6 +184,23 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
     auto* sinavIzgarasi = new kurs::components::TVNRXDBGrid(PanelSinav);
     sinavIzgarasi->setObjectName(QStringLiteral("DBGridSinav"));
     sinavIzgarasi->setReadOnly(true);
+    // The lesson and its marks under the staff's words; the keys stay out of sight.
+    struct SinavSutunu {
+        const char* alan;
+        const char* baslik;
+    };
+    static constexpr SinavSutunu kSinavSutunlari[] = {
+        {"SINIFKODU", "Sınıf Adı"},     {"DERSADI", "Ders Adı"},       {"GRUPADI", "Grup Adı"},
+        {"DERS_TARIHI", "Ders Tarihi"}, {"ARASINAV", "Ara Sınav-1"},   {"ARASINAV_2", "Ara Sınav-2"},
+        {"FINAL", "Final"},             {"BUTUNLEME", "Bütünleme"},    {"SONUC", "Sonuç"},
+    };
+    sinavIzgarasi->Columns().BeginUpdate();
+    for (const SinavSutunu& s : kSinavSutunlari) {
+        const QString baslik = U(s.baslik);
+        sinavIzgarasi->Columns().Add(QLatin1String(s.alan), baslik,
+                                     sinavIzgarasi->fontMetrics().horizontalAdvance(baslik) + 24);
+    }
+    sinavIzgarasi->Columns().EndUpdate();
     if (D_Genel)
         sinavIzgarasi->setDataSource(D_Genel->dataSource(QStringLiteral("SinavBil_Q_S")));
     kurs::components::IzgaraMenusuBagla(sinavIzgarasi);
@@ -875,12 +892,29 @@ void TF_OgrenciF::BtnGuncelleClick()
     const QString baslik = PanelGuncelle->property("baslik").toString();
     if (kurs::data::SoruSor(guncellemeSorusu(baslik), 256) == platform::ui::mrNo)
         return;
-    kurs::ui::ShowWaitPanel(this);
-    const auto paneliKaldir = qScopeGuard([this] { kurs::ui::HideWaitPanel(this); });
-    kurs::lists::SatirDegisimiBekletici bekletici(*VeriKumesi());
-    TopluGuncelle(D_Genel->Kurs_DB.database(), alan, deger, listelenenSorgu());
-    // The rows on the screen hold the old values: the list waits for the next filter.
-    VeriKumesi()->close();
+    const QStringList listelenen = listelenenSorgu();
+    QList<qint64> degisenler;
+    qint64 degisen = 0;
+    try {
+        kurs::ui::ShowWaitPanel(this);
+        const auto paneliKaldir = qScopeGuard([this] { kurs::ui::HideWaitPanel(this); });
+        kurs::lists::SatirDegisimiBekletici bekletici(*VeriKumesi());
+        degisen = TopluGuncelle(D_Genel->Kurs_DB.database(), alan, deger, listelenen, {}, &degisenler);
+    } catch (const TopluGuncellemeReddi& red) {
+        kurs::data::BilgiMesaji(red.metin());
+        return;
+    }
+    // The same students again, with their new values and their count.
+    QStringList yeniden{QStringLiteral("SELECT * FROM OGRENCI"),
+                        QStringLiteral("WHERE ") + kurs::lists::anahtarKosulu(kAnahtar, degisenler)};
+    for (const QString& satir : listelenen)
+        if (satir.trimmed().startsWith(QStringLiteral("ORDER BY"), Qt::CaseInsensitive))
+            yeniden << satir;
+    const bool sayiGorunuyordu = !StatusKayitSayisi->text().isEmpty();
+    listeyiAc(yeniden);
+    if (sayiGorunuyordu)
+        KayitSayisiGoster();
+    kurs::data::BilgiMesaji(guncellemeSonucMesaji(baslik, degisen));
 }
 
 // -------------------------------------------------------- lesson transfer

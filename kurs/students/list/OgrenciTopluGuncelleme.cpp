@@ -1,6 +1,7 @@
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
 
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Utf8.h"
@@ -11,7 +12,35 @@ namespace {
 
 using platform::text::U;
 
+// The number of characters a text column of OGRENCI holds; 0 for other columns.
+int ogrenciSutunBoyu(platform::db::Transaction& tr, const QString& sutun)
+{
+    platform::db::Statement q(tr);
+    q.setParamCheck(true);
+    q.setSql({QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"),
+              QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"),
+              QStringLiteral("WHERE R.RDB$RELATION_NAME = 'OGRENCI' AND R.RDB$FIELD_NAME = :SUTUN")});
+    q.setParam(QStringLiteral("SUTUN"), sutun);
+    q.execute();
+    return q.fetch() ? q.value(0).toInt() : 0;
+}
+
+struct GuncellenecekOgrenci {
+    qint64 anahtar;
+    QString adiSoyadi;
+};
+
 } // namespace
+
+TopluGuncellemeReddi::TopluGuncellemeReddi(const QString& metin)
+    : std::runtime_error(metin.toStdString()), m_metin(metin)
+{
+}
+
+QString guncellemeSonucMesaji(const QString& baslik, qint64 degisen)
+{
+    return baslik + QStringLiteral(": ") + QString::number(degisen) + U(" öğrencinin kaydı güncellendi.");
+}
 
 const GuncellemeTanimi& guncellemeTanimi(GuncellemeAlani alan)
 {
@@ -55,19 +84,59 @@ QStringList topluGuncellemeSorgusu(const QString& sutun, const QStringList& list
 }
 
 qint64 TopluGuncelle(platform::db::Database& db, GuncellemeAlani alan, const QVariant& deger,
-                     const QStringList& listelenenSorgu, const std::function<void()>& onaydanOnce)
+                     const QStringList& listelenenSorgu, const std::function<void()>& onaydanOnce,
+                     QList<qint64>* degisenAnahtarlar)
 {
+    const QString sutun = guncellemeTanimi(alan).sutun;
     platform::db::Transaction tr(db);
     platform::db::UnitOfWork is(tr);
+    if (deger.typeId() == QMetaType::QString) {
+        // Older or imported look-up names can be longer than the student's column.
+        const int boy = ogrenciSutunBoyu(tr, sutun);
+        if (boy > 0 && deger.toString().size() > boy)
+            throw TopluGuncellemeReddi(QStringLiteral("\"") + deger.toString() +
+                                       U("\" bu alana sığmıyor (en fazla %1 karakter). "
+                                         "Hiçbir öğrencinin kaydı değiştirilmedi.")
+                                           .arg(boy));
+    }
+    QList<GuncellenecekOgrenci> ogrenciler;
+    {
+        platform::db::Statement q(tr);
+        q.setSql(QStringList{QStringLiteral("SELECT BLOGRKODU, ADI, SOYADI FROM OGRENCI")} +
+                 listeKosulSatirlari(listelenenSorgu));
+        q.execute();
+        while (q.fetch())
+            ogrenciler.append({q.value(0).toLongLong(), (q.value(1).toString() + QLatin1Char(' ') +
+                                                         q.value(2).toString()).trimmed()});
+    }
+    // One student at a time, so a row held at another desk is named.
     platform::db::Statement q(tr);
     q.setParamCheck(true);
-    q.setSql(topluGuncellemeSorgusu(guncellemeTanimi(alan).sutun, listelenenSorgu));
-    q.setParam(QStringLiteral("DEGER"), deger);
-    q.execute();
-    const qint64 degisen = q.rowsAffected();
+    q.setSql({QStringLiteral("UPDATE OGRENCI SET ") + sutun + QStringLiteral("=:DEGER"),
+              QStringLiteral("WHERE BLOGRKODU = :ANAHTAR")});
+    qint64 degisen = 0;
+    for (const GuncellenecekOgrenci& o : ogrenciler) {
+        q.setParam(QStringLiteral("DEGER"), deger);
+        q.setParam(QStringLiteral("ANAHTAR"), o.anahtar);
+        try {
+            q.execute();
+        } catch (const platform::db::DbError& e) {
+            if (!e.isLockConflict())
+                throw;
+            throw TopluGuncellemeReddi(o.adiSoyadi + QStringLiteral(" (") + QString::number(o.anahtar) +
+                                       U(") başka bir kullanıcı tarafından değiştirilmekte. "
+                                         "Hiçbir öğrencinin kaydı değiştirilmedi; biraz sonra yeniden deneyiniz."));
+        }
+        degisen += q.rowsAffected();
+    }
     if (onaydanOnce)
         onaydanOnce();
     is.commit();
+    if (degisenAnahtarlar) {
+        degisenAnahtarlar->clear();
+        for (const GuncellenecekOgrenci& o : ogrenciler)
+            degisenAnahtarlar->append(o.anahtar);
+    }
     return degisen;
 }
 

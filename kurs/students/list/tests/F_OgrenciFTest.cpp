@@ -2,14 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -345,6 +348,75 @@ TEST_F(OgrenciListesiVT, FormunDenetimleriListeyiSuzer)
               beklenen([](int i) { return i >= 10 && i <= 40 && i % 4 == 0 && !bitti(i) && !silindi(i); }));
 }
 
+// Enter in a date box filters, as Enter in the text boxes beside it does,
+// with the date just typed; a date left unfinished filters nothing yet.
+TEST_F(OgrenciListesiVT, TarihKutusundaEnterFiltreler)
+{
+    struct TarihDurumu {
+        const char* ad;
+        QDateEdit* (*kutu)(TF_OgrenciF&);
+        const char* yazilan;
+        std::function<bool(int)> secer;
+    };
+    const QList<TarihDurumu> durumlar{
+        {"kayitBas", [](TF_OgrenciF& f) { return f.DateKAYIT1; }, "01032020",
+         [](int i) { return kayitTarihi(i) >= QDate(2020, 3, 1); }},
+        {"kayitSon", [](TF_OgrenciF& f) { return f.DateKAYIT2; }, "30.04.2020",
+         [](int i) { return kayitTarihi(i) <= QDate(2020, 4, 30); }},
+        {"dogumBas", [](TF_OgrenciF& f) { return f.DateDOGUM1; }, "01092000",
+         [](int i) { return dogumTarihi(i) >= QDate(2000, 9, 1); }},
+    };
+    for (const TarihDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        formuAc();
+        QDateEdit* kutu = d.kutu(*form);
+        // The page of the box is brought forward with its tab, as a person would.
+        QTabBar* sekmeler = form->PageControl1->tabBar();
+        for (int i = 0; i < form->PageControl1->count(); ++i)
+            if (form->PageControl1->widget(i)->isAncestorOf(kutu))
+                QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(i).center());
+        ASSERT_TRUE(kutu->isVisible());
+        QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(8, kutu->height() / 2));
+        QTest::keyClick(kutu, Qt::Key_Return); // nothing typed: the empty date filters nothing out
+        ASSERT_TRUE(D_Genel->OgrenciAra2_Ds.isActive()) << "Enter in an empty date box filters too";
+        EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
+                  beklenen([](int i) { return !bitti(i) && !silindi(i); }));
+        QTest::keyClicks(kutu, QString::fromLatin1(d.yazilan));
+        QTest::keyClick(kutu, Qt::Key_Return);
+        EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")),
+                  beklenen([&d](int i) { return d.secer(i) && !bitti(i) && !silindi(i); }));
+        form.reset();
+    }
+}
+
+// The exam grid below the list speaks the staff's words: Turkish headers over
+// the lesson and its marks, no database keys.
+TEST_F(OgrenciListesiVT, SinavIzgarasiTurkceBasliklarlaDersVeNotlariGosterir)
+{
+    formuAc();
+    if (!form->CheckBoxOgrSinav->isChecked())
+        QTest::mouseClick(form->CheckBoxOgrSinav, Qt::LeftButton, {}, QPoint(6, form->CheckBoxOgrSinav->height() / 2));
+    ASSERT_TRUE(form->CheckBoxOgrSinav->isChecked());
+    form->EditBLOGRKODU1->setFocus();
+    QTest::keyClicks(form->EditBLOGRKODU1, QStringLiteral("11"));
+    QTest::keyClick(form->EditBLOGRKODU1, Qt::Key_Return);
+    auto* sinavlar = form->findChild<kurs::components::TVNRXDBGrid*>(QStringLiteral("DBGridSinav"));
+    ASSERT_NE(sinavlar, nullptr);
+    ASSERT_TRUE(sinavlar->isVisible());
+    QAbstractItemModel* m = sinavlar->model();
+    QStringList basliklar; // as the header shows them, in the order it shows them
+    for (int v = 0; v < m->columnCount(); ++v) {
+        const int c = sinavlar->columnOfViewColumn(v);
+        if (!sinavlar->isColumnHidden(v))
+            basliklar << (c >= 0 ? sinavlar->Columns()[c]->TitleCaption() : m->headerData(v, Qt::Horizontal).toString());
+    }
+    EXPECT_EQ(basliklar, (QStringList{U("Sınıf Adı"), U("Ders Adı"), U("Grup Adı"), U("Ders Tarihi"),
+                                      U("Ara Sınav-1"), U("Ara Sınav-2"), QStringLiteral("Final"),
+                                      U("Bütünleme"), U("Sonuç")}));
+    ASSERT_GE(m->rowCount(), 1) << "student 11 has a lesson";
+    EXPECT_EQ(m->index(0, 2).data().toString(), U("Grup Çarşamba"));
+}
+
 // "Temizle" empties the custom-field filter pages too: a choice picked there
 // goes back to its empty entry, and the next list is the whole list again.
 TEST_F(OgrenciListesiVT, TemizleOzelAlanSayfalariniDaBosaltir)
@@ -440,6 +512,83 @@ TEST_F(OgrenciListesiVT, TopluGuncellemeListelenenSatirlaraYazarSonradanDegisenF
     form->BtnGuncelleClick();
     EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen);
     EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("10-B")), beklenen([](int i) { return i % 3 == 1; }));
+}
+
+// After the update the staff are told how many students changed and see them
+// with their new values and the right count; a student held at another desk,
+// or a name too long for the column, is refused in Turkish with nothing changed.
+TEST_F(OgrenciListesiVT, TopluGuncellemeSonucunuSoylerReddiTurkceAnlatir)
+{
+    // A class name that only older data holds: longer than the student's column.
+    const int sinifBoyu = anahtarlar({QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH AS BLOGRKODU FROM RDB$RELATION_FIELDS R "
+                                                     "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                                                     "WHERE R.RDB$RELATION_NAME = 'OGRENCI' AND R.RDB$FIELD_NAME = 'SINIFI'")})
+                              .value(0);
+    ASSERT_GT(sinifBoyu, 0);
+    const QString uzunAd = QString(sinifBoyu + 1, QLatin1Char('U'));
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (21, 'S', '%1')")
+                  .arg(uzunAd)});
+
+    formuAc();
+    QTest::keyClicks(form->ComboSINIFI, QStringLiteral("9-a"));
+    QTest::keyClick(form->ComboSINIFI, Qt::Key_Return);
+    const QList<qint64> listelenen =
+        kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU"));
+    ASSERT_EQ(listelenen, beklenen([](int i) { return i % 3 == 0 && !bitti(i) && !silindi(i); }));
+    QTest::mouseClick(form->BtnKayitSayisi, Qt::LeftButton);
+    ASSERT_EQ(form->StatusKayitSayisi->text(), QString::number(listelenen.size()));
+
+    const auto sec = [this](const QString& ad) {
+        form->ComboYeniDeger->showPopup();
+        QAbstractItemView* liste = form->ComboYeniDeger->view();
+        const int satir = form->ComboYeniDeger->findText(ad);
+        ASSERT_GE(satir, 0) << ad.toStdString();
+        const QModelIndex i = liste->model()->index(satir, 0);
+        liste->scrollTo(i);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+        ASSERT_EQ(form->ComboYeniDeger->currentText(), ad);
+    };
+    const auto guncelle = [this] {
+        presenter.clear();
+        presenter.answerMessage(platform::ui::mrYes);
+        QTest::mouseClick(form->BtnGuncelle, Qt::LeftButton);
+        return presenter.last().text;
+    };
+
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    form->PanelGuncelle->show();
+    sec(QStringLiteral("12-D"));
+    EXPECT_EQ(guncelle(), U("\"SINIF KAYITLARI\": %1 öğrencinin kaydı güncellendi.").arg(listelenen.size()));
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen);
+    // The same students stay listed, with their new class and their count.
+    EXPECT_EQ(kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU")), listelenen);
+    EXPECT_EQ(D_Genel->OgrenciAra2_Ds.fieldValue(QStringLiteral("SINIFI")).toString(), QStringLiteral("12-D"));
+    EXPECT_EQ(form->StatusKayitSayisi->text(), QString::number(listelenen.size()));
+
+    // Another desk holds the third listed student.
+    platform::db::Database baska;
+    baska.attach(scratch.params());
+    platform::db::Transaction tutan(baska);
+    {
+        platform::db::Statement q(tutan);
+        q.setSql(QStringLiteral("UPDATE OGRENCI SET ADI = ADI WHERE BLOGRKODU = %1").arg(listelenen[2]));
+        q.execute();
+    }
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    sec(kSiniflar[1]);
+    const QString red = guncelle();
+    EXPECT_TRUE(red.contains(QStringLiteral("(%1)").arg(listelenen[2]))) << red.toStdString();
+    EXPECT_TRUE(red.contains(U("Hiçbir öğrencinin kaydı değiştirilmedi"))) << red.toStdString();
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen) << "nobody changed";
+    tutan.rollback();
+
+    // A name longer than the column.
+    ASSERT_TRUE(form->guncellemeHazirla(GuncellemeAlani::Sinif));
+    sec(uzunAd);
+    EXPECT_EQ(guncelle(), QStringLiteral("\"") + uzunAd +
+                              U("\" bu alana sığmıyor (en fazla %1 karakter). Hiçbir öğrencinin kaydı değiştirilmedi.")
+                                  .arg(sinifBoyu));
+    EXPECT_EQ(sinifiOlanlar(*this, QStringLiteral("12-D")), listelenen);
 }
 
 TEST_F(OgrenciListesiVT, HayirCevabiHicbirSeyYazmaz)
