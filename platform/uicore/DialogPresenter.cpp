@@ -58,6 +58,16 @@ DialogPresenter* setDialogPresenter(DialogPresenter* presenter)
     return previous;
 }
 
+void showInformation(QObject* parent, const QString& text)
+{
+    MessageRequest request;
+    request.caption = QStringLiteral("Bilgi");
+    request.text = text;
+    request.icon = MessageIcon::Information;
+    request.parent = parent;
+    dialogPresenter().message(request);
+}
+
 MessageRequest messageFromFlags(const QString& caption, const QString& text, unsigned flags)
 {
     MessageRequest r;

@@ -52,6 +52,9 @@ struct MessageRequest {
 // default button 0/256/512 for the first/second/third.
 MessageRequest messageFromFlags(const QString& caption, const QString& text, unsigned flags);
 
+// An information box captioned "Bilgi" with one OK button, through the installed presenter.
+void showInformation(QObject* parent, const QString& text);
+
 struct BalloonRequest {
     QPointer<QObject> control; // a widget the balloon points at
     QString title;

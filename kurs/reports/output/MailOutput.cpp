@@ -50,16 +50,6 @@ const QString kNotStartedText =
     QStringLiteral("E-posta programı başlatılamadı. Bilgisayarda bir e-posta programı "
                    "kurulu ve ayarlı olmalıdır.");
 
-void tellNotSent(QWidget* parent, const QString& text)
-{
-    platform::ui::MessageRequest message;
-    message.caption = QStringLiteral("Bilgi");
-    message.text = text;
-    message.icon = platform::ui::MessageIcon::Information;
-    message.parent = parent;
-    platform::ui::dialogPresenter().message(message);
-}
-
 // The attachment's folder goes with the program, so the user is told to keep a copy.
 const QString kKopyalaUyarisi =
     QStringLiteral("\nProgram kapanınca bu klasör silinir; dosyayı saklamak için başka bir yere kopyalayınız.");
@@ -74,7 +64,7 @@ ProcessLauncher::Ended tellWhenFailed(QPointer<QWidget> parent, const QString& a
         QString text = kNotStartedText;
         if (!attachment.isEmpty())
             text += QStringLiteral("\nRapor şu dosyaya kaydedildi: %1").arg(attachment) + kKopyalaUyarisi;
-        tellNotSent(parent.data(), text);
+        platform::ui::showInformation(parent.data(), text);
     };
 }
 
@@ -162,7 +152,7 @@ MailOutcome sendReportMail(const std::vector<engine::DisplayPage>& pages, const 
     if (!processLauncher().start(kMailProgram, arguments, tellWhenFailed(parent, attachment))) {
         if (!attachment.isEmpty())
             QFile::remove(attachment);
-        tellNotSent(parent, kNotStartedText);
+        platform::ui::showInformation(parent, kNotStartedText);
         return MailOutcome::NotStarted;
     }
     return MailOutcome::Handed;

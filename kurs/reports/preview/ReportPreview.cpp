@@ -26,15 +26,6 @@ namespace kurs::reports::preview {
 namespace {
 
 constexpr double kZoomStep = 1.25;
-void inform(QWidget* parent, const QString& text)
-{
-    platform::ui::MessageRequest request;
-    request.caption = QStringLiteral("Bilgi");
-    request.text = text;
-    request.icon = platform::ui::MessageIcon::Information;
-    request.parent = parent;
-    platform::ui::dialogPresenter().message(request);
-}
 
 } // namespace
 
@@ -324,7 +315,7 @@ void TRaporOnizlemeF::printReport()
     const PrinterCatalogue& catalogue = printerCatalogue();
     const QStringList printers = catalogue.printerNames();
     if (printers.isEmpty()) {
-        inform(this, output::kNoPrinterMessage);
+        platform::ui::showInformation(this, output::kNoPrinterMessage);
         return;
     }
     const QString printer = m_job.printerName.isEmpty() ? catalogue.currentName() : m_job.printerName;
@@ -349,13 +340,13 @@ void TRaporOnizlemeF::printReport()
         result = output::printSink().print(job);
     }
     if (!result)
-        inform(this, result.problemText());
+        platform::ui::showInformation(this, result.problemText());
 }
 
 void TRaporOnizlemeF::savePdf()
 {
     if (output::saveReportPdf(m_pages, {}, this, m_job.title).failed)
-        inform(this, QStringLiteral("PDF dosyası yazılamadı."));
+        platform::ui::showInformation(this, QStringLiteral("PDF dosyası yazılamadı."));
 }
 
 int showPreview(std::vector<engine::DisplayPage> pages, const PreviewJob& job, QWidget* parent)

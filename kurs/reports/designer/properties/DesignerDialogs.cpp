@@ -3,7 +3,6 @@
 #include "kurs/components/edits/ParaEdit.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "platform/ui/BaseDialog.h"
-#include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::reports::designer {
@@ -27,16 +26,6 @@ kurs::components::TParaEdit* numberEdit(const char* objectName, int decimals)
     edit->setOndalik(decimals);
     edit->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-void designerInformation(QWidget* parent, const QString& text)
-{
-    platform::ui::MessageRequest request;
-    request.caption = QStringLiteral("Bilgi");
-    request.text = text;
-    request.icon = platform::ui::MessageIcon::Information;
-    request.parent = parent;
-    platform::ui::dialogPresenter().message(request);
 }
 
 } // namespace kurs::reports::designer

@@ -17,7 +17,5 @@ kurs::components::TVNFormHeader* prepareDesignerDialog(platform::ui::BaseDialog*
                                                        const QString& title);
 // A number edit: four decimals (",0.0000;-,0.0000") or none (",0;-,0").
 kurs::components::TParaEdit* numberEdit(const char* objectName, int decimals);
-// The designer's information box, captioned "Bilgi".
-void designerInformation(QWidget* parent, const QString& text);
 
 } // namespace kurs::reports::designer

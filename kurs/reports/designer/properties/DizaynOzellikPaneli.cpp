@@ -223,15 +223,15 @@ void TDizaynInspector::apply(const QVariant& value)
     if (before && result.applied && !result.bandsChanged) {
         if (const QString refusal = engine::designRangeRefusal(*m_context.design); !refusal.isEmpty()) {
             *m_context.design = *before; // same components in the same places: the selection stays valid
-            designerInformation(this, QStringLiteral("Bu değer kabul edilmedi: ") + refusal);
+            platform::ui::showInformation(this, QStringLiteral("Bu değer kabul edilmedi: ") + refusal);
             SatirSec(m_row);
             return;
         }
     }
     if (result.nameTaken)
-        designerInformation(this, QStringLiteral("Bu komponent ismi daha once verilmis"));
+        platform::ui::showInformation(this, QStringLiteral("Bu komponent ismi daha once verilmis"));
     else if (result.nameInvalid)
-        designerInformation(this, QStringLiteral("Nesne adı bir harfle başlamalı, yalnız harf, rakam ve \"_\" içermelidir."));
+        platform::ui::showInformation(this, QStringLiteral("Nesne adı bir harfle başlamalı, yalnız harf, rakam ve \"_\" içermelidir."));
     if (result.applied)
         emit changed(result);
     SatirSec(m_row);
@@ -247,7 +247,7 @@ void TDizaynInspector::openDataChooser(ChooserMode mode)
 {
     Component& first = *m_selection.front();
     if (mode == ChooserMode::Field && !fieldChooserAllowed(first)) {
-        designerInformation(this, QStringLiteral("Once veri tablosunu seciniz."));
+        platform::ui::showInformation(this, QStringLiteral("Once veri tablosunu seciniz."));
         return;
     }
     const QString hint = first.hint();

@@ -100,7 +100,7 @@ void TK_EtiketF::Button2Click()
     // A sheet with no column or no room between its margins prints nothing
     // at all: say so and leave the dialog open for a correction.
     if (const QString refusal = labelSettingsRefusal(s); !refusal.isEmpty()) {
-        designerInformation(this, refusal);
+        platform::ui::showInformation(this, refusal);
         return;
     }
     applyLabelSettings(*m_report, s);
