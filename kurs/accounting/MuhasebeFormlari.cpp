@@ -27,7 +27,7 @@
 #include "kurs/accounting/typereport/TF_IslemTuruF.h"
 #include "kurs/accounting/payments/TK_TaksitOdemeF.h"
 #include "kurs/accounting/payments/TK_TopluOdemeF.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 
 namespace kurs::accounting {
 

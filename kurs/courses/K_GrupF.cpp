@@ -29,9 +29,9 @@
 #include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/DersKurallari.h"
-#include "kurs/ui/BeklemePaneli.h"
-#include "kurs/ui/ListeKontrolleri.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/controls/ListeKontrolleri.h"
+#include "kurs/ui/windows/BeklemePaneli.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/uicore/OpenFormRegistry.h"
 

@@ -30,7 +30,7 @@
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/data/staff/PersonelAdlari.h"
-#include "kurs/ui/FiltreToplama.h"
+#include "kurs/ui/filters/FiltreToplama.h"
 #include "platform/db/Statement.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/uicore/OpenFormRegistry.h"

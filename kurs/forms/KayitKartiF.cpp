@@ -14,7 +14,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/forms/OdakFiltresi.h"
-#include "kurs/ui/KayitFormuKontrolleri.h"
+#include "kurs/ui/controls/KayitFormuKontrolleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/GuardedApplication.h"
 

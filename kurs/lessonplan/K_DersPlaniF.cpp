@@ -24,7 +24,7 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/lists/ListeHizmetleri.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
 namespace kurs::lessonplan {

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "kurs/ui/SiralamaAyarlari.h"
+#include "kurs/ui/filters/SiralamaAyarlari.h"
 #include "platform/ui/BaseDialog.h"
 
 class QAbstractButton;

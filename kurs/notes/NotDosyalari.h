@@ -1,6 +1,6 @@
 #pragma once
 // The note files of a folder as the windows and the list read them; no window here.
-#include "kurs/services/MasaustuNotu.h"
+#include "kurs/desktop/MasaustuNotu.h"
 
 #include <QDateTime>
 #include <QList>

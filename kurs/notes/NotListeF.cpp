@@ -11,7 +11,7 @@
 #include "kurs/notes/NotDosyalari.h"
 #include "kurs/notes/VnNot.h"
 #include "kurs/notes/VnNot1F.h"
-#include "kurs/services/AdDegerListesi.h"
+#include "kurs/desktop/AdDegerListesi.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/uicore/DialogPresenter.h"

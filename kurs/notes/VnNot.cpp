@@ -16,12 +16,12 @@
 #include "kurs/notes/NotMesajlari.h"
 #include "kurs/notes/VnNot1F.h"
 #include "kurs/notes/VnNot2F.h"
-#include "kurs/services/AdDegerListesi.h"
-#include "kurs/services/BozukDosya.h"
-#include "kurs/services/EskiNotDeposu.h"
-#include "kurs/services/MasaustuNotu.h"
-#include "kurs/services/NotAlarmi.h"
-#include "kurs/services/SesCalici.h"
+#include "kurs/desktop/AdDegerListesi.h"
+#include "kurs/desktop/BozukDosya.h"
+#include "kurs/desktop/EskiNotDeposu.h"
+#include "kurs/desktop/MasaustuNotu.h"
+#include "kurs/desktop/NotAlarmi.h"
+#include "kurs/desktop/SesCalici.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::notes {

@@ -12,7 +12,7 @@
 #include "kurs/notes/NotResimleri.h"
 #include "kurs/notes/VnNot.h"
 #include "kurs/notes/VnNot2F.h"
-#include "kurs/services/AdDegerListesi.h"
+#include "kurs/desktop/AdDegerListesi.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::notes {

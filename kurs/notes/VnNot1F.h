@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "kurs/services/MasaustuNotu.h"
+#include "kurs/desktop/MasaustuNotu.h"
 
 class QTimer;
 class QToolButton;

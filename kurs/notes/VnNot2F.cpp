@@ -16,7 +16,7 @@
 #include "kurs/notes/NotDosyalari.h"
 #include "kurs/notes/VnNot.h"
 #include "kurs/notes/VnNot1F.h"
-#include "kurs/services/AdDegerListesi.h"
+#include "kurs/desktop/AdDegerListesi.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 

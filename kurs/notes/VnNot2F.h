@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "kurs/services/MasaustuNotu.h"
+#include "kurs/desktop/MasaustuNotu.h"
 #include "platform/ui/BaseDialog.h"
 
 class QCheckBox;

@@ -31,8 +31,8 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarKurallari.h"
-#include "kurs/ui/KontrolRutinleri.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/controls/KontrolRutinleri.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::settings {

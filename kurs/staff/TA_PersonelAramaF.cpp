@@ -19,7 +19,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/KosulMetinleri.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
 #include "platform/uicore/OpenFormRegistry.h"

@@ -23,7 +23,7 @@
 #include "kurs/data/openforms/PersonelFormlari.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/VeriMetinleri.h"
-#include "kurs/ui/KontrolRutinleri.h"
+#include "kurs/ui/controls/KontrolRutinleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"

@@ -11,7 +11,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/staff/TA_PersonelAramaF.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"

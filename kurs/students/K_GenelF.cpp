@@ -17,8 +17,8 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/GenelKayitKurallari.h"
 #include "kurs/students/OgrenciKartKurallari.h"
-#include "kurs/ui/KayitFormuKontrolleri.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/controls/KayitFormuKontrolleri.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/text/SqlLiteral.h"
 
 namespace kurs::students {

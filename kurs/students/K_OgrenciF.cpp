@@ -33,9 +33,9 @@
 #include "kurs/students/OgrenciKartKurallari.h"
 #include "kurs/students/OgrenciYazdirmaDegerleri.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
-#include "kurs/ui/KayitFormuKontrolleri.h"
-#include "kurs/ui/ListeKontrolleri.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/controls/KayitFormuKontrolleri.h"
+#include "kurs/ui/controls/ListeKontrolleri.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/MemoryTable.h"
 
 namespace kurs::students {

@@ -15,7 +15,7 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/BakiyeHesap.h"
 #include "kurs/forms/KayitKartiF.h"
-#include "kurs/ui/EtiketResmi.h"
+#include "kurs/ui/controls/EtiketResmi.h"
 #include "platform/db/AbstractDataSet.h"
 
 class QCheckBox;

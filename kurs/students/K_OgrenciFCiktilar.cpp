@@ -25,7 +25,7 @@
 #include "kurs/students/OgrenciKartCiktilari.h"
 #include "kurs/students/photo/FotoKaydi.h"
 #include "kurs/students/photo/KartDosyalari.h"
-#include "kurs/ui/TamEkranGosterimi.h"
+#include "kurs/ui/windows/TamEkranGosterimi.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"

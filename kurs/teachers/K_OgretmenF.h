@@ -9,7 +9,7 @@
 #include "kurs/data/openforms/ResimliKart.h"
 #include "kurs/forms/KayitKartiF.h"
 #include "kurs/students/photo/KartDosyalari.h"
-#include "kurs/ui/EtiketResmi.h"
+#include "kurs/ui/controls/EtiketResmi.h"
 
 class QLabel;
 class QPixmap;

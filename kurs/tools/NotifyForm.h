@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "kurs/services/BildirimIzgarasi.h"
+#include "kurs/desktop/BildirimIzgarasi.h"
 
 class QLabel;
 class QMenu;

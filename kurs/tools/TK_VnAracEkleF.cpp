@@ -10,7 +10,7 @@
 #include "kurs/components/edits/VnEdit.h"
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/tools/VnAraclar.h"
-#include "kurs/ui/KontrolRutinleri.h"
+#include "kurs/ui/controls/KontrolRutinleri.h"
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/OpenFormRegistry.h"
 

@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include "kurs/components/panels/VNFormHeader.h"
-#include "kurs/services/BozukDosya.h"
+#include "kurs/desktop/BozukDosya.h"
 #include "kurs/tools/TK_VnAracMenuF.h"
 #include "platform/files/RecordCodec.h"
 #include "platform/uicore/DialogPresenter.h"

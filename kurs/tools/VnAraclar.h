@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "kurs/services/AracKayitlari.h"
+#include "kurs/desktop/AracKayitlari.h"
 
 class QAction;
 class QMenu;

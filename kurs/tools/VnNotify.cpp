@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "kurs/services/SesCalici.h"
+#include "kurs/desktop/SesCalici.h"
 #include "kurs/tools/NotifyForm.h"
 
 namespace kurs::tools {

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "kurs/services/BildirimIzgarasi.h"
+#include "kurs/desktop/BildirimIzgarasi.h"
 
 class QMenu;
 class QScreen;

@@ -25,7 +25,7 @@
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
-#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/controls/ListeKontrolleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"

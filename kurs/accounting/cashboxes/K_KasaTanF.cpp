@@ -23,7 +23,7 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/text/TurkishCase.h"

@@ -27,7 +27,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/FaturaKurallari.h"
 #include "kurs/data/rules/ParaKurallariOrtak.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"

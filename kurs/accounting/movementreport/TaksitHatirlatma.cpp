@@ -5,7 +5,7 @@
 #include "kurs/accounting/movementreport/TF_CariHarRapF.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 
 namespace kurs::accounting::movementreport {

@@ -34,7 +34,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
-#include "kurs/ui/KontrolRutinleri.h"
+#include "kurs/ui/controls/KontrolRutinleri.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/text/Utf8.h"

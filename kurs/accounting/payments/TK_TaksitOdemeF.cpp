@@ -21,7 +21,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/forms/OdakFiltresi.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/SilentAbort.h"

@@ -1,4 +1,4 @@
-#include "kurs/ui/KontrolRutinleri.h"
+#include "kurs/ui/controls/KontrolRutinleri.h"
 #include "kurs/accounting/plan/TK_TaksitF.h"
 
 #include <QCheckBox>

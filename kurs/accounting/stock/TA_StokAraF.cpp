@@ -23,7 +23,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/files/IniFile.h"

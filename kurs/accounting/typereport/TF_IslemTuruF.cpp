@@ -27,7 +27,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
-#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/controls/ListeKontrolleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"

@@ -10,7 +10,7 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/testing/TestMainDatabase.h"
-#include "kurs/ui/FiltreToplama.h"
+#include "kurs/ui/filters/FiltreToplama.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"

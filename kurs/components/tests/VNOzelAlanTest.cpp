@@ -19,7 +19,7 @@
 #include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/testing/TurkceArama.h"
-#include "kurs/ui/FiltreToplama.h"
+#include "kurs/ui/filters/FiltreToplama.h"
 
 #include "ComponentPrinters.h"
 

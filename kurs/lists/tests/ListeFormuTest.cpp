@@ -14,7 +14,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
-#include "kurs/ui/SiralamaAyarlari.h"
+#include "kurs/ui/filters/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Statement.h"

@@ -4,7 +4,7 @@
 
 #include "kurs/messaging/sms/TK_TopluSmsF.h"
 #include "kurs/students/list/F_OgrenciF.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::messaging::sms {

@@ -22,7 +22,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
-#include "kurs/shell/FormStorage.h"
+#include "kurs/mainform/FormStorage.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::settings;

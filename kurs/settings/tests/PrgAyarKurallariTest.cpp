@@ -6,8 +6,8 @@
 
 #include "kurs/components/grid/GridLayout.h"
 #include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/mainform/FormStorage.h"
 #include "kurs/settings/PrgAyarKurallari.h"
-#include "kurs/shell/FormStorage.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
 

@@ -13,7 +13,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/staff/TA_PersonelAramaF.h"
 #include "kurs/staff/TK_PersonelYetkiF.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include <QPushButton>
 #include <QScreen>
 #include "platform/files/InstallRoot.h"

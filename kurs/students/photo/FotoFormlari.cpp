@@ -6,7 +6,7 @@
 #include "kurs/students/photo/FotoKaydi.h"
 #include "kurs/students/photo/Tfoto.h"
 #include "kurs/students/photo/TFotoCekF.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 
 namespace kurs::students::photo {
 

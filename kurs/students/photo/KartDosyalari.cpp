@@ -18,7 +18,7 @@
 #include "kurs/data/routines/DosyaBlob.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
-#include "kurs/ui/TamEkranGosterimi.h"
+#include "kurs/ui/windows/TamEkranGosterimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/Utf8.h"

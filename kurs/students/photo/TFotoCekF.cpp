@@ -13,7 +13,7 @@
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/students/photo/FotoKaydi.h"
-#include "kurs/ui/KontrolRutinleri.h"
+#include "kurs/ui/controls/KontrolRutinleri.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::students::photo {

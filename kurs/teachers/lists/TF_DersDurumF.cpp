@@ -11,7 +11,7 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/teachers/OgretmenSorgulari.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
 

@@ -28,7 +28,7 @@
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/teachers/K_OgretmenF.h"
 #include "kurs/teachers/OgretmenDevami.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemoryTable.h"

@@ -21,7 +21,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Utf8.h"

@@ -15,7 +15,7 @@
 
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/VnEdit.h"
-#include "kurs/services/AracKayitlari.h"
+#include "kurs/desktop/AracKayitlari.h"
 #include "kurs/tools/AracBaslatma.h"
 #include "kurs/tools/TK_VnAracEkleF.h"
 #include "kurs/tools/TK_VnAracMenuF.h"

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "kurs/components/panels/Label3D.h"
-#include "kurs/services/SesCalici.h"
+#include "kurs/desktop/SesCalici.h"
 #include "kurs/tools/NotifyForm.h"
 #include "kurs/tools/VnNotify.h"
 #include "platform/text/testing/QtPrinters.h"

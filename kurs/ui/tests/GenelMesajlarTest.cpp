@@ -10,7 +10,7 @@
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/GenelRutinler.h"
-#include "kurs/ui/ModalFormlar.h"
+#include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/text/Utf8.h"

@@ -13,9 +13,9 @@
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelRutinler.h"
-#include "kurs/ui/BeklemePaneli.h"
-#include "kurs/ui/ListeKontrolleri.h"
-#include "kurs/ui/TamEkranGosterimi.h"
+#include "kurs/ui/windows/BeklemePaneli.h"
+#include "kurs/ui/controls/ListeKontrolleri.h"
+#include "kurs/ui/windows/TamEkranGosterimi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "kurs/ui/KayitFormuKontrolleri.h"
+#include "kurs/ui/controls/KayitFormuKontrolleri.h"
 #include "platform/ui/testing/TestApplication.h"
 
 namespace {

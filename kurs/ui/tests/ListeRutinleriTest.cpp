@@ -14,7 +14,7 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/TestMainDatabase.h"
-#include "kurs/ui/ListeKontrolleri.h"
+#include "kurs/ui/controls/ListeKontrolleri.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/RecordCodec.h"

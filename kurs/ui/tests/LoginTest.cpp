@@ -14,8 +14,8 @@
 
 #include "kurs/data/login/InstallationSettings.h"
 #include "kurs/data/login/VnKPassword.h"
-#include "kurs/ui/K_PasswordF.h"
-#include "kurs/ui/VnKPasswordGirisi.h"
+#include "kurs/ui/login/K_PasswordF.h"
+#include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/testing/QtPrinters.h"

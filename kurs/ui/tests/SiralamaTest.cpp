@@ -11,7 +11,7 @@
 
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/testing/TestMainDatabase.h"
-#include "kurs/ui/SiralamaAyarlari.h"
+#include "kurs/ui/filters/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"

@@ -31,7 +31,7 @@
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/VnRapor.h"
-#include "kurs/shell/RaporVeriKumeleri.h"
+#include "kurs/mainform/RaporVeriKumeleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"

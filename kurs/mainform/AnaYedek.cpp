@@ -1,0 +1,130 @@
+// The main form's backup and restore: the menu items and the start-up's
+// automatic backup.
+#include <QDateTime>
+#include <QDir>
+
+#include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/backup/YedekZamani.h"
+#include "kurs/data/login/InstallationSettings.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/AnaMenu.h"
+#include "kurs/mainform/ErrorLog.h"
+#include "kurs/ui/login/VnKPasswordGirisi.h"
+#include "platform/db/Database.h"
+#include "platform/db/Services.h"
+#include "platform/uicore/DialogPresenter.h"
+
+namespace kurs::shell {
+
+using kurs::data::appContext;
+using platform::files::InstallRoot;
+
+void TAnaF::yedekBileseniniAyarla()
+{
+    kurs::backup::TVNIBYedek& y = *VNIBYedek1;
+    // The databases are those the login connected to: this installation's
+    // own folder, or on a client the server's folder (a path on the server's
+    // disk, which its service manager reads and writes). That folder is what
+    // is backed up and the only place a restore writes to. The databases are
+    // named, not looked for: a client cannot list the server's folder.
+    const QString dbKlasoru = VnKPassword1->DatabaseFolder.trimmed();
+    y.KaynakDizin = QDir::cleanPath(dbKlasoru.isEmpty() ? m_root.path(InstallRoot::Folder::Database) : dbKlasoru);
+    y.YedeklemeTuru = kurs::backup::TYedeklemeTuru::ytSecilenDosyalar;
+    y.DosyaListesi = {QDir(y.KaynakDizin).filePath(appContext().KursDbAdi),
+                      QDir(y.KaynakDizin).filePath(appContext().DosyaDbAdi)};
+    const QString kendiKlasoru = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
+    const bool istemci = !kurs::backup::ayniKlasor(y.KaynakDizin, kendiKlasoru);
+    y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN")).trimmed();
+    // No folder chosen yet: beside the database folder, never wherever the
+    // program was started. A client's sets go there on the server too: its
+    // service manager writes them, on its own disk.
+    if (y.HedefDizin.isEmpty() || istemci)
+        y.HedefDizin = QDir::cleanPath(QDir(y.KaynakDizin).filePath(QStringLiteral("../Yedek")));
+    y.Caption = windowTitle();
+    y.YedekBilgiDizini = QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("BACKUPINF"));
+    // The account of the login: the administrator's, or a staff user's own on a server.
+    y.Params = {QStringLiteral("user_name=") + VnKPassword1->DatabaseKullaniciAdi,
+                QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
+    const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
+    const QString sunucu = appContext().SunucuAdresi;
+    const QString port = m_kurulum.databasePort;
+    y.ServisYoneticisi = embedded ? QStringLiteral("service_mgr") : platform::db::serviceManagerName(sunucu, port);
+    y.BaglantiAdi = [embedded, sunucu, port](const QString& yol) {
+        return embedded ? yol : platform::db::remoteDatabaseName(sunucu, port, yol);
+    };
+}
+
+bool TAnaF::yoneticiHesabiniSor()
+{
+    kurs::backup::TVNIBYedek& y = *VNIBYedek1;
+    if (VnKPassword1->DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) == 0)
+        return true;
+    // Only the server's administrator may back up and restore its databases;
+    // a staff user works on his own account, so the administrator's password
+    // is asked for this once and kept nowhere.
+    platform::ui::InputRequest r;
+    r.caption = windowTitle();
+    r.prompt = QString::fromUtf8("Yedekleme ve geri yükleme veritabanı sunucusunun yöneticisi (SYSDBA) ile "
+                                 "yapılır.\r\nYönetici parolasını giriniz:");
+    r.masked = true;
+    r.maxLength = kurs::data::kSifreUzunlugu;
+    r.parent = this;
+    const std::optional<QString> sifre = platform::ui::dialogPresenter().inputText(r);
+    if (!sifre || sifre->isEmpty())
+        return false;
+    y.Params = {QStringLiteral("user_name=") + kYoneticiKullanici, QStringLiteral("password=") + *sifre};
+    return true;
+}
+
+void TAnaF::YedeklemeClick()
+{
+    yedekBileseniniAyarla();
+    if (!yoneticiHesabiniSor())
+        return;
+    VNIBYedek1->Yedek();
+}
+
+bool TAnaF::GeriYukleClick()
+{
+    yedekBileseniniAyarla();
+    if (!yoneticiHesabiniSor())
+        return false;
+    disconnectDatabases(true, true);
+    const bool sonuc = VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    const auto& ctx = appContext();
+    kp.ConnectDatabase(mainConnection(), databaseName(ctx.KursDbAdi), true);
+    kp.ConnectDatabase(fileConnection(), databaseName(ctx.DosyaDbAdi), true);
+    if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
+        for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Cari_Ds, &g->Ogretmen_Ds,
+                                          &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
+            if (!ds->isActive())
+                ds->open();
+        g->Varsayilan();
+    }
+    return sonuc;
+}
+
+void TAnaF::YedekKontrol()
+{
+    const QString durum = m_root.filePath(InstallRoot::Folder::Ini, kurs::backup::kYedekDurumDosyasi);
+    const auto sonuc = kurs::backup::otomatikYedekKontrol(
+        FSAyar.flag(QStringLiteral("OTOYEDEK")), FSAyar.value(QStringLiteral("YEDEKTURU")).toInt(), durum,
+        QDateTime::currentDateTime(), [this] {
+            yedekBileseniniAyarla();
+            return VNIBYedek1->OtoYedek();
+        });
+    if (!sonuc || sonuc->basarili)
+        return;
+    const QString mesaj = QString::fromUtf8("Otomatik yedekleme yapılamadı: ") + sonuc->mesaj;
+    writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
+                  errorLogLine(QDateTime::currentDateTime(), mesaj));
+    kurs::data::BilgiMesaji(mesaj);
+}
+
+} // namespace kurs::shell

@@ -1,0 +1,108 @@
+#include "kurs/ui/windows/ModalFormlar.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "platform/ui/BaseDialog.h"
+#include "platform/ui/InputQueryDialog.h"
+
+namespace kurs::ui {
+
+using namespace platform::ui;
+
+namespace {
+
+std::function<void(QObject*)>& navigatorRutini()
+{
+    static std::function<void(QObject*)> rutin;
+    return rutin;
+}
+
+} // namespace
+
+bool DegerSorDialog(const QString& baslik, const QString& soru, QWidget* sablon, const QStringList& liste,
+                    bool indeksModu, QString& sonuc)
+{
+    auto* sablonTarih = qobject_cast<QDateEdit*>(sablon);
+    auto* sablonCombo = qobject_cast<QComboBox*>(sablon);
+    sonuc = indeksModu ? QStringLiteral("-1") : (sablonTarih ? QStringLiteral("0") : QString());
+
+    InputRequest r;
+    r.caption = baslik;
+    r.prompt = soru;
+    r.okText = QStringLiteral("Tamam");
+    r.cancelText = QStringLiteral("İptal");
+    InputQueryDialog dialog(r);
+    QComboBox* combo = nullptr;
+    QDateEdit* tarih = nullptr;
+    if (sablonCombo) {
+        combo = new QComboBox;
+        combo->setEditable(sablonCombo->isEditable());
+        combo->addItems(liste);
+        dialog.replaceInput(combo);
+    } else if (sablonTarih) {
+        tarih = new QDateEdit(QDate::currentDate());
+        tarih->setCalendarPopup(true);
+        tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        dialog.replaceInput(tarih);
+    }
+    if (dialogPresenter().execModal(dialog) != mrOk)
+        return false;
+    if (indeksModu)
+        sonuc = combo ? QString::number(combo->currentIndex()) : QStringLiteral("-1");
+    else if (combo)
+        sonuc = combo->currentText();
+    else if (tarih)
+        sonuc = tarih->date().toString(QStringLiteral("dd.MM.yyyy"));
+    else
+        sonuc = dialog.edit()->text();
+    return true;
+}
+
+void PaneliFormdaGoster(QWidget* panel, const QString& baslik)
+{
+    if (!panel)
+        return;
+    QWidget* eskiEbeveyn = panel->parentWidget();
+    BaseDialog form(nullptr,
+                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    form.setObjectName(QStringLiteral("PanelForm"));
+    form.setPosition(BaseDialog::Position::DesktopCenter);
+    form.setFixedSize(panel->size());
+    const auto geriVer = qScopeGuard([&] {
+        panel->hide();
+        panel->setParent(eskiEbeveyn);
+    });
+    panel->setParent(&form);
+    panel->move(0, 0);
+    panel->show();
+    form.setWindowTitle(baslik);
+    dialogPresenter().execModal(form);
+}
+
+void FormuHazirla(QWidget* form)
+{
+    if (!form)
+        return;
+    if (auto* dialog = qobject_cast<BaseDialog*>(form);
+        dialog && dialog->position() == BaseDialog::Position::DesktopCenter)
+        dialog->setPosition(BaseDialog::Position::ScreenCenter);
+    const QList<QObject*> bilesenler = form->findChildren<QObject*>();
+    for (QObject* b : bilesenler)
+        NavigatorGlifleri(b);
+}
+
+void NavigatorGlifleri(QObject* bilesen)
+{
+    if (bilesen && navigatorRutini())
+        navigatorRutini()(bilesen);
+}
+
+void setNavigatorGlifleriRutini(std::function<void(QObject*)> rutin)
+{
+    navigatorRutini() = std::move(rutin);
+}
+
+} // namespace kurs::ui
