@@ -26,6 +26,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/testing/TcpRelay.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -310,9 +311,10 @@ TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
     EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
 }
 
-// A client on another machine: the backup window's set is made here, from
-// the stream, for its owner only; beside the server's database nothing new
-// appears, and the set brings the rows back.
+// A client on another machine: the backup window's set is made here, for its
+// owner only, from what crossed the service connection; beside the server's
+// database nothing new appears; the set goes back the same way and brings the
+// rows back.
 TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheServersDatabase)
 {
     if (!akis())
@@ -329,8 +331,12 @@ TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheS
     const QStringList yalnizVeritabani{QStringLiteral("Veritabani"), QStringLiteral("Veritabani/KURS.FDB")};
     ASSERT_EQ(sunucuTarafi(), yalnizVeritabani);
 
+    // The service manager is reached through a relay that sees what crosses.
+    platform::db::testing::TcpRelay relay(quint16(testServer().port.toUInt()));
+    const QString aktarilan = platform::db::serviceManagerName(testServer().host, QString::number(relay.port()));
     TVNIBYedek bilesen;
     bileseniKur(bilesen);
+    bilesen.ServisYoneticisi = aktarilan;
     {
         ScriptedDialogPresenter presenter;
         platform::ui::ScopedDialogPresenter scoped{presenter};
@@ -344,16 +350,22 @@ TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheS
     ASSERT_EQ(setler.size(), 1);
     const QString ibk = QDir(m_yedek).filePath(setler.first() + QStringLiteral("/KURS.IBK"));
     EXPECT_GT(QFileInfo(ibk).size(), 100000);
+    EXPECT_GE(relay.fromTarget.size(), QFileInfo(ibk).size());
     EXPECT_EQ(QFileInfo(ibk).permissions() & QFileDevice::Permissions(0x7077),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_EQ(kayitlariListele(m_kayit).kayitlar.size(), 1);
 
     runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
-    const GeriYuklemeSonucu r = geriYukle(istek(ibk));
+    GeriYuklemeIstegi g = istek(ibk);
+    g.servis.serviceManager = aktarilan;
+    relay.toTarget.clear();
+    const GeriYuklemeSonucu r = geriYukle(g);
     ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
     EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
     EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
     EXPECT_EQ(sunucuTarafi(), yalnizVeritabani);
+    // Sent twice: into the checked copy, then over the live file.
+    EXPECT_GE(relay.toTarget.size(), 2 * QFileInfo(ibk).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Kip::Embedded, Kip::Server, Kip::Akis), kipAdi);
