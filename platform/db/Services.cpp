@@ -55,6 +55,21 @@ qint64 readSigned(const unsigned char* p, unsigned length)
     throw DbError(QStringLiteral("Veritabanı sunucusunun servis yanıtı okunamadı."));
 }
 
+// The bytes of an item after its tag: a two-byte length and that many bytes;
+// `p` moves past them.
+QByteArrayView takeLengthAndBytes(const unsigned char*& p, const unsigned char* end)
+{
+    if (end - p < 2)
+        malformedAnswer();
+    const unsigned length = readUnsigned16(p);
+    p += 2;
+    if (unsigned(end - p) < length)
+        malformedAnswer();
+    const QByteArrayView bytes(p, qsizetype(length));
+    p += length;
+    return bytes;
+}
+
 IService* requireService(const ServiceConnection& conn)
 {
     if (!conn.isAttached())
@@ -100,29 +115,54 @@ void waitUntilEnded(IService* svc)
     }
 }
 
+// Asks for the next part of the running action's output as `item`; the
+// answer fills `buf`, its bytes after the tag and length. Returns their length.
+unsigned queryOutput(IService* svc, unsigned char item, std::vector<unsigned char>& buf)
+{
+    const unsigned char items[] = {item};
+    detail::call([&](ThrowStatusWrapper* st) {
+        svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buf.size()), buf.data());
+    });
+    if (buf[0] != item)
+        malformedAnswer();
+    const unsigned length = readUnsigned16(buf.data() + 1);
+    // The server leaves room for the word that follows the part.
+    if (length + 4 > buf.size())
+        malformedAnswer();
+    return length;
+}
+
 // Reads the running action's output one line at a time until it ends. The
 // server reports a failed action with the query that meets its end.
 void readLines(ServiceConnection& conn, const ServiceOutput& output)
 {
     IService* svc = requireService(conn);
-    const unsigned char items[] = {isc_info_svc_line};
     std::vector<unsigned char> buf(16 * 1024);
     for (;;) {
-        detail::call([&](ThrowStatusWrapper* st) {
-            svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buf.size()), buf.data());
-        });
-        const unsigned char* p = buf.data();
-        if (*p != isc_info_svc_line)
-            malformedAnswer();
-        const unsigned length = readUnsigned16(p + 1);
+        const unsigned length = queryOutput(svc, isc_info_svc_line, buf);
         if (length == 0)
             break;
-        if (length + 3 > buf.size())
-            malformedAnswer();
         if (output)
-            output(serviceText(QByteArrayView(p + 3, qsizetype(length))));
+            output(serviceText(QByteArrayView(buf.data() + 3, qsizetype(length))));
     }
     waitUntilEnded(svc);
+}
+
+// Starts a restore from `backupFile`, a file of the server or the stream.
+void startRestore(ServiceConnection& service, const std::string& backupFile, const QString& database,
+                  const RestoreOptions& options)
+{
+    startAction(service, isc_action_svc_restore, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_bkp_file, backupFile.c_str());
+        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
+        if (options.verbose)
+            spb->insertTag(st, isc_spb_verbose);
+        spb->insertInt(st, isc_spb_options, options.replace ? isc_spb_res_replace : isc_spb_res_create);
+        if (options.pageSize > 0)
+            spb->insertInt(st, isc_spb_res_page_size, options.pageSize);
+        if (options.pageBuffers > 0)
+            spb->insertInt(st, isc_spb_res_buffers, options.pageBuffers);
+    });
 }
 
 void insertName(ThrowStatusWrapper* st, IXpbBuilder* spb, unsigned char tag, const std::optional<QString>& v)
@@ -143,14 +183,7 @@ QList<ServerUser> parseUsers(const QByteArray& data)
         case isc_spb_sec_firstname:
         case isc_spb_sec_middlename:
         case isc_spb_sec_lastname: {
-            if (end - p < 2)
-                malformedAnswer();
-            const unsigned length = readUnsigned16(p);
-            p += 2;
-            if (unsigned(end - p) < length)
-                malformedAnswer();
-            const QString text = QString::fromUtf8(QByteArrayView(p, qsizetype(length)));
-            p += length;
+            const QString text = QString::fromUtf8(takeLengthAndBytes(p, end));
             if (tag == isc_spb_sec_username) {
                 users.append(ServerUser{});
                 users.last().userName = text;
@@ -356,17 +389,7 @@ void backupDatabase(ServiceConnection& service, const QString& database, const Q
 void restoreDatabase(ServiceConnection& service, const QString& backupFile, const QString& database,
                      const RestoreOptions& options, const ServiceOutput& output)
 {
-    startAction(service, isc_action_svc_restore, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
-        spb->insertString(st, isc_spb_bkp_file, utf8(backupFile).c_str());
-        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
-        if (options.verbose)
-            spb->insertTag(st, isc_spb_verbose);
-        spb->insertInt(st, isc_spb_options, options.replace ? isc_spb_res_replace : isc_spb_res_create);
-        if (options.pageSize > 0)
-            spb->insertInt(st, isc_spb_res_page_size, options.pageSize);
-        if (options.pageBuffers > 0)
-            spb->insertInt(st, isc_spb_res_buffers, options.pageBuffers);
-    });
+    startRestore(service, utf8(backupFile), database, options);
     readLines(service, output);
 }
 
@@ -414,24 +437,15 @@ void backupToStream(ServiceConnection& service, const QString& database, const B
         spb->insertString(st, isc_spb_bkp_file, kStreamOut);
     });
     IService* svc = service.service();
-    const unsigned char items[] = {isc_info_svc_to_eof};
     std::vector<unsigned char> buf(kStreamAnswerSize);
     for (;;) {
-        detail::call([&](ThrowStatusWrapper* st) {
-            svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buf.size()), buf.data());
-        });
-        const unsigned char* p = buf.data();
-        if (*p != isc_info_svc_to_eof)
-            malformedAnswer();
-        const unsigned length = readUnsigned16(p + 1);
-        if (length + 4 > buf.size())
-            malformedAnswer();
+        const unsigned length = queryOutput(svc, isc_info_svc_to_eof, buf);
         if (length > 0) {
-            sink(QByteArrayView(p + 3, qsizetype(length)));
+            sink(QByteArrayView(buf.data() + 3, qsizetype(length)));
             continue;
         }
         // Nothing yet while the job runs; nothing and no such word once it ended.
-        const unsigned char after = p[3];
+        const unsigned char after = buf[3];
         if (after != isc_info_data_not_ready && after != isc_info_svc_timeout)
             break;
     }
@@ -441,17 +455,7 @@ void backupToStream(ServiceConnection& service, const QString& database, const B
 void restoreFromStream(ServiceConnection& service, const BackupSource& source, const QString& database,
                        const RestoreOptions& options, const ServiceOutput& output)
 {
-    startAction(service, isc_action_svc_restore, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
-        spb->insertString(st, isc_spb_bkp_file, kStreamIn);
-        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
-        if (options.verbose)
-            spb->insertTag(st, isc_spb_verbose);
-        spb->insertInt(st, isc_spb_options, options.replace ? isc_spb_res_replace : isc_spb_res_create);
-        if (options.pageSize > 0)
-            spb->insertInt(st, isc_spb_res_page_size, options.pageSize);
-        if (options.pageBuffers > 0)
-            spb->insertInt(st, isc_spb_res_buffers, options.pageBuffers);
-    });
+    startRestore(service, kStreamIn, database, options);
     IService* svc = service.service();
     // Each answer tells how many bytes the server wants next (0: none) and
     // brings an output line; the next query carries those bytes.
@@ -495,18 +499,12 @@ void restoreFromStream(ServiceConnection& service, const BackupSource& source, c
                 wanted = qFromLittleEndian<quint32>(p);
                 p += 4;
             } else if (item == isc_info_svc_line) {
-                if (end - p < 2)
-                    malformedAnswer();
-                const unsigned length = readUnsigned16(p);
-                p += 2;
-                if (unsigned(end - p) < length)
-                    malformedAnswer();
-                if (length > 0) {
+                const QByteArrayView line = takeLengthAndBytes(p, end);
+                if (!line.isEmpty()) {
                     lineCame = true;
                     if (output)
-                        output(serviceText(QByteArrayView(p, qsizetype(length))));
+                        output(serviceText(line));
                 }
-                p += length;
             } else if (item == isc_info_data_not_ready || item == isc_info_svc_timeout ||
                        item == isc_info_truncated) {
                 running = true;

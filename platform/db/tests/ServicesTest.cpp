@@ -99,6 +99,28 @@ bool actionRunning(ServiceConnection& svc)
     return buf[1] != 0 || buf[2] != 0 || buf[3] != 0 || buf[4] != 0;
 }
 
+// A database of 4000 rows of 150 characters, detached: enough for a backup of
+// several hundred KB.
+void fillForBackup(ScratchDatabase& database)
+{
+    Database& db = database.create();
+    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(200))"));
+    run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 4000) DO BEGIN "
+                           "INSERT INTO T VALUES (:I, LPAD('', 150, 'ığüşöç ' || :I)); I = I + 1; END END"));
+    db.detach();
+}
+
+// Hands the first `length` bytes over, at most `part` at a time; `at` counts them.
+BackupSource bytesOf(const QByteArray& bytes, qint64 length, qint64 part, qint64& at)
+{
+    return [&bytes, length, part, &at](char* buffer, qint64 max) {
+        const qint64 n = std::min({max, part, length - at});
+        memcpy(buffer, bytes.constData() + at, size_t(n));
+        at += n;
+        return n;
+    };
+}
+
 DbError busyAnswer()
 {
     return DbError(QStringLiteral("Service is currently busy: Display User"), {isc_svc_in_use});
@@ -447,11 +469,7 @@ TEST_P(BackupRestore, FailedBackupRaisesAndTheConnectionStaysUsable)
 TEST_P(BackupRestore, AStreamedBackupRestoresToTheSameRows)
 {
     ScratchDatabase source(GetParam(), QStringLiteral("akis"));
-    Database& db = source.create();
-    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(200))"));
-    run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 4000) DO BEGIN "
-                           "INSERT INTO T VALUES (:I, LPAD('', 150, 'ığüşöç ' || :I)); I = I + 1; END END"));
-    source.db().detach();
+    fillForBackup(source);
     const QStringList before = QDir(QFileInfo(source.filePath()).path()).entryList(QDir::Files);
 
     QByteArray backup;
@@ -472,15 +490,7 @@ TEST_P(BackupRestore, AStreamedBackupRestoresToTheSameRows)
         SCOPED_TRACE(c.name);
         ScratchDatabase target(GetParam(), QStringLiteral("akisgeri"));
         qint64 at = 0;
-        restoreDatabaseFromStream(
-            m_svc,
-            [&](char* buffer, qint64 max) {
-                const qint64 n = std::min({max, c.part, qint64(backup.size()) - at});
-                memcpy(buffer, backup.constData() + at, size_t(n));
-                at += n;
-                return n;
-            },
-            target.filePath());
+        restoreDatabaseFromStream(m_svc, bytesOf(backup, backup.size(), c.part, at), target.filePath());
         Database& restored = target.db();
         restored.attach(target.params());
         EXPECT_EQ(rowCount(restored, QStringLiteral("T")), 4000);
@@ -493,11 +503,7 @@ TEST_P(BackupRestore, AStreamedBackupRestoresToTheSameRows)
 TEST_P(BackupRestore, ACutOrFailingStreamIsNoRestore)
 {
     ScratchDatabase source(GetParam(), QStringLiteral("akiskes"));
-    Database& db = source.create();
-    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(200))"));
-    run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 4000) DO BEGIN "
-                           "INSERT INTO T VALUES (:I, LPAD('', 150, 'x' || :I)); I = I + 1; END END"));
-    source.db().detach();
+    fillForBackup(source);
     QByteArray backup;
     backupDatabaseToStream(m_svc, source.filePath(), [&](QByteArrayView bytes) { backup.append(bytes); });
     ASSERT_GT(backup.size(), 400000);
@@ -510,14 +516,7 @@ TEST_P(BackupRestore, ACutOrFailingStreamIsNoRestore)
         SCOPED_TRACE(c.name);
         ScratchDatabase target(GetParam(), QStringLiteral("akiskesgeri"));
         qint64 at = 0;
-        EXPECT_THROW(restoreDatabaseFromStream(m_svc,
-                                               [&](char* buffer, qint64 max) {
-                                                   const qint64 n = std::min(max, c.length - at);
-                                                   memcpy(buffer, backup.constData() + at, size_t(n));
-                                                   at += n;
-                                                   return n;
-                                               },
-                                               target.filePath()),
+        EXPECT_THROW(restoreDatabaseFromStream(m_svc, bytesOf(backup, c.length, 1 << 20, at), target.filePath()),
                      DbError);
         EXPECT_EQ(at, c.length);
     }
