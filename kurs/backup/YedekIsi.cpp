@@ -96,20 +96,23 @@ void akislaYedekle(const ServiceParams& servis, const QString& veritabani, const
                    const platform::db::ServiceOutput& out)
 {
     QFile dosya(yedekDosyasi);
+    const auto yazilamadi = [&dosya] {
+        return DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(dosya.fileName(), dosya.errorString()));
+    };
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         !sahibineOzelDosya(yedekDosyasi))
-        throw DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(yedekDosyasi, dosya.errorString()));
+        throw yazilamadi();
     AkisSayaci sayac(QFileInfo(veritabani).fileName(), QString::fromUtf8("alındı"), out);
     platform::db::ServiceConnection svc;
     svc.attach(servis);
     platform::db::backupDatabaseToStream(svc, veritabani, [&](QByteArrayView bayt) {
         if (dosya.write(bayt.data(), bayt.size()) != bayt.size())
-            throw DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(yedekDosyasi, dosya.errorString()));
+            throw yazilamadi();
         sayac.ekle(bayt.size());
     });
     svc.detach();
     if (!dosya.flush())
-        throw DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(yedekDosyasi, dosya.errorString()));
+        throw yazilamadi();
     dosya.close();
     sayac.bildir();
 }
