@@ -53,6 +53,7 @@ void TVNIBOtoRestoreF::GeriYuklemeYap()
     }
     GeriYuklemeIstegi istek;
     istek.servis = m_bilesen.servis();
+    istek.akisla = m_bilesen.AkisIle;
     istek.yedekDosyalari = QStringList{m_yedekDosyasi};
     istek.veriKlasoru = m_bilesen.KaynakDizin;
     istek.baglantiAdi = m_bilesen.BaglantiAdi;

@@ -37,6 +37,7 @@ void TVnIBOtoYedekF::OtoYedekle()
     const QFileInfo kaynak(m_bilesen.KaynakDizin);
     YedekIstegi istek;
     istek.servis = m_bilesen.servis();
+    istek.akisla = m_bilesen.AkisIle;
     istek.kaynak = m_bilesen.KaynakDizin;
     istek.tur = kOtomatikYedekleme;
     istek.kayitKlasoru = m_bilesen.YedekBilgiDizini;

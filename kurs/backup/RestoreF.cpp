@@ -134,9 +134,12 @@ void TVNIBRestoreF::FormShow()
     Sayfalar->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
     ListView1->clear();
-    // On a client the server's folders are out of sight: every record is listed.
-    const KayitListesi liste = kayitlariListele(m_bilesen.YedekBilgiDizini,
-                                                !m_bilesen.SunucudaMi() || QFileInfo(m_bilesen.KaynakDizin).isDir());
+    // Sets written on the server's disk by a client sharing it are out of
+    // sight when it is not shared: every record is listed then. Streamed sets
+    // are this machine's.
+    const KayitListesi liste =
+        kayitlariListele(m_bilesen.YedekBilgiDizini, !m_bilesen.SunucudaMi() || m_bilesen.AkisIle ||
+                                                         QFileInfo(m_bilesen.KaynakDizin).isDir());
     for (const YedekKaydi& k : liste.kayitlar)
         new QTreeWidgetItem(ListView1, QStringList{k.tur, k.tarih, k.saat, k.kaynak, k.hedef});
     if (liste.hata)
@@ -210,7 +213,8 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     bul.ScanFiles(false, true);
     // A set on the server's disk cannot be listed from a client: it holds the
     // backups of the installation's known databases.
-    if (bul.Files.isEmpty() && m_bilesen.SunucudaMi() && m_bilesen.YedeklemeTuru == TYedeklemeTuru::ytSecilenDosyalar)
+    if (bul.Files.isEmpty() && m_bilesen.SunucudaMi() && !m_bilesen.AkisIle &&
+        m_bilesen.YedeklemeTuru == TYedeklemeTuru::ytSecilenDosyalar)
         for (const QString& db : m_bilesen.DosyaListesi)
             bul.Files << QDir(yedekKlasoru).filePath(yedekDosyaAdi(db));
     const QString veriKlasoru = m_bilesen.KaynakDizin;
@@ -245,6 +249,7 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     }
     GeriYuklemeIstegi istek;
     istek.servis = m_bilesen.servis();
+    istek.akisla = m_bilesen.AkisIle;
     istek.yedekDosyalari = bul.Files;
     istek.veriKlasoru = veriKlasoru;
     istek.baglantiAdi = m_bilesen.BaglantiAdi;

@@ -45,6 +45,7 @@ YedekSonucu TVNIBYedek::GuvenlikYedegiAl(const QString& klasor, const QStringLis
 {
     YedekIstegi istek;
     istek.servis = servis();
+    istek.akisla = AkisIle;
     istek.dosyalar = dosyalar;
     istek.yedekKlasoru = klasor;
     istek.kaynak = KaynakDizin;

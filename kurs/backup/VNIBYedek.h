@@ -37,6 +37,11 @@ class TVNIBYedek : public QObject {
     QString ServisYoneticisi = QStringLiteral("service_mgr");
     // The name the server knows a local database file by.
     std::function<QString(const QString& yol)> BaglantiAdi;
+    // The backup sets are kept on this machine, under HedefDizin: the server
+    // streams each backup through its service connection and reads it back
+    // the same way. For a server on another machine, whose disk this program
+    // cannot reach; the databases stay the server's (KaynakDizin).
+    bool AkisIle = false;
 
     // The manual backup window.
     void Yedek();

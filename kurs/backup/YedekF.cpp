@@ -76,6 +76,7 @@ void TVNIBYedekF::BitBtn1Click()
     } else {
         YedekIstegi istek;
         istek.servis = m_bilesen.servis();
+        istek.akisla = m_bilesen.AkisIle;
         istek.dosyalar = m_bilesen.YedeklenecekDosyalar(DirectoryEditKaynak->text());
         istek.yedekKlasoru = klasor;
         istek.kaynak = DirectoryEditKaynak->text();

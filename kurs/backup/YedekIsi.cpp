@@ -7,7 +7,9 @@
 #include <thread>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 
 #include "kurs/backup/YedekSeti.h"
@@ -59,6 +61,88 @@ QString hataMesaji(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// How much of a streamed backup has crossed, told every few hundred KB.
+class AkisSayaci {
+  public:
+    AkisSayaci(QString ad, QString fiil, const platform::db::ServiceOutput& out)
+        : m_ad(std::move(ad)), m_fiil(std::move(fiil)), m_out(out)
+    {
+    }
+    void ekle(qint64 bayt)
+    {
+        m_toplam += bayt;
+        if (m_toplam - m_bildirilen >= kAralik)
+            bildir();
+    }
+    void bildir()
+    {
+        m_bildirilen = m_toplam;
+        if (m_out)
+            m_out(QString::fromUtf8("%1: %2 KB %3").arg(m_ad, QLocale(QLocale::Turkish).toString(m_toplam / 1024), m_fiil));
+    }
+
+  private:
+    static constexpr qint64 kAralik = 256 * 1024;
+    QString m_ad;
+    QString m_fiil;
+    const platform::db::ServiceOutput& m_out;
+    qint64 m_toplam = 0;
+    qint64 m_bildirilen = 0;
+};
+
+// The server writes the backup into the service connection; this machine
+// keeps it, for its owner only from its first byte.
+void akislaYedekle(const ServiceParams& servis, const QString& veritabani, const QString& yedekDosyasi,
+                   const platform::db::ServiceOutput& out)
+{
+    QFile dosya(yedekDosyasi);
+    const auto yazilamadi = [&dosya] {
+        return DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(dosya.fileName(), dosya.errorString()));
+    };
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        !sahibineOzelDosya(yedekDosyasi))
+        throw yazilamadi();
+    AkisSayaci sayac(QFileInfo(veritabani).fileName(), QString::fromUtf8("alındı"), out);
+    platform::db::ServiceConnection svc;
+    svc.attach(servis);
+    platform::db::backupDatabaseToStream(svc, veritabani, [&](QByteArrayView bayt) {
+        if (dosya.write(bayt.data(), bayt.size()) != bayt.size())
+            throw yazilamadi();
+        sayac.ekle(bayt.size());
+    });
+    svc.detach();
+    if (!dosya.flush())
+        throw yazilamadi();
+    dosya.close();
+    sayac.bildir();
+}
+
+// The server reads the backup file of this machine through the service connection.
+void akislaGeriYukle(const ServiceParams& servis, const QString& yedekDosyasi, const QString& veritabani,
+                     const platform::db::ServiceOutput& out)
+{
+    QFile dosya(yedekDosyasi);
+    if (!dosya.open(QIODevice::ReadOnly))
+        throw DbError(QString::fromUtf8("%1 okunamadı: %2").arg(yedekDosyasi, dosya.errorString()));
+    AkisSayaci sayac(QFileInfo(yedekDosyasi).fileName(), QString::fromUtf8("gönderildi"), out);
+    platform::db::ServiceConnection svc;
+    svc.attach(servis);
+    platform::db::RestoreOptions options;
+    options.replace = true;
+    platform::db::restoreDatabaseFromStream(
+        svc,
+        [&](char* tampon, qint64 en) {
+            const qint64 okunan = dosya.read(tampon, en);
+            if (okunan < 0)
+                throw DbError(QString::fromUtf8("%1 okunamadı: %2").arg(yedekDosyasi, dosya.errorString()));
+            sayac.ekle(okunan);
+            return okunan;
+        },
+        veritabani, options, out);
+    svc.detach();
+    sayac.bildir();
+}
+
 } // namespace
 
 ServiceParams servisHesabi(const QStringList& params, const QString& servisYoneticisi)
@@ -83,10 +167,14 @@ ServiceParams servisHesabi(const QStringList& params, const QString& servisYonet
 }
 
 void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QString& yedekDosyasi,
-              const SatirAlici& satir)
+              const SatirAlici& satir, bool akisla)
 {
     isiCalistir(
         [&](const platform::db::ServiceOutput& out) {
+            if (akisla) {
+                akislaYedekle(servis, veritabani, yedekDosyasi, out);
+                return;
+            }
             platform::db::ServiceConnection svc;
             svc.attach(servis);
             platform::db::backupDatabase(svc, veritabani, yedekDosyasi, {}, out);
@@ -96,7 +184,7 @@ void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QStr
 }
 
 void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, const QString& veritabani,
-                    const SatirAlici& satir)
+                    const SatirAlici& satir, bool akisla)
 {
     // The embedded engine restores inside this process, and on a backup file
     // that ends early it asks this process's console for the next volume and
@@ -110,6 +198,10 @@ void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, co
     }
     isiCalistir(
         [&](const platform::db::ServiceOutput& out) {
+            if (akisla) {
+                akislaGeriYukle(servis, yedekDosyasi, veritabani, out);
+                return;
+            }
             platform::db::ServiceConnection svc;
             svc.attach(servis);
             platform::db::RestoreOptions options;
@@ -148,7 +240,7 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
     for (const QString& dosya : istek.dosyalar) {
         const QString hedef = QDir(istek.yedekKlasoru).filePath(yedekDosyaAdi(dosya));
         try {
-            yedekIsi(istek.servis, dosya, hedef, istek.satir);
+            yedekIsi(istek.servis, dosya, hedef, istek.satir, istek.akisla);
             yazilan << hedef;
             // The server writes the file with its own mode.
             sahibineOzelDosya(hedef);
@@ -248,13 +340,15 @@ GerekenTablolar gerekenTablolar(const QString& hedef)
 
 // What is wrong with a restored copy; empty when it is whole. The service's
 // own report is not enough: a backup file cut short restores without an
-// error, leaving part of the rows and the database shut down.
+// error, leaving part of the rows and the database shut down. A streamed
+// restore has no closing line to look for: the server tells a stream cut
+// short as a failure of the job.
 QString geriYuklenenKusuru(const QStringList& satirlar, const platform::db::ConnectionParams& params,
-                           const QString& hedef)
+                           const QString& hedef, bool akisla)
 {
-    const bool bitti = std::any_of(satirlar.begin(), satirlar.end(), [](const QString& s) {
-        return s.contains(QLatin1String("finishing, closing, and going home"));
-    });
+    const bool bitti = akisla || std::any_of(satirlar.begin(), satirlar.end(), [](const QString& s) {
+                           return s.contains(QLatin1String("finishing, closing, and going home"));
+                       });
     if (!bitti)
         return QString::fromUtf8("yedek dosyası sonuna kadar okunamadı (eksik veya bozuk)");
     platform::db::Database db;
@@ -386,9 +480,10 @@ QString sunucudaYerlestir(const GeriYuklemeIstegi& istek, const QStringList& hed
         QString kusur;
         try {
             // The window showed this backup's lines once, with the copy's restore.
-            geriYuklemeIsi(istek.servis, istek.yedekDosyalari[i], hedefler[i],
-                           [&satirlar](const QString& s) { satirlar << s; });
-            kusur = geriYuklenenKusuru(satirlar, baglanti(hedefler[i]), hedefler[i]);
+            geriYuklemeIsi(
+                istek.servis, istek.yedekDosyalari[i], hedefler[i], [&satirlar](const QString& s) { satirlar << s; },
+                istek.akisla);
+            kusur = geriYuklenenKusuru(satirlar, baglanti(hedefler[i]), hedefler[i], istek.akisla);
         } catch (const DbError& e) {
             kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
         } catch (const std::exception& e) {
@@ -447,6 +542,7 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     if (!istek.guvenlikKlasoru.isEmpty()) {
         YedekIstegi guvenlik;
         guvenlik.servis = istek.servis;
+        guvenlik.akisla = istek.akisla;
         guvenlik.dosyalar = varOlanlar;
         guvenlik.yedekKlasoru = istek.guvenlikKlasoru;
         guvenlik.kaynak = istek.veriKlasoru;
@@ -474,12 +570,15 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         QStringList satirlar;
         QString kusur;
         try {
-            geriYuklemeIsi(istek.servis, yedek, gecici, [&](const QString& s) {
-                satirlar << s;
-                if (istek.satir)
-                    istek.satir(s);
-            });
-            kusur = geriYuklenenKusuru(satirlar, baglanti(gecici), hedefler[i]);
+            geriYuklemeIsi(
+                istek.servis, yedek, gecici,
+                [&](const QString& s) {
+                    satirlar << s;
+                    if (istek.satir)
+                        istek.satir(s);
+                },
+                istek.akisla);
+            kusur = geriYuklenenKusuru(satirlar, baglanti(gecici), hedefler[i], istek.akisla);
         } catch (const DbError& e) {
             kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
         } catch (const std::exception& e) {

@@ -27,15 +27,20 @@ platform::db::ServiceParams servisHesabi(const QStringList& params, const QStrin
 
 // One job on a worker thread with its own service attachment; returns when it
 // has ended, after its last line was handed over; raises the job's DbError.
+// With `akisla` the backup file is this machine's: the server streams the
+// backup through the service connection and reads it back the same way (a
+// server on another machine, whose disk this program cannot reach); the
+// lines then tell how much has crossed. Otherwise the file is the server's.
 void yedekIsi(const platform::db::ServiceParams& servis, const QString& veritabani, const QString& yedekDosyasi,
-              const SatirAlici& satir);
+              const SatirAlici& satir, bool akisla = false);
 void geriYuklemeIsi(const platform::db::ServiceParams& servis, const QString& yedekDosyasi,
-                    const QString& veritabani, const SatirAlici& satir);
+                    const QString& veritabani, const SatirAlici& satir, bool akisla = false);
 
 // --- a whole backup run
 
 struct YedekIstegi {
     platform::db::ServiceParams servis;
+    bool akisla = false;    // the set is kept on this machine (see yedekIsi)
     QStringList dosyalar;   // database files, in this order
     QString yedekKlasoru;   // the set's folder; made with its parents
     QString kaynak;         // the source as recorded
@@ -70,6 +75,7 @@ QStringList veritabaniDosyalari(const QString& klasor, const QString& uzanti);
 
 struct GeriYuklemeIstegi {
     platform::db::ServiceParams servis;
+    bool akisla = false;        // the backup files (and the safety set) are this machine's
     QStringList yedekDosyalari; // .IBK files, in this order
     QString veriKlasoru;        // the installation's data folder: the only place restored into
     // The name the server knows a local database file by (a bare path on the

@@ -39,12 +39,15 @@ void TAnaF::yedekBileseniniAyarla()
                       QDir(y.KaynakDizin).filePath(appContext().DosyaDbAdi)};
     const QString kendiKlasoru = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
     const bool istemci = !kurs::backup::ayniKlasor(y.KaynakDizin, kendiKlasoru);
+    // A client may run on another machine, which cannot reach the server's
+    // disk: its sets are its own, the backups streamed through the server's
+    // service connection.
+    y.AkisIle = istemci;
     y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN")).trimmed();
-    // No folder chosen yet: beside the database folder, never wherever the
-    // program was started. A client's sets go there on the server too: its
-    // service manager writes them, on its own disk.
-    if (y.HedefDizin.isEmpty() || istemci)
-        y.HedefDizin = QDir::cleanPath(QDir(y.KaynakDizin).filePath(QStringLiteral("../Yedek")));
+    // No folder chosen yet: beside this installation's database folder, never
+    // wherever the program was started.
+    if (y.HedefDizin.isEmpty())
+        y.HedefDizin = QDir::cleanPath(QDir(istemci ? kendiKlasoru : y.KaynakDizin).filePath(QStringLiteral("../Yedek")));
     y.Caption = windowTitle();
     y.YedekBilgiDizini = QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("BACKUPINF"));
     // The account of the login: the administrator's, or a staff user's own on a server.

@@ -3,6 +3,7 @@
 #include <ibase.h>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
 #include <QThread>
 #include <vector>
 
@@ -54,6 +55,21 @@ qint64 readSigned(const unsigned char* p, unsigned length)
     throw DbError(QStringLiteral("Veritabanı sunucusunun servis yanıtı okunamadı."));
 }
 
+// The bytes of an item after its tag: a two-byte length and that many bytes;
+// `p` moves past them.
+QByteArrayView takeLengthAndBytes(const unsigned char*& p, const unsigned char* end)
+{
+    if (end - p < 2)
+        malformedAnswer();
+    const unsigned length = readUnsigned16(p);
+    p += 2;
+    if (unsigned(end - p) < length)
+        malformedAnswer();
+    const QByteArrayView bytes(p, qsizetype(length));
+    p += length;
+    return bytes;
+}
+
 IService* requireService(const ServiceConnection& conn)
 {
     if (!conn.isAttached())
@@ -83,39 +99,70 @@ template <typename Fill> void startAction(ServiceConnection& conn, unsigned char
     });
 }
 
+// No more output does not yet mean the action is over: on a busy server its
+// end, and a failure with it, can come later. Waits until it has ended.
+void waitUntilEnded(IService* svc)
+{
+    const unsigned char running[] = {isc_info_svc_running};
+    unsigned char buf[16] = {};
+    for (int i = 0; i < 3000; ++i) {
+        detail::call([&](ThrowStatusWrapper* st) {
+            svc->query(st, 0, nullptr, sizeof(running), running, sizeof(buf), buf);
+        });
+        if (buf[0] != isc_info_svc_running || qFromLittleEndian<qint32>(buf + 1) == 0)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+// Asks for the next part of the running action's output as `item`; the
+// answer fills `buf`, its bytes after the tag and length. Returns their length.
+unsigned queryOutput(IService* svc, unsigned char item, std::vector<unsigned char>& buf)
+{
+    const unsigned char items[] = {item};
+    detail::call([&](ThrowStatusWrapper* st) {
+        svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buf.size()), buf.data());
+    });
+    if (buf[0] != item)
+        malformedAnswer();
+    const unsigned length = readUnsigned16(buf.data() + 1);
+    // The server leaves room for the word that follows the part.
+    if (length + 4 > buf.size())
+        malformedAnswer();
+    return length;
+}
+
 // Reads the running action's output one line at a time until it ends. The
 // server reports a failed action with the query that meets its end.
 void readLines(ServiceConnection& conn, const ServiceOutput& output)
 {
     IService* svc = requireService(conn);
-    const unsigned char items[] = {isc_info_svc_line};
     std::vector<unsigned char> buf(16 * 1024);
     for (;;) {
-        detail::call([&](ThrowStatusWrapper* st) {
-            svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buf.size()), buf.data());
-        });
-        const unsigned char* p = buf.data();
-        if (*p != isc_info_svc_line)
-            malformedAnswer();
-        const unsigned length = readUnsigned16(p + 1);
+        const unsigned length = queryOutput(svc, isc_info_svc_line, buf);
         if (length == 0)
             break;
-        if (length + 3 > buf.size())
-            malformedAnswer();
         if (output)
-            output(serviceText(QByteArrayView(p + 3, qsizetype(length))));
+            output(serviceText(QByteArrayView(buf.data() + 3, qsizetype(length))));
     }
-    // No more output does not yet mean the action is over: on a busy server its
-    // end, and a failure with it, can come later. Wait until it has ended.
-    const unsigned char running[] = {isc_info_svc_running};
-    for (int i = 0; i < 3000; ++i) {
-        detail::call([&](ThrowStatusWrapper* st) {
-            svc->query(st, 0, nullptr, sizeof(running), running, unsigned(buf.size()), buf.data());
-        });
-        if (buf[0] != isc_info_svc_running || qFromLittleEndian<qint32>(buf.data() + 1) == 0)
-            return;
-        QThread::msleep(10);
-    }
+    waitUntilEnded(svc);
+}
+
+// Starts a restore from `backupFile`, a file of the server or the stream.
+void startRestore(ServiceConnection& service, const std::string& backupFile, const QString& database,
+                  const RestoreOptions& options)
+{
+    startAction(service, isc_action_svc_restore, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_bkp_file, backupFile.c_str());
+        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
+        if (options.verbose)
+            spb->insertTag(st, isc_spb_verbose);
+        spb->insertInt(st, isc_spb_options, options.replace ? isc_spb_res_replace : isc_spb_res_create);
+        if (options.pageSize > 0)
+            spb->insertInt(st, isc_spb_res_page_size, options.pageSize);
+        if (options.pageBuffers > 0)
+            spb->insertInt(st, isc_spb_res_buffers, options.pageBuffers);
+    });
 }
 
 void insertName(ThrowStatusWrapper* st, IXpbBuilder* spb, unsigned char tag, const std::optional<QString>& v)
@@ -136,14 +183,7 @@ QList<ServerUser> parseUsers(const QByteArray& data)
         case isc_spb_sec_firstname:
         case isc_spb_sec_middlename:
         case isc_spb_sec_lastname: {
-            if (end - p < 2)
-                malformedAnswer();
-            const unsigned length = readUnsigned16(p);
-            p += 2;
-            if (unsigned(end - p) < length)
-                malformedAnswer();
-            const QString text = QString::fromUtf8(QByteArrayView(p, qsizetype(length)));
-            p += length;
+            const QString text = QString::fromUtf8(takeLengthAndBytes(p, end));
             if (tag == isc_spb_sec_username) {
                 users.append(ServerUser{});
                 users.last().userName = text;
@@ -349,18 +389,148 @@ void backupDatabase(ServiceConnection& service, const QString& database, const Q
 void restoreDatabase(ServiceConnection& service, const QString& backupFile, const QString& database,
                      const RestoreOptions& options, const ServiceOutput& output)
 {
-    startAction(service, isc_action_svc_restore, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
-        spb->insertString(st, isc_spb_bkp_file, utf8(backupFile).c_str());
-        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
-        if (options.verbose)
-            spb->insertTag(st, isc_spb_verbose);
-        spb->insertInt(st, isc_spb_options, options.replace ? isc_spb_res_replace : isc_spb_res_create);
-        if (options.pageSize > 0)
-            spb->insertInt(st, isc_spb_res_page_size, options.pageSize);
-        if (options.pageBuffers > 0)
-            spb->insertInt(st, isc_spb_res_buffers, options.pageBuffers);
-    });
+    startRestore(service, utf8(backupFile), database, options);
     readLines(service, output);
+}
+
+// --- a backup through the service connection
+
+namespace {
+
+// The file name that has the backup tool write to, or read from, the service
+// connection instead of a file of the server.
+constexpr const char* kStreamOut = "stdout";
+constexpr const char* kStreamIn = "stdin";
+// Answers and sent parts stay below the 64 KiB an item length can tell.
+constexpr unsigned kStreamAnswerSize = 60 * 1024;
+constexpr qint64 kStreamPartSize = 32 * 1024;
+// Times the end of the backup is told to a server that still asks for more
+// before the job is given up as one that would wait for ever.
+constexpr int kEndsToldAtMost = 3;
+
+// A streamed job given up half-way would wait on its stream for ever and keep
+// the connection busy: a new attachment ends it (its stream ends with the old
+// one) and leaves the connection usable. The first failure passes through.
+template <typename Job> void endingTheJobOnFailure(ServiceConnection& service, Job&& job)
+{
+    try {
+        job();
+    } catch (...) {
+        try {
+            service.attach(ServiceParams(service.params()));
+        } catch (const DbError&) {
+            // Unreachable now: the failure already told is the one that counts.
+        }
+        throw;
+    }
+}
+
+[[noreturn]] void cutBackup()
+{
+    throw DbError(QString::fromUtf8("Yedek dosyası eksik: sunucu yedeğin sonundan sonra da veri istedi."));
+}
+
+void backupToStream(ServiceConnection& service, const QString& database, const BackupSink& sink)
+{
+    startAction(service, isc_action_svc_backup, [&](ThrowStatusWrapper* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, utf8(database).c_str());
+        spb->insertString(st, isc_spb_bkp_file, kStreamOut);
+    });
+    IService* svc = service.service();
+    std::vector<unsigned char> buf(kStreamAnswerSize);
+    for (;;) {
+        const unsigned length = queryOutput(svc, isc_info_svc_to_eof, buf);
+        if (length > 0) {
+            sink(QByteArrayView(buf.data() + 3, qsizetype(length)));
+            continue;
+        }
+        // Nothing yet while the job runs; nothing and no such word once it ended.
+        const unsigned char after = buf[3];
+        if (after != isc_info_data_not_ready && after != isc_info_svc_timeout)
+            break;
+    }
+    waitUntilEnded(svc);
+}
+
+void restoreFromStream(ServiceConnection& service, const BackupSource& source, const QString& database,
+                       const RestoreOptions& options, const ServiceOutput& output)
+{
+    startRestore(service, kStreamIn, database, options);
+    IService* svc = service.service();
+    // Each answer tells how many bytes the server wants next (0: none) and
+    // brings an output line; the next query carries those bytes.
+    const unsigned char items[] = {isc_info_svc_stdin, isc_info_svc_line};
+    std::vector<unsigned char> send;
+    std::vector<unsigned char> buf(16 * 1024);
+    quint32 wanted = 0;
+    bool ended = false;
+    int endsTold = 0;
+    for (;;) {
+        send.clear();
+        if (wanted > 0) {
+            if (ended && ++endsTold > kEndsToldAtMost)
+                cutBackup();
+            const qint64 most = std::min<qint64>(wanted, kStreamPartSize);
+            send.resize(size_t(3 + most));
+            qint64 got = ended ? 0 : source(reinterpret_cast<char*>(send.data() + 3), most);
+            if (got < 0 || got > most)
+                throw DbError(QString::fromUtf8("Yedek dosyası okunamadı."));
+            if (got == 0)
+                ended = true;
+            send[0] = isc_info_svc_line;
+            send[1] = static_cast<unsigned char>(got & 0xff);
+            send[2] = static_cast<unsigned char>((got >> 8) & 0xff);
+            send.resize(size_t(3 + got));
+        }
+        detail::call([&](ThrowStatusWrapper* st) {
+            svc->query(st, unsigned(send.size()), send.empty() ? nullptr : send.data(), sizeof(items), items,
+                       unsigned(buf.size()), buf.data());
+        });
+        wanted = 0;
+        bool lineCame = false;
+        bool running = false;
+        const unsigned char* p = buf.data();
+        const unsigned char* const end = p + buf.size();
+        while (p < end && *p != isc_info_end) {
+            const unsigned char item = *p++;
+            if (item == isc_info_svc_stdin) {
+                if (end - p < 4)
+                    malformedAnswer();
+                wanted = qFromLittleEndian<quint32>(p);
+                p += 4;
+            } else if (item == isc_info_svc_line) {
+                const QByteArrayView line = takeLengthAndBytes(p, end);
+                if (!line.isEmpty()) {
+                    lineCame = true;
+                    if (output)
+                        output(serviceText(line));
+                }
+            } else if (item == isc_info_data_not_ready || item == isc_info_svc_timeout ||
+                       item == isc_info_truncated) {
+                running = true;
+            } else {
+                malformedAnswer();
+            }
+        }
+        if (p >= end)
+            malformedAnswer();
+        if (wanted == 0 && !lineCame && !running)
+            break;
+    }
+    waitUntilEnded(svc);
+}
+
+} // namespace
+
+void backupDatabaseToStream(ServiceConnection& service, const QString& database, const BackupSink& sink)
+{
+    endingTheJobOnFailure(service, [&] { backupToStream(service, database, sink); });
+}
+
+void restoreDatabaseFromStream(ServiceConnection& service, const BackupSource& source, const QString& database,
+                               const RestoreOptions& options, const ServiceOutput& output)
+{
+    endingTheJobOnFailure(service, [&] { restoreFromStream(service, source, database, options, output); });
 }
 
 // --- waiting for a busy service manager

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,23 @@ void backupDatabase(ServiceConnection& service, const QString& database, const Q
                     const BackupOptions& options = {}, const ServiceOutput& output = {});
 void restoreDatabase(ServiceConnection& service, const QString& backupFile, const QString& database,
                      const RestoreOptions& options = {}, const ServiceOutput& output = {});
+
+// --- a backup that crosses the service connection itself: the server reads
+// or writes the database, this program keeps the backup file. For a server
+// on another machine, whose disk this program cannot reach.
+
+// Receives the backup's bytes in order as the server sends them; an exception
+// thrown here stops the job and passes through.
+using BackupSink = std::function<void(QByteArrayView bytes)>;
+// Writes up to `max` bytes of the backup's next part into `buffer` and
+// returns how many; 0 at its end. An exception thrown here passes through.
+using BackupSource = std::function<qint64(char* buffer, qint64 max)>;
+
+// The server sends no progress lines with a streamed backup or restore; it
+// tells a failure, a backup cut short among them, as with a file.
+void backupDatabaseToStream(ServiceConnection& service, const QString& database, const BackupSink& sink);
+void restoreDatabaseFromStream(ServiceConnection& service, const BackupSource& source, const QString& database,
+                               const RestoreOptions& options = {}, const ServiceOutput& output = {});
 
 namespace detail {
 // Whether the service manager refused an action because it is still busy.

@@ -1,10 +1,12 @@
 // A restore never destroys the live data: a backup that is no backup, or
 // one cut short, leaves the database as it was; a good one replaces it only
 // after the restored copy was checked; the live data are backed up first.
-// On the embedded engine and on the test run's server.
+// On the embedded engine, on the test run's server with the sets on its disk,
+// and with the sets kept here and streamed through the service connection.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,6 +26,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/testing/TcpRelay.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -40,11 +43,16 @@ namespace {
 
 constexpr int kOgrenciSayisi = 3000;
 
-class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
+enum class Kip { Embedded, Server, Akis };
+
+class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Kip> {
   protected:
+    Engine motor() const { return GetParam() == Kip::Embedded ? Engine::Embedded : Engine::Server; }
+    bool akis() const { return GetParam() == Kip::Akis; }
+
     void SetUp() override
     {
-        if (GetParam() == Engine::Server) {
+        if (motor() == Engine::Server) {
             KURS_REQUIRE_SERVER();
             m_tmp = std::make_unique<QTemporaryDir>(testServer().dir + QStringLiteral("/geri-XXXXXX"));
             QFile::setPermissions(m_tmp->path(), QFileDevice::Permissions(0x7777));
@@ -53,7 +61,7 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
         }
         ASSERT_TRUE(m_tmp->isValid());
         platform::ui::testing::testApplication();
-        m_kurs = std::make_unique<ScratchDatabase>(GetParam(), QStringLiteral("KURS"));
+        m_kurs = std::make_unique<ScratchDatabase>(motor(), QStringLiteral("KURS"));
         kurs::data::testing::createTestMainDatabase(*m_kurs);
         {
             platform::db::Transaction tr(m_kurs->db());
@@ -70,8 +78,10 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
             tr.commit();
         }
         m_veri = QDir(m_tmp->path()).filePath(QStringLiteral("Veritabani"));
-        m_yedek = QDir(m_tmp->path()).filePath(QStringLiteral("Yedek"));
-        m_kayit = QDir(m_tmp->path()).filePath(QStringLiteral("BACKUPINF"));
+        // Streamed sets are kept in a folder of this machine that the server is never told of.
+        m_yerel = akis() ? m_yerelKlasor.path() : m_tmp->path();
+        m_yedek = QDir(m_yerel).filePath(QStringLiteral("Yedek"));
+        m_kayit = QDir(m_yerel).filePath(QStringLiteral("BACKUPINF"));
         QDir().mkpath(m_veri);
         QFile::setPermissions(m_veri, QFileDevice::Permissions(0x7777));
         m_kurs->db().detach();
@@ -81,11 +91,11 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
     QString canli() const { return QDir(m_veri).filePath(QStringLiteral("KURS.FDB")); }
     QString baglantiAdi(const QString& yol) const
     {
-        return GetParam() == Engine::Server ? testServer().databaseName(yol) : yol;
+        return motor() == Engine::Server ? testServer().databaseName(yol) : yol;
     }
     platform::db::ServiceParams servis() const
     {
-        if (GetParam() == Engine::Server)
+        if (motor() == Engine::Server)
             return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServer().password},
                                 platform::db::serviceManagerName(testServer().host, testServer().port));
         return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=x")},
@@ -108,6 +118,7 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
     {
         YedekIstegi istek;
         istek.servis = servis();
+        istek.akisla = akis();
         istek.dosyalar = {canli()};
         istek.yedekKlasoru = QDir(m_yedek).filePath(QStringLiteral("20240520_0930"));
         istek.kaynak = m_veri;
@@ -128,20 +139,23 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Engine> {
         bilesen.Params = {QStringLiteral("user_name=") + s.user, QStringLiteral("password=") + s.password};
         bilesen.ServisYoneticisi = s.serviceManager;
         bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
+        bilesen.AkisIle = akis();
     }
     GeriYuklemeIstegi istek(const QString& ibk) const
     {
         GeriYuklemeIstegi g;
         g.servis = servis();
+        g.akisla = akis();
         g.yedekDosyalari = {ibk};
         g.veriKlasoru = m_veri;
         g.baglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
         return g;
     }
 
-    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<QTemporaryDir> m_tmp; // the server's side: the data folder
+    QTemporaryDir m_yerelKlasor;
     std::unique_ptr<ScratchDatabase> m_kurs;
-    QString m_veri, m_yedek, m_kayit;
+    QString m_veri, m_yerel, m_yedek, m_kayit;
 };
 
 void kes(const QString& yol, qint64 boy)
@@ -159,6 +173,11 @@ void rastgeleYaz(const QString& yol, qint64 boy)
     for (qsizetype i = 0; i < b.size(); ++i)
         b[i] = char(QRandomGenerator::global()->bounded(256));
     f.write(b);
+}
+
+std::string kipAdi(const ::testing::TestParamInfo<Kip>& info)
+{
+    return info.param == Kip::Embedded ? "Embedded" : info.param == Kip::Server ? "Server" : "Streamed";
 }
 
 } // namespace
@@ -183,7 +202,7 @@ TEST_P(GeriYuklemeGuvenligi, ABrokenBackupLeavesTheLiveDatabaseUntouched)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        const QString bozuk = QDir(m_tmp->path()).filePath(QStringLiteral("bozuk/KURS.IBK"));
+        const QString bozuk = QDir(m_yerel).filePath(QStringLiteral("bozuk/KURS.IBK"));
         QDir().mkpath(QFileInfo(bozuk).path());
         QFile::remove(bozuk);
         ASSERT_TRUE(QFile::copy(ibk, bozuk));
@@ -281,7 +300,7 @@ TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
 {
     const QString ibk = yedekAlindi();
     runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
-    const QString dosya = QDir(m_tmp->path()).filePath(QStringLiteral("dosya"));
+    const QString dosya = QDir(m_yerel).filePath(QStringLiteral("dosya"));
     QFile(dosya).open(QIODevice::WriteOnly);
     GeriYuklemeIstegi g = istek(ibk);
     g.guvenlikKlasoru = QDir(dosya).filePath(QStringLiteral("GeriYuklemeOncesi_1")); // under a file: cannot be made
@@ -292,8 +311,64 @@ TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
     EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
-                         [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
+// A client on another machine: the backup window's set is made here, for its
+// owner only, from what crossed the service connection; beside the server's
+// database nothing new appears; the set goes back the same way and brings the
+// rows back.
+TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheServersDatabase)
+{
+    if (!akis())
+        GTEST_SKIP() << "sets on this machine only";
+    const auto sunucuTarafi = [this] {
+        QStringList out;
+        QDirIterator it(m_tmp->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << QDir(m_tmp->path()).relativeFilePath(it.next());
+        out.sort();
+        return out;
+    };
+    const QStringList yalnizVeritabani{QStringLiteral("Veritabani"), QStringLiteral("Veritabani/KURS.FDB")};
+    ASSERT_EQ(sunucuTarafi(), yalnizVeritabani);
+
+    // The service manager is reached through a relay that sees what crosses.
+    platform::db::testing::TcpRelay relay(quint16(testServer().port.toUInt()));
+    const QString aktarilan = platform::db::serviceManagerName(testServer().host, QString::number(relay.port()));
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+    bilesen.ServisYoneticisi = aktarilan;
+    {
+        ScriptedDialogPresenter presenter;
+        platform::ui::ScopedDialogPresenter scoped{presenter};
+        TVNIBYedekF f(bilesen);
+        f.show();
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(f.LabelDurum->text(), kYedeklemeTamamlandi) << f.LabelDurum->text().toStdString();
+    }
+    EXPECT_EQ(sunucuTarafi(), yalnizVeritabani);
+    const QStringList setler = QDir(m_yedek).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(setler.size(), 1);
+    const QString ibk = QDir(m_yedek).filePath(setler.first() + QStringLiteral("/KURS.IBK"));
+    EXPECT_GT(QFileInfo(ibk).size(), 100000);
+    EXPECT_GE(relay.fromTarget.size(), QFileInfo(ibk).size());
+    EXPECT_EQ(QFileInfo(ibk).permissions() & QFileDevice::Permissions(0x7077),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(kayitlariListele(m_kayit).kayitlar.size(), 1);
+
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    GeriYuklemeIstegi g = istek(ibk);
+    g.servis.serviceManager = aktarilan;
+    relay.toTarget.clear();
+    const GeriYuklemeSonucu r = geriYukle(g);
+    ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+    EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
+    EXPECT_EQ(sunucuTarafi(), yalnizVeritabani);
+    // Sent twice: into the checked copy, then over the live file.
+    EXPECT_GE(relay.toTarget.size(), 2 * QFileInfo(ibk).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Kip::Embedded, Kip::Server, Kip::Akis), kipAdi);
 
 // A backup that could not write one of its parts is no backup: it says so and
 // names the part, records nothing to restore and leaves no partial set behind;
@@ -358,8 +433,7 @@ TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
     EXPECT_FALSE(QFile::exists(ibk));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, YedekGuvenligi, ::testing::Values(Engine::Embedded, Engine::Server),
-                         [](const auto& info) { return info.param == Engine::Embedded ? "Embedded" : "Server"; });
+INSTANTIATE_TEST_SUITE_P(Engines, YedekGuvenligi, ::testing::Values(Kip::Embedded, Kip::Server, Kip::Akis), kipAdi);
 
 // Backup sets hold every student and the staff password hashes: their
 // folders and files are for their owner only.

@@ -10,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -31,6 +30,7 @@
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/testing/TcpRelay.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
@@ -40,40 +40,6 @@ using kurs::data::InstallationSettings;
 using platform::files::InstallRoot;
 
 namespace {
-
-// Passes the bytes of each connection on to the login server and keeps a copy
-// of everything that went either way.
-class Aktarici {
-  public:
-    explicit Aktarici(quint16 hedef) : m_hedef(hedef)
-    {
-        QObject::connect(&m_dinleyici, &QTcpServer::newConnection, &m_dinleyici, [this] {
-            while (QTcpSocket* gelen = m_dinleyici.nextPendingConnection()) {
-                auto* giden = new QTcpSocket(gelen);
-                QObject::connect(gelen, &QTcpSocket::readyRead, gelen, [this, gelen, giden] {
-                    const QByteArray b = gelen->readAll();
-                    kayit += b;
-                    giden->write(b);
-                });
-                QObject::connect(giden, &QTcpSocket::readyRead, gelen, [this, gelen, giden] {
-                    const QByteArray b = giden->readAll();
-                    kayit += b;
-                    gelen->write(b);
-                });
-                QObject::connect(gelen, &QTcpSocket::disconnected, giden, &QTcpSocket::disconnectFromHost);
-                QObject::connect(giden, &QTcpSocket::disconnected, gelen, &QTcpSocket::disconnectFromHost);
-                giden->connectToHost(QHostAddress::LocalHost, m_hedef);
-            }
-        });
-        m_dinleyici.listen(QHostAddress::LocalHost, 0);
-    }
-    quint16 port() const { return m_dinleyici.serverPort(); }
-    QByteArray kayit;
-
-  private:
-    quint16 m_hedef;
-    QTcpServer m_dinleyici;
-};
 
 struct Kurulum {
     explicit Kurulum(const QString& klasor) : dir(klasor), root(dir.path())
@@ -222,7 +188,7 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
         girisSunucusu->setParent(nullptr);
     }
     ASSERT_TRUE(girisSunucusu->dinliyor());
-    Aktarici aktarici(port);
+    platform::db::testing::TcpRelay aktarici(port);
 
     // The client installation logs in through the login server, the address in its "host/port" form.
     Kurulum istemciKurulumu(QDir::tempPath() + QStringLiteral("/giris-istemci-XXXXXX"));
@@ -255,10 +221,10 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
     }
 
     // What crossed the wire of the login: the request and the settings, no password.
-    EXPECT_TRUE(aktarici.kayit.contains("USERNAME=" + kullanici.toLatin1()));
-    EXPECT_TRUE(aktarici.kayit.contains("SERVER_DBPATH=" + dbKlasoru.toLatin1()));
-    EXPECT_FALSE(aktarici.kayit.contains(sifre.toLatin1()));
-    EXPECT_FALSE(aktarici.kayit.contains(ts.password.toLatin1()));
+    EXPECT_TRUE(aktarici.both.contains("USERNAME=" + kullanici.toLatin1()));
+    EXPECT_TRUE(aktarici.both.contains("SERVER_DBPATH=" + dbKlasoru.toLatin1()));
+    EXPECT_FALSE(aktarici.both.contains(sifre.toLatin1()));
+    EXPECT_FALSE(aktarici.both.contains(ts.password.toLatin1()));
 
     // With the backup right she backs up the server's databases from her desk;
     // the server's administrator password is asked for this once.
@@ -268,15 +234,20 @@ TEST(GirisSunucusuUctanUca, AClientInstallationLogsInAsAStaffUserWithHisOwnAccou
     const QString durum = yedekleDugmesiyle(presenter, *istemci.form);
     EXPECT_EQ(presenter.count(platform::ui::ScriptedDialogPresenter::Kind::Input), 1);
     EXPECT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << mesajlar(presenter).toStdString();
-    const QString yedekKok = QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"));
+    // The set is her installation's, beside its own database folder; none on the server's side.
+    const QString yedekKok =
+        QDir::cleanPath(istemciKurulumu.root.path(InstallRoot::Folder::Database) + QStringLiteral("/../Yedek"));
     const QStringList setler = QDir(yedekKok).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(setler.size(), 1);
     EXPECT_TRUE(QFile::exists(yedekKok + QLatin1Char('/') + setler[0] + QStringLiteral("/KURS.IBK")));
+    EXPECT_FALSE(QFileInfo::exists(QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"))));
 }
 
 // A client installation backs up and restores the server's databases: its own
 // database folder is empty, the server's service manager reads and writes the
-// server's files, and the server's database comes back with its rows.
+// server's databases, the backups cross its service connection into the
+// client's own backup folder and back, nothing of them is left beside the
+// server's databases, and the server's database comes back with its rows.
 TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresTheServersDatabases)
 {
     KURS_REQUIRE_SERVER();
@@ -336,13 +307,16 @@ TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresT
     // The backup, by its button.
     QString durum = yedekleDugmesiyle(presenter, *istemci.form);
     ASSERT_EQ(durum, QString::fromUtf8("Yedekleme işlemi tamamlandı...")) << mesajlar(presenter).toStdString();
-    // The set is on the server's side, beside its database folder.
-    const QString yedekKok = QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"));
+    // The set is the client's, beside its own database folder; the server's
+    // folder holds its databases only.
+    const QString yedekKok = QDir::cleanPath(istemciDbKlasoru + QStringLiteral("/../Yedek"));
     const QStringList setler = QDir(yedekKok).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(setler.size(), 1);
     EXPECT_EQ(QDir(yedekKok + QLatin1Char('/') + setler[0]).entryList({QStringLiteral("*.IBK")}, QDir::Files),
               (QStringList{QStringLiteral("DOSYA.IBK"), QStringLiteral("KURS.IBK")}));
     EXPECT_TRUE(QDir(istemciDbKlasoru).isEmpty(QDir::Files));
+    const QStringList sunucuDosyalari = QDir(dbKlasoru).entryList(QDir::Files);
+    EXPECT_FALSE(QFileInfo::exists(QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"))));
 
     // The students go; the restore, by its list row and button, brings them back.
     {
@@ -372,8 +346,10 @@ TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresT
     EXPECT_TRUE(durum.startsWith(QString::fromUtf8("Geri Yükleme işlemi tamamlandı...")))
         << durum.toStdString() << " | " << mesajlar(presenter).toStdString();
     EXPECT_EQ(ogrenciSayisi(), 3);
-    // The checked copy was dropped through the server.
-    EXPECT_FALSE(QFile::exists(dbKlasoru + QStringLiteral("KURS.FDB.geriyukleme")));
-    EXPECT_FALSE(QFile::exists(dbKlasoru + QStringLiteral("DOSYA.FDB.geriyukleme")));
+    // The checked copies were dropped through the server; the safety set of
+    // the data as they were before is the client's too.
+    EXPECT_EQ(QDir(dbKlasoru).entryList(QDir::Files), sunucuDosyalari);
+    EXPECT_FALSE(QFileInfo::exists(QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"))));
+    EXPECT_EQ(QDir(yedekKok).entryList({QStringLiteral("GeriYuklemeOncesi_*")}, QDir::Dirs).size(), 1);
     EXPECT_TRUE(QDir(istemciDbKlasoru).isEmpty(QDir::Files));
 }

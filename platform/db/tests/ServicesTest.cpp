@@ -99,6 +99,28 @@ bool actionRunning(ServiceConnection& svc)
     return buf[1] != 0 || buf[2] != 0 || buf[3] != 0 || buf[4] != 0;
 }
 
+// A database of 4000 rows of 150 characters, detached: enough for a backup of
+// several hundred KB.
+void fillForBackup(ScratchDatabase& database)
+{
+    Database& db = database.create();
+    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(200))"));
+    run(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 4000) DO BEGIN "
+                           "INSERT INTO T VALUES (:I, LPAD('', 150, 'ığüşöç ' || :I)); I = I + 1; END END"));
+    db.detach();
+}
+
+// Hands the first `length` bytes over, at most `part` at a time; `at` counts them.
+BackupSource bytesOf(const QByteArray& bytes, qint64 length, qint64 part, qint64& at)
+{
+    return [&bytes, length, part, &at](char* buffer, qint64 max) {
+        const qint64 n = std::min({max, part, length - at});
+        memcpy(buffer, bytes.constData() + at, size_t(n));
+        at += n;
+        return n;
+    };
+}
+
 DbError busyAnswer()
 {
     return DbError(QStringLiteral("Service is currently busy: Display User"), {isc_svc_in_use});
@@ -440,6 +462,90 @@ TEST_P(BackupRestore, FailedBackupRaisesAndTheConnectionStaysUsable)
     source.db().detach();
     backupDatabase(m_svc, source.filePath(), m_backupFile, BackupOptions{false});
     EXPECT_TRUE(QFile::exists(m_backupFile));
+}
+
+// The backup crosses the service connection: its bytes come here and go back
+// the same way, in parts of any size.
+TEST_P(BackupRestore, AStreamedBackupRestoresToTheSameRows)
+{
+    ScratchDatabase source(GetParam(), QStringLiteral("akis"));
+    fillForBackup(source);
+
+    QByteArray backup;
+    int parts = 0;
+    backupDatabaseToStream(m_svc, source.filePath(), [&](QByteArrayView bytes) {
+        backup.append(bytes);
+        ++parts;
+    });
+    EXPECT_GT(backup.size(), 400000);
+    EXPECT_GT(parts, 1);
+
+    const struct {
+        const char* name;
+        qint64 part; // the most the source hands over at once
+    } cases[] = {{"whole parts", 1 << 20}, {"short reads", 777}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDatabase target(GetParam(), QStringLiteral("akisgeri"));
+        qint64 at = 0;
+        restoreDatabaseFromStream(m_svc, bytesOf(backup, backup.size(), c.part, at), target.filePath());
+        Database& restored = target.db();
+        restored.attach(target.params());
+        EXPECT_EQ(rowCount(restored, QStringLiteral("T")), 4000);
+        restored.detach();
+    }
+}
+
+// A backup cut short is the server's error, never a restore that passes; an
+// error of the source or of the receiver passes through and ends the job.
+TEST_P(BackupRestore, ACutOrFailingStreamIsNoRestore)
+{
+    ScratchDatabase source(GetParam(), QStringLiteral("akiskes"));
+    fillForBackup(source);
+    QByteArray backup;
+    backupDatabaseToStream(m_svc, source.filePath(), [&](QByteArrayView bytes) { backup.append(bytes); });
+    ASSERT_GT(backup.size(), 400000);
+
+    const struct {
+        const char* name;
+        qint64 length;
+    } cuts[] = {{"half", backup.size() / 2}, {"end missing", backup.size() - 2000}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.name);
+        ScratchDatabase target(GetParam(), QStringLiteral("akiskesgeri"));
+        qint64 at = 0;
+        EXPECT_THROW(restoreDatabaseFromStream(m_svc, bytesOf(backup, c.length, 1 << 20, at), target.filePath()),
+                     DbError);
+        EXPECT_EQ(at, c.length);
+    }
+
+    ScratchDatabase target(GetParam(), QStringLiteral("akishata"));
+    const auto failure = [](const std::function<void()>& job) {
+        try {
+            job();
+        } catch (const DbError& e) {
+            return e.message();
+        }
+        return QStringLiteral("no failure");
+    };
+    EXPECT_EQ(failure([&] {
+                  restoreDatabaseFromStream(
+                      m_svc, [](char*, qint64) -> qint64 { throw DbError(QStringLiteral("okunamadı")); },
+                      target.filePath());
+              }),
+              QStringLiteral("okunamadı"));
+    EXPECT_EQ(failure([&] {
+                  backupDatabaseToStream(m_svc, source.filePath(),
+                                         [](QByteArrayView) { throw DbError(QStringLiteral("yazılamadı")); });
+              }),
+              QStringLiteral("yazılamadı"));
+    // A missing database is the server's error.
+    EXPECT_THROW(backupDatabaseToStream(m_svc, source.filePath() + QStringLiteral(".yok"), [](QByteArrayView) {}),
+                 DbError);
+    // The jobs given up do not hold the connection.
+    qint64 again = 0;
+    backupDatabaseToStream(m_svc, source.filePath(), [&](QByteArrayView bytes) { again += bytes.size(); });
+    EXPECT_EQ(again, backup.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BackupRestore, ::testing::Values(Engine::Embedded, Engine::Server));
