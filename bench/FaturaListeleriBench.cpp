@@ -178,14 +178,20 @@ void BM_DecodedInvoiceFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_DecodedInvoiceFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
+// The invoice list shown with its two filters set.
+void ikiFiltreyleGoster(TF_FaturaF& form)
 {
-    TF_FaturaF form;
     form.resize(1200, 800);
     form.show();
     QCoreApplication::processEvents();
     form.RadioGroupDurum->setItemIndex(0);
     form.EditAdi->setText(ikiFiltre().adi);
+}
+
+void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
+{
+    TF_FaturaF form;
+    ikiFiltreyleGoster(form);
     if (form.sorguSatirlari() != FaturaListeSorgusu(ikiFiltre()))
         state.SkipWithError("the form builds another query");
     for (auto _ : state) {
@@ -198,17 +204,11 @@ void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_InvoiceListFilterFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The invoice list's first screen and its bare select taken in turns: the
-// median of the list's times over the median of the bare ones.
-double faturaListesiSirayla()
+// A list form's filter with its first screen painted and the bare select's
+// first screen, taken in turns: the median of the list's times over the
+// median of the bare ones. The form is shown and its filters set.
+double listeSirayla(kurs::lists::TListeFormu& form, const QStringList& sql)
 {
-    TF_FaturaF form;
-    form.resize(1200, 800);
-    form.show();
-    QCoreApplication::processEvents();
-    form.RadioGroupDurum->setItemIndex(0);
-    form.EditAdi->setText(ikiFiltre().adi);
-    const QStringList sql = FaturaListeSorgusu(ikiFiltre());
     const double oran = bench::medianRatioInTurns(
         30, [&sql] { ilkEkran(sql); },
         [&form] {
@@ -217,6 +217,15 @@ double faturaListesiSirayla()
         });
     form.DBGrid1->setDataSource(nullptr);
     return oran;
+}
+
+// The invoice list's first screen and its bare select taken in turns: the
+// median of the list's times over the median of the bare ones.
+double faturaListesiSirayla()
+{
+    TF_FaturaF form;
+    ikiFiltreyleGoster(form);
+    return listeSirayla(form, FaturaListeSorgusu(ikiFiltre()));
 }
 
 // ------------------------------------------------------------ bulk invoices
@@ -318,15 +327,7 @@ double topluFaturaSirayla()
     form.resize(1200, 800);
     form.show();
     QCoreApplication::processEvents();
-    const QStringList sql = form.sorguSatirlari();
-    const double oran = bench::medianRatioInTurns(
-        30, [&sql] { ilkEkran(sql); },
-        [&form] {
-            form.Filtrele();
-            QCoreApplication::processEvents();
-        });
-    form.DBGrid1->setDataSource(nullptr);
-    return oran;
+    return listeSirayla(form, form.sorguSatirlari());
 }
 
 } // namespace
