@@ -18,6 +18,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 
 using namespace platform::db;
 using namespace kurs::data;
@@ -106,23 +107,43 @@ Ortam& ortam()
     return *ortamNesnesi;
 }
 
+// The bare inserts of the rows into the newest group, one commit.
+void ciplakEkle(Ortam& o)
+{
+    Transaction& tr = o.modul->Kurs_Tr;
+    Statement ekle(tr);
+    ekle.setSql(kCiplakEkleme);
+    ekle.prepare();
+    for (int i = 1; i <= kOgrenci; ++i) {
+        ekle.setParam(0, double(i));
+        ekle.setParam(1, double(o.grup));
+        ekle.execute();
+    }
+    tr.commitRetaining();
+}
+
+// The group list on the newest group, as the page shows it before a transfer.
+void aktarimaHazirla(Ortam& o)
+{
+    o.aktarim->MemoLog.clear();
+    o.aktarim->GrupListesiAc({QStringLiteral(" AND BLGRUPKODU = %1").arg(o.yeniGrup())});
+}
+
+// The transfer into the newest group; false when a student was refused.
+bool aktar(Ortam& o)
+{
+    o.aktarim->Aktar(kurs::courses::AktarimTuru::Dersler, {});
+    return o.aktarim->MemoLog.isEmpty();
+}
+
 void BM_CiplakEklemeler(benchmark::State& state)
 {
     Ortam& o = ortam();
-    Transaction& tr = o.modul->Kurs_Tr;
     for (auto _ : state) {
         state.PauseTiming();
-        const int grup = o.yeniGrup();
+        o.yeniGrup();
         state.ResumeTiming();
-        Statement ekle(tr);
-        ekle.setSql(kCiplakEkleme);
-        ekle.prepare();
-        for (int i = 1; i <= kOgrenci; ++i) {
-            ekle.setParam(0, double(i));
-            ekle.setParam(1, double(grup));
-            ekle.execute();
-        }
-        tr.commitRetaining();
+        ciplakEkle(o);
     }
 }
 BENCHMARK(BM_CiplakEklemeler)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -155,11 +176,9 @@ void BM_DersleriAktar(benchmark::State& state)
     Ortam& o = ortam();
     for (auto _ : state) {
         state.PauseTiming();
-        o.aktarim->MemoLog.clear();
-        o.aktarim->GrupListesiAc({QStringLiteral(" AND BLGRUPKODU = %1").arg(o.yeniGrup())});
+        aktarimaHazirla(o);
         state.ResumeTiming();
-        o.aktarim->Aktar(kurs::courses::AktarimTuru::Dersler, {});
-        if (!o.aktarim->MemoLog.isEmpty())
+        if (!aktar(o))
             state.SkipWithError(o.aktarim->MemoLog.first().toStdString().c_str());
     }
 }
@@ -184,6 +203,12 @@ int main(int argc, char** argv)
                     kOgrenci, aktarim / ciplak);
     if (tekTek > 0 && aktarim > 0)
         std::printf("Transfer / bare inserts committed one by one: %.2f\n", aktarim / tekTek);
+    Ortam& o = ortam();
+    const double sirayla = bench::medianRatioInTurns(
+        9, [&o] { ciplakEkle(o); }, [&o] { aktar(o); }, [&o] { aktarimaHazirla(o); });
+    std::printf("Enrolling %d students through the transfer / bare inserts, taken in turns: %.2f (median; "
+                "target at most 3.00)\n",
+                kOgrenci, sirayla);
     benchmark::Shutdown();
     ortamNesnesi.reset();
     return 0;

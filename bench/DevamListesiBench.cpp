@@ -27,6 +27,7 @@
 #include "platform/files/InstallRoot.h"
 #include "FirebirdFetch.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 
 namespace {
 
@@ -149,6 +150,29 @@ void BM_FirebirdFirstScreenDecoded(benchmark::State& state)
 }
 BENCHMARK(BM_FirebirdFirstScreenDecoded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The list with its state column and its select's first screen through
+// Firebird's interface (nothing decoded), taken in turns.
+double siraylaOran()
+{
+    kurs::attendance::TK_DevamsizlikF form;
+    form.show();
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(1200, 800);
+    QCoreApplication::processEvents();
+    form.setSecilenGun(kGun);
+    const QStringList sql = kurs::attendance::DevamOgrenciSorgusu({});
+    return bench::medianRatioInTurns(
+        40,
+        [&sql] {
+            platform::db::Transaction tr(kurulum().modul->Kurs_DB.database());
+            bench::firebirdFetch(tr, sql, kIlkEkran);
+        },
+        [&form] {
+            form.Filtrele();
+            QCoreApplication::processEvents();
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,6 +194,9 @@ int main(int argc, char** argv)
                             "BM_FirebirdFirstScreenLimit", "BM_FirebirdFirstScreenDecoded");
     bench::printLimitRatios(reporter, "Attendance list without it", "BM_AttendanceListWithoutStateColumn",
                             "BM_FirebirdFirstScreenLimit", "BM_FirebirdFirstScreenDecoded");
+    std::printf("Attendance list with the state column / Firebird fetch, nothing decoded, taken in turns: %.2f "
+                "(median)\n",
+                siraylaOran());
     kurs::data::D_Genel = nullptr;
     benchmark::Shutdown();
     return 0;

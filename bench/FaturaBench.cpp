@@ -5,12 +5,9 @@
 // bare inserts.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -23,6 +20,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 
 using namespace platform::db;
 using namespace kurs::data;
@@ -148,23 +146,8 @@ BENCHMARK(BM_FaturaKaydet)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->M
 // both alike: the median of the rules' times over the median of the bare ones.
 double sirayla()
 {
-    constexpr int kTur = 200;
     TD_Genel& m = *ortam().modul;
-    std::vector<double> ciplak, kurallar;
-    QElapsedTimer t;
-    for (int i = 0; i < kTur; ++i) {
-        t.start();
-        ciplakKaydet(m);
-        ciplak.push_back(double(t.nsecsElapsed()));
-        t.restart();
-        kurallarlaKaydet(m);
-        kurallar.push_back(double(t.nsecsElapsed()));
-    }
-    const auto ortanca = [](std::vector<double>& v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    return ortanca(kurallar) / ortanca(ciplak);
+    return bench::medianRatioInTurns(200, [&m] { ciplakKaydet(m); }, [&m] { kurallarlaKaydet(m); });
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "platform/files/InstallRoot.h"
 #include "FirebirdFetch.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 
 namespace {
 
@@ -177,14 +178,20 @@ void BM_DecodedInvoiceFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_DecodedInvoiceFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
+// The invoice list shown with its two filters set.
+void ikiFiltreyleGoster(TF_FaturaF& form)
 {
-    TF_FaturaF form;
     form.resize(1200, 800);
     form.show();
     QCoreApplication::processEvents();
     form.RadioGroupDurum->setItemIndex(0);
     form.EditAdi->setText(ikiFiltre().adi);
+}
+
+void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
+{
+    TF_FaturaF form;
+    ikiFiltreyleGoster(form);
     if (form.sorguSatirlari() != FaturaListeSorgusu(ikiFiltre()))
         state.SkipWithError("the form builds another query");
     for (auto _ : state) {
@@ -196,6 +203,30 @@ void BM_InvoiceListFilterFirstScreen(benchmark::State& state)
     form.DBGrid1->setDataSource(nullptr);
 }
 BENCHMARK(BM_InvoiceListFilterFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A list form's filter with its first screen painted and the bare select's
+// first screen, taken in turns: the median of the list's times over the
+// median of the bare ones. The form is shown and its filters set.
+double listeSirayla(kurs::lists::TListeFormu& form, const QStringList& sql)
+{
+    const double oran = bench::medianRatioInTurns(
+        30, [&sql] { ilkEkran(sql); },
+        [&form] {
+            form.Filtrele();
+            QCoreApplication::processEvents();
+        });
+    form.DBGrid1->setDataSource(nullptr);
+    return oran;
+}
+
+// The invoice list's first screen and its bare select taken in turns: the
+// median of the list's times over the median of the bare ones.
+double faturaListesiSirayla()
+{
+    TF_FaturaF form;
+    ikiFiltreyleGoster(form);
+    return listeSirayla(form, FaturaListeSorgusu(ikiFiltre()));
+}
 
 // ------------------------------------------------------------ bulk invoices
 
@@ -289,6 +320,16 @@ void BM_BulkInvoicesFilterFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_BulkInvoicesFilterFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The bulk invoices' first screen and the bare run of the list's own select, taken in turns.
+double topluFaturaSirayla()
+{
+    TK_TopluFaturaF form;
+    form.resize(1200, 800);
+    form.show();
+    QCoreApplication::processEvents();
+    return listeSirayla(form, form.sorguSatirlari());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -299,16 +340,28 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     // Each pair on a database of its own, filled before it runs.
-    const std::pair<const char*, QList<QStringList> (*)()> ciftler[] = {
+    struct Cift {
+        const char* benchmarklar;
+        QList<QStringList> (*doldur)();
+        const char* sirayla;
+        double (*siraylaOran)();
+    };
+    const Cift ciftler[] = {
         {"BM_BareInvoiceSelectFirstScreen|BM_FirebirdInvoiceFirstScreen|BM_DecodedInvoiceFirstScreen|"
-         "BM_InvoiceListFilterFirstScreen", faturalar},
+         "BM_InvoiceListFilterFirstScreen",
+         faturalar, "Invoice list, two filters + first screen / bare select", faturaListesiSirayla},
         {"BM_BareAggregateFirstScreen|BM_FirebirdBulkInvoicesFirstScreen|BM_DecodedBulkInvoicesFirstScreen|"
          "BM_BulkInvoicesFilterFirstScreen",
-         ogrencilerVeHareketler},
+         ogrencilerVeHareketler, "Bulk invoices over 10,000 students + first screen / its own select",
+         topluFaturaSirayla},
     };
-    for (const auto& [cift, doldur] : ciftler) {
-        kurulum = std::make_unique<Kurulum>(doldur());
-        benchmark::RunSpecifiedBenchmarks(&reporter, cift);
+    QStringList siraylaSonuclari;
+    for (const Cift& c : ciftler) {
+        kurulum = std::make_unique<Kurulum>(c.doldur());
+        benchmark::RunSpecifiedBenchmarks(&reporter, c.benchmarklar);
+        siraylaSonuclari << QStringLiteral("%1, taken in turns: %2 (median; target at most 1.50)")
+                                .arg(QLatin1String(c.sirayla))
+                                .arg(c.siraylaOran(), 0, 'f', 2);
         kurulum.reset();
     }
     const auto oran = [&reporter](const char* ad, const char* ciplak, const char* liste) {
@@ -326,6 +379,8 @@ int main(int argc, char** argv)
     bench::printLimitRatios(reporter, "Bulk invoices over 10,000 students + first screen",
                             "BM_BulkInvoicesFilterFirstScreen", "BM_FirebirdBulkInvoicesFirstScreen",
                             "BM_DecodedBulkInvoicesFirstScreen");
+    for (const QString& satir : siraylaSonuclari)
+        std::printf("%s\n", qPrintable(satir));
     benchmark::Shutdown();
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 
 namespace {
 
@@ -78,12 +79,18 @@ int tekSayi(platform::db::Transaction& tr, const QStringList& sql)
     return q.fetch() ? q.value(0).toInt() : -1;
 }
 
-void BM_BareCount(benchmark::State& state)
+QStringList ciplakSayimSorgusu()
 {
-    platform::db::Transaction tr(kurulum().db);
     QStringList sql{QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS LEFT JOIN OGRENCI ON "
                                    "(OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE BLOGRDERSKODU > -1")};
     sql << OgrenciDurumSatirlari(Gruplama::Genel, kDurum);
+    return sql;
+}
+
+void BM_BareCount(benchmark::State& state)
+{
+    platform::db::Transaction tr(kurulum().db);
+    const QStringList sql = ciplakSayimSorgusu();
     for (auto _ : state)
         benchmark::DoNotOptimize(tekSayi(tr, sql));
 }
@@ -130,6 +137,16 @@ void BM_TeacherTable(benchmark::State& state)
 }
 BENCHMARK(BM_TeacherTable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The overall statistics and the bare count taken in turns.
+double genelSirayla()
+{
+    platform::db::Transaction tr(kurulum().db);
+    const QStringList sql = ciplakSayimSorgusu();
+    return bench::medianRatioInTurns(
+        15, [&] { benchmark::DoNotOptimize(tekSayi(tr, sql)); },
+        [&] { benchmark::DoNotOptimize(Say(tr, Gruplama::Genel, Sinav::Sonuc, kOranlar, QString(), kDurum)); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,6 +165,8 @@ int main(int argc, char** argv)
     if (bareGrouped > 0 && table > 0)
         std::printf("Teacher table (one grouped query) / one grouped count: %.2f (target at most 1.50)\n",
                     table / bareGrouped);
+    std::printf("Overall statistics / bare counting query, taken in turns: %.2f (median; target at most 1.50)\n",
+                genelSirayla());
     benchmark::Shutdown();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 
 using namespace platform::db;
 using namespace kurs::data;
@@ -155,20 +156,26 @@ void araSiraBosalt(benchmark::State& state, Ortam& o, int& tur)
     state.ResumeTiming();
 }
 
+// The plan's rows by bare inserts in one unit of work.
+void ciplakPlan(Ortam& o)
+{
+    Transaction& tr = o.modul->Kurs_Tr;
+    const auto st = ekleme(tr);
+    ciplakEkle(*st, "Peşinat", "1", "0", 500);
+    ciplakEkle(*st, "Peşinat", "0", "0", 500);
+    for (int i = 0; i < kTaksit; ++i)
+        ciplakEkle(*st, "Taksit", "1", "0", 250);
+    tr.commitRetaining();
+}
+
 void BM_CiplakPlan(benchmark::State& state)
 {
     Ortam& o = ortam();
     o.hareketleriBosalt();
-    Transaction& tr = o.modul->Kurs_Tr;
     int tur = 0;
     for (auto _ : state) {
         araSiraBosalt(state, o, tur);
-        const auto st = ekleme(tr);
-        ciplakEkle(*st, "Peşinat", "1", "0", 500);
-        ciplakEkle(*st, "Peşinat", "0", "0", 500);
-        for (int i = 0; i < kTaksit; ++i)
-            ciplakEkle(*st, "Taksit", "1", "0", 250);
-        tr.commitRetaining();
+        ciplakPlan(o);
     }
 }
 BENCHMARK(BM_CiplakPlan)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(2.0);
@@ -184,6 +191,21 @@ void BM_TaksitPlani(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TaksitPlani)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5)->MinTime(2.0);
+
+// The bare plan and the plan through the movement list taken in turns, the
+// table emptied now and then outside the times.
+double planSirayla()
+{
+    Ortam& o = ortam();
+    o.hareketleriBosalt();
+    int tur = 0;
+    return bench::medianRatioInTurns(
+        400, [&o] { ciplakPlan(o); }, [&o] { kurs::accounting::HareketPlaniniUygula(*o.modul, taksitPlani()); },
+        [&o, &tur] {
+            if (++tur % kBosaltmaAraligi == 0)
+                o.hareketleriBosalt();
+        });
+}
 
 // The open instalments written by plain statements before each round.
 QList<qint64> acikTaksitler(Ortam& o)
@@ -251,9 +273,12 @@ int main(int argc, char** argv)
     // list's refresh after some thousands of plans was refused by the
     // embedded engine ("connection shutdown"), a state the program's own
     // unit of work never reaches in a day's use.
+    double planOrani = 0;
     for (const char* cift : {"BM_CiplakPlan|BM_TaksitPlani", "BM_CiplakTopluOdeme|BM_TopluOdeme"}) {
         ortam();
         benchmark::RunSpecifiedBenchmarks(&reporter, cift);
+        if (planOrani == 0)
+            planOrani = planSirayla();
         ortamNesnesi.reset();
     }
     const auto oran = [&reporter](const char* ad, const char* ciplak, const char* kurallar) {
@@ -264,6 +289,9 @@ int main(int argc, char** argv)
     };
     oran("Plan of 12 instalments with a down payment", "BM_CiplakPlan", "BM_TaksitPlani");
     oran("Bulk payment over 12 instalments", "BM_CiplakTopluOdeme", "BM_TopluOdeme");
+    std::printf("Plan of 12 instalments with a down payment through the movement list / bare statements, taken "
+                "in turns: %.2f (median; target at most 2.00)\n",
+                planOrani);
     benchmark::Shutdown();
     ortamNesnesi.reset();
     return 0;

@@ -14,35 +14,30 @@ QString tarih(const QDate& gun)
     return platform::text::sqlQuoted(kurs::data::SqlTarihMetni(gun));
 }
 
-int sayim(platform::db::Transaction& tr, const QStringList& sql, qint64 ogrenci, const QDate& gun)
+// The absences recorded and the lessons dated on the day, in one row.
+QStringList devamSayimSorgusu()
 {
-    platform::db::Statement q(tr);
-    q.setParamCheck(true);
-    q.setSql(sql);
-    q.setParam(QStringLiteral("OGRENCI"), ogrenci);
-    q.setParam(QStringLiteral("GUN"), gun);
-    q.execute();
-    return q.fetch() ? q.value(0).toInt() : 0;
+    return {QStringLiteral("SELECT (SELECT COUNT(DEVAMSIZLIK.BLOGRKODU) FROM DEVAMSIZLIK"),
+            QStringLiteral(" WHERE DEVAMSIZLIK.BLOGRKODU = :OGRENCI AND DEVAMSIZLIK.DERSTARIHI = :GUN),"),
+            QStringLiteral(" (SELECT COUNT(OGRENCIDERS.BLOGRKODU) FROM OGRENCIDERS"),
+            QStringLiteral(" WHERE OGRENCIDERS.BLOGRKODU = :OGRENCI AND OGRENCIDERS.DERS_TARIHI = :GUN)"),
+            QStringLiteral("FROM RDB$DATABASE")};
 }
 
-QList<DevamSaati> gunlukSaatler(platform::db::Transaction& tr, qint64 ogrenci, const QDate& gun)
+QStringList devamSaatleriSorgusu()
 {
-    platform::db::Statement q(tr);
-    q.setParamCheck(true);
-    q.setSql(
-        {QStringLiteral("SELECT OGRENCIDERS.DERSADI,DEVAMSIZLIK.DEVAM_DURUMU,"
-                        "COUNT(DEVAMSIZLIK.DEVAM_DURUMU) AS SAAT FROM DEVAMSIZLIK"),
-         QStringLiteral("LEFT JOIN OGRENCIDERS ON (OGRENCIDERS.BLOGRDERSKODU=DEVAMSIZLIK.BLOGRDERSKODU)"),
-         QStringLiteral("WHERE DEVAMSIZLIK.BLOGRKODU=:OGRENCI"),
-         QStringLiteral("AND DEVAMSIZLIK.DERSTARIHI=:GUN"),
-         QStringLiteral("GROUP BY DEVAMSIZLIK.DEVAM_DURUMU,OGRENCIDERS.DERSADI")});
+    return {QStringLiteral("SELECT OGRENCIDERS.DERSADI,DEVAMSIZLIK.DEVAM_DURUMU,"
+                           "COUNT(DEVAMSIZLIK.DEVAM_DURUMU) AS SAAT FROM DEVAMSIZLIK"),
+            QStringLiteral("LEFT JOIN OGRENCIDERS ON (OGRENCIDERS.BLOGRDERSKODU=DEVAMSIZLIK.BLOGRDERSKODU)"),
+            QStringLiteral("WHERE DEVAMSIZLIK.BLOGRKODU=:OGRENCI"),
+            QStringLiteral("AND DEVAMSIZLIK.DERSTARIHI=:GUN"),
+            QStringLiteral("GROUP BY DEVAMSIZLIK.DEVAM_DURUMU,OGRENCIDERS.DERSADI")};
+}
+
+void devamParametreleri(platform::db::Statement& q, qint64 ogrenci, const QDate& gun)
+{
     q.setParam(QStringLiteral("OGRENCI"), ogrenci);
     q.setParam(QStringLiteral("GUN"), gun);
-    q.execute();
-    QList<DevamSaati> saatler;
-    while (q.fetch())
-        saatler.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()});
-    return saatler;
 }
 
 } // namespace
@@ -67,19 +62,47 @@ QString DevamDurumMetni(int devamsizlikSayisi, int dersSayisi, const QList<Devam
 
 QString DevamDurumBul(platform::db::Transaction& tr, qint64 ogrenci, const QDate& gun)
 {
-    const int devamsizlik = sayim(tr,
-                                  {QStringLiteral("SELECT COUNT(DEVAMSIZLIK.BLOGRKODU) FROM DEVAMSIZLIK"),
-                                   QStringLiteral("WHERE DEVAMSIZLIK.BLOGRKODU = :OGRENCI"),
-                                   QStringLiteral("AND DEVAMSIZLIK.DERSTARIHI = :GUN")},
-                                  ogrenci, gun);
-    const int ders = sayim(tr,
-                           {QStringLiteral("SELECT COUNT(OGRENCIDERS.BLOGRKODU) FROM OGRENCIDERS"),
-                            QStringLiteral("WHERE OGRENCIDERS.BLOGRKODU = :OGRENCI"),
-                            QStringLiteral("AND OGRENCIDERS.DERS_TARIHI = :GUN")},
-                           ogrenci, gun);
+    return DevamDurumSorgulari(tr).bul(ogrenci, gun);
+}
+
+struct DevamDurumSorgulari::Sorgular {
+    explicit Sorgular(platform::db::Transaction& tr) : sayimlar(tr), saatler(tr)
+    {
+        sayimlar.setParamCheck(true);
+        sayimlar.setSql(devamSayimSorgusu());
+        saatler.setParamCheck(true);
+        saatler.setSql(devamSaatleriSorgusu());
+    }
+    platform::db::Statement sayimlar;
+    platform::db::Statement saatler;
+};
+
+DevamDurumSorgulari::DevamDurumSorgulari(platform::db::Transaction& tr) : m(std::make_unique<Sorgular>(tr)) {}
+
+DevamDurumSorgulari::~DevamDurumSorgulari() = default;
+
+QString DevamDurumSorgulari::bul(qint64 ogrenci, const QDate& gun)
+{
+    platform::db::Statement& sayim = m->sayimlar;
+    devamParametreleri(sayim, ogrenci, gun);
+    sayim.execute();
+    int devamsizlik = 0, ders = 0;
+    if (sayim.fetch()) {
+        devamsizlik = sayim.value(0).toInt();
+        ders = sayim.value(1).toInt();
+    }
+    sayim.close();
     // The grouped query runs only when its rows can change the text.
-    return DevamDurumMetni(devamsizlik, ders,
-                           devamsizlik == ders ? QList<DevamSaati>{} : gunlukSaatler(tr, ogrenci, gun));
+    QList<DevamSaati> saatler;
+    if (devamsizlik != ders) {
+        platform::db::Statement& q = m->saatler;
+        devamParametreleri(q, ogrenci, gun);
+        q.execute();
+        while (q.fetch())
+            saatler.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()});
+        q.close();
+    }
+    return DevamDurumMetni(devamsizlik, ders, saatler);
 }
 
 QString DerslerKosulu(qint64 ogrenci, const QDate& gun, bool tumDersler)

@@ -2,6 +2,8 @@
 // The rules of attendance entry that need no window: the state cycle, the
 // day's attendance text of a student, the conditions of the day view and the
 // attendance form's options of the shared student filter.
+#include <memory>
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -33,6 +35,23 @@ QString DevamDurumMetni(int devamsizlikSayisi, int dersSayisi, const QList<Devam
 
 // The same read from the database for one student and day.
 QString DevamDurumBul(platform::db::Transaction& tr, qint64 ogrenci, const QDate& gun);
+
+// The same for the many students of a list: its statements are prepared once
+// and kept while the object lives (not past the list's next opening), and the
+// two counts are read by one statement.
+class DevamDurumSorgulari {
+  public:
+    explicit DevamDurumSorgulari(platform::db::Transaction& tr);
+    ~DevamDurumSorgulari();
+    DevamDurumSorgulari(const DevamDurumSorgulari&) = delete;
+    DevamDurumSorgulari& operator=(const DevamDurumSorgulari&) = delete;
+
+    QString bul(qint64 ogrenci, const QDate& gun);
+
+  private:
+    struct Sorgular;
+    std::unique_ptr<Sorgular> m;
+};
 
 // The lessons of the day view: the student's enrolments, of the chosen day
 // unless all are asked for.

@@ -125,7 +125,10 @@ TK_DevamsizlikF::TK_DevamsizlikF(QWidget* parent)
     Ogrenci_Q->onCalcFields = [this](AbstractDataSet& ds) { ogrenciHesapla(ds); };
     Ogrenci_Q->afterScroll = [this](AbstractDataSet&) { GunuGoster(); };
     // A list opened again shows the texts as they stand now.
-    Ogrenci_Q->beforeOpen = [this](AbstractDataSet&) { m_durumlar.clear(); };
+    Ogrenci_Q->beforeOpen = [this](AbstractDataSet&) {
+        m_durumlar.clear();
+        m_durumSorgulari.reset();
+    };
     Dersler_Q->addCalculatedField(QStringLiteral("GunSTR"), FieldType::String, 20);
     Dersler_Q->onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("GunSTR"),
@@ -552,9 +555,11 @@ QString TK_DevamsizlikF::gunDurumu(qint64 ogrenci)
 {
     const QPair<qint64, QDate> anahtar{ogrenci, secilenGun()};
     auto bulunan = m_durumlar.constFind(anahtar);
-    if (bulunan == m_durumlar.constEnd())
-        bulunan =
-            m_durumlar.insert(anahtar, attendance::DevamDurumBul(D_Genel->Kurs_Tr, ogrenci, secilenGun()));
+    if (bulunan == m_durumlar.constEnd()) {
+        if (!m_durumSorgulari)
+            m_durumSorgulari = std::make_unique<attendance::DevamDurumSorgulari>(D_Genel->Kurs_Tr);
+        bulunan = m_durumlar.insert(anahtar, m_durumSorgulari->bul(ogrenci, secilenGun()));
+    }
     return *bulunan;
 }
 

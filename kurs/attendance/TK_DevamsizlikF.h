@@ -7,11 +7,13 @@
 // Devamsizlik_Ds; its rules call DevamDurumBul and DevamDurumuYaz after
 // every post and delete.
 #include <array>
+#include <memory>
 #include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include "kurs/attendance/DevamKurallari.h"
 #include "kurs/data/openforms/DersFormlari.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/students/list/OgrenciListeSorgusu.h"
@@ -145,6 +147,8 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu, public kurs::data::Deva
     // The day's state text by student and day, read once per pair and only
     // for the rows the grid shows; emptied when the list opens again.
     QHash<QPair<qint64, QDate>, QString> m_durumlar;
+    // The state texts' statements, kept prepared from one opening of the list to the next.
+    std::unique_ptr<attendance::DevamDurumSorgulari> m_durumSorgulari;
 };
 
 } // namespace kurs::attendance

@@ -50,10 +50,11 @@ QVariant saatParametresi(const AbstractDataSet& grup, const char* alan)
 
 // The checks against one group, made under the group's row lock on the
 // enrolling unit of work (taken when the group is first met, held until that
-// unit commits): the students already in the group and those with an
-// overlapping lesson on its date, read once per group after the lock, and the
-// places counted again before every student, so that two desks never fill the
-// same place nor enrol the same student twice.
+// unit commits): the students already in the group, those with an overlapping
+// lesson on its date and the places taken, read once per group after the lock.
+// No other desk can enrol into the group while the lock is held, so the places
+// taken then only grow by the rows this unit writes, counted as they are
+// written: two desks never fill the same place nor enrol the same student twice.
 class KayitKontrolleri {
   public:
     KayitKontrolleri(platform::db::Transaction& tr, const kurs::data::KilitBeklemesi& bekleme)
@@ -72,14 +73,19 @@ class KayitKontrolleri {
             return kGrupBulunamadi;
         if (m_kayitli.contains(ogrenci))
             return kGrupKaydiMevcut;
-        if (kurs::data::GrupOgrenciSayisi(m_tr, m_grupKodu) >= m_kilit.kontenjan)
+        if (m_mevcut >= m_kilit.kontenjan)
             return kEksikKontenjan;
         if (m_cakisan.contains(ogrenci))
             return kSaatCakisiyor;
         return {};
     }
 
-    void yazildi(qint64 ogrenci) { m_kayitli.insert(ogrenci); }
+    void yazildi(const AktarilanOgrenci& ogrenci)
+    {
+        m_kayitli.insert(ogrenci.anahtar);
+        if (!ogrenci.kaydiSilindi)
+            ++m_mevcut;
+    }
 
   private:
     void hazirla(const AbstractDataSet& grup)
@@ -93,6 +99,7 @@ class KayitKontrolleri {
         m_kilit = kurs::data::GrubuKilitle(m_tr, kod, m_bekleme);
         if (m_kilit.durum != kurs::data::GrupKilidi::Alindi)
             return;
+        m_mevcut = kurs::data::GrupOgrenciSayisi(m_tr, kod);
         m_kayitli =
             ogrenciler({QStringLiteral("SELECT BLOGRKODU FROM OGRENCIDERS"),
                         QStringLiteral("WHERE BLGRUPKODU = :BLGRUPKODU")},
@@ -125,6 +132,7 @@ class KayitKontrolleri {
     kurs::data::GrupKilidi m_kilit;
     QSet<qint64> m_kayitli;
     QSet<qint64> m_cakisan;
+    int m_mevcut = 0; // the group's places taken
 };
 
 namespace {
@@ -179,7 +187,7 @@ QString ogrenciyiKaydet(TD_Genel& m, KayitKontrolleri& kontroller, const Aktaril
     if (!red.isEmpty())
         return red;
     dersKaydiYaz(m, ogrenci.anahtar, grup);
-    kontroller.yazildi(ogrenci.anahtar);
+    kontroller.yazildi(ogrenci);
     return {};
 }
 
@@ -353,8 +361,11 @@ QList<qint64> TDersAktarimi::ogrenciAnahtarlari()
 
 AktarilanOgrenci TDersAktarimi::cariOgrenci() const
 {
+    // A list without the mark counts every student, so the quota is never passed.
+    const platform::db::Field* silindi = QOgrenciList.findField(QStringLiteral("KAYDISILINDI"));
     return {QOgrenciList.field(QStringLiteral("BLOGRKODU"))->asLargeInt(),
-            QOgrenciList.fieldValue(QStringLiteral("AdiSoyadi")).toString()};
+            QOgrenciList.fieldValue(QStringLiteral("AdiSoyadi")).toString(),
+            silindi && silindi->asString() == QLatin1String("1")};
 }
 
 void TDersAktarimi::CariOgrenciyiCikar()

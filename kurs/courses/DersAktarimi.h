@@ -24,10 +24,12 @@ namespace kurs::courses {
 
 class KayitKontrolleri;
 
-// The student of an enrolment: key and the name the log shows.
+// The student of an enrolment: key and the name the log shows. A student
+// marked deleted (KAYDISILINDI '1') takes no place of a group's quota.
 struct AktarilanOgrenci {
     qint64 anahtar = 0;
     QString adiSoyadi;
+    bool kaydiSilindi = false;
 };
 
 // Enrols the student in the group of the group list's current row: the

@@ -91,7 +91,10 @@ TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
     Ogrenci_Q->onCalcFields = [this](AbstractDataSet& ds) { ogrenciHesapla(ds); };
     Ogrenci_Q->afterScroll = [this](AbstractDataSet&) { DevamFilter(); };
     // A list opened again shows the texts as they stand now.
-    Ogrenci_Q->beforeOpen = [this](AbstractDataSet&) { m_durumlar.clear(); };
+    Ogrenci_Q->beforeOpen = [this](AbstractDataSet&) {
+        m_durumlar.clear();
+        m_durumSorgulari.reset();
+    };
 
     PageControl1->addTab(sayfaFiltre(), QStringLiteral("Filtre"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
@@ -391,8 +394,11 @@ QString TF_DevamsizlikOgrF::gunDurumu(qint64 ogrenci, const QDate& gun)
 {
     const QPair<qint64, QDate> anahtar{ogrenci, gun};
     auto bulunan = m_durumlar.constFind(anahtar);
-    if (bulunan == m_durumlar.constEnd())
-        bulunan = m_durumlar.insert(anahtar, DevamDurumBul(D_Genel->Kurs_Tr, ogrenci, gun));
+    if (bulunan == m_durumlar.constEnd()) {
+        if (!m_durumSorgulari)
+            m_durumSorgulari = std::make_unique<DevamDurumSorgulari>(D_Genel->Kurs_Tr);
+        bulunan = m_durumlar.insert(anahtar, m_durumSorgulari->bul(ogrenci, gun));
+    }
     return *bulunan;
 }
 

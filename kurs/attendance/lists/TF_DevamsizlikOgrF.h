@@ -4,10 +4,13 @@
 // them the attendance rows of the current student, optionally within a
 // lesson date range. The rows are the shared attendance data set; their
 // status cycles as in the lesson-based list.
+#include <memory>
+
 #include <QDate>
 #include <QHash>
 #include <QPair>
 
+#include "kurs/attendance/DevamKurallari.h"
 #include "kurs/attendance/lists/DevamListeSorgulari.h"
 #include "kurs/lists/ListeFormu.h"
 
@@ -88,6 +91,8 @@ class TF_DevamsizlikOgrF : public kurs::lists::TListeFormu {
 
     // Each student and day is read once per listing; a status change drops its student's text.
     QHash<QPair<qint64, QDate>, QString> m_durumlar;
+    // The state texts' statements, kept prepared from one opening of the list to the next.
+    std::unique_ptr<DevamDurumSorgulari> m_durumSorgulari;
 };
 
 } // namespace kurs::attendance

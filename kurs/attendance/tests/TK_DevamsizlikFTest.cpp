@@ -208,6 +208,16 @@ TEST_F(DevamsizlikFormu, EachListedStudentShowsTheStateOfTheChosenDay)
                            QStringLiteral("Tarih 1 Saat Raporlu")}));
 }
 
+// Every listed student needs its state text; the statements that read them
+// are prepared once for the list, not once or twice for every student.
+TEST_F(DevamsizlikFormu, TheListsStateTextsAreReadByStatementsPreparedOnce)
+{
+    form->Filtrele();
+    const quint64 once = platform::db::Statement::prepareCount();
+    EXPECT_EQ(sutun(*form->Ogrenci_Q, "DEVAM_DURUMU").size(), 4);
+    EXPECT_LE(platform::db::Statement::prepareCount() - once, 2u);
+}
+
 TEST_F(DevamsizlikFormu, TheStateColumnFollowsTheChosenDay)
 {
     form->Filtrele();

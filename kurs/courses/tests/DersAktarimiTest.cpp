@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QDate>
 #include <QTime>
 
@@ -70,6 +72,39 @@ TEST_F(DersAktarimi, QuotaCountsStudentsNotMarkedDeletedAndRefusesAShortGroupWho
     EXPECT_EQ(sayfa->MemoLog,
               QStringList{U("10.03.2026 tarihli B1 grubundaki kontanjan sayısı yetersizdir. Kontenjan :3")});
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM OGRENCIDERS WHERE BLGRUPKODU = 2 AND BLOGRKODU > 10"), 0);
+}
+
+// The list fitted when it was opened; another desk then took two of the three
+// places. The transfer counts the places as it writes them: the student marked
+// deleted takes none, the next takes the last and the one after is refused.
+TEST_F(DersAktarimi, PlacesTakenDuringATransferCountOnlyStudentsNotMarkedDeleted)
+{
+    grup(1, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 3);
+    for (int k = 1; k <= 2; ++k)
+        ogrenci(k, "Eski", "0");
+    ogrenci(11, "Silinmis", "1");
+    ogrenci(12, "Yeni", "0");
+    ogrenci(13, "Son", "0");
+    listele(QStringLiteral("11,12,13"));
+    sayfa->GrupListesiAc({QStringLiteral(" AND BLGRUPKODU = 1")});
+    // The page showed three places left; another desk takes two once the
+    // transfer has begun, just before its first student is enrolled.
+    ASSERT_EQ(sayfa->QGrupList.field(QStringLiteral("Kalan"))->asInteger(), 3);
+    bool alindi = false;
+    sayfa->QOgrenciList.onCalcFields = [this, &alindi, asil = sayfa->QOgrenciList.onCalcFields](
+                                           platform::db::AbstractDataSet& ds) {
+        asil(ds);
+        if (!std::exchange(alindi, true)) {
+            dersKaydi(1001, 1, 1, "2026-03-09", "10:00", "11:00");
+            dersKaydi(1002, 2, 1, "2026-03-09", "10:00", "11:00");
+        }
+    };
+    sayfa->Aktar(AktarimTuru::Dersler, {});
+    ASSERT_TRUE(alindi);
+    EXPECT_EQ(sayfa->MemoLog, QStringList{QStringLiteral("Son Soyad-A1-Matematik--> Eksik Kontanjan")});
+    EXPECT_EQ(metin("SELECT LIST(CAST(BLOGRKODU AS INTEGER), ',') FROM (SELECT BLOGRKODU FROM OGRENCIDERS "
+                    "WHERE BLGRUPKODU = 1 ORDER BY BLOGRKODU)"),
+              QStringLiteral("1,2,11,12"));
 }
 
 TEST_F(DersAktarimi, OneLessonIsRefusedWhenTheWholeListWouldNotFit)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelRutinler.h"
@@ -226,6 +227,45 @@ TEST_F(WaitPanelTest, SecondShowWithTheSameActionsStillRestoresThem)
     HideWaitPanel(&form, actions);
     EXPECT_FALSE(enabledAction.isEnabled());
     EXPECT_TRUE(disabledAction.isEnabled());
+}
+
+// The widgets painted while it lives, by name, as often as painted.
+class PaintRecorder : public QObject {
+  public:
+    PaintRecorder() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList painted;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted << o->objectName();
+        return false;
+    }
+};
+
+// The panel paints at once, while the rest of the form is painted once, when
+// the wait is over: not greyed out in between, which cost a list more than its query.
+TEST_F(WaitPanelTest, ThePanelPaintsAtOnceAndTheFormOnlyAfterTheWait)
+{
+    QWidget control(&form);
+    control.setObjectName(QStringLiteral("control"));
+    control.setGeometry(10, 10, 200, 100);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+
+    auto kayit = std::make_unique<PaintRecorder>();
+    ShowWaitPanel(&form, actions);
+    EXPECT_TRUE(kayit->painted.contains(QStringLiteral("PanelFILTRE"))) << kayit->painted.join(u',').toStdString();
+    EXPECT_FALSE(kayit->painted.contains(QStringLiteral("control")));
+    EXPECT_FALSE(form.isEnabled());
+
+    kayit = std::make_unique<PaintRecorder>();
+    HideWaitPanel(&form, actions);
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(kayit->painted.count(QStringLiteral("control")), 1);
 }
 
 // --- the picture viewer

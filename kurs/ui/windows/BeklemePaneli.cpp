@@ -54,7 +54,6 @@ void ShowWaitPanel(QWidget* form, const QList<QAction*>& actions, const QString&
             panel->raise();
             panel->etiket()->setText(metin);
         }
-        form->setEnabled(false);
         // A second call finds its actions already disabled: only the first
         // saves their state, so the panel's end restores what was before.
         QList<QAction*> kaydedilecek;
@@ -64,7 +63,12 @@ void ShowWaitPanel(QWidget* form, const QList<QAction*>& actions, const QString&
         SetActionsEnabled(kaydedilecek, false, false);
         for (QAction* a : kaydedilecek)
             a->setProperty(kBeklemeKaydi, true);
-        QCoreApplication::processEvents();
+        // The panel paints and pending messages run before the form is
+        // disabled: disabling greys every control, and painting the whole
+        // form greyed and then again enabled cost a list more than its query.
+        // Input waits until the form is enabled again, as it would anyway.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        form->setEnabled(false);
     } catch (...) {
         // The panel is a courtesy; the query runs without it.
     }
