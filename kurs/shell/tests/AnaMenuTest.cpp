@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QDeadlineTimer>
@@ -26,6 +27,7 @@
 #include "kurs/components/services/UrlOpener.h"
 #include "kurs/data/rules/WebKurallari.h"
 #include "kurs/statistics/TF_IstatistikF.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/AppContext.h"
@@ -787,6 +789,7 @@ TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemA
         {"elefonListesi2", ogrenciListesi, "TELEFON", "Genel Liste", 0, 0, ""},
         {"Adreslistesi2", ogrenciListesi, "ADRES", "Genel Liste", 0, 0, ""},
         {"DoumTarihYerListesi1", ogrenciListesi, "DOGUM", "Genel Liste", 0, 0, ""},
+        {"CinsiyetListesi1", ogrenciListesi, "CINSIYET", "Genel Liste", 0, 0, ""},
         {"ReferansListesi1", ogrenciListesi, "REFERANS", "Genel Liste", 0, 0, ""},
         {"SnavBaarListesi1", ogrenciListesi, "SINAV", "Genel Liste", 0, 0, ""},
         {"BaarlOlanKursiyerler1", ogrenciListesi, "SEERTIFIKA_HAK", "Sertifika Hakeden Kursiyerler Listesi",
@@ -838,6 +841,60 @@ TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemA
         EXPECT_EQ(kurs::enrolments::F_OgrenciDersF, nullptr);
         EXPECT_EQ(kurs::courses::K_GrupF, nullptr);
     }
+}
+
+// Clicks down the menus from the menu bar as a person does and clicks the last
+// caption; false when one of them is not there to click.
+bool menudenTikla(QMenuBar* bar, const QStringList& yol)
+{
+    const auto bul = [](const QList<QAction*>& ogeler, const QString& baslik) -> QAction* {
+        for (QAction* a : ogeler)
+            if (a->isVisible() && a->isEnabled() && QString(a->text()).remove(QLatin1Char('&')) == baslik)
+                return a;
+        return nullptr;
+    };
+    QAction* oge = bul(bar->actions(), yol.front());
+    if (!oge || !oge->menu())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(oge).center());
+    QMenu* menu = oge->menu();
+    for (qsizetype n = 1; n < yol.size(); ++n) {
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return false;
+        oge = bul(menu->actions(), yol[n]);
+        if (!oge)
+            return false;
+        const QPoint yer = menu->actionGeometry(oge).center();
+        QTest::mouseMove(menu, yer);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, yer);
+        menu = oge->menu();
+        if (!menu)
+            return n == yol.size() - 1;
+    }
+    return false;
+}
+
+// The gender list has its item among the lists of "Kayıt / Raporlar"; it
+// opens the student list on its kind, which names the list "Cinsiyet Listesi".
+TEST_F(AnaMenuVerisi, GenderListOpensFromTheMenuUnderItsTitle)
+{
+    kurs::data::appContext().IlkAcilis = false; // no login at showing
+    ana->show();
+    QApplication::setActiveWindow(ana.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ana.get()));
+    QString tur, baslik;
+    presenter.answerModal([&](QDialog& form) {
+        tur = kurs::data::appContext().ListeTuru;
+        form.show(); // the list takes its title from its kind when shown
+        QCoreApplication::processEvents();
+        if (auto* liste = qobject_cast<kurs::students::TF_OgrenciF*>(&form))
+            baslik = liste->VNFormHeader1->Title();
+        return platform::ui::mrCancel;
+    });
+    ASSERT_TRUE(menudenTikla(ana->MainMenu1, {U("Kayıt"), QStringLiteral("Raporlar"), QStringLiteral("Cinsiyet Listesi")}));
+    EXPECT_EQ(tur, QStringLiteral("CINSIYET"));
+    EXPECT_EQ(baslik, QStringLiteral("Cinsiyet Listesi"));
+    EXPECT_TRUE(kurs::data::appContext().ListeTuru.isEmpty());
 }
 
 TEST_F(AnaMenuVerisi, CashIncomeAndExpenseOpenTheCashFormInTheirModeAndClearItAfter)
