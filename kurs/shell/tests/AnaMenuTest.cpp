@@ -344,6 +344,7 @@ TEST_F(AnaMenu, EachListAndGroupItemIsShownByItsOwnRight)
         {"Adreslistesi2", "ADRES_LISTE_GORME"},
         {"DoumTarihYerListesi1", "DOGUM_LISTE_GORME"},
         {"ReferansListesi1", "REFERANS_LISTE_GORME"},
+        {"CinsiyetListesi1", "KURSIYER_LISTELERIGORME"},
         {"DersBazndaDevamszlkRaporu1", "OGR_KAYIT_DERSDEVAM"},
         {"renciBazndaDevamszlkRaporu1", "OGR_KAYIT_OGRDEVAM"},
         {"lmeDeerlendirme1", "OLCME_GORME"},
@@ -478,6 +479,7 @@ TEST_F(AnaMenu, EnterInTheTreeMovesToThePanelsFirstEntry)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("KURSIYER_LISTELERIGORME")});
     kurs::data::appContext().IlkAcilis = false; // no login at showing
     ana->show();
     QApplication::setActiveWindow(ana.get());
@@ -874,10 +876,12 @@ bool menudenTikla(QMenuBar* bar, const QStringList& yol)
     return false;
 }
 
-// The gender list has its item among the lists of "Kayıt / Raporlar"; it
-// opens the student list on its kind, which names the list "Cinsiyet Listesi".
+// The gender list has its item among the lists of "Kayıt / Raporlar", shown
+// with the student lists' group right; it opens the student list on its
+// kind, which names the list "Cinsiyet Listesi".
 TEST_F(AnaMenuVerisi, GenderListOpensFromTheMenuUnderItsTitle)
 {
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("KURSIYER_LISTELERIGORME")});
     kurs::data::appContext().IlkAcilis = false; // no login at showing
     ana->show();
     QApplication::setActiveWindow(ana.get());
