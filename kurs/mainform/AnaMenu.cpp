@@ -198,6 +198,9 @@ QList<AnaMenuOgesi> tablo()
                         genelListe)
       << ogrenciListesi("KayitRaporlari1", "DoumTarihYerListesi1", "Doğum Tarih / Yer Listesi",
                         "DOGUM_LISTE_GORME", "DOGUM", genelListe)
+      // No right of its own: it goes with the student lists' group right.
+      << ogrenciListesi("KayitRaporlari1", "CinsiyetListesi1", "Cinsiyet Listesi", "KURSIYER_LISTELERIGORME",
+                        "CINSIYET", genelListe)
       << ogrenciListesi("KayitRaporlari1", "ReferansListesi1", "Referans Listesi", "REFERANS_LISTE_GORME",
                         "REFERANS", genelListe)
       << sinavBasari

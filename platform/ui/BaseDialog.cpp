@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/ui/GuardedApplication.h"
@@ -147,6 +149,23 @@ void BaseDialog::place()
         return;
     const QRect frame = frameGeometry();
     move(area.center().x() - frame.width() / 2, area.center().y() - frame.height() / 2);
+}
+
+int widthShowingTitle(const QString& title, Qt::WindowFlags flags, const QWidget* window)
+{
+    QStyle* style = window ? window->style() : QApplication::style();
+    QStyleOptionTitleBar bar;
+    bar.titleBarFlags = flags;
+    bar.text = title;
+    const int barHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window);
+    // Any width well beyond the buttons' gives what they take beside the label.
+    bar.rect = QRect(0, 0, 2000, barHeight);
+    const QRect label = style->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, window);
+    QFont face = window ? window->font() : QApplication::font();
+    face.setBold(true);
+    const QFontMetrics metrics(face);
+    // A few letters' room keeps the window manager from eliding the last one.
+    return metrics.horizontalAdvance(title) + (bar.rect.width() - label.width()) + 2 * metrics.averageCharWidth();
 }
 
 DialogUnits DialogUnits::of(const QFont& font)

@@ -54,6 +54,11 @@ class BaseDialog : public QDialog {
     QPointer<QAbstractButton> m_cancelButton;
 };
 
+// The width a window of these flags needs for its title bar to show the
+// title whole: the title in the bar's bold face, beside the window's icon and
+// its buttons as the style lays them out.
+int widthShowingTitle(const QString& title, Qt::WindowFlags flags, const QWidget* window = nullptr);
+
 // Dialog units as the platform measures them: the average character width is
 // the width of "A".."Z" and "a".."z" divided by 52, the height that text's
 // height; horizontal units are width * n / 4, vertical units height * n / 8.

@@ -87,6 +87,10 @@ QFont printFont(const QString& designFamily)
     // A mono design font keeps its fixed pitch where the family is missing.
     if (font.family() == QLatin1String(kPrintMono))
         font.setStyleHint(QFont::TypeWriter);
+    // Hinting snaps the letters to a screen's whole pixels and lifts them by
+    // a pixel and more at 96 dpi, where a printer's dots leave them where the
+    // font puts them: without it a text stands as high on the screen as on paper.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

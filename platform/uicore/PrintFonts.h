@@ -21,7 +21,8 @@ inline constexpr const char* kPrintMono = "Liberation Mono";
 // The family a design's font name is drawn with.
 QString printFamily(const QString& designFamily);
 
-// A font of that family (size and style left as QFont's defaults).
+// A font of that family (size and style left as QFont's defaults), drawn
+// without hinting so that it stands at the same height at every resolution.
 QFont printFont(const QString& designFamily);
 
 // The font a font dialog opens on for a design font: the family really

@@ -291,11 +291,20 @@ void TVNRXDBGrid::syncFromDataSet(int row)
     // before the view can scroll to them.
     executeDelayedItemsLayout();
     m_syncing = true;
-    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+    selectionModel()->setCurrentIndex(m_model->index(row, col), dataSetMoveFlags());
+    m_syncing = false;
+}
+
+QItemSelectionModel::SelectionFlags TVNRXDBGrid::dataSetMoveFlags() const
+{
+    // Where staff mark rows with Ctrl, the row the data set moves to becomes
+    // current without being marked: a list's first row stayed marked beside
+    // the students picked, and went with them to the enrolment.
+    QItemSelectionModel::SelectionFlags flags =
+        m_multiSelect ? QItemSelectionModel::Clear : QItemSelectionModel::ClearAndSelect;
     if (selectionBehavior() == SelectRows)
         flags |= QItemSelectionModel::Rows;
-    selectionModel()->setCurrentIndex(m_model->index(row, col), flags);
-    m_syncing = false;
+    return flags;
 }
 
 void TVNRXDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

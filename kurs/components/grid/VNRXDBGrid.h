@@ -287,6 +287,8 @@ class TVNRXDBGrid : public QTableView, public BekleyenGiris {
     void applyColumnsToView();
     void applyWidths();
     void syncFromDataSet(int row);
+    // How the row the data set moves to becomes current.
+    QItemSelectionModel::SelectionFlags dataSetMoveFlags() const;
     void updateFrozen();
     void placeFrozen();
     void updateEditors();

@@ -151,7 +151,7 @@ void TVNRXDBGrid::applyColumnsToView()
         if (col >= 0 && row >= 0) {
             executeDelayedItemsLayout();
             m_syncing = true;
-            selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::ClearAndSelect);
+            selectionModel()->setCurrentIndex(m_model->index(row, col), dataSetMoveFlags());
             m_syncing = false;
         }
     }

@@ -299,6 +299,33 @@ TEST_F(GrupFormu, TakingTheLastStudentOffDisablesTheGroupPanel)
     EXPECT_FALSE(f.PanIslemler->isEnabled());
 }
 
+// A group with 2 seats left: 3 listed students find it short; with one of
+// them taken off the list, the grid reads "Yeterli" for the 2 left.
+TEST_F(GrupFormu, TakingAStudentOffTheListRecountsTheGroupsQuota)
+{
+    for (int k : {1, 2, 3, 4, 5})
+        ogrenci(k, "Ali", "0");
+    grup(1, "G1", "Matematik", "2026-03-09", "10:00", "11:00", 4, 1000);
+    dersKaydi(41, 4, 1, "2026-03-09", "10:00", "11:00");
+    dersKaydi(51, 5, 1, "2026-03-09", "10:00", "11:00");
+    TK_GrupF& f = ac();
+    f.PageControl1->setCurrentWidget(f.TabDersAktar);
+    QApplication::processEvents();
+    f.OgrenciListesiniAl({QStringLiteral("SELECT * FROM OGRENCI"), QStringLiteral("WHERE BLOGRKODU <= 3"),
+                          QStringLiteral("ORDER BY BLOGRKODU")});
+    QTest::mouseClick(f.BtnFiltrele, Qt::LeftButton);
+    QAbstractItemModel* model = f.DBGridGrup->model();
+    const int drm = sutunNo(f.DBGridGrup, "KontenjanDRM");
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, drm).data().toString(), QStringLiteral("Yetersiz"));
+
+    presenter.answerMessage(platform::ui::mrYes);
+    QTest::mouseClick(f.BtnOgrenciSil, Qt::LeftButton);
+    ASSERT_EQ(f.Aktarim.ogrenciAnahtarlari().size(), 2);
+    EXPECT_EQ(model->index(0, drm).data().toString(), QStringLiteral("Yeterli"));
+    EXPECT_EQ(f.Aktarim.QGrupList.fieldValue(QStringLiteral("KontenjanDRM")).toString(), QStringLiteral("Yeterli"));
+}
+
 TEST_F(GrupFormu, EnterInTheClassCodesGoesOnToTheLessons)
 {
     TK_GrupF& f = ac();

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QDeadlineTimer>
@@ -26,6 +27,7 @@
 #include "kurs/components/services/UrlOpener.h"
 #include "kurs/data/rules/WebKurallari.h"
 #include "kurs/statistics/TF_IstatistikF.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/panels/VNOzelMenu.h"
 #include "kurs/courses/K_GrupF.h"
 #include "kurs/data/modules/AppContext.h"
@@ -342,6 +344,7 @@ TEST_F(AnaMenu, EachListAndGroupItemIsShownByItsOwnRight)
         {"Adreslistesi2", "ADRES_LISTE_GORME"},
         {"DoumTarihYerListesi1", "DOGUM_LISTE_GORME"},
         {"ReferansListesi1", "REFERANS_LISTE_GORME"},
+        {"CinsiyetListesi1", "KURSIYER_LISTELERIGORME"},
         {"DersBazndaDevamszlkRaporu1", "OGR_KAYIT_DERSDEVAM"},
         {"renciBazndaDevamszlkRaporu1", "OGR_KAYIT_OGRDEVAM"},
         {"lmeDeerlendirme1", "OLCME_GORME"},
@@ -476,6 +479,7 @@ TEST_F(AnaMenu, EnterInTheTreeMovesToThePanelsFirstEntry)
 {
     girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("OGR_KAYITGORME")});
     kurs::ui::MenuAgaciDoldur(ana->MainMenu1, ana->TreeView1);
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("KURSIYER_LISTELERIGORME")});
     kurs::data::appContext().IlkAcilis = false; // no login at showing
     ana->show();
     QApplication::setActiveWindow(ana.get());
@@ -787,6 +791,7 @@ TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemA
         {"elefonListesi2", ogrenciListesi, "TELEFON", "Genel Liste", 0, 0, ""},
         {"Adreslistesi2", ogrenciListesi, "ADRES", "Genel Liste", 0, 0, ""},
         {"DoumTarihYerListesi1", ogrenciListesi, "DOGUM", "Genel Liste", 0, 0, ""},
+        {"CinsiyetListesi1", ogrenciListesi, "CINSIYET", "Genel Liste", 0, 0, ""},
         {"ReferansListesi1", ogrenciListesi, "REFERANS", "Genel Liste", 0, 0, ""},
         {"SnavBaarListesi1", ogrenciListesi, "SINAV", "Genel Liste", 0, 0, ""},
         {"BaarlOlanKursiyerler1", ogrenciListesi, "SEERTIFIKA_HAK", "Sertifika Hakeden Kursiyerler Listesi",
@@ -838,6 +843,62 @@ TEST_F(AnaMenuVerisi, ListAndGroupItemsOpenTheirFormWithTheirValuesAndClearThemA
         EXPECT_EQ(kurs::enrolments::F_OgrenciDersF, nullptr);
         EXPECT_EQ(kurs::courses::K_GrupF, nullptr);
     }
+}
+
+// Clicks down the menus from the menu bar as a person does and clicks the last
+// caption; false when one of them is not there to click.
+bool menudenTikla(QMenuBar* bar, const QStringList& yol)
+{
+    const auto bul = [](const QList<QAction*>& ogeler, const QString& baslik) -> QAction* {
+        for (QAction* a : ogeler)
+            if (a->isVisible() && a->isEnabled() && QString(a->text()).remove(QLatin1Char('&')) == baslik)
+                return a;
+        return nullptr;
+    };
+    QAction* oge = bul(bar->actions(), yol.front());
+    if (!oge || !oge->menu())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(oge).center());
+    QMenu* menu = oge->menu();
+    for (qsizetype n = 1; n < yol.size(); ++n) {
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return false;
+        oge = bul(menu->actions(), yol[n]);
+        if (!oge)
+            return false;
+        const QPoint yer = menu->actionGeometry(oge).center();
+        QTest::mouseMove(menu, yer);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, yer);
+        menu = oge->menu();
+        if (!menu)
+            return n == yol.size() - 1;
+    }
+    return false;
+}
+
+// The gender list has its item among the lists of "Kayıt / Raporlar", shown
+// with the student lists' group right; it opens the student list on its
+// kind, which names the list "Cinsiyet Listesi".
+TEST_F(AnaMenuVerisi, GenderListOpensFromTheMenuUnderItsTitle)
+{
+    girisYap(QStringLiteral("AHMET"), {QStringLiteral("OGR_KAYIT"), QStringLiteral("KURSIYER_LISTELERIGORME")});
+    kurs::data::appContext().IlkAcilis = false; // no login at showing
+    ana->show();
+    QApplication::setActiveWindow(ana.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ana.get()));
+    QString tur, baslik;
+    presenter.answerModal([&](QDialog& form) {
+        tur = kurs::data::appContext().ListeTuru;
+        form.show(); // the list takes its title from its kind when shown
+        QCoreApplication::processEvents();
+        if (auto* liste = qobject_cast<kurs::students::TF_OgrenciF*>(&form))
+            baslik = liste->VNFormHeader1->Title();
+        return platform::ui::mrCancel;
+    });
+    ASSERT_TRUE(menudenTikla(ana->MainMenu1, {U("Kayıt"), QStringLiteral("Raporlar"), QStringLiteral("Cinsiyet Listesi")}));
+    EXPECT_EQ(tur, QStringLiteral("CINSIYET"));
+    EXPECT_EQ(baslik, QStringLiteral("Cinsiyet Listesi"));
+    EXPECT_TRUE(kurs::data::appContext().ListeTuru.isEmpty());
 }
 
 TEST_F(AnaMenuVerisi, CashIncomeAndExpenseOpenTheCashFormInTheirModeAndClearItAfter)

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -308,6 +310,29 @@ TEST_F(MesajTest, PaneliFormdaGosterGivesThePanelBack)
     PaneliFormdaGoster(panel, QStringLiteral("Panel"));
     EXPECT_EQ(panel->parentWidget(), &owner);
     EXPECT_TRUE(panel->isHidden());
+}
+
+// A panel narrower than its title widens to show it whole in the title bar,
+// beside the window's icon and close box; its controls take the new width.
+TEST_F(MesajTest, PaneliFormdaGosterShowsALongTitleWhole)
+{
+    QWidget owner;
+    auto* panel = new QWidget(&owner);
+    panel->resize(120, 80);
+    const QString title = U("\"DADO TÜRÜ KAYITLARI\"");
+    QSize shown, panelShown;
+    presenter.answerModal([&](QDialog& d) {
+        shown = d.size();
+        panelShown = panel->size();
+        return int(mrCancel);
+    });
+    PaneliFormdaGoster(panel, title);
+    QFont bold = owner.font();
+    bold.setBold(true);
+    const int barHeight = owner.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_GE(shown.width(), QFontMetrics(bold).horizontalAdvance(title) + 2 * barHeight);
+    EXPECT_EQ(shown.height(), 80);
+    EXPECT_EQ(panelShown, shown);
 }
 
 TEST(SatirSonu, EncodingAndDecoding)

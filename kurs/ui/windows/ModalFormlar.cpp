@@ -70,7 +70,11 @@ void PaneliFormdaGoster(QWidget* panel, const QString& baslik)
                     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     form.setObjectName(QStringLiteral("PanelForm"));
     form.setPosition(BaseDialog::Position::DesktopCenter);
-    form.setFixedSize(panel->size());
+    // No narrower than its title: a panel sized for its controls alone cut a
+    // long title such as "DADO TÜRÜ KAYITLARI" in the title bar.
+    const QSize boyut = panel->size().expandedTo(QSize(widthShowingTitle(baslik, form.windowFlags(), &form), 0));
+    form.setFixedSize(boyut);
+    panel->resize(boyut);
     const auto geriVer = qScopeGuard([&] {
         panel->hide();
         panel->setParent(eskiEbeveyn);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
+#include <vector>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -160,6 +162,31 @@ QRectF inkMillimetres(const QImage& image, double dotsPerMm, const QRectF& withi
     return QRectF(QPointF(ink.left(), ink.top()) / dotsPerMm, QSizeF(ink.width(), ink.height()) / dotsPerMm);
 }
 
+// Where the tops of the letters stand, in millimetres, finer than a pixel:
+// the height above which the first 2 % of the ink lies, counting the grey
+// of the smoothed edges as part of a dot.
+double lettersTopMillimetres(const QImage& image, double dotsPerMm, const QRectF& within)
+{
+    const QRect area = QRectF(within.topLeft() * dotsPerMm, within.size() * dotsPerMm)
+                           .toAlignedRect()
+                           .intersected(image.rect());
+    std::vector<double> rowInk;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        double ink = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += 255 - qGray(image.pixel(x, y));
+        rowInk.push_back(ink);
+    }
+    const double wanted = 0.02 * std::accumulate(rowInk.begin(), rowInk.end(), 0.0);
+    double above = 0;
+    for (std::size_t n = 0; n < rowInk.size(); ++n) {
+        if (above + rowInk[n] >= wanted && rowInk[n] > 0)
+            return (area.top() + double(n) + (wanted - above) / rowInk[n]) / dotsPerMm;
+        above += rowInk[n];
+    }
+    return within.bottom();
+}
+
 // A caption prints where the designer shows it, and no further than its item
 // on either side: a long one is cut at the item's right edge, not written
 // over its neighbours.
@@ -229,11 +256,15 @@ TEST_F(PlandeksPrintPositions, CaptionsPrintWhereAndAsFarAsTheDesignerShowsThem)
             ASSERT_FALSE(inkPrinted.isEmpty());
             ASSERT_FALSE(inkDesigned.isEmpty());
             EXPECT_LE(inkPrinted.right(), item.right() + 0.1) << "printed over the neighbours";
-            // Within a pixel of the surface (0.26 mm) and the letters' own hinting;
-            // the caption stood 0.45-0.7 mm lower and to the right before.
+            // Within a pixel of the surface (0.26 mm) across; the caption stood
+            // 0.45-0.7 mm lower and to the right before.
             EXPECT_NEAR(inkPrinted.left(), inkDesigned.left(), 0.3);
-            EXPECT_NEAR(inkPrinted.top(), inkDesigned.top(), 0.35);
             EXPECT_NEAR(inkPrinted.right(), inkDesigned.right(), 0.3);
+            // Down, within half a pixel of the surface, where the screen puts
+            // the line's baseline (0.13 mm), and the smoothing of the edges;
+            // hinted for the screen, the letters stood 0.3 mm higher there.
+            EXPECT_NEAR(lettersTopMillimetres(printed, kDots, around),
+                        lettersTopMillimetres(designed, designDots, around), 0.18);
         }
     }
 }

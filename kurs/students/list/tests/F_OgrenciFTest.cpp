@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +12,7 @@
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTabBar>
@@ -835,6 +838,37 @@ TEST_F(OgrenciListesiVT, SecimKipindeTamamYalnizGecerliOgrenciyiAktarirVeKapanir
     platform::ui::OpenFormRegistry::remove(&grupFormu);
     EXPECT_EQ(anahtarlar(aktarilan), QList<qint64>{gecerli});
     EXPECT_EQ(form->modalResult(), platform::ui::mrOk);
+}
+
+// Picking students for a group: three rows Ctrl-clicked, one of them
+// Ctrl-clicked again to take it off; "Tamam" hands over the two still marked.
+TEST_F(OgrenciListesiVT, SecimKipindeCtrlIleBirakilanSatirAktarilmaz)
+{
+    QWidget grupFormu;
+    grupFormu.setObjectName(QStringLiteral("K_GrupF"));
+    platform::ui::OpenFormRegistry::add(&grupFormu);
+    const auto kaydiSil = qScopeGuard([&] { platform::ui::OpenFormRegistry::remove(&grupFormu); });
+    QStringList aktarilan;
+    ogrenciListesiHizmetleri().grupFormunaAktar = [&](const QStringList& sql) { aktarilan = sql; };
+    OgrenciSecimModu = true;
+    OgrenciListeBasligi = kKursiyerListesi;
+    formuAc();
+    QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+    const QList<qint64> hepsi =
+        kurs::lists::listeAnahtarlari(D_Genel->OgrenciAra2_Ds, QStringLiteral("BLOGRKODU"));
+    ASSERT_GE(hepsi.size(), 8);
+    kurs::components::TVNRXDBGrid* g = form->DBGrid1;
+    const auto tikla = [g](int satir) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QRect hucre = g->visualRect(g->model()->index(satir, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, hucre.center());
+    };
+    for (int satir : {1, 4, 7})
+        tikla(satir);
+    tikla(4);
+    EXPECT_EQ(g->SelectedRows(), (QList<int>{1, 7}));
+    QTest::mouseClick(form->findChild<QAbstractButton*>(QStringLiteral("BtnAktarTamam")), Qt::LeftButton);
+    EXPECT_EQ(anahtarlar(aktarilan), (QList<qint64>{hepsi[1], hepsi[7]}));
 }
 
 } // namespace
