@@ -88,8 +88,7 @@ platform::db::DataSource* listeKaynagi()
 
 UcluSecim uclu(const TRadioGrubu* grup)
 {
-    const int i = grup->ItemIndex();
-    return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
+    return kurs::lists::ucluSecim(grup->ItemIndex());
 }
 
 // The terms (look-up kind "T") by name, with their keys.
@@ -260,19 +259,8 @@ QWidget* TF_OgrenciF::sayfaFiltre()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre"));
     auto* g = new QGridLayout(sayfa);
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
-    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
-    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
-    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
-    for (int i = 0; i < 3; ++i)
-        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
-    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
+    Ogrenci.kur(sayfa, kurs::lists::buyukHarfliKutuAdlari());
     EditCEPTEL = satirKutusu(sayfa, QStringLiteral("EditCEPTEL"));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"));
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"));
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"));
     ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"));
     ComboCINSIYET = new QComboBox(sayfa);
     ComboCINSIYET->setObjectName(QStringLiteral("ComboCINSIYET"));
@@ -285,9 +273,6 @@ QWidget* TF_OgrenciF::sayfaFiltre()
     CheckBoxOgrSinav = new QCheckBox(U("Gireceği Sinavlar Görünsün"), sayfa);
     CheckBoxOgrSinav->setObjectName(QStringLiteral("CheckBoxOgrSinav"));
     connect(CheckBoxOgrSinav, &QCheckBox::toggled, this, [this](bool acik) { PanelSinav->setVisible(acik); });
-    LabelBOLUMU = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBOLUMU"));
-    LabelSINIFI = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSINIFI"));
-    LabelKURS_TURU = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
 
     auto* bilKodu = new QHBoxLayout;
     bilKodu->addWidget(EditBLOGRKODU1);
@@ -577,13 +562,8 @@ void TF_OgrenciF::FormShow()
     kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
     for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
         c->setCurrentIndex(-1);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSINIFI, QStringLiteral("S"));
-        comboAktar(ComboBOLUMU, QStringLiteral("B"));
-        comboAktar(ComboKURSTURU, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU, ComboGRUBU})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
+    ComboGRUBU->setCurrentIndex(-1);
     gorunumuUygula();
     EditADI->setFocus();
 }
@@ -668,19 +648,8 @@ OgrenciFiltresi TF_OgrenciF::filtreDegerleri() const
     f.genelKosullar = genel.join(QLatin1Char(' '));
     f.islemDurumu = uclu(RadioISLEM);
     f.isDurumu = uclu(RadioIS);
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditADI->text();
-    f.soyadi = EditSOYADI->text();
-    f.babaAdi = EditBABAADI->text();
-    f.tcKimlik = EditVATRAPONO->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOZELKOD[i]->text();
+    Ogrenci.oku(f);
     f.cepTelefonu = EditCEPTEL->text();
-    f.isyeri = EditISYERI->text();
-    f.bolumu = ComboBOLUMU->currentText();
-    f.sinifi = ComboSINIFI->currentText();
-    f.kursTuru = ComboKURSTURU->currentText();
     f.grubu = ComboGRUBU->currentText();
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
@@ -710,10 +679,9 @@ void TF_OgrenciF::Temizle()
 {
     // The custom-field pages too; the form's own controls are set below.
     kurs::ui::FiltreTemizle(this);
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditADI, EditSOYADI, EditISYERI, EditOZELKOD[0],
-                         EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditBABAADI, EditCEPTEL})
-        e->clear();
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBOLUMU, ComboSINIFI, ComboKURSTURU, ComboGRUBU})
+    Ogrenci.temizle();
+    EditCEPTEL->clear();
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboGRUBU})
         c->setCurrentIndex(-1);
     ComboCINSIYET->setCurrentIndex(0);
     for (QDateEdit* d : {DateDOGUM1, DateDOGUM2, DateKAYIT1, DateKAYIT2})

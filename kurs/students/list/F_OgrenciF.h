@@ -15,6 +15,7 @@
 
 #include "kurs/data/openforms/OgrenciListesi.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
@@ -88,7 +89,9 @@ class TRadioGrubu : public QGroupBox {
     QButtonGroup* m_grup;
 };
 
-class TF_OgrenciF : public kurs::lists::TListeFormu, public kurs::data::OgrenciListesi {
+class TF_OgrenciF : public kurs::lists::TListeFormu,
+                    public kurs::lists::BuyukHarfliOgrenciKutulari,
+                    public kurs::data::OgrenciListesi {
     Q_OBJECT
   public:
     explicit TF_OgrenciF(QWidget* parent = nullptr);
@@ -100,22 +103,8 @@ class TF_OgrenciF : public kurs::lists::TListeFormu, public kurs::data::OgrenciL
     QSize fotografBoyutu() const override;
     bool sinavIsaretli() const override;
 
-    // --- page "Filtre"
-    QLineEdit* EditBLOGRKODU1;
-    QLineEdit* EditBLOGRKODU2;
-    QLineEdit* EditADI;
-    QLineEdit* EditSOYADI;
-    QLineEdit* EditBABAADI;
-    QLineEdit* EditISYERI;
-    std::array<QLineEdit*, 3> EditOZELKOD{};
-    QLineEdit* EditVATRAPONO;
+    // --- page "Filtre": the student's own boxes, and
     QLineEdit* EditCEPTEL;
-    QComboBox* ComboBOLUMU;
-    QComboBox* ComboSINIFI;
-    QComboBox* ComboKURSTURU;
-    QLabel* LabelBOLUMU;
-    QLabel* LabelSINIFI;
-    QLabel* LabelKURS_TURU;
     QComboBox* ComboGRUBU;
     QComboBox* ComboCINSIYET;
     kurs::components::TVnFiltreComboBox* ComboDONEMI;
