@@ -100,8 +100,7 @@ DataSet* yeniSorgu()
 
 UcluSecim uclu(const TRadioGrubu* grup)
 {
-    const int i = grup->ItemIndex();
-    return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
+    return kurs::lists::ucluSecim(grup->ItemIndex());
 }
 
 QHBoxLayout* aralik(QWidget* sahip, QDateEdit* bas, QDateEdit* son)
@@ -206,16 +205,8 @@ QWidget* TF_OgrenciDersF::sayfaFiltre()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre"));
     auto* g = new QGridLayout(sayfa);
-    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
-    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
-    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
-    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 140);
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 140);
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 140);
-    LabelBOLUMU = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBOLUMU"));
-    LabelSINIFI = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSINIFI"));
-    LabelKURS_TURU = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
+    // The student's boxes of both pages; "Filtre 2" takes its own below.
+    Ogrenci.kur(sayfa, kurs::lists::buyukHarfliKutuAdlari(), 140);
     const QList<std::pair<QWidget*, QWidget*>> ogrenci{{etiket(sayfa, U("Adı")), EditADI},
                                                        {etiket(sayfa, U("Soyadı")), EditSOYADI},
                                                        {etiket(sayfa, U("TC Kimlik")), EditVATRAPONO},
@@ -280,11 +271,6 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre2"));
     auto* g = new QGridLayout(sayfa);
-    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
-    for (int i = 0; i < 3; ++i)
-        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
     const QList<std::pair<QString, QWidget*>> sol{{U("İşyeri"), EditISYERI},
@@ -439,13 +425,7 @@ void TF_OgrenciDersF::FormShow()
     PageControl1->setCurrentIndex(0);
     DersleriYukle();
     OgretmenleriYukle();
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSINIFI, QStringLiteral("S"));
-        comboAktar(ComboBOLUMU, QStringLiteral("B"));
-        comboAktar(ComboKURSTURU, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     gorunumuUygula();
     OgrenciDersIlkAcilis = false;
     EditADI->setFocus();
@@ -510,18 +490,7 @@ OgrenciDersFiltresi TF_OgrenciDersF::filtreDegerleri() const
         f.dersler << oge->text();
     f.islemDurumu = uclu(RadioISLEM);
     f.isDurumu = uclu(RadioIS);
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditADI->text();
-    f.soyadi = EditSOYADI->text();
-    f.babaAdi = EditBABAADI->text();
-    f.tcKimlik = EditVATRAPONO->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOZELKOD[i]->text();
-    f.isyeri = EditISYERI->text();
-    f.bolumu = ComboBOLUMU->currentText();
-    f.sinifi = ComboSINIFI->currentText();
-    f.kursTuru = ComboKURSTURU->currentText();
+    Ogrenci.oku(f);
     f.kayitBas = tarihDegeri(DateKAYIT1);
     f.kayitSon = tarihDegeri(DateKAYIT2);
     f.sinif = EditSINIF->text();
@@ -550,12 +519,10 @@ QStringList TF_OgrenciDersF::sorguSatirlari() const
 
 void TF_OgrenciDersF::Temizle()
 {
-    for (QLineEdit* e :
-         {EditADI, EditSOYADI, EditVATRAPONO, EditBABAADI, EditSINIF, EditDERS, EditGRUP, EditDERSLIK,
-          EditISYERI, EditOZELKOD[0], EditOZELKOD[1], EditOZELKOD[2], EditBLOGRKODU1, EditBLOGRKODU2})
+    Ogrenci.temizle();
+    for (QLineEdit* e : {EditSINIF, EditDERS, EditGRUP, EditDERSLIK})
         e->clear();
-    for (QComboBox* c : {ComboBOLUMU, ComboSINIFI, ComboKURSTURU, ComboGUNU})
-        c->setCurrentIndex(-1);
+    ComboGUNU->setCurrentIndex(-1);
     ComboOGRETMEN->setCurrentIndex(-1);
     ComboOGRETMEN->setEditText(QString());
     for (QDateEdit* d : {DateBASLAMA1, DateBASLAMA2, DateBITIS1, DateBITIS2, DateKAYIT1, DateKAYIT2})
