@@ -162,21 +162,7 @@ QWidget* TK_DevamsizlikF::sayfaFiltre()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre"));
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
-    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
-    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
-    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
-    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
-    for (int i = 0; i < 3; ++i)
-        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 150);
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 150);
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 150);
-    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
-    LabelKURS_TURU = new QLabel(U("Dado Türü"), sayfa);
+    Ogrenci.kur(sayfa, kurs::lists::buyukHarfliKutuAdlari(), 150);
 
     auto* bilKodu = new QHBoxLayout;
     bilKodu->addWidget(EditBLOGRKODU1);
@@ -444,13 +430,7 @@ void TK_DevamsizlikF::FormShow()
         c->setCurrentIndex(-1);
     if (const auto& yukle = kurs::lists::listeHizmetleri().izgaraYerlesiminiYukle)
         yukle(VNRXDBGrid1);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSINIFI, QStringLiteral("S"));
-        comboAktar(ComboBOLUMU, QStringLiteral("B"));
-        comboAktar(ComboKURSTURU, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     EditADI->setFocus();
 }
 
@@ -462,18 +442,7 @@ kurs::students::OgrenciFiltresi TK_DevamsizlikF::filtreDegerleri() const
     kurs::students::OgrenciFiltresi f;
     f.islemDurumu = UcluSecim(RadioISLEM->ItemIndex());
     f.isDurumu = UcluSecim(RadioIS->ItemIndex());
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditADI->text();
-    f.soyadi = EditSOYADI->text();
-    f.babaAdi = EditBABAADI->text();
-    f.tcKimlik = EditVATRAPONO->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOZELKOD[i]->text();
-    f.isyeri = EditISYERI->text();
-    f.bolumu = ComboBOLUMU->currentText();
-    f.sinifi = ComboSINIFI->currentText();
-    f.kursTuru = ComboKURSTURU->currentText();
+    Ogrenci.oku(f);
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
     f.kayitBas = tarihDegeri(DateKAYIT1);
@@ -492,9 +461,7 @@ QStringList TK_DevamsizlikF::sorguSatirlari() const
 
 void TK_DevamsizlikF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditADI, EditSOYADI, EditISYERI, EditOZELKOD[0],
-                         EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditBABAADI})
-        e->clear();
+    Ogrenci.temizle();
     for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBOLUMU, ComboSINIFI, ComboKURSTURU}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
