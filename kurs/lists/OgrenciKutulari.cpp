@@ -65,14 +65,17 @@ void OgrenciKutulari::kur(QWidget* sahip, const OgrenciKutuAdlari& adlar, int co
     kursTuruEtiketi = etiket(sahip, U("Dado Türü"), adlar.kursTuruEtiketi);
 }
 
-void OgrenciKutulari::temizle() const
+void OgrenciKutulari::temizle(bool yaziDahil) const
 {
     for (QLineEdit* e : {bilKodu1, bilKodu2, adi, soyadi, babaAdi, tcKimlik, isyeri})
         e->clear();
     for (QLineEdit* e : ozelKod)
         e->clear();
-    for (QComboBox* c : {bolumu, sinifi, kursTuru})
+    for (QComboBox* c : {bolumu, sinifi, kursTuru}) {
         c->setCurrentIndex(-1);
+        if (yaziDahil)
+            c->setEditText(QString());
+    }
 }
 
 void OgrenciKutulari::kombolariDoldur() const

@@ -47,8 +47,9 @@ struct OgrenciKutulari {
     // Every box made on `sahip` (the form's layouts may move them to another
     // page); the combos at least `comboGenisligi` wide when it is given.
     void kur(QWidget* sahip, const OgrenciKutuAdlari& adlar, int comboGenisligi = 0);
-    // The edits emptied, no combo item chosen.
-    void temizle() const;
+    // The edits emptied, no combo item chosen; with `yaziDahil` the combos'
+    // typed texts go too.
+    void temizle(bool yaziDahil = false) const;
     // The class, department and course-kind names into their combos (through
     // the list services), none chosen.
     void kombolariDoldur() const;
@@ -111,6 +112,9 @@ struct KarisikOgrenciKutulari {
     QComboBox*& ComboBolumu = Ogrenci.bolumu;
     QComboBox*& ComboSinifi = Ogrenci.sinifi;
     QComboBox*& ComboKurs = Ogrenci.kursTuru;
+    QLineEdit*& EditOzelKod1 = Ogrenci.ozelKod[0];
+    QLineEdit*& EditOzelKod2 = Ogrenci.ozelKod[1];
+    QLineEdit*& EditOzelKod3 = Ogrenci.ozelKod[2];
 };
 
 } // namespace kurs::lists

@@ -107,16 +107,8 @@ TF_DevamsizlikF::~TF_DevamsizlikF() = default;
 QWidget* TF_DevamsizlikF::sayfaFiltre()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre"), QStringLiteral("Filtre"));
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
-    LabelKURSTURU = new QLabel(U("Dado Türü"), sayfa);
+    // The student's boxes of both pages; "Filtre 2" takes its own.
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     ComboDEVAM = new QComboBox(sayfa);
     ComboDEVAM->setObjectName(QStringLiteral("ComboDEVAM"));
     ComboDEVAM->addItems(durumMetinleri() << kTumu);
@@ -130,8 +122,6 @@ QWidget* TF_DevamsizlikF::sayfaFiltre()
     Button1 = new QPushButton(U("Listeden Seç"), sayfa);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
 
     auto* sol = new QFormLayout;
     sol->addRow(U("Adı"), EditAdi);
@@ -175,10 +165,6 @@ QWidget* TF_DevamsizlikF::sayfaFiltre2()
                                    {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
     RadioDersDURUM = new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
                                      {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
-    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
-    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
-    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     auto* tarih = new QFormLayout;
@@ -242,11 +228,7 @@ void TF_DevamsizlikF::FormShow()
     }
     ListDERSLER->addItem(kTumu);
     PageControl1->setCurrentIndex(0);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
-    }
+    Ogrenci.kombolariDoldur();
     Temizle();
     EditAdi->setFocus();
 }
@@ -284,13 +266,9 @@ QStringList TF_DevamsizlikF::sorguSatirlari() const
 
 void TF_DevamsizlikF::Temizle()
 {
-    for (QLineEdit* e : {EditAdi, EditSoyadi, EditVatrapo, EditBabaAdi, EditSinif, EditDers, EditGrup,
-                         EditBLOGRKODU1, EditBLOGRKODU2, EditIsyeri, EditOzelKod1, EditOzelKod2, EditOzelKod3})
+    Ogrenci.temizle(true);
+    for (QLineEdit* e : {EditSinif, EditDers, EditGrup})
         e->clear();
-    for (QComboBox* c : {ComboBolumu, ComboSinifi, ComboKurs}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
     DateEdit1->setDate(kurs::lists::kBosTarih);
     DateEdit2->setDate(kurs::lists::kBosTarih);
     ComboBox2->setCurrentIndex(-1);

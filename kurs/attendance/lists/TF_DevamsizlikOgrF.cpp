@@ -142,22 +142,7 @@ TF_DevamsizlikOgrF::~TF_DevamsizlikOgrF() = default;
 QWidget* TF_DevamsizlikOgrF::sayfaFiltre()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre"), QStringLiteral("Filtre"));
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
-    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
-    LabelKURSTURU = new QLabel(U("Dado Türü"), sayfa);
-    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     DateDersTarihi = tarihKutusu(sayfa, QStringLiteral("DateDersTarihi"));
     connect(DateDersTarihi, &QDateEdit::dateChanged, this, [this] { durumlariYenile(); });
 
@@ -298,13 +283,7 @@ void TF_DevamsizlikOgrF::FormShow()
         c->setCurrentIndex(-1);
     if (const auto& yukle = kurs::lists::listeHizmetleri().izgaraYerlesiminiYukle)
         yukle(VNRXDBGrid1);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSinifi, ComboBolumu, ComboKurs})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     DateDersTarihi->setDate(QDate::currentDate());
     EditAdi->setFocus();
 }
@@ -339,10 +318,8 @@ void TF_DevamsizlikOgrF::Filtrele()
 
 void TF_DevamsizlikOgrF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditAdi, EditSoyadi, EditIsyeri, EditOzelKod1,
-                         EditOzelKod2, EditOzelKod3, EditVatrapo, EditBabaAdi})
-        e->clear();
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBolumu, ComboSinifi, ComboKurs}) {
+    Ogrenci.temizle(true);
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
