@@ -115,6 +115,9 @@ struct KarisikOgrenciKutulari {
     QLineEdit*& EditOzelKod1 = Ogrenci.ozelKod[0];
     QLineEdit*& EditOzelKod2 = Ogrenci.ozelKod[1];
     QLineEdit*& EditOzelKod3 = Ogrenci.ozelKod[2];
+    QLabel*& LabelBolumu = Ogrenci.bolumuEtiketi;
+    QLabel*& LabelSinifi = Ogrenci.sinifiEtiketi;
+    QLabel*& LabelKurs = Ogrenci.kursTuruEtiketi;
 };
 
 } // namespace kurs::lists

@@ -166,22 +166,7 @@ QWidget* TK_TopluFaturaF::sayfaFiltre()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre"));
     auto* g = new QGridLayout(sayfa);
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
-    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
-    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
-    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBolumu = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBolumu"));
-    LabelSinifi = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSinifi"));
-    LabelKurs = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKurs"));
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     auto* bilKodu = new QHBoxLayout;
     bilKodu->addWidget(EditBLOGRKODU1);
     bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
@@ -338,19 +323,7 @@ void TK_TopluFaturaF::sutunlariKur()
 TopluFaturaFiltresi TK_TopluFaturaF::filtreDegerleri() const
 {
     TopluFaturaFiltresi f;
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditAdi->text();
-    f.soyadi = EditSoyadi->text();
-    f.babaAdi = EditBabaAdi->text();
-    f.tcKimlik = EditVatrapo->text();
-    f.isyeri = EditIsyeri->text();
-    f.ozelKod1 = EditOzelKod1->text();
-    f.ozelKod2 = EditOzelKod2->text();
-    f.ozelKod3 = EditOzelKod3->text();
-    f.bolumu = ComboBolumu->currentText();
-    f.sinifi = ComboSinifi->currentText();
-    f.kursTuru = ComboKurs->currentText();
+    Ogrenci.oku(f);
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
     f.kayitBas = tarihDegeri(DateEdit1);
@@ -373,10 +346,8 @@ QStringList TK_TopluFaturaF::sorguSatirlari() const
 
 void TK_TopluFaturaF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditAdi, EditSoyadi, EditBabaAdi, EditVatrapo, EditIsyeri,
-                         EditOzelKod1, EditOzelKod2, EditOzelKod3})
-        e->clear();
-    for (QComboBox* c : {ComboBolumu, ComboSinifi, ComboKurs, ComboKAYDEDEN, ComboDUZENLEYEN}) {
+    Ogrenci.temizle(true);
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
@@ -395,13 +366,7 @@ void TK_TopluFaturaF::FormShow()
     PageControl1->setCurrentIndex(0);
     kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, SayfaYetkili, DBGrid1,
                                     kurs::data::appContext().GirisKullaniciAdi == QLatin1String("SYSDBA"));
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSinifi, ComboBolumu, ComboKurs})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     if (RadioGroupSIRA->ItemIndex() < 0)
         RadioGroupSIRA->setItemIndex(0);
     EditAdi->setFocus();
