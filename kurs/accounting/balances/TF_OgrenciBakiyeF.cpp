@@ -136,25 +136,11 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre1()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre1"));
     auto* g = new QGridLayout(sayfa);
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     EditCepTel = satirKutusu(sayfa, QStringLiteral("EditCepTel"));
-    for (int i = 0; i < 3; ++i)
-        EditOzelKod[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOzelKod%1").arg(i + 1));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
     ComboDonemi = yaziliKutu(sayfa, QStringLiteral("ComboDonemi"), 140);
     ComboDonemi->setEditable(false);
     ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"), 140);
-    LabelBolumu = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBolumu"));
-    LabelSinifi = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSinifi"));
-    LabelKurs = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKurs"));
 
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
     g->addLayout(yanYana(sayfa, EditBLOGRKODU1, QStringLiteral("ile"), EditBLOGRKODU2), 0, 1);
@@ -167,9 +153,9 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre1()
         g->addWidget(sol[i].first, i + 1, 0);
         g->addWidget(sol[i].second, i + 1, 1);
     }
-    const QList<std::pair<QWidget*, QWidget*>> orta{{etiket(sayfa, U("Özel Kodu 1")), EditOzelKod[0]},
-                                                    {etiket(sayfa, U("Özel Kodu 2")), EditOzelKod[1]},
-                                                    {etiket(sayfa, U("Özel Kodu 3")), EditOzelKod[2]},
+    const QList<std::pair<QWidget*, QWidget*>> orta{{etiket(sayfa, U("Özel Kodu 1")), EditOzelKod1},
+                                                    {etiket(sayfa, U("Özel Kodu 2")), EditOzelKod2},
+                                                    {etiket(sayfa, U("Özel Kodu 3")), EditOzelKod3},
                                                     {etiket(sayfa, QStringLiteral("TC Kimlik")), EditVatrapo},
                                                     {etiket(sayfa, U("Dönemi")), ComboDonemi},
                                                     {etiket(sayfa, QStringLiteral("Grubu")), ComboGRUBU}};
@@ -363,14 +349,10 @@ void TF_OgrenciBakiyeF::FormShow()
     izgaraSutunlariniKur();
     kurs::ui::BaslikAyarla({LabelSinifi, LabelBolumu, LabelKurs, nullptr}, DBGrid1);
     PageControl1->setCurrentIndex(0);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
+    Ogrenci.kombolariDoldur();
+    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar)
         comboAktar(ComboGRUBU, QStringLiteral("G"));
-    }
-    for (QComboBox* c : {ComboSinifi, ComboBolumu, ComboKurs, ComboGRUBU})
-        c->setCurrentIndex(-1);
+    ComboGRUBU->setCurrentIndex(-1);
     DonemleriYukle();
     const int ondalik = kurs::data::ParaOndalik();
     for (kurs::components::TParaEdit* e : {RxCalcEditKPB1, RxCalcEditKPB2})
@@ -404,19 +386,8 @@ void TF_OgrenciBakiyeF::DonemleriYukle()
 OgrenciBakiyeFiltresi TF_OgrenciBakiyeF::filtreDegerleri() const
 {
     OgrenciBakiyeFiltresi f;
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditAdi->text();
-    f.soyadi = EditSoyadi->text();
-    f.babaAdi = EditBabaAdi->text();
-    f.isyeri = EditIsyeri->text();
+    Ogrenci.oku(f);
     f.cepTel = EditCepTel->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOzelKod[i]->text();
-    f.tcKimlik = EditVatrapo->text();
-    f.bolumu = ComboBolumu->currentText();
-    f.sinifi = ComboSinifi->currentText();
-    f.kursTuru = ComboKurs->currentText();
     const int donem = ComboDonemi->currentIndex();
     f.donem = donem >= 1 ? m_donemler.value(donem - 1) : 0;
     f.grubu = ComboGRUBU->currentText();
@@ -471,10 +442,9 @@ void TF_OgrenciBakiyeF::altToplamiAc()
 
 void TF_OgrenciBakiyeF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditAdi, EditSoyadi, EditBabaAdi, EditIsyeri, EditCepTel,
-                         EditOzelKod[0], EditOzelKod[1], EditOzelKod[2], EditVatrapo})
-        e->clear();
-    for (QComboBox* c : {ComboBolumu, ComboSinifi, ComboKurs, ComboDonemi, ComboGRUBU}) {
+    Ogrenci.temizle(true);
+    EditCepTel->clear();
+    for (QComboBox* c : {ComboDonemi, ComboGRUBU}) {
         c->setCurrentIndex(-1);
         if (c->isEditable())
             c->setEditText(QString());
