@@ -1,6 +1,9 @@
 #include "kurs/lists/FiltreKutulari.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -54,6 +57,26 @@ QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad)
 {
     auto* l = new QLabel(metin, sahip);
     l->setObjectName(ad);
+    return l;
+}
+
+QGroupBox* tarihAraligiKutusu(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son)
+{
+    auto* kutu = new QGroupBox(baslik, sahip);
+    auto* l = new QGridLayout(kutu);
+    l->addWidget(etiket(kutu, QStringLiteral("Tarihinden")), 0, 0);
+    l->addWidget(bas, 0, 1);
+    l->addWidget(etiket(kutu, QStringLiteral("Tarihine")), 1, 0);
+    l->addWidget(son, 1, 1);
+    return kutu;
+}
+
+QFormLayout* tarihAraligiSatirlari(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son)
+{
+    auto* l = new QFormLayout;
+    l->addRow(new QLabel(baslik, sahip));
+    l->addRow(QStringLiteral("Tarihinden"), bas);
+    l->addRow(QStringLiteral("Tarihine"), son);
     return l;
 }
 

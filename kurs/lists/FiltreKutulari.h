@@ -7,6 +7,8 @@
 
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -24,5 +26,9 @@ QDate tarihDegeri(const QDateEdit* d);
 // Shows the date, or the blank for a null date.
 void tarihYaz(QDateEdit* d, const QDate& gun);
 QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {});
+// A date range under its title: a titled box with "Tarihinden" and "Tarihine"
+// before the two edits, or the same as form rows for a page of form rows.
+QGroupBox* tarihAraligiKutusu(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son);
+QFormLayout* tarihAraligiSatirlari(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son);
 
 } // namespace kurs::lists

@@ -1,11 +1,11 @@
 #include "kurs/students/list/F_OgrenciF.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,34 +120,6 @@ bool gelismisDizayn()
 }
 
 } // namespace
-
-// ------------------------------------------------------------ radio group
-
-TRadioGrubu::TRadioGrubu(const QString& ad, const QString& baslik, const QStringList& ogeler, int varsayilan,
-                         QWidget* parent)
-    : QGroupBox(baslik, parent), m_grup(new QButtonGroup(this))
-{
-    setObjectName(ad);
-    auto* l = new QVBoxLayout(this);
-    for (int i = 0; i < ogeler.size(); ++i) {
-        auto* r = new QRadioButton(ogeler[i], this);
-        r->setObjectName(ad + QString::number(i));
-        m_grup->addButton(r, i);
-        l->addWidget(r);
-    }
-    setItemIndex(varsayilan);
-}
-
-int TRadioGrubu::ItemIndex() const
-{
-    return m_grup->checkedId();
-}
-
-void TRadioGrubu::setItemIndex(int indeks)
-{
-    if (QAbstractButton* b = m_grup->button(indeks))
-        b->setChecked(true);
-}
 
 // ------------------------------------------------------------------- form
 
@@ -303,13 +275,7 @@ QWidget* TF_OgrenciF::sayfaFiltre()
         g->addWidget(sag[i].first, i, 2);
         g->addWidget(sag[i].second, i, 3);
     }
-    auto* dogum = new QGroupBox(U("Doğum Tarihi"), sayfa);
-    auto* dl = new QGridLayout(dogum);
-    dl->addWidget(etiket(dogum, QStringLiteral("Tarihinden")), 0, 0);
-    dl->addWidget(DateDOGUM1, 0, 1);
-    dl->addWidget(etiket(dogum, QStringLiteral("Tarihine")), 1, 0);
-    dl->addWidget(DateDOGUM2, 1, 1);
-    g->addWidget(dogum, 0, 4, 3, 1);
+    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Doğum Tarihi"), DateDOGUM1, DateDOGUM2), 0, 4, 3, 1);
     g->addWidget(CheckBoxOgrSinav, 3, 4);
     g->setColumnStretch(5, 1);
     return sayfa;
@@ -322,23 +288,12 @@ QWidget* TF_OgrenciF::sayfaFiltre2()
     auto* g = new QGridLayout(sayfa);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateKAYIT1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateKAYIT2, 1, 1);
+    QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2);
     const QStringList olanlar{QStringLiteral("Olanlar"), QStringLiteral("Olmayanlar"),
                               QStringLiteral("Hepsi")};
-    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), U("İşlem Durumu"),
-                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                 1, sayfa);
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {QStringLiteral("Sertifika Hakedenler"),
-                                      QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
-                                     2, sayfa);
-    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), U("İş Durumu"),
-                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioISLEM = islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), U("İşlem Durumu"));
+    RadioSERTIFIKA = sertifikaDurumuGrubu(sayfa);
+    RadioIS = isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), U("İş Durumu"));
     RadioEMAIL =
         new TRadioGrubu(QStringLiteral("RadioEMAIL"), QStringLiteral("E-Mail Adresi"), olanlar, 2, sayfa);
     RadioICRA = new TRadioGrubu(QStringLiteral("RadioICRA"), U("İcra Durumu"), olanlar, 2, sayfa);
@@ -365,14 +320,10 @@ QWidget* TF_OgrenciF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    RadioSIRALAMA =
-        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"), siralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioSIRALAMA);
-    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
-    l->addStretch(1);
+    const SiralamaSayfasi k = siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"), siralamaBasliklari(), 0,
+                                                     QStringLiteral("CheckBoxTERS"));
+    RadioSIRALAMA = k.siralama;
+    CheckBoxTERS = k.ters;
     return sayfa;
 }
 

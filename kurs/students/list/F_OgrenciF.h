@@ -8,7 +8,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <QGroupBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,8 +18,8 @@
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
+#include "kurs/students/list/RadioGrubu.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -75,19 +74,6 @@ struct OgrenciListesiHizmetleri {
     std::function<void(platform::db::DataSet& liste, qint64 anahtar)> kartiAc;
 };
 OgrenciListesiHizmetleri& ogrenciListesiHizmetleri();
-
-// A radio group with an item index, as the list's three-way filters use.
-class TRadioGrubu : public QGroupBox {
-    Q_OBJECT
-  public:
-    TRadioGrubu(const QString& ad, const QString& baslik, const QStringList& ogeler, int varsayilan,
-                QWidget* parent);
-    int ItemIndex() const;
-    void setItemIndex(int indeks);
-
-  private:
-    QButtonGroup* m_grup;
-};
 
 class TF_OgrenciF : public kurs::lists::TListeFormu,
                     public kurs::lists::BuyukHarfliOgrenciKutulari,
