@@ -281,25 +281,13 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
         g->addWidget(etiket(sayfa, sol[i].first), i, 0);
         g->addWidget(sol[i].second, i, 1);
     }
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
-    bilKodu->addWidget(EditBLOGRKODU2);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 4, 0);
-    g->addLayout(bilKodu, 4, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 4, 1);
 
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateKAYIT1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateKAYIT2, 1, 1);
-    g->addWidget(kayit, 0, 2, 3, 1, Qt::AlignTop);
-    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
-                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                 1, sayfa);
-    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
-                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2), 0, 2, 3, 1,
+                 Qt::AlignTop);
+    RadioISLEM = kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
     CheckBoxKAYDISILINDI = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
     g->addWidget(RadioISLEM, 0, 3, 4, 1, Qt::AlignTop);
@@ -329,14 +317,11 @@ QWidget* TF_OgrenciDersF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    auto* l = new QHBoxLayout(sayfa);
-    RadioSIRALAMA = new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"),
-                                    ogrenciDersSiralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
-    l->addWidget(RadioSIRALAMA);
-    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
-    l->addStretch(1);
+    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"),
+                                                         ogrenciDersSiralamaBasliklari(), 0,
+                                                         QStringLiteral("CheckBoxTERS"));
+    RadioSIRALAMA = k.siralama;
+    CheckBoxTERS = k.ters;
     return sayfa;
 }
 

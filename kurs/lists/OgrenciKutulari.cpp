@@ -1,5 +1,6 @@
 #include "kurs/lists/OgrenciKutulari.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "kurs/lists/FiltreKutulari.h"
@@ -63,6 +64,15 @@ void OgrenciKutulari::kur(QWidget* sahip, const OgrenciKutuAdlari& adlar, int co
     bolumuEtiketi = etiket(sahip, U("Bölümü"), adlar.bolumuEtiketi);
     sinifiEtiketi = etiket(sahip, U("Sınıfı"), adlar.sinifiEtiketi);
     kursTuruEtiketi = etiket(sahip, U("Dado Türü"), adlar.kursTuruEtiketi);
+}
+
+QHBoxLayout* OgrenciKutulari::bilKoduAraligi(QWidget* sahip) const
+{
+    auto* l = new QHBoxLayout;
+    l->addWidget(bilKodu1);
+    l->addWidget(etiket(sahip, QStringLiteral("ile")));
+    l->addWidget(bilKodu2);
+    return l;
 }
 
 void OgrenciKutulari::temizle(bool yaziDahil) const

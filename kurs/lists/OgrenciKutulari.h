@@ -12,6 +12,7 @@
 
 #include "kurs/lists/OgrenciKosulYazici.h"
 
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -47,6 +48,8 @@ struct OgrenciKutulari {
     // Every box made on `sahip` (the form's layouts may move them to another
     // page); the combos at least `comboGenisligi` wide when it is given.
     void kur(QWidget* sahip, const OgrenciKutuAdlari& adlar, int comboGenisligi = 0);
+    // "Bil Kodu": the two key edits with "ile" between them.
+    QHBoxLayout* bilKoduAraligi(QWidget* sahip) const;
     // The edits emptied, no combo item chosen; with `yaziDahil` the combos'
     // typed texts go too.
     void temizle(bool yaziDahil = false) const;

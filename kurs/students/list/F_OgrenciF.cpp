@@ -246,12 +246,8 @@ QWidget* TF_OgrenciF::sayfaFiltre()
     CheckBoxOgrSinav->setObjectName(QStringLiteral("CheckBoxOgrSinav"));
     connect(CheckBoxOgrSinav, &QCheckBox::toggled, this, [this](bool acik) { PanelSinav->setVisible(acik); });
 
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
-    bilKodu->addWidget(EditBLOGRKODU2);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
-    g->addLayout(bilKodu, 0, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 0, 1);
     const QList<std::pair<QString, QWidget*>> sol{{U("Adı"), EditADI},
                                                   {U("Soyadı"), EditSOYADI},
                                                   {U("Baba Adı"), EditBABAADI},
