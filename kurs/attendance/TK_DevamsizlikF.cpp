@@ -164,12 +164,8 @@ QWidget* TK_DevamsizlikF::sayfaFiltre()
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre"));
     Ogrenci.kur(sayfa, kurs::lists::buyukHarfliKutuAdlari(), 150);
 
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
-    bilKodu->addWidget(EditBLOGRKODU2);
     auto* sol = new QFormLayout;
-    sol->addRow(QStringLiteral("Bil Kodu"), bilKodu);
+    sol->addRow(QStringLiteral("Bil Kodu"), Ogrenci.bilKoduAraligi(sayfa));
     sol->addRow(U("Adı"), EditADI);
     sol->addRow(U("Soyadı"), EditSOYADI);
     sol->addRow(U("Baba Adı"), EditBABAADI);
@@ -193,23 +189,14 @@ QWidget* TK_DevamsizlikF::sayfaFiltre2()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre2"));
-    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
-                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                 1, sayfa);
-    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
-                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {QStringLiteral("Sertifika Hakedenler"),
-                                      QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
-                                     2, sayfa);
+    RadioISLEM = kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
+    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
     CheckBoxKAYDISILINDI = new QCheckBox(QStringLiteral("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
-    auto* tarihler = new QFormLayout;
-    tarihler->addRow(new QLabel(U("Kayıt Tarihi"), sayfa));
-    tarihler->addRow(QStringLiteral("Tarihinden"), DateKAYIT1);
-    tarihler->addRow(QStringLiteral("Tarihine"), DateKAYIT2);
+    QFormLayout* tarihler = kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2);
     tarihler->addRow(CheckBoxKAYDISILINDI);
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioISLEM);
@@ -224,14 +211,10 @@ QWidget* TK_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
-    RadioSIRALAMA =
-        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"), DevamSiralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioSIRALAMA);
-    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
-    l->addStretch(1);
+    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"),
+                                                         DevamSiralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
+    RadioSIRALAMA = k.siralama;
+    CheckBoxTERS = k.ters;
     return sayfa;
 }
 
