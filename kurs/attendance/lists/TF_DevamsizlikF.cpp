@@ -128,11 +128,7 @@ QWidget* TF_DevamsizlikF::sayfaFiltre()
     sol->addRow(U("Soyadı"), EditSoyadi);
     sol->addRow(QStringLiteral("TC Kimlik"), EditVatrapo);
     sol->addRow(U("Baba Adı"), EditBabaAdi);
-    auto* kod = new QHBoxLayout;
-    kod->addWidget(EditBLOGRKODU1);
-    kod->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
-    kod->addWidget(EditBLOGRKODU2);
-    sol->addRow(U("Öğr.Bil Kodu"), kod);
+    sol->addRow(U("Öğr.Bil Kodu"), Ogrenci.bilKoduAraligi(sayfa));
     auto* orta = new QFormLayout;
     orta->addRow(LabelBOLUMU, ComboBolumu);
     orta->addRow(LabelSINIFI, ComboSinifi);
@@ -158,19 +154,14 @@ QWidget* TF_DevamsizlikF::sayfaFiltre2()
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre2"), QStringLiteral("Filtre 2"));
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
-                                      sayfa);
-    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+    RadioGroupIs = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     RadioDersDURUM = new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
                                      {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    auto* tarih = new QFormLayout;
-    tarih->addRow(new QLabel(QStringLiteral("Ders Tarihi"), sayfa));
-    tarih->addRow(QStringLiteral("Tarihinden"), DateEdit1);
-    tarih->addRow(QStringLiteral("Tarihine"), DateEdit2);
+    QFormLayout* tarih = kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit1, DateEdit2);
     tarih->addRow(CheckBoxSilinen);
     auto* kodlar = new QFormLayout;
     kodlar->addRow(U("İşyeri"), EditIsyeri);
@@ -203,14 +194,11 @@ QWidget* TF_DevamsizlikF::sayfaDersler()
 QWidget* TF_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    RadioGroupSIRA =
-        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"), DersDevamSiralamaBasliklari(), 8, sayfa);
-    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioGroupSIRA);
-    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
-    l->addStretch(1);
+    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioGroupSIRA"),
+                                                         DersDevamSiralamaBasliklari(), 8,
+                                                         QStringLiteral("CheckBoxSira"));
+    RadioGroupSIRA = k.siralama;
+    CheckBoxSira = k.ters;
     return sayfa;
 }
 

@@ -146,12 +146,8 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre()
     DateDersTarihi = tarihKutusu(sayfa, QStringLiteral("DateDersTarihi"));
     connect(DateDersTarihi, &QDateEdit::dateChanged, this, [this] { durumlariYenile(); });
 
-    auto* kod = new QHBoxLayout;
-    kod->addWidget(EditBLOGRKODU1);
-    kod->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
-    kod->addWidget(EditBLOGRKODU2);
     auto* sol = new QFormLayout;
-    sol->addRow(QStringLiteral("Bil Kodu"), kod);
+    sol->addRow(QStringLiteral("Bil Kodu"), Ogrenci.bilKoduAraligi(sayfa));
     sol->addRow(U("Adı"), EditAdi);
     sol->addRow(U("Soyadı"), EditSoyadi);
     sol->addRow(U("İşyeri"), EditIsyeri);
@@ -179,28 +175,17 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre2"), QStringLiteral("Filtre 2"));
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
-                                      sayfa);
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {QStringLiteral("Sertifika Hakedenler"), QStringLiteral("Sertifika Alanlar"),
-                                      QStringLiteral("Hepsi")},
-                                     2, sayfa);
-    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
+    RadioGroupIs = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     DateEdit3 = tarihKutusu(sayfa, QStringLiteral("DateEdit3"));
     DateEdit4 = tarihKutusu(sayfa, QStringLiteral("DateEdit4"));
-    auto* kayit = new QFormLayout;
-    kayit->addRow(new QLabel(U("Kayıt Tarihi"), sayfa));
-    kayit->addRow(QStringLiteral("Tarihinden"), DateEdit1);
-    kayit->addRow(QStringLiteral("Tarihine"), DateEdit2);
+    QFormLayout* kayit = kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
     kayit->addRow(CheckBoxSilinen);
-    auto* ders = new QFormLayout;
-    ders->addRow(new QLabel(QStringLiteral("Ders Tarihi"), sayfa));
-    ders->addRow(QStringLiteral("Tarihinden"), DateEdit3);
-    ders->addRow(QStringLiteral("Tarihine"), DateEdit4);
+    QFormLayout* ders = kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit3, DateEdit4);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(kayit);
     l->addWidget(RadioGroupDurum);
@@ -214,14 +199,11 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
 QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    RadioGroupSIRA =
-        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"), OgrenciDevamSiralamaBasliklari(), -1, sayfa);
-    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioGroupSIRA);
-    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
-    l->addStretch(1);
+    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioGroupSIRA"),
+                                                         OgrenciDevamSiralamaBasliklari(), -1,
+                                                         QStringLiteral("CheckBoxSira"));
+    RadioGroupSIRA = k.siralama;
+    CheckBoxSira = k.ters;
     return sayfa;
 }
 
