@@ -222,11 +222,10 @@ QWidget* TK_DevamsizlikF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"), 150);
-    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 150);
-    auto* l = new QFormLayout(TabSheetYetkili);
-    l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
-    l->addRow(U("Düzenleyen"), ComboDUZENLEYEN);
+    const auto k =
+        kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::FormSatirlari, 150);
+    ComboKAYDEDEN = k.kaydeden;
+    ComboDUZENLEYEN = k.duzenleyen;
     return TabSheetYetkili;
 }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 
 #include "kurs/components/edits/VnDateEdit.h"
+#include "platform/text/Utf8.h"
 
 namespace kurs::lists {
 
@@ -58,6 +59,30 @@ QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad)
     auto* l = new QLabel(metin, sahip);
     l->setObjectName(ad);
     return l;
+}
+
+YetkiliKutulari yetkiliKutulariniKur(QWidget* sayfa, YetkiliDuzeni duzen, int genislik, int enFazla)
+{
+    YetkiliKutulari k{yaziliKutu(sayfa, QStringLiteral("ComboKAYDEDEN"), genislik),
+                      yaziliKutu(sayfa, QStringLiteral("ComboDUZENLEYEN"), genislik)};
+    if (enFazla > 0)
+        for (QComboBox* c : {k.kaydeden, k.duzenleyen})
+            c->lineEdit()->setMaxLength(enFazla);
+    const QString duzenleyen = platform::text::U("Düzenleyen");
+    if (duzen == YetkiliDuzeni::FormSatirlari) {
+        auto* l = new QFormLayout(sayfa);
+        l->addRow(QStringLiteral("Kaydeden"), k.kaydeden);
+        l->addRow(duzenleyen, k.duzenleyen);
+        return k;
+    }
+    auto* g = new QGridLayout(sayfa);
+    g->addWidget(etiket(sayfa, QStringLiteral("Kaydeden")), 0, 0);
+    g->addWidget(k.kaydeden, 0, 1);
+    g->addWidget(etiket(sayfa, duzenleyen), 1, 0);
+    g->addWidget(k.duzenleyen, 1, 1);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(2, 1);
+    return k;
 }
 
 QGroupBox* tarihAraligiKutusu(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son)

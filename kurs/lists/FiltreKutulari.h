@@ -26,6 +26,16 @@ QDate tarihDegeri(const QDateEdit* d);
 // Shows the date, or the blank for a null date.
 void tarihYaz(QDateEdit* d, const QDate& gun);
 QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {});
+// "Kaydeden" and "Düzenleyen": the users who wrote and last changed a row, on
+// a page of their own, in a grid (stretched to the top left) or as form rows;
+// the combos at least `genislik` wide and at most `enFazla` characters typed
+// when given.
+enum class YetkiliDuzeni { Izgara, FormSatirlari };
+struct YetkiliKutulari {
+    QComboBox* kaydeden = nullptr;
+    QComboBox* duzenleyen = nullptr;
+};
+YetkiliKutulari yetkiliKutulariniKur(QWidget* sayfa, YetkiliDuzeni duzen, int genislik = 0, int enFazla = 0);
 // A date range under its title: a titled box with "Tarihinden" and "Tarihine"
 // before the two edits, or the same as form rows for a page of form rows.
 QGroupBox* tarihAraligiKutusu(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son);

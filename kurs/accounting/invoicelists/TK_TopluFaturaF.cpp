@@ -167,12 +167,8 @@ QWidget* TK_TopluFaturaF::sayfaFiltre()
     sayfa->setObjectName(QStringLiteral("Filtre"));
     auto* g = new QGridLayout(sayfa);
     Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
-    bilKodu->addWidget(EditBLOGRKODU2);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
-    g->addLayout(bilKodu, 0, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 0, 1);
     const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, U("Adı")), EditAdi},
                                                    {etiket(sayfa, U("Soyadı")), EditSoyadi},
                                                    {etiket(sayfa, U("Baba Adı")), EditBabaAdi},
@@ -206,22 +202,13 @@ QWidget* TK_TopluFaturaF::sayfaFiltre2()
     auto* g = new QGridLayout(sayfa);
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateEdit1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateEdit2, 1, 1);
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                      1, sayfa);
+    QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {U("Sertifika Hakedenler"), U("Sertifika Alanlar"), QStringLiteral("Hepsi")},
-                                     2, sayfa);
-    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
+    RadioGroupIs = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     g->addWidget(kayit, 0, 0, Qt::AlignTop);
     g->addWidget(CheckBoxSilinen, 1, 0);
     g->addWidget(RadioGroupDurum, 0, 1, 2, 1, Qt::AlignTop);
@@ -235,14 +222,11 @@ QWidget* TK_TopluFaturaF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    auto* l = new QHBoxLayout(sayfa);
-    RadioGroupSIRA = new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"),
-                                     topluFaturaSiralamaBasliklari(), -1, sayfa);
-    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
-    l->addWidget(RadioGroupSIRA);
-    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
-    l->addStretch(1);
+    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioGroupSIRA"),
+                                                         topluFaturaSiralamaBasliklari(), -1,
+                                                         QStringLiteral("CheckBoxSira"));
+    RadioGroupSIRA = k.siralama;
+    CheckBoxSira = k.ters;
     return sayfa;
 }
 
@@ -250,15 +234,9 @@ QWidget* TK_TopluFaturaF::sayfaYetkili()
 {
     SayfaYetkili = new QWidget(PageControl1);
     SayfaYetkili->setObjectName(QStringLiteral("Yetkili"));
-    auto* g = new QGridLayout(SayfaYetkili);
-    ComboKAYDEDEN = yaziliKutu(SayfaYetkili, QStringLiteral("ComboKAYDEDEN"), 140);
-    ComboDUZENLEYEN = yaziliKutu(SayfaYetkili, QStringLiteral("ComboDUZENLEYEN"), 140);
-    g->addWidget(etiket(SayfaYetkili, QStringLiteral("Kaydeden")), 0, 0);
-    g->addWidget(ComboKAYDEDEN, 0, 1);
-    g->addWidget(etiket(SayfaYetkili, U("Düzenleyen")), 1, 0);
-    g->addWidget(ComboDUZENLEYEN, 1, 1);
-    g->setColumnStretch(2, 1);
-    g->setRowStretch(2, 1);
+    const auto k = kurs::lists::yetkiliKutulariniKur(SayfaYetkili, kurs::lists::YetkiliDuzeni::Izgara, 140);
+    ComboKAYDEDEN = k.kaydeden;
+    ComboDUZENLEYEN = k.duzenleyen;
     return SayfaYetkili;
 }
 

@@ -210,14 +210,10 @@ QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
 QWidget* TF_DevamsizlikOgrF::sayfaYetkili()
 {
     TabSheetYetkili = filtreSayfasi(QStringLiteral("TabSheetYetkili"), QStringLiteral("Yetkili"));
-    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"), 150);
-    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 150);
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
-        if (QLineEdit* e = c->lineEdit())
-            e->setMaxLength(15);
-    auto* l = new QFormLayout(TabSheetYetkili);
-    l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
-    l->addRow(U("Düzenleyen"), ComboDUZENLEYEN);
+    const auto k =
+        kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::FormSatirlari, 150, 15);
+    ComboKAYDEDEN = k.kaydeden;
+    ComboDUZENLEYEN = k.duzenleyen;
     return TabSheetYetkili;
 }
 

@@ -327,17 +327,9 @@ QWidget* TF_OgrenciF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"));
-    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"));
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
-        c->lineEdit()->setMaxLength(15);
-    auto* g = new QGridLayout(TabSheetYetkili);
-    g->addWidget(etiket(TabSheetYetkili, QStringLiteral("Kaydeden")), 0, 0);
-    g->addWidget(ComboKAYDEDEN, 0, 1);
-    g->addWidget(etiket(TabSheetYetkili, U("Düzenleyen")), 1, 0);
-    g->addWidget(ComboDUZENLEYEN, 1, 1);
-    g->setColumnStretch(2, 1);
-    g->setRowStretch(2, 1);
+    const auto k = kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::Izgara, 0, 15);
+    ComboKAYDEDEN = k.kaydeden;
+    ComboDUZENLEYEN = k.duzenleyen;
     return TabSheetYetkili;
 }
 
