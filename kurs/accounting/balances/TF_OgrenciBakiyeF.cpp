@@ -143,7 +143,7 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre1()
     ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"), 140);
 
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
-    g->addLayout(yanYana(sayfa, EditBLOGRKODU1, QStringLiteral("ile"), EditBLOGRKODU2), 0, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 0, 1);
     const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, U("Adı")), EditAdi},
                                                    {etiket(sayfa, U("Soyadı")), EditSoyadi},
                                                    {etiket(sayfa, U("Baba Adı")), EditBabaAdi},
@@ -178,17 +178,12 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre2()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre2"));
     auto* g = new QGridLayout(sayfa);
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                      int(IslemDurumu::Bitmedi), sayfa);
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    DateEdit1 = tarihKutusu(kayit, QStringLiteral("DateEdit1"));
-    DateEdit2 = tarihKutusu(kayit, QStringLiteral("DateEdit2"));
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateEdit1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateEdit2, 1, 1);
+    // Its second item, "İşlemleri Bitmedi", is IslemDurumu::Bitmedi.
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+    DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
+    DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
+    QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     g->addWidget(RadioGroupDurum, 0, 0, 2, 1, Qt::AlignTop);
