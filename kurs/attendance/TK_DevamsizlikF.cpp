@@ -37,6 +37,7 @@
 #include "kurs/data/rules/DevamsizlikKurallari.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -97,11 +98,6 @@ class GunAdiTemsilcisi : public QStyledItemDelegate {
             secenek->text = kurs::data::GunAdi(indeks.column() + 1);
     }
 };
-
-void sutunEkle(TVNRXDBGrid* grid, const char* alan, const char* baslik)
-{
-    grid->Columns().Add(QLatin1String(alan), U(baslik));
-}
 
 } // namespace
 
@@ -189,14 +185,16 @@ QWidget* TK_DevamsizlikF::sayfaFiltre2()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre2"));
-    RadioISLEM = kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    RadioISLEM =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
     RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
     RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
     CheckBoxKAYDISILINDI = new QCheckBox(QStringLiteral("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
-    QFormLayout* tarihler = kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2);
+    QFormLayout* tarihler =
+        kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2);
     tarihler->addRow(CheckBoxKAYDISILINDI);
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioISLEM);
@@ -211,8 +209,8 @@ QWidget* TK_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
-    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"),
-                                                         DevamSiralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
+    const auto k = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioSIRALAMA"), DevamSiralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
     RadioSIRALAMA = k.siralama;
     CheckBoxTERS = k.ters;
     return sayfa;
@@ -311,81 +309,44 @@ QWidget* TK_DevamsizlikF::gunGorunumu()
 
 void TK_DevamsizlikF::sutunlariKur()
 {
-    static const char* const ogrenciSutunlari[][2] = {{"KAYDEDEN", "Kaydeden"},
-                                                      {"DUZENLEYEN", "Düzenleyen"},
-                                                      {"ADI", "Adı"},
-                                                      {"SOYADI", "Soyadı"},
-                                                      {"DEVAM_DURUMU", "Devam Durumu"},
-                                                      {"VATRAPONO", "TC Kimlik"},
-                                                      {"NUMARA", "Öğr. No"},
-                                                      {"BOLUMU", "Bölümü"},
-                                                      {"SINIFI", "Sınıfı"},
-                                                      {"KURSTURU", "Dado Türü"},
-                                                      {"ISYERIADI", "İşyeri Adı"},
-                                                      {"ISTEL", "İş Tel"},
-                                                      {"ISADRESI", "İş Adresi"},
-                                                      {"EVADRESI", "Ev Adresi"},
-                                                      {"EVTEL", "Ev Tel"},
-                                                      {"CEPTEL", "Cep Tel"},
-                                                      {"EMAIL", "E Mail"},
-                                                      {"CINSIYET", "Cinsiyet"},
-                                                      {"REFERANS", "Referans"},
-                                                      {"REFTEL", "Ref. Tel."},
-                                                      {"BABAADI", "Baba Adı"},
-                                                      {"DOGUMYERI", "Doğum Yeri"},
-                                                      {"DOGUMTARIHI", "Doğum Tarihi"},
-                                                      {"BASLAMA", "Başlama Tr."},
-                                                      {"BITIS", "Bitiş Tr."},
-                                                      {"MEZUNOLOKUL", "Mezuniyet"},
-                                                      {"KAZANDIGIOKUL", "Kazandığı Okul"},
-                                                      {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
-                                                      {"DANISMAN", "Danışman"},
-                                                      {"KITAPSETI", "Kitap Seti"},
-                                                      {"MEDENIHAL", "Medeni Hal"},
-                                                      {"KANGRUBU", "Kan Grubu"},
-                                                      {"OZELKOD1", "Özel Kod 1"},
-                                                      {"OZELKOD2", "Özel Kod 2"},
-                                                      {"OZELKOD3", "Özel Kod 3"},
-                                                      {"KAYITTARIHI", "Kayıt Tarihi"},
-                                                      {"BLOGRKODU", "Bil. Kodu"}};
+    const QList<kurs::lists::SutunTanimi> ogrenciSutunlari{
+        {"KAYDEDEN", "Kaydeden"}, {"DUZENLEYEN", "Düzenleyen"},     {"ADI", "Adı"},
+        {"SOYADI", "Soyadı"},     {"DEVAM_DURUMU", "Devam Durumu"}, {"VATRAPONO", "TC Kimlik"}};
     DBGrid1->Columns().BeginUpdate();
-    for (const auto& s : ogrenciSutunlari)
-        sutunEkle(DBGrid1, s[0], s[1]);
+    kurs::lists::sutunlariEkle(DBGrid1, ogrenciSutunlari + kurs::lists::ogrenciBilgiSutunlari());
     DBGrid1->Columns().ColumnByField(QStringLiteral("DEVAM_DURUMU"))->setWidth(260);
     DBGrid1->Columns().EndUpdate();
 
-    static const char* const dersSutunlari[][2] = {{"SINIFKODU", "Sınıf Adı"},
-                                                   {"GRUPADI", "Grup Adı"},
-                                                   {"DERSADI", "Ders Adı"},
-                                                   {"DERS_TARIHI", "Ders Tarihi"},
-                                                   {"GunSTR", "Gün Str"},
-                                                   {"BASLAMASAATI", "Başlama Saati"},
-                                                   {"BITISSAATI", "Bitiş Saati"},
-                                                   {"DERSLIK", "Derslik"},
-                                                   {"OGRETMEN", "Öğretmen"},
-                                                   {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
-                                                   {"BASLAMATARIHI", "Başlama Tarihi"},
-                                                   {"BITISTARIHI", "Bitiş Tarihi"}};
+    const QList<kurs::lists::SutunTanimi> dersSutunlari{{"SINIFKODU", "Sınıf Adı"},
+                                                        {"GRUPADI", "Grup Adı"},
+                                                        {"DERSADI", "Ders Adı"},
+                                                        {"DERS_TARIHI", "Ders Tarihi"},
+                                                        {"GunSTR", "Gün Str"},
+                                                        {"BASLAMASAATI", "Başlama Saati"},
+                                                        {"BITISSAATI", "Bitiş Saati"},
+                                                        {"DERSLIK", "Derslik"},
+                                                        {"OGRETMEN", "Öğretmen"},
+                                                        {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
+                                                        {"BASLAMATARIHI", "Başlama Tarihi"},
+                                                        {"BITISTARIHI", "Bitiş Tarihi"}};
     VNRXDBGridDersler->Columns().BeginUpdate();
-    for (const auto& s : dersSutunlari)
-        sutunEkle(VNRXDBGridDersler, s[0], s[1]);
+    kurs::lists::sutunlariEkle(VNRXDBGridDersler, dersSutunlari);
     VNRXDBGridDersler->Columns().ColumnByField(QStringLiteral("DERS_TARIHI"))->setWidth(90);
     VNRXDBGridDersler->Columns().EndUpdate();
 
-    static const char* const devamSutunlari[][2] = {{"DERSADI", "Ders Adı"},
-                                                    {"DERSTARIHI", "Ders Tarihi"},
-                                                    {"DERSSAATI", "Ders Saati"},
-                                                    {"DEVAM_DURUMU_STR", "Devam Durumu"},
-                                                    {"KAYDEDEN", "Kaydeden"},
-                                                    {"DUZENLEYEN", "Düzenleyen"},
-                                                    {"MAZERET", "Mazeret"},
-                                                    {"ACIKLAMA", "Açıklama"},
-                                                    {"BLDEVAMKODU", "Bil.Devam Kodu"},
-                                                    {"KAYITTARIHI", "İşlem Tarihi"}};
+    const QList<kurs::lists::SutunTanimi> devamSutunlari{{"DERSADI", "Ders Adı"},
+                                                         {"DERSTARIHI", "Ders Tarihi"},
+                                                         {"DERSSAATI", "Ders Saati"},
+                                                         {"DEVAM_DURUMU_STR", "Devam Durumu"},
+                                                         {"KAYDEDEN", "Kaydeden"},
+                                                         {"DUZENLEYEN", "Düzenleyen"},
+                                                         {"MAZERET", "Mazeret"},
+                                                         {"ACIKLAMA", "Açıklama"},
+                                                         {"BLDEVAMKODU", "Bil.Devam Kodu"},
+                                                         {"KAYITTARIHI", "İşlem Tarihi"}};
     auto& devam = VNRXDBGrid1->Columns();
     devam.BeginUpdate();
-    for (const auto& s : devamSutunlari)
-        sutunEkle(VNRXDBGrid1, s[0], s[1]);
+    kurs::lists::sutunlariEkle(VNRXDBGrid1, devamSutunlari);
     for (const char* alan : {"DERSADI", "DEVAM_DURUMU_STR", "KAYDEDEN", "DUZENLEYEN", "BLDEVAMKODU"})
         devam.ColumnByField(QLatin1String(alan))->setReadOnly(true);
     devam.ColumnByField(QStringLiteral("DERSADI"))->setColor(kMenuCubuguRengi);

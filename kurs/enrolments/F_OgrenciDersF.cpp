@@ -32,6 +32,7 @@
 #include "kurs/enrolments/YoklamaGrubu.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -284,9 +285,10 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 4, 0);
     g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 4, 1);
 
-    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2), 0, 2, 3, 1,
-                 Qt::AlignTop);
-    RadioISLEM = kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2), 0, 2, 3,
+                 1, Qt::AlignTop);
+    RadioISLEM =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
     RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
     CheckBoxKAYDISILINDI = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
@@ -347,59 +349,15 @@ void TF_OgrenciDersF::aracCubugunuKur()
 
 void TF_OgrenciDersF::izgaraSutunlariniKur()
 {
-    static const char* const sutunlar[][2] = {{"VATRAPONO", "TC Kimlik"},
-                                              {"ADI", "Adı"},
-                                              {"SOYADI", "Soyadı"},
-                                              {"SINIFKODU", "Sınıf Kodu"},
-                                              {"DERSLIK", "Derslik"},
-                                              {"OGRETMEN", "Öğretmen"},
-                                              {"DERSADI", "Ders Adı"},
-                                              {"ARASINAV", "Ara S.1"},
-                                              {"ARASINAV_2", "Ara S.2"},
-                                              {"FINAL", "Final"},
-                                              {"BUTUNLEME", "Büt."},
-                                              {"SONUC", "Ders Durum"},
-                                              {"BASLAMATARIHI", ""},
-                                              {"BITISTARIHI", ""},
-                                              {"GRUPADI", "Grup"},
-                                              {"NUMARA", "Öğr. No"},
-                                              {"BOLUMU", "Bölümü"},
-                                              {"SINIFI", "Sınıfı"},
-                                              {"KURSTURU", "Dado Türü"},
-                                              {"ISYERIADI", "İşyeri Adı"},
-                                              {"ISTEL", "İş Tel"},
-                                              {"ISADRESI", "İş Adresi"},
-                                              {"EVADRESI", "Ev Adresi"},
-                                              {"EVTEL", "Ev Tel"},
-                                              {"CEPTEL", "Cep Tel"},
-                                              {"EMAIL", "E Mail"},
-                                              {"CINSIYET", "Cinsiyet"},
-                                              {"REFERANS", "Referans"},
-                                              {"REFTEL", "Ref. Tel."},
-                                              {"BABAADI", "Baba Adı"},
-                                              {"DOGUMYERI", "Doğum Yeri"},
-                                              {"DOGUMTARIHI", "Doğum Tarihi"},
-                                              {"BASLAMA", "Başlama Tr."},
-                                              {"BITIS", "Bitiş Tr."},
-                                              {"MEZUNOLOKUL", "Mezuniyet"},
-                                              {"KAZANDIGIOKUL", "Kazandığı Okul"},
-                                              {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
-                                              {"DANISMAN", "Danışman"},
-                                              {"KITAPSETI", "Kitap Seti"},
-                                              {"MEDENIHAL", "Medeni Hal"},
-                                              {"KANGRUBU", "Kan Grubu"},
-                                              {"OZELKOD1", "Özel Kod 1"},
-                                              {"OZELKOD2", "Özel Kod 2"},
-                                              {"OZELKOD3", "Özel Kod 3"},
-                                              {"KAYITTARIHI", "Kayıt Tarihi"},
-                                              {"BLOGRKODU", "Bil. Kodu"},
-                                              {"OZELKODU", "Özel Kodu"}};
-    auto& kolonlar = DBGrid1->Columns();
-    kolonlar.BeginUpdate();
-    kolonlar.Clear();
-    for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
-    kolonlar.EndUpdate();
+    using kurs::lists::SutunTanimi;
+    const QList<SutunTanimi> dersSutunlari{
+        {"VATRAPONO", "TC Kimlik"},  {"ADI", "Adı"},          {"SOYADI", "Soyadı"},
+        {"SINIFKODU", "Sınıf Kodu"}, {"DERSLIK", "Derslik"},  {"OGRETMEN", "Öğretmen"},
+        {"DERSADI", "Ders Adı"},     {"ARASINAV", "Ara S.1"}, {"ARASINAV_2", "Ara S.2"},
+        {"FINAL", "Final"},          {"BUTUNLEME", "Büt."},   {"SONUC", "Ders Durum"},
+        {"BASLAMATARIHI", ""},       {"BITISTARIHI", ""},     {"GRUPADI", "Grup"}};
+    const QList<SutunTanimi> sonSutunlar{{"OZELKODU", "Özel Kodu"}};
+    kurs::lists::sutunlariYaz(DBGrid1, dersSutunlari + kurs::lists::ogrenciBilgiSutunlari() + sonSutunlar);
 }
 
 void TF_OgrenciDersF::FormShow()

@@ -49,7 +49,8 @@ QString sadeceRakam(const QString& metin, int enFazla)
     return enFazla > 0 ? rakamlar.left(enFazla) : rakamlar;
 }
 
-QStringList ogrenciKosullari(const OgrenciSecimleri& f, const QString& anahtarOneki, const QString& cepTelefonu)
+QStringList ogrenciKosullari(const OgrenciSecimleri& f, const QString& anahtarOneki,
+                             const QString& cepTelefonu)
 {
     QStringList s;
     ogrenciUcluEkle(s, f.islemDurumu, kurs::data::BayrakIfadesi(QStringLiteral("ISLEMLERIBITTI")));

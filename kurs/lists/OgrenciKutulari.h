@@ -5,10 +5,10 @@
 // in one of two ways and lay them out themselves; what they read, clear and
 // fill is this one piece.
 #include <array>
-#include <type_traits>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
+#include <type_traits>
 
 #include "kurs/lists/OgrenciKosulYazici.h"
 
@@ -58,8 +58,7 @@ struct OgrenciKutulari {
     void kombolariDoldur() const;
 
     // The typed values into a list's filter, whatever spelling its fields take.
-    template <typename Filtre>
-    void oku(Filtre& f) const
+    template <typename Filtre> void oku(Filtre& f) const
     {
         f.bilKoduBas = bilKodu1->text();
         f.bilKoduSon = bilKodu2->text();

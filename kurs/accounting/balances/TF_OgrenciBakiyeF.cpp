@@ -26,6 +26,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -283,39 +284,34 @@ void TF_OgrenciBakiyeF::altToplamiKur()
 
 void TF_OgrenciBakiyeF::izgaraSutunlariniKur()
 {
-    static const char* const sutunlar[][2] = {{"BLOGRKODU", "Kart No"},
-                                              {"DONEMI", "Dönemi"},
-                                              {"VATRAPONO", "TC Kimlik No "},
-                                              {"NUMARA", "Öğr No"},
-                                              {"ADI", "Adı"},
-                                              {"SOYADI", "Soyadı"},
-                                              {"SINIFI", "Sınıfı"},
-                                              {"BOLUMU", "Bölümü"},
-                                              {"KURSTURU", "Dado Türü"},
-                                              {"OZELKODU", "Özel Kodu"},
-                                              {"TAKSITBORC", "Taksit Borcu"},
-                                              {"TAKSITALACAK", "Taksit Ödemesi"},
-                                              {"TAKSITBAKIYE", "Taksit Bakiye"},
-                                              {"TAKSITBTR", "B/A/S"},
-                                              {"GENELBORC", "Genel Borç"},
-                                              {"GENELALACAK", "Genel Ödeme"},
-                                              {"GENELBAKIYE", "Genel Bakiye"},
-                                              {"GENELBTR", "B/A/S"},
-                                              {"FATURAYATABIBORC", "Fat. Tabi Borç"},
-                                              {"FATURAEDILEN", "Fatura Kesilen Tutar"},
-                                              {"FATURAKALAN", "Kalan Fatura Tutarı"},
-                                              {"BABAADI", "Baba Adı"},
-                                              {"N_ANAADI", "Anne Adı"},
-                                              {"EVTEL", "Ev Telefonu"},
-                                              {"ISTEL", "İş Telefonu"},
-                                              {"CEPTEL", "Cep Tel1"},
-                                              {"KAYITTARIHI", "Kayıt Tarihi"}};
-    auto& kolonlar = DBGrid1->Columns();
-    kolonlar.BeginUpdate();
-    kolonlar.Clear();
-    for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
-    kolonlar.EndUpdate();
+    const QList<kurs::lists::SutunTanimi> sutunlar{{"BLOGRKODU", "Kart No"},
+                                                   {"DONEMI", "Dönemi"},
+                                                   {"VATRAPONO", "TC Kimlik No "},
+                                                   {"NUMARA", "Öğr No"},
+                                                   {"ADI", "Adı"},
+                                                   {"SOYADI", "Soyadı"},
+                                                   {"SINIFI", "Sınıfı"},
+                                                   {"BOLUMU", "Bölümü"},
+                                                   {"KURSTURU", "Dado Türü"},
+                                                   {"OZELKODU", "Özel Kodu"},
+                                                   {"TAKSITBORC", "Taksit Borcu"},
+                                                   {"TAKSITALACAK", "Taksit Ödemesi"},
+                                                   {"TAKSITBAKIYE", "Taksit Bakiye"},
+                                                   {"TAKSITBTR", "B/A/S"},
+                                                   {"GENELBORC", "Genel Borç"},
+                                                   {"GENELALACAK", "Genel Ödeme"},
+                                                   {"GENELBAKIYE", "Genel Bakiye"},
+                                                   {"GENELBTR", "B/A/S"},
+                                                   {"FATURAYATABIBORC", "Fat. Tabi Borç"},
+                                                   {"FATURAEDILEN", "Fatura Kesilen Tutar"},
+                                                   {"FATURAKALAN", "Kalan Fatura Tutarı"},
+                                                   {"BABAADI", "Baba Adı"},
+                                                   {"N_ANAADI", "Anne Adı"},
+                                                   {"EVTEL", "Ev Telefonu"},
+                                                   {"ISTEL", "İş Telefonu"},
+                                                   {"CEPTEL", "Cep Tel1"},
+                                                   {"KAYITTARIHI", "Kayıt Tarihi"}};
+    kurs::lists::sutunlariYaz(DBGrid1, sutunlar);
 }
 
 void TF_OgrenciBakiyeF::yazdirmaDugmeleriniKur()

@@ -17,11 +17,12 @@
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
-#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -76,16 +77,6 @@ std::pair<QString, QString> kullaniciAdiSoyadi()
         return {kullanici, QString()};
     // Through the staff-names procedure: a staff user's account may not read PERSONEL.
     return kurs::data::personelAdiSoyadi(D_Genel->Kurs_Tr, kullanici);
-}
-
-void sutunlar(kurs::components::TVNRXDBGrid* grid, std::initializer_list<std::pair<const char*, const char*>> l)
-{
-    auto& kolonlar = grid->Columns();
-    kolonlar.BeginUpdate();
-    kolonlar.Clear();
-    for (const auto& [alan, baslik] : l)
-        kolonlar.Add(QLatin1String(alan), U(baslik));
-    kolonlar.EndUpdate();
 }
 
 kurs::components::TVNRXDBGrid* altIzgara(QWidget* sahip, const char* ad, DataSet* veri)
@@ -208,7 +199,8 @@ QWidget* TK_TopluFaturaF::sayfaFiltre2()
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
-    RadioGroupIs = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
+    RadioGroupIs =
+        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     g->addWidget(kayit, 0, 0, Qt::AlignTop);
     g->addWidget(CheckBoxSilinen, 1, 0);
     g->addWidget(RadioGroupDurum, 0, 1, 2, 1, Qt::AlignTop);
@@ -242,60 +234,60 @@ QWidget* TK_TopluFaturaF::sayfaYetkili()
 
 void TK_TopluFaturaF::sutunlariKur()
 {
-    sutunlar(DBGrid1, {{"KAYDEDEN", "Kaydeden"},
-                       {"DUZENLEYEN", "Düzenleyen"},
-                       {"ADI", "Adı"},
-                       {"SOYADI", "Soyadı"},
-                       {"KESILEN_FAT", "Fatura Kesilen"},
-                       {"TOPLAM_BORC", "Faturaya Tabi"},
-                       {"KESILMESI_GEREKEN", "Kesilmesi Gereken"},
-                       {"VATRAPONO", "TC Kimlik"},
-                       {"NUMARA", "Öğr. No"},
-                       {"BOLUMU", "Bölümü"},
-                       {"SINIFI", "Sınıfı"},
-                       {"KURSTURU", "Dado Türü"},
-                       {"ISYERIADI", "İşyeri Adı"},
-                       {"ISTEL", "İş Tel"},
-                       {"EVTEL", "Ev Tel"},
-                       {"CEPTEL", "Cep Tel"},
-                       {"EVADRESI", "Ev Adresi"},
-                       {"EMAIL", "E Mail"},
-                       {"BABAADI", "Baba Adı"},
-                       {"DOGUMYERI", "Doğum Yeri"},
-                       {"DOGUMTARIHI", "Doğum Tarihi"},
-                       {"OZELKOD1", "Özel Kod 1"},
-                       {"OZELKOD2", "Özel Kod 2"},
-                       {"OZELKOD3", "Özel Kod 3"},
-                       {"KAYITTARIHI", "Kayıt Tarihi"},
-                       {"BLOGRKODU", "Bil. Kodu"}});
-    sutunlar(VNRXDBGrid2, {{"FATURATARIHI", "Fatura Tarihi"},
-                           {"FATURASAATI", "Saati"},
-                           {"FATURANO", "Fatura No"},
-                           {"VADESI", "Vadesi"},
-                           {"ADI", "Adı"},
-                           {"SOYADI", "Soyadı"},
-                           {"TICARIUNVAN", "Ticari Ünvanı"},
-                           {"MIKTAR", "Toplam Miktar"},
-                           {"BIRIMFIYAT", "Toplam Birim Fiyatı"},
-                           {"ARATOPLAM", "Ara Toplam"},
-                           {"ISK_TUTAR", "Toplam İsk Tutarı"},
-                           {"KDVTOPLAMI", "Toplam KDV Tutarı"},
-                           {"TOPLAMTUTAR", "Toplam Tutar"},
-                           {"VERGIDAIRE", "Vergi Dairesi"},
-                           {"VERGINO", "Vergi Nosu"},
-                           {"ADRES", "Adres"},
-                           {"OZEL_KOD", "Özel Kodu"},
-                           {"ACIKLAMA", "Açıklama"}});
-    sutunlar(VNRXDBGrid3, {{"STOKADI", "Kalem Adı"},
-                           {"BIRIM_FIYAT", "Br Fiyatı"},
-                           {"MIKTAR", "Miktar"},
-                           {"BIRIMI", "Birimi"},
-                           {"ARA_TUTAR", "Ara Tutar"},
-                           {"KDV_ORAN", "Kdv Orn"},
-                           {"KDV_TUTAR", "Kdv Tutarı"},
-                           {"ISK_ORAN", "İsk Orn"},
-                           {"ISK_TUTAR", "İsk Tutarı"},
-                           {"TOPLAM_TUTAR", "Toplam Tutar"}});
+    kurs::lists::sutunlariYaz(DBGrid1, {{"KAYDEDEN", "Kaydeden"},
+                                        {"DUZENLEYEN", "Düzenleyen"},
+                                        {"ADI", "Adı"},
+                                        {"SOYADI", "Soyadı"},
+                                        {"KESILEN_FAT", "Fatura Kesilen"},
+                                        {"TOPLAM_BORC", "Faturaya Tabi"},
+                                        {"KESILMESI_GEREKEN", "Kesilmesi Gereken"},
+                                        {"VATRAPONO", "TC Kimlik"},
+                                        {"NUMARA", "Öğr. No"},
+                                        {"BOLUMU", "Bölümü"},
+                                        {"SINIFI", "Sınıfı"},
+                                        {"KURSTURU", "Dado Türü"},
+                                        {"ISYERIADI", "İşyeri Adı"},
+                                        {"ISTEL", "İş Tel"},
+                                        {"EVTEL", "Ev Tel"},
+                                        {"CEPTEL", "Cep Tel"},
+                                        {"EVADRESI", "Ev Adresi"},
+                                        {"EMAIL", "E Mail"},
+                                        {"BABAADI", "Baba Adı"},
+                                        {"DOGUMYERI", "Doğum Yeri"},
+                                        {"DOGUMTARIHI", "Doğum Tarihi"},
+                                        {"OZELKOD1", "Özel Kod 1"},
+                                        {"OZELKOD2", "Özel Kod 2"},
+                                        {"OZELKOD3", "Özel Kod 3"},
+                                        {"KAYITTARIHI", "Kayıt Tarihi"},
+                                        {"BLOGRKODU", "Bil. Kodu"}});
+    kurs::lists::sutunlariYaz(VNRXDBGrid2, {{"FATURATARIHI", "Fatura Tarihi"},
+                                            {"FATURASAATI", "Saati"},
+                                            {"FATURANO", "Fatura No"},
+                                            {"VADESI", "Vadesi"},
+                                            {"ADI", "Adı"},
+                                            {"SOYADI", "Soyadı"},
+                                            {"TICARIUNVAN", "Ticari Ünvanı"},
+                                            {"MIKTAR", "Toplam Miktar"},
+                                            {"BIRIMFIYAT", "Toplam Birim Fiyatı"},
+                                            {"ARATOPLAM", "Ara Toplam"},
+                                            {"ISK_TUTAR", "Toplam İsk Tutarı"},
+                                            {"KDVTOPLAMI", "Toplam KDV Tutarı"},
+                                            {"TOPLAMTUTAR", "Toplam Tutar"},
+                                            {"VERGIDAIRE", "Vergi Dairesi"},
+                                            {"VERGINO", "Vergi Nosu"},
+                                            {"ADRES", "Adres"},
+                                            {"OZEL_KOD", "Özel Kodu"},
+                                            {"ACIKLAMA", "Açıklama"}});
+    kurs::lists::sutunlariYaz(VNRXDBGrid3, {{"STOKADI", "Kalem Adı"},
+                                            {"BIRIM_FIYAT", "Br Fiyatı"},
+                                            {"MIKTAR", "Miktar"},
+                                            {"BIRIMI", "Birimi"},
+                                            {"ARA_TUTAR", "Ara Tutar"},
+                                            {"KDV_ORAN", "Kdv Orn"},
+                                            {"KDV_TUTAR", "Kdv Tutarı"},
+                                            {"ISK_ORAN", "İsk Orn"},
+                                            {"ISK_TUTAR", "İsk Tutarı"},
+                                            {"TOPLAM_TUTAR", "Toplam Tutar"}});
 }
 
 TopluFaturaFiltresi TK_TopluFaturaF::filtreDegerleri() const

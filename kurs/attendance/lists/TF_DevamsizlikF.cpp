@@ -156,12 +156,15 @@ QWidget* TF_DevamsizlikF::sayfaFiltre2()
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     RadioGroupDurum =
         kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
-    RadioGroupIs = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
-    RadioDersDURUM = new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
-                                     {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
+    RadioGroupIs =
+        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
+    RadioDersDURUM =
+        new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
+                        {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    QFormLayout* tarih = kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit1, DateEdit2);
+    QFormLayout* tarih =
+        kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit1, DateEdit2);
     tarih->addRow(CheckBoxSilinen);
     auto* kodlar = new QFormLayout;
     kodlar->addRow(U("İşyeri"), EditIsyeri);

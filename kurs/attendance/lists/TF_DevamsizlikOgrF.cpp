@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 
 #include "kurs/attendance/DevamKurallari.h"
-#include "kurs/attendance/OgrenciDurumSutunu.h"
 #include "kurs/attendance/lists/DevamIzgarasi.h"
 #include "kurs/attendance/lists/OgrenciKosulKutulari.h"
+#include "kurs/attendance/OgrenciDurumSutunu.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/DelphiColor.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
@@ -29,6 +29,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -180,12 +181,14 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
-    RadioGroupIs = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
+    RadioGroupIs =
+        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     DateEdit3 = tarihKutusu(sayfa, QStringLiteral("DateEdit3"));
     DateEdit4 = tarihKutusu(sayfa, QStringLiteral("DateEdit4"));
     QFormLayout* kayit = kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
     kayit->addRow(CheckBoxSilinen);
-    QFormLayout* ders = kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit3, DateEdit4);
+    QFormLayout* ders =
+        kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit3, DateEdit4);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(kayit);
     l->addWidget(RadioGroupDurum);
@@ -210,8 +213,8 @@ QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
 QWidget* TF_DevamsizlikOgrF::sayfaYetkili()
 {
     TabSheetYetkili = filtreSayfasi(QStringLiteral("TabSheetYetkili"), QStringLiteral("Yetkili"));
-    const auto k =
-        kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::FormSatirlari, 150, 15);
+    const auto k = kurs::lists::yetkiliKutulariniKur(TabSheetYetkili,
+                                                     kurs::lists::YetkiliDuzeni::FormSatirlari, 150, 15);
     ComboKAYDEDEN = k.kaydeden;
     ComboDUZENLEYEN = k.duzenleyen;
     return TabSheetYetkili;
@@ -219,24 +222,16 @@ QWidget* TF_DevamsizlikOgrF::sayfaYetkili()
 
 void TF_DevamsizlikOgrF::sutunlariKur()
 {
-    static const char* const ogrenci[][2] = {
-        {"KAYDEDEN", "Kaydeden"},         {"DUZENLEYEN", "Düzenleyen"},    {"ADI", "Adı"},
-        {"SOYADI", "Soyadı"},             {"VATRAPONO", "TC Kimlik"},      {"NUMARA", "Öğr. No"},
-        {"BOLUMU", "Bölümü"},             {"SINIFI", "Sınıfı"},            {"KURSTURU", "Dado Türü"},
-        {"ISYERIADI", "İşyeri Adı"},      {"ISTEL", "İş Tel"},             {"ISADRESI", "İş Adresi"},
-        {"EVADRESI", "Ev Adresi"},        {"EVTEL", "Ev Tel"},             {"CEPTEL", "Cep Tel"},
-        {"EMAIL", "E Mail"},              {"CINSIYET", "Cinsiyet"},        {"REFERANS", "Referans"},
-        {"REFTEL", "Ref. Tel."},          {"BABAADI", "Baba Adı"},         {"DOGUMYERI", "Doğum Yeri"},
-        {"DOGUMTARIHI", "Doğum Tarihi"},  {"BASLAMA", "Başlama Tr."},      {"BITIS", "Bitiş Tr."},
-        {"MEZUNOLOKUL", "Mezuniyet"},     {"KAZANDIGIOKUL", "Kazandığı Okul"}, {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
-        {"DANISMAN", "Danışman"},         {"KITAPSETI", "Kitap Seti"},     {"MEDENIHAL", "Medeni Hal"},
-        {"KANGRUBU", "Kan Grubu"},        {"OZELKOD1", "Özel Kod 1"},      {"OZELKOD2", "Özel Kod 2"},
-        {"OZELKOD3", "Özel Kod 3"},       {"KAYITTARIHI", "Kayıt Tarihi"}, {"BLOGRKODU", "Bil. Kodu"},
-        {"DEVAM_DURUMU", "Devam Durumu"}};
+    using kurs::lists::SutunTanimi;
+    const QList<SutunTanimi> ilkSutunlar{{"KAYDEDEN", "Kaydeden"},
+                                         {"DUZENLEYEN", "Düzenleyen"},
+                                         {"ADI", "Adı"},
+                                         {"SOYADI", "Soyadı"},
+                                         {"VATRAPONO", "TC Kimlik"}};
+    const QList<SutunTanimi> sonSutunlar{{"DEVAM_DURUMU", "Devam Durumu"}};
     auto& s = DBGrid1->Columns();
     s.BeginUpdate();
-    for (const auto& c : ogrenci)
-        s.Add(QLatin1String(c[0]), U(c[1]));
+    kurs::lists::sutunlariEkle(DBGrid1, ilkSutunlar + kurs::lists::ogrenciBilgiSutunlari() + sonSutunlar);
     for (const char* alan : {"KAYDEDEN", "DUZENLEYEN"}) {
         auto* sutun = s.ColumnByField(QLatin1String(alan));
         kurs::components::GridFont f = sutun->TitleFont();

@@ -271,7 +271,8 @@ QWidget* TF_OgrenciF::sayfaFiltre()
         g->addWidget(sag[i].first, i, 2);
         g->addWidget(sag[i].second, i, 3);
     }
-    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Doğum Tarihi"), DateDOGUM1, DateDOGUM2), 0, 4, 3, 1);
+    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Doğum Tarihi"), DateDOGUM1, DateDOGUM2), 0, 4, 3,
+                 1);
     g->addWidget(CheckBoxOgrSinav, 3, 4);
     g->setColumnStretch(5, 1);
     return sayfa;
@@ -316,8 +317,8 @@ QWidget* TF_OgrenciF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    const SiralamaSayfasi k = siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"), siralamaBasliklari(), 0,
-                                                     QStringLiteral("CheckBoxTERS"));
+    const SiralamaSayfasi k = siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"),
+                                                    siralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
     RadioSIRALAMA = k.siralama;
     CheckBoxTERS = k.ters;
     return sayfa;
@@ -327,7 +328,8 @@ QWidget* TF_OgrenciF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    const auto k = kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::Izgara, 0, 15);
+    const auto k =
+        kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::Izgara, 0, 15);
     ComboKAYDEDEN = k.kaydeden;
     ComboDUZENLEYEN = k.duzenleyen;
     return TabSheetYetkili;

@@ -41,8 +41,8 @@ void TRadioGrubu::setItemIndex(int indeks)
 
 TRadioGrubu* islemDurumuGrubu(QWidget* sahip, const QString& ad, const QString& baslik)
 {
-    return new TRadioGrubu(ad, baslik, {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                           1, sahip);
+    return new TRadioGrubu(
+        ad, baslik, {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1, sahip);
 }
 
 TRadioGrubu* isDurumuGrubu(QWidget* sahip, const QString& ad, const QString& baslik)
@@ -59,7 +59,7 @@ TRadioGrubu* sertifikaDurumuGrubu(QWidget* sahip)
 }
 
 SiralamaSayfasi siralamaKutulariniKur(QWidget* sayfa, const QString& grupAdi, const QStringList& basliklar,
-                                       int varsayilan, const QString& tersAdi)
+                                      int varsayilan, const QString& tersAdi)
 {
     SiralamaSayfasi k;
     k.siralama = new TRadioGrubu(grupAdi, U("Sıralama"), basliklar, varsayilan, sayfa);

@@ -35,6 +35,6 @@ struct SiralamaSayfasi {
     QCheckBox* ters = nullptr;
 };
 SiralamaSayfasi siralamaKutulariniKur(QWidget* sayfa, const QString& grupAdi, const QStringList& basliklar,
-                                       int varsayilan, const QString& tersAdi);
+                                      int varsayilan, const QString& tersAdi);
 
 } // namespace kurs::students
