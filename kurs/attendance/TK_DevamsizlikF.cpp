@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/attendance/OgrenciDurumSutunu.h"
@@ -53,7 +54,6 @@ namespace kurs::attendance {
 
 using kurs::components::TVNRXDBGrid;
 using kurs::data::D_Genel;
-using kurs::students::TRadioGrubu;
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 using platform::db::FieldType;
@@ -61,10 +61,8 @@ using platform::db::FieldType;
 namespace {
 
 using kurs::lists::kBosTarih;
-using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
-using kurs::lists::yaziliKutu;
 
 using platform::text::U;
 
@@ -209,10 +207,8 @@ QWidget* TK_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
-    const auto k = kurs::students::siralamaKutulariniKur(
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::students::siralamaKutulariniKur(
         sayfa, QStringLiteral("RadioSIRALAMA"), DevamSiralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
-    RadioSIRALAMA = k.siralama;
-    CheckBoxTERS = k.ters;
     return sayfa;
 }
 
@@ -220,10 +216,8 @@ QWidget* TK_DevamsizlikF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    const auto k =
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) =
         kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::FormSatirlari, 150);
-    ComboKAYDEDEN = k.kaydeden;
-    ComboDUZENLEYEN = k.duzenleyen;
     return TabSheetYetkili;
 }
 

@@ -20,10 +20,7 @@
 class QAbstractItemView;
 class QCalendarWidget;
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace platform::db {

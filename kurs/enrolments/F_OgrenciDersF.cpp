@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
@@ -319,11 +320,9 @@ QWidget* TF_OgrenciDersF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"),
-                                                         ogrenciDersSiralamaBasliklari(), 0,
-                                                         QStringLiteral("CheckBoxTERS"));
-    RadioSIRALAMA = k.siralama;
-    CheckBoxTERS = k.ters;
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioSIRALAMA"), ogrenciDersSiralamaBasliklari(), 0,
+        QStringLiteral("CheckBoxTERS"));
     return sayfa;
 }
 

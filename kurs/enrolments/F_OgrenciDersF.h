@@ -17,10 +17,7 @@
 #include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;

@@ -61,28 +61,29 @@ QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad)
     return l;
 }
 
-YetkiliKutulari yetkiliKutulariniKur(QWidget* sayfa, YetkiliDuzeni duzen, int genislik, int enFazla)
+std::pair<QComboBox*, QComboBox*> yetkiliKutulariniKur(QWidget* sayfa, YetkiliDuzeni duzen, int genislik,
+                                                       int enFazla)
 {
-    YetkiliKutulari k{yaziliKutu(sayfa, QStringLiteral("ComboKAYDEDEN"), genislik),
-                      yaziliKutu(sayfa, QStringLiteral("ComboDUZENLEYEN"), genislik)};
+    QComboBox* kaydeden = yaziliKutu(sayfa, QStringLiteral("ComboKAYDEDEN"), genislik);
+    QComboBox* duzenleyen = yaziliKutu(sayfa, QStringLiteral("ComboDUZENLEYEN"), genislik);
     if (enFazla > 0)
-        for (QComboBox* c : {k.kaydeden, k.duzenleyen})
+        for (QComboBox* c : {kaydeden, duzenleyen})
             c->lineEdit()->setMaxLength(enFazla);
-    const QString duzenleyen = platform::text::U("Düzenleyen");
+    const QString duzenleyenBasligi = platform::text::U("Düzenleyen");
     if (duzen == YetkiliDuzeni::FormSatirlari) {
         auto* l = new QFormLayout(sayfa);
-        l->addRow(QStringLiteral("Kaydeden"), k.kaydeden);
-        l->addRow(duzenleyen, k.duzenleyen);
-        return k;
+        l->addRow(QStringLiteral("Kaydeden"), kaydeden);
+        l->addRow(duzenleyenBasligi, duzenleyen);
+        return {kaydeden, duzenleyen};
     }
     auto* g = new QGridLayout(sayfa);
     g->addWidget(etiket(sayfa, QStringLiteral("Kaydeden")), 0, 0);
-    g->addWidget(k.kaydeden, 0, 1);
-    g->addWidget(etiket(sayfa, duzenleyen), 1, 0);
-    g->addWidget(k.duzenleyen, 1, 1);
+    g->addWidget(kaydeden, 0, 1);
+    g->addWidget(etiket(sayfa, duzenleyenBasligi), 1, 0);
+    g->addWidget(duzenleyen, 1, 1);
     g->setColumnStretch(2, 1);
     g->setRowStretch(2, 1);
-    return k;
+    return {kaydeden, duzenleyen};
 }
 
 QGroupBox* tarihAraligiKutusu(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son)

@@ -4,6 +4,7 @@
 // may stay empty (their lowest date shows as a blank) and take typed dates.
 #include <QDate>
 #include <QString>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -30,12 +31,10 @@ QLabel* etiket(QWidget* sahip, const QString& metin, const QString& ad = {});
 // a page of their own, in a grid (stretched to the top left) or as form rows;
 // the combos at least `genislik` wide and at most `enFazla` characters typed
 // when given.
+// Both combos, "Kaydeden" first.
 enum class YetkiliDuzeni { Izgara, FormSatirlari };
-struct YetkiliKutulari {
-    QComboBox* kaydeden = nullptr;
-    QComboBox* duzenleyen = nullptr;
-};
-YetkiliKutulari yetkiliKutulariniKur(QWidget* sayfa, YetkiliDuzeni duzen, int genislik = 0, int enFazla = 0);
+std::pair<QComboBox*, QComboBox*> yetkiliKutulariniKur(QWidget* sayfa, YetkiliDuzeni duzen, int genislik = 0,
+                                                       int enFazla = 0);
 // A date range under its title: a titled box with "Tarihinden" and "Tarihine"
 // before the two edits, or the same as form rows for a page of form rows.
 QGroupBox* tarihAraligiKutusu(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son);

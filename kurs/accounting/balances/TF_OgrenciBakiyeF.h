@@ -14,10 +14,7 @@
 #include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QToolButton;
 
 namespace platform::db {

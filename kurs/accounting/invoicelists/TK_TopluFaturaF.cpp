@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <tuple>
 
 #include "kurs/accounting/invoicelists/FaturaVerileri.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
@@ -39,11 +40,9 @@ std::function<void(QWidget* parent)> FaturaGirisiGoster;
 
 using kurs::data::D_Genel;
 using kurs::lists::etiket;
-using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::tarihYaz;
-using kurs::lists::yaziliKutu;
 using kurs::students::TRadioGrubu;
 using platform::db::DataSet;
 
@@ -214,11 +213,9 @@ QWidget* TK_TopluFaturaF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioGroupSIRA"),
-                                                         topluFaturaSiralamaBasliklari(), -1,
-                                                         QStringLiteral("CheckBoxSira"));
-    RadioGroupSIRA = k.siralama;
-    CheckBoxSira = k.ters;
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioGroupSIRA"), topluFaturaSiralamaBasliklari(), -1,
+        QStringLiteral("CheckBoxSira"));
     return sayfa;
 }
 
@@ -226,9 +223,8 @@ QWidget* TK_TopluFaturaF::sayfaYetkili()
 {
     SayfaYetkili = new QWidget(PageControl1);
     SayfaYetkili->setObjectName(QStringLiteral("Yetkili"));
-    const auto k = kurs::lists::yetkiliKutulariniKur(SayfaYetkili, kurs::lists::YetkiliDuzeni::Izgara, 140);
-    ComboKAYDEDEN = k.kaydeden;
-    ComboDUZENLEYEN = k.duzenleyen;
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) =
+        kurs::lists::yetkiliKutulariniKur(SayfaYetkili, kurs::lists::YetkiliDuzeni::Izgara, 140);
     return SayfaYetkili;
 }
 

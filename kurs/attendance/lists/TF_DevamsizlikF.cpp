@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/attendance/lists/DevamIzgarasi.h"
 #include "kurs/attendance/lists/DevamTopluDegisiklik.h"
@@ -45,7 +46,6 @@ using kurs::data::D_Genel;
 using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
-using kurs::lists::yaziliKutu;
 using kurs::students::TRadioGrubu;
 
 namespace {
@@ -197,11 +197,9 @@ QWidget* TF_DevamsizlikF::sayfaDersler()
 QWidget* TF_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioGroupSIRA"),
-                                                         DersDevamSiralamaBasliklari(), 8,
-                                                         QStringLiteral("CheckBoxSira"));
-    RadioGroupSIRA = k.siralama;
-    CheckBoxSira = k.ters;
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioGroupSIRA"), DersDevamSiralamaBasliklari(), 8,
+        QStringLiteral("CheckBoxSira"));
     return sayfa;
 }
 

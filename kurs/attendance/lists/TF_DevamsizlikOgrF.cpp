@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/attendance/lists/DevamIzgarasi.h"
@@ -43,11 +44,8 @@ namespace kurs::attendance {
 
 using kurs::data::D_Genel;
 using kurs::lists::kBosTarih;
-using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
-using kurs::lists::yaziliKutu;
-using kurs::students::TRadioGrubu;
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 using platform::db::FieldType;
@@ -202,21 +200,17 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
 QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    const auto k = kurs::students::siralamaKutulariniKur(sayfa, QStringLiteral("RadioGroupSIRA"),
-                                                         OgrenciDevamSiralamaBasliklari(), -1,
-                                                         QStringLiteral("CheckBoxSira"));
-    RadioGroupSIRA = k.siralama;
-    CheckBoxSira = k.ters;
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioGroupSIRA"), OgrenciDevamSiralamaBasliklari(), -1,
+        QStringLiteral("CheckBoxSira"));
     return sayfa;
 }
 
 QWidget* TF_DevamsizlikOgrF::sayfaYetkili()
 {
     TabSheetYetkili = filtreSayfasi(QStringLiteral("TabSheetYetkili"), QStringLiteral("Yetkili"));
-    const auto k = kurs::lists::yetkiliKutulariniKur(TabSheetYetkili,
-                                                     kurs::lists::YetkiliDuzeni::FormSatirlari, 150, 15);
-    ComboKAYDEDEN = k.kaydeden;
-    ComboDUZENLEYEN = k.duzenleyen;
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) = kurs::lists::yetkiliKutulariniKur(
+        TabSheetYetkili, kurs::lists::YetkiliDuzeni::FormSatirlari, 150, 15);
     return TabSheetYetkili;
 }
 

@@ -13,10 +13,7 @@
 #include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 
 namespace platform::db {
 class AbstractDataSet;

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
@@ -317,10 +318,8 @@ QWidget* TF_OgrenciF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    const SiralamaSayfasi k = siralamaKutulariniKur(sayfa, QStringLiteral("RadioSIRALAMA"),
-                                                    siralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
-    RadioSIRALAMA = k.siralama;
-    CheckBoxTERS = k.ters;
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioSIRALAMA"), siralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
     return sayfa;
 }
 
@@ -328,10 +327,8 @@ QWidget* TF_OgrenciF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    const auto k =
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) =
         kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::Izgara, 0, 15);
-    ComboKAYDEDEN = k.kaydeden;
-    ComboDUZENLEYEN = k.duzenleyen;
     return TabSheetYetkili;
 }
 

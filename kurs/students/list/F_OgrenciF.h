@@ -21,10 +21,7 @@
 #include "kurs/students/list/RadioGrubu.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QToolButton;

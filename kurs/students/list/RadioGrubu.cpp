@@ -58,18 +58,18 @@ TRadioGrubu* sertifikaDurumuGrubu(QWidget* sahip)
                            2, sahip);
 }
 
-SiralamaSayfasi siralamaKutulariniKur(QWidget* sayfa, const QString& grupAdi, const QStringList& basliklar,
-                                      int varsayilan, const QString& tersAdi)
+std::pair<TRadioGrubu*, QCheckBox*> siralamaKutulariniKur(QWidget* sayfa, const QString& grupAdi,
+                                                          const QStringList& basliklar, int varsayilan,
+                                                          const QString& tersAdi)
 {
-    SiralamaSayfasi k;
-    k.siralama = new TRadioGrubu(grupAdi, U("Sıralama"), basliklar, varsayilan, sayfa);
-    k.ters = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    k.ters->setObjectName(tersAdi);
+    auto* siralama = new TRadioGrubu(grupAdi, U("Sıralama"), basliklar, varsayilan, sayfa);
+    auto* ters = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
+    ters->setObjectName(tersAdi);
     auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(k.siralama);
-    l->addWidget(k.ters, 0, Qt::AlignTop);
+    l->addWidget(siralama);
+    l->addWidget(ters, 0, Qt::AlignTop);
     l->addStretch(1);
-    return k;
+    return {siralama, ters};
 }
 
 } // namespace kurs::students

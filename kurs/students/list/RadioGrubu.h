@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class QButtonGroup;
 class QCheckBox;
@@ -30,11 +31,8 @@ TRadioGrubu* isDurumuGrubu(QWidget* sahip, const QString& ad, const QString& bas
 TRadioGrubu* sertifikaDurumuGrubu(QWidget* sahip);
 
 // The sort page's items and its "Sıralamayı Ters Çevir" box, side by side on `sayfa`.
-struct SiralamaSayfasi {
-    TRadioGrubu* siralama = nullptr;
-    QCheckBox* ters = nullptr;
-};
-SiralamaSayfasi siralamaKutulariniKur(QWidget* sayfa, const QString& grupAdi, const QStringList& basliklar,
-                                      int varsayilan, const QString& tersAdi);
+std::pair<TRadioGrubu*, QCheckBox*> siralamaKutulariniKur(QWidget* sayfa, const QString& grupAdi,
+                                                          const QStringList& basliklar, int varsayilan,
+                                                          const QString& tersAdi);
 
 } // namespace kurs::students
