@@ -8,6 +8,7 @@
 // the place's default.
 #include <QString>
 
+#include "kurs/reports/RaporListesiHizmeti.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "platform/ui/BaseDialog.h"
 
@@ -26,15 +27,13 @@ class TVNFormHeader;
 
 namespace kurs::reports {
 
-class TVnRapor;
-
 class TRaporSecF : public platform::ui::BaseDialog {
     Q_OBJECT
   public:
     enum class Mode { Settings, Choose };
 
     // Loads the place file at once; the dialog is made for one showing.
-    TRaporSecF(TVnRapor& service, const QString& placeFile, const QString& defaultDesign, Mode mode,
+    TRaporSecF(RaporListesiHizmeti& service, const QString& placeFile, const QString& defaultDesign, Mode mode,
                QWidget* parent = nullptr);
 
     // The design chosen with "Tamam"; empty until then.
@@ -76,7 +75,7 @@ class TRaporSecF : public platform::ui::BaseDialog {
     void secimDegisti(QTreeWidgetItem* item);
     QTreeWidgetItem* seciliSatir() const;
 
-    TVnRapor& m_service;
+    RaporListesiHizmeti& m_service;
     QString m_placeFile;
     QString m_defaultDesign;
     Mode m_mode;
