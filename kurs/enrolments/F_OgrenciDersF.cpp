@@ -189,6 +189,8 @@ TF_OgrenciDersF::TF_OgrenciDersF(QWidget* parent)
     PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
     PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     aracCubugunuKur();
+    kurs::lists::odakSirasiniKur({EditSOYADI, EditVATRAPONO, EditBABAADI, EditISYERI, EditOZELKOD[0],
+                                  EditOZELKOD[1], EditOZELKOD[2], EditBLOGRKODU1, EditBLOGRKODU2});
 
     durumuSakla(CheckBoxTERS);
     for (QRadioButton* r : RadioSIRALAMA->findChildren<QRadioButton*>())

@@ -86,6 +86,16 @@ std::pair<QComboBox*, QComboBox*> yetkiliKutulariniKur(QWidget* sayfa, YetkiliDu
     return {kaydeden, duzenleyen};
 }
 
+void odakSirasiniKur(std::initializer_list<QWidget*> kontroller)
+{
+    QWidget* onceki = nullptr;
+    for (QWidget* kontrol : kontroller) {
+        if (onceki)
+            QWidget::setTabOrder(onceki, kontrol);
+        onceki = kontrol;
+    }
+}
+
 QGroupBox* tarihAraligiKutusu(QWidget* sahip, const QString& baslik, QDateEdit* bas, QDateEdit* son)
 {
     auto* kutu = new QGroupBox(baslik, sahip);

@@ -47,8 +47,8 @@ QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
 
 } // namespace
 
-TRaporSecF::TRaporSecF(RaporListesiHizmeti& service, const QString& placeFile, const QString& defaultDesign, Mode mode,
-                       QWidget* parent)
+TRaporSecF::TRaporSecF(RaporListesiHizmeti& service, const QString& placeFile, const QString& defaultDesign,
+                       Mode mode, QWidget* parent)
     : BaseDialog(parent), m_service(service), m_placeFile(placeFile), m_defaultDesign(defaultDesign),
       m_mode(mode)
 {

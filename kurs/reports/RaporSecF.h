@@ -33,8 +33,8 @@ class TRaporSecF : public platform::ui::BaseDialog {
     enum class Mode { Settings, Choose };
 
     // Loads the place file at once; the dialog is made for one showing.
-    TRaporSecF(RaporListesiHizmeti& service, const QString& placeFile, const QString& defaultDesign, Mode mode,
-               QWidget* parent = nullptr);
+    TRaporSecF(RaporListesiHizmeti& service, const QString& placeFile, const QString& defaultDesign,
+               Mode mode, QWidget* parent = nullptr);
 
     // The design chosen with "Tamam"; empty until then.
     const QString& SecilenRapor() const { return m_secilenRapor; }

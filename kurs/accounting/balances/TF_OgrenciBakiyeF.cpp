@@ -120,6 +120,8 @@ TF_OgrenciBakiyeF::TF_OgrenciBakiyeF(QWidget* parent)
     PageControl1->addTab(sayfaFiltre1(), QStringLiteral("Filtre1"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre2"));
     PageControl1->addTab(sayfaAraliklar(), U("Aralıklar"));
+    kurs::lists::odakSirasiniKur(
+        {EditBabaAdi, EditIsyeri, EditCepTel, EditOzelKod1, EditOzelKod2, EditOzelKod3, EditVatrapo});
     siralamaKutulariEkle(filtreSayfasi(QStringLiteral("Siralama"), U("Sıralama")));
     aracCubugunuKur();
     altToplamiKur();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
@@ -73,6 +74,12 @@ TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
     PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
     PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
+    // Tab goes as the pages lay the student's boxes out: the key range after
+    // "Listeden Seç", the workplace and codes after the lesson states.
+    kurs::lists::odakSirasiniKur({EditSoyadi, EditVatrapo, EditBabaAdi});
+    kurs::lists::odakSirasiniKur({Button1, EditBLOGRKODU1, EditBLOGRKODU2});
+    kurs::lists::odakSirasiniKur({RadioDersDURUM->findChildren<QRadioButton*>().constLast(), EditIsyeri,
+                                  EditOzelKod1, EditOzelKod2, EditOzelKod3});
     durumuSakla(CheckBoxSira);
     durumuSakla(RadioGroupSIRA);
 

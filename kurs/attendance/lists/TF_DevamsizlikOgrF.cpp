@@ -96,6 +96,9 @@ TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
     PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
+    // Tab goes down the page's three columns.
+    kurs::lists::odakSirasiniKur({EditSoyadi, EditIsyeri, EditOzelKod1, EditVatrapo, ComboBolumu, ComboSinifi,
+                                  ComboKurs, EditOzelKod2, EditBabaAdi, EditOzelKod3, DateDersTarihi});
     durumuSakla(CheckBoxSira);
     durumuSakla(RadioGroupSIRA);
 

@@ -149,6 +149,8 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
     }
     aracCubugunuKur();
     guncellemePaneliniKur();
+    kurs::lists::odakSirasiniKur(
+        {EditBABAADI, EditISYERI, EditOZELKOD[0], EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditCEPTEL});
 
     // The exam lessons of the current student below the grid, its photograph beside it.
     PanelSinav = new QWidget(this);
