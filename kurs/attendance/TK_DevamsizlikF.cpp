@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/attendance/OgrenciDurumSutunu.h"
@@ -37,6 +38,7 @@
 #include "kurs/data/rules/DevamsizlikKurallari.h"
 #include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -52,7 +54,6 @@ namespace kurs::attendance {
 
 using kurs::components::TVNRXDBGrid;
 using kurs::data::D_Genel;
-using kurs::students::TRadioGrubu;
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 using platform::db::FieldType;
@@ -60,10 +61,8 @@ using platform::db::FieldType;
 namespace {
 
 using kurs::lists::kBosTarih;
-using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
-using kurs::lists::yaziliKutu;
 
 using platform::text::U;
 
@@ -97,11 +96,6 @@ class GunAdiTemsilcisi : public QStyledItemDelegate {
             secenek->text = kurs::data::GunAdi(indeks.column() + 1);
     }
 };
-
-void sutunEkle(TVNRXDBGrid* grid, const char* alan, const char* baslik)
-{
-    grid->Columns().Add(QLatin1String(alan), U(baslik));
-}
 
 } // namespace
 
@@ -165,28 +159,10 @@ QWidget* TK_DevamsizlikF::sayfaFiltre()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre"));
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
-    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
-    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
-    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
-    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
-    for (int i = 0; i < 3; ++i)
-        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 150);
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 150);
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 150);
-    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
-    LabelKURS_TURU = new QLabel(U("Dado Türü"), sayfa);
+    Ogrenci.kur(sayfa, kurs::lists::buyukHarfliKutuAdlari(), 150);
 
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
-    bilKodu->addWidget(EditBLOGRKODU2);
     auto* sol = new QFormLayout;
-    sol->addRow(QStringLiteral("Bil Kodu"), bilKodu);
+    sol->addRow(QStringLiteral("Bil Kodu"), Ogrenci.bilKoduAraligi(sayfa));
     sol->addRow(U("Adı"), EditADI);
     sol->addRow(U("Soyadı"), EditSOYADI);
     sol->addRow(U("Baba Adı"), EditBABAADI);
@@ -210,23 +186,16 @@ QWidget* TK_DevamsizlikF::sayfaFiltre2()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre2"));
-    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
-                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                 1, sayfa);
-    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
-                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {QStringLiteral("Sertifika Hakedenler"),
-                                      QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
-                                     2, sayfa);
+    RadioISLEM =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
+    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
     CheckBoxKAYDISILINDI = new QCheckBox(QStringLiteral("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
-    auto* tarihler = new QFormLayout;
-    tarihler->addRow(new QLabel(U("Kayıt Tarihi"), sayfa));
-    tarihler->addRow(QStringLiteral("Tarihinden"), DateKAYIT1);
-    tarihler->addRow(QStringLiteral("Tarihine"), DateKAYIT2);
+    QFormLayout* tarihler =
+        kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2);
     tarihler->addRow(CheckBoxKAYDISILINDI);
     auto* l = new QHBoxLayout(sayfa);
     l->addWidget(RadioISLEM);
@@ -241,14 +210,8 @@ QWidget* TK_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
-    RadioSIRALAMA =
-        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"), DevamSiralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioSIRALAMA);
-    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
-    l->addStretch(1);
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioSIRALAMA"), DevamSiralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
     return sayfa;
 }
 
@@ -256,11 +219,8 @@ QWidget* TK_DevamsizlikF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"), 150);
-    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 150);
-    auto* l = new QFormLayout(TabSheetYetkili);
-    l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
-    l->addRow(U("Düzenleyen"), ComboDUZENLEYEN);
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) =
+        kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::FormSatirlari, 150);
     return TabSheetYetkili;
 }
 
@@ -346,81 +306,44 @@ QWidget* TK_DevamsizlikF::gunGorunumu()
 
 void TK_DevamsizlikF::sutunlariKur()
 {
-    static const char* const ogrenciSutunlari[][2] = {{"KAYDEDEN", "Kaydeden"},
-                                                      {"DUZENLEYEN", "Düzenleyen"},
-                                                      {"ADI", "Adı"},
-                                                      {"SOYADI", "Soyadı"},
-                                                      {"DEVAM_DURUMU", "Devam Durumu"},
-                                                      {"VATRAPONO", "TC Kimlik"},
-                                                      {"NUMARA", "Öğr. No"},
-                                                      {"BOLUMU", "Bölümü"},
-                                                      {"SINIFI", "Sınıfı"},
-                                                      {"KURSTURU", "Dado Türü"},
-                                                      {"ISYERIADI", "İşyeri Adı"},
-                                                      {"ISTEL", "İş Tel"},
-                                                      {"ISADRESI", "İş Adresi"},
-                                                      {"EVADRESI", "Ev Adresi"},
-                                                      {"EVTEL", "Ev Tel"},
-                                                      {"CEPTEL", "Cep Tel"},
-                                                      {"EMAIL", "E Mail"},
-                                                      {"CINSIYET", "Cinsiyet"},
-                                                      {"REFERANS", "Referans"},
-                                                      {"REFTEL", "Ref. Tel."},
-                                                      {"BABAADI", "Baba Adı"},
-                                                      {"DOGUMYERI", "Doğum Yeri"},
-                                                      {"DOGUMTARIHI", "Doğum Tarihi"},
-                                                      {"BASLAMA", "Başlama Tr."},
-                                                      {"BITIS", "Bitiş Tr."},
-                                                      {"MEZUNOLOKUL", "Mezuniyet"},
-                                                      {"KAZANDIGIOKUL", "Kazandığı Okul"},
-                                                      {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
-                                                      {"DANISMAN", "Danışman"},
-                                                      {"KITAPSETI", "Kitap Seti"},
-                                                      {"MEDENIHAL", "Medeni Hal"},
-                                                      {"KANGRUBU", "Kan Grubu"},
-                                                      {"OZELKOD1", "Özel Kod 1"},
-                                                      {"OZELKOD2", "Özel Kod 2"},
-                                                      {"OZELKOD3", "Özel Kod 3"},
-                                                      {"KAYITTARIHI", "Kayıt Tarihi"},
-                                                      {"BLOGRKODU", "Bil. Kodu"}};
+    const QList<kurs::lists::SutunTanimi> ogrenciSutunlari{
+        {"KAYDEDEN", "Kaydeden"}, {"DUZENLEYEN", "Düzenleyen"},     {"ADI", "Adı"},
+        {"SOYADI", "Soyadı"},     {"DEVAM_DURUMU", "Devam Durumu"}, {"VATRAPONO", "TC Kimlik"}};
     DBGrid1->Columns().BeginUpdate();
-    for (const auto& s : ogrenciSutunlari)
-        sutunEkle(DBGrid1, s[0], s[1]);
+    kurs::lists::sutunlariEkle(DBGrid1, ogrenciSutunlari + kurs::lists::ogrenciBilgiSutunlari());
     DBGrid1->Columns().ColumnByField(QStringLiteral("DEVAM_DURUMU"))->setWidth(260);
     DBGrid1->Columns().EndUpdate();
 
-    static const char* const dersSutunlari[][2] = {{"SINIFKODU", "Sınıf Adı"},
-                                                   {"GRUPADI", "Grup Adı"},
-                                                   {"DERSADI", "Ders Adı"},
-                                                   {"DERS_TARIHI", "Ders Tarihi"},
-                                                   {"GunSTR", "Gün Str"},
-                                                   {"BASLAMASAATI", "Başlama Saati"},
-                                                   {"BITISSAATI", "Bitiş Saati"},
-                                                   {"DERSLIK", "Derslik"},
-                                                   {"OGRETMEN", "Öğretmen"},
-                                                   {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
-                                                   {"BASLAMATARIHI", "Başlama Tarihi"},
-                                                   {"BITISTARIHI", "Bitiş Tarihi"}};
+    const QList<kurs::lists::SutunTanimi> dersSutunlari{{"SINIFKODU", "Sınıf Adı"},
+                                                        {"GRUPADI", "Grup Adı"},
+                                                        {"DERSADI", "Ders Adı"},
+                                                        {"DERS_TARIHI", "Ders Tarihi"},
+                                                        {"GunSTR", "Gün Str"},
+                                                        {"BASLAMASAATI", "Başlama Saati"},
+                                                        {"BITISSAATI", "Bitiş Saati"},
+                                                        {"DERSLIK", "Derslik"},
+                                                        {"OGRETMEN", "Öğretmen"},
+                                                        {"YEDEK_OGRETMEN", "Yedek Öğretmen"},
+                                                        {"BASLAMATARIHI", "Başlama Tarihi"},
+                                                        {"BITISTARIHI", "Bitiş Tarihi"}};
     VNRXDBGridDersler->Columns().BeginUpdate();
-    for (const auto& s : dersSutunlari)
-        sutunEkle(VNRXDBGridDersler, s[0], s[1]);
+    kurs::lists::sutunlariEkle(VNRXDBGridDersler, dersSutunlari);
     VNRXDBGridDersler->Columns().ColumnByField(QStringLiteral("DERS_TARIHI"))->setWidth(90);
     VNRXDBGridDersler->Columns().EndUpdate();
 
-    static const char* const devamSutunlari[][2] = {{"DERSADI", "Ders Adı"},
-                                                    {"DERSTARIHI", "Ders Tarihi"},
-                                                    {"DERSSAATI", "Ders Saati"},
-                                                    {"DEVAM_DURUMU_STR", "Devam Durumu"},
-                                                    {"KAYDEDEN", "Kaydeden"},
-                                                    {"DUZENLEYEN", "Düzenleyen"},
-                                                    {"MAZERET", "Mazeret"},
-                                                    {"ACIKLAMA", "Açıklama"},
-                                                    {"BLDEVAMKODU", "Bil.Devam Kodu"},
-                                                    {"KAYITTARIHI", "İşlem Tarihi"}};
+    const QList<kurs::lists::SutunTanimi> devamSutunlari{{"DERSADI", "Ders Adı"},
+                                                         {"DERSTARIHI", "Ders Tarihi"},
+                                                         {"DERSSAATI", "Ders Saati"},
+                                                         {"DEVAM_DURUMU_STR", "Devam Durumu"},
+                                                         {"KAYDEDEN", "Kaydeden"},
+                                                         {"DUZENLEYEN", "Düzenleyen"},
+                                                         {"MAZERET", "Mazeret"},
+                                                         {"ACIKLAMA", "Açıklama"},
+                                                         {"BLDEVAMKODU", "Bil.Devam Kodu"},
+                                                         {"KAYITTARIHI", "İşlem Tarihi"}};
     auto& devam = VNRXDBGrid1->Columns();
     devam.BeginUpdate();
-    for (const auto& s : devamSutunlari)
-        sutunEkle(VNRXDBGrid1, s[0], s[1]);
+    kurs::lists::sutunlariEkle(VNRXDBGrid1, devamSutunlari);
     for (const char* alan : {"DERSADI", "DEVAM_DURUMU_STR", "KAYDEDEN", "DUZENLEYEN", "BLDEVAMKODU"})
         devam.ColumnByField(QLatin1String(alan))->setReadOnly(true);
     devam.ColumnByField(QStringLiteral("DERSADI"))->setColor(kMenuCubuguRengi);
@@ -447,13 +370,7 @@ void TK_DevamsizlikF::FormShow()
         c->setCurrentIndex(-1);
     if (const auto& yukle = kurs::lists::listeHizmetleri().izgaraYerlesiminiYukle)
         yukle(VNRXDBGrid1);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSINIFI, QStringLiteral("S"));
-        comboAktar(ComboBOLUMU, QStringLiteral("B"));
-        comboAktar(ComboKURSTURU, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     EditADI->setFocus();
 }
 
@@ -465,18 +382,7 @@ kurs::students::OgrenciFiltresi TK_DevamsizlikF::filtreDegerleri() const
     kurs::students::OgrenciFiltresi f;
     f.islemDurumu = UcluSecim(RadioISLEM->ItemIndex());
     f.isDurumu = UcluSecim(RadioIS->ItemIndex());
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditADI->text();
-    f.soyadi = EditSOYADI->text();
-    f.babaAdi = EditBABAADI->text();
-    f.tcKimlik = EditVATRAPONO->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOZELKOD[i]->text();
-    f.isyeri = EditISYERI->text();
-    f.bolumu = ComboBOLUMU->currentText();
-    f.sinifi = ComboSINIFI->currentText();
-    f.kursTuru = ComboKURSTURU->currentText();
+    Ogrenci.oku(f);
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
     f.kayitBas = tarihDegeri(DateKAYIT1);
@@ -495,9 +401,7 @@ QStringList TK_DevamsizlikF::sorguSatirlari() const
 
 void TK_DevamsizlikF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditADI, EditSOYADI, EditISYERI, EditOZELKOD[0],
-                         EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditBABAADI})
-        e->clear();
+    Ogrenci.temizle();
     for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBOLUMU, ComboSINIFI, ComboKURSTURU}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());

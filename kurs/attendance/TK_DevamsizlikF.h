@@ -16,15 +16,13 @@
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/data/openforms/DersFormlari.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 
 class QAbstractItemView;
 class QCalendarWidget;
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace platform::db {
@@ -47,7 +45,9 @@ namespace kurs::attendance {
 inline const QString kDersYokMesaji = QStringLiteral("Listelenmiş Ders kaydı bulunamadı!");
 inline const QString kKartYokMesaji = QStringLiteral("Listelenmis kayit bulunamadi...");
 
-class TK_DevamsizlikF : public kurs::lists::TListeFormu, public kurs::data::DevamsizlikFormu {
+class TK_DevamsizlikF : public kurs::lists::TListeFormu,
+                        public kurs::lists::BuyukHarfliOgrenciKutulari,
+                        public kurs::data::DevamsizlikFormu {
     Q_OBJECT
   public:
     explicit TK_DevamsizlikF(QWidget* parent = nullptr);
@@ -57,21 +57,7 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu, public kurs::data::Deva
     platform::db::DataSet* Ogrenci_Q;
     platform::db::DataSet* Dersler_Q;
 
-    // --- page "Filtre"
-    QLineEdit* EditBLOGRKODU1;
-    QLineEdit* EditBLOGRKODU2;
-    QLineEdit* EditADI;
-    QLineEdit* EditSOYADI;
-    QLineEdit* EditBABAADI;
-    QLineEdit* EditVATRAPONO;
-    std::array<QLineEdit*, 3> EditOZELKOD{};
-    QLineEdit* EditISYERI;
-    QComboBox* ComboBOLUMU;
-    QComboBox* ComboSINIFI;
-    QComboBox* ComboKURSTURU;
-    QLabel* LabelBOLUMU;
-    QLabel* LabelSINIFI;
-    QLabel* LabelKURS_TURU;
+    // --- page "Filtre": the student's own boxes
     // --- page "Filtre 2"
     kurs::students::TRadioGrubu* RadioISLEM;
     kurs::students::TRadioGrubu* RadioIS;

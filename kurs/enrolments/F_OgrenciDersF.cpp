@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
@@ -32,6 +33,7 @@
 #include "kurs/enrolments/YoklamaGrubu.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -100,8 +102,7 @@ DataSet* yeniSorgu()
 
 UcluSecim uclu(const TRadioGrubu* grup)
 {
-    const int i = grup->ItemIndex();
-    return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
+    return kurs::lists::ucluSecim(grup->ItemIndex());
 }
 
 QHBoxLayout* aralik(QWidget* sahip, QDateEdit* bas, QDateEdit* son)
@@ -188,6 +189,8 @@ TF_OgrenciDersF::TF_OgrenciDersF(QWidget* parent)
     PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
     PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     aracCubugunuKur();
+    kurs::lists::odakSirasiniKur({EditSOYADI, EditVATRAPONO, EditBABAADI, EditISYERI, EditOZELKOD[0],
+                                  EditOZELKOD[1], EditOZELKOD[2], EditBLOGRKODU1, EditBLOGRKODU2});
 
     durumuSakla(CheckBoxTERS);
     for (QRadioButton* r : RadioSIRALAMA->findChildren<QRadioButton*>())
@@ -206,16 +209,8 @@ QWidget* TF_OgrenciDersF::sayfaFiltre()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre"));
     auto* g = new QGridLayout(sayfa);
-    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
-    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
-    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
-    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"), 140);
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"), 140);
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"), 140);
-    LabelBOLUMU = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBOLUMU"));
-    LabelSINIFI = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSINIFI"));
-    LabelKURS_TURU = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
+    // The student's boxes of both pages; "Filtre 2" takes its own below.
+    Ogrenci.kur(sayfa, kurs::lists::buyukHarfliKutuAdlari(), 140);
     const QList<std::pair<QWidget*, QWidget*>> ogrenci{{etiket(sayfa, U("Adı")), EditADI},
                                                        {etiket(sayfa, U("Soyadı")), EditSOYADI},
                                                        {etiket(sayfa, U("TC Kimlik")), EditVATRAPONO},
@@ -280,11 +275,6 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre2"));
     auto* g = new QGridLayout(sayfa);
-    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
-    for (int i = 0; i < 3; ++i)
-        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
     const QList<std::pair<QString, QWidget*>> sol{{U("İşyeri"), EditISYERI},
@@ -295,25 +285,14 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
         g->addWidget(etiket(sayfa, sol[i].first), i, 0);
         g->addWidget(sol[i].second, i, 1);
     }
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
-    bilKodu->addWidget(EditBLOGRKODU2);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 4, 0);
-    g->addLayout(bilKodu, 4, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 4, 1);
 
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateKAYIT1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateKAYIT2, 1, 1);
-    g->addWidget(kayit, 0, 2, 3, 1, Qt::AlignTop);
-    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"),
-                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                 1, sayfa);
-    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), QStringLiteral("Durumu"),
-                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2), 0, 2, 3,
+                 1, Qt::AlignTop);
+    RadioISLEM =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
     CheckBoxKAYDISILINDI = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
     g->addWidget(RadioISLEM, 0, 3, 4, 1, Qt::AlignTop);
@@ -343,14 +322,9 @@ QWidget* TF_OgrenciDersF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    auto* l = new QHBoxLayout(sayfa);
-    RadioSIRALAMA = new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"),
-                                    ogrenciDersSiralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
-    l->addWidget(RadioSIRALAMA);
-    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
-    l->addStretch(1);
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioSIRALAMA"), ogrenciDersSiralamaBasliklari(), 0,
+        QStringLiteral("CheckBoxTERS"));
     return sayfa;
 }
 
@@ -376,59 +350,15 @@ void TF_OgrenciDersF::aracCubugunuKur()
 
 void TF_OgrenciDersF::izgaraSutunlariniKur()
 {
-    static const char* const sutunlar[][2] = {{"VATRAPONO", "TC Kimlik"},
-                                              {"ADI", "Adı"},
-                                              {"SOYADI", "Soyadı"},
-                                              {"SINIFKODU", "Sınıf Kodu"},
-                                              {"DERSLIK", "Derslik"},
-                                              {"OGRETMEN", "Öğretmen"},
-                                              {"DERSADI", "Ders Adı"},
-                                              {"ARASINAV", "Ara S.1"},
-                                              {"ARASINAV_2", "Ara S.2"},
-                                              {"FINAL", "Final"},
-                                              {"BUTUNLEME", "Büt."},
-                                              {"SONUC", "Ders Durum"},
-                                              {"BASLAMATARIHI", ""},
-                                              {"BITISTARIHI", ""},
-                                              {"GRUPADI", "Grup"},
-                                              {"NUMARA", "Öğr. No"},
-                                              {"BOLUMU", "Bölümü"},
-                                              {"SINIFI", "Sınıfı"},
-                                              {"KURSTURU", "Dado Türü"},
-                                              {"ISYERIADI", "İşyeri Adı"},
-                                              {"ISTEL", "İş Tel"},
-                                              {"ISADRESI", "İş Adresi"},
-                                              {"EVADRESI", "Ev Adresi"},
-                                              {"EVTEL", "Ev Tel"},
-                                              {"CEPTEL", "Cep Tel"},
-                                              {"EMAIL", "E Mail"},
-                                              {"CINSIYET", "Cinsiyet"},
-                                              {"REFERANS", "Referans"},
-                                              {"REFTEL", "Ref. Tel."},
-                                              {"BABAADI", "Baba Adı"},
-                                              {"DOGUMYERI", "Doğum Yeri"},
-                                              {"DOGUMTARIHI", "Doğum Tarihi"},
-                                              {"BASLAMA", "Başlama Tr."},
-                                              {"BITIS", "Bitiş Tr."},
-                                              {"MEZUNOLOKUL", "Mezuniyet"},
-                                              {"KAZANDIGIOKUL", "Kazandığı Okul"},
-                                              {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
-                                              {"DANISMAN", "Danışman"},
-                                              {"KITAPSETI", "Kitap Seti"},
-                                              {"MEDENIHAL", "Medeni Hal"},
-                                              {"KANGRUBU", "Kan Grubu"},
-                                              {"OZELKOD1", "Özel Kod 1"},
-                                              {"OZELKOD2", "Özel Kod 2"},
-                                              {"OZELKOD3", "Özel Kod 3"},
-                                              {"KAYITTARIHI", "Kayıt Tarihi"},
-                                              {"BLOGRKODU", "Bil. Kodu"},
-                                              {"OZELKODU", "Özel Kodu"}};
-    auto& kolonlar = DBGrid1->Columns();
-    kolonlar.BeginUpdate();
-    kolonlar.Clear();
-    for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
-    kolonlar.EndUpdate();
+    using kurs::lists::SutunTanimi;
+    const QList<SutunTanimi> dersSutunlari{
+        {"VATRAPONO", "TC Kimlik"},  {"ADI", "Adı"},          {"SOYADI", "Soyadı"},
+        {"SINIFKODU", "Sınıf Kodu"}, {"DERSLIK", "Derslik"},  {"OGRETMEN", "Öğretmen"},
+        {"DERSADI", "Ders Adı"},     {"ARASINAV", "Ara S.1"}, {"ARASINAV_2", "Ara S.2"},
+        {"FINAL", "Final"},          {"BUTUNLEME", "Büt."},   {"SONUC", "Ders Durum"},
+        {"BASLAMATARIHI", ""},       {"BITISTARIHI", ""},     {"GRUPADI", "Grup"}};
+    const QList<SutunTanimi> sonSutunlar{{"OZELKODU", "Özel Kodu"}};
+    kurs::lists::sutunlariYaz(DBGrid1, dersSutunlari + kurs::lists::ogrenciBilgiSutunlari() + sonSutunlar);
 }
 
 void TF_OgrenciDersF::FormShow()
@@ -439,13 +369,7 @@ void TF_OgrenciDersF::FormShow()
     PageControl1->setCurrentIndex(0);
     DersleriYukle();
     OgretmenleriYukle();
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSINIFI, QStringLiteral("S"));
-        comboAktar(ComboBOLUMU, QStringLiteral("B"));
-        comboAktar(ComboKURSTURU, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     gorunumuUygula();
     OgrenciDersIlkAcilis = false;
     EditADI->setFocus();
@@ -510,18 +434,7 @@ OgrenciDersFiltresi TF_OgrenciDersF::filtreDegerleri() const
         f.dersler << oge->text();
     f.islemDurumu = uclu(RadioISLEM);
     f.isDurumu = uclu(RadioIS);
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditADI->text();
-    f.soyadi = EditSOYADI->text();
-    f.babaAdi = EditBABAADI->text();
-    f.tcKimlik = EditVATRAPONO->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOZELKOD[i]->text();
-    f.isyeri = EditISYERI->text();
-    f.bolumu = ComboBOLUMU->currentText();
-    f.sinifi = ComboSINIFI->currentText();
-    f.kursTuru = ComboKURSTURU->currentText();
+    Ogrenci.oku(f);
     f.kayitBas = tarihDegeri(DateKAYIT1);
     f.kayitSon = tarihDegeri(DateKAYIT2);
     f.sinif = EditSINIF->text();
@@ -550,12 +463,10 @@ QStringList TF_OgrenciDersF::sorguSatirlari() const
 
 void TF_OgrenciDersF::Temizle()
 {
-    for (QLineEdit* e :
-         {EditADI, EditSOYADI, EditVATRAPONO, EditBABAADI, EditSINIF, EditDERS, EditGRUP, EditDERSLIK,
-          EditISYERI, EditOZELKOD[0], EditOZELKOD[1], EditOZELKOD[2], EditBLOGRKODU1, EditBLOGRKODU2})
+    Ogrenci.temizle();
+    for (QLineEdit* e : {EditSINIF, EditDERS, EditGRUP, EditDERSLIK})
         e->clear();
-    for (QComboBox* c : {ComboBOLUMU, ComboSINIFI, ComboKURSTURU, ComboGUNU})
-        c->setCurrentIndex(-1);
+    ComboGUNU->setCurrentIndex(-1);
     ComboOGRETMEN->setCurrentIndex(-1);
     ComboOGRETMEN->setEditText(QString());
     for (QDateEdit* d : {DateBASLAMA1, DateBASLAMA2, DateBITIS1, DateBITIS2, DateKAYIT1, DateKAYIT2})

@@ -14,12 +14,10 @@
 #include "kurs/enrolments/OgrenciDersSorgusu.h"
 #include "kurs/enrolments/OgrenciDersTurleri.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
@@ -73,7 +71,7 @@ struct OgrenciDersListesiHizmetleri {
 };
 OgrenciDersListesiHizmetleri& ogrenciDersListesiHizmetleri();
 
-class TF_OgrenciDersF : public kurs::lists::TListeFormu {
+class TF_OgrenciDersF : public kurs::lists::TListeFormu, public kurs::lists::BuyukHarfliOgrenciKutulari {
     Q_OBJECT
   public:
     explicit TF_OgrenciDersF(QWidget* parent = nullptr);
@@ -81,17 +79,7 @@ class TF_OgrenciDersF : public kurs::lists::TListeFormu {
 
     platform::db::DataSet* OgrenciDers_Q;
 
-    // --- page "Filtre"
-    QLineEdit* EditADI;
-    QLineEdit* EditSOYADI;
-    QLineEdit* EditVATRAPONO;
-    QLineEdit* EditBABAADI;
-    QComboBox* ComboBOLUMU;
-    QComboBox* ComboSINIFI;
-    QComboBox* ComboKURSTURU;
-    QLabel* LabelBOLUMU;
-    QLabel* LabelSINIFI;
-    QLabel* LabelKURS_TURU;
+    // --- page "Filtre": the student's names, TC number and combos, and
     // group box "Sınıf-Ders-Grup"
     QLabel* LabelSINIF;
     QLineEdit* EditSINIF;
@@ -106,11 +94,7 @@ class TF_OgrenciDersF : public kurs::lists::TListeFormu {
     QDateEdit* DateBITIS2;
     QPushButton* Button1; // "Listeden Seç"
     kurs::students::TRadioGrubu* RadioDERSDURUMU;
-    // --- page "Filtre 2"
-    QLineEdit* EditISYERI;
-    std::array<QLineEdit*, 3> EditOZELKOD{};
-    QLineEdit* EditBLOGRKODU1;
-    QLineEdit* EditBLOGRKODU2;
+    // --- page "Filtre 2": the student's workplace, special codes and key range, and
     QDateEdit* DateKAYIT1;
     QDateEdit* DateKAYIT2;
     kurs::students::TRadioGrubu* RadioISLEM;

@@ -8,7 +8,6 @@
 
 namespace kurs::enrolments {
 
-using kurs::students::sadeceRakam;
 using platform::text::sqlQuoted;
 
 namespace {
@@ -18,12 +17,6 @@ using platform::text::U;
 QString buyuk(const QString& metin)
 {
     return kurs::data::TurkceBuyukHarf(metin);
-}
-
-// T: the upper-cased text between per cent signs, quoted.
-QString icindeGecen(const QString& metin)
-{
-    return sqlQuoted(QLatin1Char('%') + buyuk(metin) + QLatin1Char('%'));
 }
 
 // P: the upper-cased text with a per cent sign after it, quoted.
@@ -37,12 +30,6 @@ void benzerEkle(QStringList& s, const QString& ifade, const QString& desen)
     s << QStringLiteral(" AND ") + ifade + QStringLiteral(" LIKE(") + desen + QLatin1Char(')');
 }
 
-void icindeGecenEkle(QStringList& s, const QString& ifade, const QString& metin)
-{
-    if (!metin.isEmpty())
-        benzerEkle(s, ifade, icindeGecen(metin));
-}
-
 void ileBaslayanEkle(QStringList& s, const QString& ifade, const QString& metin)
 {
     if (!metin.isEmpty())
@@ -53,20 +40,6 @@ void tarihEkle(QStringList& s, const QString& sutun, const QString& isaret, cons
 {
     if (gun.isValid())
         s << QStringLiteral(" AND ") + sutun + isaret + sqlQuoted(kurs::data::SqlTarihMetni(gun));
-}
-
-void sayiEkle(QStringList& s, const QString& sutun, const QString& isaret, const QString& metin)
-{
-    if (const QString rakamlar = sadeceRakam(metin); !rakamlar.isEmpty())
-        s << QStringLiteral(" AND ") + sutun + isaret + rakamlar;
-}
-
-void ucluEkle(QStringList& s, UcluSecim secim, const QString& ifade)
-{
-    if (secim == UcluSecim::Birinci)
-        s << QStringLiteral(" AND ") + ifade + QLatin1Char('=') + sqlQuoted(QStringLiteral("1"));
-    else if (secim == UcluSecim::Ikinci)
-        s << QStringLiteral(" AND ") + ifade + QLatin1Char('=') + sqlQuoted(QStringLiteral("0"));
 }
 
 // Each picked name quoted on its own, so a name with an apostrophe stays one value.
@@ -126,20 +99,7 @@ QStringList OgrenciDersKosullari(const OgrenciDersFiltresi& f)
 {
     QStringList s;
     derslerEkle(s, f.dersler);
-    ucluEkle(s, f.islemDurumu, kurs::data::BayrakIfadesi(QStringLiteral("ISLEMLERIBITTI")));
-    ucluEkle(s, f.isDurumu, QStringLiteral("CALISIYOR"));
-    sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral(">="), f.bilKoduBas);
-    sayiEkle(s, QStringLiteral("O.BLOGRKODU"), QStringLiteral("<="), f.bilKoduSon);
-    icindeGecenEkle(s, QStringLiteral("UPPERTR(ADI)"), f.adi);
-    icindeGecenEkle(s, QStringLiteral("UPPERTR(SOYADI)"), f.soyadi);
-    icindeGecenEkle(s, QStringLiteral("UPPERTR(BABAADI)"), f.babaAdi);
-    icindeGecenEkle(s, QStringLiteral("VATRAPONO"), sadeceRakam(f.tcKimlik, 11));
-    for (int i = 0; i < 3; ++i)
-        icindeGecenEkle(s, QStringLiteral("UPPERTR(OZELKOD%1)").arg(i + 1), f.ozelKod[std::size_t(i)]);
-    icindeGecenEkle(s, QStringLiteral("UPPERTR(ISYERIADI)"), f.isyeri);
-    icindeGecenEkle(s, QStringLiteral("UPPERTR(BOLUMU)"), f.bolumu);
-    icindeGecenEkle(s, QStringLiteral("UPPERTR(SINIFI)"), f.sinifi);
-    icindeGecenEkle(s, QStringLiteral("UPPERTR(KURSTURU)"), f.kursTuru);
+    s << kurs::lists::ogrenciKosullari(f, QStringLiteral("O."));
     tarihEkle(s, QStringLiteral("KAYITTARIHI"), QStringLiteral(">="), f.kayitBas);
     tarihEkle(s, QStringLiteral("KAYITTARIHI"), QStringLiteral("<="), f.kayitSon);
     if (f.yoklamaGrubu > 0) {

@@ -28,14 +28,9 @@ QStringList ogrenciDersSiralamaSatirlari();
 // The "Dersler" entry that stands for every lesson.
 inline const QString kTumDersler = QStringLiteral("Tümü");
 
-struct OgrenciDersFiltresi {
-    QStringList dersler;                       // "Dersler": the picked lesson names ("Tümü" adds nothing)
-    UcluSecim islemDurumu = UcluSecim::Ikinci; // working state: bitti, bitmedi, hepsi
-    UcluSecim isDurumu = UcluSecim::Hepsi;     // job: çalışıyor, çalışmıyor, hepsi
-    QString bilKoduBas, bilKoduSon;            // "Bil Kodu" from, to
-    QString adi, soyadi, babaAdi, tcKimlik;
-    std::array<QString, 3> ozelKod;
-    QString isyeri, bolumu, sinifi, kursTuru;
+// The student's own values come from the shared part; the rest are the list's own.
+struct OgrenciDersFiltresi : kurs::lists::OgrenciSecimleri {
+    QStringList dersler; // "Dersler": the picked lesson names ("Tümü" adds nothing)
     QDate kayitBas, kayitSon;
     QString sinif, ders, derslik; // of the enrolment
     QDate baslamaBas, baslamaSon, bitisBas, bitisSon;

@@ -15,7 +15,6 @@
 
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/reports/PrinterCatalogue.h"
-#include "kurs/reports/VnRapor.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::reports {
@@ -48,8 +47,8 @@ QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
 
 } // namespace
 
-TRaporSecF::TRaporSecF(TVnRapor& service, const QString& placeFile, const QString& defaultDesign, Mode mode,
-                       QWidget* parent)
+TRaporSecF::TRaporSecF(RaporListesiHizmeti& service, const QString& placeFile, const QString& defaultDesign,
+                       Mode mode, QWidget* parent)
     : BaseDialog(parent), m_service(service), m_placeFile(placeFile), m_defaultDesign(defaultDesign),
       m_mode(mode)
 {
@@ -171,7 +170,7 @@ void TRaporSecF::build()
 
 void TRaporSecF::FormShow()
 {
-    setWindowTitle(m_service.host().Caption());
+    setWindowTitle(m_service.raporListesiBasligi());
     m_secilenRapor.clear();
     m_dolduruluyor = true;
     const QStringList lines = readPlaceFile(m_placeFile);
@@ -245,7 +244,7 @@ void TRaporSecF::Button1Click()
     request.filter = QStringLiteral("VORTELAN Rapor Dosyasi (*.arp)");
     request.defaultSuffix = QStringLiteral("arp");
     // Designs are kept among the installation's reports, not where Dado was started from.
-    request.directory = m_service.host().installRoot().path(platform::files::InstallRoot::Folder::Reports);
+    request.directory = m_service.raporKlasoru();
     request.parent = this;
     const QStringList chosen = dialogPresenter().chooseFiles(request);
     if (chosen.isEmpty() || !QFileInfo::exists(chosen.first()))

@@ -8,6 +8,7 @@
 // the place's default.
 #include <QString>
 
+#include "kurs/reports/RaporListesiHizmeti.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "platform/ui/BaseDialog.h"
 
@@ -26,16 +27,14 @@ class TVNFormHeader;
 
 namespace kurs::reports {
 
-class TVnRapor;
-
 class TRaporSecF : public platform::ui::BaseDialog {
     Q_OBJECT
   public:
     enum class Mode { Settings, Choose };
 
     // Loads the place file at once; the dialog is made for one showing.
-    TRaporSecF(TVnRapor& service, const QString& placeFile, const QString& defaultDesign, Mode mode,
-               QWidget* parent = nullptr);
+    TRaporSecF(RaporListesiHizmeti& service, const QString& placeFile, const QString& defaultDesign,
+               Mode mode, QWidget* parent = nullptr);
 
     // The design chosen with "Tamam"; empty until then.
     const QString& SecilenRapor() const { return m_secilenRapor; }
@@ -76,7 +75,7 @@ class TRaporSecF : public platform::ui::BaseDialog {
     void secimDegisti(QTreeWidgetItem* item);
     QTreeWidgetItem* seciliSatir() const;
 
-    TVnRapor& m_service;
+    RaporListesiHizmeti& m_service;
     QString m_placeFile;
     QString m_defaultDesign;
     Mode m_mode;

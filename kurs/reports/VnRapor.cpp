@@ -64,6 +64,16 @@ TVnRaporHost& TVnRapor::host() const
     return m_host ? *m_host : *m_ownHost;
 }
 
+QString TVnRapor::raporListesiBasligi() const
+{
+    return host().Caption();
+}
+
+QString TVnRapor::raporKlasoru() const
+{
+    return host().installRoot().path(platform::files::InstallRoot::Folder::Reports);
+}
+
 // ------------------------------------------------------------------ report places
 
 void TVnRapor::ResolveReport(const QString& placeFile, const QString& defaultDesign, QString& report,

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kurs/reports/RaporListesiHizmeti.h"
 #include "platform/files/InstallRoot.h"
 
 class QLibrary;
@@ -116,7 +117,7 @@ struct JobPrinter {
     int copies = 1;
 };
 
-class TVnRapor : public QObject {
+class TVnRapor : public QObject, public RaporListesiHizmeti {
     Q_OBJECT
   public:
     explicit TVnRapor(QObject* parent = nullptr);
@@ -163,7 +164,10 @@ class TVnRapor : public QObject {
     // The place's copies; 1 when the place file gives no whole number.
     int CopiesFromIni(const QString& placeFile) const;
     // The built-in designer on the design, modal (an empty name: a new design).
-    void DesignReport(const QString& designFile);
+    void DesignReport(const QString& designFile) override;
+    // What the report list dialog shows: the host's caption and report folder.
+    QString raporListesiBasligi() const override;
+    QString raporKlasoru() const override;
 
     // --- output: each runs one fresh output of the design and returns when it is done
     void PreviewReport(const QString& designFile);

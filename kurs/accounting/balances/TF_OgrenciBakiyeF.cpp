@@ -26,6 +26,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -119,6 +120,8 @@ TF_OgrenciBakiyeF::TF_OgrenciBakiyeF(QWidget* parent)
     PageControl1->addTab(sayfaFiltre1(), QStringLiteral("Filtre1"));
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre2"));
     PageControl1->addTab(sayfaAraliklar(), U("Aralıklar"));
+    kurs::lists::odakSirasiniKur(
+        {EditBabaAdi, EditIsyeri, EditCepTel, EditOzelKod1, EditOzelKod2, EditOzelKod3, EditVatrapo});
     siralamaKutulariEkle(filtreSayfasi(QStringLiteral("Siralama"), U("Sıralama")));
     aracCubugunuKur();
     altToplamiKur();
@@ -136,28 +139,14 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre1()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre1"));
     auto* g = new QGridLayout(sayfa);
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     EditCepTel = satirKutusu(sayfa, QStringLiteral("EditCepTel"));
-    for (int i = 0; i < 3; ++i)
-        EditOzelKod[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOzelKod%1").arg(i + 1));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
     ComboDonemi = yaziliKutu(sayfa, QStringLiteral("ComboDonemi"), 140);
     ComboDonemi->setEditable(false);
     ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"), 140);
-    LabelBolumu = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBolumu"));
-    LabelSinifi = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSinifi"));
-    LabelKurs = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKurs"));
 
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
-    g->addLayout(yanYana(sayfa, EditBLOGRKODU1, QStringLiteral("ile"), EditBLOGRKODU2), 0, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 0, 1);
     const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, U("Adı")), EditAdi},
                                                    {etiket(sayfa, U("Soyadı")), EditSoyadi},
                                                    {etiket(sayfa, U("Baba Adı")), EditBabaAdi},
@@ -167,9 +156,9 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre1()
         g->addWidget(sol[i].first, i + 1, 0);
         g->addWidget(sol[i].second, i + 1, 1);
     }
-    const QList<std::pair<QWidget*, QWidget*>> orta{{etiket(sayfa, U("Özel Kodu 1")), EditOzelKod[0]},
-                                                    {etiket(sayfa, U("Özel Kodu 2")), EditOzelKod[1]},
-                                                    {etiket(sayfa, U("Özel Kodu 3")), EditOzelKod[2]},
+    const QList<std::pair<QWidget*, QWidget*>> orta{{etiket(sayfa, U("Özel Kodu 1")), EditOzelKod1},
+                                                    {etiket(sayfa, U("Özel Kodu 2")), EditOzelKod2},
+                                                    {etiket(sayfa, U("Özel Kodu 3")), EditOzelKod3},
                                                     {etiket(sayfa, QStringLiteral("TC Kimlik")), EditVatrapo},
                                                     {etiket(sayfa, U("Dönemi")), ComboDonemi},
                                                     {etiket(sayfa, QStringLiteral("Grubu")), ComboGRUBU}};
@@ -192,17 +181,12 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre2()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre2"));
     auto* g = new QGridLayout(sayfa);
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                      int(IslemDurumu::Bitmedi), sayfa);
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    DateEdit1 = tarihKutusu(kayit, QStringLiteral("DateEdit1"));
-    DateEdit2 = tarihKutusu(kayit, QStringLiteral("DateEdit2"));
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateEdit1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateEdit2, 1, 1);
+    // Its second item, "İşlemleri Bitmedi", is IslemDurumu::Bitmedi.
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+    DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
+    DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
+    QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
     g->addWidget(RadioGroupDurum, 0, 0, 2, 1, Qt::AlignTop);
@@ -302,39 +286,34 @@ void TF_OgrenciBakiyeF::altToplamiKur()
 
 void TF_OgrenciBakiyeF::izgaraSutunlariniKur()
 {
-    static const char* const sutunlar[][2] = {{"BLOGRKODU", "Kart No"},
-                                              {"DONEMI", "Dönemi"},
-                                              {"VATRAPONO", "TC Kimlik No "},
-                                              {"NUMARA", "Öğr No"},
-                                              {"ADI", "Adı"},
-                                              {"SOYADI", "Soyadı"},
-                                              {"SINIFI", "Sınıfı"},
-                                              {"BOLUMU", "Bölümü"},
-                                              {"KURSTURU", "Dado Türü"},
-                                              {"OZELKODU", "Özel Kodu"},
-                                              {"TAKSITBORC", "Taksit Borcu"},
-                                              {"TAKSITALACAK", "Taksit Ödemesi"},
-                                              {"TAKSITBAKIYE", "Taksit Bakiye"},
-                                              {"TAKSITBTR", "B/A/S"},
-                                              {"GENELBORC", "Genel Borç"},
-                                              {"GENELALACAK", "Genel Ödeme"},
-                                              {"GENELBAKIYE", "Genel Bakiye"},
-                                              {"GENELBTR", "B/A/S"},
-                                              {"FATURAYATABIBORC", "Fat. Tabi Borç"},
-                                              {"FATURAEDILEN", "Fatura Kesilen Tutar"},
-                                              {"FATURAKALAN", "Kalan Fatura Tutarı"},
-                                              {"BABAADI", "Baba Adı"},
-                                              {"N_ANAADI", "Anne Adı"},
-                                              {"EVTEL", "Ev Telefonu"},
-                                              {"ISTEL", "İş Telefonu"},
-                                              {"CEPTEL", "Cep Tel1"},
-                                              {"KAYITTARIHI", "Kayıt Tarihi"}};
-    auto& kolonlar = DBGrid1->Columns();
-    kolonlar.BeginUpdate();
-    kolonlar.Clear();
-    for (const auto& s : sutunlar)
-        kolonlar.Add(QString::fromLatin1(s[0]), U(s[1]));
-    kolonlar.EndUpdate();
+    const QList<kurs::lists::SutunTanimi> sutunlar{{"BLOGRKODU", "Kart No"},
+                                                   {"DONEMI", "Dönemi"},
+                                                   {"VATRAPONO", "TC Kimlik No "},
+                                                   {"NUMARA", "Öğr No"},
+                                                   {"ADI", "Adı"},
+                                                   {"SOYADI", "Soyadı"},
+                                                   {"SINIFI", "Sınıfı"},
+                                                   {"BOLUMU", "Bölümü"},
+                                                   {"KURSTURU", "Dado Türü"},
+                                                   {"OZELKODU", "Özel Kodu"},
+                                                   {"TAKSITBORC", "Taksit Borcu"},
+                                                   {"TAKSITALACAK", "Taksit Ödemesi"},
+                                                   {"TAKSITBAKIYE", "Taksit Bakiye"},
+                                                   {"TAKSITBTR", "B/A/S"},
+                                                   {"GENELBORC", "Genel Borç"},
+                                                   {"GENELALACAK", "Genel Ödeme"},
+                                                   {"GENELBAKIYE", "Genel Bakiye"},
+                                                   {"GENELBTR", "B/A/S"},
+                                                   {"FATURAYATABIBORC", "Fat. Tabi Borç"},
+                                                   {"FATURAEDILEN", "Fatura Kesilen Tutar"},
+                                                   {"FATURAKALAN", "Kalan Fatura Tutarı"},
+                                                   {"BABAADI", "Baba Adı"},
+                                                   {"N_ANAADI", "Anne Adı"},
+                                                   {"EVTEL", "Ev Telefonu"},
+                                                   {"ISTEL", "İş Telefonu"},
+                                                   {"CEPTEL", "Cep Tel1"},
+                                                   {"KAYITTARIHI", "Kayıt Tarihi"}};
+    kurs::lists::sutunlariYaz(DBGrid1, sutunlar);
 }
 
 void TF_OgrenciBakiyeF::yazdirmaDugmeleriniKur()
@@ -363,14 +342,10 @@ void TF_OgrenciBakiyeF::FormShow()
     izgaraSutunlariniKur();
     kurs::ui::BaslikAyarla({LabelSinifi, LabelBolumu, LabelKurs, nullptr}, DBGrid1);
     PageControl1->setCurrentIndex(0);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
+    Ogrenci.kombolariDoldur();
+    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar)
         comboAktar(ComboGRUBU, QStringLiteral("G"));
-    }
-    for (QComboBox* c : {ComboSinifi, ComboBolumu, ComboKurs, ComboGRUBU})
-        c->setCurrentIndex(-1);
+    ComboGRUBU->setCurrentIndex(-1);
     DonemleriYukle();
     const int ondalik = kurs::data::ParaOndalik();
     for (kurs::components::TParaEdit* e : {RxCalcEditKPB1, RxCalcEditKPB2})
@@ -404,19 +379,8 @@ void TF_OgrenciBakiyeF::DonemleriYukle()
 OgrenciBakiyeFiltresi TF_OgrenciBakiyeF::filtreDegerleri() const
 {
     OgrenciBakiyeFiltresi f;
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditAdi->text();
-    f.soyadi = EditSoyadi->text();
-    f.babaAdi = EditBabaAdi->text();
-    f.isyeri = EditIsyeri->text();
+    Ogrenci.oku(f);
     f.cepTel = EditCepTel->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOzelKod[i]->text();
-    f.tcKimlik = EditVatrapo->text();
-    f.bolumu = ComboBolumu->currentText();
-    f.sinifi = ComboSinifi->currentText();
-    f.kursTuru = ComboKurs->currentText();
     const int donem = ComboDonemi->currentIndex();
     f.donem = donem >= 1 ? m_donemler.value(donem - 1) : 0;
     f.grubu = ComboGRUBU->currentText();
@@ -471,10 +435,9 @@ void TF_OgrenciBakiyeF::altToplamiAc()
 
 void TF_OgrenciBakiyeF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditAdi, EditSoyadi, EditBabaAdi, EditIsyeri, EditCepTel,
-                         EditOzelKod[0], EditOzelKod[1], EditOzelKod[2], EditVatrapo})
-        e->clear();
-    for (QComboBox* c : {ComboBolumu, ComboSinifi, ComboKurs, ComboDonemi, ComboGRUBU}) {
+    Ogrenci.temizle(true);
+    EditCepTel->clear();
+    for (QComboBox* c : {ComboDonemi, ComboGRUBU}) {
         c->setCurrentIndex(-1);
         if (c->isEditable())
             c->setEditText(QString());

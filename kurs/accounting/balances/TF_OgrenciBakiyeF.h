@@ -11,12 +11,10 @@
 
 #include "kurs/accounting/balances/OgrenciBakiyeSorgusu.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QToolButton;
 
 namespace platform::db {
@@ -34,7 +32,7 @@ class TRadioGrubu;
 
 namespace kurs::accounting::balances {
 
-class TF_OgrenciBakiyeF : public kurs::lists::TListeFormu {
+class TF_OgrenciBakiyeF : public kurs::lists::TListeFormu, public kurs::lists::KarisikOgrenciKutulari {
     Q_OBJECT
   public:
     explicit TF_OgrenciBakiyeF(QWidget* parent = nullptr);
@@ -50,22 +48,8 @@ class TF_OgrenciBakiyeF : public kurs::lists::TListeFormu {
     platform::db::DataSet* Arama_Q;
     platform::db::DataSet* AltToplam_Q;
 
-    // --- page "Filtre1"
-    QLineEdit* EditBLOGRKODU1;
-    QLineEdit* EditBLOGRKODU2;
-    QLineEdit* EditAdi;
-    QLineEdit* EditSoyadi;
-    QLineEdit* EditBabaAdi;
-    QLineEdit* EditIsyeri;
+    // --- page "Filtre1": the student's own boxes, and
     QLineEdit* EditCepTel;
-    std::array<QLineEdit*, 3> EditOzelKod{};
-    QLineEdit* EditVatrapo;
-    QComboBox* ComboBolumu;
-    QComboBox* ComboSinifi;
-    QComboBox* ComboKurs;
-    QLabel* LabelBolumu;
-    QLabel* LabelSinifi;
-    QLabel* LabelKurs;
     QComboBox* ComboDonemi;
     QComboBox* ComboGRUBU;
     // --- page "Filtre2"

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,17 +164,11 @@ QWidget* TF_FaturaF::sayfaFiltre()
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     DateEdit3 = tarihKutusu(sayfa, QStringLiteral("DateEdit3"));
     DateEdit4 = tarihKutusu(sayfa, QStringLiteral("DateEdit4"));
-    const auto tarihler = [sayfa](const QString& baslik, QDateEdit* bas, QDateEdit* son) {
-        auto* kutu = new QGroupBox(baslik, sayfa);
-        auto* l = new QGridLayout(kutu);
-        l->addWidget(etiket(kutu, QStringLiteral("Tarihinden")), 0, 0);
-        l->addWidget(bas, 0, 1);
-        l->addWidget(etiket(kutu, QStringLiteral("Tarihine")), 1, 0);
-        l->addWidget(son, 1, 1);
-        return kutu;
-    };
-    g->addWidget(tarihler(QStringLiteral("Fatura Tarihi"), DateEdit1, DateEdit2), 0, 5, 3, 1, Qt::AlignTop);
-    g->addWidget(tarihler(QStringLiteral("Vade Tarihi"), DateEdit3, DateEdit4), 3, 5, 3, 1, Qt::AlignTop);
+    using kurs::lists::tarihAraligiKutusu;
+    g->addWidget(tarihAraligiKutusu(sayfa, QStringLiteral("Fatura Tarihi"), DateEdit1, DateEdit2), 0, 5, 3, 1,
+                 Qt::AlignTop);
+    g->addWidget(tarihAraligiKutusu(sayfa, QStringLiteral("Vade Tarihi"), DateEdit3, DateEdit4), 3, 5, 3, 1,
+                 Qt::AlignTop);
     g->setColumnStretch(6, 1);
     return sayfa;
 }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <tuple>
 
 #include "kurs/accounting/invoicelists/FaturaVerileri.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
@@ -17,11 +18,12 @@
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
-#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -38,11 +40,9 @@ std::function<void(QWidget* parent)> FaturaGirisiGoster;
 
 using kurs::data::D_Genel;
 using kurs::lists::etiket;
-using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::tarihYaz;
-using kurs::lists::yaziliKutu;
 using kurs::students::TRadioGrubu;
 using platform::db::DataSet;
 
@@ -76,16 +76,6 @@ std::pair<QString, QString> kullaniciAdiSoyadi()
         return {kullanici, QString()};
     // Through the staff-names procedure: a staff user's account may not read PERSONEL.
     return kurs::data::personelAdiSoyadi(D_Genel->Kurs_Tr, kullanici);
-}
-
-void sutunlar(kurs::components::TVNRXDBGrid* grid, std::initializer_list<std::pair<const char*, const char*>> l)
-{
-    auto& kolonlar = grid->Columns();
-    kolonlar.BeginUpdate();
-    kolonlar.Clear();
-    for (const auto& [alan, baslik] : l)
-        kolonlar.Add(QLatin1String(alan), U(baslik));
-    kolonlar.EndUpdate();
 }
 
 kurs::components::TVNRXDBGrid* altIzgara(QWidget* sahip, const char* ad, DataSet* veri)
@@ -166,28 +156,9 @@ QWidget* TK_TopluFaturaF::sayfaFiltre()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre"));
     auto* g = new QGridLayout(sayfa);
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
-    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
-    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
-    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBolumu = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBolumu"));
-    LabelSinifi = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSinifi"));
-    LabelKurs = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKurs"));
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
-    bilKodu->addWidget(EditBLOGRKODU2);
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
-    g->addLayout(bilKodu, 0, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 0, 1);
     const QList<std::pair<QWidget*, QWidget*>> sol{{etiket(sayfa, U("Adı")), EditAdi},
                                                    {etiket(sayfa, U("Soyadı")), EditSoyadi},
                                                    {etiket(sayfa, U("Baba Adı")), EditBabaAdi},
@@ -221,22 +192,14 @@ QWidget* TK_TopluFaturaF::sayfaFiltre2()
     auto* g = new QGridLayout(sayfa);
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateEdit1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateEdit2, 1, 1);
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                      1, sayfa);
+    QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {U("Sertifika Hakedenler"), U("Sertifika Alanlar"), QStringLiteral("Hepsi")},
-                                     2, sayfa);
-    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
+    RadioGroupIs =
+        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     g->addWidget(kayit, 0, 0, Qt::AlignTop);
     g->addWidget(CheckBoxSilinen, 1, 0);
     g->addWidget(RadioGroupDurum, 0, 1, 2, 1, Qt::AlignTop);
@@ -250,14 +213,9 @@ QWidget* TK_TopluFaturaF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    auto* l = new QHBoxLayout(sayfa);
-    RadioGroupSIRA = new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"),
-                                     topluFaturaSiralamaBasliklari(), -1, sayfa);
-    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
-    l->addWidget(RadioGroupSIRA);
-    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
-    l->addStretch(1);
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioGroupSIRA"), topluFaturaSiralamaBasliklari(), -1,
+        QStringLiteral("CheckBoxSira"));
     return sayfa;
 }
 
@@ -265,92 +223,73 @@ QWidget* TK_TopluFaturaF::sayfaYetkili()
 {
     SayfaYetkili = new QWidget(PageControl1);
     SayfaYetkili->setObjectName(QStringLiteral("Yetkili"));
-    auto* g = new QGridLayout(SayfaYetkili);
-    ComboKAYDEDEN = yaziliKutu(SayfaYetkili, QStringLiteral("ComboKAYDEDEN"), 140);
-    ComboDUZENLEYEN = yaziliKutu(SayfaYetkili, QStringLiteral("ComboDUZENLEYEN"), 140);
-    g->addWidget(etiket(SayfaYetkili, QStringLiteral("Kaydeden")), 0, 0);
-    g->addWidget(ComboKAYDEDEN, 0, 1);
-    g->addWidget(etiket(SayfaYetkili, U("Düzenleyen")), 1, 0);
-    g->addWidget(ComboDUZENLEYEN, 1, 1);
-    g->setColumnStretch(2, 1);
-    g->setRowStretch(2, 1);
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) =
+        kurs::lists::yetkiliKutulariniKur(SayfaYetkili, kurs::lists::YetkiliDuzeni::Izgara, 140);
     return SayfaYetkili;
 }
 
 void TK_TopluFaturaF::sutunlariKur()
 {
-    sutunlar(DBGrid1, {{"KAYDEDEN", "Kaydeden"},
-                       {"DUZENLEYEN", "Düzenleyen"},
-                       {"ADI", "Adı"},
-                       {"SOYADI", "Soyadı"},
-                       {"KESILEN_FAT", "Fatura Kesilen"},
-                       {"TOPLAM_BORC", "Faturaya Tabi"},
-                       {"KESILMESI_GEREKEN", "Kesilmesi Gereken"},
-                       {"VATRAPONO", "TC Kimlik"},
-                       {"NUMARA", "Öğr. No"},
-                       {"BOLUMU", "Bölümü"},
-                       {"SINIFI", "Sınıfı"},
-                       {"KURSTURU", "Dado Türü"},
-                       {"ISYERIADI", "İşyeri Adı"},
-                       {"ISTEL", "İş Tel"},
-                       {"EVTEL", "Ev Tel"},
-                       {"CEPTEL", "Cep Tel"},
-                       {"EVADRESI", "Ev Adresi"},
-                       {"EMAIL", "E Mail"},
-                       {"BABAADI", "Baba Adı"},
-                       {"DOGUMYERI", "Doğum Yeri"},
-                       {"DOGUMTARIHI", "Doğum Tarihi"},
-                       {"OZELKOD1", "Özel Kod 1"},
-                       {"OZELKOD2", "Özel Kod 2"},
-                       {"OZELKOD3", "Özel Kod 3"},
-                       {"KAYITTARIHI", "Kayıt Tarihi"},
-                       {"BLOGRKODU", "Bil. Kodu"}});
-    sutunlar(VNRXDBGrid2, {{"FATURATARIHI", "Fatura Tarihi"},
-                           {"FATURASAATI", "Saati"},
-                           {"FATURANO", "Fatura No"},
-                           {"VADESI", "Vadesi"},
-                           {"ADI", "Adı"},
-                           {"SOYADI", "Soyadı"},
-                           {"TICARIUNVAN", "Ticari Ünvanı"},
-                           {"MIKTAR", "Toplam Miktar"},
-                           {"BIRIMFIYAT", "Toplam Birim Fiyatı"},
-                           {"ARATOPLAM", "Ara Toplam"},
-                           {"ISK_TUTAR", "Toplam İsk Tutarı"},
-                           {"KDVTOPLAMI", "Toplam KDV Tutarı"},
-                           {"TOPLAMTUTAR", "Toplam Tutar"},
-                           {"VERGIDAIRE", "Vergi Dairesi"},
-                           {"VERGINO", "Vergi Nosu"},
-                           {"ADRES", "Adres"},
-                           {"OZEL_KOD", "Özel Kodu"},
-                           {"ACIKLAMA", "Açıklama"}});
-    sutunlar(VNRXDBGrid3, {{"STOKADI", "Kalem Adı"},
-                           {"BIRIM_FIYAT", "Br Fiyatı"},
-                           {"MIKTAR", "Miktar"},
-                           {"BIRIMI", "Birimi"},
-                           {"ARA_TUTAR", "Ara Tutar"},
-                           {"KDV_ORAN", "Kdv Orn"},
-                           {"KDV_TUTAR", "Kdv Tutarı"},
-                           {"ISK_ORAN", "İsk Orn"},
-                           {"ISK_TUTAR", "İsk Tutarı"},
-                           {"TOPLAM_TUTAR", "Toplam Tutar"}});
+    kurs::lists::sutunlariYaz(DBGrid1, {{"KAYDEDEN", "Kaydeden"},
+                                        {"DUZENLEYEN", "Düzenleyen"},
+                                        {"ADI", "Adı"},
+                                        {"SOYADI", "Soyadı"},
+                                        {"KESILEN_FAT", "Fatura Kesilen"},
+                                        {"TOPLAM_BORC", "Faturaya Tabi"},
+                                        {"KESILMESI_GEREKEN", "Kesilmesi Gereken"},
+                                        {"VATRAPONO", "TC Kimlik"},
+                                        {"NUMARA", "Öğr. No"},
+                                        {"BOLUMU", "Bölümü"},
+                                        {"SINIFI", "Sınıfı"},
+                                        {"KURSTURU", "Dado Türü"},
+                                        {"ISYERIADI", "İşyeri Adı"},
+                                        {"ISTEL", "İş Tel"},
+                                        {"EVTEL", "Ev Tel"},
+                                        {"CEPTEL", "Cep Tel"},
+                                        {"EVADRESI", "Ev Adresi"},
+                                        {"EMAIL", "E Mail"},
+                                        {"BABAADI", "Baba Adı"},
+                                        {"DOGUMYERI", "Doğum Yeri"},
+                                        {"DOGUMTARIHI", "Doğum Tarihi"},
+                                        {"OZELKOD1", "Özel Kod 1"},
+                                        {"OZELKOD2", "Özel Kod 2"},
+                                        {"OZELKOD3", "Özel Kod 3"},
+                                        {"KAYITTARIHI", "Kayıt Tarihi"},
+                                        {"BLOGRKODU", "Bil. Kodu"}});
+    kurs::lists::sutunlariYaz(VNRXDBGrid2, {{"FATURATARIHI", "Fatura Tarihi"},
+                                            {"FATURASAATI", "Saati"},
+                                            {"FATURANO", "Fatura No"},
+                                            {"VADESI", "Vadesi"},
+                                            {"ADI", "Adı"},
+                                            {"SOYADI", "Soyadı"},
+                                            {"TICARIUNVAN", "Ticari Ünvanı"},
+                                            {"MIKTAR", "Toplam Miktar"},
+                                            {"BIRIMFIYAT", "Toplam Birim Fiyatı"},
+                                            {"ARATOPLAM", "Ara Toplam"},
+                                            {"ISK_TUTAR", "Toplam İsk Tutarı"},
+                                            {"KDVTOPLAMI", "Toplam KDV Tutarı"},
+                                            {"TOPLAMTUTAR", "Toplam Tutar"},
+                                            {"VERGIDAIRE", "Vergi Dairesi"},
+                                            {"VERGINO", "Vergi Nosu"},
+                                            {"ADRES", "Adres"},
+                                            {"OZEL_KOD", "Özel Kodu"},
+                                            {"ACIKLAMA", "Açıklama"}});
+    kurs::lists::sutunlariYaz(VNRXDBGrid3, {{"STOKADI", "Kalem Adı"},
+                                            {"BIRIM_FIYAT", "Br Fiyatı"},
+                                            {"MIKTAR", "Miktar"},
+                                            {"BIRIMI", "Birimi"},
+                                            {"ARA_TUTAR", "Ara Tutar"},
+                                            {"KDV_ORAN", "Kdv Orn"},
+                                            {"KDV_TUTAR", "Kdv Tutarı"},
+                                            {"ISK_ORAN", "İsk Orn"},
+                                            {"ISK_TUTAR", "İsk Tutarı"},
+                                            {"TOPLAM_TUTAR", "Toplam Tutar"}});
 }
 
 TopluFaturaFiltresi TK_TopluFaturaF::filtreDegerleri() const
 {
     TopluFaturaFiltresi f;
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditAdi->text();
-    f.soyadi = EditSoyadi->text();
-    f.babaAdi = EditBabaAdi->text();
-    f.tcKimlik = EditVatrapo->text();
-    f.isyeri = EditIsyeri->text();
-    f.ozelKod1 = EditOzelKod1->text();
-    f.ozelKod2 = EditOzelKod2->text();
-    f.ozelKod3 = EditOzelKod3->text();
-    f.bolumu = ComboBolumu->currentText();
-    f.sinifi = ComboSinifi->currentText();
-    f.kursTuru = ComboKurs->currentText();
+    Ogrenci.oku(f);
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
     f.kayitBas = tarihDegeri(DateEdit1);
@@ -373,10 +312,8 @@ QStringList TK_TopluFaturaF::sorguSatirlari() const
 
 void TK_TopluFaturaF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditAdi, EditSoyadi, EditBabaAdi, EditVatrapo, EditIsyeri,
-                         EditOzelKod1, EditOzelKod2, EditOzelKod3})
-        e->clear();
-    for (QComboBox* c : {ComboBolumu, ComboSinifi, ComboKurs, ComboKAYDEDEN, ComboDUZENLEYEN}) {
+    Ogrenci.temizle(true);
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
@@ -395,13 +332,7 @@ void TK_TopluFaturaF::FormShow()
     PageControl1->setCurrentIndex(0);
     kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, SayfaYetkili, DBGrid1,
                                     kurs::data::appContext().GirisKullaniciAdi == QLatin1String("SYSDBA"));
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSinifi, ComboBolumu, ComboKurs})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     if (RadioGroupSIRA->ItemIndex() < 0)
         RadioGroupSIRA->setItemIndex(0);
     EditAdi->setFocus();

@@ -9,12 +9,10 @@
 #include "kurs/accounting/invoicelists/FaturaSorgulari.h"
 #include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 
 namespace platform::db {
 class DataSet;
@@ -38,7 +36,9 @@ QString faturaYetkisiYokMesaji(const QString& adi, const QString& soyadi);
 // library sets it (empty: "Fatura Kes" opens nothing).
 extern std::function<void(QWidget* parent)> FaturaGirisiGoster;
 
-class TK_TopluFaturaF : public kurs::lists::TListeFormu, public kurs::data::TopluFaturaFormu {
+class TK_TopluFaturaF : public kurs::lists::TListeFormu,
+                        public kurs::lists::KarisikOgrenciKutulari,
+                        public kurs::data::TopluFaturaFormu {
     Q_OBJECT
   public:
     explicit TK_TopluFaturaF(QWidget* parent = nullptr);
@@ -50,23 +50,7 @@ class TK_TopluFaturaF : public kurs::lists::TListeFormu, public kurs::data::Topl
     kurs::components::TVNRXDBGrid* VNRXDBGrid2;
     kurs::components::TVNRXDBGrid* VNRXDBGrid3;
 
-    // "Filtre"
-    QLineEdit* EditBLOGRKODU1;
-    QLineEdit* EditBLOGRKODU2;
-    QLineEdit* EditAdi;
-    QLineEdit* EditSoyadi;
-    QLineEdit* EditBabaAdi;
-    QLineEdit* EditVatrapo;
-    QLineEdit* EditIsyeri;
-    QLineEdit* EditOzelKod1;
-    QLineEdit* EditOzelKod2;
-    QLineEdit* EditOzelKod3;
-    QComboBox* ComboBolumu;
-    QComboBox* ComboSinifi;
-    QComboBox* ComboKurs;
-    QLabel* LabelBolumu;
-    QLabel* LabelSinifi;
-    QLabel* LabelKurs;
+    // "Filtre": the student's own boxes, and
     QCheckBox* CheckBoxKESGEREK;
     // "Filtre 2"
     QDateEdit* DateEdit1;

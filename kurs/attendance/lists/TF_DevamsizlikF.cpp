@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/attendance/lists/DevamIzgarasi.h"
 #include "kurs/attendance/lists/DevamTopluDegisiklik.h"
@@ -45,7 +47,6 @@ using kurs::data::D_Genel;
 using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
-using kurs::lists::yaziliKutu;
 using kurs::students::TRadioGrubu;
 
 namespace {
@@ -73,6 +74,12 @@ TF_DevamsizlikF::TF_DevamsizlikF(QWidget* parent)
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
     PageControl1->addTab(sayfaDersler(), QStringLiteral("Dersler"));
     PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
+    // Tab goes as the pages lay the student's boxes out: the key range after
+    // "Listeden Seç", the workplace and codes after the lesson states.
+    kurs::lists::odakSirasiniKur({EditSoyadi, EditVatrapo, EditBabaAdi});
+    kurs::lists::odakSirasiniKur({Button1, EditBLOGRKODU1, EditBLOGRKODU2});
+    kurs::lists::odakSirasiniKur({RadioDersDURUM->findChildren<QRadioButton*>().constLast(), EditIsyeri,
+                                  EditOzelKod1, EditOzelKod2, EditOzelKod3});
     durumuSakla(CheckBoxSira);
     durumuSakla(RadioGroupSIRA);
 
@@ -107,16 +114,8 @@ TF_DevamsizlikF::~TF_DevamsizlikF() = default;
 QWidget* TF_DevamsizlikF::sayfaFiltre()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre"), QStringLiteral("Filtre"));
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
-    LabelKURSTURU = new QLabel(U("Dado Türü"), sayfa);
+    // The student's boxes of both pages; "Filtre 2" takes its own.
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     ComboDEVAM = new QComboBox(sayfa);
     ComboDEVAM->setObjectName(QStringLiteral("ComboDEVAM"));
     ComboDEVAM->addItems(durumMetinleri() << kTumu);
@@ -130,19 +129,13 @@ QWidget* TF_DevamsizlikF::sayfaFiltre()
     Button1 = new QPushButton(U("Listeden Seç"), sayfa);
     Button1->setObjectName(QStringLiteral("Button1"));
     connect(Button1, &QAbstractButton::clicked, this, [this] { Button1Click(); });
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
 
     auto* sol = new QFormLayout;
     sol->addRow(U("Adı"), EditAdi);
     sol->addRow(U("Soyadı"), EditSoyadi);
     sol->addRow(QStringLiteral("TC Kimlik"), EditVatrapo);
     sol->addRow(U("Baba Adı"), EditBabaAdi);
-    auto* kod = new QHBoxLayout;
-    kod->addWidget(EditBLOGRKODU1);
-    kod->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
-    kod->addWidget(EditBLOGRKODU2);
-    sol->addRow(U("Öğr.Bil Kodu"), kod);
+    sol->addRow(U("Öğr.Bil Kodu"), Ogrenci.bilKoduAraligi(sayfa));
     auto* orta = new QFormLayout;
     orta->addRow(LabelBOLUMU, ComboBolumu);
     orta->addRow(LabelSINIFI, ComboSinifi);
@@ -168,23 +161,17 @@ QWidget* TF_DevamsizlikF::sayfaFiltre2()
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre2"), QStringLiteral("Filtre 2"));
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
-                                      sayfa);
-    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
-    RadioDersDURUM = new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
-                                     {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
-    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
-    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
-    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+    RadioGroupIs =
+        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
+    RadioDersDURUM =
+        new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
+                        {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    auto* tarih = new QFormLayout;
-    tarih->addRow(new QLabel(QStringLiteral("Ders Tarihi"), sayfa));
-    tarih->addRow(QStringLiteral("Tarihinden"), DateEdit1);
-    tarih->addRow(QStringLiteral("Tarihine"), DateEdit2);
+    QFormLayout* tarih =
+        kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit1, DateEdit2);
     tarih->addRow(CheckBoxSilinen);
     auto* kodlar = new QFormLayout;
     kodlar->addRow(U("İşyeri"), EditIsyeri);
@@ -217,14 +204,9 @@ QWidget* TF_DevamsizlikF::sayfaDersler()
 QWidget* TF_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    RadioGroupSIRA =
-        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"), DersDevamSiralamaBasliklari(), 8, sayfa);
-    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioGroupSIRA);
-    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
-    l->addStretch(1);
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioGroupSIRA"), DersDevamSiralamaBasliklari(), 8,
+        QStringLiteral("CheckBoxSira"));
     return sayfa;
 }
 
@@ -242,11 +224,7 @@ void TF_DevamsizlikF::FormShow()
     }
     ListDERSLER->addItem(kTumu);
     PageControl1->setCurrentIndex(0);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
-    }
+    Ogrenci.kombolariDoldur();
     Temizle();
     EditAdi->setFocus();
 }
@@ -284,13 +262,9 @@ QStringList TF_DevamsizlikF::sorguSatirlari() const
 
 void TF_DevamsizlikF::Temizle()
 {
-    for (QLineEdit* e : {EditAdi, EditSoyadi, EditVatrapo, EditBabaAdi, EditSinif, EditDers, EditGrup,
-                         EditBLOGRKODU1, EditBLOGRKODU2, EditIsyeri, EditOzelKod1, EditOzelKod2, EditOzelKod3})
+    Ogrenci.temizle(true);
+    for (QLineEdit* e : {EditSinif, EditDers, EditGrup})
         e->clear();
-    for (QComboBox* c : {ComboBolumu, ComboSinifi, ComboKurs}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
     DateEdit1->setDate(kurs::lists::kBosTarih);
     DateEdit2->setDate(kurs::lists::kBosTarih);
     ComboBox2->setCurrentIndex(-1);

@@ -8,12 +8,10 @@
 
 #include "kurs/attendance/lists/DevamListeSorgulari.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -23,24 +21,25 @@ class TRadioGrubu;
 
 namespace kurs::attendance {
 
-class TF_DevamsizlikF : public kurs::lists::TListeFormu {
+class TF_DevamsizlikF : public kurs::lists::TListeFormu, public kurs::lists::KarisikOgrenciKutulari {
     Q_OBJECT
   public:
     explicit TF_DevamsizlikF(QWidget* parent = nullptr);
     ~TF_DevamsizlikF() override;
 
     // --- "Filtre"
-    QLineEdit *EditAdi, *EditSoyadi, *EditVatrapo, *EditBabaAdi;
-    QComboBox *ComboBolumu, *ComboSinifi, *ComboKurs, *ComboDEVAM;
-    QLabel *LabelBOLUMU, *LabelSINIFI, *LabelKURSTURU;
+    // the student's own boxes (those of "Filtre 2" too), their captions as
+    // this list names them, and
+    QLabel*& LabelBOLUMU = Ogrenci.bolumuEtiketi;
+    QLabel*& LabelSINIFI = Ogrenci.sinifiEtiketi;
+    QLabel*& LabelKURSTURU = Ogrenci.kursTuruEtiketi;
+    QComboBox* ComboDEVAM;
     QLineEdit *EditSinif, *EditDers, *EditGrup;
     QComboBox* ComboBox2; // "Günü"
     QPushButton* Button1; // "Listeden Seç"
-    QLineEdit *EditBLOGRKODU1, *EditBLOGRKODU2;
     // --- "Filtre 2"
     QDateEdit *DateEdit1, *DateEdit2;
     kurs::students::TRadioGrubu *RadioGroupDurum, *RadioGroupIs, *RadioDersDURUM;
-    QLineEdit *EditIsyeri, *EditOzelKod1, *EditOzelKod2, *EditOzelKod3;
     QCheckBox* CheckBoxSilinen;
     // --- "Dersler", "Sıralama"
     QListWidget* ListDERSLER;

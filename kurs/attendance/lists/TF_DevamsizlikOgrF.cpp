@@ -14,11 +14,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/attendance/DevamKurallari.h"
-#include "kurs/attendance/OgrenciDurumSutunu.h"
 #include "kurs/attendance/lists/DevamIzgarasi.h"
 #include "kurs/attendance/lists/OgrenciKosulKutulari.h"
+#include "kurs/attendance/OgrenciDurumSutunu.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/paint/DelphiColor.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
@@ -29,6 +30,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/IzgaraSutunlari.h"
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
@@ -42,11 +44,8 @@ namespace kurs::attendance {
 
 using kurs::data::D_Genel;
 using kurs::lists::kBosTarih;
-using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
-using kurs::lists::yaziliKutu;
-using kurs::students::TRadioGrubu;
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 using platform::db::FieldType;
@@ -100,6 +99,9 @@ TF_DevamsizlikOgrF::TF_DevamsizlikOgrF(QWidget* parent)
     PageControl1->addTab(sayfaFiltre2(), QStringLiteral("Filtre 2"));
     PageControl1->addTab(sayfaSiralama(), U("Sıralama"));
     PageControl1->addTab(sayfaYetkili(), QStringLiteral("Yetkili"));
+    // Tab goes down the page's three columns.
+    kurs::lists::odakSirasiniKur({EditSoyadi, EditIsyeri, EditOzelKod1, EditVatrapo, ComboBolumu, ComboSinifi,
+                                  ComboKurs, EditOzelKod2, EditBabaAdi, EditOzelKod3, DateDersTarihi});
     durumuSakla(CheckBoxSira);
     durumuSakla(RadioGroupSIRA);
 
@@ -145,31 +147,12 @@ TF_DevamsizlikOgrF::~TF_DevamsizlikOgrF() = default;
 QWidget* TF_DevamsizlikOgrF::sayfaFiltre()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre"), QStringLiteral("Filtre"));
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditAdi = satirKutusu(sayfa, QStringLiteral("EditAdi"));
-    EditSoyadi = satirKutusu(sayfa, QStringLiteral("EditSoyadi"));
-    EditIsyeri = satirKutusu(sayfa, QStringLiteral("EditIsyeri"));
-    EditOzelKod1 = satirKutusu(sayfa, QStringLiteral("EditOzelKod1"));
-    EditVatrapo = satirKutusu(sayfa, QStringLiteral("EditVatrapo"), true, 11);
-    ComboBolumu = yaziliKutu(sayfa, QStringLiteral("ComboBolumu"), 140);
-    ComboSinifi = yaziliKutu(sayfa, QStringLiteral("ComboSinifi"), 140);
-    ComboKurs = yaziliKutu(sayfa, QStringLiteral("ComboKurs"), 140);
-    LabelBOLUMU = new QLabel(U("Bölümü"), sayfa);
-    LabelSINIFI = new QLabel(U("Sınıfı"), sayfa);
-    LabelKURSTURU = new QLabel(U("Dado Türü"), sayfa);
-    EditOzelKod2 = satirKutusu(sayfa, QStringLiteral("EditOzelKod2"));
-    EditBabaAdi = satirKutusu(sayfa, QStringLiteral("EditBabaAdi"));
-    EditOzelKod3 = satirKutusu(sayfa, QStringLiteral("EditOzelKod3"));
+    Ogrenci.kur(sayfa, kurs::lists::karisikKutuAdlari(), 140);
     DateDersTarihi = tarihKutusu(sayfa, QStringLiteral("DateDersTarihi"));
     connect(DateDersTarihi, &QDateEdit::dateChanged, this, [this] { durumlariYenile(); });
 
-    auto* kod = new QHBoxLayout;
-    kod->addWidget(EditBLOGRKODU1);
-    kod->addWidget(new QLabel(QStringLiteral("ile"), sayfa));
-    kod->addWidget(EditBLOGRKODU2);
     auto* sol = new QFormLayout;
-    sol->addRow(QStringLiteral("Bil Kodu"), kod);
+    sol->addRow(QStringLiteral("Bil Kodu"), Ogrenci.bilKoduAraligi(sayfa));
     sol->addRow(U("Adı"), EditAdi);
     sol->addRow(U("Soyadı"), EditSoyadi);
     sol->addRow(U("İşyeri"), EditIsyeri);
@@ -197,28 +180,19 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetFiltre2"), QStringLiteral("Filtre 2"));
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
-    RadioGroupDurum = new TRadioGrubu(QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
-                                      {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1,
-                                      sayfa);
+    RadioGroupDurum =
+        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {QStringLiteral("Sertifika Hakedenler"), QStringLiteral("Sertifika Alanlar"),
-                                      QStringLiteral("Hepsi")},
-                                     2, sayfa);
-    RadioGroupIs = new TRadioGrubu(QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"),
-                                   {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
+    RadioGroupIs =
+        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     DateEdit3 = tarihKutusu(sayfa, QStringLiteral("DateEdit3"));
     DateEdit4 = tarihKutusu(sayfa, QStringLiteral("DateEdit4"));
-    auto* kayit = new QFormLayout;
-    kayit->addRow(new QLabel(U("Kayıt Tarihi"), sayfa));
-    kayit->addRow(QStringLiteral("Tarihinden"), DateEdit1);
-    kayit->addRow(QStringLiteral("Tarihine"), DateEdit2);
+    QFormLayout* kayit = kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
     kayit->addRow(CheckBoxSilinen);
-    auto* ders = new QFormLayout;
-    ders->addRow(new QLabel(QStringLiteral("Ders Tarihi"), sayfa));
-    ders->addRow(QStringLiteral("Tarihinden"), DateEdit3);
-    ders->addRow(QStringLiteral("Tarihine"), DateEdit4);
+    QFormLayout* ders =
+        kurs::lists::tarihAraligiSatirlari(sayfa, QStringLiteral("Ders Tarihi"), DateEdit3, DateEdit4);
     auto* l = new QHBoxLayout(sayfa);
     l->addLayout(kayit);
     l->addWidget(RadioGroupDurum);
@@ -232,51 +206,32 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
 QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    RadioGroupSIRA =
-        new TRadioGrubu(QStringLiteral("RadioGroupSIRA"), U("Sıralama"), OgrenciDevamSiralamaBasliklari(), -1, sayfa);
-    CheckBoxSira = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxSira->setObjectName(QStringLiteral("CheckBoxSira"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioGroupSIRA);
-    l->addWidget(CheckBoxSira, 0, Qt::AlignTop);
-    l->addStretch(1);
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioGroupSIRA"), OgrenciDevamSiralamaBasliklari(), -1,
+        QStringLiteral("CheckBoxSira"));
     return sayfa;
 }
 
 QWidget* TF_DevamsizlikOgrF::sayfaYetkili()
 {
     TabSheetYetkili = filtreSayfasi(QStringLiteral("TabSheetYetkili"), QStringLiteral("Yetkili"));
-    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"), 150);
-    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 150);
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
-        if (QLineEdit* e = c->lineEdit())
-            e->setMaxLength(15);
-    auto* l = new QFormLayout(TabSheetYetkili);
-    l->addRow(QStringLiteral("Kaydeden"), ComboKAYDEDEN);
-    l->addRow(U("Düzenleyen"), ComboDUZENLEYEN);
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) = kurs::lists::yetkiliKutulariniKur(
+        TabSheetYetkili, kurs::lists::YetkiliDuzeni::FormSatirlari, 150, 15);
     return TabSheetYetkili;
 }
 
 void TF_DevamsizlikOgrF::sutunlariKur()
 {
-    static const char* const ogrenci[][2] = {
-        {"KAYDEDEN", "Kaydeden"},         {"DUZENLEYEN", "Düzenleyen"},    {"ADI", "Adı"},
-        {"SOYADI", "Soyadı"},             {"VATRAPONO", "TC Kimlik"},      {"NUMARA", "Öğr. No"},
-        {"BOLUMU", "Bölümü"},             {"SINIFI", "Sınıfı"},            {"KURSTURU", "Dado Türü"},
-        {"ISYERIADI", "İşyeri Adı"},      {"ISTEL", "İş Tel"},             {"ISADRESI", "İş Adresi"},
-        {"EVADRESI", "Ev Adresi"},        {"EVTEL", "Ev Tel"},             {"CEPTEL", "Cep Tel"},
-        {"EMAIL", "E Mail"},              {"CINSIYET", "Cinsiyet"},        {"REFERANS", "Referans"},
-        {"REFTEL", "Ref. Tel."},          {"BABAADI", "Baba Adı"},         {"DOGUMYERI", "Doğum Yeri"},
-        {"DOGUMTARIHI", "Doğum Tarihi"},  {"BASLAMA", "Başlama Tr."},      {"BITIS", "Bitiş Tr."},
-        {"MEZUNOLOKUL", "Mezuniyet"},     {"KAZANDIGIOKUL", "Kazandığı Okul"}, {"KAZANDIGIBOLUM", "Kazandığı Bölüm"},
-        {"DANISMAN", "Danışman"},         {"KITAPSETI", "Kitap Seti"},     {"MEDENIHAL", "Medeni Hal"},
-        {"KANGRUBU", "Kan Grubu"},        {"OZELKOD1", "Özel Kod 1"},      {"OZELKOD2", "Özel Kod 2"},
-        {"OZELKOD3", "Özel Kod 3"},       {"KAYITTARIHI", "Kayıt Tarihi"}, {"BLOGRKODU", "Bil. Kodu"},
-        {"DEVAM_DURUMU", "Devam Durumu"}};
+    using kurs::lists::SutunTanimi;
+    const QList<SutunTanimi> ilkSutunlar{{"KAYDEDEN", "Kaydeden"},
+                                         {"DUZENLEYEN", "Düzenleyen"},
+                                         {"ADI", "Adı"},
+                                         {"SOYADI", "Soyadı"},
+                                         {"VATRAPONO", "TC Kimlik"}};
+    const QList<SutunTanimi> sonSutunlar{{"DEVAM_DURUMU", "Devam Durumu"}};
     auto& s = DBGrid1->Columns();
     s.BeginUpdate();
-    for (const auto& c : ogrenci)
-        s.Add(QLatin1String(c[0]), U(c[1]));
+    kurs::lists::sutunlariEkle(DBGrid1, ilkSutunlar + kurs::lists::ogrenciBilgiSutunlari() + sonSutunlar);
     for (const char* alan : {"KAYDEDEN", "DUZENLEYEN"}) {
         auto* sutun = s.ColumnByField(QLatin1String(alan));
         kurs::components::GridFont f = sutun->TitleFont();
@@ -301,13 +256,7 @@ void TF_DevamsizlikOgrF::FormShow()
         c->setCurrentIndex(-1);
     if (const auto& yukle = kurs::lists::listeHizmetleri().izgaraYerlesiminiYukle)
         yukle(VNRXDBGrid1);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSinifi, QStringLiteral("S"));
-        comboAktar(ComboBolumu, QStringLiteral("B"));
-        comboAktar(ComboKurs, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSinifi, ComboBolumu, ComboKurs})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
     DateDersTarihi->setDate(QDate::currentDate());
     EditAdi->setFocus();
 }
@@ -342,10 +291,8 @@ void TF_DevamsizlikOgrF::Filtrele()
 
 void TF_DevamsizlikOgrF::Temizle()
 {
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditAdi, EditSoyadi, EditIsyeri, EditOzelKod1,
-                         EditOzelKod2, EditOzelKod3, EditVatrapo, EditBabaAdi})
-        e->clear();
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBolumu, ComboSinifi, ComboKurs}) {
+    Ogrenci.temizle(true);
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }

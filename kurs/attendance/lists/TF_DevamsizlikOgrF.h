@@ -13,12 +13,10 @@
 #include "kurs/attendance/DevamKurallari.h"
 #include "kurs/attendance/lists/DevamListeSorgulari.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 
 namespace platform::db {
 class AbstractDataSet;
@@ -31,7 +29,7 @@ class TRadioGrubu;
 
 namespace kurs::attendance {
 
-class TF_DevamsizlikOgrF : public kurs::lists::TListeFormu {
+class TF_DevamsizlikOgrF : public kurs::lists::TListeFormu, public kurs::lists::KarisikOgrenciKutulari {
     Q_OBJECT
   public:
     explicit TF_DevamsizlikOgrF(QWidget* parent = nullptr);
@@ -40,10 +38,10 @@ class TF_DevamsizlikOgrF : public kurs::lists::TListeFormu {
     platform::db::DataSet* Ogrenci_Q;
 
     // --- "Filtre"
-    QLineEdit *EditBLOGRKODU1, *EditBLOGRKODU2, *EditAdi, *EditSoyadi, *EditIsyeri, *EditVatrapo;
-    QLineEdit *EditOzelKod1, *EditOzelKod2, *EditOzelKod3, *EditBabaAdi;
-    QComboBox *ComboBolumu, *ComboSinifi, *ComboKurs;
-    QLabel *LabelBOLUMU, *LabelSINIFI, *LabelKURSTURU;
+    // the student's own boxes, their captions as this list names them, and
+    QLabel*& LabelBOLUMU = Ogrenci.bolumuEtiketi;
+    QLabel*& LabelSINIFI = Ogrenci.sinifiEtiketi;
+    QLabel*& LabelKURSTURU = Ogrenci.kursTuruEtiketi;
     QDateEdit* DateDersTarihi; // the day of the state texts
     // --- "Filtre 2"
     QDateEdit *DateEdit1, *DateEdit2; // registration dates of the student

@@ -15,14 +15,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/courses/program/KontenjanListesi.h"
-#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/courses/K_GrupF.h"
+#include "kurs/courses/program/KontenjanListesi.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
@@ -35,6 +37,7 @@
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/testing/SekmeSirasi.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/engine/PageRenderer.h"
 #include "kurs/reports/RaporYerleri.h"
@@ -47,8 +50,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
@@ -887,3 +890,18 @@ TEST_F(OgrenciDersListesiVT, YoklamaFormununResmi)
 }
 
 } // namespace
+
+// Tab goes through the student's boxes as each page lays them out, the names
+// down the first page, the workplace and codes before the key range on the second.
+TEST_F(OgrenciDersListesiVT, SekmeOgrenciKutulariniSayfadakiSirayla)
+{
+    using kurs::lists::testing::sekmeSirasi;
+    formuAc();
+    EXPECT_EQ(sekmeSirasi(form->EditADI, 5),
+              (QStringList{"EditADI", "EditSOYADI", "EditVATRAPONO", "EditBABAADI", "ComboBOLUMU"}));
+    QTabBar* sekmeler = form->PageControl1->tabBar();
+    QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(1).center());
+    EXPECT_EQ(sekmeSirasi(form->EditISYERI, 7),
+              (QStringList{"EditISYERI", "EditOZELKOD1", "EditOZELKOD2", "EditOZELKOD3", "EditBLOGRKODU1",
+                           "EditBLOGRKODU2", "DateKAYIT1"}));
+}

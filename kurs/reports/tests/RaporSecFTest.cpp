@@ -283,3 +283,36 @@ TEST_F(RaporSecF, PicturesOfBothModes)
         EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + name));
     }
 }
+
+namespace {
+
+// Any service that answers the dialog's three questions will do; the dialog
+// asks nothing else of the one that opens it.
+class KayitliRaporListesiHizmeti : public RaporListesiHizmeti {
+  public:
+    QString raporListesiBasligi() const override { return QStringLiteral("Deneme Dershanesi"); }
+    QString raporKlasoru() const override { return QStringLiteral("/kurulum/Raporlar"); }
+    void DesignReport(const QString& designFile) override { tasarlananlar << designFile; }
+    QStringList tasarlananlar;
+};
+
+} // namespace
+
+TEST_F(RaporSecF, TheDialogAsksOnlyItsListServiceForTitleFolderAndDesigner)
+{
+    KayitliRaporListesiHizmeti hizmet;
+    TRaporSecF f(hizmet, fx.placeFile("[def]B.arp|Bir\r\n"), kDefault, TRaporSecF::Mode::Settings);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Deneme Dershanesi"));
+
+    presenter.answerFiles({});
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    const auto files = presenter.shown(ScriptedDialogPresenter::Kind::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].inputText, QStringLiteral("/kurulum/Raporlar"));
+
+    select(f, 1);
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    QTest::mouseClick(f.Button7, Qt::LeftButton);
+    EXPECT_EQ(hizmet.tasarlananlar, (QStringList{QStringLiteral("B.arp"), QString()}));
+}

@@ -1,11 +1,11 @@
 #include "kurs/students/list/F_OgrenciF.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
@@ -88,8 +89,7 @@ platform::db::DataSource* listeKaynagi()
 
 UcluSecim uclu(const TRadioGrubu* grup)
 {
-    const int i = grup->ItemIndex();
-    return i == 0 ? UcluSecim::Birinci : i == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
+    return kurs::lists::ucluSecim(grup->ItemIndex());
 }
 
 // The terms (look-up kind "T") by name, with their keys.
@@ -122,34 +122,6 @@ bool gelismisDizayn()
 
 } // namespace
 
-// ------------------------------------------------------------ radio group
-
-TRadioGrubu::TRadioGrubu(const QString& ad, const QString& baslik, const QStringList& ogeler, int varsayilan,
-                         QWidget* parent)
-    : QGroupBox(baslik, parent), m_grup(new QButtonGroup(this))
-{
-    setObjectName(ad);
-    auto* l = new QVBoxLayout(this);
-    for (int i = 0; i < ogeler.size(); ++i) {
-        auto* r = new QRadioButton(ogeler[i], this);
-        r->setObjectName(ad + QString::number(i));
-        m_grup->addButton(r, i);
-        l->addWidget(r);
-    }
-    setItemIndex(varsayilan);
-}
-
-int TRadioGrubu::ItemIndex() const
-{
-    return m_grup->checkedId();
-}
-
-void TRadioGrubu::setItemIndex(int indeks)
-{
-    if (QAbstractButton* b = m_grup->button(indeks))
-        b->setChecked(true);
-}
-
 // ------------------------------------------------------------------- form
 
 TF_OgrenciF::TF_OgrenciF(QWidget* parent)
@@ -177,6 +149,8 @@ TF_OgrenciF::TF_OgrenciF(QWidget* parent)
     }
     aracCubugunuKur();
     guncellemePaneliniKur();
+    kurs::lists::odakSirasiniKur(
+        {EditBABAADI, EditISYERI, EditOZELKOD[0], EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditCEPTEL});
 
     // The exam lessons of the current student below the grid, its photograph beside it.
     PanelSinav = new QWidget(this);
@@ -260,19 +234,8 @@ QWidget* TF_OgrenciF::sayfaFiltre()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Filtre"));
     auto* g = new QGridLayout(sayfa);
-    EditBLOGRKODU1 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU1"), true);
-    EditBLOGRKODU2 = satirKutusu(sayfa, QStringLiteral("EditBLOGRKODU2"), true);
-    EditADI = satirKutusu(sayfa, QStringLiteral("EditADI"));
-    EditSOYADI = satirKutusu(sayfa, QStringLiteral("EditSOYADI"));
-    EditBABAADI = satirKutusu(sayfa, QStringLiteral("EditBABAADI"));
-    EditISYERI = satirKutusu(sayfa, QStringLiteral("EditISYERI"));
-    for (int i = 0; i < 3; ++i)
-        EditOZELKOD[std::size_t(i)] = satirKutusu(sayfa, QStringLiteral("EditOZELKOD%1").arg(i + 1));
-    EditVATRAPONO = satirKutusu(sayfa, QStringLiteral("EditVATRAPONO"), true, 11);
+    Ogrenci.kur(sayfa, kurs::lists::buyukHarfliKutuAdlari());
     EditCEPTEL = satirKutusu(sayfa, QStringLiteral("EditCEPTEL"));
-    ComboBOLUMU = yaziliKutu(sayfa, QStringLiteral("ComboBOLUMU"));
-    ComboSINIFI = yaziliKutu(sayfa, QStringLiteral("ComboSINIFI"));
-    ComboKURSTURU = yaziliKutu(sayfa, QStringLiteral("ComboKURSTURU"));
     ComboGRUBU = yaziliKutu(sayfa, QStringLiteral("ComboGRUBU"));
     ComboCINSIYET = new QComboBox(sayfa);
     ComboCINSIYET->setObjectName(QStringLiteral("ComboCINSIYET"));
@@ -285,16 +248,9 @@ QWidget* TF_OgrenciF::sayfaFiltre()
     CheckBoxOgrSinav = new QCheckBox(U("Gireceği Sinavlar Görünsün"), sayfa);
     CheckBoxOgrSinav->setObjectName(QStringLiteral("CheckBoxOgrSinav"));
     connect(CheckBoxOgrSinav, &QCheckBox::toggled, this, [this](bool acik) { PanelSinav->setVisible(acik); });
-    LabelBOLUMU = etiket(sayfa, U("Bölümü"), QStringLiteral("LabelBOLUMU"));
-    LabelSINIFI = etiket(sayfa, U("Sınıfı"), QStringLiteral("LabelSINIFI"));
-    LabelKURS_TURU = etiket(sayfa, U("Dado Türü"), QStringLiteral("LabelKURS_TURU"));
 
-    auto* bilKodu = new QHBoxLayout;
-    bilKodu->addWidget(EditBLOGRKODU1);
-    bilKodu->addWidget(etiket(sayfa, QStringLiteral("ile")));
-    bilKodu->addWidget(EditBLOGRKODU2);
     g->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
-    g->addLayout(bilKodu, 0, 1);
+    g->addLayout(Ogrenci.bilKoduAraligi(sayfa), 0, 1);
     const QList<std::pair<QString, QWidget*>> sol{{U("Adı"), EditADI},
                                                   {U("Soyadı"), EditSOYADI},
                                                   {U("Baba Adı"), EditBABAADI},
@@ -318,13 +274,8 @@ QWidget* TF_OgrenciF::sayfaFiltre()
         g->addWidget(sag[i].first, i, 2);
         g->addWidget(sag[i].second, i, 3);
     }
-    auto* dogum = new QGroupBox(U("Doğum Tarihi"), sayfa);
-    auto* dl = new QGridLayout(dogum);
-    dl->addWidget(etiket(dogum, QStringLiteral("Tarihinden")), 0, 0);
-    dl->addWidget(DateDOGUM1, 0, 1);
-    dl->addWidget(etiket(dogum, QStringLiteral("Tarihine")), 1, 0);
-    dl->addWidget(DateDOGUM2, 1, 1);
-    g->addWidget(dogum, 0, 4, 3, 1);
+    g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Doğum Tarihi"), DateDOGUM1, DateDOGUM2), 0, 4, 3,
+                 1);
     g->addWidget(CheckBoxOgrSinav, 3, 4);
     g->setColumnStretch(5, 1);
     return sayfa;
@@ -337,23 +288,12 @@ QWidget* TF_OgrenciF::sayfaFiltre2()
     auto* g = new QGridLayout(sayfa);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
-    auto* kayit = new QGroupBox(U("Kayıt Tarihi"), sayfa);
-    auto* kl = new QGridLayout(kayit);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihinden")), 0, 0);
-    kl->addWidget(DateKAYIT1, 0, 1);
-    kl->addWidget(etiket(kayit, QStringLiteral("Tarihine")), 1, 0);
-    kl->addWidget(DateKAYIT2, 1, 1);
+    QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2);
     const QStringList olanlar{QStringLiteral("Olanlar"), QStringLiteral("Olmayanlar"),
                               QStringLiteral("Hepsi")};
-    RadioISLEM = new TRadioGrubu(QStringLiteral("RadioISLEM"), U("İşlem Durumu"),
-                                 {U("Tüm İşlemleri Bitti"), U("İşlemleri Bitmedi"), QStringLiteral("Hepsi")},
-                                 1, sayfa);
-    RadioSERTIFIKA = new TRadioGrubu(QStringLiteral("RadioSERTIFIKA"), QStringLiteral("Sertifika Durumu"),
-                                     {QStringLiteral("Sertifika Hakedenler"),
-                                      QStringLiteral("Sertifika Alanlar"), QStringLiteral("Hepsi")},
-                                     2, sayfa);
-    RadioIS = new TRadioGrubu(QStringLiteral("RadioIS"), U("İş Durumu"),
-                              {U("Çalışıyor"), U("Çalışmıyor"), QStringLiteral("Hepsi")}, 2, sayfa);
+    RadioISLEM = islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), U("İşlem Durumu"));
+    RadioSERTIFIKA = sertifikaDurumuGrubu(sayfa);
+    RadioIS = isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), U("İş Durumu"));
     RadioEMAIL =
         new TRadioGrubu(QStringLiteral("RadioEMAIL"), QStringLiteral("E-Mail Adresi"), olanlar, 2, sayfa);
     RadioICRA = new TRadioGrubu(QStringLiteral("RadioICRA"), U("İcra Durumu"), olanlar, 2, sayfa);
@@ -380,14 +320,8 @@ QWidget* TF_OgrenciF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    RadioSIRALAMA =
-        new TRadioGrubu(QStringLiteral("RadioSIRALAMA"), U("Sıralama"), siralamaBasliklari(), 0, sayfa);
-    CheckBoxTERS = new QCheckBox(U("Sıralamayı Ters Çevir"), sayfa);
-    CheckBoxTERS->setObjectName(QStringLiteral("CheckBoxTERS"));
-    auto* l = new QHBoxLayout(sayfa);
-    l->addWidget(RadioSIRALAMA);
-    l->addWidget(CheckBoxTERS, 0, Qt::AlignTop);
-    l->addStretch(1);
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = siralamaKutulariniKur(
+        sayfa, QStringLiteral("RadioSIRALAMA"), siralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
     return sayfa;
 }
 
@@ -395,17 +329,8 @@ QWidget* TF_OgrenciF::sayfaYetkili()
 {
     TabSheetYetkili = new QWidget(PageControl1);
     TabSheetYetkili->setObjectName(QStringLiteral("TabSheetYetkili"));
-    ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"));
-    ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"));
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
-        c->lineEdit()->setMaxLength(15);
-    auto* g = new QGridLayout(TabSheetYetkili);
-    g->addWidget(etiket(TabSheetYetkili, QStringLiteral("Kaydeden")), 0, 0);
-    g->addWidget(ComboKAYDEDEN, 0, 1);
-    g->addWidget(etiket(TabSheetYetkili, U("Düzenleyen")), 1, 0);
-    g->addWidget(ComboDUZENLEYEN, 1, 1);
-    g->setColumnStretch(2, 1);
-    g->setRowStretch(2, 1);
+    std::tie(ComboKAYDEDEN, ComboDUZENLEYEN) =
+        kurs::lists::yetkiliKutulariniKur(TabSheetYetkili, kurs::lists::YetkiliDuzeni::Izgara, 0, 15);
     return TabSheetYetkili;
 }
 
@@ -577,13 +502,8 @@ void TF_OgrenciF::FormShow()
     kurs::ui::YetkiliAlanlariAyarla(ComboKAYDEDEN, ComboDUZENLEYEN, TabSheetYetkili, DBGrid1, yoneticiMi());
     for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN})
         c->setCurrentIndex(-1);
-    if (const auto& comboAktar = kurs::lists::listeHizmetleri().comboAktar) {
-        comboAktar(ComboSINIFI, QStringLiteral("S"));
-        comboAktar(ComboBOLUMU, QStringLiteral("B"));
-        comboAktar(ComboKURSTURU, QStringLiteral("K"));
-    }
-    for (QComboBox* c : {ComboSINIFI, ComboBOLUMU, ComboKURSTURU, ComboGRUBU})
-        c->setCurrentIndex(-1);
+    Ogrenci.kombolariDoldur();
+    ComboGRUBU->setCurrentIndex(-1);
     gorunumuUygula();
     EditADI->setFocus();
 }
@@ -668,19 +588,8 @@ OgrenciFiltresi TF_OgrenciF::filtreDegerleri() const
     f.genelKosullar = genel.join(QLatin1Char(' '));
     f.islemDurumu = uclu(RadioISLEM);
     f.isDurumu = uclu(RadioIS);
-    f.bilKoduBas = EditBLOGRKODU1->text();
-    f.bilKoduSon = EditBLOGRKODU2->text();
-    f.adi = EditADI->text();
-    f.soyadi = EditSOYADI->text();
-    f.babaAdi = EditBABAADI->text();
-    f.tcKimlik = EditVATRAPONO->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        f.ozelKod[i] = EditOZELKOD[i]->text();
+    Ogrenci.oku(f);
     f.cepTelefonu = EditCEPTEL->text();
-    f.isyeri = EditISYERI->text();
-    f.bolumu = ComboBOLUMU->currentText();
-    f.sinifi = ComboSINIFI->currentText();
-    f.kursTuru = ComboKURSTURU->currentText();
     f.grubu = ComboGRUBU->currentText();
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
@@ -710,10 +619,9 @@ void TF_OgrenciF::Temizle()
 {
     // The custom-field pages too; the form's own controls are set below.
     kurs::ui::FiltreTemizle(this);
-    for (QLineEdit* e : {EditBLOGRKODU1, EditBLOGRKODU2, EditADI, EditSOYADI, EditISYERI, EditOZELKOD[0],
-                         EditOZELKOD[1], EditOZELKOD[2], EditVATRAPONO, EditBABAADI, EditCEPTEL})
-        e->clear();
-    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboBOLUMU, ComboSINIFI, ComboKURSTURU, ComboGRUBU})
+    Ogrenci.temizle();
+    EditCEPTEL->clear();
+    for (QComboBox* c : {ComboKAYDEDEN, ComboDUZENLEYEN, ComboGRUBU})
         c->setCurrentIndex(-1);
     ComboCINSIYET->setCurrentIndex(0);
     for (QDateEdit* d : {DateDOGUM1, DateDOGUM2, DateKAYIT1, DateKAYIT2})

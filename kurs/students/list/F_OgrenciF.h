@@ -8,23 +8,20 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <QGroupBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "kurs/data/openforms/OgrenciListesi.h"
 #include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/OgrenciKutulari.h"
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
+#include "kurs/students/list/RadioGrubu.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QDateEdit;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QToolButton;
@@ -75,20 +72,9 @@ struct OgrenciListesiHizmetleri {
 };
 OgrenciListesiHizmetleri& ogrenciListesiHizmetleri();
 
-// A radio group with an item index, as the list's three-way filters use.
-class TRadioGrubu : public QGroupBox {
-    Q_OBJECT
-  public:
-    TRadioGrubu(const QString& ad, const QString& baslik, const QStringList& ogeler, int varsayilan,
-                QWidget* parent);
-    int ItemIndex() const;
-    void setItemIndex(int indeks);
-
-  private:
-    QButtonGroup* m_grup;
-};
-
-class TF_OgrenciF : public kurs::lists::TListeFormu, public kurs::data::OgrenciListesi {
+class TF_OgrenciF : public kurs::lists::TListeFormu,
+                    public kurs::lists::BuyukHarfliOgrenciKutulari,
+                    public kurs::data::OgrenciListesi {
     Q_OBJECT
   public:
     explicit TF_OgrenciF(QWidget* parent = nullptr);
@@ -100,22 +86,8 @@ class TF_OgrenciF : public kurs::lists::TListeFormu, public kurs::data::OgrenciL
     QSize fotografBoyutu() const override;
     bool sinavIsaretli() const override;
 
-    // --- page "Filtre"
-    QLineEdit* EditBLOGRKODU1;
-    QLineEdit* EditBLOGRKODU2;
-    QLineEdit* EditADI;
-    QLineEdit* EditSOYADI;
-    QLineEdit* EditBABAADI;
-    QLineEdit* EditISYERI;
-    std::array<QLineEdit*, 3> EditOZELKOD{};
-    QLineEdit* EditVATRAPONO;
+    // --- page "Filtre": the student's own boxes, and
     QLineEdit* EditCEPTEL;
-    QComboBox* ComboBOLUMU;
-    QComboBox* ComboSINIFI;
-    QComboBox* ComboKURSTURU;
-    QLabel* LabelBOLUMU;
-    QLabel* LabelSINIFI;
-    QLabel* LabelKURS_TURU;
     QComboBox* ComboGRUBU;
     QComboBox* ComboCINSIYET;
     kurs::components::TVnFiltreComboBox* ComboDONEMI;

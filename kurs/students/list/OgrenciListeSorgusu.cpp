@@ -114,15 +114,6 @@ QStringList siralamaSutunlari()
             QStringLiteral("KURSTURU"),  QStringLiteral("DOGUMTARIHI")};
 }
 
-QString sadeceRakam(const QString& metin, int enFazla)
-{
-    QString rakamlar;
-    for (QChar c : metin)
-        if (c >= u'0' && c <= u'9')
-            rakamlar += c;
-    return enFazla > 0 ? rakamlar.left(enFazla) : rakamlar;
-}
-
 QStringList OgrenciListeKosullari(const OgrenciFiltresi& f)
 {
     const QString bir = sqlQuoted(QStringLiteral("1"));
@@ -133,24 +124,7 @@ QStringList OgrenciListeKosullari(const OgrenciFiltresi& f)
     QStringList s{QStringLiteral("WHERE BLOGRKODU > 0")};
     if (!f.genelKosullar.trimmed().isEmpty())
         s << f.genelKosullar;
-    ucluEkle(s, f.islemDurumu, bayrak("ISLEMLERIBITTI") + bir, bayrak("ISLEMLERIBITTI") + sifir);
-    ucluEkle(s, f.isDurumu, QStringLiteral(" AND CALISIYOR=") + bir,
-             QStringLiteral(" AND CALISIYOR=") + sifir);
-    if (const QString bas = sadeceRakam(f.bilKoduBas); !bas.isEmpty())
-        s << QStringLiteral(" AND BLOGRKODU>=") + bas;
-    if (const QString son = sadeceRakam(f.bilKoduSon); !son.isEmpty())
-        s << QStringLiteral(" AND BLOGRKODU<=") + son;
-    benzerEkle(s, QStringLiteral("UPPERTR(ADI)"), f.adi);
-    benzerEkle(s, QStringLiteral("UPPERTR(SOYADI)"), f.soyadi);
-    benzerEkle(s, QStringLiteral("UPPERTR(BABAADI)"), f.babaAdi);
-    benzerEkle(s, QStringLiteral("VATRAPONO"), sadeceRakam(f.tcKimlik, 11));
-    for (int i = 0; i < 3; ++i)
-        benzerEkle(s, QStringLiteral("UPPERTR(OZELKOD%1)").arg(i + 1), f.ozelKod[std::size_t(i)]);
-    benzerEkle(s, QStringLiteral("UPPERTR(CEPTEL)"), f.cepTelefonu);
-    benzerEkle(s, QStringLiteral("UPPERTR(ISYERIADI)"), f.isyeri);
-    benzerEkle(s, QStringLiteral("UPPERTR(BOLUMU)"), f.bolumu);
-    benzerEkle(s, QStringLiteral("UPPERTR(SINIFI)"), f.sinifi);
-    benzerEkle(s, QStringLiteral("UPPERTR(KURSTURU)"), f.kursTuru);
+    s << kurs::lists::ogrenciKosullari(f, QString(), f.cepTelefonu);
     if (!f.grubu.isEmpty())
         s << QStringLiteral(" AND (SELECT COUNT(*) FROM OGRENCIDERS WHERE UPPERTR(GRUPADI) LIKE(") +
                  desen(f.grubu) + QStringLiteral(") AND OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU)>0");

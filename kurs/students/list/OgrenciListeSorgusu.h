@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "kurs/lists/OgrenciKosulYazici.h"
+
 namespace kurs::students {
 
-// The three-way radio groups: first item, second item, "Hepsi".
-enum class UcluSecim { Birinci = 0, Ikinci = 1, Hepsi = 2 };
+using kurs::lists::sadeceRakam;
+using kurs::lists::UcluSecim;
 
 // One item of "Sınav Durumu": its caption and its value ("" for "Hepsi").
 struct SinavSecenegi {
@@ -27,17 +29,14 @@ QList<SinavSecenegi> sinavSecenekleri(double vizeOrani, double vize2Orani, doubl
 QStringList siralamaBasliklari();
 QStringList siralamaSutunlari();
 
-struct OgrenciFiltresi {
+// The student's own values ("İşlem Durumu", "İş Durumu", "Bil Kodu", names ...)
+// come from the shared part; the rest are the list's own.
+struct OgrenciFiltresi : kurs::lists::OgrenciSecimleri {
     // The fragments of the generic filter controls and custom-field pages
     // (each " AND ..."), as the filter collector gives them; one line.
     QString genelKosullar;
 
-    UcluSecim islemDurumu = UcluSecim::Ikinci; // "İşlem Durumu": bitti, bitmedi, hepsi
-    UcluSecim isDurumu = UcluSecim::Hepsi;     // "İş Durumu": çalışıyor, çalışmıyor, hepsi
-    QString bilKoduBas, bilKoduSon;            // "Bil Kodu" from, to
-    QString adi, soyadi, babaAdi, tcKimlik;
-    std::array<QString, 3> ozelKod;
-    QString cepTelefonu, isyeri, bolumu, sinifi, kursTuru, grubu, kaydeden, duzenleyen, cinsiyeti;
+    QString cepTelefonu, grubu, kaydeden, duzenleyen, cinsiyeti;
     QDate kayitBas, kayitSon, dogumBas, dogumSon;
     QList<SinavSecenegi> sinavSecenekleri{{QStringLiteral("Hepsi"), QString()}};
     int sinavIndeksi = 0;
@@ -48,9 +47,6 @@ struct OgrenciFiltresi {
     int siralama = 0;                             // index into siralamaSutunlari()
     bool tersSiralama = false;
 };
-
-// Only the digits of a typed text, at most `enFazla` of them (0: no limit).
-QString sadeceRakam(const QString& metin, int enFazla = 0);
 
 // The WHERE part: "WHERE BLOGRKODU > 0" and one line per set filter.
 QStringList OgrenciListeKosullari(const OgrenciFiltresi& f);

@@ -13,6 +13,7 @@
 #include "kurs/data/modules/MuhasebeDegerleri.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/lists/testing/SekmeSirasi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
@@ -91,3 +92,15 @@ TEST_F(OgrenciBakiyeFormu, TopluSmsHerListelenenOgrenciyiVerir)
 }
 
 } // namespace
+
+// Tab goes through the student's boxes in the order the page always had.
+TEST_F(OgrenciBakiyeFormu, SekmeOgrenciKutulariniSayfadakiSirayla)
+{
+    TF_OgrenciBakiyeF form;
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kurs::lists::testing::sekmeSirasi(form.EditBabaAdi, 11),
+              (QStringList{"EditBabaAdi", "EditIsyeri", "EditCepTel", "EditOzelKod1", "EditOzelKod2",
+                           "EditOzelKod3", "EditVatrapo", "ComboBolumu", "ComboSinifi", "ComboKurs",
+                           "ComboDonemi"}));
+}

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <memory>
 #include <QCoreApplication>
@@ -15,25 +18,26 @@
 #include "kurs/attendance/lists/TF_DevamsizlikF.h"
 #include "kurs/attendance/lists/TF_DevamsizlikOgrF.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/enrolments/F_OgrenciDersF.h"
-#include "platform/text/Utf8.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
+#include "kurs/components/testing/HarfYazimi.h"
+#include "kurs/components/testing/IzgaraHucresi.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "kurs/enrolments/F_OgrenciDersF.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/testing/SekmeSirasi.h"
 #include "kurs/students/list/F_OgrenciF.h"
-#include "kurs/components/testing/HarfYazimi.h"
-#include "kurs/components/testing/IzgaraHucresi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::attendance;
 using kurs::data::D_Genel;
@@ -383,3 +387,27 @@ TEST_F(OgrenciDevamFormu, ADoubleClickOrSpaceOnTheStudentsStateChangesItAndOpens
 }
 
 } // namespace
+
+// Tab goes down the filter page's three columns.
+TEST_F(OgrenciDevamFormu, TabFollowsTheFilterPagesColumns)
+{
+    form->show();
+    EXPECT_EQ(kurs::lists::testing::sekmeSirasi(form->EditAdi, 12),
+              (QStringList{"EditAdi", "EditSoyadi", "EditIsyeri", "EditOzelKod1", "EditVatrapo",
+                           "ComboBolumu", "ComboSinifi", "ComboKurs", "EditOzelKod2", "EditBabaAdi",
+                           "EditOzelKod3", "DateDersTarihi"}));
+}
+
+// Tab goes as the lesson list's pages lay the student's boxes out: the key
+// range after "Listeden Seç", the workplace and codes after the lesson states.
+TEST_F(DersDevamFormu, TabFollowsBothFilterPages)
+{
+    EXPECT_EQ(kurs::lists::testing::sekmeSirasi(liste->EditSoyadi, 3),
+              (QStringList{"EditSoyadi", "EditVatrapo", "EditBabaAdi"}));
+    EXPECT_EQ(kurs::lists::testing::sekmeSirasi(liste->Button1, 3),
+              (QStringList{"Button1", "EditBLOGRKODU1", "EditBLOGRKODU2"}));
+    QTabBar* sekmeler = liste->PageControl1->tabBar();
+    QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(1).center());
+    EXPECT_EQ(kurs::lists::testing::sekmeSirasi(liste->EditIsyeri, 5),
+              (QStringList{"EditIsyeri", "EditOzelKod1", "EditOzelKod2", "EditOzelKod3", "CheckBoxSilinen"}));
+}

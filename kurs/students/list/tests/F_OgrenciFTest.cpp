@@ -19,12 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "kurs/components/testing/IzgaraMenuleri.h"
-#include "kurs/components/testing/YazdirDugmeleri.h"
-#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/customfields/VNOzelAlan.h"
 #include "kurs/components/filters/VnFiltreEdit.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/panels/VNFormHeader.h"
+#include "kurs/components/testing/IzgaraMenuleri.h"
+#include "kurs/components/testing/YazdirDugmeleri.h"
 #include "kurs/data/login/VnKPassword.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -34,6 +34,7 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/testing/SekmeSirasi.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "platform/db/Statement.h"
@@ -41,8 +42,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/SqlLiteral.h"
-#include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -872,3 +873,12 @@ TEST_F(OgrenciListesiVT, SecimKipindeCtrlIleBirakilanSatirAktarilmaz)
 }
 
 } // namespace
+
+// Tab goes down the filter page's left column, then its right one.
+TEST_F(OgrenciListesiVT, SekmeOgrenciKutulariniSayfadakiSirayla)
+{
+    formuAc();
+    EXPECT_EQ(kurs::lists::testing::sekmeSirasi(form->EditBABAADI, 9),
+              (QStringList{"EditBABAADI", "EditISYERI", "EditOZELKOD1", "EditOZELKOD2", "EditOZELKOD3",
+                           "EditVATRAPONO", "EditCEPTEL", "ComboBOLUMU", "ComboSINIFI"}));
+}
