@@ -287,7 +287,9 @@ void TListeFormu::listeyiAc(const QStringList& satirlar)
     ds.close();
     ds.clearSql();
     m_listelenen.clear();
-    StatusKayitSayisi->clear();
+    // Clearing an empty label still lays the status bar out and repaints it.
+    if (!StatusKayitSayisi->text().isEmpty())
+        StatusKayitSayisi->clear();
     ds.setSql(satirlar);
     ds.open();
     m_listelenen = satirlar;

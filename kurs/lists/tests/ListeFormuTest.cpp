@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,6 +201,7 @@ TEST_F(ListeFormu, FiltreSonrasiYalnizDegisenlerBoyanir)
     EXPECT_EQ(kayit.kac(form->BtnTemizle), 0);
     EXPECT_EQ(kayit.kac(form->PageControl1), 0);
     EXPECT_EQ(kayit.kac(form->EditAdi), 0);
+    EXPECT_EQ(kayit.kac(form->StatusBar1), 0) << "the record count was empty and stays so";
 }
 
 TEST_F(ListeFormu, BasarisizSorgudaPanelVeKontrollerYineGeriGelir)
