@@ -30,6 +30,7 @@
 #include "kurs/lists/ListeHizmetleri.h"
 #include "kurs/lists/SatirDegisimi.h"
 #include "kurs/ui/windows/BeklemePaneli.h"
+#include "kurs/ui/windows/EtkinlikDegisimiTutucu.h"
 #include "kurs/ui/filters/SiralamaAyarlari.h"
 #include "platform/db/DataSet.h"
 #include "platform/files/IniFile.h"
@@ -273,13 +274,22 @@ void TListeFormu::listeyiAc(const QStringList& satirlar)
     platform::db::DataSet& ds = *m_veri;
     // The row-change work (photo, exam lessons, details) would run for every
     // row passed while the list opens; it runs once for the current row after.
+    // The form is disabled for the wait but never painted so; enabled again
+    // while the hold lasts, only what the query changed repaints.
+    kurs::ui::EtkinlikDegisimiTutucu tutucu(this);
     kurs::ui::ShowWaitPanel(this);
-    const auto paneliKaldir = qScopeGuard([this] { kurs::ui::HideWaitPanel(this); });
+    const auto paneliKaldir = qScopeGuard([this, &tutucu] {
+        setEnabled(true);
+        tutucu.birak();
+        kurs::ui::HideWaitPanel(this);
+    });
     SatirDegisimiBekletici bekletici(ds);
     ds.close();
     ds.clearSql();
     m_listelenen.clear();
-    StatusKayitSayisi->clear();
+    // Clearing an empty label still lays the status bar out and repaints it.
+    if (!StatusKayitSayisi->text().isEmpty())
+        StatusKayitSayisi->clear();
     ds.setSql(satirlar);
     ds.open();
     m_listelenen = satirlar;

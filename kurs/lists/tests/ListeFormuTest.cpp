@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/lists/ListeFormu.h"
@@ -150,6 +154,54 @@ TEST_F(ListeFormu, BeklemePaneliSorguSirasindaGorunurSonraKalkar)
     EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("PanelFILTRE")), nullptr);
     EXPECT_TRUE(form->isEnabled());
     EXPECT_FALSE(ds->controlsDisabled());
+}
+
+// The widgets painted while it lives, as often as painted.
+class BoyamaKaydi : public QObject {
+  public:
+    BoyamaKaydi() { QCoreApplication::instance()->installEventFilter(this); }
+    ~BoyamaKaydi() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int kac(const QWidget* w) const { return int(boyananlar.count(w)); }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            boyananlar << o;
+        return false;
+    }
+
+  private:
+    QList<const QObject*> boyananlar;
+};
+
+// Filtering disables the form for the wait, but what the query did not touch
+// is not painted again afterwards; the refilled grid and a button the wait
+// disabled are.
+TEST_F(ListeFormu, FiltreSonrasiYalnizDegisenlerBoyanir)
+{
+    auto form = ac();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->EditAdi->setText(QStringLiteral("ALİ"));
+    QCoreApplication::processEvents();
+    bool formKapaliydi = false;
+    ds->beforeOpen = [&](platform::db::AbstractDataSet&) {
+        formKapaliydi = !form->isEnabled();
+        form->BtnHepsi->setEnabled(false);
+    };
+    BoyamaKaydi kayit;
+    QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(formKapaliydi);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(ds->recordCount(), 2);
+    EXPECT_GE(kayit.kac(form->DBGrid1->viewport()), 1);
+    EXPECT_EQ(kayit.kac(form->BtnHepsi), 1);
+    EXPECT_FALSE(form->BtnHepsi->isEnabled());
+    EXPECT_EQ(kayit.kac(form->BtnTemizle), 0);
+    EXPECT_EQ(kayit.kac(form->PageControl1), 0);
+    EXPECT_EQ(kayit.kac(form->EditAdi), 0);
+    EXPECT_EQ(kayit.kac(form->StatusBar1), 0) << "the record count was empty and stays so";
 }
 
 TEST_F(ListeFormu, BasarisizSorgudaPanelVeKontrollerYineGeriGelir)
