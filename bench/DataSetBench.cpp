@@ -26,6 +26,7 @@
 #include "BenchDatabase.h"
 #include "FirebirdFetch.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
@@ -95,24 +96,24 @@ template <typename Decode> int fbFetch(Transaction& tr, Decode&& decode)
     });
 }
 
-void BM_FirebirdFetchLimit(benchmark::State& state)
+int fetchLimitOnce()
 {
     static Transaction tr(scratch().db);
-    for (auto _ : state) {
-        const int rows = fbFetch(tr, [](const unsigned char* b, const auto&, const auto&) {
-            benchmark::DoNotOptimize(b);
-        });
-        if (rows != kRows)
+    return fbFetch(tr, [](const unsigned char* b, const auto&, const auto&) { benchmark::DoNotOptimize(b); });
+}
+
+void BM_FirebirdFetchLimit(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (fetchLimitOnce() != kRows)
             state.SkipWithError("row count");
-    }
 }
 BENCHMARK(BM_FirebirdFetchLimit)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 
-void BM_FirebirdFetchIntoStructs(benchmark::State& state)
+int fetchIntoStructsOnce(std::vector<PlainRow>& out)
 {
     static Transaction tr(scratch().db);
-    std::vector<PlainRow> out;
-    for (auto _ : state) {
+    {
         out.clear();
         out.reserve(kRows);
         const int rows = fbFetch(tr, [&](const unsigned char* b, const std::vector<unsigned>& off,
@@ -159,9 +160,16 @@ void BM_FirebirdFetchIntoStructs(benchmark::State& state)
             std::memcpy(&r.bakiye, b + off[19], 8);
         });
         benchmark::DoNotOptimize(out.data());
-        if (rows != kRows)
-            state.SkipWithError("row count");
+        return rows;
     }
+}
+
+void BM_FirebirdFetchIntoStructs(benchmark::State& state)
+{
+    std::vector<PlainRow> out;
+    for (auto _ : state)
+        if (fetchIntoStructsOnce(out) != kRows)
+            state.SkipWithError("row count");
 }
 BENCHMARK(BM_FirebirdFetchIntoStructs)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 
@@ -185,20 +193,32 @@ void BM_BareStatementFetch(benchmark::State& state)
 }
 BENCHMARK(BM_BareStatementFetch)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1.0)->MinTime(2.0);
 
-// One data set for all runs, as the data modules keep theirs.
-void BM_DataSetOpenFetchAll(benchmark::State& state)
+// One data set for all runs, as the data modules keep theirs. Closing it
+// (dropping the rows) is not part of reading them.
+DataSet& reopenedDataSet()
 {
     static Transaction tr(scratch().db);
     static DataSet ds(tr);
+    return ds;
+}
+
+int dataSetReopenOnce()
+{
+    DataSet& ds = reopenedDataSet();
     ds.setSql(kSelect);
     ds.setTableName(QStringLiteral("OGRENCI"));
+    ds.open();
+    ds.fetchAll();
+    return ds.recordCount();
+}
+
+void BM_DataSetOpenFetchAll(benchmark::State& state)
+{
     for (auto _ : state) {
-        ds.open();
-        ds.fetchAll();
-        if (ds.recordCount() != kRows)
+        if (dataSetReopenOnce() != kRows)
             state.SkipWithError("row count");
         state.PauseTiming();
-        ds.close(); // dropping the rows is not part of reading them
+        reopenedDataSet().close();
         state.ResumeTiming();
     }
 }
@@ -315,6 +335,21 @@ int main(int argc, char** argv)
                     set / structs);
     if (bare > 0 && set > 0)
         std::printf("Reopened DataSet / bare fetch: %.2f (target at most 1.30)\n", set / bare);
+    // The same two ratios again as medians of rounds taken in turns, so that
+    // a loaded machine weighs on both sides alike.
+    {
+        std::vector<PlainRow> out;
+        const auto closeSet = [] { reopenedDataSet().close(); };
+        const auto reopen = [] { benchmark::DoNotOptimize(dataSetReopenOnce()); };
+        std::printf("Reopened DataSet / Firebird fetch, nothing decoded: %.2f (median of rounds taken in "
+                    "turns)\n",
+                    bench::medianRatioInTurns(
+                        15, [] { benchmark::DoNotOptimize(fetchLimitOnce()); }, reopen, closeSet));
+        std::printf("Reopened DataSet / Firebird fetch into plain structs: %.2f (median of rounds taken in "
+                    "turns)\n",
+                    bench::medianRatioInTurns(
+                        15, [&] { benchmark::DoNotOptimize(fetchIntoStructsOnce(out)); }, reopen, closeSet));
+    }
     std::printf("First open of a new DataSet / bare fetch: %.2f (median of rounds; target at most 1.30)\n",
                 firstOpenRatio());
     const RowMemory mem = memoryPerRow();
