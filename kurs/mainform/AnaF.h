@@ -313,8 +313,10 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     static void menuyuAc(QAbstractButton* dugme, QMenu* menu, QPointer<QAbstractButton>& acanDugme);
     // The group form's quota query reopened under its wait panel, for the place that needs it.
     void grupFormunuHazirla(const QString& ayarDosyasi);
-    // Sets the place's settings file while the work runs, and clears it after.
-    void raporYeriyleCalis(const QString& ayarDosyasi, const std::function<void()>& is);
+    // Sets the place's settings file (and the run's title) while the work
+    // runs, and clears them after.
+    void raporYeriyleCalis(const QString& ayarDosyasi, const std::function<void()>& is,
+                           const QString& raporBasligi = {});
     // Routines of the data modules and the list routines this form serves.
     void installDataModuleRoutines();
     void installMesajCevir();
@@ -349,6 +351,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::data::InstallationSettings m_kurulum;
     bool m_activationQueued = false;
     QString m_yaziciAyarDosyasi;
+    // The title the print popup's run goes under (empty: the design's own).
+    QString m_calisanRaporBasligi;
     QPointer<QAbstractButton> m_ozelRaporDugmesi;
     QPointer<QAbstractButton> m_yazdirDugmesi;
     kurs::components::MenuBaglamaRutini m_oncekiMenuBaglama;

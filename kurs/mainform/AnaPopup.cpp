@@ -184,10 +184,15 @@ QString TAnaF::etkinRaporYeri() const
     return dugmeninRaporYeri(m_yazdirDugmesi);
 }
 
-void TAnaF::raporYeriyleCalis(const QString& ayarDosyasi, const std::function<void()>& is)
+void TAnaF::raporYeriyleCalis(const QString& ayarDosyasi, const std::function<void()>& is,
+                              const QString& raporBasligi)
 {
     setYaziciAyarDosyasi(ayarDosyasi);
-    const auto temizle = qScopeGuard([this] { setYaziciAyarDosyasi(QString()); });
+    m_calisanRaporBasligi = raporBasligi;
+    const auto temizle = qScopeGuard([this] {
+        setYaziciAyarDosyasi(QString());
+        m_calisanRaporBasligi.clear();
+    });
     is();
 }
 
@@ -245,7 +250,8 @@ ReportOutput cikisTuru(const TAnaF& ana, const QAction* item)
 void TAnaF::Yazdir1Click(QAction* item)
 {
     formlariHazirla();
-    const kurs::reports::ReportPlace yer = raporYeri(etkinRaporYeri());
+    const QString yerAdi = etkinRaporYeri();
+    const kurs::reports::ReportPlace yer = raporYeri(yerAdi);
     QString rapor;
     VnRapor->ResolveReport(yer.placeFile, yer.defaultDesign, rapor, false);
     if (rapor.isEmpty())
@@ -259,22 +265,29 @@ void TAnaF::Yazdir1Click(QAction* item)
     }
     grupFormunuHazirla(yer.placeFile);
     const ReportOutput cikis = cikisTuru(*this, item);
-    raporYeriyleCalis(yer.placeFile, [&] {
-        switch (cikis) {
-        case ReportOutput::Print:
-            VnRapor->PrintReport(rapor);
-            break;
-        case ReportOutput::EMail:
-            VnRapor->MailReport(rapor, QString());
-            break;
-        case ReportOutput::Pdf:
-            VnRapor->SaveReportAsPdf(rapor);
-            break;
-        case ReportOutput::Preview:
-            VnRapor->PreviewReport(rapor);
-            break;
-        }
-    });
+    // The button's title belongs to its own place only, not to one the open forms put instead.
+    const QString baslik = yerAdi == dugmeninRaporYeri(m_yazdirDugmesi) && m_yazdirDugmesi
+                               ? m_yazdirDugmesi->property(kurs::components::kRaporBasligiOzelligi).toString()
+                               : QString();
+    raporYeriyleCalis(
+        yer.placeFile,
+        [&] {
+            switch (cikis) {
+            case ReportOutput::Print:
+                VnRapor->PrintReport(rapor);
+                break;
+            case ReportOutput::EMail:
+                VnRapor->MailReport(rapor, QString());
+                break;
+            case ReportOutput::Pdf:
+                VnRapor->SaveReportAsPdf(rapor);
+                break;
+            case ReportOutput::Preview:
+                VnRapor->PreviewReport(rapor);
+                break;
+            }
+        },
+        baslik);
 }
 
 void TAnaF::asarla1Click()

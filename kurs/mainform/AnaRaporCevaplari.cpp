@@ -109,10 +109,18 @@ void TAnaF::VnRaporGetParam(QObject*, Component*& item, const QString& ParamStr,
         resimAta(*item, QPixmap());
 }
 
-void TAnaF::VnRaporBeforeReportPrint(QObject*, Component*)
+void TAnaF::VnRaporBeforeReportPrint(QObject*, Component* report)
 {
     if (QWidget* grup = acikFormBul(QStringLiteral("TK_GrupF")))
         kurs::ui::HideWaitPanel(grup, grup->findChildren<QAction*>());
+    // A print of a titled list prints the list's title where the design
+    // prints its report title; a composite's reports each get it.
+    if (report && !m_calisanRaporBasligi.isEmpty()) {
+        report->setText("ReportTitle", m_calisanRaporBasligi);
+        for (Component& ic : report->children())
+            if (ic.is(ComponentClass::QuickRep))
+                ic.setText("ReportTitle", m_calisanRaporBasligi);
+    }
 }
 
 void TAnaF::VnRaporGetPrinterIndex(QObject*, int& PrnIndex)

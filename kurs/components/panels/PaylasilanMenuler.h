@@ -17,6 +17,10 @@ class TVNRXDBGrid;
 // and button name); the print popup reads the place from the button that
 // dropped it down.
 inline constexpr const char* kRaporYeriOzelligi = "RaporYeri";
+// The property of a print button that holds the title of what it prints (a
+// list's own title); the print popup hands it to the report it runs, whose
+// report-title items print it.
+inline constexpr const char* kRaporBasligiOzelligi = "RaporBasligi";
 
 // YazdirAc drops the print popup at once under its button (one that checks
 // and prepares on its own click before the popup opens).
@@ -61,6 +65,13 @@ inline void YazdirMenusuBagla(QToolButton* dugme, const QString& raporYeri = {})
     if (dugme && !raporYeri.isEmpty())
         dugme->setProperty(kRaporYeriOzelligi, raporYeri);
     menuBagla(PaylasilanMenu::Yazdir, dugme);
+}
+
+// The title the button's prints go under (empty: the design's own).
+inline void RaporBasligiVer(QAbstractButton* dugme, const QString& baslik)
+{
+    if (dugme)
+        dugme->setProperty(kRaporBasligiOzelligi, baslik);
 }
 
 // Drops the print popup now under the button, for the report place.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "kurs/courses/K_GrupF.h"
@@ -325,6 +326,61 @@ TEST_F(YeniKurulum, TheRollCallPrintsThePickedGroupsStudentsUnderItsDates)
         EXPECT_LE(k.rect.right(), sayfa.sizeMm.width()) << k.text.toStdString();
     }
     EXPECT_EQ(kutular, 16);
+}
+
+// The student list's "Yazdır" of a titled list, opened as the menu opens it,
+// with "Ön İzleme" clicked in the print menu: the shipped design's heading is
+// the list's own title.
+TEST_F(YeniKurulum, TheStudentListsTitledListsPrintUnderTheirOwnTitle)
+{
+    using namespace kurs::students;
+    ogrenciEkle();
+    calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) "
+                "VALUES (2, 'MERT', 'KAYA', '1', '1')")});
+    const struct {
+        const char* tur;
+        const char* baslik;  // as the main menu sets it
+        const char* basilan; // the heading on the page
+    } listeler[] = {
+        {"KAYDI_SILINEN", "Kaydı Silinen Kursiyerler Listesi", "Kaydı Silinen Kursiyerler Listesi"},
+        {"ISLEM_BITEN", "Tüm İşlemleri Biten Kursiyerler Listesi", "Tüm İşlemleri Biten Kursiyerler Listesi"},
+        {"SEERTIFIKA_HAK", "Sertifika Hakeden Kursiyerler Listesi", "Sertifika Hakeden Kursiyerler Listesi"},
+        {"SEERTIFIKA_ALAN", "Sertifika Alan Kursiyerler Listesi", "Sertifika Alan Kursiyerler Listesi"},
+        {"", "Genel Liste", "Genel Liste"},
+        {"", "Kursiyer Listesi", "Kursiyer Listesi"},
+    };
+    for (const auto& l : listeler) {
+        SCOPED_TRACE(l.baslik);
+        kurs::data::appContext().ListeTuru = QLatin1String(l.tur);
+        OgrenciListeBasligi = U(l.baslik);
+        auto form = std::make_unique<TF_OgrenciF>();
+        form->show();
+        QCoreApplication::processEvents();
+        form->Filtrele();
+        auto* yazdir = form->findChild<QToolButton*>(QStringLiteral("ToolButtonOzelRapor"));
+        ASSERT_TRUE(yazdir && yazdir->isVisible());
+        onizlemeler.clear();
+        sayfalar.clear();
+        QTest::mouseClick(yazdir, Qt::LeftButton);
+        QMenu* menu = ana->PopupOzelRapor;
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        const QPoint yer = menu->actionGeometry(ana->OnIzleme1).center();
+        QTest::mouseMove(menu, yer);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, yer);
+        EXPECT_EQ(mesajlar(), QString());
+        ASSERT_EQ(onizlemeler.size(), 1);
+        ASSERT_FALSE(sayfalar.empty());
+        QStringList metinler;
+        for (const kurs::reports::engine::DisplayItem* m : sayfalar.front().texts())
+            metinler << m->text;
+        EXPECT_EQ(metinler.count(U(l.basilan)), 1) << metinler.join(u'|').toStdString();
+        if (qstrcmp(l.basilan, "Kursiyer Listesi") != 0) {
+            EXPECT_FALSE(metinler.contains(QStringLiteral("Kursiyer Listesi")));
+        }
+        menu->close();
+        form.reset();
+        OgrenciListeBasligi.clear();
+    }
 }
 
 } // namespace

@@ -119,11 +119,19 @@ double yaziGenisligi(bool yatay)
     return (yatay ? kA4Yukseklik : kA4Genislik) - 2 * kSolKenar;
 }
 
-// Title with the print date at the right end.
-Component baslikBandi(const QString& baslik, double genislik)
+// Title with the print date at the right end; the title a fixed text or the
+// report title.
+Component baslikBandi(const QString& baslik, double genislik, bool raporBasligiYazar = false)
 {
     Component b = bant(QStringLiteral("Baslik"), "rbTitle", 12, genislik);
-    b.addChild(etiket(baslik, 0, 2, genislik - 40, 14, true));
+    if (raporBasligiYazar) {
+        Component c = sistem("qrsReportTitle", QString(), 0, 2, genislik - 40);
+        yaziTipi(c, 14, true);
+        yerlestir(c, 0, 2, genislik - 40, 7);
+        b.addChild(c);
+    } else {
+        b.addChild(etiket(baslik, 0, 2, genislik - 40, 14, true));
+    }
     b.addChild(sistem("qrsDate", QString(), genislik - 30, 3, 30));
     return b;
 }
@@ -163,7 +171,9 @@ Design listeDizayni(const DizaynTanimi& t, const TarihKutulari& kutular = {})
     p.setBoolean("Bands.HasColumnHeader", true);
     p.setBoolean("Bands.HasSummary", true);
     p.setBoolean("Bands.HasPageFooter", true);
-    p.addChild(baslikBandi(t.baslik, genislik));
+    if (t.raporBasligiYazar)
+        p.setText("ReportTitle", t.baslik);
+    p.addChild(baslikBandi(t.baslik, genislik, t.raporBasligiYazar));
 
     Component ust = bant(QStringLiteral("SutunBasliklari"), "rbColumnHeader", 6, genislik);
     int satir = 1;
@@ -605,10 +615,15 @@ Design kutuk()
 }
 Design kursiyer()
 {
-    return liste(u"Kursiyer Listesi", kOgrenci,
-                 {s("NUMARA", u"No", 20), s("ADI", u"Adı", 35), s("SOYADI", u"Soyadı", 35),
-                  s("SINIFI", u"Sınıfı", 25), s("KURSTURU", u"Kurs Türü", 40),
-                  s("KAYITTARIHI", u"Kayıt Tarihi", 25)});
+    // The student list's titled lists all print here, each under its own title.
+    DizaynTanimi t{QStringLiteral("Kursiyer Listesi"),
+                   kOgrenci,
+                   Bicim::Liste,
+                   {s("NUMARA", u"No", 20), s("ADI", u"Adı", 35), s("SOYADI", u"Soyadı", 35),
+                    s("SINIFI", u"Sınıfı", 25), s("KURSTURU", u"Kurs Türü", 40),
+                    s("KAYITTARIHI", u"Kayıt Tarihi", 25)}};
+    t.raporBasligiYazar = true;
+    return tanimdanDizayn(t);
 }
 Design telefon()
 {

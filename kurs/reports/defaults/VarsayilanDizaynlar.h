@@ -31,6 +31,9 @@ struct DizaynTanimi {
     Bicim bicim = Bicim::Liste;
     std::vector<Sutun> sutunlar;
     bool yatay = false; // landscape page
+    // The heading prints the report title, which the design holds as the
+    // title above and a run may replace (one place printing several lists).
+    bool raporBasligiYazar = false;
 };
 
 // A list: title with the print date, column captions on every page, one line

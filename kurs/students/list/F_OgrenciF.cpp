@@ -544,6 +544,8 @@ void TF_OgrenciF::gorunumuUygula()
             b->setText(U("Yazdır"));
             kurs::components::YazdirMenusuBagla(b, QLatin1String(yer));
         }
+        // One place prints every titled list: its heading is the list's title.
+        kurs::components::RaporBasligiVer(ToolButtonOzelRapor, m_gorunum.baslik);
     }
     ctx.ListeTuru = m_gorunum.listeTuru;
     ctx.SaklananListeTuru = m_gorunum.saklananListeTuru;

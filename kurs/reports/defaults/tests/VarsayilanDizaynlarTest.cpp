@@ -328,14 +328,34 @@ TEST(VarsayilanDizaynlar, ListsShowTheirTitleCaptionsAndRowsAndCardsACaptionPerL
     host.dataSets.insert(QStringLiteral("L"), tablo.get());
     const struct {
         Bicim bicim;
-        QStringList metinler; // in drawing order, the date and page number left out
+        bool raporBasligiYazar;
+        const char* calisanBaslik; // put in the report's title before the run, as a host does
+        QStringList metinler;      // in drawing order, the date and page number left out
     } durumlar[] = {
-        {Bicim::Liste, {"Başlık", "Adı", "Soyadı", "Ayşe", "Yılmaz", "Can", "Demir", "Kayıt Sayısı :", "2"}},
-        {Bicim::Kart, {"Başlık", "Adı :", "Ayşe", "Soyadı :", "Yılmaz", "Adı :", "Can", "Soyadı :", "Demir"}},
+        {Bicim::Liste,
+         false,
+         "",
+         {"Başlık", "Adı", "Soyadı", "Ayşe", "Yılmaz", "Can", "Demir", "Kayıt Sayısı :", "2"}},
+        {Bicim::Kart,
+         false,
+         "",
+         {"Başlık", "Adı :", "Ayşe", "Soyadı :", "Yılmaz", "Adı :", "Can", "Soyadı :", "Demir"}},
+        {Bicim::Liste,
+         true,
+         "",
+         {"Başlık", "Adı", "Soyadı", "Ayşe", "Yılmaz", "Can", "Demir", "Kayıt Sayısı :", "2"}},
+        {Bicim::Liste,
+         true,
+         "Kaydı Silinen Kursiyerler Listesi",
+         {"Kaydı Silinen Kursiyerler Listesi", "Adı", "Soyadı", "Ayşe", "Yılmaz", "Can", "Demir",
+          "Kayıt Sayısı :", "2"}},
     };
     for (const auto& d : durumlar) {
-        const Design dizayn =
-            tanimdanDizayn({QStringLiteral("Başlık"), QStringLiteral("L"), d.bicim, sutunlar});
+        DizaynTanimi tanim{QStringLiteral("Başlık"), QStringLiteral("L"), d.bicim, sutunlar};
+        tanim.raporBasligiYazar = d.raporBasligiYazar;
+        Design dizayn = tanimdanDizayn(tanim);
+        if (*d.calisanBaslik)
+            dizayn.components.front().setText("ReportTitle", QString::fromUtf8(d.calisanBaslik));
         const engine::PreparedReport r = engine::prepareReport(dizayn, &host);
         ASSERT_EQ(r.pages.size(), 1u);
         QStringList metinler;
