@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QtTest/QTest>
+#include "kurs/components/buttons/VnWinButton.h"
 
 #include <memory>
 #include <QCalendarWidget>
@@ -206,6 +209,12 @@ TEST_F(DevamsizlikFormu, EachListedStudentShowsTheStateOfTheChosenDay)
     EXPECT_EQ(sutun(*form->Ogrenci_Q, "DEVAM_DURUMU"),
               (QStringList{QStringLiteral("Fizik 1 Saat Gelmedi"), U("Tam Gün Gelmedi"), U("Tam Gün Geldi"),
                            QStringLiteral("Tarih 1 Saat Raporlu")}));
+
+    // The filter button, then "?", as staff press them: every listed student counted.
+    form->show();
+    QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+    QTest::mouseClick(form->BtnKayitSayisi, Qt::LeftButton);
+    EXPECT_EQ(form->StatusKayitSayisi->text(), QStringLiteral("4"));
 }
 
 // Every listed student needs its state text; the statements that read them

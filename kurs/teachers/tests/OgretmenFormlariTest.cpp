@@ -263,7 +263,7 @@ TEST_F(OgretmenFormlari, TheStatusListFiltersCountsMinutesAndMarksEveryListedLes
     EXPECT_EQ(q.fieldValue(QStringLiteral("ToplamSaat")).toInt(), 1);
     EXPECT_EQ(q.fieldValue(QStringLiteral("DevamDrmSTR")).toString(), QStringLiteral("Geldi")) << "no mark";
     EXPECT_EQ(q.fieldValue(QStringLiteral("GUNSTR")).toString(), QStringLiteral("Pazartesi"));
-    liste.BtnKAYIT_SAYIClick();
+    QTest::mouseClick(liste.BtnKayitSayisi, Qt::LeftButton);
     EXPECT_EQ(liste.StatusKayitSayisi->text(), QStringLiteral("2"));
     EXPECT_EQ(liste.StatusToplam->text(), QStringLiteral("150")) << "90 and 60 minutes";
 

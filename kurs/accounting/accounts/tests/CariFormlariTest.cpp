@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTest>
 
 #include "kurs/accounting/accounts/TA_CariAraF.h"
 #include "kurs/accounting/accounts/TF_CariKartlarF.h"
@@ -165,6 +168,8 @@ TEST_F(CariFormlari, TheListOpenedFilledListsEveryAccountByKey)
     QApplication::processEvents();
     EXPECT_EQ(liste.CheckBoxDoluGelsin->objectName(), QStringLiteral("CheckBoxFiltre"));
     EXPECT_EQ(anahtarlar(modul->CariAra2_Ds), (QList<qlonglong>{5, 4, 3, 2, 1}));
+    QTest::mouseClick(liste.BtnKayitSayisi, Qt::LeftButton);
+    EXPECT_EQ(liste.StatusKayitSayisi->text(), QStringLiteral("5")) << "\"?\" on the list opened filled";
     liste.close();
 }
 

@@ -143,6 +143,8 @@ TEST_F(BakiyeFormlari, TheAdministratorsListOnItsDefaultFiltersListsTheAccounts)
     QTest::mouseClick(form.BtnHepsi, Qt::LeftButton);
     EXPECT_EQ(form.ComboDUZENLEYEN->currentText(), QString());
     EXPECT_EQ(form.Arama_Q->recordCount(), 2);
+    QTest::mouseClick(form.BtnKayitSayisi, Qt::LeftButton);
+    EXPECT_EQ(form.StatusKayitSayisi->text(), QStringLiteral("2")) << "\"?\" after \"Hepsi\"";
 }
 
 TEST_F(BakiyeFormlari, OpeningACardWithoutAListTellsSo)
@@ -163,8 +165,10 @@ TEST_F(BakiyeFormlari, OwnerReportGrandTotalIsTheSumOfItsRows)
     TF_CariOgrenciBakiyeF form;
     form.show();
     EXPECT_EQ(form.findChild<platform::db::MemoryTable*>(QStringLiteral("MToplam")), form.MToplam);
-    form.Filtrele();
+    QTest::mouseClick(form.BtnFiltrele, Qt::LeftButton);
     EXPECT_EQ(form.QArama->recordCount(), 3); // account 1, account 2, student 1
+    QTest::mouseClick(form.BtnKayitSayisi, Qt::LeftButton);
+    EXPECT_EQ(form.StatusKayitSayisi->text(), QStringLiteral("3"));
     ASSERT_EQ(form.MToplam->recordCount(), 1);
     EXPECT_EQ(form.MToplam->fieldValue(QStringLiteral("ACIKLAMA")).toString(), U("Genel Toplam : "));
     EXPECT_DOUBLE_EQ(form.MToplam->fieldValue(QStringLiteral("BORC")).toDouble(), 100.10);

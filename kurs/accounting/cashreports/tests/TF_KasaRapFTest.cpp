@@ -143,6 +143,8 @@ TEST_F(KasaRaporFormu, TheDailyReportOpensOnTodaysCashWithItsTotalsAndTheReportR
     ac(1, true);
     EXPECT_EQ(form->VNFormHeader1->objectName(), QStringLiteral("VNFormHeader1"));
     EXPECT_EQ(listelenen(), (QList<qint64>{1, 2})); // the card payment is not cash
+    QTest::mouseClick(form->BtnKayitSayisi, Qt::LeftButton);
+    EXPECT_EQ(form->StatusKayitSayisi->text(), QStringLiteral("2")) << "\"?\" on the list opened filled";
     EXPECT_FALSE(form->PanelUst->isVisible());
     EXPECT_EQ(form->LabelAlacak->text(), QStringLiteral("1.250,50"));
     EXPECT_EQ(form->LabelBorc->text(), QStringLiteral("300,00"));
@@ -157,8 +159,9 @@ TEST_F(KasaRaporFormu, TheDailyReportOpensOnTodaysCashWithItsTotalsAndTheReportR
     // A day without cash movements: nothing, 0 and "SIFIR".
     kurs::lists::tarihYaz(form->DateEditTARIH1, QDate::currentDate().addDays(5));
     kurs::lists::tarihYaz(form->DateEditTARIH2, QDate::currentDate().addDays(5));
-    form->Filtrele();
+    QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
     EXPECT_TRUE(listelenen().isEmpty());
+    EXPECT_TRUE(form->StatusKayitSayisi->text().isEmpty()) << "the count of the former listing is dropped";
     EXPECT_EQ(form->LabelBakiye->text(), QStringLiteral("0,00"));
     EXPECT_EQ(form->LabelBakiyeTuru->text(), QStringLiteral("SIFIR"));
     EXPECT_EQ(rx("ALTTOPLAMBTR"), QStringLiteral("SIFIR"));

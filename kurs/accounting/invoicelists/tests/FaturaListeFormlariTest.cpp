@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "kurs/accounting/invoicelists/TF_FaturaF.h"
 #include "kurs/accounting/invoicelists/TK_TopluFaturaF.h"
 #include "kurs/accounting/invoicelists/tests/FaturaOrnekleri.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -327,6 +329,38 @@ TEST_F(FaturaListeFormlari, KeysFilterListAllClearAndClose)
             }
             EXPECT_EQ(form->isVisible(), !t.kapandi);
         }
+}
+
+// "?" after the filter button, then after "Hepsi", clicked as staff click
+// them: the count panel shows the rows each listing holds.
+TEST_F(FaturaListeFormlari, CountButtonShowsTheRowsOfEachListing)
+{
+    struct Form {
+        const char* ad;
+        std::function<std::unique_ptr<kurs::lists::TListeFormu>()> yap;
+        std::function<QLineEdit*(kurs::lists::TListeFormu&)> adi;
+        const char* yazilan;
+        const char* hepsi; // rows of the full list
+    };
+    const Form formlar[] = {
+        {"invoice list", [] { return std::make_unique<TF_FaturaF>(); },
+         [](kurs::lists::TListeFormu& f) { return static_cast<TF_FaturaF&>(f).EditAdi; }, "deni", "4"},
+        {"bulk invoices", [] { return std::make_unique<TK_TopluFaturaF>(); },
+         [](kurs::lists::TListeFormu& f) { return static_cast<TK_TopluFaturaF&>(f).EditAdi; }, "ilk", "3"},
+    };
+    for (const Form& f : formlar) {
+        SCOPED_TRACE(f.ad);
+        auto form = f.yap();
+        form->show();
+        QTest::keyClicks(f.adi(*form), U(f.yazilan));
+        QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+        QTest::mouseClick(form->BtnKayitSayisi, Qt::LeftButton);
+        EXPECT_EQ(form->StatusKayitSayisi->text(), QStringLiteral("1"));
+        QTest::mouseClick(form->BtnHepsi, Qt::LeftButton);
+        EXPECT_TRUE(form->StatusKayitSayisi->text().isEmpty()) << "a new listing drops the old count";
+        QTest::mouseClick(form->BtnKayitSayisi, Qt::LeftButton);
+        EXPECT_EQ(form->StatusKayitSayisi->text(), QLatin1String(f.hepsi));
+    }
 }
 
 // "Kartını Aç" (its button or F8) on a list not filtered yet tells so and

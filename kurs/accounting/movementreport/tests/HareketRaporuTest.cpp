@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -382,6 +384,8 @@ TEST_F(HareketRaporuTest, TheAmountColumnShowsMoneyInTheMoneyFormat)
     QTest::mouseClick(form.BtnFiltrele, Qt::LeftButton);
     platform::db::DataSet& q = *form.QArama;
     ASSERT_TRUE(q.isActive());
+    QTest::mouseClick(form.BtnKayitSayisi, Qt::LeftButton);
+    EXPECT_EQ(form.StatusKayitSayisi->text(), QStringLiteral("11")) << "every seeded movement";
     int gorulen = 0;
     for (q.first(); !q.eof(); q.next()) {
         const int kod = q.field(QStringLiteral("BLODEMEKODU"))->asInteger();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QPushButton>
+#include "kurs/components/buttons/VnWinButton.h"
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -154,6 +155,12 @@ TEST_F(OgrenciDevamFormu, EachStudentShowsTheStateOfTheDayAndNoneWithoutADay)
               (QStringList{QStringLiteral("Fizik 2 Saat Gelmedi"), U("Tam Gün Gelmedi"), U("Tam Gün Geldi")}));
     form->DateDersTarihi->setDate(kurs::lists::kBosTarih);
     EXPECT_EQ(sutun(*form->Ogrenci_Q, "DEVAM_DURUMU"), (QStringList{QString(), QString(), QString()}));
+
+    // The filter button, then "?", as staff press them: every listed student counted.
+    form->show();
+    QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
+    QTest::mouseClick(form->BtnKayitSayisi, Qt::LeftButton);
+    EXPECT_EQ(form->StatusKayitSayisi->text(), QStringLiteral("3"));
 }
 
 TEST_F(OgrenciDevamFormu, TheRowsUnderTheListAreTheCurrentStudentsWithinTheLessonDates)
