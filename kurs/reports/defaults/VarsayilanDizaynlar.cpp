@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1117,7 +1118,9 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("A_OgrenciKayitFormu.arp"), yer({"K_OgrenciF_ToolButtonKAYIT"}), &kayitFormu},
         {QStringLiteral("Makbuz.arp"), yer({"K_OgrenciF_ToolButtonMakbuz"}), &makbuz},
         {QStringLiteral("A_Kutuk.arp"), yer({"F_OgrenciF_ToolButtonYazdir"}), &kutuk},
-        {QStringLiteral("A_Kursiyer.arp"), yer({"F_OgrenciF_ToolButtonOzelYaz"}), &kursiyer},
+        // Before its heading became the list's own title.
+        {QStringLiteral("A_Kursiyer.arp"), yer({"F_OgrenciF_ToolButtonOzelYaz"}), &kursiyer,
+         {QStringLiteral("22e878db8e3169e119e059b59d2dcc1e7674a0468482a3c208ee288a67f4c467")}},
         {QStringLiteral("A_Telefon.arp"), yer({"F_OgrenciF_ToolButtonListeyaz"}), &telefon},
         {QStringLiteral("A_Adres.arp"), yer({"F_OgrenciF_AdresYaz"}), &adres},
         {QStringLiteral("A_DogYer.arp"), yer({"F_OgrenciF_DogumYaz"}), &dogumYeri},
@@ -1170,13 +1173,30 @@ bool varsayilanDizaynlariYaz(const QString& klasor)
     return true;
 }
 
+namespace {
+
+bool oncekiSevkiyatKopyasi(const QString& dosya, const QStringList& oncekiSurumler)
+{
+    if (oncekiSurumler.isEmpty())
+        return false;
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash ozet(QCryptographicHash::Sha256);
+    if (!ozet.addData(&f))
+        return false;
+    return oncekiSurumler.contains(QString::fromLatin1(ozet.result().toHex()));
+}
+
+} // namespace
+
 bool varsayilanDizaynlariKur(const platform::files::InstallRoot& kok)
 {
     using Folder = platform::files::InstallRoot::Folder;
     bool hepsi = true;
     for (const VarsayilanDizayn& v : varsayilanDizaynlar()) {
         const QString hedef = kok.findFile(Folder::DefaultDesigns, v.dosyaAdi);
-        if (QFileInfo::exists(hedef))
+        if (QFileInfo::exists(hedef) && !oncekiSevkiyatKopyasi(hedef, v.oncekiSurumler))
             continue;
         QFile gomulu(QStringLiteral(":/varsayilandizayn/") + v.dosyaAdi);
         hepsi = gomulu.open(QIODevice::ReadOnly) && QDir().mkpath(QFileInfo(hedef).absolutePath()) &&

@@ -55,6 +55,10 @@ struct VarsayilanDizayn {
     QString dosyaAdi;
     QStringList yerler; // the report places that take it as their default
     Design (*yap)();
+    // SHA-256 (hex) of the copies shipped before this one: an installed file
+    // that is still byte for byte one of them was never changed by the
+    // school and is brought up to date.
+    QStringList oncekiSurumler = {};
 };
 
 // Every shipped design with its file name and places.
@@ -65,8 +69,9 @@ bool varsayilanDizaynlariYaz(const QString& klasor);
 
 // Puts each shipped design (the built-in copy) into the installation's
 // design folder when no file of its name is there, whatever the case of the
-// name; a file that is there is the user's and stays as it is. Each file is
-// written whole or not at all. False when one could not be written.
+// name, or when the file there is an earlier shipped copy left unchanged; any
+// other file there is the user's and stays as it is. Each file is written
+// whole or not at all. False when one could not be written.
 bool varsayilanDizaynlariKur(const platform::files::InstallRoot& kok);
 
 } // namespace kurs::reports::defaults
