@@ -378,17 +378,16 @@ void TK_DevamsizlikF::FormShow()
 
 kurs::students::OgrenciFiltresi TK_DevamsizlikF::filtreDegerleri() const
 {
-    using kurs::students::UcluSecim;
     kurs::students::OgrenciFiltresi f;
-    f.islemDurumu = UcluSecim(RadioISLEM->ItemIndex());
-    f.isDurumu = UcluSecim(RadioIS->ItemIndex());
+    f.islemDurumu = kurs::lists::ucluSecim(RadioISLEM->ItemIndex());
+    f.isDurumu = kurs::lists::ucluSecim(RadioIS->ItemIndex());
     Ogrenci.oku(f);
     f.kaydeden = ComboKAYDEDEN->currentText();
     f.duzenleyen = ComboDUZENLEYEN->currentText();
     f.kayitBas = tarihDegeri(DateKAYIT1);
     f.kayitSon = tarihDegeri(DateKAYIT2);
     f.kaydiSilinenler = CheckBoxKAYDISILINDI->isChecked();
-    f.sertifikaDurumu = UcluSecim(RadioSERTIFIKA->ItemIndex());
+    f.sertifikaDurumu = kurs::lists::ucluSecim(RadioSERTIFIKA->ItemIndex());
     f.siralama = RadioSIRALAMA->ItemIndex();
     f.tersSiralama = CheckBoxTERS->isChecked();
     return f;

@@ -100,12 +100,13 @@ template <typename Fill> void startAction(ServiceConnection& conn, unsigned char
 }
 
 // No more output does not yet mean the action is over: on a busy server its
-// end, and a failure with it, can come later. Waits until it has ended.
+// end, and a failure with it, can come later. Waits until it has ended; a job
+// the server still calls running after ten minutes is an error, not a success.
 void waitUntilEnded(IService* svc)
 {
     const unsigned char running[] = {isc_info_svc_running};
     unsigned char buf[16] = {};
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         detail::call([&](ThrowStatusWrapper* st) {
             svc->query(st, 0, nullptr, sizeof(running), running, sizeof(buf), buf);
         });
@@ -113,6 +114,8 @@ void waitUntilEnded(IService* svc)
             return;
         QThread::msleep(10);
     }
+    throw DbError(QString::fromUtf8("Veritabanı sunucusu işin bittiğini on dakika içinde bildirmedi; "
+                                    "işlem tamamlanmış sayılmadı."));
 }
 
 // Asks for the next part of the running action's output as `item`; the

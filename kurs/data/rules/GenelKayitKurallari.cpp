@@ -40,6 +40,19 @@ GenelKayitTuruKurali genelKayitTuruKurali(const QString& tur)
     return {};
 }
 
+int sutunUzunlugu(platform::db::Transaction& tr, const QString& tablo, const QString& sutun)
+{
+    platform::db::Statement q(tr);
+    q.setParamCheck(true);
+    q.setSql(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+                            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                            "WHERE R.RDB$RELATION_NAME = :TABLO AND R.RDB$FIELD_NAME = :SUTUN"));
+    q.setParam(QStringLiteral("TABLO"), tablo);
+    q.setParam(QStringLiteral("SUTUN"), sutun);
+    q.execute();
+    return q.fetch() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
+}
+
 namespace {
 
 // The uses of a renamed row follow it; a row held by its key has nothing to follow.
@@ -63,19 +76,6 @@ void kullanimlariYenidenAdlandir(TD_Genel& m, const AbstractDataSet& ds)
     }
 }
 
-// The declared length of a text column, 0 when it has none or is unknown.
-int sutunUzunlugu(platform::db::Transaction& tr, const QString& tablo, const QString& sutun)
-{
-    platform::db::Statement q(tr);
-    q.setParamCheck(true);
-    q.setSql(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
-                            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
-                            "WHERE R.RDB$RELATION_NAME = :TABLO AND R.RDB$FIELD_NAME = :SUTUN"));
-    q.setParam(QStringLiteral("TABLO"), tablo);
-    q.setParam(QStringLiteral("SUTUN"), sutun);
-    q.execute();
-    return q.fetch() && !q.value(0).isNull() ? q.value(0).toInt() : 0;
-}
 
 // A name longer than a use can hold would be cut on the student, or refused
 // by the database with its own text on a rename: refused here, in plain words.

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform::db {
+class Transaction;
+}
+
 namespace kurs::data {
 
 class TD_Genel;
@@ -30,6 +34,9 @@ struct GenelKayitTuruKurali {
     bool anahtarla = false; // the uses hold the key, not the name
 };
 // Empty for a kind that is not one of the six.
+// The declared length of a text column, 0 when it has none or is unknown.
+int sutunUzunlugu(platform::db::Transaction& tr, const QString& tablo, const QString& sutun);
+
 GenelKayitTuruKurali genelKayitTuruKurali(const QString& tur);
 
 // Whether the current row of GenelKayit_Ds is still used by a student,

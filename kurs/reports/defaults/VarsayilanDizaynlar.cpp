@@ -1147,8 +1147,11 @@ const std::vector<VarsayilanDizayn>& varsayilanDizaynlar()
         {QStringLiteral("A_OgrBakiye.arp"), yer({"F_OgrenciBakiyeF_ToolButton1"}), &ogrenciBakiye},
         {QStringLiteral("A_TaksitYaz.arp"), yer({"F_OgrenciBakiyeF_TaksitYaz"}), &taksitTakip},
         {QStringLiteral("A_FaturaYaz.arp"), yer({"F_OgrenciBakiyeF_FaturaYaz"}), &faturaTakip},
-        {QStringLiteral("A_KasaGun.arp"), yer({"F_KasaRapF_ToolButtonYazdir"}), &gunlukKasa},
-        {QStringLiteral("A_KasaGenel.arp"), yer({"F_KasaRapF_ToolButton1"}), &genelKasa},
+        // Both before their carried-over lines.
+        {QStringLiteral("A_KasaGun.arp"), yer({"F_KasaRapF_ToolButtonYazdir"}), &gunlukKasa,
+         {QStringLiteral("25f1f1d7dac1beeeb4eca4c3a1b060775e04c5a06f5c0df5fb07710c72fee772")}},
+        {QStringLiteral("A_KasaGenel.arp"), yer({"F_KasaRapF_ToolButton1"}), &genelKasa,
+         {QStringLiteral("b6e9e34cde401469023773d39c5889506b93a9986bf294469fba9f95146c3d27")}},
         {QStringLiteral("A_CariHr.arp"), yer({"F_CariHarRapF_ToolButtonYazdir"}), &cariHareketleri},
         // The note form's place file is "senet.ini", its place name "senet".
         {QStringLiteral("senet.arp"), yer({"senet"}), &senet},

@@ -28,13 +28,7 @@ const QImage& measureDevice()
 
 QFont measureFont(const DisplayFont& f)
 {
-    QFont font(f.family);
-    font.setPointSizeF(std::max(0.1, f.pointSize));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setStrikeOut(f.strikeOut);
-    return font;
+    return drawnFont(f, f.pointSize);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // left corner. Preview, printer and PDF all paint these same lists, and tests
 // read them instead of pixels.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -24,6 +25,11 @@ struct DisplayFont {
 
     bool operator==(const DisplayFont&) const = default;
 };
+
+// The font a design's text is drawn and measured with, at a point size the
+// caller scales for its device: one family mapping for paper, screen and
+// auto-sized boxes alike.
+QFont drawnFont(const DisplayFont& f, double pointSize);
 
 enum class DisplayKind { Text, Rect, Ellipse, Line, Image };
 

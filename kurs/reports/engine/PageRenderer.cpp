@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
-#include "platform/uicore/PrintFonts.h"
 
 namespace kurs::reports::engine {
 namespace {
@@ -18,13 +17,7 @@ namespace {
 // real size on paper at this scale (the real size itself at 1:1).
 QFont paintFont(const DisplayFont& f, const QPaintDevice& device, double dotsPerMm)
 {
-    QFont font = platform::ui::printFont(f.family);
-    font.setPointSizeF(std::max(0.1, f.pointSize * dotsPerMm * 25.4 / device.logicalDpiY()));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    font.setStrikeOut(f.strikeOut);
-    return font;
+    return drawnFont(f, f.pointSize * dotsPerMm * 25.4 / device.logicalDpiY());
 }
 
 void fillBackground(const DisplayItem& item, QPainter& painter)

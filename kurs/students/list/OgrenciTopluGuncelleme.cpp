@@ -1,6 +1,7 @@
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
 
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "kurs/data/rules/GenelKayitKurallari.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -11,19 +12,6 @@ namespace kurs::students {
 namespace {
 
 using platform::text::U;
-
-// The number of characters a text column of OGRENCI holds; 0 for other columns.
-int ogrenciSutunBoyu(platform::db::Transaction& tr, const QString& sutun)
-{
-    platform::db::Statement q(tr);
-    q.setParamCheck(true);
-    q.setSql({QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"),
-              QStringLiteral("JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"),
-              QStringLiteral("WHERE R.RDB$RELATION_NAME = 'OGRENCI' AND R.RDB$FIELD_NAME = :SUTUN")});
-    q.setParam(QStringLiteral("SUTUN"), sutun);
-    q.execute();
-    return q.fetch() ? q.value(0).toInt() : 0;
-}
 
 struct GuncellenecekOgrenci {
     qint64 anahtar;
@@ -92,7 +80,7 @@ qint64 TopluGuncelle(platform::db::Database& db, GuncellemeAlani alan, const QVa
     platform::db::UnitOfWork is(tr);
     if (deger.typeId() == QMetaType::QString) {
         // Older or imported look-up names can be longer than the student's column.
-        const int boy = ogrenciSutunBoyu(tr, sutun);
+        const int boy = kurs::data::sutunUzunlugu(tr, QStringLiteral("OGRENCI"), sutun);
         if (boy > 0 && deger.toString().size() > boy)
             throw TopluGuncellemeReddi(QStringLiteral("\"") + deger.toString() +
                                        U("\" bu alana sığmıyor (en fazla %1 karakter). "
@@ -115,6 +103,7 @@ qint64 TopluGuncelle(platform::db::Database& db, GuncellemeAlani alan, const QVa
     q.setSql({QStringLiteral("UPDATE OGRENCI SET ") + sutun + QStringLiteral("=:DEGER"),
               QStringLiteral("WHERE BLOGRKODU = :ANAHTAR")});
     qint64 degisen = 0;
+    QList<qint64> yazilanlar; // a student deleted at another desk meanwhile is not among them
     for (const GuncellenecekOgrenci& o : ogrenciler) {
         q.setParam(QStringLiteral("DEGER"), deger);
         q.setParam(QStringLiteral("ANAHTAR"), o.anahtar);
@@ -127,16 +116,16 @@ qint64 TopluGuncelle(platform::db::Database& db, GuncellemeAlani alan, const QVa
                                        U(") başka bir kullanıcı tarafından değiştirilmekte. "
                                          "Hiçbir öğrencinin kaydı değiştirilmedi; biraz sonra yeniden deneyiniz."));
         }
-        degisen += q.rowsAffected();
+        const int satir = q.rowsAffected();
+        degisen += satir;
+        if (satir > 0)
+            yazilanlar.append(o.anahtar);
     }
     if (onaydanOnce)
         onaydanOnce();
     is.commit();
-    if (degisenAnahtarlar) {
-        degisenAnahtarlar->clear();
-        for (const GuncellenecekOgrenci& o : ogrenciler)
-            degisenAnahtarlar->append(o.anahtar);
-    }
+    if (degisenAnahtarlar)
+        *degisenAnahtarlar = yazilanlar;
     return degisen;
 }
 

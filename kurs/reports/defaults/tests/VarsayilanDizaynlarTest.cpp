@@ -673,42 +673,46 @@ TEST(VarsayilanDizaynlar, AFileOfTheNameInAnyCaseIsTheUsersAndStays)
     }
 }
 
-// An installation that still holds the student list's design exactly as an
-// earlier version shipped it gets the new one (whose heading is the list's
-// own title); the same file changed by the school, by one byte, stays.
+// An installation that still holds a shipped design exactly as an earlier
+// version shipped it (the student list's before its heading became the
+// list's own title, the cash reports' before their carried-over lines) gets
+// the new one; the same file changed by the school, by one byte, stays.
 TEST(VarsayilanDizaynlar, AnUnchangedEarlierShippedCopyIsBroughtUpToDateAChangedOneStays)
 {
-    const QByteArray onceki =
-        dosyaOku(QDir(QStringLiteral(KURS_EARLIER_DESIGNS_DIR)).filePath(QStringLiteral("A_Kursiyer_onceki.arp")));
-    ASSERT_FALSE(onceki.isEmpty());
-    QByteArray degistirilmis = onceki;
-    degistirilmis[degistirilmis.size() / 2] = char(degistirilmis[degistirilmis.size() / 2] ^ 1);
-    QFile gomulu(QStringLiteral(":/varsayilandizayn/A_Kursiyer.arp"));
-    ASSERT_TRUE(gomulu.open(QIODevice::ReadOnly));
-    const QByteArray yeni = gomulu.readAll();
-    ASSERT_NE(yeni, onceki);
+    for (const char* ad : {"A_Kursiyer", "A_KasaGun", "A_KasaGenel"}) {
+        SCOPED_TRACE(ad);
+        const QString dosyaAdi = QLatin1String(ad) + QStringLiteral(".arp");
+        const QByteArray onceki = dosyaOku(
+            QDir(QStringLiteral(KURS_EARLIER_DESIGNS_DIR)).filePath(QLatin1String(ad) + QStringLiteral("_onceki.arp")));
+        ASSERT_FALSE(onceki.isEmpty());
+        QByteArray degistirilmis = onceki;
+        degistirilmis[degistirilmis.size() / 2] = char(degistirilmis[degistirilmis.size() / 2] ^ 1);
+        QFile gomulu(QStringLiteral(":/varsayilandizayn/") + dosyaAdi);
+        ASSERT_TRUE(gomulu.open(QIODevice::ReadOnly));
+        const QByteArray yeni = gomulu.readAll();
+        ASSERT_NE(yeni, onceki);
 
-    const struct {
-        const char* ad;
-        QByteArray kurulu;
-        QByteArray beklenen;
-    } durumlar[] = {
-        {"the earlier shipped copy", onceki, yeni},
-        {"a copy the school changed", degistirilmis, degistirilmis},
-    };
-    for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        QTemporaryDir kok;
-        const platform::files::InstallRoot k(kok.path());
-        ASSERT_TRUE(k.ensureFolders());
-        const QString dosya = k.filePath(platform::files::InstallRoot::Folder::DefaultDesigns,
-                                         QStringLiteral("A_Kursiyer.arp"));
-        QFile f(dosya);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(d.kurulu);
-        f.close();
-        ASSERT_TRUE(varsayilanDizaynlariKur(k));
-        EXPECT_EQ(dosyaOku(dosya), d.beklenen);
+        const struct {
+            const char* ad;
+            QByteArray kurulu;
+            QByteArray beklenen;
+        } durumlar[] = {
+            {"the earlier shipped copy", onceki, yeni},
+            {"a copy the school changed", degistirilmis, degistirilmis},
+        };
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(d.ad);
+            QTemporaryDir kok;
+            const platform::files::InstallRoot k(kok.path());
+            ASSERT_TRUE(k.ensureFolders());
+            const QString dosya = k.filePath(platform::files::InstallRoot::Folder::DefaultDesigns, dosyaAdi);
+            QFile f(dosya);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(d.kurulu);
+            f.close();
+            ASSERT_TRUE(varsayilanDizaynlariKur(k));
+            EXPECT_EQ(dosyaOku(dosya), d.beklenen);
+        }
     }
 }
 
