@@ -39,10 +39,13 @@ void TAnaF::yedekBileseniniAyarla()
                       QDir(y.KaynakDizin).filePath(appContext().DosyaDbAdi)};
     const QString kendiKlasoru = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
     const bool istemci = !kurs::backup::ayniKlasor(y.KaynakDizin, kendiKlasoru);
+    const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
     // A client may run on another machine, which cannot reach the server's
     // disk: its sets are its own, the backups streamed through the server's
-    // service connection.
-    y.AkisIle = istemci;
+    // service connection. On the server machine too the database server may
+    // run as another system user, who cannot write into the owner-only set
+    // folders: through a server every set file is written by this program.
+    y.AkisIle = istemci || !embedded;
     y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN")).trimmed();
     // No folder chosen yet: beside this installation's database folder, never
     // wherever the program was started.
@@ -53,7 +56,6 @@ void TAnaF::yedekBileseniniAyarla()
     // The account of the login: the administrator's, or a staff user's own on a server.
     y.Params = {QStringLiteral("user_name=") + VnKPassword1->DatabaseKullaniciAdi,
                 QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
-    const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
     const QString sunucu = appContext().SunucuAdresi;
     const QString port = m_kurulum.databasePort;
     y.ServisYoneticisi = embedded ? QStringLiteral("service_mgr") : platform::db::serviceManagerName(sunucu, port);
