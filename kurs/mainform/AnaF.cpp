@@ -584,7 +584,6 @@ void TAnaF::FormCreate()
         QDir(iniFolder).filePath(kurs::data::kInstallationSettingsFile));
     VnKPassword1->IniFileName = QDir(iniFolder).filePath(QStringLiteral("KPassword.ini"));
     VnKPassword1->CipherKey = m_kurulum.cipherKey;
-    VnKPassword1->VarsayilanYoneticiSifresi = m_kurulum.loginPasswordHint();
 
     if (!m_arguments.isEmpty() && m_arguments.first().toLower() == QLatin1String("-sp"))
         Image6->clear();
@@ -757,7 +756,6 @@ void TAnaF::connectDatabases()
         m_kurulum.adminPasswordHash = kurs::data::hashAdminPassword(ctx.GirisSifresi);
         m_kurulum.databasesMade = true;
         m_kurulum.save(iniPath);
-        kp.VarsayilanYoneticiSifresi = m_kurulum.loginPasswordHint(); // the next login shows it no more
     }
     if (kp.IsAdmin && local && !m_kurulum.databasesMade) {
         m_kurulum.databasesMade = true;

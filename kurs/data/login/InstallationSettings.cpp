@@ -68,8 +68,6 @@ InstallationSettings InstallationSettings::load(const QString& path)
     s.databasePort = ini.readString(kInstallationSection, QStringLiteral("VeritabaniPortu"));
     s.loginServerAddress = ini.readString(kInstallationSection, QStringLiteral("GirisSunucusuAdresi"));
     const QByteArray key = ini.readString(kInstallationSection, QStringLiteral("SifreAnahtari")).toLatin1();
-    s.defaultAdminPassword =
-        ini.readString(kInstallationSection, QStringLiteral("VarsayilanParola"), s.defaultAdminPassword);
     s.adminPasswordHash = ini.readString(kInstallationSection, QStringLiteral("YoneticiParolasi"));
     s.databasesMade = ini.readString(kInstallationSection, QStringLiteral("VeritabaniKuruldu")) == QLatin1String("1");
     if (key.size() == 17) {
@@ -89,7 +87,7 @@ bool InstallationSettings::save(const QString& path) const
     ini.writeString(kInstallationSection, QStringLiteral("VeritabaniPortu"), databasePort);
     ini.writeString(kInstallationSection, QStringLiteral("GirisSunucusuAdresi"), loginServerAddress);
     ini.writeString(kInstallationSection, QStringLiteral("SifreAnahtari"), QString::fromLatin1(cipherKey.left(17)));
-    ini.writeString(kInstallationSection, QStringLiteral("VarsayilanParola"), defaultAdminPassword);
+    ini.deleteKey(kInstallationSection, QStringLiteral("VarsayilanParola")); // an earlier version's login hint
     ini.writeString(kInstallationSection, QStringLiteral("YoneticiParolasi"), adminPasswordHash);
     ini.writeString(kInstallationSection, QStringLiteral("VeritabaniKuruldu"), databasesMade ? QStringLiteral("1") : QStringLiteral("0"));
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -20,8 +20,6 @@ struct InstallationSettings {
     QString loginServerAddress;
     // Key of the stored-password form: 17 printable characters and the byte 0x1A.
     QByteArray cipherKey;
-    // The database server's default administrator password, shown as a hint in the login dialog.
-    QString defaultAdminPassword = QStringLiteral("masterkey");
     // Salted hash of the administrator password (embedded engine only); empty until the first login.
     QString adminPasswordHash;
     // The installation's databases have been there at a login: from then on a
@@ -31,13 +29,6 @@ struct InstallationSettings {
     // Whether a login may create missing databases: only before the first
     // login that found or made them.
     bool firstLogin() const { return !databasesMade && adminPasswordHash.isEmpty(); }
-
-    // The password the login dialog hints at: the server's default while the
-    // administrator has not chosen his own, else none.
-    QString loginPasswordHint() const
-    {
-        return adminPasswordHash.isEmpty() ? defaultAdminPassword : QString();
-    }
 
     // Reads the file; a missing key gets a new random one and the file is written back.
     static InstallationSettings load(const QString& path);

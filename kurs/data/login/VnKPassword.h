@@ -72,9 +72,6 @@ class TVnKPassword : public QObject {
     QString IniFileName;
     // Key of the stored-password form, a setting of the installation (18 bytes).
     QByteArray CipherKey;
-    // The database server's default administrator password, shown in the dialog's hint;
-    // empty: the hint names the user only.
-    QString VarsayilanYoneticiSifresi;
 
     // --- state of the current login
     bool IsAdmin = true;

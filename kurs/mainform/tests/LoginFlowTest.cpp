@@ -350,32 +350,33 @@ TEST_P(MainForm, AMissingDatabaseIsToldAndNotCreatedAfterTheFirstLogin)
     }
 }
 
-// The login's hint names the server's default password only while the
-// administrator has not chosen his own: not in the same run after his first
-// login, nor after a restart.
-TEST_P(MainForm, TheLoginHintShowsTheDefaultPasswordOnlyUntilOneWasChosen)
+// Every installation has its own administrator password: the login's hint
+// names the default user only, on a new installation, after the first login
+// and after a restart.
+TEST_P(MainForm, TheLoginHintNamesNoPassword)
 {
-    if (GetParam() == Engine::Server)
-        GTEST_SKIP() << "a server keeps its administrator's password itself";
     const auto ipucu = [this] {
         TK_PasswordF* f = form->VnKPassword1->BeginLogin();
         const QString metin = f->LabelVarsayilan->text() + u'|' + f->LabelVarsayilanSifre->text();
         form->VnKPassword1->EndLogin();
         return metin;
     };
-    EXPECT_TRUE(ipucu().contains(QStringLiteral("masterkey"))) << ipucu().toStdString();
+    const auto parolasiz = [](const QString& metin) {
+        EXPECT_FALSE(metin.contains(QStringLiteral("masterkey"))) << metin.toStdString();
+        EXPECT_FALSE(metin.contains(QStringLiteral("Parola"))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(QStringLiteral("SYSDBA"))) << metin.toStdString();
+    };
+    const QString ilk = ipucu();
+    parolasiz(ilk);
 
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
     form->disconnectDatabases(true, true);
-    const QString sonraki = ipucu();
-    EXPECT_FALSE(sonraki.contains(QStringLiteral("masterkey"))) << sonraki.toStdString();
-    EXPECT_FALSE(sonraki.contains(QStringLiteral("Parola"))) << sonraki.toStdString();
-    EXPECT_TRUE(sonraki.contains(QStringLiteral("SYSDBA"))) << sonraki.toStdString();
+    EXPECT_EQ(ipucu(), ilk);
 
     form.reset();
     form = std::make_unique<TAnaF>(*root, QStringList());
     form->Terminate = [this] { ++terminated; };
-    EXPECT_EQ(ipucu(), sonraki);
+    EXPECT_EQ(ipucu(), ilk);
 }
 
 TEST_P(MainForm, WrongAdministratorPasswordIsRefused)

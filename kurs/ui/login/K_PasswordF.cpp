@@ -74,9 +74,11 @@ TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
     CheckBoxSHatirla = new QCheckBox(QString::fromUtf8("Şifremi Hatırla"), page0);
     CheckBoxSHatirla->setObjectName(QStringLiteral("CheckBoxSHatirla"));
     VnSpeedButton1 = button(QStringLiteral("VnSpeedButton1"), QString::fromUtf8("Sunucu Ayarları"), page0);
-    LabelVarsayilan = new QLabel(QString::fromUtf8("Varsayılan;\nKullanıcı Adı\nParola"), page0);
+    // The hint names the default user only: every installation has its own
+    // administrator password, so no password is ever hinted at.
+    LabelVarsayilan = new QLabel(QString::fromUtf8("Varsayılan;\nKullanıcı Adı"), page0);
     LabelVarsayilan->setObjectName(QStringLiteral("LabelVarsayilan"));
-    LabelVarsayilanSifre = new QLabel(page0);
+    LabelVarsayilanSifre = new QLabel(QStringLiteral("\n: SYSDBA"), page0);
     LabelVarsayilanSifre->setObjectName(QStringLiteral("LabelVarsayilanSifre"));
     LabelVarsayilanSifre->setTextInteractionFlags(Qt::TextSelectableByMouse);
     {

@@ -31,7 +31,7 @@ class TK_PasswordF : public QDialog {
     QCheckBox* CheckBoxSHatirla;
     QPushButton* VnSpeedButton1;
     QLabel* LabelVarsayilan;      // the hint's captions
-    QLabel* LabelVarsayilanSifre; // ": " + the default user and administrator password
+    QLabel* LabelVarsayilanSifre; // ": " + the default user
     // page 1 "Server Bilgileri"
     QComboBox* ComboHost;
     QLineEdit* EditPort;

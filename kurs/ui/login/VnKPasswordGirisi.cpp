@@ -49,14 +49,6 @@ TK_PasswordF* TVnKPasswordGirisi::BeginLogin()
     f->CheckBoxSHatirla->setChecked(VarsayilanAyarlar.SifremiHatirla);
     f->CheckBoxServer->setChecked(VarsayilanAyarlar.ServerCalisma);
     f->BaslikLabel->setText(ProgramAdi + QLatin1Char('\n') + QString::fromUtf8("Kullanıcı Girişi"));
-    // beside the hint's second and third lines; a password of the
-    // administrator's own choice is never shown
-    if (VarsayilanYoneticiSifresi.isEmpty()) {
-        f->LabelVarsayilan->setText(QString::fromUtf8("Varsayılan;\nKullanıcı Adı"));
-        f->LabelVarsayilanSifre->setText(QStringLiteral("\n: SYSDBA"));
-    } else {
-        f->LabelVarsayilanSifre->setText(QStringLiteral("\n: SYSDBA\n: ") + VarsayilanYoneticiSifresi);
-    }
     return f;
 }
 
