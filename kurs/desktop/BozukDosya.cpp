@@ -2,15 +2,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 namespace kurs::services {
 
 QString bozukDosyayiKenaraAl(const QString& yol)
 {
-    const QString yedek = yol + QStringLiteral(".bad");
-    QFile::remove(yedek);
-    return QFile::rename(yol, yedek) ? yedek : QString();
+    // A file damaged again keeps the copy set aside before: the next free number.
+    for (int no = 1; no < 10000; ++no) {
+        const QString yedek = no == 1 ? yol + QStringLiteral(".bad") : QStringLiteral("%1.%2.bad").arg(yol).arg(no);
+        if (QFileInfo::exists(yedek) || QFileInfo(yedek).isSymLink())
+            continue;
+        return QFile::rename(yol, yedek) ? yedek : QString();
+    }
+    return {};
 }
 
 QString kenaraAlindiMesaji(const QString& ne, const QList<KenaraAlinan>& dosyalar)

@@ -1,13 +1,15 @@
 #pragma once
 // A small state file that cannot be used (empty, cut, garbage) is set aside
-// as "<name>.bad", an older one replaced, so nothing the user entered is lost
-// and it is not read again; the user is told once, when it is set aside.
+// as "<name>.bad" ("<name>.2.bad", "<name>.3.bad" ... when one is there
+// already), so nothing the user entered is lost and it is not read again; the
+// user is told once, when it is set aside.
 #include <QString>
 #include <QStringList>
 
 namespace kurs::services {
 
-// Renames the file to "<name>.bad"; the new path, empty when it could not be renamed.
+// Renames the file to the first free "<name>.bad", "<name>.2.bad", ...; the
+// new path, empty when it could not be renamed.
 QString bozukDosyayiKenaraAl(const QString& yol);
 
 // What the user is told: "<ne> bozuk olduğu için okunamadı ve \"<path>\" adıyla

@@ -1,7 +1,6 @@
 #include "kurs/desktop/MasaustuNotu.h"
 
 #include <QRegularExpression>
-#include <algorithm>
 #include <cmath>
 
 namespace kurs::services {
@@ -72,12 +71,11 @@ bool notMantiksalOku(const QString& metin, bool varsayilan)
 
 bool notDosyasiBozuk(const AdDegerListesi& liste)
 {
-    static const QStringList anahtarlar{QStringLiteral("D_UST"),   QStringLiteral("D_SOL"),
-                                        QStringLiteral("D_TARIH"), QStringLiteral("D_SAAT1"),
-                                        QStringLiteral("D_SAAT2"), QStringLiteral("D_ALARM"),
-                                        QStringLiteral("D_NOT"),   QStringLiteral("D_GOSTER")};
-    return std::none_of(anahtarlar.begin(), anahtarlar.end(),
-                        [&](const QString& a) { return liste.varMi(a); });
+    const auto tarih = tarihSayisiOku(liste.deger(QStringLiteral("D_TARIH")));
+    // Days from the year 1 to the year 9999.
+    const bool tarihOkunur = tarih && *tarih >= -693593 && *tarih < 2958466;
+    return !tarihOkunur || !ikiHane(liste.deger(QStringLiteral("D_SAAT1")), 23) ||
+           !ikiHane(liste.deger(QStringLiteral("D_SAAT2")), 59);
 }
 
 MasaustuNotu notuOku(const AdDegerListesi& liste)

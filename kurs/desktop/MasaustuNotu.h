@@ -41,9 +41,9 @@ bool notMantiksalOku(const QString& metin, bool varsayilan);
 
 // Missing or unreadable values take their defaults.
 MasaustuNotu notuOku(const AdDegerListesi& liste);
-// A note file holding none of the note's keys (empty, cut before its first
-// line, garbage) is damaged: read with the defaults it became a note of
-// 30.12.1899 ringing at every check.
+// A note file without a readable date (D_TARIH) or time of day (D_SAAT1 and
+// D_SAAT2) is damaged: empty, garbage, or cut short as a power cut leaves it.
+// Read with the defaults it became a note of 30.12.1899 ringing at every check.
 bool notDosyasiBozuk(const AdDegerListesi& liste);
 // Sets the note's keys into the list (other lines stay); the date is written as a whole number.
 void notuYaz(const MasaustuNotu& not_, AdDegerListesi& liste);

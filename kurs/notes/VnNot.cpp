@@ -185,8 +185,6 @@ void TVnNot::NotlariYukle()
             continue;
         }
         const MasaustuNotu n = notuOku(liste);
-        if (!n.saat())
-            continue; // an hour or minute out of range: this note is skipped
         TVnNot1F* pencere = notPenceresiAc(QFileInfo(yol).fileName(), n);
         pencere->move(ekranaSigdir(n.sol, pencere->width(), ekranBoyu.width()),
                       ekranaSigdir(n.ust, pencere->height(), ekranBoyu.height()));

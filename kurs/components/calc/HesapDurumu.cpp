@@ -131,16 +131,26 @@ void islemYap(HesapDurumu& d, QChar tus, bool panoyaKopyala)
                 metinYaz(d, sayiMetni(sayiDegeri(d.gecerli) * sayiDegeri(d.onceki) / 100));
         }
         const bool bolme = b == QLatin1Char('/');
-        if (bolme && d.gecerli.trimmed() == QLatin1String("0")) {
-            d.girisDurumu = 2;
-            d.ekran = kHataMetni;
-        } else if (b == QLatin1Char('+') || b == QLatin1Char('-') || b == QLatin1Char('*') || bolme) {
+        if (bolme && sayiDegeri(d.gecerli) == 0) {
+            // "0", "0,0", "0,": told, and the dividend stays on the display
+            // waiting for another divisor ("inf" was shown and computed on).
+            d.uyari = kSifiraBolunemez;
+            metinYaz(d, d.onceki);
+            return;
+        }
+        if (b == QLatin1Char('+') || b == QLatin1Char('-') || b == QLatin1Char('*') || bolme) {
             const double a = sayiDegeri(d.onceki);
             const double c = sayiDegeri(d.gecerli);
             const double sonuc = b == QLatin1Char('+')   ? a + c
                                  : b == QLatin1Char('-') ? a - c
                                  : b == QLatin1Char('*') ? a * c
                                                          : a / c;
+            if (!std::isfinite(sonuc)) {
+                // Beyond what a double holds: the error state, left only by Esc.
+                d.girisDurumu = 2;
+                d.ekran = kHataMetni;
+                return;
+            }
             const QString sonucMetni = sayiMetni(sonuc);
             d.serit << StringFormat(d.onceki) + QLatin1Char(' ') + b + QLatin1Char(' ') + StringFormat(d.gecerli) +
                            QStringLiteral(" = ") + StringFormat(sonucMetni);
@@ -158,6 +168,7 @@ void islemYap(HesapDurumu& d, QChar tus, bool panoyaKopyala)
 HesapDurumu tusaBas(HesapDurumu d, Tus tus, bool panoyaKopyala)
 {
     d.kapat = false;
+    d.uyari.clear();
     if (d.girisDurumu == 2 && tus.tur != HesapTusu::Esc)
         return d;
     switch (tus.tur) {

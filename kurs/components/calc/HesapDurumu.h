@@ -38,6 +38,7 @@ struct HesapDurumu {
     QStringList serit;                      // the tape
     QString panoya;                         // the last number copied to the clipboard
     bool kapat = false;                     // Esc on "0": the window closes
+    QString uyari;                          // what this key tells the user; empty: nothing
 };
 
 inline constexpr int kAzamiUzunluk = 15;
@@ -46,6 +47,7 @@ inline constexpr int kAzamiUzunluk = 15;
 // most as many characters (besides a minus sign) as fifteen grouped digits take.
 inline constexpr int kAzamiUsluUzunluk = 19;
 inline const QString kHataMetni = QStringLiteral("Hata");
+inline const QString kSifiraBolunemez = QString::fromUtf8("Sıfıra bölünemez");
 
 // The display text of a number: the whole part grouped in threes with ".";
 // an exponent ("E15") follows unchanged.

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/uicore/DialogPresenter.h"
+
 namespace kurs::components::calc {
 
 TVnCalcMainF::TVnCalcMainF(QWidget* parent) : QDialog(parent)
@@ -81,6 +83,8 @@ void TVnCalcMainF::tus(Tus t)
         m_durum.panoya.clear();
     }
     ciz();
+    if (!m_durum.uyari.isEmpty())
+        platform::ui::showInformation(this, m_durum.uyari);
     if (m_durum.kapat)
         close();
 }

@@ -24,7 +24,10 @@ TEST(HesapMakinesi, KeySequencesGiveTheDisplay)
         {"200*15%", "30"},             // 15 % of 200
         {"100-10%", "90"},
         {"50/10%", "500"},             // divided by 0,1
-        {"7/0=", "Hata"},
+        {"7/0=", "7"},                 // told; the dividend waits for another divisor
+        {"7/0,0=", "7"},
+        {"7/0,0=2=", "3,5"},
+        {"7/0,0=+1=", "8"},
         {"1234567", "1.234.567"},
         {"1234+1=", "1.235"},
         {"2++3=", "5"},                // the second "+" only keeps "+" pending
@@ -46,7 +49,7 @@ TEST(HesapMakinesi, KeySequencesGiveTheDisplay)
 
 TEST(HesapMakinesi, ErrorStateLeftOnlyByEsc)
 {
-    for (const char* dizi : {"7/0=", "4-5=@", "0-9=@"}) {
+    for (const char* dizi : {"4-5=@", "0-9=@"}) {
         HesapDurumu d = bas(QString::fromLatin1(dizi));
         ASSERT_EQ(d.ekran, QStringLiteral("Hata")) << dizi;
         EXPECT_EQ(d.girisDurumu, 2) << dizi;
@@ -55,9 +58,39 @@ TEST(HesapMakinesi, ErrorStateLeftOnlyByEsc)
         d = tuslariBas(d, QStringLiteral("E"));
         EXPECT_EQ(d.ekran, QStringLiteral("0")) << dizi;
         EXPECT_FALSE(d.kapat);
-        EXPECT_TRUE(d.serit.isEmpty() || QString::fromLatin1(dizi) == QLatin1String("7/0="));
+        EXPECT_TRUE(d.serit.isEmpty());
         EXPECT_EQ(tuslariBas(d, QStringLiteral("2+2=")).ekran, QStringLiteral("4"));
     }
+}
+
+// Division by zero, whatever way the zero is written, is told and leaves a
+// number on the display; nothing ever shows "inf" or "nan".
+TEST(HesapMakinesi, DivisionByZeroIsToldAndTheDisplayKeepsANumber)
+{
+    for (const char* dizi : {"7/0=", "7/0,0=", "7/0,=", "7/00,00+", "50/0%"}) {
+        const HesapDurumu d = bas(QString::fromLatin1(dizi));
+        EXPECT_EQ(d.uyari, QString::fromUtf8("Sıfıra bölünemez")) << dizi;
+        EXPECT_NE(d.girisDurumu, 2) << dizi;
+        EXPECT_EQ(d.ekran, QString::fromLatin1(dizi).startsWith(QLatin1Char('5')) ? QStringLiteral("50")
+                                                                                 : QStringLiteral("7"))
+            << dizi;
+        EXPECT_TRUE(d.serit.isEmpty()) << dizi;
+        // The next key tells nothing more.
+        EXPECT_TRUE(tuslariBas(d, QStringLiteral("1")).uyari.isEmpty()) << dizi;
+    }
+    EXPECT_TRUE(bas(QStringLiteral("7/2=")).uyari.isEmpty());
+}
+
+TEST(HesapMakinesi, AResultBeyondWhatANumberHoldsIsAnError)
+{
+    HesapDurumu d = bas(QStringLiteral("999999999999999"));
+    for (int i = 0; i < 25 && d.girisDurumu != 2; ++i) {
+        d = tuslariBas(d, QStringLiteral("*999999999999999="));
+        EXPECT_FALSE(d.ekran.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << i;
+        EXPECT_FALSE(d.ekran.contains(QLatin1String("nan"), Qt::CaseInsensitive)) << i;
+    }
+    EXPECT_EQ(d.ekran, QStringLiteral("Hata"));
+    EXPECT_EQ(d.girisDurumu, 2);
 }
 
 TEST(HesapMakinesi, EscClearsThenCloses)
@@ -157,6 +190,7 @@ TEST(HesapMakinesi, LargeAndTinyResultsAreShownInExponentForm)
 #include <QTest>
 
 #include "kurs/components/calc/VnCalc.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 TEST(HesapMakinesiPenceresi, KeysReachTheDisplayAndASecondExecuteKeepsOneWindow)
 {
@@ -175,4 +209,20 @@ TEST(HesapMakinesiPenceresi, KeysReachTheDisplayAndASecondExecuteKeepsOneWindow)
     QTest::keyClick(pencere, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pencere);
+}
+
+TEST(HesapMakinesiPenceresi, DivisionByZeroIsToldInABox)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    TVnCalc calc;
+    calc.Execute();
+    QPointer<TVnCalcMainF> pencere = calc.window();
+    ASSERT_TRUE(pencere);
+    QTest::keyClicks(pencere, QStringLiteral("7/0,0"));
+    QTest::keyClick(pencere, Qt::Key_Return);
+    ASSERT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(sunucu.last().text, QString::fromUtf8("Sıfıra bölünemez"));
+    EXPECT_EQ(pencere->Ekran->text(), QStringLiteral("7"));
+    pencere->close();
 }

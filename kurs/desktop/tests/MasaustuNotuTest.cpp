@@ -54,6 +54,30 @@ TEST(MasaustuNotu, EksikVeOkunmazDegerlerVarsayilanAlir)
     EXPECT_FALSE(notuOku(AdDegerListesi(QStringList{"D_SAAT1=25"})).saat().has_value());
 }
 
+// A file without a readable date or time of day is damaged; a whole note is not.
+TEST(MasaustuNotu, TarihiVeSaatiOkunmayanDosyaBozuktur)
+{
+    struct {
+        QStringList satirlar;
+        bool bozuk;
+    } const durumlar[] = {
+        {{"D_TARIH=45356", "D_SAAT1=09", "D_SAAT2=05"}, false},
+        {{"D_TARIH=45356,0", "D_SAAT1=23", "D_SAAT2=59", "D_NOT=x"}, false},
+        {{"D_TARIH=0", "D_SAAT1=00", "D_SAAT2=00"}, false},
+        {{}, true},
+        {{"D_UST=10", "D_SOL=20"}, true},
+        {{"D_UST=10", "D_SOL=20", "D_TARIH=45356"}, true},
+        {{"D_TARIH=45356", "D_SAAT1=09"}, true},
+        {{"D_TARIH=xx", "D_SAAT1=09", "D_SAAT2=00"}, true},
+        {{"D_TARIH=1e300", "D_SAAT1=09", "D_SAAT2=00"}, true},
+        {{"D_TARIH=45356", "D_SAAT1=24", "D_SAAT2=00"}, true},
+        {{"D_TARIH=45356", "D_SAAT1=09", "D_SAAT2=60"}, true},
+        {{"D_TARIH=45356", "D_SAAT1=ab", "D_SAAT2=00"}, true},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(notDosyasiBozuk(AdDegerListesi(d.satirlar)), d.bozuk) << d.satirlar.join(u' ').toStdString();
+}
+
 TEST(MasaustuNotu, MantiksalVeTarihOkuma)
 {
     struct { const char* metin; bool beklenen; } cases[] = {

@@ -205,8 +205,8 @@ TEST_F(Notlar, DeleteAsksAndRemovesTheFileOnlyOnYes)
 TEST_F(Notlar, LoadingSkipsUnusableNotesAndPullsWindowsBackOnScreen)
 {
     const QSize ekran = ana.screen()->geometry().size();
-    notYaz("a.INI", {"D_UST=5000", "D_SOL=7000", "D_NOT=bir^Miki", "D_SAAT1=07", "D_SAAT2=03"});
-    notYaz("b.INI", {"D_UST=10", "D_SOL=20", "D_GOSTER=False"});
+    notYaz("a.INI", {"D_UST=5000", "D_SOL=7000", "D_TARIH=0", "D_NOT=bir^Miki", "D_SAAT1=07", "D_SAAT2=03"});
+    notYaz("b.INI", {"D_UST=10", "D_SOL=20", "D_TARIH=45356", "D_SAAT1=08", "D_SAAT2=00", "D_GOSTER=False"});
     notYaz("c.INI", {"D_SAAT1=25"});
     notYaz("d.txt", {"D_NOT=baska"});
     vnNot.NotlariYukle();
@@ -262,6 +262,46 @@ TEST_F(Notlar, ADamagedNoteFileIsSetAsideAndToldOnce)
     vnNot.NotlariYukle();
     EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
     EXPECT_EQ(notSatirlari(vnNot.NotDizini()).size(), 1);
+}
+
+// A note file cut short by a power cut (only its place left) or with an
+// unreadable date or time rang as a note of 30.12.1899 at every start: it is
+// set aside and told like an empty one, and a second damaged copy of the same
+// file keeps the first one set aside.
+TEST_F(Notlar, ACutOrUndatedNoteIsSetAsideAndASecondCopyIsNumbered)
+{
+    alarmliNot("iyi.INI", 1, "09", "00");
+    const QString kesik = notYaz("kesik.INI", {"D_UST=10", "D_SOL=20"});
+    const QString tarihsiz = notYaz("tarihsiz.INI", {"D_TARIH=xx", "D_SAAT1=09", "D_SAAT2=00", "D_NOT=Veli"});
+    const QString saatsiz = notYaz("saatsiz.INI", {"D_TARIH=45356", "D_SAAT1=", "D_SAAT2=00", "D_NOT=Ayşe"});
+    const QString dakikasiz = notYaz("dakikasiz.INI", {"D_TARIH=45356", "D_SAAT1=09", "D_SAAT2=75"});
+    const auto satir = [](const QString& yol) {
+        return QStringLiteral("Not dosyası bozuk olduğu için okunamadı ve \"%1\" adıyla kenara alındı.")
+            .arg(QDir::toNativeSeparators(yol));
+    };
+    vnNot.NotlariYukle();
+    ASSERT_EQ(vnNot.notPencereleri().size(), 1);
+    EXPECT_NE(pencere("iyi.INI"), nullptr);
+    ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+    EXPECT_EQ(sunucu.last().caption, "Dikkat");
+    EXPECT_EQ(sunucu.last().text, QStringList({satir(dakikasiz + ".bad"), satir(kesik + ".bad"),
+                                               satir(saatsiz + ".bad"), satir(tarihsiz + ".bad")})
+                                      .join(QStringLiteral("\r\n")));
+    EXPECT_EQ(deger(tarihsiz + ".bad", "D_NOT"), "Veli") << "nothing of it is lost";
+
+    // The same file damaged again: set aside beside the first copy, which stays as it was.
+    notYaz("kesik.INI", {"D_UST=30"});
+    vnNot.NotlariYukle();
+    ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 2);
+    EXPECT_EQ(sunucu.last().text, satir(kesik + ".2.bad"));
+    EXPECT_EQ(deger(kesik + ".bad", "D_UST"), "10");
+    EXPECT_EQ(deger(kesik + ".2.bad", "D_UST"), "30");
+    EXPECT_EQ(notSatirlari(vnNot.NotDizini()).size(), 1);
+
+    // Nothing rings at the checks.
+    vnNot.setActive(true);
+    vnNot.AlarmKontrol();
+    EXPECT_TRUE(ses.calinanlar.isEmpty());
 }
 
 // Always on top, the notes covered the maximised designer's property list and
@@ -391,7 +431,7 @@ TEST_F(Notlar, ListShowsNotesInOrderAndItsShownColumnTogglesTheWindow)
         f.VNRXDBGrid1->setSelectedIndex(0);
         f.VNRXDBGrid1DblClick();
         // The alarm check refills the open list.
-        notYaz("e.INI", {"D_TARIH=45300"});
+        notYaz("e.INI", {"D_TARIH=45300", "D_SAAT1=08", "D_SAAT2=00"});
         vnNot.AlarmKontrol();
         EXPECT_EQ(t.recordCount(), 4);
         return int(platform::ui::mrCancel);
