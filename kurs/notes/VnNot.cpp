@@ -108,6 +108,14 @@ void TVnNot::notKatmaniniAyarla(QWindow* etkin)
         if (QWindow* w = p->windowHandle())
             w->setFlags(bayraklar);
     }
+    if (ustte)
+        return;
+    // Out of the top layer a note stays where it stood, above the window just
+    // made active (a maximised list's filter boxes lay under the notes): every
+    // note goes to the bottom, the last first so that they keep their order.
+    for (auto it = pencereler.crbegin(); it != pencereler.crend(); ++it)
+        if ((*it)->isVisible())
+            (*it)->lower();
 }
 
 TVnNot::~TVnNot() = default;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -344,6 +345,53 @@ TEST_F(Notlar, NotesGoUnderTheProgramsOtherWindowsAndComeBackWithTheMainForm)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ana));
     EXPECT_EQ(ustte(), "a.INI+g b.INI+h");
     EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 0);
+}
+
+// Out of the top layer a note stayed where it stood, above the maximised
+// student list just made active, and covered its filter boxes: the shown
+// notes are lowered beneath the program's other windows, keeping their order,
+// and only while one of those is active.
+TEST_F(Notlar, NotesAreLoweredBeneathTheProgramsOtherWindows)
+{
+    alarmliNot("a.INI", 1, "09", "00");
+    alarmliNot("b.INI", 1, "10", "00");
+    alarmliNot("c.INI", 1, "11", "00", false); // hidden
+    ana.show();
+    vnNot.NotlariYukle();
+    ana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ana));
+
+    // Counts the notes' stacking changes.
+    struct Sayac : QObject {
+        QStringList indirilen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::ZOrderChange)
+                indirilen << static_cast<QWidget*>(o)->windowTitle();
+            return false;
+        }
+    } sayac;
+    for (TVnNot1F* p : vnNot.notPencereleri())
+        p->installEventFilter(&sayac);
+
+    QDialog liste(&ana); // the student list, maximised and modal over the main form
+    liste.setWindowTitle(QStringLiteral("Öğrenci Listesi"));
+    liste.setModal(true);
+    liste.showMaximized();
+    liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
+    EXPECT_EQ(sayac.indirilen, (QStringList{"b.INI", "a.INI"})) << "the shown ones, the last first";
+    QStringList sira;
+    for (TVnNot1F* p : vnNot.notPencereleri())
+        sira << p->windowTitle();
+    EXPECT_EQ(sira, (QStringList{"a.INI", "b.INI", "c.INI"})) << "their order stays";
+
+    sayac.indirilen.clear();
+    liste.close();
+    ana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ana));
+    EXPECT_TRUE(sayac.indirilen.isEmpty()) << "back on top with the main form, not lowered";
+    EXPECT_TRUE(pencere("a.INI")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(Notlar, DueNotesRingOncePerTickAndHiddenOnesAreShown)
