@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "platform/text/HtmlEntities.h"
+
 namespace kurs::messaging::mail {
 
 QString AlanlariDoldur(const QString& sablon, const QList<AlanDegeri>& degerler, bool html)
@@ -26,7 +28,6 @@ QString HtmlDuzMetin(const QString& html)
                          RE::CaseInsensitiveOption);
     static const RE satirKir(QStringLiteral("<br\\b[^>]*>"), RE::CaseInsensitiveOption);
     static const RE etiket(QStringLiteral("<[^>]*>"));
-    static const RE sayisal(QStringLiteral("&#([xX][0-9a-fA-F]{1,6}|[0-9]{1,7});"));
     const QChar kSatirKiri(u'\x01'); // a <br>: kept, unlike the gaps between blocks
 
     QString m = html;
@@ -36,25 +37,8 @@ QString HtmlDuzMetin(const QString& html)
     m.replace(blok, QStringLiteral("\n"));
     m.remove(etiket);
 
-    QString cozulmus;
-    qsizetype son = 0;
-    for (QRegularExpressionMatchIterator it = sayisal.globalMatch(m); it.hasNext();) {
-        const QRegularExpressionMatch r = it.next();
-        const QString sayi = r.captured(1);
-        bool tamam = false;
-        const uint kod = sayi.startsWith(u'x', Qt::CaseInsensitive) ? sayi.mid(1).toUInt(&tamam, 16) : sayi.toUInt(&tamam);
-        cozulmus += m.mid(son, r.capturedStart() - son);
-        cozulmus += tamam && kod > 0 && kod <= 0x10FFFF ? QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1)
-                                                       : r.captured();
-        son = r.capturedEnd();
-    }
-    cozulmus += m.mid(son);
-    cozulmus.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-    cozulmus.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    cozulmus.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    cozulmus.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    cozulmus.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    cozulmus.replace(QStringLiteral("&amp;"), QStringLiteral("&")); // last: "&amp;lt;" stays "&lt;"
+    // A no-break space ("&nbsp;") is a plain blank in the text part.
+    const QString cozulmus = platform::text::decodeHtmlReferences(m).replace(QChar(0xA0), QLatin1Char(' '));
 
     QStringList satirlar;
     for (const QString& blokMetni : cozulmus.split(u'\n')) {

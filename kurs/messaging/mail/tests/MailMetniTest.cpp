@@ -90,6 +90,10 @@ TEST(MailMetni, HtmlinDuzMetniEtiketsizKendiMetnidir)
         // Line breaks of the source are blanks; an escaped entity stays escaped once.
         {QStringLiteral("satir\n   devam <b>kalin</b> &amp;lt;"), QStringLiteral("satir devam kalin &lt;")},
         {QStringLiteral("<div>bir</div>iki<ul><li>uc</li><li>dort</li></ul>"), QStringLiteral("bir\niki\nuc\ndort")},
+        // Every named entity an HTML editor writes for Turkish and other letters.
+        {QStringLiteral("<p>G&ouml;r&uuml;&scedil;me &Ccedil;ar&scedil;amba, &Ouml;&Uuml;&ccedil;&Scedil;&inodot;&Idot;&gbreve;&Gbreve;"
+                        "&nbsp;&euro;&hellip;&rsquo;&copy;</p>"),
+         QString::fromUtf8("Görüşme Çarşamba, ÖÜçŞıİğĞ €…’©")},
         {QString(), QString()},
     };
     for (const Durum& d : durumlar)
