@@ -438,6 +438,8 @@ void TMailFormF::baslat(const GonderimIstegi& istek, const QList<MailKaydi>& kay
     m_parcaHatalari = 0;
     ButtonIptal->setEnabled(true);
     ButtonGonder->setEnabled(false);
+    // The records the run goes through: an opener's count may be stale or none.
+    Gauge1b->setMaximum(int(kayitlar.size()));
     Gauge1b->setValue(qMin(int(gonderilmisler.size()), Gauge1b->maximum()));
     Gauge1b->show();
     m_iptal = false;

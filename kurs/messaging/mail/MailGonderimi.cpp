@@ -98,8 +98,10 @@ GonderimSonucu TopluMailGonder(const GonderimIstegi& istek, const QList<MailKayd
                         sonuc.durduguKayit = sira;
                         sonuc.durdurmaMesaji = s.tur == SmtpSonucu::Baglanamadi ? kBaglanilamadi
                                                : s.tur == SmtpSonucu::Guvenlik  ? kGuvenliBaglantiYok
+                                               : s.tur == SmtpSonucu::TlsYok    ? kTlsCevapYok
                                                                                 : kYetkiYok;
-                        hata(s.tur == SmtpSonucu::Guvenlik && !s.metin.isEmpty()
+                        const bool ayrintili = s.tur == SmtpSonucu::Guvenlik || s.tur == SmtpSonucu::TlsYok;
+                        hata(ayrintili && !s.metin.isEmpty()
                                  ? QStringLiteral("%1 (%2)").arg(sonuc.durdurmaMesaji, s.metin)
                                  : sonuc.durdurmaMesaji);
                         if (olaylar.ilerleme)

@@ -18,6 +18,11 @@ namespace kurs::messaging::mail {
 inline const QString kBaglanilamadi = QStringLiteral("Mail sunucusuna baglanilamadi.");
 inline const QString kYetkiYok = QStringLiteral("Gecersiz kullanici adi veya parolasi.");
 inline const QString kGuvenliBaglantiYok = QStringLiteral("Mail sunucusuyla guvenli baglanti kurulamadi.");
+inline const QString kTlsCevapYok =
+    QStringLiteral("Mail sunucusu guvenli baglantiya (TLS) cevap vermedi.\r\n"
+                   "Sunucu adini ve port numarasini kontrol ediniz: 465 portu baglantinin basindan TLS, "
+                   "587 ve 25 portlari STARTTLS ister. Sunucunun sifreli baglantiyi destekleyip "
+                   "desteklemedigini sunucu yoneticinize sorunuz.");
 inline const QString kAdresYok = QStringLiteral("Mail adresi belirtilmemis.");
 
 // One record of the data set as the run needs it.

@@ -102,10 +102,11 @@ SmtpSonucu MesajGonder(const SmtpAyarlari& ayar, const QString& gonderen, const 
     case CURLE_LOGIN_DENIED:
         return {SmtpSonucu::YetkiYok, QString::fromUtf8(hataMetni)};
     case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_USE_SSL_FAILED:
     case CURLE_SSL_CACERT_BADFILE:
         return {SmtpSonucu::Guvenlik, QString::fromUtf8(hataMetni)};
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED:
+        return {SmtpSonucu::TlsYok, QString::fromUtf8(hataMetni)};
     default:
         break;
     }

@@ -20,9 +20,10 @@ struct SmtpAyarlari {
 };
 
 struct SmtpSonucu {
-    // Guvenlik: no trusted encrypted connection (a certificate not trusted, or
-    // no TLS where clear text is not allowed); it fails alike for every record.
-    enum Tur { Tamam, Baglanamadi, YetkiYok, Guvenlik, Hata };
+    // Guvenlik: the server's certificate is not trusted; TlsYok: the server did
+    // not answer the secure connection (it offers no STARTTLS where clear text is
+    // not allowed, or speaks no TLS on the TLS port). Both fail alike for every record.
+    enum Tur { Tamam, Baglanamadi, YetkiYok, Guvenlik, TlsYok, Hata };
     Tur tur = Tamam;
     QString metin; // the error text for Hata
 };

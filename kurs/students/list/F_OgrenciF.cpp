@@ -732,11 +732,9 @@ void TF_OgrenciF::TopluMailClick()
     for (const platform::db::Field* f : VeriKumesi()->fields())
         if (!f->origin().isEmpty())
             istek.alanlar << f->origin();
-    bool sayi = false;
-    istek.kayitSayisi = StatusKayitSayisi->text().trimmed().toInt(&sayi);
-    if (!sayi)
-        istek.kayitSayisi = 0;
+    // The count panel stays empty until "?" is pressed: the rows themselves are counted.
     istek.anahtarlar = kurs::lists::listeAnahtarlari(*VeriKumesi(), kAnahtar);
+    istek.kayitSayisi = int(istek.anahtarlar.size());
     mail(istek);
 }
 

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -244,7 +245,7 @@ TEST_F(MailFormu, ClearTextIsAllowedForItsOwnServerOnly)
     sunucu.answerMessage(platform::ui::mrNo);
     gonderVeBekle(*form);
     EXPECT_EQ(alicilar().size(), 1);
-    EXPECT_TRUE(sunucu.last().text.contains(QStringLiteral("Mail sunucusuyla guvenli baglanti kurulamadi.")))
+    EXPECT_TRUE(sunucu.last().text.contains(QStringLiteral("Mail sunucusu guvenli baglantiya (TLS) cevap vermedi.")))
         << qPrintable(sunucu.last().text);
     yaz(form->EditHost, QStringLiteral("localhost"));
     EXPECT_TRUE(form->CheckAcikMetin->isChecked());
@@ -299,6 +300,31 @@ TEST_F(MailFormu, AServerWithoutAuthenticationNeedsNoUserNameOrPassword)
     ASSERT_EQ(gelenler().size(), 1);
     EXPECT_EQ(gelenler().first()[QStringLiteral("plain")].toString().remove(u'\r').trimmed(),
               QStringLiteral("Sayin veli, Öğrenci1 icin toplanti Cuma gunu."));
+}
+
+// Opened from the student list the count came as 0 (its count panel was
+// empty), and the progress bar's maximum with it: the bar counts the records
+// the run goes through.
+TEST_F(MailFormu, TheProgressBarCountsTheRecordsOfTheRun)
+{
+    ogrenciler(3);
+    smtpt::SmtpSunucuSureci okul;
+    QString hata;
+    ASSERT_TRUE(okul.baslat(sertifika, anahtar, kKullanici, kParola, gelenDosyasi(), {}, &hata)) << qPrintable(hata);
+    auto form = std::make_unique<TMailFormF>(&mailer);
+    form->Hazirla({QStringLiteral("ADI")}, &tablo, 0, QStringLiteral("EMAIL"));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    doldur(*form, okul.port());
+    yaz(form->findChild<QLineEdit*>(QStringLiteral("EditSertifika")), sertifika);
+    int enCok = -1;
+    QObject::connect(form->Gauge1b, &QProgressBar::valueChanged, form.get(),
+                     [&] { enCok = form->Gauge1b->maximum(); });
+    gonderVeBekle(*form);
+    EXPECT_EQ(alicilar().size(), 3);
+    EXPECT_EQ(form->Gauge1b->maximum(), 3);
+    EXPECT_EQ(form->Gauge1b->value(), 3);
+    EXPECT_EQ(enCok, 3);
 }
 
 // Without a key store (no session bus, as on a bare machine) the password

@@ -231,6 +231,35 @@ TEST_F(SmtpSunucusu, GuvenilmeyenSertifikadaHicbirSeyGitmez)
     EXPECT_TRUE(gelenler().isEmpty());
 }
 
+// A server that offers no secure connection was told as a certificate fault:
+// it is told that it did not answer the secure connection, with what to
+// check, and gets neither the password nor a message.
+TEST_F(SmtpSunucusu, TlsKonusmayanSunucuSertifikaHatasiSayilmaz)
+{
+    smtpt::SmtpSunucuSureci duz;
+    QString hata;
+    ASSERT_TRUE(duz.baslat(klasor->filePath(QStringLiteral("sunucu.pem")), klasor->filePath(QStringLiteral("anahtar.pem")),
+                           kKullanici, kParola, klasor->filePath(QStringLiteral("gelen.jsonl")),
+                           {QStringLiteral("--no-starttls")}, &hata))
+        << qPrintable(hata);
+    istek.smtp.port = duz.port();
+    istek.govde = HtmlHazirla(QStringLiteral("Merhaba"));
+    QStringList hatalar;
+    const GonderimSonucu sonuc =
+        gonder({ogrenci(1, QStringLiteral("a@okul.test")), ogrenci(2, QStringLiteral("b@okul.test"))}, &hatalar);
+    EXPECT_EQ(sonuc.durdurmaMesaji,
+              QStringLiteral("Mail sunucusu guvenli baglantiya (TLS) cevap vermedi.\r\n"
+                             "Sunucu adini ve port numarasini kontrol ediniz: 465 portu baglantinin basindan TLS, "
+                             "587 ve 25 portlari STARTTLS ister. Sunucunun sifreli baglantiyi destekleyip "
+                             "desteklemedigini sunucu yoneticinize sorunuz."));
+    EXPECT_FALSE(sonuc.durdurmaMesaji.contains(QStringLiteral("sertifika"), Qt::CaseInsensitive));
+    EXPECT_EQ(sonuc.islenen, 1);
+    EXPECT_EQ(sonuc.gonderilen, 0);
+    ASSERT_EQ(hatalar.size(), 1);
+    EXPECT_TRUE(hatalar.first().startsWith(sonuc.durdurmaMesaji));
+    EXPECT_TRUE(gelenler().isEmpty());
+}
+
 TEST_F(SmtpSunucusu, CevapVermeyenSunucudaDurdurur)
 {
     // Nothing listening, and a server that takes the connection but never greets.
