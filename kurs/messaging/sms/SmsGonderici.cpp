@@ -1,14 +1,13 @@
 #include "kurs/messaging/sms/SmsGonderici.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/messaging/sms/SmsAktarimKaydi.h"
 #include "kurs/messaging/sms/SmsMesaji.h"
 #include "platform/files/IniFile.h"
 
@@ -24,30 +23,7 @@ QString ayarDosyasi()
     return kurs::data::IniDizini() + kSmsAyarDosyasi;
 }
 
-// The senders started on a list, by the list's content, so that the same list
-// is not handed over twice while its first sender still runs.
-QHash<QByteArray, qint64>& surenTopluSmsler()
-{
-    static QHash<QByteArray, qint64> suren;
-    return suren;
-}
-
-// The sender runs on its own (not a child of the program), so it is looked up
-// by its process number; one that has ended but was not yet reaped counts as ended.
-bool smsSurecCalisiyor(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray durum = f.readAll();
-    const qsizetype kapa = durum.lastIndexOf(')');
-    if (kapa < 0 || kapa + 2 >= durum.size())
-        return false;
-    const char d = durum.at(kapa + 2);
-    return d != 'Z' && d != 'X';
-}
-
-bool smsGondericiyiCalistir(const QStringList& argumanlar, qint64* pid)
+bool smsGondericiyiCalistir(const QStringList& argumanlar)
 {
     const QString yol = smsGondericiYolu();
     const QFileInfo bilgi(yol);
@@ -58,7 +34,7 @@ bool smsGondericiyiCalistir(const QStringList& argumanlar, qint64* pid)
     gonderici.setArguments(argumanlar);
     gonderici.setWorkingDirectory(smsKlasoru());
     if (yol.isEmpty() || !bilgi.isFile() || !bilgi.isExecutable() || !QDir().mkpath(smsKlasoru()) ||
-        !gonderici.startDetached(pid)) {
+        !gonderici.startDetached()) {
         kurs::data::BilgiMesaji(kGondericiBulunamadi);
         return false;
     }
@@ -90,7 +66,7 @@ QString smsKlasoru()
 
 bool smsGondericiBaslat(const QStringList& argumanlar)
 {
-    return smsGondericiyiCalistir(argumanlar, nullptr);
+    return smsGondericiyiCalistir(argumanlar);
 }
 
 QString topluSmsGonder(const QStringList& satirlar)
@@ -98,22 +74,28 @@ QString topluSmsGonder(const QStringList& satirlar)
     const qsizetype numaraSayisi = qMax<qsizetype>(satirlar.size() - 1, 0);
     if (kurs::data::SoruSor(kTopluSmsOnayi.arg(numaraSayisi)) != platform::ui::mrYes)
         return {};
-    const QByteArray liste = QCryptographicHash::hash(satirlar.join(QLatin1Char('\n')).toUtf8(),
-                                                      QCryptographicHash::Sha256);
-    QHash<QByteArray, qint64>& suren = surenTopluSmsler();
-    if (const auto o = suren.constFind(liste); o != suren.constEnd()) {
-        if (smsSurecCalisiyor(*o)) {
-            kurs::data::BilgiMesaji(kAyniListeSuruyor);
-            return {};
-        }
-        suren.erase(o);
+    const QString klasor = smsKlasoru();
+    const QString kimlik = listeKimligi(satirlar);
+    const auto reddet = [](const SmsAktarimi& a) {
+        kurs::data::BilgiMesaji(
+            kAyniListeAktarildi.arg(a.zaman.toLocalTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")), a.dosya)
+                .arg(kAyniListeDakikasi));
+        return QString();
+    };
+    if (const auto onceki = listeyiTutanAktarim(klasor, kimlik, QDateTime::currentDateTimeUtc()))
+        return reddet(*onceki);
+    const QString ad = smsAktarimDosyasiYaz(klasor, satirlar);
+    const SmsAktarimi aktarim{ad, QDateTime::currentDateTimeUtc()};
+    if (!aktarimiKaydet(klasor, kimlik, aktarim)) {
+        // Another desk handed the same list over meanwhile: this file goes nowhere.
+        QFile::remove(QDir(klasor).filePath(ad));
+        return reddet(listeyiTutanAktarim(klasor, kimlik, aktarim.zaman).value_or(aktarim));
     }
-    const QString ad = smsAktarimDosyasiYaz(smsKlasoru(), satirlar);
-    qint64 pid = 0;
-    if (smsGondericiyiCalistir({QStringLiteral("TOPLUSMS"), ad}, &pid)) {
-        suren.insert(liste, pid);
-        kurs::data::BilgiMesaji(kTopluSmsAktarildi.arg(numaraSayisi).arg(ad));
+    if (!smsGondericiyiCalistir({QStringLiteral("TOPLUSMS"), ad})) {
+        aktarimKaydiniSil(klasor, kimlik); // nothing was handed over; the file stays
+        return ad;
     }
+    kurs::data::BilgiMesaji(kTopluSmsAktarildi.arg(numaraSayisi).arg(ad));
     return ad;
 }
 

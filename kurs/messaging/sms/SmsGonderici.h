@@ -29,15 +29,18 @@ inline const QString kTopluSmsOnayi =
     QStringLiteral("%1 numaraya gönderilecek liste SMS programına aktarılacak.\r\nDevam edilsin mi?");
 inline const QString kTopluSmsAktarildi =
     QStringLiteral("Liste SMS programına aktarıldı (%1 numara, %2).");
-inline const QString kAyniListeSuruyor =
-    QStringLiteral("Bu liste SMS programına zaten aktarıldı ve gönderimi sürüyor.\r\n"
-                   "Gönderim bitmeden aynı liste yeniden aktarılamaz.");
+// %1 when, %2 the hand-over file, %3 the minutes.
+inline const QString kAyniListeAktarildi =
+    QStringLiteral("Bu liste SMS programına %1 tarihinde zaten aktarıldı (%2).\r\n"
+                   "Aynı liste, aktarım dosyası SMS klasöründe beklediği sürece ve aktarımdan sonraki "
+                   "%3 dakika içinde yeniden aktarılamaz.");
 
 // After the user confirmed the number count: the hand-over file written for
 // the recipients and the sender started on it ("TOPLUSMS <file>"), and the
-// user told. The same lines are refused while the sender of their first
-// hand-over still runs. The file stays when the sender is missing. Returns the
-// file name without folder; "" when nothing was written.
+// user told. The same lines are refused, on every desk sharing the SMS folder,
+// while their earlier hand-over holds them back (SmsAktarimKaydi.h). The file
+// stays when the sender is missing. Returns the file name without folder; ""
+// when nothing was written.
 QString topluSmsGonder(const QStringList& satirlar);
 
 } // namespace kurs::messaging::sms

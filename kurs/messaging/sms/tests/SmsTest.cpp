@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
+#include "kurs/messaging/sms/SmsAktarimKaydi.h"
 #include "kurs/messaging/sms/SmsMesaji.h"
 #include "kurs/messaging/sms/SmsSorgusu.h"
 #include "kurs/messaging/sms/SmsTablolari.h"
@@ -229,6 +231,52 @@ TEST(SmsAktarimDosyasi, IsWrittenInCp1254WithCrLfAndNeverRewritten)
     ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
     EXPECT_EQ(f1.readAll(), QByteArray("\xDE #1\r\n90-532-1112233|\xC7" "a\xF0 I\xFE\xFD" "k|\xC7" "a\xF0|I\xFE\xFD" "k\r\n"));
     EXPECT_EQ(f2.readAll(), QByteArray("ikinci\r\n"));
+}
+
+// ------------------------------------------------------------------ the same list twice
+
+// A handed-over list is held back while its file waits in the folder and for
+// ten minutes after the hand-over; then its record goes.
+TEST(SmsAktarimKaydi, HoldsTheListWhileItsFileWaitsAndForTenMinutes)
+{
+    QTemporaryDir kok;
+    const QString klasor = kok.path();
+    const QString kimlik = listeKimligi({U("MESAJ"), U("90-532-1112233|Ali Şen|Ali|Şen")});
+    EXPECT_NE(kimlik, listeKimligi({U("MESAJ"), U("90-532-1112234|Ali Şen|Ali|Şen")}));
+    EXPECT_EQ(kimlik, listeKimligi({U("MESAJ"), U("90-532-1112233|Ali Şen|Ali|Şen")}));
+    const QDateTime t0(QDate(2024, 3, 7), QTime(9, 0), QTimeZone::UTC);
+    const QString dosya = smsAktarimDosyasiYaz(klasor, {U("MESAJ")}, t0);
+
+    EXPECT_FALSE(listeyiTutanAktarim(klasor, kimlik, t0));
+    ASSERT_TRUE(aktarimiKaydet(klasor, kimlik, {dosya, t0}));
+    EXPECT_FALSE(aktarimiKaydet(klasor, kimlik, {dosya, t0})) << "another desk's record stands";
+
+    struct Durum {
+        int dakika;
+        bool dosyaBekliyor;
+        bool tutulur;
+    } const durumlar[] = {
+        {0, true, true},
+        {60 * 24, true, true}, // the sender never took it
+        {9, false, true},      // taken, but within the minutes
+        {-60, false, true},    // a clock ahead counts as now
+        {10, false, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.dakika);
+        if (!d.dosyaBekliyor)
+            QFile::remove(QDir(klasor).filePath(dosya));
+        const auto a = listeyiTutanAktarim(klasor, kimlik, t0.addSecs(d.dakika * 60));
+        ASSERT_EQ(a.has_value(), d.tutulur);
+        if (a) {
+            EXPECT_EQ(a->dosya, dosya);
+            EXPECT_EQ(a->zaman, t0);
+        }
+    }
+    // Its time passed and its file taken: the record went, and the list may go again.
+    EXPECT_TRUE(aktarimiKaydet(klasor, kimlik, {dosya, t0.addSecs(600)}));
+    aktarimKaydiniSil(klasor, kimlik);
+    EXPECT_FALSE(listeyiTutanAktarim(klasor, kimlik, t0.addSecs(600)));
 }
 
 // ------------------------------------------------------------------ record files

@@ -304,8 +304,9 @@ TEST_F(TopluSmsVT, TheSenderStartsInTheSmsFolderAndFindsTheBareName)
 }
 
 // "Gonder" asks with the number count first, tells when the list was handed
-// over, and does not hand the same list over again while its sender runs.
-TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsSenderRuns)
+// over, and does not hand the same list over again while its file waits in
+// the SMS folder, even once the sender has ended.
+TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsFileWaits)
 {
     // A sender that records each start and runs until it is let go (a minute at most).
     const QString yol = kok.filePath(QStringLiteral("bekleyen.sh"));
@@ -368,11 +369,17 @@ TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsSenderRuns)
     ASSERT_EQ(baslayanSayisiniBekle(1), 1);
 
     // Pressed again while the sender runs: no second file, no second start.
+    const QString ilkDosya = dosyalar().first();
+    const auto reddedildi = [&] {
+        return sunucu.last().text.startsWith(U("Bu liste SMS programına ")) &&
+               sunucu.last().text.contains(U(" tarihinde zaten aktarıldı (%1).\r\n").arg(ilkDosya)) &&
+               sunucu.last().text.endsWith(U("Aynı liste, aktarım dosyası SMS klasöründe beklediği sürece ve "
+                                             "aktarımdan sonraki 10 dakika içinde yeniden aktarılamaz."));
+    };
     const int sorulan = sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message);
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message), sorulan + 2);
-    EXPECT_EQ(sunucu.last().text, U("Bu liste SMS programına zaten aktarıldı ve gönderimi sürüyor.\r\n"
-                                   "Gönderim bitmeden aynı liste yeniden aktarılamaz."));
+    EXPECT_TRUE(reddedildi()) << qPrintable(sunucu.last().text);
     EXPECT_EQ(dosyalar().size(), 1);
 
     // Another list is handed over meanwhile.
@@ -381,16 +388,76 @@ TEST_F(TopluSmsVT, GonderConfirmsTellsAndRefusesTheSameListWhileItsSenderRuns)
     EXPECT_EQ(dosyalar().size(), 2);
     EXPECT_EQ(baslayanSayisiniBekle(2), 2);
 
-    // Once the first sender has ended, the same list may go again.
+    // The first sender has ended, but its file still waits: the same list stays refused.
     hepsiniBirak();
     ASSERT_TRUE(bitti(baslayanlar().first()));
-    QFile(kok.filePath(QStringLiteral("birak"))).remove();
     QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
     QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
     QTest::keyClick(f.MemoMesajMetni, Qt::Key_Backspace);
     QTest::mouseClick(f.Button2, Qt::LeftButton);
-    EXPECT_EQ(dosyalar().size(), 3);
-    EXPECT_EQ(baslayanSayisiniBekle(3), 3);
+    EXPECT_TRUE(reddedildi()) << qPrintable(sunucu.last().text);
+    EXPECT_EQ(dosyalar().size(), 2);
+    EXPECT_EQ(baslayanlar().size(), 2);
+}
+
+// A sender that takes the file and hands the sending to the background ends
+// at once: the same list pressed again seconds later went twice. It is
+// refused for the stated minutes, also on another desk or after a restart,
+// which find only the record in the shared SMS folder.
+TEST_F(TopluSmsVT, TheSameListIsRefusedForMinutesAfterASenderThatTookItAndEnded)
+{
+    const QString yol = kok.filePath(QStringLiteral("arkaplan.sh"));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "cat \"$2\" >> \"%1/alinanlar.txt\" && rm -f \"$2\"\n"
+                               "echo \"$2\" >> \"%1/baslayanlar.txt\"\n")
+                    .arg(kok.path())
+                    .toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    smsGondericiYoluYaz(yol);
+    const auto baslayanlar = [&] {
+        QFile f(kok.filePath(QStringLiteral("baslayanlar.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                           : QStringList();
+    };
+    const auto bekle = [&](int n) {
+        QDeadlineTimer son(30000);
+        while (baslayanlar().size() < n && !son.hasExpired())
+            QThread::msleep(20);
+        return baslayanlar().size();
+    };
+    const auto smsDosyalari = [] { return QDir(smsKlasoru()).entryList(QDir::Files); };
+
+    {
+        TK_TopluSmsF f;
+        f.RadioGroupDurum->setItemIndex(int(SmsDurumu::Hepsi));
+        f.IQGrapFiltreleClick();
+        f.VnSpeedButton1Click();
+        ASSERT_EQ(bekle(1), 1);
+        QDeadlineTimer son(30000);
+        while (!smsDosyalari().isEmpty() && !son.hasExpired())
+            QThread::msleep(20);
+        ASSERT_TRUE(smsDosyalari().isEmpty()) << "the sender took its file";
+        f.VnSpeedButton1Click();
+        EXPECT_TRUE(sunucu.last().text.contains(U("zaten aktarıldı"))) << qPrintable(sunucu.last().text);
+    }
+    // Another desk (or this one after a restart) opens the form anew.
+    TK_TopluSmsF baska;
+    baska.RadioGroupDurum->setItemIndex(int(SmsDurumu::Hepsi));
+    baska.IQGrapFiltreleClick();
+    baska.VnSpeedButton1Click();
+    EXPECT_TRUE(sunucu.last().text.contains(U("zaten aktarıldı"))) << qPrintable(sunucu.last().text);
+    QThread::msleep(300);
+    EXPECT_EQ(baslayanlar().size(), 1);
+    EXPECT_TRUE(smsDosyalari().isEmpty());
+
+    // Another list goes meanwhile.
+    baska.MemoMesajMetni->setPlainText(QStringLiteral("BASKA"));
+    baska.VnSpeedButton1Click();
+    EXPECT_EQ(bekle(2), 2);
 }
 
 TEST_F(TopluSmsVT, AMissingSenderIsToldAndTheFileStays)
