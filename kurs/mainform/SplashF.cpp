@@ -1,5 +1,7 @@
 #include "kurs/mainform/SplashF.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -126,6 +128,32 @@ TSplashF::TSplashF(const QString& version, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(750, 637);
     centreOnScreen(this);
+    qApp->installEventFilter(this);
+}
+
+bool TSplashF::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Hide)
+        return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || window == this || !window->isWindow())
+        return false;
+    if (type == QEvent::Show && window->isModal()) {
+        if (!m_modals.contains(window))
+            m_modals.append(window);
+        if (isVisible()) {
+            m_steppedBack = true;
+            hide();
+        }
+    } else if (type == QEvent::Hide && m_modals.removeAll(window) > 0) {
+        m_modals.removeAll(nullptr); // freed without being hidden
+        if (m_modals.isEmpty() && m_steppedBack) {
+            m_steppedBack = false;
+            show();
+        }
+    }
+    return false;
 }
 
 void TSplashF::paintEvent(QPaintEvent*)

@@ -91,8 +91,9 @@ class TVnNot : public QObject {
 
     // The notes stay above every window while the main form or no window of
     // the program is active, and go under the program's other windows (the
-    // maximised designer, a dialog, a menu) while one of those is; a note
-    // taken in hand changes nothing.
+    // maximised designer or student list, a dialog, a menu) while one of those
+    // is: out of the top layer and lowered beneath them. A note taken in hand
+    // changes nothing.
     void notKatmaniniAyarla(QWindow* etkin);
 
   private:
