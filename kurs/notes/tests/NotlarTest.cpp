@@ -374,7 +374,7 @@ TEST_F(Notlar, NotesAreLoweredBeneathTheProgramsOtherWindows)
     for (TVnNot1F* p : vnNot.notPencereleri())
         p->installEventFilter(&sayac);
 
-    QDialog liste(&ana); // the student list, maximised and modal over the main form
+    QDialog liste; // the student list, maximised and modal over the main form
     liste.setWindowTitle(QStringLiteral("Öğrenci Listesi"));
     liste.setModal(true);
     liste.showMaximized();
