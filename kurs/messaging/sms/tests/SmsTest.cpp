@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimeZone>
 
 #include "kurs/messaging/sms/SmsAktarimKaydi.h"
 #include "kurs/messaging/sms/SmsMesaji.h"
@@ -244,7 +243,7 @@ TEST(SmsAktarimKaydi, HoldsTheListWhileItsFileWaitsAndForTenMinutes)
     const QString kimlik = listeKimligi({U("MESAJ"), U("90-532-1112233|Ali Şen|Ali|Şen")});
     EXPECT_NE(kimlik, listeKimligi({U("MESAJ"), U("90-532-1112234|Ali Şen|Ali|Şen")}));
     EXPECT_EQ(kimlik, listeKimligi({U("MESAJ"), U("90-532-1112233|Ali Şen|Ali|Şen")}));
-    const QDateTime t0(QDate(2024, 3, 7), QTime(9, 0), QTimeZone::UTC);
+    const QDateTime t0(QDate(2024, 3, 7), QTime(9, 0), Qt::UTC);
     const QString dosya = smsAktarimDosyasiYaz(klasor, {U("MESAJ")}, t0);
 
     EXPECT_FALSE(listeyiTutanAktarim(klasor, kimlik, t0));
