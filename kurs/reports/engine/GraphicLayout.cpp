@@ -209,14 +209,39 @@ class Pass {
         if (band.boolean("ForceNewPage") && m_y > m_pageTop + 1e-9)
             breakPage();
         makeRoom(height);
+        const double top = m_y;
+        const std::size_t first = m_pages.back().items.size();
         emitBandHere(band, height, rowDs, {});
+        // A band that grew past the page's room goes whole to the next page.
+        if (m_y > bottomLimit() + 1e-9 && m_y - top > height + 1e-9 && top > m_pageTop + 1e-9)
+            moveToNextPage(first, top);
     }
 
-    // The band's background and frame, then its items that pass the filter.
+    void moveToNextPage(std::size_t first, double top)
+    {
+        std::vector<DisplayItem>& items = m_pages.back().items;
+        std::vector<DisplayItem> moved(std::make_move_iterator(items.begin() + std::ptrdiff_t(first)),
+                                       std::make_move_iterator(items.end()));
+        items.erase(items.begin() + std::ptrdiff_t(first), items.end());
+        const double used = m_y - top;
+        m_y = top;
+        breakPage();
+        const double down = m_y - top;
+        for (DisplayItem& item : moved) {
+            item.rect.translate(0, down);
+            item.turnOrigin += QPointF(0, down);
+            m_pages.back().items.push_back(std::move(item));
+        }
+        m_y += used;
+    }
+
+    // The band's background and frame, then its items that pass the filter;
+    // the band is as high as designed, or as its items grew.
     void emitBandHere(const Component& band, double height, AbstractDataSet* rowDs, const ItemFilter& filter)
     {
+        m_grownBottom = m_y + height;
         emitBandItems(band, height, rowDs, filter, true);
-        m_y += height;
+        m_y = std::max(m_y + height, m_grownBottom);
     }
 
     void emitBandItems(const Component& band, double height, AbstractDataSet* rowDs, const ItemFilter& filter,
@@ -239,15 +264,65 @@ class Pass {
         }
         const DisplayFont bandFont =
             styled ? styledFont(fontOf(band, m_reportFont)) : fontOf(band, m_reportFont);
-        for (const Component& item : band.children()) {
-            if (!isEnabled(item) || item.tag() == -100 || (filter && !filter(item)))
+        const BandItems& placed = bandItemsOf(band);
+        for (std::size_t i = 0; i < placed.items.size(); ++i) {
+            const Component& item = *placed.items[i];
+            if (filter && !filter(item))
                 continue;
             if (styled && m_hideRowItems)
                 continue;
-            emitItem(item, itemRectMm(item), area.topLeft(), bandFont, styled,
+            m_growth = Growth{&placed, i, QRectF(QPointF(0, 0), area.size())};
+            emitItem(item, placed.rects[i], area.topLeft(), bandFont, styled,
                      rowDs ? rowDs : m_binding.dataSetOf(&m_report));
         }
+        m_growth = {};
     }
+
+    // The band's printed items and their boxes as designed, read once.
+    struct BandItems {
+        std::vector<const Component*> items;
+        std::vector<QRectF> rects;
+    };
+    const BandItems& bandItemsOf(const Component& band)
+    {
+        auto at = m_bandItems.find(&band);
+        if (at != m_bandItems.end())
+            return at->second;
+        BandItems placed;
+        for (const Component& item : band.children()) {
+            if (!isEnabled(item) || item.tag() == -100)
+                continue;
+            placed.items.push_back(&item);
+            placed.rects.push_back(itemRectMm(item));
+        }
+        return m_bandItems.emplace(&band, std::move(placed)).first->second;
+    }
+
+    // Where the item being emitted stands among its band's items.
+    struct Growth {
+        const BandItems* band = nullptr;
+        std::size_t index = 0;
+        QRectF area; // the band, in the items' coordinates
+    };
+
+    // The box an auto-sizing text prints in: a turned one as big as its
+    // text; an unturned one grown within the room its neighbours leave.
+    QRectF autoSizedRect(const QRectF& rect, const DisplayItem& d, const TextLook& look)
+    {
+        if (look.escapement != 0 || !m_growth.band)
+            return grownToText(rect, textBoxMm(d.text, d.font, look.escapement, look.wordWrap, rect.width()));
+        std::vector<QRectF>& others = m_otherRects;
+        others.clear();
+        const std::vector<QRectF>& rects = m_growth.band->rects;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            if (i != m_growth.index && !rects[i].isEmpty())
+                others.push_back(rects[i]);
+        const QRectF designed = rects[m_growth.index];
+        const GrowthRoom room = growthRoom(designed, others, m_growth.area);
+        const QRectF grown = grownWithin(designed, d.text, d.font, look.alignment, look.wordWrap, room);
+        return grown.translated(rect.topLeft() - designed.topLeft());
+    }
+
 
     QColor colourOfBand(const Component& band) const
     {
@@ -305,11 +380,18 @@ class Pass {
         d.text = *text;
         d.font = fontOf(look.text, bandFont);
         // A text bigger than its box (a vertical label from the toolbox, a
-        // long value) is not cut when the item sizes itself.
-        d.rect = look.autoSize ? grownToText(rect, textBoxMm(d.text, d.font, look.text.escapement,
-                                                             look.text.wordWrap, rect.width()))
-                               : rect;
+        // long value) is not cut when the item sizes itself, as far as its
+        // neighbours leave room.
+        const bool grows = look.autoSize && !d.text.isEmpty();
+        d.rect = grows ? autoSizedRect(rect, d, look.text) : rect;
         applyTextLook(look.text, d);
+        if (grows && look.text.escapement == 0) {
+            // A one-line item stays on its line: a value longer than the room
+            // is cut at its end rather than wrapped onto the next row.
+            if (holdsOneLine(rect, d.text, d.font))
+                d.wordWrap = false;
+            m_grownBottom = std::max(m_grownBottom, d.rect.bottom());
+        }
         if (styled && m_rowStyled && m_look.fontColor.isValid() && look.text.parentFont)
             d.color = m_look.fontColor;
         out.push_back(d);
@@ -530,6 +612,10 @@ class Pass {
     int m_rowCounter = 0;
     ExpressionTotals m_totals;
     std::unordered_map<const Component*, ItemLook> m_itemLooks;
+    std::unordered_map<const Component*, BandItems> m_bandItems;
+    Growth m_growth;
+    std::vector<QRectF> m_otherRects;
+    double m_grownBottom = 0;
 };
 
 // The bars of the item's kind over its rectangle, the code under them when shown; the
