@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -32,6 +34,21 @@ QFont measureFont(const DisplayFont& f)
     return drawnFont(f, f.pointSize);
 }
 
+// The metrics of the fonts measured lately: a report asks for the same few
+// fonts on every row, and making a font's metrics anew costs a font look-up.
+const QFontMetricsF& metricsOf(const DisplayFont& font)
+{
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<std::pair<DisplayFont, QFontMetricsF>> kept;
+    for (const auto& [f, metrics] : kept)
+        if (f == font)
+            return metrics;
+    if (kept.size() == kKept)
+        kept.erase(kept.begin());
+    kept.emplace_back(font, QFontMetricsF(measureFont(font), const_cast<QImage*>(&measureDevice())));
+    return kept.back().second;
+}
+
 } // namespace
 
 bool autoSizes(const Component& item)
@@ -41,7 +58,7 @@ bool autoSizes(const Component& item)
 
 QSizeF textBoxMm(const QString& text, const DisplayFont& font, int escapement, bool wordWrap, double wrapWidthMm)
 {
-    const QFontMetricsF metrics(measureFont(font), const_cast<QImage*>(&measureDevice()));
+    const QFontMetricsF& metrics = metricsOf(font);
     const double mmPerDot = 25.4 / kMeasureDpi;
     const QStringList lines = text.split(QLatin1Char('\n'));
     const int turn = normalEscapement(escapement);
@@ -86,8 +103,7 @@ bool holdsOneLine(const QRectF& rect, const QString& text, const DisplayFont& fo
 {
     if (text.contains(QLatin1Char('\n')))
         return false;
-    const QFontMetricsF metrics(measureFont(font), const_cast<QImage*>(&measureDevice()));
-    const double lineMm = metrics.lineSpacing() * 25.4 / kMeasureDpi;
+    const double lineMm = metricsOf(font).lineSpacing() * 25.4 / kMeasureDpi;
     return rect.height() < 2 * lineMm;
 }
 

@@ -172,6 +172,10 @@ class Pass {
         DisplayPage page;
         page.sizeMm = m_geometry.sizeMm;
         page.landscape = m_geometry.landscape;
+        // Pages of a report hold about as many items each: room for as many
+        // as the last one saves moving them all as the page fills.
+        if (!m_pages.empty())
+            page.items.reserve(m_pages.back().items.size());
         m_pages.push_back(std::move(page));
         m_at.page = int(m_pages.size());
         m_y = m_geometry.top;
@@ -394,8 +398,9 @@ class Pass {
         }
         if (styled && m_rowStyled && m_look.fontColor.isValid() && look.text.parentFont)
             d.color = m_look.fontColor;
-        out.push_back(d);
-        addFrame(look.frame, d.rect, out);
+        const QRectF box = d.rect;
+        out.push_back(std::move(d));
+        addFrame(look.frame, box, out);
     }
 
     // A text item's look, read from its properties on its first row only.
