@@ -84,12 +84,14 @@ struct DrawnTextLook {
 
     double dotsPerMm = 1;
     PaintedAreas painted;
+    std::optional<QFontMetricsF> metrics; // of the font set
 
     void apply(const DisplayItem& item, QPainter& painter)
     {
         if (font != item.font) {
             painter.setFont(paintFont(item.font, *painter.device(), dotsPerMm));
             font = item.font;
+            metrics.emplace(painter.fontMetrics());
         }
         if (color != item.color) {
             painter.setPen(item.color);
@@ -117,13 +119,17 @@ void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
     // a dot above): in an item of a line's height the rounding to whole dots
     // (the preview at 96 dpi) cut the lowest row of the descenders.
     // As Qt itself does, a text that fits its box is drawn without a clip.
-    const QFontMetricsF metrics = painter.fontMetrics();
+    const QFontMetricsF& metrics = *look.metrics;
     const bool oneLine = !item.wordWrap && !item.text.contains(QLatin1Char('\n'));
     // A long wrapped value written from the top shows the lines that fit
     // whole: the next one must not peek out, cut through, under the item.
     const bool wrappedFromTop = item.wordWrap && !(item.alignment & (Qt::AlignVCenter | Qt::AlignBottom));
     const auto drawClipped = [&](const QRectF& box, int boxFlags) {
-        if (!oneLine || metrics.height() > box.height() || metrics.horizontalAdvance(item.text) > box.width()) {
+        // No letter is wider than the font's widest: a short text is known to
+        // fit without laying it out once more to measure it.
+        const bool surelyNarrower = double(item.text.size()) * metrics.maxWidth() <= box.width();
+        if (!oneLine || metrics.height() > box.height() ||
+            (!surelyNarrower && metrics.horizontalAdvance(item.text) > box.width())) {
             double below = std::ceil(metrics.descent());
             if (wrappedFromTop) {
                 const double room = box.height() + below - metrics.height();
