@@ -275,17 +275,19 @@ class Pass {
                 continue;
             if (styled && m_hideRowItems)
                 continue;
-            m_growth = Growth{&placed, i, QRectF(QPointF(0, 0), area.size())};
+            m_growth = Growth{&placed, i};
             emitItem(item, placed.rects[i], area.topLeft(), bandFont, styled,
                      rowDs ? rowDs : m_binding.dataSetOf(&m_report));
         }
         m_growth = {};
     }
 
-    // The band's printed items and their boxes as designed, read once.
+    // The band's printed items, their boxes as designed and the room each
+    // may grow into among the others, read once.
     struct BandItems {
         std::vector<const Component*> items;
         std::vector<QRectF> rects;
+        std::vector<GrowthRoom> rooms;
     };
     const BandItems& bandItemsOf(const Component& band)
     {
@@ -299,6 +301,15 @@ class Pass {
             placed.items.push_back(&item);
             placed.rects.push_back(itemRectMm(item));
         }
+        const QRectF area(0, 0, m_geometry.sizeMm.width() - m_geometry.left - m_geometry.right, bandHeightMm(band));
+        std::vector<QRectF> others;
+        for (std::size_t i = 0; i < placed.rects.size(); ++i) {
+            others.clear();
+            for (std::size_t j = 0; j < placed.rects.size(); ++j)
+                if (j != i && !placed.rects[j].isEmpty())
+                    others.push_back(placed.rects[j]);
+            placed.rooms.push_back(growthRoom(placed.rects[i], others, area));
+        }
         return m_bandItems.emplace(&band, std::move(placed)).first->second;
     }
 
@@ -306,7 +317,6 @@ class Pass {
     struct Growth {
         const BandItems* band = nullptr;
         std::size_t index = 0;
-        QRectF area; // the band, in the items' coordinates
     };
 
     // The box an auto-sizing text prints in: a turned one as big as its
@@ -315,18 +325,11 @@ class Pass {
     {
         if (look.escapement != 0 || !m_growth.band)
             return grownToText(rect, textBoxMm(d.text, d.font, look.escapement, look.wordWrap, rect.width()));
-        std::vector<QRectF>& others = m_otherRects;
-        others.clear();
-        const std::vector<QRectF>& rects = m_growth.band->rects;
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            if (i != m_growth.index && !rects[i].isEmpty())
-                others.push_back(rects[i]);
-        const QRectF designed = rects[m_growth.index];
-        const GrowthRoom room = growthRoom(designed, others, m_growth.area);
+        const QRectF designed = m_growth.band->rects[m_growth.index];
+        const GrowthRoom& room = m_growth.band->rooms[m_growth.index];
         const QRectF grown = grownWithin(designed, d.text, d.font, look.alignment, look.wordWrap, room);
         return grown.translated(rect.topLeft() - designed.topLeft());
     }
-
 
     QColor colourOfBand(const Component& band) const
     {
@@ -394,7 +397,9 @@ class Pass {
             // is cut at its end rather than wrapped onto the next row.
             if (holdsOneLine(rect, d.text, d.font))
                 d.wordWrap = false;
-            m_grownBottom = std::max(m_grownBottom, d.rect.bottom());
+            // Only growth moves what follows: a box drawn past its band's end stays as drawn.
+            if (d.rect.bottom() > rect.bottom() + 1e-9)
+                m_grownBottom = std::max(m_grownBottom, d.rect.bottom());
         }
         if (styled && m_rowStyled && m_look.fontColor.isValid() && look.text.parentFont)
             d.color = m_look.fontColor;
@@ -619,7 +624,6 @@ class Pass {
     std::unordered_map<const Component*, ItemLook> m_itemLooks;
     std::unordered_map<const Component*, BandItems> m_bandItems;
     Growth m_growth;
-    std::vector<QRectF> m_otherRects;
     double m_grownBottom = 0;
 };
 

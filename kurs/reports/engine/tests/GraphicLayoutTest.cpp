@@ -881,6 +881,8 @@ TEST(AutoSizedTexts, GrowOnTheirLineUpToTheirNeighbourAndTheirBandGrowsWithThem)
         {"right-aligned grows to the left",
          bandOf(12, {neighbour(0, 0, 40), sizingLabel(longName, 50, 0, 20, 4.5, "taRightJustify")}), longName,
          QRectF(50, 10, 30, 4.5), false, 22},
+        {"a box drawn past its band's end leaves the band as drawn", bandOf(12, {sizingLabel(name, 0, 0, 40, 14)}),
+         name, QRectF(10, 10, 40, 14), true, 22},
         {"an item below on another column does not stop it",
          bandOf(12, {sizingLabel(name, 0, 0, 20, 4.5), neighbour(0, 5, 50)}), name,
          QRectF(10, 10, nameWidth, 4.5), false, 22},
