@@ -13,6 +13,7 @@
 #include "kurs/reports/engine/ReportEngine.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 #include "RatioReporter.h"
+#include "TurnsMedian.h"
 
 using namespace kurs::reports;
 using namespace kurs::reports::engine;
@@ -48,46 +49,65 @@ void countPages(benchmark::State& state, size_t pages)
         benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+bool reportToPdf(Fixture& f, size_t* pages = nullptr)
+{
+    f.table->first();
+    const PreparedReport report = prepareReport(f.design, &f.host);
+    if (pages)
+        *pages = report.pages.size();
+    return savePagesAsPdf(report.pages, f.dir.filePath(QStringLiteral("report.pdf")));
+}
+
+// The same texts at the same places, drawn with one font and no layout.
+void barePdfTexts(Fixture& f)
+{
+    QPdfWriter writer(f.dir.filePath(QStringLiteral("bare.pdf")));
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter(&writer);
+    const double dotsPerMm = writer.resolution() / 25.4;
+    painter.setFont(QFont(QStringLiteral("Arial"), 10));
+    for (size_t p = 0; p < f.pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        for (const DisplayItem* item : f.pages[p].texts()) {
+            const QRectF& r = item->rect;
+            painter.drawText(
+                QRectF(r.left() * dotsPerMm, r.top() * dotsPerMm, r.width() * dotsPerMm, r.height() * dotsPerMm),
+                int(item->alignment), item->text);
+        }
+    }
+}
+
 void BM_ReportLayoutToPdf(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QString path = f.dir.filePath(QStringLiteral("report.pdf"));
     size_t pages = 0;
     for (auto _ : state) {
-        f.table->first();
-        const PreparedReport report = prepareReport(f.design, &f.host);
-        pages = report.pages.size();
-        if (!savePagesAsPdf(report.pages, path))
+        if (!reportToPdf(f, &pages))
             state.SkipWithError("pdf not written");
     }
     countPages(state, pages);
 }
 BENCHMARK(BM_ReportLayoutToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same texts at the same places, drawn with one font and no layout.
+// The layout alone, to tell its share from the PDF writer's.
+void BM_ReportLayoutOnly(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        f.table->first();
+        benchmark::DoNotOptimize(prepareReport(f.design, &f.host));
+    }
+}
+BENCHMARK(BM_ReportLayoutOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_BarePdfWriterTexts(benchmark::State& state)
 {
     Fixture& f = fixture();
-    const QString path = f.dir.filePath(QStringLiteral("bare.pdf"));
-    for (auto _ : state) {
-        QPdfWriter writer(path);
-        writer.setResolution(600);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF());
-        QPainter painter(&writer);
-        const double dotsPerMm = writer.resolution() / 25.4;
-        painter.setFont(QFont(QStringLiteral("Arial"), 10));
-        for (size_t p = 0; p < f.pages.size(); ++p) {
-            if (p > 0)
-                writer.newPage();
-            for (const DisplayItem* item : f.pages[p].texts()) {
-                const QRectF& r = item->rect;
-                painter.drawText(QRectF(r.left() * dotsPerMm, r.top() * dotsPerMm, r.width() * dotsPerMm,
-                                        r.height() * dotsPerMm),
-                                 int(item->alignment), item->text);
-            }
-        }
-    }
+    for (auto _ : state)
+        barePdfTexts(f);
     countPages(state, f.pages.size());
 }
 BENCHMARK(BM_BarePdfWriterTexts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -108,6 +128,12 @@ int main(int argc, char** argv)
     if (bare > 0 && report > 0)
         std::printf("Report layout + PDF / bare PDF writer texts: %.2f (target at most 2.00)\n",
                     report / bare);
+    // Taken in turns, a loaded machine weighs on both alike.
+    Fixture& f = fixture();
+    const double turns = bench::medianRatioInTurns(15, [&] { barePdfTexts(f); }, [&] { reportToPdf(f); });
+    std::printf("Report layout + PDF / bare PDF writer texts, median of 15 rounds in turns: %.2f (target at most "
+                "2.00)\n",
+                turns);
     benchmark::Shutdown();
     return 0;
 }

@@ -37,8 +37,14 @@ std::optional<QImage> loadBackgroundPicture(const QString& path, const QString& 
     return image;
 }
 
+QString mendBeforePrintingText(const QString& reasons)
+{
+    return QStringLiteral("Bu rapor yazdırılmadan önce düzeltilmelidir.\r\n") + reasons;
+}
+
 std::optional<LayoutDocument> openDocument(const LayoutDocument& current, const QString& path,
-                                           const QString& formsFolder, QString* refusal)
+                                           const QString& formsFolder, QString* refusal, QString* notice,
+                                           const std::function<void(int taken)>& progress)
 {
     reportlayout::ReportLayout layout;
     try {
@@ -54,8 +60,10 @@ std::optional<LayoutDocument> openDocument(const LayoutDocument& current, const 
     const std::optional<QImage> picture = loadBackgroundPicture(layout.page.backgroundPicture, formsFolder);
     if (!picture)
         return std::nullopt;
+    if (const QString reasons = reportlayout::layoutPrintRefusal(layout); notice && !reasons.isEmpty())
+        *notice = mendBeforePrintingText(reasons);
     LayoutDocument opened = current;
-    opened.applyLayout(layout);
+    opened.applyLayout(layout, progress);
     opened.setBackgroundImage(*picture);
     opened.setChanged(false);
     return opened;

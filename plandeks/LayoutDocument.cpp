@@ -89,7 +89,8 @@ reportlayout::ReportLayout LayoutDocument::toLayout() const
     return layout;
 }
 
-void LayoutDocument::applyLayout(const reportlayout::ReportLayout& layout)
+void LayoutDocument::applyLayout(const reportlayout::ReportLayout& layout,
+                                 const std::function<void(int taken)>& progress)
 {
     m_items.clear();
     m_zOrder.clear();
@@ -126,12 +127,22 @@ void LayoutDocument::applyLayout(const reportlayout::ReportLayout& layout)
     }
     band(kAltDetayBand).dataTable = layout.band(reportlayout::Band::AltDetay).dataTable;
 
+    m_items.reserve(layout.items.size());
+    m_zOrder.reserve(layout.items.size());
+    m_itemList.reserve(layout.items.size());
     for (const ItemRecord& record : layout.items) {
         Item& item = addItem(record);
         item.record.width = std::max(kItemMinSize, record.width);
         item.record.height = std::max(kItemMinSize, record.height);
-        insertInItemList(item.id);
+        m_itemList.append(item.id);
+        if (progress && m_items.size() % kProgressStep == 0)
+            progress(int(m_items.size()));
     }
+    // One sort, in the order inserting them one by one gives: by caption, equal
+    // ones in file order.
+    std::stable_sort(m_itemList.begin(), m_itemList.end(), [this](ItemId a, ItemId b) {
+        return QString::compare(item(a)->record.caption, item(b)->record.caption, Qt::CaseInsensitive) < 0;
+    });
     m_tool = Tool::Select;
     selectPage();
 }
@@ -274,13 +285,14 @@ QSize LayoutDocument::scrollAreaSize() const
 
 // ---------------------------------------------------------------- items
 
+// Items keep their creation order and ids only grow, so the list is sorted
+// by id: a lookup halves it instead of walking it (painting and opening look
+// every item up, and a walk made a large layout take minutes).
 const Item* LayoutDocument::item(ItemId id) const
 {
-    for (const Item& candidate : m_items) {
-        if (candidate.id == id)
-            return &candidate;
-    }
-    return nullptr;
+    const auto found = std::lower_bound(m_items.begin(), m_items.end(), id,
+                                        [](const Item& candidate, ItemId wanted) { return candidate.id < wanted; });
+    return found != m_items.end() && found->id == id ? &*found : nullptr;
 }
 
 Item* LayoutDocument::item(ItemId id)

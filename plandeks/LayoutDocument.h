@@ -5,6 +5,7 @@
 // The windows only draw this model and hand it their mouse and key events, so
 // every rule here works, and is tested, without a window.
 #include <array>
+#include <functional>
 #include <optional>
 #include <QFont>
 #include <QImage>
@@ -60,8 +61,11 @@ class LayoutDocument {
     // --- the report as stored
     reportlayout::ReportLayout toLayout() const;
     // The report of a file, read into this document (which brings the settings
-    // a file does not hold); the selection becomes the page.
-    void applyLayout(const reportlayout::ReportLayout& layout);
+    // a file does not hold); the selection becomes the page. `progress` (when
+    // given) hears the count of items taken, every kProgressStep items.
+    static constexpr int kProgressStep = 500;
+    void applyLayout(const reportlayout::ReportLayout& layout,
+                     const std::function<void(int taken)>& progress = {});
     // A new empty report that keeps the page's table, frame line width and
     // colour, landscape flag and picture path and each band's settings.
     void resetKeepingSettings();

@@ -247,16 +247,21 @@ void TInspectorF::resizeEvent(QResizeEvent* event)
 
 // ---------------------------------------------------------------- editing
 
+void TInspectorF::tellRefusal(const QString& refusal)
+{
+    platform::ui::MessageRequest box;
+    box.caption = QStringLiteral("Bilgi");
+    box.text = refusal;
+    box.icon = platform::ui::MessageIcon::Information;
+    box.parent = this;
+    platform::ui::dialogPresenter().message(box);
+}
+
 void TInspectorF::applyTextBox()
 {
     PropertyPanel propertyPanel = m_session.propertyPanel();
     if (const QString refusal = propertyPanel.refusalOf(m_openedRow, m_edit->text()); !refusal.isEmpty()) {
-        platform::ui::MessageRequest box;
-        box.caption = QStringLiteral("Bilgi");
-        box.text = refusal;
-        box.icon = platform::ui::MessageIcon::Information;
-        box.parent = this;
-        platform::ui::dialogPresenter().message(box);
+        tellRefusal(refusal);
         return;
     }
     propertyPanel.applyText(m_openedRow, m_edit->text());
@@ -280,6 +285,10 @@ void TInspectorF::chooseFont()
     request.initial = platform::ui::fontForDialog(m_session.document().dialogFont());
     request.parent = this;
     if (const std::optional<QFont> font = platform::ui::dialogPresenter().chooseFont(request)) {
+        if (const QString refusal = PropertyPanel::fontRefusal(*font); !refusal.isEmpty()) {
+            tellRefusal(refusal);
+            return;
+        }
         m_session.propertyPanel().applyFont(*font);
         m_session.touch();
     }

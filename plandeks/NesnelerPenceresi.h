@@ -40,6 +40,7 @@ class TInspectorF : public QWidget {
     void refresh();
     void syncEditors();
     void hideEditors();
+    void tellRefusal(const QString& refusal);
     void applyTextBox();
     void applyChoice(QComboBox* editor);
     void chooseFont();

@@ -117,6 +117,44 @@ bool isLineRow(int row)
     return row >= rows::kLeftLine && row <= rows::kTopLine;
 }
 
+// A typed page value: the margins, the paper's size or the frame's width.
+void setPageValue(reportlayout::PageRecord& page, int row, double v)
+{
+    switch (row) {
+    case rows::kLeft:
+        page.leftMargin = pixelsOf(v);
+        break;
+    case rows::kRightMargin:
+        page.rightMargin = pixelsOf(v);
+        break;
+    case rows::kBottomMargin:
+        page.bottomMargin = pixelsOf(v);
+        break;
+    case rows::kTop:
+        page.topMargin = pixelsOf(v);
+        break;
+    case rows::kWidth:
+        page.width = pixelsOf(v);
+        break;
+    case rows::kHeight:
+        page.height = pixelsOf(v);
+        break;
+    case rows::kLineWidth:
+        page.lineWidth = wholeOf(v);
+        break;
+    }
+}
+
+// Whether the page keeps room to print in once the value is set.
+bool pageKeepsPrintableRoom(reportlayout::PageRecord page, int row, double v)
+{
+    setPageValue(page, row, v);
+    const QSizeF paper = reportlayout::printedPageMillimetres(page);
+    const auto mm = [](int pixels) { return reportlayout::pixelsToMillimetres(pixels); };
+    return reportlayout::marginsFit(paper.width(), paper.height(), mm(page.leftMargin), mm(page.topMargin),
+                                    mm(page.rightMargin), mm(page.bottomMargin));
+}
+
 bool lineValue(reportlayout::FrameLines lines, int row)
 {
     const bool* flag = lineFlag(lines, row);
@@ -335,6 +373,9 @@ QString PropertyPanel::refusalOf(int row, const QString& text) const
     const bool pageExtent = extent && !itemsSelected() && m_document.selectionKind() == SelectionKind::Page;
     if (extent && (!reportlayout::extentFits(*number) || (pageExtent && pixelsOf(*number) < 1)))
         return reportlayout::negativeSizeText();
+    const bool pageSelected = !itemsSelected() && m_document.selectionKind() == SelectionKind::Page;
+    if (pageSelected && isLengthRow(row) && !pageKeepsPrintableRoom(m_document.page(), row, *number))
+        return reportlayout::marginLimitText();
     return {};
 }
 
@@ -380,30 +421,7 @@ bool PropertyPanel::applyText(int row, const QString& text)
         return true;
     }
     if (m_document.selectionKind() == SelectionKind::Page) {
-        reportlayout::PageRecord& page = m_document.page();
-        switch (row) {
-        case rows::kLeft:
-            page.leftMargin = pixelsOf(v);
-            break;
-        case rows::kRightMargin:
-            page.rightMargin = pixelsOf(v);
-            break;
-        case rows::kBottomMargin:
-            page.bottomMargin = pixelsOf(v);
-            break;
-        case rows::kTop:
-            page.topMargin = pixelsOf(v);
-            break;
-        case rows::kWidth:
-            page.width = pixelsOf(v);
-            break;
-        case rows::kHeight:
-            page.height = pixelsOf(v);
-            break;
-        case rows::kLineWidth:
-            page.lineWidth = wholeOf(v);
-            break;
-        }
+        setPageValue(m_document.page(), row, v);
         return true;
     }
     const int band = m_document.selectedBand();
@@ -511,9 +529,16 @@ void PropertyPanel::applyColour(int row, const QColor& colour)
     }
 }
 
+QString PropertyPanel::fontRefusal(const QFont& font)
+{
+    if (font.pointSize() > 0 && !reportlayout::fontSizeFits(font.pointSize()))
+        return reportlayout::fontSizeLimitText();
+    return {};
+}
+
 void PropertyPanel::applyFont(const QFont& font)
 {
-    if (!itemsSelected())
+    if (!itemsSelected() || !fontRefusal(font).isEmpty())
         return;
     quint8 style = 0;
     style |= font.bold() ? reportlayout::Bold : 0;

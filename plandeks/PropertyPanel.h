@@ -90,6 +90,8 @@ class PropertyPanel {
     // A choice of a drop-down editor (yes/no, table, field, alignment, orientation).
     void applyChoice(int row, const QString& choice);
     void applyColour(int row, const QColor& colour);
+    // Why a font from the font dialog is refused: a size outside the range a page shows.
+    static QString fontRefusal(const QFont& font);
     void applyFont(const QFont& font);
     // The colour the colour dialog of a row starts with.
     QColor colourDialogStart(int row) const;

@@ -1,7 +1,9 @@
 #include "plandeks/RaporDizaynF.h"
 
+#include <algorithm>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -191,18 +193,35 @@ void TRaporDizaynF::startUp()
     if (!m_startFileOpened && !m_startFile.isEmpty() && QFileInfo(m_startFile).isFile()) {
         doc.resetKeepingSettings();
         QString refusal;
-        if (std::optional<LayoutDocument> opened =
-                openDocument(doc, m_startFile, folder("Formlar"), &refusal)) {
+        QString notice;
+        if (std::optional<LayoutDocument> opened = openWithProgress(doc, m_startFile, &refusal, &notice)) {
             m_session.replace(std::move(*opened));
             m_currentFile = m_startFile;
             m_startFileOpened = true;
             setCaptionFor(m_currentFile);
+            if (!notice.isEmpty())
+                showMessage(notice);
         } else {
             showMessage(refusal.isEmpty() ? kStartOpenFailed : refusal);
         }
     }
     m_session.document().setChanged(false);
     m_session.touch();
+}
+
+// A long file shows how far it is read, and the windows keep painting meanwhile.
+std::optional<LayoutDocument> TRaporDizaynF::openWithProgress(const LayoutDocument& current, const QString& path,
+                                                              QString* refusal, QString* notice)
+{
+    const int records = int(QFileInfo(path).size() / reportlayout::kRecordSize);
+    m_surface->showProgress(std::max(0, records - reportlayout::kLeadingRecords));
+    std::optional<LayoutDocument> opened =
+        openDocument(current, path, folder("Formlar"), refusal, notice, [this](int taken) {
+            m_surface->setProgress(taken);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    m_surface->hideProgress();
+    return opened;
 }
 
 // ---------------------------------------------------------------- asking and writing
@@ -296,11 +315,9 @@ void TRaporDizaynF::openReport()
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     const QString path = chosen.first();
-    m_surface->showProgress(int(QFileInfo(path).size() / reportlayout::kRecordSize));
     QString refusal;
-    std::optional<LayoutDocument> opened =
-        openDocument(m_session.document(), path, folder("Formlar"), &refusal);
-    m_surface->hideProgress();
+    QString notice;
+    std::optional<LayoutDocument> opened = openWithProgress(m_session.document(), path, &refusal, &notice);
     if (!opened) {
         showMessage(refusal.isEmpty() ? kOpenFailed : refusal);
         return;
@@ -308,6 +325,8 @@ void TRaporDizaynF::openReport()
     m_session.replace(std::move(*opened));
     m_currentFile = path;
     setCaptionFor(m_currentFile);
+    if (!notice.isEmpty())
+        showMessage(notice);
 }
 
 void TRaporDizaynF::saveReport()

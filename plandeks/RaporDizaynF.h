@@ -2,6 +2,7 @@
 // The designer's main window: a strip across the top of the screen with the
 // menu and the tool bar. It owns the current file and the file commands and
 // keeps the property panel and the design surface for the program's whole life.
+#include <optional>
 #include <QMainWindow>
 #include <QString>
 
@@ -61,6 +62,8 @@ class TRaporDizaynF : public QMainWindow {
     QString askFileToSave();
     bool writeTo(const QString& path);
     void showMessage(const QString& text);
+    std::optional<LayoutDocument> openWithProgress(const LayoutDocument& current, const QString& path,
+                                                   QString* refusal, QString* notice);
     void setCaptionFor(const QString& path);
     void placeWindows();
 

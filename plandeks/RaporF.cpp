@@ -400,6 +400,11 @@ void TRaporF::showProgress(int maximum)
     m_gaugePanel->show();
 }
 
+void TRaporF::setProgress(int value)
+{
+    m_gauge->setValue(value);
+}
+
 void TRaporF::hideProgress()
 {
     m_gauge->setValue(m_gauge->maximum());

@@ -52,6 +52,7 @@ class TRaporF : public QWidget {
     SurfaceCanvas* canvas() const { return m_canvas; }
     // The progress bar under the surface, shown while a file is written or read.
     void showProgress(int maximum);
+    void setProgress(int value);
     void hideProgress();
     // The main window lets the surface close when the program ends.
     void allowClose() { m_mayClose = true; }

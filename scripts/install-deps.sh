@@ -12,7 +12,7 @@ PACKAGES=(
   python3-aiosmtpd openssl
   libfreexl-dev libminizip-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core fonts-liberation2
+  xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-liberation
   xdg-utils poppler-utils
 )
 

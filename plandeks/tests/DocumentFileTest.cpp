@@ -151,3 +151,30 @@ TEST(DocumentFile, ABackgroundPictureSizesThePage)
     EXPECT_EQ(doc.page().backgroundPicture.size(), 250);
     EXPECT_EQ(doc.scrollAreaSize(), QSize(600, 800));
 }
+
+// A file already holding margins that leave no room or a font no page shows
+// opens, so it can be mended, and says what must be mended.
+TEST(DocumentFile, AFileThatWouldNotPrintOpensWithWhatToMend)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bos.rap");
+    reportlayout::ReportLayout layout = sampleDocument().toLayout();
+    layout.page.topMargin = 1134; // 300 mm
+    layout.items[0].fontSize = 2000;
+    reportlayout::writeLayout(path, layout);
+    QString refusal;
+    QString notice;
+    const std::optional<LayoutDocument> opened = openDocument(LayoutDocument(), path, QString(), &refusal, &notice);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->toLayout(), layout);
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_EQ(notice, QStringLiteral("Bu rapor yazdırılmadan önce düzeltilmelidir.\r\n"
+                                     "Kenar boşlukları sayfada en az 10 mm yazılacak yer bırakmalıdır.\r\n"
+                                     "Yazı boyu 1 ile 200 punto arasında olmalıdır."));
+
+    const QString fine = dir.filePath("iyi.rap");
+    reportlayout::writeLayout(fine, sampleDocument().toLayout());
+    notice.clear();
+    ASSERT_TRUE(openDocument(LayoutDocument(), fine, QString(), &refusal, &notice));
+    EXPECT_TRUE(notice.isEmpty());
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "plandeks/LayoutDocument.h"
 #include "plandeks/VORTRuler.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -357,6 +359,40 @@ TEST(LayoutDocument, TheItemListKeepsCaptionsInAlphabeticalPlaces)
     EXPECT_EQ(doc.selectedItems(), QList<ItemId>({b}));
     EXPECT_EQ(doc.itemListChoice(), b);
     EXPECT_TRUE(doc.itemListEnabled());
+}
+
+// A file's items are listed as if placed one by one (by caption, alike ones in
+// file order), and a long file tells how far it is taken in, every 500 items.
+TEST(LayoutDocument, AFilesItemsAreListedByCaptionAndALongFileTellsItsProgress)
+{
+    reportlayout::ReportLayout layout;
+    for (const char* caption : {"b", "A", "a", "C", "B"}) {
+        reportlayout::ItemRecord item;
+        item.caption = QString::fromLatin1(caption);
+        layout.items.append(item);
+    }
+    LayoutDocument doc;
+    QList<int> heard;
+    doc.applyLayout(layout, [&](int taken) { heard.append(taken); });
+    EXPECT_EQ(doc.itemListCaptions(), QStringList({"A", "a", "b", "B", "C"}));
+    EXPECT_TRUE(heard.isEmpty());
+
+    layout.items.clear();
+    for (int i = 1200; i > 0; --i) {
+        reportlayout::ItemRecord item;
+        item.caption = QStringLiteral("Alan_%1").arg(i, 4, 10, QLatin1Char('0'));
+        layout.items.append(item);
+    }
+    doc.applyLayout(layout, [&](int taken) { heard.append(taken); });
+    EXPECT_EQ(heard, QList<int>({500, 1000}));
+    const QStringList listed = doc.itemListCaptions();
+    ASSERT_EQ(listed.size(), 1200);
+    EXPECT_EQ(listed.front(), "Alan_0001");
+    EXPECT_EQ(listed.back(), "Alan_1200");
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    // Every item is found by its id, the last as the first.
+    for (ItemId id : doc.itemList())
+        ASSERT_EQ(doc.item(id)->id, id);
 }
 
 TEST(LayoutDocument, WhatTheMouseMeets)

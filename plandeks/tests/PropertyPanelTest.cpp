@@ -211,13 +211,52 @@ TEST(PropertyPanel, NegativeWidthsAndHeightsAndAPageOfNoLengthAreRefused)
 {
     expectLengthCases({
         {Selected::Page, rows::kWidth, "-100", false},  {Selected::Page, rows::kHeight, "0", false},
-        {Selected::Page, rows::kHeight, "0,1", false},  {Selected::Page, rows::kHeight, "1", true},
+        {Selected::Page, rows::kHeight, "0,1", false},  {Selected::Page, rows::kHeight, "31", true},
         {Selected::Item, rows::kWidth, "-100", false},  {Selected::Item, rows::kHeight, "-0,5", false},
         {Selected::Item, rows::kWidth, "0", true},      {Selected::Band, rows::kHeight, "-100", false},
         {Selected::Band, rows::kHeight, "0", true},     {Selected::Item, rows::kLeft, "-10", true},
         {Selected::Page, rows::kLeft, "-10", true}, // a margin, not a size
         },
         "Genişlik ve yükseklik eksi olamaz; sayfanın eni ve boyu sıfırdan büyük olmalıdır.");
+}
+
+// A top margin of 300 mm, or a page a millimetre high, was taken and the
+// report printed dozens of blank pages.
+TEST(PropertyPanel, MarginsThatLeaveNoRoomToPrintAreRefused)
+{
+    expectLengthCases({
+        {Selected::Page, rows::kTop, "300", false},
+        {Selected::Page, rows::kTop, "277", true}, // 297 less 10 mm below and 10 mm of room
+        {Selected::Page, rows::kTop, "277,5", false},
+        {Selected::Page, rows::kBottomMargin, "290", false},
+        {Selected::Page, rows::kLeft, "195", false},
+        {Selected::Page, rows::kRightMargin, "190", true},
+        {Selected::Page, rows::kHeight, "1", false},
+        {Selected::Page, rows::kWidth, "25", false},
+        {Selected::Page, rows::kWidth, "31", true}, // 10 mm margins each way and 10 mm of room
+        {Selected::Item, rows::kTop, "300", true}, // an item's place, not a margin
+        },
+        "Kenar boşlukları sayfada en az 10 mm yazılacak yer bırakmalıdır.");
+}
+
+// The font dialog takes any size typed into it: one no page shows is refused.
+TEST(PropertyPanel, FontSizesNoPageShowsAreRefused)
+{
+    const struct {
+        int points;
+        bool taken;
+    } cases[] = {{12, true}, {1, true}, {200, true}, {201, false}, {2000, false}};
+    for (const auto& c : cases) {
+        LayoutDocument doc;
+        const ItemId id = doc.createItem(kPanelPage, ItemKind::FixedText, {10, 10});
+        const int before = doc.item(id)->record.fontSize;
+        PropertyPanel propertyPanel(doc);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(c.points);
+        EXPECT_EQ(PropertyPanel::fontRefusal(font).isEmpty(), c.taken) << c.points;
+        propertyPanel.applyFont(font);
+        EXPECT_EQ(doc.item(id)->record.fontSize, c.taken ? c.points : before) << c.points;
+    }
 }
 
 TEST(PropertyPanel, BandRowsSetTheSelectedBand)

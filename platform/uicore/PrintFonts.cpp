@@ -17,7 +17,7 @@ struct WindowsFamily {
 constexpr WindowsFamily kWindowsFamilies[] = {
     {"Arial", kPrintSans},
     {"Helvetica", kPrintSans},
-    {"Arial Narrow", kPrintSans},
+    {"Arial Narrow", kPrintSansNarrow},
     {"Arial Black", kPrintSans},
     {"Tahoma", kPrintSans},
     {"Verdana", kPrintSans},
@@ -47,12 +47,34 @@ constexpr WindowsFamily kWindowsFamilies[] = {
     {"Terminal", kPrintMono},
 };
 
-const char* windowsTwin(const QString& family)
+// Windows named a family's copy for another code page with a suffix ("Times
+// New Roman Tur", "Arial CE"): the same letters and widths as the family.
+constexpr const char* kCodePageSuffixes[] = {" Tur", " CE", " Cyr", " Greek", " Baltic"};
+
+const char* twinOfName(const QString& family)
 {
     for (const WindowsFamily& w : kWindowsFamilies)
         if (family.compare(QLatin1String(w.name), Qt::CaseInsensitive) == 0)
             return w.drawnWith;
     return nullptr;
+}
+
+const char* windowsTwin(const QString& family)
+{
+    if (const char* twin = twinOfName(family))
+        return twin;
+    for (const char* suffix : kCodePageSuffixes)
+        if (family.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return twinOfName(family.chopped(qsizetype(qstrlen(suffix))).trimmed());
+    return nullptr;
+}
+
+// A family the machine has from two foundries (an OpenType and a Type 1
+// copy) is listed once per foundry, as "Nimbus Sans [UKWN]".
+QString withoutFoundry(const QString& listed)
+{
+    const qsizetype bracket = listed.indexOf(QLatin1String(" ["));
+    return bracket > 0 && listed.endsWith(u']') ? listed.left(bracket) : listed;
 }
 
 // Whether this machine has the family itself, not a substitute that
@@ -63,7 +85,7 @@ bool machineHasFamily(const QString& family)
     static const QSet<QString> families = [] {
         QSet<QString> folded;
         for (const QString& f : QFontDatabase::families())
-            folded.insert(f.toCaseFolded());
+            folded.insert(withoutFoundry(f).toCaseFolded());
         return folded;
     }();
     return families.contains(family.toCaseFolded());

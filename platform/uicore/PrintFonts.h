@@ -12,9 +12,11 @@
 
 namespace platform::ui {
 
-// The three families every design draws with when it names a Windows font;
-// installed with the program (fonts-liberation2).
+// The families every design draws with when it names a Windows font;
+// installed with the program (fonts-liberation2, and fonts-liberation for
+// the narrow one, the twin of Arial Narrow).
 inline constexpr const char* kPrintSans = "Liberation Sans";
+inline constexpr const char* kPrintSansNarrow = "Liberation Sans Narrow";
 inline constexpr const char* kPrintSerif = "Liberation Serif";
 inline constexpr const char* kPrintMono = "Liberation Mono";
 

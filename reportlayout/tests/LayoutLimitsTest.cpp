@@ -58,3 +58,45 @@ TEST(LayoutLimits, TypedLengthsAndExtents)
     EXPECT_FALSE(extentFits(5000.1));
     EXPECT_FALSE(extentFits(std::nan("")));
 }
+
+// A top margin of 300 mm on A4, or a page one pixel high, left no room and
+// printed dozens of blank pages; a 2000-point font did the same.
+TEST(LayoutLimits, MarginsThatLeaveNoRoomAndFontsNoPageShowsAreRefused)
+{
+    const QString margins = QStringLiteral("Kenar boşlukları sayfada en az 10 mm yazılacak yer bırakmalıdır.");
+    const QString fonts = QStringLiteral("Yazı boyu 1 ile 200 punto arasında olmalıdır.");
+    const struct {
+        const char* name;
+        std::function<void(ReportLayout&)> change;
+        QString expected;
+    } cases[] = {
+        {"A4 as made", [](ReportLayout&) {}, {}},
+        {"top margin of 300 mm", [](ReportLayout& d) { d.page.topMargin = 1134; }, margins},
+        {"a page one pixel high", [](ReportLayout& d) { d.page.height = 1; }, margins},
+        {"a page one pixel wide", [](ReportLayout& d) { d.page.width = 1; }, margins},
+        // 297 mm less 10 mm of room: 143.5 mm each way is the most.
+        {"margins leaving 10 mm", [](ReportLayout& d) { d.page.topMargin = d.page.bottomMargin = 542; }, {}},
+        {"margins leaving 9.8 mm", [](ReportLayout& d) { d.page.topMargin = d.page.bottomMargin = 543; }, margins},
+        {"left and right meeting", [](ReportLayout& d) { d.page.leftMargin = d.page.rightMargin = 400; }, margins},
+        // Landscape prints on A4 turned, whatever the stored size.
+        {"landscape, 200 mm top margin", [](ReportLayout& d) {
+             d.page.landscape = true;
+             d.page.topMargin = 756;
+         }, margins},
+        {"font of 200 points", [](ReportLayout& d) { d.items[0].fontSize = 200; }, {}},
+        {"font of 1 point", [](ReportLayout& d) { d.items[0].fontSize = 1; }, {}},
+        {"font of 2000 points", [](ReportLayout& d) { d.items[0].fontSize = 2000; }, fonts},
+        {"font of no size", [](ReportLayout& d) { d.items[0].fontSize = 0; }, fonts},
+        {"negative font", [](ReportLayout& d) { d.items[0].fontSize = -12; }, fonts},
+        {"both", [](ReportLayout& d) {
+             d.page.height = 1;
+             d.items[0].fontSize = 900;
+         }, margins + QStringLiteral("\r\n") + fonts},
+    };
+    for (const auto& c : cases) {
+        ReportLayout d;
+        d.items = {ItemRecord{}};
+        c.change(d);
+        EXPECT_EQ(layoutPrintRefusal(d), c.expected) << c.name;
+    }
+}

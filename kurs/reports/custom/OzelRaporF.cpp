@@ -198,6 +198,11 @@ bool TOzelRaporF::YukleGenel(const QString& dosya, int rapor)
         kurs::data::BilgiMesaji(olcu);
         return basarisiz();
     }
+    // Margins that leave no room, or a font no page shows, printed pages of nothing.
+    if (const QString baski = reportlayout::layoutPrintRefusal(b.duzen); !baski.isEmpty()) {
+        kurs::data::BilgiMesaji(QStringLiteral("Rapor yazdırılamadı.\r\n") + baski);
+        return basarisiz();
+    }
     b.veri = DataSetBul(b.duzen.page.dataTable);
     if (!b.veri)
         return basarisiz();

@@ -158,8 +158,20 @@ bool metneUydur(Component& oge)
                        std::max(1, int(std::ceil(mm.height() * 96.0 / 25.4 - 1e-6))));
     if (piksel == yer.size())
         return false;
-    yer.setSize(piksel);
-    ogeYeriniAyarla(oge, yer, false);
+    // Only the size changes: the place stays as stored, in tenths of a
+    // millimetre, which whole pixels would round by up to 0.13 mm.
+    oge.setInteger("Width", piksel.width());
+    oge.setInteger("Height", piksel.height());
+    if (findProperty(oge.componentClass(), "Size.Values")) {
+        QList<double> v = oge.numbers("Size.Values");
+        if (v.size() < 4) {
+            ogeYeriniAyarla(oge, QRect(yer.topLeft(), piksel), false);
+            return true;
+        }
+        v[0] = onMm(piksel.height());
+        v[3] = onMm(piksel.width());
+        oge.setNumbers("Size.Values", v);
+    }
     return true;
 }
 

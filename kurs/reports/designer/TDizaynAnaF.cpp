@@ -21,6 +21,7 @@
 #include "kurs/reports/designer/DizaynSahnesi.h"
 #include "kurs/reports/designer/SahneGeometrisi.h"
 #include "kurs/reports/designer/SaranAracCubugu.h"
+#include "kurs/reports/engine/DesignRanges.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/uicore/DialogPresenter.h"
 
@@ -698,6 +699,7 @@ void TDizaynAnaF::inspectorChanged()
     // themselves take their text's size at once, as they print.
     for (Component* c : seciliBilesenler())
         metneUydur(*c);
+    const QString tasan = bandinDisinaTasan();
     m_belge.setDegisti(true);
     sahneyiYenile();
     listeyiDoldur();
@@ -707,6 +709,24 @@ void TDizaynAnaF::inspectorChanged()
     m_listeDolduruluyor = false;
     dugmeleriAyarla();
     secimBildir();
+    if (!tasan.isEmpty())
+        bilgiVer(this, QStringLiteral("Bilgi"), tasan);
+}
+
+// What is told of the first selected item that runs out of its band.
+QString TDizaynAnaF::bandinDisinaTasan() const
+{
+    for (const BilesenYolu& yol : m_belge.secim()) {
+        if (yol.size() < 2)
+            continue;
+        const Component* oge = m_belge.bilesen(yol);
+        const Component* bant = m_belge.bilesen(BilesenYolu(yol.begin(), yol.end() - 1));
+        if (!oge || !bant || bant->info().role != ClassRole::Band)
+            continue;
+        if (const QString notice = engine::bandOverflowNotice(*oge, *bant); !notice.isEmpty())
+            return notice;
+    }
+    return {};
 }
 
 void TDizaynAnaF::ekraniKapla()

@@ -104,6 +104,7 @@ class TDizaynAnaF : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QString bandinDisinaTasan() const;
     void kur();
     void araclariKur(SaranAracCubugu* kutu);
     QAction* eylemEkle(QWidget* nereye, const QString& metin, std::function<void()> is,

@@ -1,6 +1,9 @@
 #include "kurs/reports/engine/AutoSize.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -31,6 +34,21 @@ QFont measureFont(const DisplayFont& f)
     return drawnFont(f, f.pointSize);
 }
 
+// The metrics of the fonts measured lately: a report asks for the same few
+// fonts on every row, and making a font's metrics anew costs a font look-up.
+const QFontMetricsF& metricsOf(const DisplayFont& font)
+{
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<std::pair<DisplayFont, QFontMetricsF>> kept;
+    for (const auto& [f, metrics] : kept)
+        if (f == font)
+            return metrics;
+    if (kept.size() == kKept)
+        kept.erase(kept.begin());
+    kept.emplace_back(font, QFontMetricsF(measureFont(font), const_cast<QImage*>(&measureDevice())));
+    return kept.back().second;
+}
+
 } // namespace
 
 bool autoSizes(const Component& item)
@@ -40,7 +58,7 @@ bool autoSizes(const Component& item)
 
 QSizeF textBoxMm(const QString& text, const DisplayFont& font, int escapement, bool wordWrap, double wrapWidthMm)
 {
-    const QFontMetricsF metrics(measureFont(font), const_cast<QImage*>(&measureDevice()));
+    const QFontMetricsF& metrics = metricsOf(font);
     const double mmPerDot = 25.4 / kMeasureDpi;
     const QStringList lines = text.split(QLatin1Char('\n'));
     const int turn = normalEscapement(escapement);
@@ -61,6 +79,61 @@ QSizeF textBoxMm(const QString& text, const DisplayFont& font, int escapement, b
 QRectF grownToText(const QRectF& rect, const QSizeF& textBox)
 {
     return QRectF(rect.topLeft(), rect.size().expandedTo(textBox));
+}
+
+GrowthRoom growthRoom(const QRectF& rect, const std::vector<QRectF>& others, const QRectF& area)
+{
+    constexpr double kTouch = 1e-6;
+    GrowthRoom room{std::min(area.left(), rect.left()), std::max(area.right(), rect.right()),
+                    std::numeric_limits<double>::infinity()};
+    for (const QRectF& o : others) {
+        const bool sameLine = o.top() < rect.bottom() - kTouch && o.bottom() > rect.top() + kTouch;
+        const bool sameColumn = o.left() < rect.right() - kTouch && o.right() > rect.left() + kTouch;
+        if (sameLine && o.left() >= rect.right() - kTouch)
+            room.right = std::min(room.right, o.left());
+        if (sameLine && o.right() <= rect.left() + kTouch)
+            room.left = std::max(room.left, o.right());
+        if (sameColumn && o.top() >= rect.bottom() - kTouch)
+            room.bottom = std::min(room.bottom, o.top());
+    }
+    return room;
+}
+
+bool holdsOneLine(const QRectF& rect, const QString& text, const DisplayFont& font)
+{
+    if (text.contains(QLatin1Char('\n')))
+        return false;
+    const double lineMm = metricsOf(font).lineSpacing() * 25.4 / kMeasureDpi;
+    return rect.height() < 2 * lineMm;
+}
+
+QRectF grownWithin(const QRectF& rect, const QString& text, const DisplayFont& font, Qt::Alignment alignment,
+                   bool wordWrap, const GrowthRoom& room)
+{
+    const bool oneLine = holdsOneLine(rect, text, font);
+    // Wider first, as far as the line allows; then, for a box of several lines, down.
+    const double natural = textBoxMm(text, font, 0).width();
+    double left = rect.left();
+    double right = rect.right();
+    if (natural > rect.width() && (oneLine || !wordWrap)) {
+        const double missing = natural - rect.width();
+        const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
+        if (across & Qt::AlignRight) {
+            left = std::max(room.left, left - missing);
+        } else if (across & Qt::AlignHCenter) {
+            const double each = std::min({missing / 2, left - room.left, room.right - right});
+            left -= each;
+            right += each;
+        } else {
+            right = std::min(room.right, right + missing);
+        }
+    }
+    QRectF grown(QPointF(left, rect.top()), QPointF(right, rect.bottom()));
+    if (!oneLine) {
+        const double needed = textBoxMm(text, font, 0, wordWrap, grown.width()).height();
+        grown.setBottom(std::min(room.bottom, std::max(grown.bottom(), grown.top() + needed)));
+    }
+    return grown;
 }
 
 } // namespace kurs::reports::engine

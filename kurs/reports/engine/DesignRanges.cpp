@@ -5,6 +5,7 @@
 #include "kurs/reports/engine/Barcode.h"
 #include "kurs/reports/engine/ItemStyle.h"
 #include "kurs/reports/engine/PrintRules.h"
+#include "reportlayout/LayoutLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,12 +63,15 @@ const QString kPlace = QStringLiteral("konumu");
 const QString kSize = QStringLiteral("boyu");
 const QString kFontSize = QStringLiteral("yazı boyu");
 
+// A font of no height is the band's or the report's; others stay within the
+// sizes a page shows (a huge one printed a page per line of nothing).
 void checkFont(const Component& c, const QSizeF& page, const Component* band = nullptr)
 {
     if (!findProperty(c.componentClass(), "Font.Height"))
         return;
-    const double heightMm = pixelsToMm(std::abs(double(c.integer("Font.Height"))));
-    if (!within(heightMm, 0, page.height()))
+    const double heightPx = std::abs(double(c.integer("Font.Height")));
+    const double points = heightPx * 72.0 / 96.0;
+    if (!within(pixelsToMm(heightPx), 0, page.height()) || (heightPx != 0 && !reportlayout::fontSizeFits(points)))
         refuse(c, kFontSize, band);
 }
 
@@ -101,8 +105,8 @@ void checkGraphicPage(const Component& report)
             refusePage(report);
     const PageGeometry g = pageGeometry(report);
     const QSizeF page = g.sizeMm;
-    if (page.width() <= 0 || page.height() <= 0 || g.left + g.right >= page.width() ||
-        g.top + g.bottom >= page.height())
+    if (page.width() <= 0 || page.height() <= 0 ||
+        !reportlayout::marginsFit(page.width(), page.height(), g.left, g.top, g.right, g.bottom))
         refusePage(report);
     checkFont(report, page);
     checkPens(report, page);
@@ -174,6 +178,17 @@ QString designRangeRefusal(const Design& design)
         return error.reason();
     }
     return {};
+}
+
+QString bandOverflowNotice(const Component& item, const Component& band)
+{
+    if (item.info().kind != DesignKind::Graphic || item.info().role != ClassRole::Item)
+        return {};
+    // A tenth of a millimetre is what the stored places count in.
+    if (itemRectMm(item).bottom() <= bandHeightMm(band) + 0.1)
+        return {};
+    return QStringLiteral("%1 öğesi bandının dışına taşıyor; bandı büyütün ya da öğeyi küçültün.")
+        .arg(rangeItemDescription(item, &band));
 }
 
 void checkBarcodeLength(const Component& barcode, const QString& code)

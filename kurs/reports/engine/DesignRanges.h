@@ -39,6 +39,10 @@ void checkDesignRanges(const Design& design);
 // The reason checkDesignRanges would give; empty when the design is in range.
 QString designRangeRefusal(const Design& design);
 
+// What the designer tells when a graphic item's box runs below the bottom of
+// its band ("... öğesi bandının dışına taşıyor."); empty while it lies within.
+QString bandOverflowNotice(const Component& item, const Component& band);
+
 // DesignRangeError for a barcode whose code is longer than its symbology can
 // print across a page.
 void checkBarcodeLength(const Component& barcode, const QString& code);

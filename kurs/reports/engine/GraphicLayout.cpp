@@ -172,6 +172,10 @@ class Pass {
         DisplayPage page;
         page.sizeMm = m_geometry.sizeMm;
         page.landscape = m_geometry.landscape;
+        // Pages of a report hold about as many items each: room for as many
+        // as the last one saves moving them all as the page fills.
+        if (!m_pages.empty())
+            page.items.reserve(m_pages.back().items.size());
         m_pages.push_back(std::move(page));
         m_at.page = int(m_pages.size());
         m_y = m_geometry.top;
@@ -209,14 +213,39 @@ class Pass {
         if (band.boolean("ForceNewPage") && m_y > m_pageTop + 1e-9)
             breakPage();
         makeRoom(height);
+        const double top = m_y;
+        const std::size_t first = m_pages.back().items.size();
         emitBandHere(band, height, rowDs, {});
+        // A band that grew past the page's room goes whole to the next page.
+        if (m_y > bottomLimit() + 1e-9 && m_y - top > height + 1e-9 && top > m_pageTop + 1e-9)
+            moveToNextPage(first, top);
     }
 
-    // The band's background and frame, then its items that pass the filter.
+    void moveToNextPage(std::size_t first, double top)
+    {
+        std::vector<DisplayItem>& items = m_pages.back().items;
+        std::vector<DisplayItem> moved(std::make_move_iterator(items.begin() + std::ptrdiff_t(first)),
+                                       std::make_move_iterator(items.end()));
+        items.erase(items.begin() + std::ptrdiff_t(first), items.end());
+        const double used = m_y - top;
+        m_y = top;
+        breakPage();
+        const double down = m_y - top;
+        for (DisplayItem& item : moved) {
+            item.rect.translate(0, down);
+            item.turnOrigin += QPointF(0, down);
+            m_pages.back().items.push_back(std::move(item));
+        }
+        m_y += used;
+    }
+
+    // The band's background and frame, then its items that pass the filter;
+    // the band is as high as designed, or as its items grew.
     void emitBandHere(const Component& band, double height, AbstractDataSet* rowDs, const ItemFilter& filter)
     {
+        m_grownBottom = m_y + height;
         emitBandItems(band, height, rowDs, filter, true);
-        m_y += height;
+        m_y = std::max(m_y + height, m_grownBottom);
     }
 
     void emitBandItems(const Component& band, double height, AbstractDataSet* rowDs, const ItemFilter& filter,
@@ -239,14 +268,67 @@ class Pass {
         }
         const DisplayFont bandFont =
             styled ? styledFont(fontOf(band, m_reportFont)) : fontOf(band, m_reportFont);
-        for (const Component& item : band.children()) {
-            if (!isEnabled(item) || item.tag() == -100 || (filter && !filter(item)))
+        const BandItems& placed = bandItemsOf(band);
+        for (std::size_t i = 0; i < placed.items.size(); ++i) {
+            const Component& item = *placed.items[i];
+            if (filter && !filter(item))
                 continue;
             if (styled && m_hideRowItems)
                 continue;
-            emitItem(item, itemRectMm(item), area.topLeft(), bandFont, styled,
+            m_growth = Growth{&placed, i};
+            emitItem(item, placed.rects[i], area.topLeft(), bandFont, styled,
                      rowDs ? rowDs : m_binding.dataSetOf(&m_report));
         }
+        m_growth = {};
+    }
+
+    // The band's printed items, their boxes as designed and the room each
+    // may grow into among the others, read once.
+    struct BandItems {
+        std::vector<const Component*> items;
+        std::vector<QRectF> rects;
+        std::vector<GrowthRoom> rooms;
+    };
+    const BandItems& bandItemsOf(const Component& band)
+    {
+        auto at = m_bandItems.find(&band);
+        if (at != m_bandItems.end())
+            return at->second;
+        BandItems placed;
+        for (const Component& item : band.children()) {
+            if (!isEnabled(item) || item.tag() == -100)
+                continue;
+            placed.items.push_back(&item);
+            placed.rects.push_back(itemRectMm(item));
+        }
+        const QRectF area(0, 0, m_geometry.sizeMm.width() - m_geometry.left - m_geometry.right, bandHeightMm(band));
+        std::vector<QRectF> others;
+        for (std::size_t i = 0; i < placed.rects.size(); ++i) {
+            others.clear();
+            for (std::size_t j = 0; j < placed.rects.size(); ++j)
+                if (j != i && !placed.rects[j].isEmpty())
+                    others.push_back(placed.rects[j]);
+            placed.rooms.push_back(growthRoom(placed.rects[i], others, area));
+        }
+        return m_bandItems.emplace(&band, std::move(placed)).first->second;
+    }
+
+    // Where the item being emitted stands among its band's items.
+    struct Growth {
+        const BandItems* band = nullptr;
+        std::size_t index = 0;
+    };
+
+    // The box an auto-sizing text prints in: a turned one as big as its
+    // text; an unturned one grown within the room its neighbours leave.
+    QRectF autoSizedRect(const QRectF& rect, const DisplayItem& d, const TextLook& look)
+    {
+        if (look.escapement != 0 || !m_growth.band)
+            return grownToText(rect, textBoxMm(d.text, d.font, look.escapement, look.wordWrap, rect.width()));
+        const QRectF designed = m_growth.band->rects[m_growth.index];
+        const GrowthRoom& room = m_growth.band->rooms[m_growth.index];
+        const QRectF grown = grownWithin(designed, d.text, d.font, look.alignment, look.wordWrap, room);
+        return grown.translated(rect.topLeft() - designed.topLeft());
     }
 
     QColor colourOfBand(const Component& band) const
@@ -305,15 +387,25 @@ class Pass {
         d.text = *text;
         d.font = fontOf(look.text, bandFont);
         // A text bigger than its box (a vertical label from the toolbox, a
-        // long value) is not cut when the item sizes itself.
-        d.rect = look.autoSize ? grownToText(rect, textBoxMm(d.text, d.font, look.text.escapement,
-                                                             look.text.wordWrap, rect.width()))
-                               : rect;
+        // long value) is not cut when the item sizes itself, as far as its
+        // neighbours leave room.
+        const bool grows = look.autoSize && !d.text.isEmpty();
+        d.rect = grows ? autoSizedRect(rect, d, look.text) : rect;
         applyTextLook(look.text, d);
+        if (grows && look.text.escapement == 0) {
+            // A one-line item stays on its line: a value longer than the room
+            // is cut at its end rather than wrapped onto the next row.
+            if (holdsOneLine(rect, d.text, d.font))
+                d.wordWrap = false;
+            // Only growth moves what follows: a box drawn past its band's end stays as drawn.
+            if (d.rect.bottom() > rect.bottom() + 1e-9)
+                m_grownBottom = std::max(m_grownBottom, d.rect.bottom());
+        }
         if (styled && m_rowStyled && m_look.fontColor.isValid() && look.text.parentFont)
             d.color = m_look.fontColor;
-        out.push_back(d);
-        addFrame(look.frame, d.rect, out);
+        const QRectF box = d.rect;
+        out.push_back(std::move(d));
+        addFrame(look.frame, box, out);
     }
 
     // A text item's look, read from its properties on its first row only.
@@ -530,6 +622,9 @@ class Pass {
     int m_rowCounter = 0;
     ExpressionTotals m_totals;
     std::unordered_map<const Component*, ItemLook> m_itemLooks;
+    std::unordered_map<const Component*, BandItems> m_bandItems;
+    Growth m_growth;
+    double m_grownBottom = 0;
 };
 
 // The bars of the item's kind over its rectangle, the code under them when shown; the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -20,10 +21,59 @@ QFont paintFont(const DisplayFont& f, const QPaintDevice& device, double dotsPer
     return drawnFont(f, f.pointSize * dotsPerMm * 25.4 / device.logicalDpiY());
 }
 
-void fillBackground(const DisplayItem& item, QPainter& painter)
+QRectF toDots(const QRectF& mm, double dotsPerMm)
 {
-    if (item.fill.isValid())
-        painter.fillRect(item.rect, item.fill);
+    return QRectF(mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm);
+}
+
+// Drawn with the painter's own pen and brush rather than fillRect, which
+// saves and restores the whole state around each fill (and a PDF then
+// carries that state again for every item).
+bool fillBackground(const DisplayItem& item, QPainter& painter, double dotsPerMm)
+{
+    if (!item.fill.isValid())
+        return false;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(item.fill);
+    painter.drawRect(toDots(item.rect, dotsPerMm));
+    painter.setBrush(Qt::NoBrush);
+    return true;
+}
+
+// What the page holds so far, to tell whether a white background would
+// cover anything. A white fill on bare paper prints nothing, yet in a PDF it
+// is a drawing of its own for every item of every row. Only the latest
+// drawings are kept: beyond them a fill is drawn, as designed.
+class PaintedAreas {
+  public:
+    bool coversSomething(const QRectF& rect) const
+    {
+        if (m_dropped)
+            return true;
+        for (const QRectF& painted : m_areas)
+            if (painted.intersects(rect))
+                return true;
+        return false;
+    }
+    void add(const QRectF& rect)
+    {
+        if (m_areas.size() == kKept) {
+            m_dropped = true;
+            return;
+        }
+        // Ink may reach a little beyond an item's box (descenders, a pen's half width).
+        m_areas.push_back(rect.normalized().adjusted(-1, -1, 1, 1));
+    }
+
+  private:
+    static constexpr std::size_t kKept = 512;
+    std::vector<QRectF> m_areas;
+    bool m_dropped = false;
+};
+
+bool isBareWhite(const QColor& colour)
+{
+    return colour.isValid() && colour.alpha() == 255 && colour.rgb() == QColor(Qt::white).rgb();
 }
 
 // The font and pen of the text drawn last: rows repeat them, and setting
@@ -33,12 +83,15 @@ struct DrawnTextLook {
     std::optional<QColor> color;
 
     double dotsPerMm = 1;
+    PaintedAreas painted;
+    std::optional<QFontMetricsF> metrics; // of the font set
 
     void apply(const DisplayItem& item, QPainter& painter)
     {
         if (font != item.font) {
             painter.setFont(paintFont(item.font, *painter.device(), dotsPerMm));
             font = item.font;
+            metrics.emplace(painter.fontMetrics());
         }
         if (color != item.color) {
             painter.setPen(item.color);
@@ -49,20 +102,16 @@ struct DrawnTextLook {
     void penChanged() { color.reset(); }
 };
 
-QRectF toDots(const QRectF& mm, double dotsPerMm)
-{
-    return QRectF(mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm);
-}
-
-// Called with the painter scaled to millimetres; writes in dots.
+// The page is painted in device dots, unscaled: a text that fits its box is
+// written without a state of its own (each saved and restored state is
+// written into the PDF again).
 void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
 {
-    fillBackground(item, painter);
-    // Font and pen are set outside save/restore so that they stay set for the next item.
-    look.apply(item, painter);
     const double dpm = look.dotsPerMm;
-    painter.save();
-    painter.scale(1 / dpm, 1 / dpm);
+    if ((!isBareWhite(item.fill) || look.painted.coversSomething(item.rect)) && fillBackground(item, painter, dpm))
+        look.penChanged();
+    look.painted.add(item.rect);
+    look.apply(item, painter);
     int flags = int(item.alignment) | Qt::TextDontClip;
     if (item.wordWrap)
         flags |= Qt::TextWordWrap;
@@ -70,20 +119,28 @@ void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
     // a dot above): in an item of a line's height the rounding to whole dots
     // (the preview at 96 dpi) cut the lowest row of the descenders.
     // As Qt itself does, a text that fits its box is drawn without a clip.
-    const QFontMetricsF metrics = painter.fontMetrics();
+    const QFontMetricsF& metrics = *look.metrics;
     const bool oneLine = !item.wordWrap && !item.text.contains(QLatin1Char('\n'));
     // A long wrapped value written from the top shows the lines that fit
     // whole: the next one must not peek out, cut through, under the item.
     const bool wrappedFromTop = item.wordWrap && !(item.alignment & (Qt::AlignVCenter | Qt::AlignBottom));
     const auto drawClipped = [&](const QRectF& box, int boxFlags) {
-        if (!oneLine || metrics.height() > box.height() || metrics.horizontalAdvance(item.text) > box.width()) {
+        // No letter is wider than the font's widest: a short text is known to
+        // fit without laying it out once more to measure it.
+        const bool surelyNarrower = double(item.text.size()) * metrics.maxWidth() <= box.width();
+        if (!oneLine || metrics.height() > box.height() ||
+            (!surelyNarrower && metrics.horizontalAdvance(item.text) > box.width())) {
             double below = std::ceil(metrics.descent());
             if (wrappedFromTop) {
                 const double room = box.height() + below - metrics.height();
                 const int whole = std::max(0, int(std::floor(room / metrics.lineSpacing()))) + 1;
                 below = std::min(below, (whole - 1) * metrics.lineSpacing() + metrics.height() - box.height());
             }
+            painter.save();
             painter.setClipRect(box.adjusted(0, -1, 0, below), Qt::IntersectClip);
+            painter.drawText(box, boxFlags, item.text);
+            painter.restore();
+            return;
         }
         painter.drawText(box, boxFlags, item.text);
     };
@@ -91,34 +148,36 @@ void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
         drawClipped(toDots(item.rect, dpm), flags);
     } else {
         // Turned text is written from the turned box's top left, clipped to it.
+        painter.save();
         painter.translate(item.turnOrigin * dpm);
         painter.rotate(-item.angle);
         drawClipped(QRectF(QPointF(0, 0), item.turnedBox * dpm), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip);
+        painter.restore();
     }
-    painter.restore();
 }
 
-void setOutline(const DisplayItem& item, QPainter& painter)
+void setOutline(const DisplayItem& item, QPainter& painter, double dotsPerMm)
 {
     if (item.penWidthMm <= 0) {
         painter.setPen(Qt::NoPen);
         return;
     }
     QPen pen(item.color);
-    pen.setWidthF(item.penWidthMm);
+    pen.setWidthF(item.penWidthMm * dotsPerMm);
     painter.setPen(pen);
 }
 
-void drawShape(const DisplayItem& item, QPainter& painter)
+void drawShape(const DisplayItem& item, QPainter& painter, double dotsPerMm)
 {
-    setOutline(item, painter);
+    setOutline(item, painter, dotsPerMm);
     painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
+    const QRectF r = toDots(item.rect, dotsPerMm);
     if (item.kind == DisplayKind::Rect)
-        painter.drawRect(item.rect);
+        painter.drawRect(r);
     else if (item.kind == DisplayKind::Ellipse)
-        painter.drawEllipse(item.rect);
+        painter.drawEllipse(r);
     else
-        painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+        painter.drawLine(r.topLeft(), r.bottomRight());
 }
 
 } // namespace
@@ -131,7 +190,6 @@ double deviceDotsPerMm(const QPaintDevice& device)
 void paintPage(const DisplayPage& page, QPainter& painter, double dotsPerMm)
 {
     painter.save();
-    painter.scale(dotsPerMm, dotsPerMm);
     DrawnTextLook look;
     look.dotsPerMm = dotsPerMm;
     for (const DisplayItem& item : page.items) {
@@ -140,12 +198,15 @@ void paintPage(const DisplayPage& page, QPainter& painter, double dotsPerMm)
             drawText(item, painter, look);
             break;
         case DisplayKind::Image:
-            fillBackground(item, painter);
-            painter.drawImage(item.rect, item.image);
+            if (fillBackground(item, painter, dotsPerMm))
+                look.penChanged();
+            painter.drawImage(toDots(item.rect, dotsPerMm), item.image);
+            look.painted.add(item.rect);
             break;
         default:
-            drawShape(item, painter);
+            drawShape(item, painter, dotsPerMm);
             look.penChanged();
+            look.painted.add(item.rect);
         }
     }
     painter.restore();

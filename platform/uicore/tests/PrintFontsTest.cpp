@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 
@@ -36,6 +38,13 @@ TEST(PrintFonts, WindowsFamiliesDrawWithTheirTwinOthersWithAFixedFamily)
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
         {"Courier", "Liberation Mono"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+        // Windows's copies of a family for the Turkish and other code pages.
+        {"Times New Roman Tur", "Liberation Serif"},
+        {"Courier New Tur", "Liberation Mono"},
+        {"Arial Tur", "Liberation Sans"},
+        {"arial ce", "Liberation Sans"},
+        {"Arial Narrow Tur", "Liberation Sans Narrow"},
         // No metric twin: the fixed choice of its kind, whatever the machine has.
         {"Tahoma", "Liberation Sans"},
         {"MS Sans Serif", "Liberation Sans"},
@@ -46,6 +55,8 @@ TEST(PrintFonts, WindowsFamiliesDrawWithTheirTwinOthersWithAFixedFamily)
         {"", "Liberation Sans"},
         // A family this machine really has is drawn as named.
         {"Liberation Serif", "Liberation Serif"},
+        // A suffix alone does not make a Windows family.
+        {"Tur", "Liberation Sans"},
     };
     for (const auto& c : cases) {
         const QString design = QString::fromUtf8(c.design);
@@ -53,6 +64,31 @@ TEST(PrintFonts, WindowsFamiliesDrawWithTheirTwinOthersWithAFixedFamily)
         // fontconfig gives that very family, not one it prefers for the name.
         EXPECT_EQ(QFontInfo(printFont(design)).family(), QLatin1String(c.drawn)) << c.design;
     }
+}
+
+// Families this machine has as OpenType and as Type 1 files (two foundries)
+// are its own: drawn as named, not with the fallback.
+TEST(PrintFonts, AFamilyTheMachineHasInTwoFileFormsIsDrawnAsNamed)
+{
+    platform::ui::testing::guiApplication();
+    const QStringList listed = QFontDatabase::families();
+    int checked = 0;
+    for (const char* name : {"Nimbus Sans", "Nimbus Roman", "Nimbus Sans Narrow"}) {
+        const QString family = QLatin1String(name);
+        const QString twoFoundries = family + QLatin1String(" [");
+        const bool present = std::any_of(listed.begin(), listed.end(), [&](const QString& f) {
+            return f == family || f.startsWith(twoFoundries);
+        });
+        if (!present)
+            continue;
+        ++checked;
+        EXPECT_EQ(printFamily(family), family);
+        // fontconfig gives the family itself, from either foundry ("Nimbus Sans [urw]").
+        const QString drawn = QFontInfo(printFont(family)).family();
+        EXPECT_TRUE(drawn == family || drawn.startsWith(twoFoundries)) << drawn.toStdString();
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "fonts-urw-base35 is not installed";
 }
 
 // The widths are the published advance widths of the Windows fonts (an em
@@ -72,6 +108,11 @@ TEST(PrintFonts, TheDrawnFamiliesHaveTheWidthsOfTheWindowsFonts)
         {"Times New Roman", "Times", 1251 + 569 + 1593 + 909 + 797},
         // every character 1229
         {"Courier New", "Kasa 01", 7 * 1229},
+        {"Times New Roman Tur", "Times", 1251 + 569 + 1593 + 909 + 797},
+        {"Courier New Tur", "Kasa 01", 7 * 1229},
+        // Arial Narrow is Arial at 82 % of its width: S 1120, e 934, n 934,
+        // t 467, space 467, N 1213, o 934
+        {"Arial Narrow", "Senet No", 1120 + 934 + 934 + 934 + 467 + 467 + 1213 + 934},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(advanceInFontUnits(QLatin1String(c.design), QLatin1String(c.text)), c.units, 2) << c.design;

@@ -210,6 +210,39 @@ TEST_F(OzelRaporFTest, PageAndItemSizesTheDesignerRefusesAreToldAndNothingPrints
     }
 }
 
+// A top margin of 300 mm printed 43 blank pages of the register; a page a
+// pixel high or a font of 2000 points did the same. Each is told, and nothing prints.
+TEST_F(OzelRaporFTest, MarginsThatLeaveNoRoomAndFontsNoPageShowsAreToldAndNothingPrints)
+{
+    const QString margins = QStringLiteral("Rapor yazdırılamadı.\r\nKenar boşlukları sayfada en az 10 mm yazılacak "
+                                           "yer bırakmalıdır.");
+    const QString fonts =
+        QStringLiteral("Rapor yazdırılamadı.\r\nYazı boyu 1 ile 200 punto arasında olmalıdır.");
+    const struct {
+        const char* name;
+        std::function<void(ReportLayout&)> change;
+        QString expected;
+    } cases[] = {
+        {"top margin of 300 mm", [](ReportLayout& d) { d.page.topMargin = 1134; }, margins},
+        {"a page one pixel high", [](ReportLayout& d) { d.page.height = 1; }, margins},
+        {"a font of 2000 points", [](ReportLayout& d) { d.items[0].fontSize = 2000; }, fonts},
+    };
+    kurs::reports::testing::FakePrintSink yazici;
+    kurs::reports::testing::ScopedPrintSink kur(yazici);
+    for (const auto& c : cases) {
+        ReportLayout d = adliDuzen(QStringLiteral("A"));
+        c.change(d);
+        raporYaz(QStringLiteral("BOS.RAP"), d);
+        const int once = sunucu.count(ScriptedDialogPresenter::Kind::Message);
+        TOzelRaporF r;
+        r.YukleYaz(QStringLiteral("BOS.RAP"));
+        EXPECT_TRUE(yazici.sent.isEmpty()) << c.name;
+        ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), once + 1) << c.name;
+        EXPECT_EQ(sunucu.last().text, c.expected) << c.name;
+        EXPECT_TRUE(r.Sayfalar().empty()) << c.name;
+    }
+}
+
 TEST_F(OzelRaporFTest, AMergedListPrintsItsReportsInLineOrder)
 {
     const QString klasor = QDir(kok.path()).filePath(QStringLiteral("liste"));

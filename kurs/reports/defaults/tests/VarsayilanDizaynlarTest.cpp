@@ -5,12 +5,14 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
+#include "kurs/data/schema/MainSchema.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/design/DesignFile.h"
@@ -759,6 +761,137 @@ TEST(VarsayilanDizaynlar, TheAttendanceListsPrintPlacesHaveTheirDesigns)
     const QStringList metin = metinleri(r.pages.front());
     for (const char* beklenen : {"Ayşe Kaya", "Raporlu", "Ali Demir", "Geç Kaldı"})
         EXPECT_TRUE(metin.contains(U(beklenen))) << beklenen;
+}
+
+} // namespace kurs::reports::defaults
+
+namespace kurs::reports::defaults {
+namespace {
+
+// The text columns of the database with their lengths, by table; other
+// columns as "date" (-1) or "number" (-2).
+QHash<QString, QHash<QString, int>> sutunUzunluklari()
+{
+    QHash<QString, QHash<QString, int>> tablolar;
+    const QRegularExpression tablo(QStringLiteral("^CREATE TABLE (\\w+) \\((.*)\\);$"));
+    const QRegularExpression sutun(QStringLiteral("^(\\w+) (VARCHAR\\((\\d+)\\)|DATE|TIMESTAMP|\\w+)"));
+    for (const QString& cumle : data::firstLevelSchemaStatements()) {
+        const QRegularExpressionMatch t = tablo.match(cumle);
+        if (!t.hasMatch())
+            continue;
+        QHash<QString, int>& uzunluklar = tablolar[t.captured(1)];
+        for (const QString& tanim : t.captured(2).split(QStringLiteral(", "))) {
+            const QRegularExpressionMatch c = sutun.match(tanim);
+            if (!c.hasMatch() || c.captured(1) == QLatin1String("CONSTRAINT"))
+                continue;
+            uzunluklar.insert(c.captured(1), !c.captured(3).isEmpty()          ? c.captured(3).toInt()
+                                             : c.captured(2).startsWith(u'D') ? -1
+                                             : c.captured(2).startsWith(u'T') ? -1
+                                                                              : -2);
+        }
+    }
+    return tablolar;
+}
+
+// The table a data set's rows come from, where its name does not say it.
+QString tablosu(const QString& anahtar)
+{
+    static const QHash<QString, QString> tablolar{
+        {QStringLiteral("OGRENCILISTE"), QStringLiteral("OGRENCI")},
+        {QStringLiteral("OGRETMENLISTE"), QStringLiteral("OGRETMEN")},
+        {QStringLiteral("CARILISTE"), QStringLiteral("CARI")},
+        {QStringLiteral("DERSLISTESI"), QStringLiteral("OGRENCIDERS")},
+        {QStringLiteral("KONTENJAN"), QStringLiteral("GRUP")},
+    };
+    return tablolar.value(anahtar, anahtar);
+}
+
+// A value as long as the column allows, of words as names and addresses have.
+QString enUzunDeger(int uzunluk)
+{
+    if (uzunluk == -1)
+        return QStringLiteral("31.12.2026");
+    if (uzunluk == -2)
+        return QStringLiteral("1.234.567,89");
+    const QString kelimeler = U("ŞÜKRÜ MEHMET ÖZGÜRSOYLU KARAAĞAÇLI ");
+    QString deger;
+    while (deger.size() < uzunluk)
+        deger += kelimeler;
+    deger.truncate(uzunluk);
+    if (deger.endsWith(u' '))
+        deger.back() = u'M';
+    return deger;
+}
+
+// Where a text's letters stand on the page, in millimetres: its lines as the
+// painter sets them in its box (at 300 dpi), cut to the box where it is cut.
+QRectF murekkepKutusu(const engine::DisplayItem& m)
+{
+    QImage aygit(1, 1, QImage::Format_RGB32);
+    aygit.setDotsPerMeterX(11811);
+    aygit.setDotsPerMeterY(11811);
+    QFont yazi = platform::ui::printFont(m.font.family);
+    yazi.setPointSizeF(m.font.pointSize);
+    yazi.setBold(m.font.bold);
+    yazi.setItalic(m.font.italic);
+    const QFontMetricsF olcu(yazi, &aygit);
+    const double noktaMm = 300 / 25.4;
+    const QRectF kutu(m.rect.left() * noktaMm, m.rect.top() * noktaMm, m.rect.width() * noktaMm,
+                      m.rect.height() * noktaMm);
+    const QRectF yazilan =
+        olcu.boundingRect(kutu, int(m.alignment) | (m.wordWrap ? Qt::TextWordWrap : 0), m.text);
+    const QRectF gorunen = yazilan.intersected(kutu);
+    return QRectF(gorunen.left() / noktaMm, gorunen.top() / noktaMm, gorunen.width() / noktaMm,
+                  gorunen.height() / noktaMm);
+}
+
+} // namespace
+
+// A 25-letter name, the column's longest, wrapped to a second line that
+// printed over the next row. Filled with the longest values their columns
+// allow, the shipped designs print every value where no other value stands.
+TEST(VarsayilanDizaynlar, TheLongestValuesOfTheColumnsPrintWithoutOneOverAnother)
+{
+    uygulama();
+    const QHash<QString, QHash<QString, int>> uzunluklar = sutunUzunluklari();
+    ASSERT_EQ(uzunluklar.value(QStringLiteral("OGRENCI")).value(QStringLiteral("ADI")), 25);
+    int bakilan = 0;
+    for (const VarsayilanDizayn& v : varsayilanDizaynlar()) {
+        const std::string ad = v.dosyaAdi.toStdString();
+        const QHash<QString, QStringList> veriler = yerinVerileri(v.yerler.first());
+        engine::testing::FakeHost host;
+        std::vector<std::unique_ptr<platform::db::MemoryTable>> tablolar;
+        for (auto it = veriler.begin(); it != veriler.end(); ++it) {
+            const QHash<QString, int> kendi = uzunluklar.value(tablosu(it.key()));
+            Satir satir;
+            for (const QString& alan : it.value()) {
+                int uzunluk = kendi.value(alan, 0);
+                for (auto t = uzunluklar.begin(); uzunluk == 0 && t != uzunluklar.end(); ++t)
+                    uzunluk = t.value().value(alan, 0);
+                if (uzunluk != 0)
+                    satir.insert(alan, enUzunDeger(uzunluk));
+            }
+            tablolar.push_back(sahteTablo(it.value(), {satir, satir, satir}));
+            host.dataSets.insert(it.key(), tablolar.back().get());
+        }
+        const engine::PreparedReport r = engine::prepareReport(v.yap(), &host);
+        ASSERT_FALSE(r.refused) << ad;
+        for (std::size_t p = 0; p < r.pages.size(); ++p) {
+            std::vector<std::pair<const engine::DisplayItem*, QRectF>> kutular;
+            for (const engine::DisplayItem* m : r.pages[p].texts())
+                if (!m->text.trimmed().isEmpty() && m->angle == 0)
+                    kutular.emplace_back(m, murekkepKutusu(*m));
+            for (std::size_t i = 0; i < kutular.size(); ++i)
+                for (std::size_t j = i + 1; j < kutular.size(); ++j) {
+                    const QRectF ortak = kutular[i].second.intersected(kutular[j].second);
+                    ++bakilan;
+                    EXPECT_FALSE(ortak.width() > 0.05 && ortak.height() > 0.05)
+                        << ad << " page " << p + 1 << ": \"" << kutular[i].first->text.toStdString()
+                        << "\" and \"" << kutular[j].first->text.toStdString() << "\"";
+                }
+        }
+    }
+    EXPECT_GT(bakilan, 1000);
 }
 
 } // namespace kurs::reports::defaults

@@ -811,3 +811,115 @@ TEST(TurnedLabels, APdfHoldsTheTurnedTextInsideItsBox)
         }
     }
 }
+
+namespace {
+
+Component sizingLabel(const QString& caption, double left, double top, double width, double height,
+                      const char* alignment = "taLeftJustify")
+{
+    Component c(ComponentClass::QRLabel);
+    c.setText("Caption", caption);
+    c.setText("Font.Name", QStringLiteral("Arial"));
+    c.setInteger("Font.Height", -12); // 9 points
+    c.setBoolean("ParentFont", false);
+    c.setBoolean("AutoSize", true);
+    c.setBoolean("WordWrap", true);
+    c.setIdentifier("Alignment", alignment);
+    placeMm(c, left, top, width, height);
+    return c;
+}
+
+// A title band of the given height holding the items, and a summary band
+// after it whose label tells where the title band ended.
+Design bandOf(double heightMm, std::vector<Component> items)
+{
+    Component page = graphicReport(QStringLiteral("Report1"), QString());
+    Component title = band("rbTitle", heightMm);
+    for (Component& item : items)
+        title.addChild(std::move(item));
+    page.addChild(title);
+    Component summary = band("rbSummary", 10);
+    summary.addChild(label(QStringLiteral("Son"), 0));
+    page.addChild(summary);
+    Design design;
+    design.components.push_back(page);
+    return design;
+}
+
+} // namespace
+
+// A 25-letter name in a one-line column wrapped to a second line over the
+// next row. A one-line item that sizes itself grows in width only, as far as
+// its neighbour on the line; a taller one grows down as far as the item under
+// it, and its band grows with it, so the next band starts below it.
+TEST(AutoSizedTexts, GrowOnTheirLineUpToTheirNeighbourAndTheirBandGrowsWithThem)
+{
+    app();
+    const QString longName = QStringLiteral("Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım");
+    const QString name = QStringLiteral("Mehmet Karaosmanoğlu");
+    const DisplayFont font{QStringLiteral("Arial"), 9};
+    const double nameWidth = textBoxMm(name, font, 0).width();
+    ASSERT_GT(nameWidth, 20);
+    ASSERT_LT(nameWidth, 40);
+    const auto neighbour = [](double left, double top, double width) {
+        return sizingLabel(QStringLiteral("K"), left, top, width, 4.5);
+    };
+    const struct {
+        const char* name;
+        Design design;
+        QString text;
+        QRectF expected;   // mm on the page (10 mm margins)
+        bool wraps;        // printed with word wrap
+        double nextBandTop;
+    } cases[] = {
+        {"one line, as long as it needs", bandOf(12, {sizingLabel(name, 0, 0, 20, 4.5), neighbour(40, 0, 10)}),
+         name, QRectF(10, 10, nameWidth, 4.5), false, 22},
+        {"one line, up to the neighbour", bandOf(12, {sizingLabel(longName, 0, 0, 20, 4.5), neighbour(40, 0, 10)}),
+         longName, QRectF(10, 10, 40, 4.5), false, 22},
+        {"one line, to the band's end", bandOf(12, {sizingLabel(longName, 170, 0, 10, 4.5)}), longName,
+         QRectF(180, 10, 20, 4.5), false, 22},
+        {"right-aligned grows to the left",
+         bandOf(12, {neighbour(0, 0, 40), sizingLabel(longName, 50, 0, 20, 4.5, "taRightJustify")}), longName,
+         QRectF(50, 10, 30, 4.5), false, 22},
+        {"a box drawn past its band's end leaves the band as drawn", bandOf(12, {sizingLabel(name, 0, 0, 40, 14)}),
+         name, QRectF(10, 10, 40, 14), true, 22},
+        {"an item below on another column does not stop it",
+         bandOf(12, {sizingLabel(name, 0, 0, 20, 4.5), neighbour(0, 5, 50)}), name,
+         QRectF(10, 10, nameWidth, 4.5), false, 22},
+    };
+    for (const auto& c : cases) {
+        const PreparedReport r = prepareReport(c.design, nullptr);
+        ASSERT_EQ(r.pages.size(), 1u) << c.name;
+        const DisplayItem* text = findText(r.pages[0], c.text);
+        ASSERT_TRUE(text) << c.name;
+        EXPECT_NEAR(text->rect.left(), c.expected.left(), 1e-6) << c.name;
+        EXPECT_NEAR(text->rect.top(), c.expected.top(), 1e-6) << c.name;
+        EXPECT_NEAR(text->rect.width(), c.expected.width(), 1e-6) << c.name;
+        EXPECT_NEAR(text->rect.height(), c.expected.height(), 1e-6) << c.name;
+        EXPECT_EQ(text->wordWrap, c.wraps) << c.name;
+        const DisplayItem* next = findText(r.pages[0], QStringLiteral("Son"));
+        ASSERT_TRUE(next) << c.name;
+        EXPECT_NEAR(next->rect.top(), c.nextBandTop, 1e-6) << c.name;
+    }
+
+    // Two lines high: it wraps, and grows down; the band grows so the next
+    // band starts under it. With an item under it, it stops at that item.
+    const double wrapped = textBoxMm(longName, font, 0, true, 30).height();
+    ASSERT_GT(wrapped, 12);
+    {
+        const PreparedReport r = prepareReport(bandOf(12, {sizingLabel(longName, 0, 1, 30, 9)}), nullptr);
+        const DisplayItem* text = findText(r.pages[0], longName);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->wordWrap);
+        EXPECT_NEAR(text->rect.height(), wrapped, 1e-6);
+        EXPECT_NEAR(findText(r.pages[0], QStringLiteral("Son"))->rect.top(), 10 + 1 + wrapped, 1e-6);
+    }
+    {
+        const PreparedReport r =
+            prepareReport(bandOf(16, {sizingLabel(longName, 0, 1, 30, 9), neighbour(0, 11, 30)}), nullptr);
+        const DisplayItem* text = findText(r.pages[0], longName);
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(text->rect.bottom(), 10 + 11, 1e-6);
+        EXPECT_NEAR(findText(r.pages[0], QStringLiteral("Son"))->rect.top(), 26, 1e-6);
+    }
+}

@@ -139,6 +139,21 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
                            i.setInteger("Font.Height", -kFar);
                        }),
          "Ad"},
+        // 300 points: within the page's height, but a page per line of nothing.
+        {"graphic font of 300 points",
+         graphicDesign(namedLabel(),
+                       [](Component&, Component&, Component& i) {
+                           i.setBoolean("ParentFont", false);
+                           i.setInteger("Font.Height", -400);
+                       }),
+         "Ad"},
+        // A4 with 145 mm above and below: 7 mm of height to print in.
+        {"graphic margins leaving 7 mm",
+         graphicDesign(namedLabel(),
+                       [](Component& p, Component&, Component&) {
+                           p.setNumbers("Page.Values", {1450.0, 0.0, 2970.0, 100.0, 100.0, 1450.0, 2100.0});
+                       }),
+         "Report1"},
         {"graphic band too high",
          graphicDesign(namedLabel(),
                        [](Component&, Component& b, Component&) {

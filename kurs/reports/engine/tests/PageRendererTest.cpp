@@ -201,3 +201,36 @@ TEST(PageRenderer, AWrappedLongValueShowsTheWholeLinesThatFitAndNoHalfLine)
 }
 
 } // namespace
+
+// A white background on bare paper is left out of the drawing (it prints
+// nothing), but over something drawn before it still covers it, as designed.
+TEST(PageRenderer, AWhiteBackgroundStillCoversWhatLiesUnderIt)
+{
+    ensureGuiApplication();
+    const auto paint = [](const DisplayPage& page) {
+        QImage image(QSize(240, 80), QImage::Format_RGB32); // 4 dots a millimetre
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        kurs::reports::engine::paintPage(page, painter, 4);
+        painter.end();
+        return image;
+    };
+    DisplayItem under;
+    under.kind = DisplayKind::Rect;
+    under.rect = QRectF(5, 5, 20, 10);
+    under.fill = Qt::black;
+    DisplayItem cover;
+    cover.kind = DisplayKind::Text;
+    cover.rect = QRectF(10, 6, 10, 8);
+    cover.text = QStringLiteral(" ");
+    cover.fill = Qt::white;
+    DisplayPage page;
+    page.sizeMm = QSizeF(60, 20);
+    page.items = {under, cover};
+    const QImage covered = paint(page);
+    EXPECT_EQ(QColor(covered.pixel(60, 40)), QColor(Qt::white)) << "the text's box covers the rectangle";
+    EXPECT_EQ(QColor(covered.pixel(30, 40)), QColor(Qt::black)) << "beside it the rectangle shows";
+    // Each on its own: the rectangle drawn after the text's box shows whole.
+    page.items = {cover, under};
+    EXPECT_EQ(QColor(paint(page).pixel(60, 40)), QColor(Qt::black));
+}

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "kurs/components/edits/ParaEdit.h"
 #include "kurs/reports/VnRapor.h"
 #include "kurs/reports/design/DesignFile.h"
 #include "kurs/reports/designer/TDizaynAnaF.h"
@@ -267,4 +268,53 @@ TEST_F(DizaynDenetcisiTest, AutoSizeFitsTheItemToItsTextAsTheSwitchAndTheCaption
     const QSize level = pixels(engine::textBoxMm(caption, engine::fontOf(*b.bilesen(duz), engine::DisplayFont{}), 0));
     EXPECT_GT(level.width(), 50);
     EXPECT_EQ(b.yer(duz), QRect(QPoint(200, 5), level));
+}
+
+// A new caption of an auto-sized item moved it by about 0.1 mm: its place
+// was written back from whole pixels. Only its size changes. A box grown or
+// typed taller than its band is told, as a value beyond the page is.
+TEST_F(DizaynDenetcisiTest, ACaptionChangeResizesInPlaceAndABoxRunningOutOfItsBandIsTold)
+{
+    TDizaynAnaF& f = open(dir.filePath("tasan.arp"));
+    DizaynBelgesi& b = f.belge();
+    const BilesenYolu yol = b.ogeEkle(b.hedefBant(), ComponentClass::QRLabel, QRect(46, 6, 50, 17));
+    Component& etiket = *b.bilesen(yol);
+    etiket.setName(QStringLiteral("Ad"));
+    etiket.setBoolean("WordWrap", false);
+    etiket.setBoolean("AutoSize", true);
+    // Stored in tenths of a millimetre, between whole pixels: 12.3 mm across, 1.7 mm down.
+    // The pixels are the nearest whole ones (46.5 and 6.4 pixels).
+    etiket.setNumbers("Size.Values", {45.0, 123.0, 17.0, 132.0});
+    etiket.setInteger("Left", 46);
+    etiket.setInteger("Top", 6);
+    f.inspectorChanged();
+    choose(QStringLiteral("Ad"));
+    const auto type = [&](const char* caption, const QString& text, QLineEdit* editor) {
+        inspector->SatirSec(row(caption));
+        ASSERT_EQ(inspector->currentEditor(), editor);
+        editor->selectAll();
+        editor->insert(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    const int once = presenter.count(ScriptedDialogPresenter::Kind::Message);
+    for (const QString& caption : {QStringLiteral("Öğrencinin Adı Soyadı"), QStringLiteral("Kısa"),
+                                   QStringLiteral("Adı ve Soyadı")}) {
+        type("Metin", caption, inspector->TextEditor);
+        const QList<double> v = b.bilesen(yol)->numbers("Size.Values");
+        ASSERT_EQ(v.size(), 4);
+        EXPECT_EQ(v[1], 123.0) << caption.toStdString();
+        EXPECT_EQ(v[2], 17.0) << caption.toStdString();
+    }
+    EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), once) << "it lies within its band";
+
+    // Switched off and typed 80 mm tall: the item runs out of its band.
+    b.bilesen(yol)->setBoolean("AutoSize", false);
+    inspector->SatirSec(row("Yukseklik"));
+    ASSERT_EQ(inspector->currentEditor(), inspector->DecimalEditor);
+    inspector->DecimalEditor->selectAll();
+    QTest::keyClicks(inspector->DecimalEditor, QStringLiteral("80"));
+    QTest::keyClick(inspector->DecimalEditor, Qt::Key_Return);
+    ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), once + 1);
+    EXPECT_EQ(presenter.last().text,
+              QStringLiteral("\"Ad\" öğesi bandının dışına taşıyor; bandı büyütün ya da öğeyi küçültün."));
 }

@@ -167,6 +167,11 @@ TEST_F(DizaynOzellikPaneliTest, AValueThePrintWouldRefuseIsRefusedWhereItIsTyped
              .arg(page.name())},
         {&item(2), "Ust Bosluk", "12", {}},
         {&page, "Ust Bosluk", "15", {}},
+        // 280 mm above and 10 below leave 7 mm of an A4 page: a report of blank pages.
+        {&page, "Ust Bosluk", "280",
+         QStringLiteral("Bu değer kabul edilmedi: \"%1\" sayfasının kağıt boyu ya da kenar boşlukları geçersiz.")
+             .arg(page.name())},
+        {&page, "Ust Bosluk", "270", {}},
     };
     for (const auto& c : cases) {
         presenter.clear();
@@ -186,4 +191,16 @@ TEST_F(DizaynOzellikPaneliTest, AValueThePrintWouldRefuseIsRefusedWhereItIsTyped
             EXPECT_EQ(design, before) << c.row << " " << c.typed;
         }
     }
+
+    // A font of 300 points, typed into the font dialog: no page shows it.
+    presenter.clear();
+    const Design before = design;
+    inspector.setSelection({&item(0)});
+    inspector.SatirSec(rowNumber("Font"));
+    presenter.answerFont(QFont(QStringLiteral("Arial"), 300));
+    inspector.BtnEditBtnClick();
+    ASSERT_EQ(presenter.count(Presenter::Kind::Message), 1);
+    EXPECT_EQ(presenter.last().text,
+              QStringLiteral("Bu değer kabul edilmedi: \"Baslik\" öğesinin yazı boyu sayfanın sınırları dışında."));
+    EXPECT_EQ(design, before);
 }
