@@ -12,7 +12,7 @@ PACKAGES=(
   python3-aiosmtpd openssl
   libfreexl-dev libminizip-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-liberation
+  xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-urw-base35
   xdg-utils poppler-utils
 )
 
