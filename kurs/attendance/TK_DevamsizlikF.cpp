@@ -279,7 +279,7 @@ QWidget* TK_DevamsizlikF::gunGorunumu()
     DBGrid1->installEventFilter(this);
     kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
     connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DurumDegistir(); });
-    OgrenciDurumSutununuBagla(this, DBGrid1, VNRXDBGrid1, [this] { KartiAc(); }, [this] { DurumDegistir(); });
+    OgrenciDurumSutununuBagla(this, DBGrid1, VNRXDBGrid1, [this] { KartiAc(); }, [this] { OgrenciDurumunuDegistir(); });
     DBNavigator1 = new kurs::components::TBiDiDBNavigator(alan);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
     DBNavigator1->setDataSource(VNRXDBGrid1->DataSource());
@@ -526,6 +526,11 @@ void TK_DevamsizlikF::btnDevamsizlikEkleClick()
     QString mazeret;
     if (!kurs::data::GirisKutusu(U("Devamsızlık Mazeretini giriniz !"), QStringLiteral("Mazeret"), mazeret))
         mazeret.clear();
+    secilenDerslereEkle(mazeret);
+}
+
+void TK_DevamsizlikF::secilenDerslereEkle(const QString& mazeret)
+{
     const auto bitir = qScopeGuard([this] { VNRXDBGridDersler->clearSelection(); });
     if (!Dersler_Q->isActive() || Dersler_Q->isEmpty()) {
         kurs::data::BilgiMesaji(kDersYokMesaji);
@@ -583,6 +588,19 @@ void TK_DevamsizlikF::DurumDegistir()
     devam.setFieldValue(QStringLiteral("DEVAM_DURUMU"),
                         SonrakiDevamDurumu(devam.field(QStringLiteral("DEVAM_DURUMU"))->asInteger()));
     devam.post();
+}
+
+void TK_DevamsizlikF::OgrenciDurumunuDegistir()
+{
+    if (!D_Genel || !listeDoluMu())
+        return;
+    const DataSet& devam = D_Genel->Devamsizlik_Ds;
+    // Present all day: there is no absence to change, so the state moves on
+    // from "Geldi" to the first absence state.
+    if (devam.isActive() && devam.isEmpty())
+        secilenDerslereEkle(QString());
+    else
+        DurumDegistir();
 }
 
 // ------------------------------------------------------------------ other

@@ -104,6 +104,11 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu,
     void btnDevamsizlikEkleClick();
     // Double click or Space on "Devam Durumu": the next state, posted.
     void DurumDegistir();
+    // The same on the student's "Devam Durumu" in the list: with no absence
+    // shown (present all day) the absence of the chosen lessons is started,
+    // at "Gelmedi", as "Devamsizlık Ekle" would add it without an excuse; a
+    // day without lessons says so.
+    void OgrenciDurumunuDegistir();
     void KartiAc() override;
 
   protected:
@@ -124,6 +129,8 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu,
     QString gunDurumu(qint64 ogrenci);
     void takvimSecildi();
     void gunDurumlariniYenile();
+    // The current lesson, or every selected one when two or more are.
+    void secilenDerslereEkle(const QString& mazeret);
     void devamsizlikEkle(const QString& mazeret);
     void sonrakiSutun();
     qint64 aktifOgrenci() const;

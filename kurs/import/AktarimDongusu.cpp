@@ -263,7 +263,7 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
             sonuc.hatalar << satirBasi(satir) + U("Kayıt açılamadı.");
             continue;
         }
-        bool sigmayanVar = false;
+        bool kaydedilemez = false;
         for (const Eslesme& e : alanlar) {
             try {
                 platform::db::Field* alan = hedef.findField(e.alan);
@@ -271,11 +271,11 @@ AktarimSonucu Aktar(kurs::data::TD_Genel& m, const AktarimAyarlari& ayarlar, Akt
                     throw std::runtime_error(U("Alan bulunamadı.").toStdString());
                 HucreAktar(*alan, sayfa.cell(satir, e.sutun));
             } catch (const std::exception& hata) {
-                sigmayanVar = sigmayanVar || dynamic_cast<const MetinSigmiyor*>(&hata) != nullptr;
+                kaydedilemez = kaydedilemez || dynamic_cast<const SatirKaydedilemez*>(&hata) != nullptr;
                 sonuc.hatalar << satirBasi(satir) + e.harf + QLatin1Char(' ') + QString::fromUtf8(hata.what());
             }
         }
-        if (sigmayanVar) {
+        if (kaydedilemez) {
             vazgec(hedef);
             ++sonuc.reddedilen;
             continue;

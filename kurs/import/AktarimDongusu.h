@@ -6,7 +6,8 @@
 // posted is cancelled and listed, and the next row goes on. Nothing is
 // merged or cut without a word: an empty row inside the sheet is skipped and
 // listed, a second row of a citizen-ID number already met in the sheet is
-// refused and listed, and so is a row with a text longer than its column.
+// refused and listed, and so is a row with a text longer than its column or
+// with a character the database's code page lacks.
 #include <QList>
 #include <QString>
 #include <QStringList>

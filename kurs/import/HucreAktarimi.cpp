@@ -2,8 +2,11 @@
 
 #include <QRegularExpression>
 
+#include "kurs/components/edits/MetinSiniri.h"
+#include "kurs/components/edits/TarihYazimi.h"
 #include "kurs/components/services/VnExcel.h"
 #include "platform/sheet/SheetFile.h"
+#include "platform/text/Cp1254.h"
 
 namespace kurs::import {
 
@@ -25,13 +28,29 @@ bool sayiMetni(const QString& metin)
     return desen.match(metin).hasMatch();
 }
 
-void metinAktar(platform::db::Field& alan, const QString& metin)
+void metinAktar(platform::db::Field& alan, const QString& metin, const QDate& bugun)
 {
     if (platform::db::isNumericType(alan.dataType()) && sayiMetni(metin)) {
         alan.setValue(kurs::components::numberFromCellText(metin));
         return;
     }
     const QString kirpilmis = metin.trimmed();
+    if (tarihAlani(alan.dataType())) {
+        // "1.2.37" is the year a date box would read for "37".
+        const QDate kisaYilli = kurs::components::ikiHaneliYilliTarih(kirpilmis, bugun.year());
+        if (kisaYilli.isValid()) {
+            alan.setValue(alan.dataType() == FieldType::Date ? QVariant(kisaYilli)
+                                                             : QVariant(QDateTime(kisaYilli, QTime(0, 0))));
+            return;
+        }
+    }
+    // The database would store the character as '?' without a word.
+    const bool metinAlani = alan.dataType() == FieldType::String || alan.dataType() == FieldType::Memo;
+    const QString karakter = metinAlani ? platform::text::firstCharacterNotInCp1254(kirpilmis) : QString();
+    if (!karakter.isEmpty())
+        throw KarakterKullanilamaz(
+            (kurs::components::kullanilamazKarakterMesaji(karakter) + QStringLiteral(" (%1)").arg(kirpilmis))
+                .toStdString());
     // The field would cut it without a word.
     if (alan.dataType() == FieldType::String && alan.size() > 0 && kirpilmis.size() > alan.size())
         throw MetinSigmiyor(QStringLiteral("Metin sütuna sığmıyor (en çok %1 karakter, yazılan %2) : %3")
@@ -50,7 +69,7 @@ bool HucreBos(const sheet::Cell& hucre)
            (hucre.kind == sheet::CellKind::Text && hucre.text.trimmed().isEmpty());
 }
 
-void HucreAktar(platform::db::Field& alan, const sheet::Cell& hucre)
+void HucreAktar(platform::db::Field& alan, const sheet::Cell& hucre, const QDate& bugun)
 {
     const FieldType tur = alan.dataType();
     switch (hucre.kind) {
@@ -63,13 +82,13 @@ void HucreAktar(platform::db::Field& alan, const sheet::Cell& hucre)
         else if (tarihAlani(tur))
             alan.setValue(sheet::serialToDate(hucre.number));
         else
-            metinAktar(alan, sheet::displayText(hucre));
+            metinAktar(alan, sheet::displayText(hucre), bugun);
         return;
     case sheet::CellKind::Date:
         if (tarihAlani(tur))
             alan.setValue(tur == FieldType::Date ? QVariant(hucre.date.date()) : QVariant(hucre.date));
         else
-            metinAktar(alan, sheet::displayText(hucre));
+            metinAktar(alan, sheet::displayText(hucre), bugun);
         return;
     case sheet::CellKind::Boolean:
         if (tur == FieldType::Boolean)
@@ -78,7 +97,7 @@ void HucreAktar(platform::db::Field& alan, const sheet::Cell& hucre)
             alan.setAsString(hucre.number != 0 ? QStringLiteral("1") : QStringLiteral("0"));
         return;
     case sheet::CellKind::Text:
-        metinAktar(alan, hucre.text);
+        metinAktar(alan, hucre.text, bugun);
         return;
     }
 }

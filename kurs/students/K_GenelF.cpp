@@ -103,12 +103,14 @@ void TK_GenelF::FormShow()
 {
     const QString tur = kurs::data::GenelKayitTuru;
     setWindowTitle(kurs::data::ProgramBasligi());
+    // The length comes first: set on a shown name, it would cut one that
+    // older data made longer.
+    DBEditKAYITADI->setMaxLength(genelKayitAdUzunlugu(tur));
     platform::db::DataSet& ds = D_Genel->GenelKayit_Ds;
     ds.close();
     ds.setSql({QStringLiteral("SELECT * FROM GENELKAYIT"),
                QStringLiteral("WHERE KAYITTURU=") + platform::text::sqlQuoted(tur)});
     ds.open();
-    DBEditKAYITADI->setMaxLength(genelKayitAdUzunlugu(tur));
     VNFormHeader1->SetTitle(genelKayitBasligi(tur, kurs::data::kullaniciBasliklari()));
 }
 

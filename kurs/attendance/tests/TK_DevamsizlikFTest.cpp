@@ -160,6 +160,15 @@ class DevamsizlikFormu : public ::testing::Test {
         return satirlar;
     }
 
+    QVariant deger(const QString& sql)
+    {
+        platform::db::Transaction tr(modul->Kurs_DB.database());
+        platform::db::Statement q(tr);
+        q.setSql(sql);
+        q.execute();
+        return q.fetch() ? q.value(0) : QVariant();
+    }
+
     // Whether another workstation meets a lock when it changes the absence.
     bool satirKilitli(qint64 anahtar)
     {
@@ -496,6 +505,43 @@ TEST_F(DevamsizlikFormu, ADoubleClickOrSpaceOnTheStudentsStateChangesItAndOpensN
     ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, satir, QStringLiteral("ADI")));
     EXPECT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Modal), 1);
     EXPECT_EQ(devamsizliklar(1), QStringList{QStringLiteral("101/11/2/")});
+}
+
+// A student present all day (no absence row that day, "Tam Gün Geldi"): a
+// double click on his "Devam Durumu" starts his absence of the current lesson
+// at "Gelmedi", as the hint promises, without a question or a card; Space
+// there then moves it on. On a day without his lessons it tells why nothing
+// is started.
+TEST_F(DevamsizlikFormu, ADoubleClickOnAPresentStudentsStateStartsHisAbsenceOfTheDay)
+{
+    platform::ui::ScriptedDialogPresenter sunucu;
+    platform::ui::ScopedDialogPresenter kapsam(sunucu);
+    sunucu.answerModal([](QDialog&) { return platform::ui::mrCancel; });
+    kurs::components::testing::FormuEkrandaAc(form.get());
+    form->setSecilenGun(kGun);
+    ogrenciyeGit(3);
+    QApplication::processEvents();
+    auto* grid = form->DBGrid1;
+    const int satir = form->Ogrenci_Q->displayCurrentRow();
+    ASSERT_EQ(form->Ogrenci_Q->fieldValue(QStringLiteral("DEVAM_DURUMU")).toString(), U("Tam Gün Geldi"));
+    ASSERT_TRUE(D_Genel->Devamsizlik_Ds.isEmpty());
+
+    ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, satir, QStringLiteral("DEVAM_DURUMU")));
+    EXPECT_EQ(devamsizliklar(3), QStringList{QStringLiteral("501/31/0/")});
+    EXPECT_EQ(deger(QStringLiteral("SELECT DERSTARIHI FROM DEVAMSIZLIK WHERE BLDEVAMKODU = 501")).toDate(), kGun);
+    EXPECT_EQ(form->Ogrenci_Q->fieldValue(QStringLiteral("DEVAM_DURUMU")).toString(),
+              QStringLiteral("Fizik 1 Saat Gelmedi"));
+    EXPECT_TRUE(sunucu.shown().isEmpty()) << sunucu.last().text.toStdString();
+
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(devamsizliklar(3), QStringList{QStringLiteral("501/31/1/")});
+
+    form->setSecilenGun(kGun.addDays(1));
+    QApplication::processEvents();
+    ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, satir, QStringLiteral("DEVAM_DURUMU")));
+    ASSERT_EQ(sunucu.shown().size(), 1);
+    EXPECT_EQ(sunucu.shown()[0].text, kDersYokMesaji);
+    EXPECT_EQ(devamsizliklar(3), QStringList{QStringLiteral("501/31/1/")});
 }
 
 TEST_F(DevamsizlikFormu, DownOnTheLastAbsenceRowAddsNoRow)

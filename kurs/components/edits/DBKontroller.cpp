@@ -59,16 +59,18 @@ int textFieldSize(const DbField* field)
     return field && field->dataType() == FieldType::String && field->size() > 0 ? field->size() : 0;
 }
 
-// Typing stops at a text field's size rather than the stored row losing the
-// rest; a length the form set itself stays. A longer text shown (a display
-// handler's) is not cut.
-void fitLengthToField(QLineEdit& edit, const DbField* field, const QString& shown, int& fitted)
+// Typing stops at the form's length, else at a text field's size, rather
+// than the stored row losing the rest. A longer text shown (stored before a
+// shorter limit, or a display handler's) is not cut: cut, the next edit of
+// it would store it shortened.
+void fitLength(QLineEdit& edit, const DbField* field, const QString& shown, LengthFit& fit)
 {
-    if (edit.maxLength() != fitted)
-        return;
+    if (edit.maxLength() != fit.applied)
+        fit.formLimit = edit.maxLength(); // the form set a length of its own since
     const int size = textFieldSize(field);
-    fitted = size > 0 ? qMax(size, int(shown.size())) : kUnlimitedLength;
-    edit.setMaxLength(fitted);
+    const int limit = fit.formLimit > 0 ? fit.formLimit : size > 0 ? size : kUnlimitedLength;
+    fit.applied = qMax(limit, int(shown.size()));
+    edit.setMaxLength(fit.applied);
 }
 
 // What a key types into a memo: a line break for Enter, else its printable text.
@@ -99,7 +101,7 @@ void TDBEdit::showField()
 {
     const DbField* f = m_link.field();
     const QString shown = f ? (hasFocus() ? f->editText() : f->displayText()) : QString();
-    fitLengthToField(*this, f, shown, m_fittedLength);
+    fitLength(*this, f, shown, m_length);
     QLineEdit::setText(shown);
 }
 
@@ -361,7 +363,7 @@ void TDBComboBox::showField()
 {
     const DbField* f = m_link.field();
     const QString shown = f ? f->asString() : QString();
-    fitLengthToField(*lineEdit(), f, shown, m_fittedLength);
+    fitLength(*lineEdit(), f, shown, m_length);
     m_showing = true;
     setEditText(shown);
     m_showing = false;

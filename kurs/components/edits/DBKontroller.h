@@ -44,6 +44,13 @@ class DBBaglanti : public BekleyenGiris {
 // field takes the field's size instead.
 inline constexpr int kUnlimitedLength = 32767;
 
+// How far typing goes in a bound line edit: the length the form gave it, else
+// the text field's size; a longer stored text is still shown whole.
+struct LengthFit {
+    int applied = kUnlimitedLength; // the length last set on the edit here
+    int formLimit = 0;              // the form's own length, 0 when it gave none
+};
+
 class TDBEdit : public QLineEdit, public DBBaglanti {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
@@ -57,7 +64,7 @@ class TDBEdit : public QLineEdit, public DBBaglanti {
 
   private:
     void showField();
-    int m_fittedLength = kUnlimitedLength; // the length last taken from the field
+    LengthFit m_length;
 };
 
 // Shows the field's display text; a calculated field again after a change
@@ -165,7 +172,7 @@ class TDBComboBox : public QComboBox, public DBBaglanti {
   private:
     void showField();
     bool m_showing = false;
-    int m_fittedLength = kUnlimitedLength; // the length last taken from the field
+    LengthFit m_length;
 };
 
 // A null date shows blank; a typed date is written once it is whole, a

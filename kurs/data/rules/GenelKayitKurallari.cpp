@@ -55,6 +55,14 @@ int sutunUzunlugu(platform::db::Transaction& tr, const QString& tablo, const QSt
 
 namespace {
 
+// Whether a use's column can hold the name at all: an older name longer than
+// the column is in no row there, and the database refuses to compare it.
+bool adiTutabilir(platform::db::Transaction& tr, const GenelKayitKullanimi& u, const QString& ad)
+{
+    const int uzunluk = sutunUzunlugu(tr, u.tablo, u.sutun);
+    return uzunluk == 0 || ad.size() <= uzunluk;
+}
+
 // The uses of a renamed row follow it; a row held by its key has nothing to follow.
 void kullanimlariYenidenAdlandir(TD_Genel& m, const AbstractDataSet& ds)
 {
@@ -66,8 +74,11 @@ void kullanimlariYenidenAdlandir(TD_Genel& m, const AbstractDataSet& ds)
     const QString yeni = ad->asString();
     if (eski.isEmpty() || eski == yeni)
         return;
+    platform::db::Transaction& tr = *m.GenelKayit_Ds.transaction();
     for (const GenelKayitKullanimi& u : k.kullanimlar) {
-        platform::db::Statement st(*m.GenelKayit_Ds.transaction());
+        if (!adiTutabilir(tr, u, eski))
+            continue;
+        platform::db::Statement st(tr);
         st.setParamCheck(true);
         st.setSql(QStringLiteral("UPDATE %1 SET %2 = :YENI WHERE %2 = :ESKI").arg(u.tablo, u.sutun));
         st.setParam(QStringLiteral("YENI"), yeni);
@@ -77,11 +88,16 @@ void kullanimlariYenidenAdlandir(TD_Genel& m, const AbstractDataSet& ds)
 }
 
 
-// A name longer than a use can hold would be cut on the student, or refused
-// by the database with its own text on a rename: refused here, in plain words.
+// A new or changed name longer than a use can hold would be cut on the
+// student, or refused by the database with its own text on a rename: refused
+// here, in plain words.
 void genelKayitAdUzunlugu(TD_Genel& m, AbstractDataSet& ds)
 {
     platform::db::Field* ad = ds.field(QStringLiteral("KAYITADI"));
+    // A name left as it was (only the note changed) stays whole, however long
+    // older or imported data made it: only a name typed now is measured.
+    if (ds.state() == platform::db::DataSetState::Edit && !ad->isChanged())
+        return;
     // " a1" beside "a1" would be two names that look alike.
     const QString kirpilmis = ad->asString().trimmed();
     if (kirpilmis != ad->asString())
@@ -119,7 +135,10 @@ bool GenelKayitKullaniliyor(TD_Genel& m)
     // Students hold a term by its key, everything else by its name.
     const QVariant deger = k.anahtarla ? QVariant(ds.field(QStringLiteral("BLGKKODU"))->asLargeInt())
                                        : QVariant(ds.field(QStringLiteral("KAYITADI"))->asString());
+    platform::db::Transaction& tr = *m.GenelKayit_Ds.transaction();
     for (const GenelKayitKullanimi& u : k.kullanimlar) {
+        if (!k.anahtarla && !adiTutabilir(tr, u, deger.toString()))
+            continue;
         auto& q = m.Genel_Q;
         q.close();
         q.setSql(QStringLiteral("SELECT COUNT(%2) FROM %1 WHERE %2 = :DEGER").arg(u.tablo, u.sutun));

@@ -1104,6 +1104,49 @@ TEST_F(OgrenciKurallari, ALookUpNameLongerThanItsNarrowestUseIsRefusedWithItsLim
               QStringLiteral("10-A"));
 }
 
+// A class name older or imported data made longer than today's limit (27
+// letters where a class takes 15) stays editable: a change of its note alone
+// is saved with the name whole; only a name that is changed is measured; it
+// can be renamed and deleted, though no student's class can hold it.
+TEST_F(OgrenciKurallari, ALookUpRowWithAnOlderLongNameKeepsItWhenOnlyItsNoteChanges)
+{
+    const QString uzun = QStringLiteral("Hazırlık Sabah Grubu 2019-A"); // 27 letters
+    ASSERT_EQ(uzun.size(), 27);
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (91, '%1', 'S')")
+                  .arg(uzun)});
+    GenelKayitTuru = QStringLiteral("S");
+    DataSet& ds = modul->GenelKayit_Ds;
+    ds.setSql(QStringLiteral("SELECT * FROM GENELKAYIT WHERE BLGKKODU = 91"));
+    ds.open();
+    presenter.clear();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ACIKLAMA"), QStringLiteral("eski kayıt"));
+    ds.post();
+    EXPECT_TRUE(mesajlar().isEmpty()) << mesajlar().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT KAYITADI || '/' || ACIKLAMA FROM GENELKAYIT WHERE BLGKKODU = 91"))
+                  .toString(),
+              uzun + QStringLiteral("/eski kayıt"));
+
+    // A changed name is measured, however long the old one was.
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("KAYITADI"), uzun.left(26));
+    EXPECT_THROW(ds.post(), SilentAbort);
+    EXPECT_EQ(mesajlar(), QStringList{U("Bu listedeki adlar en çok 15 karakter olabilir.")});
+    ds.setFieldValue(QStringLiteral("KAYITADI"), QStringLiteral("Hazırlık 19-A"));
+    ds.post();
+    EXPECT_EQ(deger(QStringLiteral("SELECT KAYITADI FROM GENELKAYIT WHERE BLGKKODU = 91")).toString(),
+              QStringLiteral("Hazırlık 19-A"));
+
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (92, '%1', 'S')")
+                  .arg(uzun)});
+    ds.close();
+    ds.setSql(QStringLiteral("SELECT * FROM GENELKAYIT WHERE BLGKKODU = 92"));
+    ds.open();
+    presenter.answerMessage(platform::ui::mrYes);
+    ds.deleteRecord();
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GENELKAYIT WHERE BLGKKODU = 92")), 0);
+}
+
 TEST_F(OgrenciKurallari, LookUpRowsTakeTheKindAndItsRights)
 {
     const struct {

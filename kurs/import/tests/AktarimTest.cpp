@@ -141,3 +141,74 @@ TEST(HucreAktarimi, CellsBecomeFieldValuesByTheFieldsType)
 }
 
 } // namespace
+
+// A date typed with a two-digit year takes the century a date box gives it:
+// the year ending in those digits from 89 years before this year to 10 after.
+TEST(HucreAktarimi, TwoDigitYearsTakeTheDateBoxesCentury)
+{
+    platform::db::MemoryTable t;
+    t.addField(QStringLiteral("TARIH"), FieldType::Date);
+    t.addField(QStringLiteral("ZAMAN"), FieldType::DateTime);
+    t.open();
+    t.append();
+    const struct {
+        const char* alan;
+        const char* metin;
+        QDate bugun;
+        QDate beklenen; // invalid: a conversion error
+    } cases[] = {
+        {"TARIH", "1.2.37", QDate(2026, 12, 17), QDate(1937, 2, 1)},
+        {"TARIH", " 01.02.36 ", QDate(2026, 12, 17), QDate(2036, 2, 1)},
+        {"TARIH", "15.3.04", QDate(2026, 12, 17), QDate(2004, 3, 15)},
+        {"TARIH", "1.2.37", QDate(2030, 1, 1), QDate(2037, 2, 1)},
+        {"TARIH", "1.2.1937", QDate(2026, 12, 17), QDate(1937, 2, 1)},
+        {"TARIH", "1.2.2037", QDate(2026, 12, 17), QDate(2037, 2, 1)},
+        {"TARIH", "31.02.37", QDate(2026, 12, 17), {}},
+        {"ZAMAN", "1.2.37", QDate(2026, 12, 17), QDate(1937, 2, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.metin) + " " + c.bugun.toString(Qt::ISODate).toStdString());
+        platform::db::Field& f = *t.field(QLatin1String(c.alan));
+        f.clear();
+        const sheet::Cell hucre = sheet::Cell::fromText(QLatin1String(c.metin));
+        if (!c.beklenen.isValid()) {
+            EXPECT_THROW(HucreAktar(f, hucre, c.bugun), platform::db::DataSetError);
+            continue;
+        }
+        HucreAktar(f, hucre, c.bugun);
+        if (f.dataType() == FieldType::Date)
+            EXPECT_EQ(f.value().toDate().toString(Qt::ISODate), c.beklenen.toString(Qt::ISODate));
+        else
+            EXPECT_EQ(f.value().toDateTime(), QDateTime(c.beklenen, QTime(0, 0)))
+                << f.value().toDateTime().toString(Qt::ISODate).toStdString();
+    }
+}
+
+// A letter the database's code page lacks would be stored as '?': the text
+// field refuses it, naming the letter; the code page's own letters pass.
+TEST(HucreAktarimi, ATextWithALetterTheDatabaseCannotHoldIsRefused)
+{
+    platform::db::MemoryTable t;
+    t.addField(QStringLiteral("METIN"), FieldType::String, 25);
+    t.addField(QStringLiteral("NOTLAR"), FieldType::Memo);
+    t.open();
+    t.append();
+    for (const char* alan : {"METIN", "NOTLAR"}) {
+        platform::db::Field& f = *t.field(QLatin1String(alan));
+        for (const char16_t* metin : {u"Əli", u"Ali \U0001F600", u"Zoë Ŋ"}) {
+            SCOPED_TRACE(std::string(alan) + " " + QString::fromUtf16(metin).toStdString());
+            f.clear();
+            try {
+                HucreAktar(f, sheet::Cell::fromText(QString::fromUtf16(metin)));
+                ADD_FAILURE() << "accepted";
+            } catch (const KarakterKullanilamaz& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(U("Bu karakter kullanılamaz: ")))
+                    << e.what();
+            }
+            EXPECT_TRUE(f.isNull());
+        }
+        f.clear();
+        HucreAktar(f, sheet::Cell::fromText(U("Şükrü Çağrıöz Zoë")));
+        EXPECT_EQ(f.asString(), U("Şükrü Çağrıöz Zoë"));
+    }
+}

@@ -172,6 +172,38 @@ ws.cell(row=9, column=4, value='kenar notu')
     }
 }
 
+// A date typed with a two-digit year is read as the date boxes read it (in
+// 2026 "37" is 1937 and "36" is 2036), and a name with a letter the
+// database's code page lacks is listed and not saved as "?li".
+TEST_F(AktarimVeritabani, TwoDigitYearsAsInTheDateBoxesAndLettersTheDatabaseLacksRefuseTheRow)
+{
+    const int buYil = QDate::currentDate().year();
+    const int gecmis = (buYil + 11) % 100; // the first two-digit year read in the past century
+    const int gelecek = (buYil + 10) % 100;
+    platform::sheet::testing::writeWithOpenpyxl(yol("kisa.xlsx"), QStringLiteral(R"(
+ws.append(['Adı', 'Soyadı', 'Doğum'])
+ws.append(['Ayşe', 'Kaya', '1.2.%1'])
+ws.append(['Əli', 'Yılmaz', '1.2.2001'])
+ws.append(['Can', 'Öz', '01.02.%2'])
+)")
+                                                                  .arg(gecmis, 2, 10, QLatin1Char('0'))
+                                                                  .arg(gelecek, 2, 10, QLatin1Char('0')));
+    AktarimAyarlari a;
+    a.dosya = yol("kisa.xlsx");
+    a.yerlesim = {isaret("ADI", "A"), isaret("SOYADI", "B"), isaret("DOGUMTARIHI", "C")};
+    const AktarimSonucu s = Aktar(*modul, a);
+    EXPECT_EQ(s.eklenen, 2);
+    EXPECT_EQ(s.reddedilen, 1);
+    EXPECT_EQ(s.hatalar, QStringList{U("3.Satir : A Bu karakter kullanılamaz: Ə (Əli)")});
+    EXPECT_EQ(sonucOzeti(s), U("Kaydedilen : 2, Güncellenen : 0, Reddedilen : 1"));
+
+    EXPECT_EQ(deger(U("SELECT DOGUMTARIHI FROM OGRENCI WHERE ADI = 'Ayşe'")).toDate().toString(Qt::ISODate),
+              QDate(buYil + 11 - 100, 2, 1).toString(Qt::ISODate));
+    EXPECT_EQ(deger(U("SELECT DOGUMTARIHI FROM OGRENCI WHERE ADI = 'Can'")).toDate(), QDate(buYil + 10, 2, 1));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI")), 2);
+    EXPECT_EQ(sayi(U("SELECT COUNT(*) FROM OGRENCI WHERE SOYADI = 'Yılmaz' OR ADI LIKE '%?%'")), 0);
+}
+
 TEST_F(AktarimVeritabani, ReadsTheCheckedInXlsAndOdsSheets)
 {
     for (const char* ad : {"ogrenciler.xls", "ogrenciler.ods"}) {

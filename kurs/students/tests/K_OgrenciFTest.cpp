@@ -858,6 +858,45 @@ TEST_F(OgrenciKarti, TheLookUpEditorChangesANameAndAsksBeforeDroppingAnEdit)
     EXPECT_EQ(form->DBComboDONEMI->currentText(), U("2027 Bahar"));
 }
 
+// A class named before today's limit of 15 letters (27 here, from older or
+// imported data): the editor shows the name whole and saves a change of the
+// note alone; on a class of today's length typing still stops at 15.
+TEST_F(OgrenciKarti, TheLookUpEditorShowsAnOlderLongNameWholeAndSavesItsNoteAlone)
+{
+    const QString uzun = U("Hazırlık Sabah Grubu 2019-A");
+    calistir({"INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (6, 'S', 'Hazırlık Sabah Grubu 2019-A')"});
+    ac(2);
+    presenter.clear();
+    presenter.answerModal([&](QDialog& d) {
+        auto& genel = static_cast<TK_GenelF&>(d);
+        genel.show();
+        QCoreApplication::processEvents();
+        platform::db::DataSet& ds = D_Genel->GenelKayit_Ds;
+        EXPECT_TRUE(ds.locate(QStringLiteral("BLGKKODU"), 6));
+        EXPECT_EQ(genel.DBEditKAYITADI->text(), uzun);
+        genel.DBEditACIKLAMA->setFocus();
+        QTest::keyClicks(genel.DBEditACIKLAMA, QStringLiteral("eski kayit"));
+        genel.BiDiDBNavigator1->BtnClick(kurs::components::nbPost);
+        EXPECT_FALSE(ds.isEditing());
+        EXPECT_EQ(genel.DBEditKAYITADI->text(), uzun);
+
+        EXPECT_TRUE(ds.locate(QStringLiteral("BLGKKODU"), 1));
+        genel.DBEditKAYITADI->setFocus();
+        genel.DBEditKAYITADI->selectAll();
+        QTest::keyClicks(genel.DBEditKAYITADI, QString(20, u'x'));
+        EXPECT_EQ(genel.DBEditKAYITADI->text(), QString(15, u'x'));
+        genel.BiDiDBNavigator1->BtnClick(kurs::components::nbCancel);
+        genel.ToolButtonKapat->click();
+        return d.result();
+    });
+    form->BtnSinif->click();
+    EXPECT_EQ(presenter.count(Kind::Message), 0) << presenter.last().text.toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT KAYITADI || '/' || ACIKLAMA FROM GENELKAYIT WHERE BLGKKODU=6")).toString(),
+              uzun + QStringLiteral("/eski kayit"));
+    EXPECT_EQ(deger(QStringLiteral("SELECT KAYITADI FROM GENELKAYIT WHERE BLGKKODU=1")).toString(),
+              QStringLiteral("9-A"));
+}
+
 TEST_F(OgrenciKarti, TheInterviewGroupListIsMadeOfTheGroupsInUse)
 {
     ac(1);
