@@ -47,6 +47,7 @@ TK_PasswordF* TVnKPasswordGirisi::BeginLogin()
     f->ComboHost->setEditText(VarsayilanAyarlar.ServerIp);
     f->EditPort->setText(VarsayilanAyarlar.ServerPort);
     f->CheckBoxSHatirla->setChecked(VarsayilanAyarlar.SifremiHatirla);
+    f->SifreHatirlanabilir(SifreHatirlanabilir());
     f->CheckBoxServer->setChecked(VarsayilanAyarlar.ServerCalisma);
     f->BaslikLabel->setText(ProgramAdi + QLatin1Char('\n') + QString::fromUtf8("Kullanıcı Girişi"));
     // beside the hint's second and third lines; a password of the
