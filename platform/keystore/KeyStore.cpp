@@ -8,7 +8,8 @@ namespace platform::keystore {
 
 namespace {
 
-// Runs a keychain job to its end (the windows keep working meanwhile).
+// Runs a keychain job to its end. The windows keep painting meanwhile, but
+// take no input: a click must not start other work in the middle of it.
 bool run(QKeychain::Job& job)
 {
     job.setAutoDelete(false);
@@ -16,7 +17,7 @@ bool run(QKeychain::Job& job)
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     return job.error() == QKeychain::NoError;
 }
 
