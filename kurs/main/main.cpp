@@ -15,6 +15,7 @@
 #include "kurs/reports/designer/host/DizaynDenetcisi.h"
 #include "kurs/mainform/AnaF.h"
 #include "kurs/mainform/KurulumDosyalari.h"
+#include "kurs/mainform/ProgramKilidi.h"
 #include "kurs/mainform/SplashF.h"
 #include "kurs/mainform/StopSignals.h"
 #include "kurs/mainform/Version.h"
@@ -50,7 +51,8 @@ int main(int argc, char* argv[])
     if (!kurs::data::CheckFirebirdClient())
         return 1; // the check has told the user
 
-    // The named "KURS" object is made and never examined: a second instance starts as well.
+    // The named "KURS" object is made and never examined; the installation's
+    // lock below keeps a second Dado off an embedded installation.
     QSystemSemaphore kurs(QStringLiteral("KURS"), 1, QSystemSemaphore::Open);
 
     QApplication::setApplicationDisplayName(kurs::shell::kApplicationTitle);
@@ -61,6 +63,9 @@ int main(int argc, char* argv[])
 
     const InstallRoot root = InstallRoot::fromArguments(app.arguments(), QApplication::applicationDirPath());
     root.ensureFolders();
+    kurs::shell::ProgramKilidi kilit(root); // held until the program ends
+    if (!kilit.al())
+        return 1; // the user has been told
     // The designer program started from here works in the same installation.
     qputenv("DADO_ROOT", QFile::encodeName(root.root()));
     kurs::shell::kurulumDosyalariniKur(root); // the shipped report files a new installation lacks

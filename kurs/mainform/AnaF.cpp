@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -632,8 +633,10 @@ void TAnaF::showEvent(QShowEvent* event)
 void TAnaF::FormActivate()
 {
     auto& ctx = appContext();
-    if (!ctx.IlkAcilis)
+    // Once at a time: whatever runs while its login waits must not start a second one.
+    if (!ctx.IlkAcilis || m_activating)
         return;
+    const QScopedValueRollback activating(m_activating, true);
     if (!m_arguments.isEmpty() && m_arguments.first().toLower() == QLatin1String("-g"))
         ctx.GeriYuklemeModu = true;
     if (!IslemF)

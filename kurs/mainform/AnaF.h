@@ -350,6 +350,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     QStringList m_arguments;
     kurs::data::InstallationSettings m_kurulum;
     bool m_activationQueued = false;
+    bool m_activating = false; // the first activation runs (its login waits for the user)
     QString m_yaziciAyarDosyasi;
     // The title the print popup's run goes under (empty: the design's own).
     QString m_calisanRaporBasligi;

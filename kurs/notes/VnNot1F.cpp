@@ -1,7 +1,6 @@
 #include "kurs/notes/VnNot1F.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
@@ -105,7 +104,7 @@ TVnNot1F::TVnNot1F(TVnNot* bilesen, QWidget* sahip)
     connect(Image1, &TResimEtiketi::tiklandi, this, &TVnNot1F::ZilKapat);
     connect(Image2, &TResimEtiketi::tiklandi, this, &TVnNot1F::ZilKapat);
     connect(Image3, &TResimEtiketi::ciftTiklandi, this, &TVnNot1F::Duzenle);
-    connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TVnNot1F::Sil);
     connect(Timer1, &QTimer::timeout, this, [this] { Image2->setVisible(Image2->isHidden()); });
 }
 
@@ -196,7 +195,7 @@ void TVnNot1F::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void TVnNot1F::closeEvent(QCloseEvent* event)
+void TVnNot1F::Sil()
 {
     platform::ui::MessageRequest r;
     r.caption = QStringLiteral("Soru");
@@ -205,12 +204,10 @@ void TVnNot1F::closeEvent(QCloseEvent* event)
     r.buttons = {platform::ui::mrYes, platform::ui::mrNo};
     r.defaultButton = platform::ui::mrNo;
     r.parent = this;
-    if (platform::ui::dialogPresenter().message(r) != platform::ui::mrYes) {
-        event->ignore();
+    if (platform::ui::dialogPresenter().message(r) != platform::ui::mrYes)
         return;
-    }
     QFile::remove(dosyaYolu());
-    event->accept();
+    close();
     deleteLater();
 }
 

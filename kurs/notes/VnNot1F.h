@@ -60,13 +60,15 @@ class TVnNot1F : public QWidget {
     void ZilKapat();
     // The edit image double-clicked: the note through the edit dialog.
     void Duzenle();
+    // The delete button: asks "Not Silinsin mi?"; Yes deletes the note's
+    // file and the window. Only this button asks: closing the window in any
+    // other way (the program quitting, the window system) keeps the note.
+    void Sil();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Closing deletes the note, when the user says so.
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void zilleriGizle();

@@ -8,6 +8,7 @@
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
+#include "platform/keystore/KeyStore.h"
 #include "platform/text/Cp1254.h"
 
 namespace kurs::data {
@@ -17,6 +18,8 @@ namespace {
 const QString kSection = QStringLiteral("FVasrasyilanAyar");
 const QString kSrvSection = QStringLiteral("FSrvAyar");
 const QString kSysdba = QStringLiteral("SYSDBA");
+const QString kSifreKey = QStringLiteral("FKullaniciSifresi");
+const QString kSifreServisi = QString::fromUtf8("Dado Giriş");
 
 QString asciiUpper(const QString& s)
 {
@@ -230,24 +233,47 @@ void TVnKPassword::SetCollation(const QString& name)
     Collation = isPlainCollationName(trimmed) ? trimmed : QStringLiteral("PXW_TURK");
 }
 
+QString TVnKPassword::hatirlananSifreAnahtari(const QString& kullanici, bool sunucu,
+                                             const QString& sunucuAdresi) const
+{
+    // One entry per installation (its settings file), user and server.
+    const QString yer = sunucu ? QStringLiteral("bu bilgisayar") : sunucuAdresi.trimmed();
+    return asciiUpper(kullanici.trimmed()) + u'@' + yer + u'|' + QFileInfo(IniFileName).absoluteFilePath();
+}
+
+bool TVnKPassword::SifreHatirlanabilir() const
+{
+    return platform::keystore::keyStore().available();
+}
+
 void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
 {
     if (IniFileName.isEmpty())
         return;
     platform::files::IniFile ini(IniFileName);
-    ini.writeString(kSection, QStringLiteral("FKullaniciAdi"), data.KullaniciAdi);
-    // Without "Şifremi Hatırla" nothing of the password is kept: the key stays, empty.
+    platform::keystore::KeyStore& depo = platform::keystore::keyStore();
+    // One password is remembered at a time: the previous login's goes when another's comes.
+    if (ini.valueExists(kSection, QStringLiteral("FKullaniciAdi"))) {
+        const QString onceki = hatirlananSifreAnahtari(ini.readString(kSection, QStringLiteral("FKullaniciAdi")),
+                                                       readFlag(ini, QStringLiteral("FServerCalisma"), true),
+                                                       ini.readString(kSection, QStringLiteral("FServerIp")));
+        if (onceki != hatirlananSifreAnahtari(data.KullaniciAdi, data.ServerCalisma, data.ServerIp))
+            depo.write(kSifreServisi, onceki, QString());
+    }
     // The administrator's password is never kept on a client installation.
     const bool sifreKalir = data.SifremiHatirla && !(IsAdmin && !ServerMode);
-    ini.writeString(kSection, QStringLiteral("FKullaniciSifresi"),
-                    sifreKalir ? ScrambleSetting(data.KullaniciSifresi) : QString());
+    depo.write(kSifreServisi, hatirlananSifreAnahtari(data.KullaniciAdi, data.ServerCalisma, data.ServerIp),
+               sifreKalir ? data.KullaniciSifresi : QString());
+    ini.writeString(kSection, QStringLiteral("FKullaniciAdi"), data.KullaniciAdi);
+    // The file never holds a password: the key stays, empty, and what older versions kept there is wiped.
+    ini.writeString(kSection, kSifreKey, QString());
     ini.writeString(kSection, QStringLiteral("FSifremiHatirla"), flagText(data.SifremiHatirla));
     ini.writeString(kSection, QStringLiteral("FServerIp"), data.ServerIp);
     ini.writeString(kSection, QStringLiteral("FServerPort"), data.ServerPort);
     ini.writeString(kSection, QStringLiteral("FServerCalisma"), flagText(data.ServerCalisma));
     ini.writeString(kSection, QStringLiteral("ServerIpList"), data.ServerIpList.join(QLatin1Char('|')));
-    // The administrator's password is never kept: a staff user connects on
-    // his own account. What older versions kept of it is wiped.
+    // Nor the administrator's database password: a staff user connects on
+    // his own account.
     if (ini.valueExists(kSrvSection, QStringLiteral("DatabaseSifresi")))
         ini.writeString(kSrvSection, QStringLiteral("DatabaseSifresi"), QString());
     QDir().mkpath(QFileInfo(IniFileName).absolutePath());
@@ -259,20 +285,32 @@ void TVnKPassword::LoadSettings()
 {
     if (IniFileName.isEmpty())
         return;
-    const platform::files::IniFile ini(IniFileName);
+    platform::files::IniFile ini(IniFileName);
     TKPasswordVarsayilan& v = VarsayilanAyarlar;
     v.SifremiHatirla = readFlag(ini, QStringLiteral("FSifremiHatirla"), false);
     v.ServerIp = ini.readString(kSection, QStringLiteral("FServerIp"), v.ServerIp);
     v.ServerPort = ini.readString(kSection, QStringLiteral("FServerPort"), v.ServerPort);
     v.ServerCalisma = readFlag(ini, QStringLiteral("FServerCalisma"), true);
     v.KullaniciAdi = ini.readString(kSection, QStringLiteral("FKullaniciAdi"), v.KullaniciAdi);
-    v.KullaniciSifresi = UnscrambleSetting(ini.readString(kSection, QStringLiteral("FKullaniciSifresi")));
     if (ini.valueExists(kSection, QStringLiteral("ServerIpList"))) {
         const QString list = ini.readString(kSection, QStringLiteral("ServerIpList"));
         v.ServerIpList = list.isEmpty() ? QStringList() : list.split(QLatin1Char('|'));
     }
-    if (!v.SifremiHatirla)
-        v.KullaniciSifresi.clear();
+    v.KullaniciSifresi = v.SifremiHatirla && !v.KullaniciAdi.trimmed().isEmpty()
+                             ? platform::keystore::keyStore().read(
+                                   kSifreServisi, hatirlananSifreAnahtari(v.KullaniciAdi, v.ServerCalisma, v.ServerIp))
+                             : QString();
+    // A password kept in the file by an older version could be deciphered with
+    // the installation's key: it is wiped unread.
+    bool eskiKopya = false;
+    for (const auto& [bolum, anahtar] : {std::pair{kSection, kSifreKey},
+                                        std::pair{kSrvSection, QStringLiteral("DatabaseSifresi")}})
+        if (!ini.readString(bolum, anahtar).isEmpty()) {
+            ini.writeString(bolum, anahtar, QString());
+            eskiKopya = true;
+        }
+    if (eskiKopya && ini.save())
+        QFile::setPermissions(IniFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TVnKPassword::ConnectDatabase(DatabaseConnection& db, const QString& databaseName, bool connect)

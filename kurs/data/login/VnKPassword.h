@@ -2,7 +2,8 @@
 // The login component: everything about the current login (the typed account,
 // administrator or staff user, server or client installation, the database
 // account the program connects with) and the remembered values of the last
-// login in "KPassword.ini". Its dialog is kurs/ui's TVnKPasswordGirisi.
+// login in "KPassword.ini". A remembered password is kept in the desktop's
+// key store only, never in the file. Its dialog is kurs/ui's TVnKPasswordGirisi.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -107,8 +108,13 @@ class TVnKPassword : public QObject {
     // and "_" is kept, anything else gives "PXW_TURK".
     void SetCollation(const QString& name);
 
+    // The login's values to the file; a remembered password to the key store.
     void SaveSettings(const TKPasswordVarsayilan& data);
+    // The last login's values, its password from the key store when it was
+    // remembered. A password an older version kept in the file is wiped.
     void LoadSettings();
+    // The desktop has a key store: "Şifremi Hatırla" can keep a password.
+    bool SifreHatirlanabilir() const;
     QString ScrambleSetting(const QString& text) const { return scrambleText(text, CipherKey); }
     QString UnscrambleSetting(const QString& text) const { return unscrambleText(text, CipherKey); }
 
@@ -133,6 +139,9 @@ class TVnKPassword : public QObject {
     virtual void acceptDialog() {}
 
   private:
+    // The key store entry of that login's password.
+    QString hatirlananSifreAnahtari(const QString& kullanici, bool sunucu, const QString& sunucuAdresi) const;
+
     bool m_confirming = false;
 };
 

@@ -73,6 +73,12 @@ TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
     EditPass->setEchoMode(QLineEdit::Password);
     CheckBoxSHatirla = new QCheckBox(QString::fromUtf8("Şifremi Hatırla"), page0);
     CheckBoxSHatirla->setObjectName(QStringLiteral("CheckBoxSHatirla"));
+    LabelSifreHatirlanmaz =
+        new QLabel(QString::fromUtf8("Bu bilgisayarda parola deposu yok: parola hatırlanmaz."), page0);
+    LabelSifreHatirlanmaz->setObjectName(QStringLiteral("LabelSifreHatirlanmaz"));
+    LabelSifreHatirlanmaz->setWordWrap(true);
+    LabelSifreHatirlanmaz->setStyleSheet(QStringLiteral("color: #555555;"));
+    LabelSifreHatirlanmaz->hide();
     VnSpeedButton1 = button(QStringLiteral("VnSpeedButton1"), QString::fromUtf8("Sunucu Ayarları"), page0);
     // The hint names the default user only: every installation has its own
     // administrator password, so no password is ever hinted at.
@@ -87,7 +93,11 @@ TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
         auto* form = new QFormLayout;
         form->addRow(QString::fromUtf8("Kullanıcı Adı"), EditUser);
         form->addRow(QStringLiteral("Parola"), EditPass);
-        form->addRow(QString(), CheckBoxSHatirla);
+        auto* hatirla = new QVBoxLayout;
+        hatirla->setContentsMargins(0, 0, 0, 0);
+        hatirla->addWidget(CheckBoxSHatirla);
+        hatirla->addWidget(LabelSifreHatirlanmaz);
+        form->addRow(QString(), hatirla);
         v->addLayout(form);
         auto* h = new QHBoxLayout;
         h->addWidget(LabelVarsayilan);
@@ -161,9 +171,24 @@ TK_PasswordF::TK_PasswordF(TVnKPasswordGirisi* kpassword, QWidget* parent)
     EditPass->installEventFilter(this);
     EditPort->installEventFilter(this);
 
+    boyutuAyarla();
+}
+
+void TK_PasswordF::boyutuAyarla()
+{
+    layout()->invalidate();
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TK_PasswordF::SifreHatirlanabilir(bool hatirlanabilir)
+{
+    if (!hatirlanabilir)
+        CheckBoxSHatirla->setChecked(false);
+    CheckBoxSHatirla->setEnabled(hatirlanabilir);
+    LabelSifreHatirlanmaz->setVisible(!hatirlanabilir);
+    boyutuAyarla();
 }
 
 void TK_PasswordF::reject()

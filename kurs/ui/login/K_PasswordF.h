@@ -29,6 +29,7 @@ class TK_PasswordF : public QDialog {
     QLineEdit* EditUser;
     QLineEdit* EditPass;
     QCheckBox* CheckBoxSHatirla;
+    QLabel* LabelSifreHatirlanmaz; // beside the box when the desktop has no key store
     QPushButton* VnSpeedButton1;
     QLabel* LabelVarsayilan;      // the hint's captions
     QLabel* LabelVarsayilanSifre; // ": " + the default user
@@ -42,6 +43,10 @@ class TK_PasswordF : public QDialog {
     QPushButton* VnSpeedButton4;
     QTimer* Timer1;
 
+    // Whether the desktop has a key store: without one "Şifremi Hatırla" is
+    // off, and the note beside it says that no password is remembered.
+    void SifreHatirlanabilir(bool hatirlanabilir);
+
     // Esc, "Vazgeç" and the window's close button all end here.
     void reject() override;
 
@@ -50,6 +55,7 @@ class TK_PasswordF : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void boyutuAyarla();
     void Timer1Timer();
     void IQGrap1Click();
 };

@@ -31,9 +31,12 @@ TK_PasswordF* TVnKPasswordGirisi::BeginLogin()
     DatabaseSifresi.clear();
     DatabaseKullaniciAdi.clear();
 
+    // The key store answers through an event loop: asked before the dialog
+    // exists, so nothing that runs meanwhile finds a half-filled one.
     LoadSettings();
     if (VarsayilanAyarlar.ServerPort.isEmpty())
         VarsayilanAyarlar.ServerPort = QStringLiteral("3055");
+    const bool hatirlanabilir = SifreHatirlanabilir();
 
     delete m_form.data();
     m_form = new TK_PasswordF(this);
@@ -47,6 +50,7 @@ TK_PasswordF* TVnKPasswordGirisi::BeginLogin()
     f->ComboHost->setEditText(VarsayilanAyarlar.ServerIp);
     f->EditPort->setText(VarsayilanAyarlar.ServerPort);
     f->CheckBoxSHatirla->setChecked(VarsayilanAyarlar.SifremiHatirla);
+    f->SifreHatirlanabilir(hatirlanabilir);
     f->CheckBoxServer->setChecked(VarsayilanAyarlar.ServerCalisma);
     f->BaslikLabel->setText(ProgramAdi + QLatin1Char('\n') + QString::fromUtf8("Kullanıcı Girişi"));
     return f;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -18,6 +19,8 @@
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
+#include "platform/keystore/testing/MemoryKeyStore.h"
+#include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
 
 using namespace kurs::data;
@@ -87,6 +90,8 @@ class Login : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    platform::keystore::testing::MemoryKeyStore keyStore;
+    platform::keystore::ScopedKeyStore keyStoreInUse{keyStore};
     kurs::ui::TVnKPasswordGirisi kp;
     std::vector<TKPasswordVarsayilan> received;
     bool refuse = false;
@@ -170,40 +175,40 @@ TEST(StoredPassword, BlankOrTabAtAnEndIsWrittenAsItsCode)
     EXPECT_EQ(unscrambleText(QString::fromUtf8("\u00B1\u00B9"), kKey), QStringLiteral("pw"));
 }
 
-TEST(StoredPassword, TurkishLetterAtEitherEndSurvivesKPasswordIniUnderEveryKeyCharacter)
+TEST(StoredPassword, TurkishLetterAtEitherEndSurvivesAnIniFileUnderEveryKeyCharacter)
 {
     QTemporaryDir dir;
-    const QString iniFile = dir.filePath(QStringLiteral("KPassword.ini"));
+    const QString iniFile = dir.filePath(QStringLiteral("Ayar.Ini"));
     const QString letters = QString::fromUtf8("çğıöşüÇĞİÖŞÜ");
     const QString plain = QStringLiteral("a");
     for (char k = 0x20; k <= 0x7E; ++k) {
         const QByteArray key = QByteArray(17, k) + char(0x1A);
         for (const QChar letter : letters) {
             for (const QString& password : {letter + plain, plain + letter}) {
-                kurs::ui::TVnKPasswordGirisi writer;
-                writer.IniFileName = iniFile;
-                writer.CipherKey = key;
-                writer.DatabaseKullaniciAdi = QStringLiteral("SYSDBA");
-                writer.DatabaseSifresi = password;
-                TKPasswordVarsayilan data;
-                data.KullaniciAdi = QStringLiteral("SYSDBA");
-                data.KullaniciSifresi = password;
-                data.SifremiHatirla = true;
-                writer.SaveSettings(data);
-
-                kurs::ui::TVnKPasswordGirisi reader;
-                reader.IniFileName = iniFile;
-                reader.CipherKey = key;
-                reader.LoadSettings();
-                EXPECT_EQ(reader.VarsayilanAyarlar.KullaniciSifresi, password) << "key character " << k;
-                // The administrator's database password itself is never read back from the file.
-                EXPECT_TRUE(reader.DatabaseSifresi.isEmpty()) << "key character " << k;
+                platform::files::IniFile writer(iniFile);
+                writer.writeString(QStringLiteral("AnaF"), QStringLiteral("APWD"), scrambleText(password, key));
+                ASSERT_TRUE(writer.save());
+                const platform::files::IniFile reader(iniFile);
+                EXPECT_EQ(unscrambleText(reader.readString(QStringLiteral("AnaF"), QStringLiteral("APWD")), key),
+                          password)
+                    << "key character " << k;
             }
         }
     }
 }
 
-TEST_F(Login, SettingsRoundTripThroughTheFile)
+namespace {
+
+// What the file holds, as bytes: a password must appear in it in no form.
+QByteArray fileBytes(const QString& path)
+{
+    QFile raw(path);
+    return raw.open(QIODevice::ReadOnly) ? raw.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(Login, SettingsRoundTripThroughTheFileAndTheKeyStore)
 {
     const QString password = QString::fromUtf8("\u00CC\u00C8gizli");
     login(QStringLiteral("SYSDBA"), password, true);
@@ -218,11 +223,11 @@ TEST_F(Login, SettingsRoundTripThroughTheFile)
               QStringLiteral("-1"));
     // The database account's password is not kept for later logins.
     EXPECT_FALSE(ini.valueExists(QStringLiteral("FSrvAyar"), QStringLiteral("DatabaseSifresi")));
-    QFile raw(kp.IniFileName);
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    const QByteArray bytes = raw.readAll();
-    EXPECT_TRUE(bytes.contains("FKullaniciSifresi=|^13||^10|"));
-    EXPECT_FALSE(bytes.contains("gizli")); // never in clear
+    const QByteArray bytes = fileBytes(kp.IniFileName);
+    EXPECT_TRUE(bytes.contains("FKullaniciSifresi=\r\n") || bytes.contains("FKullaniciSifresi=\n"));
+    EXPECT_FALSE(bytes.contains("gizli"));
+    EXPECT_FALSE(bytes.contains(platform::text::toCp1254(scrambleText(password, kKey))));
+    EXPECT_EQ(keyStore.entries.size(), 1);
     const QFileDevice::Permissions others =
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_EQ(QFile::permissions(kp.IniFileName) & others, QFileDevice::Permissions());
@@ -234,6 +239,8 @@ TEST_F(Login, SettingsRoundTripThroughTheFile)
     EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBA"));
     EXPECT_EQ(f->EditPass->text(), password);
     EXPECT_TRUE(f->CheckBoxSHatirla->isChecked());
+    EXPECT_TRUE(f->CheckBoxSHatirla->isEnabled());
+    EXPECT_TRUE(f->LabelSifreHatirlanmaz->isHidden());
     EXPECT_EQ(f->EditPort->text(), QStringLiteral("3055"));
     EXPECT_TRUE(other.DatabaseSifresi.isEmpty());
     other.EndLogin();
@@ -241,6 +248,8 @@ TEST_F(Login, SettingsRoundTripThroughTheFile)
 
 TEST_F(Login, RememberOffKeepsNoPassword)
 {
+    login(QStringLiteral("SYSDBA"), QStringLiteral("gizli"), true);
+    ASSERT_EQ(keyStore.entries.size(), 1);
     login(QStringLiteral("SYSDBA"), QStringLiteral("gizli"), false);
     const platform::files::IniFile ini(kp.IniFileName);
     EXPECT_TRUE(ini.valueExists(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciSifresi")));
@@ -248,26 +257,108 @@ TEST_F(Login, RememberOffKeepsNoPassword)
               QString());
     EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FSifremiHatirla")),
               QStringLiteral("0"));
+    EXPECT_TRUE(keyStore.entries.isEmpty()); // the earlier remembered one is gone too
     TK_PasswordF* f = kp.BeginLogin();
     EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBA"));
     EXPECT_EQ(f->EditPass->text(), QString());
 }
 
-TEST_F(Login, ReaderAcceptsTrueFalseAndMinusOne)
+// Every remembered password, the administrator's and a staff user's, lives
+// in the key store alone: the file could be deciphered with the key kept
+// beside it. One is remembered at a time, and never the administrator's on
+// a client installation.
+TEST_F(Login, ARememberedPasswordIsKeptInTheKeyStoreOnly)
+{
+    const struct {
+        const char* user;
+        bool server;
+        const char* host;
+        bool kept;
+    } cases[] = {
+        {"SYSDBA", true, "", true},
+        {"AYSE", true, "", true},
+        {"AYSE", false, "10.0.0.5", true},
+        {"SYSDBA", false, "10.0.0.5", false},
+    };
+    for (const auto& c : cases) {
+        const QString password = QStringLiteral("Gizli-") + QLatin1String(c.user);
+        login(QLatin1String(c.user), password, true, c.server, QLatin1String(c.host));
+        ASSERT_TRUE(kp.LoginAccepted) << c.user;
+        const QByteArray bytes = fileBytes(kp.IniFileName);
+        EXPECT_FALSE(bytes.contains("Gizli")) << c.user;
+        EXPECT_FALSE(bytes.contains(platform::text::toCp1254(scrambleText(password, kKey)))) << c.user;
+        const platform::files::IniFile ini(kp.IniFileName);
+        EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciSifresi")),
+                  QString())
+            << c.user;
+        EXPECT_EQ(keyStore.entries.values(), c.kept ? QStringList{password} : QStringList()) << c.user;
+
+        kurs::ui::TVnKPasswordGirisi next;
+        next.IniFileName = kp.IniFileName;
+        next.CipherKey = kKey;
+        TK_PasswordF* f = next.BeginLogin();
+        EXPECT_EQ(f->EditPass->text(), c.kept ? password : QString()) << c.user;
+        next.EndLogin();
+    }
+}
+
+TEST_F(Login, WithoutAKeyStoreNoPasswordIsRememberedAndTheBoxSaysSo)
+{
+    keyStore.present = false;
+    TK_PasswordF* f = kp.BeginLogin();
+    EXPECT_FALSE(f->CheckBoxSHatirla->isEnabled());
+    EXPECT_FALSE(f->CheckBoxSHatirla->isChecked());
+    EXPECT_FALSE(f->LabelSifreHatirlanmaz->isHidden());
+    EXPECT_EQ(f->LabelSifreHatirlanmaz->text(),
+              QString::fromUtf8("Bu bilgisayarda parola deposu yok: parola hatırlanmaz."));
+    kp.EndLogin();
+
+    // Whatever the box says, the file gets no password.
+    login(QStringLiteral("SYSDBA"), QStringLiteral("gizli"), true);
+    ASSERT_TRUE(kp.LoginAccepted);
+    EXPECT_FALSE(fileBytes(kp.IniFileName).contains(
+        platform::text::toCp1254(scrambleText(QStringLiteral("gizli"), kKey))));
+    const platform::files::IniFile ini(kp.IniFileName);
+    EXPECT_EQ(ini.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciSifresi")), QString());
+    f = kp.BeginLogin();
+    EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(f->EditPass->text(), QString());
+    EXPECT_FALSE(f->CheckBoxSHatirla->isChecked());
+}
+
+TEST_F(Login, ReaderAcceptsTrueFalseAndMinusOneAndWipesAnOldPasswordUnread)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Ini")));
     platform::files::IniFile ini(kp.IniFileName);
+    ini.writeString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciAdi"), QStringLiteral("SYSDBA"));
     ini.writeString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FSifremiHatirla"),
                     QStringLiteral("True"));
     ini.writeString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FServerCalisma"),
                     QStringLiteral("False"));
+    // What an older version kept: the passwords in the deciphrable form.
     ini.writeString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciSifresi"),
-                    scrambleText(QStringLiteral("pw"), kKey));
+                    scrambleText(QStringLiteral("gizli"), kKey));
+    ini.writeString(QStringLiteral("FSrvAyar"), QStringLiteral("DatabaseSifresi"),
+                    scrambleText(QStringLiteral("gizli"), kKey));
+    ini.writeString(QStringLiteral("FSrvAyar"), QStringLiteral("DatabaseKullaniciAdi"), QStringLiteral("SYSDBA"));
     ASSERT_TRUE(ini.save());
-    kp.LoadSettings();
-    EXPECT_TRUE(kp.VarsayilanAyarlar.SifremiHatirla);
-    EXPECT_FALSE(kp.VarsayilanAyarlar.ServerCalisma);
-    EXPECT_EQ(kp.VarsayilanAyarlar.KullaniciSifresi, QStringLiteral("pw"));
+    const QByteArray eski = platform::text::toCp1254(scrambleText(QStringLiteral("gizli"), kKey));
+    ASSERT_TRUE(fileBytes(kp.IniFileName).contains(eski));
+
+    // The dialog only shown and left: the old copy is gone already.
+    TK_PasswordF* f = kp.BeginLogin();
+    EXPECT_TRUE(f->CheckBoxSHatirla->isChecked());
+    EXPECT_FALSE(f->CheckBoxServer->isChecked());
+    EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(f->EditPass->text(), QString());
+    EXPECT_TRUE(kp.DatabaseSifresi.isEmpty());
+    kp.EndLogin();
+    EXPECT_FALSE(fileBytes(kp.IniFileName).contains(eski));
+    const platform::files::IniFile after(kp.IniFileName);
+    EXPECT_EQ(after.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FKullaniciAdi")),
+              QStringLiteral("SYSDBA"));
+    EXPECT_EQ(after.readString(QStringLiteral("FVasrasyilanAyar"), QStringLiteral("FSifremiHatirla")),
+              QStringLiteral("True"));
 }
 
 TEST_F(Login, ClientAddressJoinsTheHistoryOnceServerModeNever)
