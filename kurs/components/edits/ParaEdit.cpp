@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 #include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/SayiTuslari.h"
+#include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
 
 namespace kurs::components {
@@ -60,8 +63,18 @@ void TParaEdit::setAzamiUzunluk(int uzunluk)
 
 double TParaEdit::yuvarla(double deger) const
 {
-    const double olcek = std::pow(10.0, m_ondalik);
-    return std::round(deger * olcek) / olcek;
+    // The decimal as typed or shown, not its binary neighbour: 1,005 is 1,01.
+    return platform::text::roundDecimal(deger, m_ondalik);
+}
+
+void TParaEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Points and commas pass at any decimals: they also group thousands.
+    if (SayiTusunuDenetle(this, *event, {true, false})) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TParaEdit::focusInEvent(QFocusEvent* event)
