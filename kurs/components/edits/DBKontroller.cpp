@@ -436,9 +436,7 @@ void TDBCalcEdit::setEksiOlur(bool olur)
 // What a paste may bring in; typed keys are told apart in keyPressEvent.
 void TDBCalcEdit::yaziKuraliniKur()
 {
-    m_yaziDenetimi->setRegularExpression(QRegularExpression(QString(m_eksiOlur ? QStringLiteral("-?") : QString()) +
-                                                     (m_decimals > 0 ? QStringLiteral("[0-9.,]*")
-                                                                     : QStringLiteral("[0-9]*"))));
+    m_yaziDenetimi->setRegularExpression(SayiYaziKurali({m_decimals > 0, m_eksiOlur}));
 }
 
 void TDBCalcEdit::setDisplayFormat(const QString& format)

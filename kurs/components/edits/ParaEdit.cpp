@@ -16,12 +16,9 @@ namespace kurs::components {
 
 namespace {
 
-// Digits, points and commas, up to the length limit (0: none).
-QRegularExpression yaziKurali(int azami)
-{
-    return QRegularExpression(azami > 0 ? QStringLiteral("^[0-9.,]{0,%1}$").arg(azami)
-                                        : QStringLiteral("^[0-9.,]*$"));
-}
+// Digits, points and commas, no sign: points and commas pass at any
+// decimals, since they also group thousands.
+constexpr SayiKurali kParaKurali{true, false};
 
 QString sifirlar(int ondalik)
 {
@@ -33,7 +30,7 @@ QString sifirlar(int ondalik)
 TParaEdit::TParaEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_yaziDenetimi = new QRegularExpressionValidator(yaziKurali(0), this);
+    m_yaziDenetimi = new QRegularExpressionValidator(SayiYaziKurali(kParaKurali), this);
     setValidator(m_yaziDenetimi);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& metin) {
         m_deger = yuvarla(TDBCalcEdit::parseNumber(metin));
@@ -58,7 +55,7 @@ void TParaEdit::setOndalik(int ondalik)
 void TParaEdit::setAzamiUzunluk(int uzunluk)
 {
     // The validator checks typing only, so the amount shown at rest is never cut.
-    m_yaziDenetimi->setRegularExpression(yaziKurali(uzunluk));
+    m_yaziDenetimi->setRegularExpression(SayiYaziKurali(kParaKurali, uzunluk));
 }
 
 double TParaEdit::yuvarla(double deger) const
@@ -69,8 +66,7 @@ double TParaEdit::yuvarla(double deger) const
 
 void TParaEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Points and commas pass at any decimals: they also group thousands.
-    if (SayiTusunuDenetle(this, *event, {true, false})) {
+    if (SayiTusunuDenetle(this, *event, kParaKurali)) {
         event->accept();
         return;
     }

@@ -7,6 +7,14 @@
 
 namespace kurs::components {
 
+QRegularExpression SayiYaziKurali(const SayiKurali& kural, int azami)
+{
+    return QRegularExpression(QStringLiteral("^") + (kural.eksiOlur ? QStringLiteral("-?") : QString()) +
+                              (kural.ondalikli ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]")) +
+                              (azami > 0 ? QStringLiteral("{0,%1}").arg(azami) : QStringLiteral("*")) +
+                              QStringLiteral("$"));
+}
+
 QString SayiTusuReddi(const QKeyEvent& tus, const SayiKurali& kural)
 {
     const QString metin = tus.text();

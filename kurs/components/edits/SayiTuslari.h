@@ -5,6 +5,7 @@
 // the reason, said in a balloon on the control, so nothing typed is dropped
 // without a word. Keys that type nothing (Backspace, Enter, Tab, arrows) and
 // Ctrl shortcuts pass.
+#include <QRegularExpression>
 #include <QString>
 
 class QKeyEvent;
@@ -20,6 +21,10 @@ struct SayiKurali {
 inline const QString kEksiDegerMesaji = QStringLiteral("Bu alana eksi (-) değer girilemez.");
 inline const QString kKusuratMesaji = QStringLiteral("Bu alana küsuratlı değer girilemez; tam sayı giriniz.");
 inline const QString kRakamMesaji = QStringLiteral("Bu alana yalnızca rakam girilebilir.");
+
+// What a whole text of the edit may hold under the rule (its validator, for
+// a paste), at most `azami` characters besides the sign (0: no limit).
+QRegularExpression SayiYaziKurali(const SayiKurali& kural, int azami = 0);
 
 // Why the key may not be typed into an edit under the rule; empty when it may.
 QString SayiTusuReddi(const QKeyEvent& tus, const SayiKurali& kural);

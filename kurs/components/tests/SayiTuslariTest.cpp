@@ -55,6 +55,23 @@ TEST(SayiTuslari, EachRuleTakesItsKeysAndSaysWhyItRefusesTheOthers)
     }
 }
 
+// What may be pasted whole follows the same rule.
+TEST(SayiTuslari, APastedTextFollowsTheSameRule)
+{
+    const struct {
+        SayiKurali kural;
+        int azami;
+        const char* metin;
+        bool olur;
+    } cases[] = {
+        {{true, false}, 0, "1.250,50", true}, {{true, false}, 0, "-5", false}, {{true, true}, 0, "-1,5", true},
+        {{false, false}, 0, "1,5", false},    {{false, false}, 0, "15", true}, {{true, false}, 3, "1234", false},
+        {{true, false}, 3, "1,5", true},      {{true, false}, 0, "5TL", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SayiYaziKurali(c.kural, c.azami).match(QString::fromLatin1(c.metin)).hasMatch(), c.olur) << c.metin;
+}
+
 // A money edit bound to a field and one without, on a form, typed into as
 // staff type: the decimal comma, the keypad's decimal key, a minus.
 class ParaGirisi : public ::testing::Test {
