@@ -164,9 +164,10 @@ void dersKaydiYaz(TD_Genel& m, qint64 ogrenci, const AbstractDataSet& grup)
         od.setFieldValue(QStringLiteral("SINIFKODU"), grup.fieldValue(QStringLiteral("SINIFADI")));
         for (const char* alan : {"BASLAMATARIHI", "BITISTARIHI"})
             od.setFieldValue(QLatin1String(alan), tarihVeyaBos(grup, QLatin1String(alan)));
-        for (const char* alan :
-             {"DEVAM_OGRENCI", "DEVAM_OGRETMEN", "ARASINAV", "ARASINAV_2", "FINAL", "BUTUNLEME"})
+        for (const char* alan : {"DEVAM_OGRENCI", "DEVAM_OGRETMEN"})
             od.setFieldValue(QLatin1String(alan), 0);
+        // The four marks stay empty until an exam is given: a 0 would read as
+        // a mark of 0, and the statistics would count an exam nobody sat.
         od.post();
     } catch (...) {
         // Before the cancel, whose rollback would take the batch's rows with it.

@@ -16,6 +16,7 @@
 #include "kurs/reports/output/MailOutput.h"
 #include "kurs/reports/output/PdfSave.h"
 #include "kurs/reports/output/PrintHelper.h"
+#include "kurs/reports/output/NoPrinter.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/preview/TextPreview.h"
@@ -164,15 +165,8 @@ void printPages(TVnRapor& service, const QString& title, std::vector<DisplayPage
 {
     // Without a printer the pages are not lost: they can be looked at and
     // saved as a PDF file from the preview.
-    if (service.printerForJob().name.isEmpty() && printerCatalogue().printerNames().isEmpty()) {
-        platform::ui::MessageRequest request;
-        request.caption = service.host().Caption();
-        request.text = output::kNoPrinterMessage + QStringLiteral("\r\n") + output::kNoPrinterPreviewQuestion;
-        request.icon = platform::ui::MessageIcon::Question;
-        request.buttons = {platform::ui::mrYes, platform::ui::mrNo};
-        request.defaultButton = platform::ui::mrYes;
-        request.parent = dialogParent();
-        if (platform::ui::dialogPresenter().message(request) == platform::ui::mrYes)
+    if (output::noPrinterFor(service.printerForJob().name)) {
+        if (output::previewInsteadOfPrinting(service.host().Caption(), dialogParent()))
             preview::showPreview(std::move(pages), {title, QString(), 1}, dialogParent());
         return;
     }

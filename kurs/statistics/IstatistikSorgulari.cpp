@@ -69,32 +69,90 @@ QString ilkSutun(Gruplama g)
     }
 }
 
-// The weighted score in hundredths of a mark: the make-up mark in place of
-// the final, a missing mark adding nothing. Kept as products of the marks and
-// the integer weights, compared with the pass mark times 100, so no division
-// leaves a score a hair under the pass mark.
-QString puanYuzde(const SinavOranlari& o)
-{
-    const QString F = QString::number(o.finalOrani);
-    return QStringLiteral("(IIF(OGRENCIDERS.BUTUNLEME IS NULL, IIF(OGRENCIDERS.FINAL IS NULL , 0 ,"
-                          "(OGRENCIDERS.FINAL*%1)),(OGRENCIDERS.BUTUNLEME*%1)) +")
-               .arg(F) +
-           QStringLiteral("IIF(OGRENCIDERS.ARASINAV IS NULL,0,(OGRENCIDERS.ARASINAV*%1)) +")
-               .arg(o.vize) +
-           QStringLiteral("IIF(OGRENCIDERS.ARASINAV_2 is null, 0 ,(OGRENCIDERS.ARASINAV_2*%1)))").arg(o.vize2);
-}
+// The result of an enrolment by the student card's rule, worked out in the
+// SQL: a mark counts only when it is above 0 (an empty mark reads as 0), a
+// weight only when it is above 0. The score is kept in ten-thousandths of a
+// point (whole per cent weights times marks in whole hundredths), so no
+// division leaves it a hair under the pass mark.
+class KartKurali {
+  public:
+    explicit KartKurali(const SinavOranlari& o) : o_(o) {}
 
-// Passed and failed of one enrolment as two expressions (1 or 0).
+    // 1 when the card calls the enrolment "Geçti".
+    QString gecti() const
+    {
+        if (o_.finalOrani <= 0)
+            return QStringLiteral("IIF(%1, 0, IIF(%2 >= %3, 1, 0))").arg(eksik(), puan(), esik());
+        return QStringLiteral("IIF(%1, 0, IIF(%2 >= %3, 1, IIF(%4 > 0, IIF(%5 >= %3, 1, 0), 0)))")
+            .arg(eksik(), puan(), esik(), not_("BUTUNLEME"), butunlemeliPuan());
+    }
+    // 1 when the card calls it "Kaldı", or "Bütünleme" (the final given and
+    // failed, the make-up not yet). An enrolment the card gives no result
+    // (an exam that weighs still without a mark) counts neither way.
+    QString kaldi() const
+    {
+        if (o_.finalOrani <= 0)
+            return QStringLiteral("IIF(%1, 0, IIF(%2 >= %3, 0, 1))").arg(eksik(), puan(), esik());
+        return QStringLiteral("IIF(%1, 0, IIF(%2 >= %3, 0, IIF(%4 > 0, IIF(%5 >= %3, 0, 1), IIF(%6 > 0, 1, 0))))")
+            .arg(eksik(), puan(), esik(), not_("BUTUNLEME"), butunlemeliPuan(), not_("FINAL"));
+    }
+
+  private:
+    static QString not_(const char* sutun) { return QStringLiteral("COALESCE(OGRENCIDERS.%1,0)").arg(QLatin1String(sutun)); }
+    // The weighted share of one mark; nothing without a weight or a mark.
+    static QString pay(int agirlik, const char* sutun)
+    {
+        if (agirlik <= 0)
+            return QStringLiteral("0");
+        return QStringLiteral("IIF(%1 > 0, %2 * CAST(ROUND(OGRENCIDERS.%3 * 100, 0) AS BIGINT), 0)")
+            .arg(not_(sutun), QString::number(agirlik), QLatin1String(sutun));
+    }
+    QString puan() const
+    {
+        return QStringLiteral("(%1 + %2 + %3)")
+            .arg(pay(o_.vize, "ARASINAV"), pay(o_.vize2, "ARASINAV_2"), pay(o_.finalOrani, "FINAL"));
+    }
+    // The make-up mark in the final's place.
+    QString butunlemeliPuan() const
+    {
+        return QStringLiteral("(%1 + %2 + %3 * CAST(ROUND(OGRENCIDERS.BUTUNLEME * 100, 0) AS BIGINT))")
+            .arg(pay(o_.vize, "ARASINAV"), pay(o_.vize2, "ARASINAV_2"), QString::number(o_.finalOrani));
+    }
+    // The score rounded to whole points, a half to the even one, reaches the
+    // pass mark P exactly when it is at least P - 0.5, and above it for an odd P.
+    QString esik() const
+    {
+        const qint64 p = o_.gecmeNotu;
+        return QString::number(p * 10000 - 5000 + (p % 2 != 0 ? 1 : 0));
+    }
+    // An exam that weighs and has no mark yet: the card gives no result.
+    QString eksik() const
+    {
+        QStringList k;
+        if (o_.vize > 0)
+            k << QStringLiteral("OGRENCIDERS.ARASINAV IS NULL");
+        if (o_.vize2 > 0)
+            k << QStringLiteral("OGRENCIDERS.ARASINAV_2 IS NULL");
+        if (o_.finalOrani > 0)
+            k << QStringLiteral("OGRENCIDERS.FINAL IS NULL");
+        return k.isEmpty() ? QStringLiteral("1=0") : QStringLiteral("(") + k.join(QStringLiteral(" OR ")) + ')';
+    }
+
+    SinavOranlari o_;
+};
+
+// Passed and failed of one enrolment as two expressions (1 or 0). One exam
+// counts only where its mark was given (above 0, as the card reads marks).
 std::pair<QString, QString> basariIfadeleri(Sinav s, const SinavOranlari& o)
 {
     if (s == Sinav::Sonuc) {
-        const QString puan = puanYuzde(o);
-        const QString esik = QString::number(qint64(o.gecmeNotu) * 100);
-        return {QStringLiteral("IIF(%1 >=%2,1,0)").arg(puan, esik), QStringLiteral("IIF(%1 >=%2,0,1)").arg(puan, esik)};
+        const KartKurali kural(o);
+        return {kural.gecti(), kural.kaldi()};
     }
     const QString x = QStringLiteral("OGRENCIDERS.") + sinavSutunu(s);
     const QString P = QString::number(o.gecmeNotu);
-    return {QStringLiteral("IIF(%1 >= %2,1,0)").arg(x, P), QStringLiteral("IIF(%1 >=%2,0,1)").arg(x, P)};
+    return {QStringLiteral("IIF(%1 > 0 AND %1 >= %2, 1, 0)").arg(x, P),
+            QStringLiteral("IIF(%1 > 0 AND %1 < %2, 1, 0)").arg(x, P)};
 }
 
 } // namespace
@@ -150,16 +208,8 @@ QString TabloBasligi(Gruplama g, const QString& sinifBasligi)
 
 QStringList SayimSorgusu(Gruplama g, Sinav s, const SinavOranlari& o, const QString& deger)
 {
-    const QString P = QString::number(o.gecmeNotu);
-    QString sonuclar;
-    if (s == Sinav::Sonuc) {
-        const QString puan = puanYuzde(o);
-        const QString esik = QString::number(qint64(o.gecmeNotu) * 100);
-        sonuclar = QStringLiteral("IIF(%1 >=%2,1,0) as SONUC_1 , IIF(%1 >=%2,0,1) as SONUC_2 ").arg(puan, esik);
-    } else {
-        const QString x = QStringLiteral("OGRENCIDERS.") + sinavSutunu(s);
-        sonuclar = QStringLiteral("IIF(%1 >= %2,1,0) AS SONUC_1, IIF(%1 >=%2,0,1) AS SONUC_2").arg(x, P);
-    }
+    const auto [gecti, kaldi] = basariIfadeleri(s, o);
+    const QString sonuclar = QStringLiteral("%1 AS SONUC_1, %2 AS SONUC_2").arg(gecti, kaldi);
     if (g == Gruplama::OgretmenDers)
         return {QStringLiteral("SELECT OGRETMEN_DERS, SUM(SONUC_1) AS SONUC_1, SUM(SONUC_2) AS SONUC_2 FROM ("),
                 QStringLiteral("SELECT ") + ilkSutun(g) + QStringLiteral(", ") + sonuclar,

@@ -16,6 +16,7 @@ namespace kurs::accounting {
 
 // " Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"
 using kurs::data::kKasaBosMesaji;
+using kurs::data::kKasaTanimsizMesaji;
 
 // "SELECT KASA_ADI FROM KASA WHERE KASA_ADI IS NOT NULL ORDER BY KASA_ADI"
 QStringList KasaAdlari(kurs::data::TD_Genel& m);

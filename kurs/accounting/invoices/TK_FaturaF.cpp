@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "kurs/accounting/core/Kancalar.h"
-#include "kurs/accounting/invoices/SatirTuslari.h"
 #include "kurs/accounting/plan/TK_TaksitF.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/BekleyenGiris.h"
 #include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/SayiTuslari.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/login/VnKPassword.h"
@@ -226,8 +226,10 @@ void TK_FaturaF::showEvent(QShowEvent* event)
 
 bool TK_FaturaF::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched != ToolButtonYazYeni &&
-        SatirTusuReddedilir(*static_cast<QKeyEvent*>(event)))
+    // The rates are whole numbers from 0; the amount edits check their own keys.
+    if (event->type() == QEvent::KeyPress && (watched == DBEditKDVOrani || watched == DBEditISKORAN) &&
+        kurs::components::SayiTusunuDenetle(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event),
+                                            {false, false}))
         return true;
     if (watched == DBCalcIskTutar && event->type() == QEvent::FocusOut)
         platform::ui::runGuarded([this] { DBCalcIskTutarExit(); });

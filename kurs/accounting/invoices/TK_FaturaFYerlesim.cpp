@@ -162,6 +162,9 @@ QWidget* TK_FaturaF::hareketAlani()
     for (TDBEdit* e : {DBEditKDVOrani, DBEditISKORAN})
         e->setMaxLength(2);
     DBCalcIskTutar = bagli<TDBCalcEdit>(grup, "DBCalcIskTutar", s, "ISK_TUTAR");
+    // Quantities, prices and discounts are never below 0.
+    for (TDBCalcEdit* e : {DBCalcMiktar, DBCalcBirimFiyat, DBCalcIskTutar})
+        e->setEksiOlur(false);
     DBCalcAraToplam = saltOkunur(bagli<TDBCalcEdit>(grup, "DBCalcAraToplam", s, "ARA_TUTAR"));
     DBCalcKdvTutar = saltOkunur(bagli<TDBCalcEdit>(grup, "DBCalcKdvTutar", s, "KDV_TUTAR"));
     DBCalcToplamTutar = saltOkunur(bagli<TDBCalcEdit>(grup, "DBCalcToplamTutar", s, "TOPLAM_TUTAR"));

@@ -81,11 +81,25 @@ QString OgrenciBaglantisi()
     return QStringLiteral(" LEFT JOIN OGRENCI ON (OGRENCI.BLOGRKODU=ODEME.BLCARIKODU AND ODEME.KARTTIPI='KURSIYER')");
 }
 
+QString PesinatCiftiHaric()
+{
+    // The two halves of a down payment share the owner, the amount and the
+    // day, and sit on opposite sides; NOT EXISTS keeps every row without
+    // a special code or without a second half.
+    return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ODEME PS WHERE ODEME.OZELKODU = ") +
+           sqlQuoted(U("Peşinat")) +
+           QStringLiteral(" AND PS.OZELKODU = ODEME.OZELKODU AND PS.BLCARIKODU = ODEME.BLCARIKODU"
+                          " AND PS.KARTTIPI = ODEME.KARTTIPI AND PS.TUTARTURU <> ODEME.TUTARTURU"
+                          " AND PS.TUTAR = ODEME.TUTAR AND PS.TARIH = ODEME.TARIH"
+                          " AND PS.BLODEMEKODU <> ODEME.BLODEMEKODU)");
+}
+
 QStringList HareketRaporuKosullari(const HareketRaporuFiltresi& f)
 {
     QStringList s;
     if (f.odenmeyenBorclar)
-        s << QStringLiteral(" AND ODEME.ODEDI = '0'") << QStringLiteral(" AND ODEME.VADE IS NOT NULL");
+        s << QStringLiteral(" AND ODEME.ODEDI = '0'") << QStringLiteral(" AND ODEME.VADE IS NOT NULL")
+          << PesinatCiftiHaric();
     switch (f.grup) {
     case OdemeGrubu::Cari:
         s << QStringLiteral(" AND ODEME.KARTTIPI='CARI'");
@@ -202,7 +216,8 @@ HareketRaporuFiltresi HatirlatmaFiltresi(const QDate& bugun, int gunOnce)
     HareketRaporuFiltresi f;
     f.odenmeyenBorclar = true;
     f.bakiye = BakiyeSecimi::Borc;
-    f.vade1 = bugun;
+    // Only the end of the due-date range is set: what fell due before today
+    // and is still unpaid is listed too.
     f.vade2 = bugun.addDays(qMax(0, gunOnce));
     f.kaydiSilinenlerHaric = true;
     f.bitenlerHaric = true;

@@ -63,9 +63,15 @@ QStringList DevirToplamiSorgusu(const HareketRaporuFiltresi& f);
 // One row per owner key and kind of the listed movements (BLCARIKODU, KARTTIPI).
 QStringList SahipAnahtarlariSorgusu(const HareketRaporuFiltresi& f);
 
+// The unpaid-debts condition that leaves out a down payment settled at the
+// desk: its debit half and the credit half that paid it at once (both open,
+// due today, as the instalment plan writes them) are no debt.
+QString PesinatCiftiHaric();
+
 // The instalment reminder's filter: the unpaid debts of indebted owners due
-// from today to today + the settings' days, without the students whose
-// registration is deleted or whose work is finished.
+// up to today + the settings' days, those already overdue included (they are
+// the ones to chase), without the students whose registration is deleted or
+// whose work is finished.
 HareketRaporuFiltresi HatirlatmaFiltresi(const QDate& bugun, int gunOnce);
 
 } // namespace kurs::accounting::movementreport

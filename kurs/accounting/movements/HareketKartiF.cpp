@@ -81,6 +81,8 @@ THareketKartiF::THareketKartiF(const HareketKartiTuru& tur, QWidget* parent)
     DBDateEdit1 = bagla(new TDBDateEdit(sayfa), "DBDateEdit1", "TARIH", kaynak);
     DBDateEdit2 = bagla(new TDBDateEdit(sayfa), "DBDateEdit2", "VADE", kaynak);
     RxDBCalcEdit1 = bagla(new TDBCalcEdit(sayfa), "RxDBCalcEdit1", "TUTAR", kaynak);
+    // The side of an amount is "Tutar Türü"; the amount itself is never below 0.
+    RxDBCalcEdit1->setEksiOlur(false);
     DBTextParaSimge = bagla(new TDBText(sayfa), "DBTextParaSimge", "PARASIMGE", D_Genel->Ayar_S);
 
     DBRadioGroup1 = bagla(new TDBRadioGroup(sayfa), "DBRadioGroup1", "TUTARTURU", kaynak);

@@ -325,6 +325,7 @@ TaksitGirdisi TK_TaksitF::girdi() const
     g.vade = {CheckBoxSonGun->isChecked(), CheckBoxCumartesi->isChecked(), CheckBoxPazar->isChecked()};
     g.aciklama = Edit1->text();
     g.kasa = ComboKasa->currentIndex() < 0 ? QString() : ComboKasa->currentText();
+    g.kasaTanimli = ComboKasa->count() > 0;
     g.bugun = QDate::currentDate();
     g.ondalik = kurs::data::ParaOndalik();
     return g;

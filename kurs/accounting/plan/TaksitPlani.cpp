@@ -150,7 +150,7 @@ TaksitPlaniSonucu TaksitPlaniHazirla(const TaksitGirdisi& g, bool sahipBelli)
     if (kalanKurus <= 0)
         return {{}, PlanReddi{kPesinatMesaji, RedAlani::Pesinat}};
     if (pesinatKurus != 0 && g.kasa.trimmed().isEmpty())
-        return {{}, PlanReddi{kKasaBosMesaji, RedAlani::Kasa}};
+        return {{}, PlanReddi{g.kasaTanimli ? kKasaBosMesaji : kKasaTanimsizMesaji, RedAlani::Kasa}};
     const Bolum bolum = bol(g, tutarOf(kalanKurus, g.ondalik));
     if (bolum.red)
         return {{}, bolum.red};

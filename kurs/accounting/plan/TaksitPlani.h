@@ -53,6 +53,7 @@ struct TaksitGirdisi {
     VadeKurallari vade;
     QString aciklama;
     QString kasa; // the down payment's cash box
+    bool kasaTanimli = true; // the box list holds a box to choose
     QDate bugun;
     int ondalik = 2; // money decimals
     // The owner's columns every movement row is given first; empty: the

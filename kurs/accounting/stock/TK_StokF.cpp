@@ -71,6 +71,7 @@ TK_StokF::TK_StokF(QWidget* parent)
     // A fixed choice: the unit is picked from the list, not typed.
     RxDBComboBox3->lineEdit()->setReadOnly(true);
     RxDBCalcBrFiyat = bagla(new TDBCalcEdit(alan), "RxDBCalcBrFiyat", "BIRIM_FIYAT", kaynak);
+    RxDBCalcBrFiyat->setEksiOlur(false);
 
     DBGrid1 = new TVNRXDBGrid(alan);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

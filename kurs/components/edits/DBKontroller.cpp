@@ -12,7 +12,9 @@
 
 #include "kurs/components/edits/KarakterDenetimi.h"
 #include "kurs/components/edits/MetinSiniri.h"
+#include "kurs/components/edits/SayiTuslari.h"
 #include "platform/db/AbstractDataSet.h"
+#include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
 
 namespace kurs::components {
@@ -412,7 +414,9 @@ void TDBDateEdit::showField()
 TDBCalcEdit::TDBCalcEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.,]*")), this));
+    m_yaziDenetimi = new QRegularExpressionValidator(this);
+    setValidator(m_yaziDenetimi);
+    yaziKuraliniKur();
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] { writeField(); };
     connect(this, &QLineEdit::textEdited, this, [this] { m_link.modified(); });
@@ -421,7 +425,20 @@ TDBCalcEdit::TDBCalcEdit(QWidget* parent) : QLineEdit(parent)
 void TDBCalcEdit::setDecimalPlaces(int decimals)
 {
     m_decimals = qMax(0, decimals);
+    yaziKuraliniKur();
     showField();
+}
+
+void TDBCalcEdit::setEksiOlur(bool olur)
+{
+    m_eksiOlur = olur;
+    yaziKuraliniKur();
+}
+
+// What a paste may bring in; typed keys are told apart in keyPressEvent.
+void TDBCalcEdit::yaziKuraliniKur()
+{
+    m_yaziDenetimi->setRegularExpression(SayiYaziKurali({m_decimals > 0, m_eksiOlur}));
 }
 
 void TDBCalcEdit::setDisplayFormat(const QString& format)
@@ -468,8 +485,8 @@ void TDBCalcEdit::writeField()
         f->clear();
         return;
     }
-    const double scale = std::pow(10.0, m_decimals);
-    double v = std::round(parseNumber(text()) * scale) / scale;
+    // The decimal as typed is rounded, not its binary neighbour: 1,005 is 1,01.
+    double v = platform::text::roundDecimal(parseNumber(text()), m_decimals);
     if (m_max > m_min)
         v = qBound(m_min, v, m_max);
     if (f->dataType() == FieldType::Float)
@@ -480,6 +497,10 @@ void TDBCalcEdit::writeField()
 
 void TDBCalcEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (SayiTusunuDenetle(this, *event, {m_decimals > 0, m_eksiOlur})) {
+        event->accept();
+        return;
+    }
     if (changesText(event) && m_link.field() && !startEdit(this, m_link)) {
         event->accept();
         return;

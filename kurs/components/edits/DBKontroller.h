@@ -19,6 +19,7 @@
 
 class QButtonGroup;
 class QMimeData;
+class QRegularExpressionValidator;
 
 namespace kurs::components {
 
@@ -215,6 +216,10 @@ class TDBCalcEdit : public QLineEdit, public DBBaglanti {
     void setMaxValue(double value) { m_max = value; }
     bool FormatOnEditing() const { return m_formatOnEditing; }
     void setFormatOnEditing(bool on) { m_formatOnEditing = on; }
+    // Whether a minus may be typed (it may until told otherwise); a refused
+    // minus, or a decimal sign without decimals, is told on the control.
+    bool EksiOlur() const { return m_eksiOlur; }
+    void setEksiOlur(bool olur);
 
     // The number of a text as typed ("1.234,5" or "12.5"); 0 for none.
     static double parseNumber(const QString& text);
@@ -228,7 +233,11 @@ class TDBCalcEdit : public QLineEdit, public DBBaglanti {
     void showField();
     void writeField();
 
+    void yaziKuraliniKur();
+
+    QRegularExpressionValidator* m_yaziDenetimi = nullptr;
     int m_decimals = 2;
+    bool m_eksiOlur = true;
     QString m_displayFormat;
     double m_min = 0;
     double m_max = 0;

@@ -2,23 +2,23 @@
 
 #include <cmath>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 #include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/SayiTuslari.h"
+#include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
 
 namespace kurs::components {
 
 namespace {
 
-// Digits, points and commas, up to the length limit (0: none).
-QRegularExpression yaziKurali(int azami)
-{
-    return QRegularExpression(azami > 0 ? QStringLiteral("^[0-9.,]{0,%1}$").arg(azami)
-                                        : QStringLiteral("^[0-9.,]*$"));
-}
+// Digits, points and commas, no sign: points and commas pass at any
+// decimals, since they also group thousands.
+constexpr SayiKurali kParaKurali{true, false};
 
 QString sifirlar(int ondalik)
 {
@@ -30,7 +30,7 @@ QString sifirlar(int ondalik)
 TParaEdit::TParaEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_yaziDenetimi = new QRegularExpressionValidator(yaziKurali(0), this);
+    m_yaziDenetimi = new QRegularExpressionValidator(SayiYaziKurali(kParaKurali), this);
     setValidator(m_yaziDenetimi);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& metin) {
         m_deger = yuvarla(TDBCalcEdit::parseNumber(metin));
@@ -55,13 +55,22 @@ void TParaEdit::setOndalik(int ondalik)
 void TParaEdit::setAzamiUzunluk(int uzunluk)
 {
     // The validator checks typing only, so the amount shown at rest is never cut.
-    m_yaziDenetimi->setRegularExpression(yaziKurali(uzunluk));
+    m_yaziDenetimi->setRegularExpression(SayiYaziKurali(kParaKurali, uzunluk));
 }
 
 double TParaEdit::yuvarla(double deger) const
 {
-    const double olcek = std::pow(10.0, m_ondalik);
-    return std::round(deger * olcek) / olcek;
+    // The decimal as typed or shown, not its binary neighbour: 1,005 is 1,01.
+    return platform::text::roundDecimal(deger, m_ondalik);
+}
+
+void TParaEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (SayiTusunuDenetle(this, *event, kParaKurali)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TParaEdit::focusInEvent(QFocusEvent* event)

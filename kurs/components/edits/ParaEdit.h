@@ -2,7 +2,8 @@
 // A money edit with no field behind it: the amount grouped with its decimals
 // while it rests, the bare value while it is typed. Typing takes a decimal
 // comma with grouping points ("1.250,50") or a lone decimal point ("12.5");
-// a text that is no amount (a date such as "12.05.2024") is worth 0.
+// a text that is no amount (a date such as "12.05.2024") is worth 0. A minus
+// or a letter is refused with a word.
 #include <QLineEdit>
 
 class QRegularExpressionValidator;
@@ -30,6 +31,7 @@ class TParaEdit : public QLineEdit {
     void degerDegisti();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -156,6 +156,8 @@ TEST_F(DersAktarimi, ASecondTransferWritesNothingAndLogsEachStudent)
                            U("Can Soyad-A1-Matematik--> Gurup kaydı Öğrenci ders kaydında mevcut.")}));
 }
 
+// A new enrolment copies the group's timetable; no exam has been given, so its
+// four marks are empty, not 0.
 TEST_F(DersAktarimi, TheEnrolmentCopiesTheGroupsTimetable)
 {
     grup(1, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10);
@@ -172,9 +174,10 @@ TEST_F(DersAktarimi, TheEnrolmentCopiesTheGroupsTimetable)
             "|| BASLAMASAATI || '|' || BITISSAATI || '|' || DERSLIK || '|' || OGRETMEN || '|' || "
             "YEDEK_OGRETMEN "
             "|| '|' || DERS_TARIHI || '|' || BASLAMATARIHI || '|' || COALESCE(BITISTARIHI, 'yok') || '|' || "
-            "CAST(DEVAM_OGRENCI + DEVAM_OGRETMEN + ARASINAV + ARASINAV_2 + FINAL + BUTUNLEME AS INTEGER) "
+            "CAST(DEVAM_OGRENCI + DEVAM_OGRETMEN AS INTEGER) || '|' || "
+            "IIF(ARASINAV IS NULL AND ARASINAV_2 IS NULL AND FINAL IS NULL AND BUTUNLEME IS NULL, 'notsuz', 'not') "
             "FROM OGRENCIDERS"),
-        U("4|S-4|Matematik|A1|0|10:00:00.0000|11:00:00.0000|D1|Öğretmen|Yedek|2026-03-09|2026-03-01|yok|0"));
+        U("4|S-4|Matematik|A1|0|10:00:00.0000|11:00:00.0000|D1|Öğretmen|Yedek|2026-03-09|2026-03-01|yok|0|notsuz"));
     // The lessons page lists the new row.
     EXPECT_EQ(sayfa->QAlinanDersler.recordCount(), 1);
     EXPECT_EQ(sayfa->QAlinanDersler.fieldValue(QStringLiteral("GunSTR")).toString(), U("Pazartesi"));

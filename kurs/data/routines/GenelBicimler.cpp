@@ -10,6 +10,7 @@
 #include "kurs/data/routines/GenelRutinler.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/SqlLiteral.h"
 #include "platform/text/TurkishCase.h"
@@ -156,50 +157,24 @@ void DosyaAc(int tur, const QString& dosyaAdi)
 
 // --- money
 
-namespace {
-
-// Whether the scaled amount is a whole number that binary fractions moved by a
-// few units in its last place: an amount exact at the decimals asked for
-// (0.57 scales to 56.999999999999993) or one a sum or product of such amounts
-// left a hair off (0.1 x 11 scales to 110.00000000000001).
-bool tamSayiKomsusu(double olcekli, double tam)
-{
-    constexpr int kPayBirimi = 4;
-    const double birim = std::nextafter(olcekli, HUGE_VAL) - olcekli;
-    return std::fabs(olcekli - tam) <= kPayBirimi * birim;
-}
-
-} // namespace
-
 double Yuvarla(int tur, double deger, int ondalik)
 {
     if (!(deger > 0))
         return 0;
-    const long double olcek = std::pow(10.0L, ondalik);
-    // Scaled in extended precision and stored as a double, so the digits are
-    // those the amounts have always been rounded on.
-    const double f = static_cast<double>(static_cast<long double>(deger) * olcek);
-    // Halves away from zero, as on a commercial document: 2,500.50 at no
-    // decimals is 2,501.
-    const double enYakin = std::round(f);
-    double tam;
+    // On the decimal the user typed or sees, not its binary neighbour: 1,005
+    // is 1,01. Halves away from zero, as on a commercial document: 2,500.50 at
+    // no decimals is 2,501. An amount already exact at the decimals stays.
+    using platform::text::DecimalRounding;
     switch (tur) {
     case 0:
-        tam = enYakin;
-        break;
-    // On the whole double (64-bit and beyond), not a 32-bit integer, so large
-    // amounts round right as well. An amount already exact at the decimals
-    // stays as it is.
+        return platform::text::roundDecimal(deger, ondalik, DecimalRounding::HalfAwayFromZero);
     case 1:
-        tam = tamSayiKomsusu(f, enYakin) ? enYakin : std::floor(f);
-        break;
+        return platform::text::roundDecimal(deger, ondalik, DecimalRounding::TowardZero);
     case 2:
-        tam = tamSayiKomsusu(f, enYakin) ? enYakin : std::ceil(f);
-        break;
+        return platform::text::roundDecimal(deger, ondalik, DecimalRounding::AwayFromZero);
     default:
         return deger;
     }
-    return tam / static_cast<double>(olcek);
 }
 
 void OndalikBicimAyarla(int ondalik)

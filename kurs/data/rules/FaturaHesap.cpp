@@ -5,6 +5,7 @@
 
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/VeriMetinleri.h"
+#include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
 
 namespace kurs::data {
@@ -23,8 +24,12 @@ class ParaBirimi {
     qint64 birim(double tutar) const { return enYakin(tutar * olcek_); }
     double tutar(qint64 birim) const { return double(birim) / olcek_; }
 
-    // The nearest whole unit, exact halves to the even one.
-    static qint64 enYakin(double x) { return qint64(std::nearbyint(x)); }
+    // The nearest whole unit, an exact half away from zero, on the decimal
+    // the quotient stands for (as Yuvarla rounds every money amount).
+    static qint64 enYakin(double x)
+    {
+        return qint64(platform::text::roundDecimal(x, 0, platform::text::DecimalRounding::HalfAwayFromZero));
+    }
     // Up to the next whole unit; a whole value that a rate with binary
     // fractions moved by a few last places stays as it is.
     static qint64 yukari(double x)
@@ -56,12 +61,13 @@ qint64 ustuneKdv(qint64 ara, double kdvOrani)
     return ParaBirimi::yukari(double(ara) * (100 + kdvOrani) / 100) - ara;
 }
 
-// The VAT in a total that holds it: the net rounded up, then its VAT rounded
-// up, as these figures have always been worked out. Never more than the total.
+// The VAT in a total that holds it: the net is the total divided by
+// (1 + rate), rounded to the unit with a half up, and the VAT is what is left
+// of the total, so the net and the VAT printed add up to the total and the
+// VAT is the rate of the net to the unit (4.500 at 10 %: 4.090,91 + 409,09).
 qint64 icindekiKdv(qint64 toplam, double kdvOrani)
 {
-    const qint64 net = ParaBirimi::yukari(double(toplam) * 100 / (100 + kdvOrani));
-    return std::min(toplam, ustuneKdv(net, kdvOrani));
+    return toplam - netKismi(toplam, kdvOrani);
 }
 
 double ondalikYuvarla(double deger, int ondalik)

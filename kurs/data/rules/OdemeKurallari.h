@@ -56,6 +56,10 @@ void OdemeKurallariniKur(TD_Genel& m);
 inline const QString kTutarYokMesaji = QStringLiteral("İşlem tutarını girmediniz");
 // Cash that goes into no box is lost to every cash report.
 inline const QString kKasaBosMesaji = QStringLiteral(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?");
+// The same when there is no box to choose: a new school has none yet.
+inline const QString kKasaTanimsizMesaji =
+    QStringLiteral(" Kasa Adı boş geçilmez. Tanımlı bir kasa yok; kasaları \"Kasa > Kasa Tanımı\" "
+                   "menüsünden tanımlayabilirsiniz.");
 inline const QString kHareketDegistirilmisMesaji =
     QStringLiteral("Hareket bu arada başka bir kullanıcı tarafından değiştirilmiş; son hali yüklendi.\r\n"
                    "Lütfen işleminizi yeniden yapınız.");

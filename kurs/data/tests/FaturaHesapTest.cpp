@@ -41,22 +41,25 @@ TEST(FaturaHesap, LineArithmeticByVatModeRateAndDiscount)
         {"rate not a number, VAT included", 1, 100, "yok", "", true, {}, 0, 0, 100, 100},
         {"empty rate, VAT included, discount", 1, 100, "", "10", true, {}, 10, 0, 90, 90},
         {"VAT added 10 % on 100", 1, 100, "10", "", false, {}, 0, 10, 100, 110},
-        // net 100/1.18 up to 84.75, its VAT up to 15.26; the total stays 100
-        {"VAT included 18 %", 10, 10, "18", "0", true, {}, 0, 15.26, 84.74, 100},
+        // the net 100/1.18 = 84.7457 to the kuruş, the VAT the rest of the 100
+        {"VAT included 18 %", 10, 10, "18", "0", true, {}, 0, 15.25, 84.75, 100},
         {"rate with a comma", 1, 200, "8,5", "", false, {}, 0, 17, 200, 217},
         {"typed discount amount kept", 2, 50, "25", "50", false, 30, 30, 17.5, 70, 87.5, 30},
         {"VAT added 18 %, tenth off", 2, 50, "18", "10", false, {}, 10, 16.2, 90, 106.2},
-        {"VAT included 18 %, one item", 1, 100, "18", "", true, {}, 0, 15.26, 84.74, 100},
-        // VAT is rounded up: 409.0909 gives 409.10, the base the rest
-        {"VAT included 10 % on 4,500, kuruş kept", 1, 4500, "10", "", true, {}, 0, 409.10, 4090.90, 4500},
-        {"VAT included 18 %, no money decimals", 1, 100, "18", "", true, {}, 0, 16, 84, 100, {}, 0},
+        {"VAT included 18 %, one item", 1, 100, "18", "", true, {}, 0, 15.25, 84.75, 100},
+        // the net 4,500/1.1 = 4,090.909 to the kuruş, the VAT the rest: 409.09 is 10 % of 4,090.91
+        {"VAT included 10 % on 4,500, kuruş kept", 1, 4500, "10", "", true, {}, 0, 409.09, 4090.91, 4500},
+        {"VAT included 10 % on 100", 1, 100, "10", "", true, {}, 0, 9.09, 90.91, 100},
+        // an exact half kuruş of net goes up: 0.01/2 = 0.005 gives a net of 0.01
+        {"VAT included 100 % on a kuruş", 1, 0.01, "100", "", true, {}, 0, 0, 0.01, 0.01},
+        {"VAT included 18 %, no money decimals", 1, 100, "18", "", true, {}, 0, 15, 85, 100, {}, 0},
         // The customer sees 100 and gets a tenth off: 90 to pay, to the cent.
-        {"VAT included 18 %, tenth off", 1, 100, "18", "10", true, {}, 8.47, 13.74, 76.26, 90},
+        {"VAT included 18 %, tenth off", 1, 100, "18", "10", true, {}, 8.47, 13.73, 76.27, 90},
         // 20 typed as the discount of a 125 that holds 25 % VAT is the net of 25 off the 125.
         {"VAT included, typed amount", 1, 125, "25", "", true, 20, 20, 20, 80, 100, 20},
         {"VAT included, typed amount, other quantity", 2, 125, "25", "20", true, {}, 40, 40, 160, 200},
         {"a rate above 100 is held at 100", 1, 100, "18", "150", false, {}, 100, 0, 0, 0},
-        {"a rate below 0 is held at 0", 1, 100, "18", "-10", true, {}, 0, 15.26, 84.74, 100},
+        {"a rate below 0 is held at 0", 1, 100, "18", "-10", true, {}, 0, 15.25, 84.75, 100},
         {"a typed amount above the line is held at the line", 1, 125, "25", "", true, 101, 100, 0, 0, 0, 100},
         // quantity x price is an amount at the money decimals: 7 x 12.345 = 86.415 is 86.42
         {"gross rounded at the decimals", 7, 12.345, "18", "", false, {}, 0, 15.56, 86.42, 101.98},
@@ -174,11 +177,11 @@ TEST(FaturaHesap, DiscountRatesOutsideNoughtToAHundredAreRefused)
 // typed amount coming back from its rate.
 namespace izgara {
 
-// a / b to the nearest, halves to the even neighbour (a, b >= 0)
+// a / b to the nearest, halves away from zero as money rounds (a, b >= 0)
 qint64 bol(qint64 a, qint64 b)
 {
     const qint64 q = a / b, r = a % b;
-    return 2 * r > b || (2 * r == b && q % 2 == 1) ? q + 1 : q;
+    return 2 * r >= b ? q + 1 : q;
 }
 
 qint64 kurus(double tutar)
@@ -230,6 +233,13 @@ TEST(FaturaHesap, LinesOverAGridAgreeWithExactCents)
                                 std::abs(kurus(s->kdvTutar) * (100 + kdv) - kurus(s->toplamTutar) * kdv),
                                 2 * (100 + kdv))
                                 << durum;
+                            // the net is the total over (1 + rate) to the cent, a half cent up
+                            if (dahil && kdv > 0) {
+                                const qint64 toplam = kurus(s->toplamTutar);
+                                EXPECT_EQ(kurus(s->araTutar),
+                                          (2 * toplam * 100 + (100 + kdv)) / (2 * (100 + kdv)))
+                                    << durum;
+                            }
                         } else {
                             EXPECT_EQ(kurus(s->iskTutar), indirim) << durum;
                             EXPECT_EQ(kurus(s->araTutar), brut - indirim) << durum;

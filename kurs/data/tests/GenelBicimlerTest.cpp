@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -48,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, YuvarlaTest,
                              YuvarlaCase{0, 0, 2, 0}, YuvarlaCase{0, -5, 2, 0}, YuvarlaCase{1, -0.5, 2, 0},
                              YuvarlaCase{2, -0.01, 2, 0}));
 
-// The scaled value is the double nearest to value x 10^n taken in extended
-// precision, so binary values just below or above a decimal step decide where
-// the amount is not exact at n decimals.
+// The decimal the user typed decides, not the binary value just below or
+// above it: 1,005 is held as 1.00499999999999989..., and its half still goes up.
 INSTANTIATE_TEST_SUITE_P(BinaryNeighbours, YuvarlaTest,
-                         ::testing::Values(YuvarlaCase{0, 1.005, 2, 1.00}, YuvarlaCase{1, 1.005, 2, 1.00},
-                                           YuvarlaCase{2, 1.005, 2, 1.01}, YuvarlaCase{0, 1.015, 2, 1.01},
+                         ::testing::Values(YuvarlaCase{0, 1.005, 2, 1.01}, YuvarlaCase{1, 1.005, 2, 1.00},
+                                           YuvarlaCase{2, 1.005, 2, 1.01}, YuvarlaCase{0, 1.015, 2, 1.02},
+                                           YuvarlaCase{0, 0.145, 2, 0.15}, YuvarlaCase{0, 2.135, 2, 2.14},
                                            YuvarlaCase{2, 1.015, 2, 1.02}, YuvarlaCase{0, 2.675, 2, 2.68},
                                            YuvarlaCase{0, 10.006, 2, 10.01}, YuvarlaCase{1, 10.006, 2, 10.00},
                                            YuvarlaCase{2, 10.006, 2, 10.01},
@@ -77,6 +79,23 @@ INSTANTIATE_TEST_SUITE_P(ExactAmounts, YuvarlaTest,
                                            YuvarlaCase{2, 9.87654, 5, 9.87654}, YuvarlaCase{1, 1.7, 1, 1.7},
                                            YuvarlaCase{1, 12345678.91, 2, 12345678.91},
                                            YuvarlaCase{2, 12345678.91, 2, 12345678.91}));
+
+// Every half kuruş from 0,005 to 9.999,995, typed as its decimal text, goes
+// up to the next kuruş; the expected kuruş is written by digits, not by rounding.
+TEST(Yuvarla, EveryHalfKurusUpToTenThousandGoesUp)
+{
+    int asagi = 0;
+    char yazilan[32], beklenen[32];
+    for (int kurus = 0; kurus < 1000000; ++kurus) {
+        std::snprintf(yazilan, sizeof yazilan, "%d.%02d5", kurus / 100, kurus % 100);
+        std::snprintf(beklenen, sizeof beklenen, "%d.%02d", (kurus + 1) / 100, (kurus + 1) % 100);
+        if (Yuvarla(0, std::strtod(yazilan, nullptr), 2) != std::strtod(beklenen, nullptr)) {
+            if (++asagi <= 5)
+                ADD_FAILURE() << yazilan << " did not give " << beklenen;
+        }
+    }
+    EXPECT_EQ(asagi, 0);
+}
 
 TEST(Yuvarla, EveryCentUpToAHundredComesBackUnchanged)
 {

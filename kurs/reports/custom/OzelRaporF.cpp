@@ -8,6 +8,7 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/reports/engine/PdfOutput.h"
+#include "kurs/reports/output/NoPrinter.h"
 #include "kurs/reports/output/PrintSink.h"
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/PrinterCatalogue.h"
@@ -302,6 +303,13 @@ void TOzelRaporF::Yazdir()
 {
     if (m_sira.empty())
         return;
+    // Without a printer the preview is offered: a receipt is not lost, it
+    // can be saved as a PDF file from there.
+    if (output::noPrinterFor(printerCatalogue().currentName())) {
+        if (output::previewInsteadOfPrinting(kurs::data::ProgramBasligi(), m_parent))
+            Onizle();
+        return;
+    }
     const std::vector<engine::DisplayPage> sayfalar = Sayfalar();
     output::PrintJob is;
     is.printerName = printerCatalogue().currentName(); // the default printer

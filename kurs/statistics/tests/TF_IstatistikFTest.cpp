@@ -37,8 +37,9 @@ namespace {
 // 30 / 0 / 70. Worked out by hand:
 //   midterm 1: T01 1 passed 1 failed, T02 0 and 2, odd 1 and 0, even 0 and 1;
 //              overall 10 passed, 12 failed;
-//   result:    only T01's second (12 + 38.5 = 50.5) passes; T02's second
-//              gives 12 + 28 = 40; overall 1 passed, 21 failed.
+//   result:    as the student card judges it: the first twenty have no final
+//              yet and get no result; T01's second (12 + 38.5 = 50.5) passes,
+//              and so does T02's second, before any make-up; overall 2 passed.
 QStringList kayitlar()
 {
     QStringList s{QStringLiteral("INSERT INTO AYAR (BLAYARKODU, VIZEORAN, VIZEORAN_2, FINALORAN, GECMENOTU) "
@@ -151,8 +152,8 @@ TEST_F(IstatistikFormu, TheWeightedResultCountsAsWorkedOutByHand)
 {
     ac(0);
     sinav(4);
-    EXPECT_EQ(form->basarililar().mid(0, 2), (QList<int>{1, 0}));
-    EXPECT_EQ(form->basarisizlar().mid(0, 2), (QList<int>{1, 2}));
+    EXPECT_EQ(form->basarililar().mid(0, 2), (QList<int>{1, 1}));
+    EXPECT_EQ(form->basarisizlar().mid(0, 2), (QList<int>{0, 0}));
 }
 
 TEST_F(IstatistikFormu, TheOverallChartHasOnePairAndNoPaging)
@@ -164,10 +165,10 @@ TEST_F(IstatistikFormu, TheOverallChartHasOnePairAndNoPaging)
     EXPECT_FALSE(form->ToolButton2->isVisible());
     EXPECT_FALSE(form->VNRXDBGrid1->isVisible());
     sinav(4);
-    EXPECT_EQ(form->basarililar(), QList<int>{1});
-    EXPECT_EQ(form->basarisizlar(), QList<int>{21});
-    EXPECT_EQ(form->eksenEnBuyuk(), 21);
-    EXPECT_EQ(form->eksenAdimi(), 10);
+    EXPECT_EQ(form->basarililar(), QList<int>{2});
+    EXPECT_EQ(form->basarisizlar(), QList<int>{0});
+    EXPECT_EQ(form->eksenEnBuyuk(), 2);
+    EXPECT_EQ(form->eksenAdimi(), 1);
 }
 
 // The overall pair is drawn, in its green and red, on screen and so on paper.

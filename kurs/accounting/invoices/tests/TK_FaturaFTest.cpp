@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "kurs/accounting/core/Kancalar.h"
-#include "kurs/accounting/invoices/SatirTuslari.h"
 #include "kurs/accounting/invoices/TK_FaturaF.h"
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
+#include "kurs/components/edits/SayiTuslari.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -46,25 +46,6 @@ struct TumYetkiler : kurs::data::RightsChecker {
     bool YetkiVarMi(const QString&) override { return true; }
     bool YetkiKontrol(int, const QString&) override { return true; }
 };
-
-// The typing keys of the line edits: whole numbers only.
-TEST(SatirTuslari, OnlyDigitsBackspaceAndEnterAreTyped)
-{
-    const struct {
-        Qt::Key tus;
-        const char* metin;
-        bool reddedilir;
-    } cases[] = {
-        {Qt::Key_5, "5", false},          {Qt::Key_0, "0", false},     {Qt::Key_Comma, ",", true},
-        {Qt::Key_Period, ".", true},      {Qt::Key_A, "a", true},      {Qt::Key_Minus, "-", true},
-        {Qt::Key_Space, " ", true},       {Qt::Key_Backspace, "\b", false}, {Qt::Key_Return, "\r", false},
-        {Qt::Key_Enter, "\r", false},
-    };
-    for (const auto& c : cases) {
-        const QKeyEvent e(QEvent::KeyPress, c.tus, Qt::NoModifier, QString::fromLatin1(c.metin));
-        EXPECT_EQ(SatirTusuReddedilir(e), c.reddedilir) << c.metin;
-    }
-}
 
 // The form on a test database, opened from the student card of student 5,
 // who has no invoice yet; two
@@ -315,6 +296,65 @@ TEST_F(FaturaFormu, AQuantityOrPriceTypedOnALineAndEnteredComputesTheLine)
     ASSERT_EQ(f.state(), platform::db::DataSetState::Browse) << presenter.last().text.toStdString();
     EXPECT_EQ(saklananSatirlar(f.field(QStringLiteral("BLFATURAKODU"))->asLargeInt()),
               QStringList{QStringLiteral("2/3/180/14.4/194.4/5/") + f.field(QStringLiteral("FATURANO"))->asString()});
+}
+
+// A kuruş price is typed with the decimal comma or the keypad's decimal key,
+// and a minus in the quantity is refused with a word: the line is computed
+// from what the user meant, not from 3.333 or from the digits alone.
+TEST_F(FaturaFormu, AKurusPriceIsTypedWithTheCommaAndAMinusIsRefusedWithAWord)
+{
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
+    kdvDurumu("0");
+    kalemEkle(2); // 54 at 8 %
+    kurs::forms::odakFiltresiniKur();
+    QApplication::setActiveWindow(form.get());
+    const struct {
+        QLineEdit* edit;
+        QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> tuslar;
+        double miktar, fiyat, ara, kdv, toplam;
+        QString balon;
+    } cases[] = {
+        {form->DBCalcMiktar, {{Qt::Key_4, {}}, {Qt::Key_5, {}}}, 45, 54, 2430, 194.40, 2624.40, {}},
+        // 45 x 33.33 = 1,499.85, 8 % added rounded up: 119.99
+        {form->DBCalcBirimFiyat,
+         {{Qt::Key_3, {}}, {Qt::Key_3, {}}, {Qt::Key_Comma, {}}, {Qt::Key_3, {}}, {Qt::Key_3, {}}},
+         45, 33.33, 1499.85, 119.99, 1619.84, {}},
+        // the keypad's decimal key: 45 x 12.5 = 562.50, VAT 45
+        {form->DBCalcBirimFiyat,
+         {{Qt::Key_1, Qt::KeypadModifier}, {Qt::Key_2, Qt::KeypadModifier}, {Qt::Key_Period, Qt::KeypadModifier},
+          {Qt::Key_5, Qt::KeypadModifier}},
+         45, 12.5, 562.5, 45, 607.5, {}},
+        // the minus is refused and said; the 2 is typed
+        {form->DBCalcMiktar, {{Qt::Key_Minus, {}}, {Qt::Key_2, {}}}, 2, 12.5, 25, 2, 27,
+         kurs::components::kEksiDegerMesaji},
+    };
+    const platform::db::MemoryTable& t = modul->MFaturaHR;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toplam);
+        const int balonlar = presenter.count(ScriptedDialogPresenter::Kind::Balloon);
+        c.edit->setFocus(Qt::TabFocusReason);
+        c.edit->selectAll();
+        for (const auto& [tus, degistirici] : c.tuslar)
+            QTest::keyClick(c.edit, tus, degistirici);
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(t.field(QStringLiteral("MIKTAR"))->asFloat(), c.miktar);
+        EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BIRIM_FIYAT"))->asFloat(), c.fiyat);
+        EXPECT_NEAR(t.field(QStringLiteral("ARA_TUTAR"))->asFloat(), c.ara, 1e-9);
+        EXPECT_NEAR(t.field(QStringLiteral("KDV_TUTAR"))->asFloat(), c.kdv, 1e-9);
+        EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), c.toplam, 1e-9);
+        if (c.balon.isEmpty()) {
+            EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Balloon), balonlar);
+        } else {
+            EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Balloon), balonlar + 1);
+            EXPECT_EQ(presenter.last().text, c.balon);
+        }
+    }
+    form->BiDiDBNavigator1->BtnClick(kurs::components::nbPost);
+    platform::db::DataSet& f = modul->Fatura_Ds;
+    ASSERT_EQ(f.state(), platform::db::DataSetState::Browse) << presenter.last().text.toStdString();
+    EXPECT_EQ(saklananSatirlar(f.field(QStringLiteral("BLFATURAKODU"))->asLargeInt()),
+              QStringList{QStringLiteral("2/2/25/2/27/5/") + f.field(QStringLiteral("FATURANO"))->asString()});
 }
 
 // Rates take two digits, the line edits no decimals.

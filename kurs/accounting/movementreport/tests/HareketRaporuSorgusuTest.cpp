@@ -121,13 +121,14 @@ TEST(HareketRaporuSorgusu, EachFilterAddsItsLinesInOrder)
              f.grup = OdemeGrubu::Ogrenci;
          },
          {QStringLiteral(" AND ODEME.ODEDI = '0'"), QStringLiteral(" AND ODEME.VADE IS NOT NULL"),
-          QStringLiteral(" AND ODEME.KARTTIPI='KURSIYER'"), kBorcluSahip}},
+          PesinatCiftiHaric(), QStringLiteral(" AND ODEME.KARTTIPI='KURSIYER'"), kBorcluSahip}},
         {"unpaid debts, every side",
          [](HareketRaporuFiltresi& f) {
              f.odenmeyenBorclar = true;
              f.bakiye = BakiyeSecimi::Hepsi;
          },
-         {QStringLiteral(" AND ODEME.ODEDI = '0'"), QStringLiteral(" AND ODEME.VADE IS NOT NULL")}},
+         {QStringLiteral(" AND ODEME.ODEDI = '0'"), QStringLiteral(" AND ODEME.VADE IS NOT NULL"),
+          PesinatCiftiHaric()}},
         {"student flags compared as text",
          [](HareketRaporuFiltresi& f) {
              f.kaydiSilinenlerHaric = true;
@@ -159,8 +160,8 @@ TEST(HareketRaporuSorgusu, CreditSideOfUnpaidDebtsSwapsTheOwnerTotals)
     f.odenmeyenBorclar = true;
     f.bakiye = BakiyeSecimi::Alacak;
     const QStringList k = HareketRaporuKosullari(f);
-    ASSERT_EQ(k.size(), 3);
-    const QString alacakOnce = k[2];
+    ASSERT_EQ(k.size(), 4);
+    const QString alacakOnce = k[3];
     EXPECT_TRUE(alacakOnce.startsWith(QStringLiteral("AND (SELECT (SUM(IIF(COALESCE(TUTARTURU,'-1')= '0'")))
         << alacakOnce.toStdString();
     EXPECT_TRUE(alacakOnce.contains(QStringLiteral(") - (SELECT (SUM(IIF(COALESCE(TUTARTURU,'-1')= '1'"))) << alacakOnce.toStdString();
@@ -198,14 +199,14 @@ TEST(HareketRaporuSorgusu, TotalsAndOwnerKeysFollowTheListedRows)
                            QStringLiteral("ORDER BY ODEME.BLCARIKODU")}));
 }
 
-// The reminder: the unpaid debts of indebted owners due from today to today
-// plus the settings' days, without deleted or finished students.
+// The reminder: the unpaid debts of indebted owners due up to today plus the
+// settings' days, the overdue ones included, without deleted or finished students.
 TEST(HareketRaporuSorgusu, ReminderFilterCoversTheSettingsDays)
 {
     const HareketRaporuFiltresi f = HatirlatmaFiltresi(QDate(2024, 12, 30), 5);
     EXPECT_TRUE(f.odenmeyenBorclar);
     EXPECT_EQ(f.bakiye, BakiyeSecimi::Borc);
-    EXPECT_EQ(f.vade1, QDate(2024, 12, 30));
+    EXPECT_FALSE(f.vade1.isValid()) << "no start: what is overdue is listed";
     EXPECT_EQ(f.vade2, QDate(2025, 1, 4));
     EXPECT_TRUE(f.kaydiSilinenlerHaric);
     EXPECT_TRUE(f.bitenlerHaric);

@@ -260,14 +260,15 @@ TEST_F(HareketRaporuTest, AccountAndStudentWithTheSameKeyNeverMix)
     EXPECT_EQ(kodlar(*rapor.QArama), (QSet<int>{1, 2, 3, 4, 5, 8}));
 }
 
-// The reminder lists the open debts due from today to today + the days, shows
-// the list only when it found some, and leaves the report kind as it was.
+// The reminder lists the open debts due up to today + the days, the overdue
+// ones too (1 fell due five days ago and is still unpaid), shows the list only
+// when it found some, and leaves the report kind as it was.
 TEST_F(HareketRaporuTest, ReminderFindsTheInstalmentsDueWithinTheDays)
 {
     const struct {
         int gun;
         QSet<int> beklenen; // 9's work is finished, 8 is deleted, 5 is paid, 4 is due later
-    } cases[] = {{3, {2, 3}}, {0, {2}}, {10, {2, 3, 4}}};
+    } cases[] = {{3, {1, 2, 3}}, {0, {1, 2}}, {10, {1, 2, 3, 4}}};
     for (const auto& c : cases) {
         QSet<int> gosterilen;
         bool acildi = false;
@@ -296,6 +297,37 @@ TEST_F(HareketRaporuTest, ReminderFindsTheInstalmentsDueWithinTheDays)
     EXPECT_FALSE(TaksitHatirlat(nullptr, kBugun, 30));
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), onceki);
     EXPECT_EQ(kurs::data::HareketRaporTuru, 0);
+}
+
+// A down payment paid in cash at the desk is written as a debit and the credit
+// that pays it at once, both open and due today. The pair is no debt: neither
+// half is listed nor counted; a down payment left without its credit is still
+// owed, and so is the instalment.
+TEST_F(HareketRaporuTest, ADownPaymentSettledAtTheDeskIsNoUnpaidDebt)
+{
+    const QString bugun = sqlQuoted(kurs::data::SqlTarihMetni(kBugun));
+    const QString dun = sqlQuoted(kurs::data::SqlTarihMetni(kBugun.addDays(-1)));
+    const auto satir = [&](int kod, const char* taraf, double tutar, const QString& tarih, const char* ozelKod) {
+        return QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, TUTARTURU, TUTAR, TARIH, VADE, "
+                              "ODEDI, ISLEMTURU, OZELKODU) VALUES (%1, 10, 'KURSIYER', '%2', %3, %4, %4, '0', "
+                              "'Nakit', %5)")
+            .arg(kod)
+            .arg(QLatin1String(taraf))
+            .arg(tutar, 0, 'f', 2)
+            .arg(tarih, sqlQuoted(QString::fromUtf8(ozelKod)));
+    };
+    platform::db::testing::runCommitted(
+        scratch.params(),
+        {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, KAYDISILINDI, ISLEMLERIBITTI) VALUES (10, 'P', '0', '0')"),
+         satir(20, "1", 350, bugun, "Peşinat"), satir(21, "0", 350, bugun, "Peşinat"),
+         satir(22, "1", 466.48, bugun, "Taksit"), satir(23, "1", 100, dun, "Peşinat")});
+    HareketRaporuFiltresi f = HatirlatmaFiltresi(kBugun, 0);
+    f.cariKodu1 = f.cariKodu2 = QStringLiteral("10");
+    THareketRaporu rapor;
+    rapor.calistir(f, true);
+    EXPECT_EQ(kodlar(*rapor.QArama), (QSet<int>{22, 23}));
+    EXPECT_DOUBLE_EQ(rapor.listeToplami().borc, 566.48);
+    EXPECT_DOUBLE_EQ(rapor.listeToplami().alacak, 0);
 }
 
 // "Toplu SMS" hands over every listed student's key once: accounts and the
@@ -362,7 +394,7 @@ TEST_F(HareketRaporuTest, TheReminderListFiltersAgainAndKeepsTheUsersListChoice)
             return platform::ui::mrCancel;
         });
         EXPECT_TRUE(TaksitHatirlat(nullptr, kBugun, 3));
-        EXPECT_EQ(ilk, (QSet<int>{2, 3}));
+        EXPECT_EQ(ilk, (QSet<int>{1, 2, 3})); // 1 is overdue and still unpaid
         EXPECT_EQ(yeniden, ilk);
         TF_CariHarRapF sonra;
         sonra.show();

@@ -17,6 +17,7 @@
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/DBListComboBox.h"
+#include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -377,6 +378,29 @@ TEST_F(HareketFormlari, CashIncomeAndExpenseBecomeCashBoxRows)
             deger(QStringLiteral("SELECT TUTAR FROM ODEME WHERE BLODEMEKODU=%1").arg(kod)).toDouble(),
             c.tutar)
             << c.mod;
+    }
+}
+
+// A half kuruş typed into "Gelir Girişi" is stored as the kuruş above it, as
+// the amount typed rounds: 1,005 is 1,01, not the 1,00 of its binary value.
+TEST_F(HareketFormlari, AHalfKurusTypedIntoGelirGirisiIsStoredAsTheKurusAbove)
+{
+    girisYap("AHMET", {QStringLiteral("KASAKAYITGORME"), QStringLiteral("TUMKULLANICIGORME")});
+    kurs::data::OndalikBicimAyarla(2);
+    kurs::data::KasaIslemTuru = U("GELİR");
+    const struct {
+        const char* yazilan;
+        double saklanan;
+    } cases[] = {{"1,005", 1.01}, {"0,145", 0.15}, {"2,135", 2.14}};
+    for (const auto& c : cases) {
+        formla<TK_KasaF>(QStringLiteral("TK_KasaF"), [&](TK_KasaF& f) {
+            sec(f.DBComboKASA, U("Şube"));
+            yaz(f.RxDBCalcEdit1, QString::fromLatin1(c.yazilan));
+            kaydet(f);
+        });
+        EXPECT_DOUBLE_EQ(deger(QStringLiteral("SELECT FIRST 1 TUTAR FROM ODEME ORDER BY BLODEMEKODU DESC")).toDouble(),
+                         c.saklanan)
+            << c.yazilan;
     }
 }
 

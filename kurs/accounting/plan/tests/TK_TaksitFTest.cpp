@@ -466,15 +466,24 @@ TEST_F(TaksitFormu, ADownPaymentBoxPickedWithTheMouseIsStoredOnThePair)
                                          U("Taksit/1/Evrak/2026-03-10/900.00/0//Kurs ücreti/bugün")}));
 }
 
+// A down payment needs its box. With boxes to choose the user is asked to
+// choose one; a new school has none, and is told where boxes are made, since
+// nothing on this form makes one.
 TEST_F(TaksitFormu, ADownPaymentWithoutABoxIsRefusedAndPointsAtTheBox)
 {
-    calistir({QStringLiteral("DELETE FROM KASA")});
-    form->ComboKasa->doldur();
     QApplication::setActiveWindow(form.get());
     planla(1000, 100, "1", 1);
-    EXPECT_EQ(form->ComboKasa->currentIndex(), -1);
+    form->ComboKasa->setCurrentIndex(-1);
     form->BitBtn1->click();
     EXPECT_EQ(presenter.last().text, U(" Kasa Adı boş geçilmez.Lütfen bir kasa seçiniz?"));
+    EXPECT_TRUE(form->ComboKasa->hasFocus());
+
+    calistir({QStringLiteral("DELETE FROM KASA")});
+    form->ComboKasa->doldur();
+    EXPECT_EQ(form->ComboKasa->count(), 0);
+    form->BitBtn1->click();
+    EXPECT_EQ(presenter.last().text, U(" Kasa Adı boş geçilmez. Tanımlı bir kasa yok; kasaları \"Kasa > Kasa "
+                                       "Tanımı\" menüsünden tanımlayabilirsiniz."));
     EXPECT_TRUE(form->ComboKasa->hasFocus());
     EXPECT_EQ(hareketler(), QStringList());
     EXPECT_EQ(form->modalResult(), platform::ui::mrNone);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QFile>
+#include <QScopeGuard>
 
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/reports/custom/OzelRaporF.h"
@@ -83,6 +84,39 @@ TEST_F(OzelRaporFTest, PrintGoesToTheDefaultPrinterUnderTheReportTitle)
     EXPECT_EQ(yazici.sent[0].printer, QStringLiteral("Varsayilan"));
     EXPECT_EQ(yazici.sent[0].title, QStringLiteral("Baskı Önizleme"));
     EXPECT_EQ(yazici.sent[0].firstTexts, QStringList{QStringLiteral("A")});
+}
+
+// A receipt printed on a computer without a printer is not lost: the user is
+// told and offered the preview, which saves a PDF; "No" prints nothing.
+TEST_F(OzelRaporFTest, WithoutAPrinterThePrintOffersThePreview)
+{
+    raporYaz(QStringLiteral("A.RAP"), adliDuzen(QStringLiteral("A")));
+    kurs::reports::testing::FakePrintSink yazici;
+    kurs::reports::testing::ScopedPrintSink kur(yazici);
+    FakePrinterCatalogue yazicilar; // none installed
+    PrinterCatalogue* onceki = setPrinterCatalogue(&yazicilar);
+    const auto geriKoy = qScopeGuard([onceki] { setPrinterCatalogue(onceki); });
+    for (const int cevap : {int(platform::ui::mrYes), int(platform::ui::mrNo)}) {
+        SCOPED_TRACE(cevap);
+        sunucu.clear();
+        int sayfa = 0;
+        sunucu.answerMessage(cevap);
+        if (cevap == platform::ui::mrYes)
+            sunucu.answerModal([&](QDialog& d) {
+                auto* onizleme = qobject_cast<preview::TRaporOnizlemeF*>(&d);
+                sayfa = onizleme ? onizleme->pageCount() : -1;
+                return int(platform::ui::mrCancel);
+            });
+        TOzelRaporF r;
+        r.YukleYaz(QStringLiteral("A.RAP"));
+        ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 1);
+        EXPECT_EQ(sunucu.shown(ScriptedDialogPresenter::Kind::Message)[0].text,
+                  QString::fromUtf8("Bu bilgisayarda yüklü bir yazıcı bulunamadı.\r\nRapor ekranda önizlensin mi? "
+                                    "Önizlemeden PDF dosyası olarak kaydedebilirsiniz."));
+        EXPECT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Modal), cevap == platform::ui::mrYes ? 1 : 0);
+        EXPECT_EQ(sayfa, cevap == platform::ui::mrYes ? 1 : 0);
+        EXPECT_TRUE(yazici.sent.isEmpty());
+    }
 }
 
 TEST_F(OzelRaporFTest, PreviewShowsTheReportModallyUnderTheReportTitle)
