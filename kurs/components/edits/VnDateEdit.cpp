@@ -63,30 +63,38 @@ QString TVnDateEdit::gosterilen() const
     return m_yazilan.isEmpty() ? specialValueText() : m_yazilan;
 }
 
-void TVnDateEdit::yaziyiBitir()
+bool TVnDateEdit::yaziyiOku()
 {
     if (!yaziliyor()) {
         m_yaziliyor = false;
-        return;
+        return true;
     }
     const TarihOkumasi okuma = tarihOku(m_yazilan, QDate::currentDate().year());
     if (okuma.sonuc == YaziSonucu::Bos) {
         m_yaziliyor = false;
         sessizce(m_onceki);
         setDate(minimumDate()); // all of it erased: empty, and told as a change
-        return;
+        return true;
     }
     if (okuma.sonuc == YaziSonucu::Tamam && okuma.tarih > minimumDate() && okuma.tarih <= maximumDate()) {
         m_yaziliyor = false;
         setDate(okuma.tarih);
-        return;
+        return true;
     }
+    return false;
+}
+
+void TVnDateEdit::yaziyiBitir()
+{
+    if (yaziyiOku())
+        return;
     // Not a whole date: what was typed stays in view to be finished, the
     // date before it stays the value, and the person is told what is wrong.
     if (m_bildirilen == m_yazilan)
         return;
     m_bildirilen = m_yazilan;
-    soyle(okuma.sonuc == YaziSonucu::Eksik ? kEksikTarihMesaji : gecersizTarihMesaji(m_yazilan));
+    const bool eksik = tarihOku(m_yazilan, QDate::currentDate().year()).sonuc == YaziSonucu::Eksik;
+    soyle(eksik ? kEksikTarihMesaji : gecersizTarihMesaji(m_yazilan));
 }
 
 bool TVnDateEdit::kayitIcinBitir()

@@ -38,6 +38,9 @@ class TVnDateEdit : public QDateEdit {
     // is not a date yet: it stays shown, the date before it stays the value
     // and a balloon says "Tarih eksik: gg.aa.yyyy".
     void yaziyiBitir();
+    // Ends the typing as yaziyiBitir does, without a word when what was typed
+    // is not a date yet; false then.
+    bool yaziyiOku();
     // Drops what was typed: the date before it comes back.
     void yazidanVazgec();
     // Before what the edit shows is saved: ends the typing; when what was

@@ -59,7 +59,7 @@ void TVnDGDateEdit::showField()
 
 void TVnDGDateEdit::bekleyeniYaz()
 {
-    yaziyiBitir();
+    yaziyiOku(); // a date still half typed is told as the write refuses it
     m_link.updateRecord();
 }
 
