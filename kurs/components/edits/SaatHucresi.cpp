@@ -46,7 +46,8 @@ bool TSaatHucresi::yazilamazsaSoyle()
 void TSaatHucresi::keyPressEvent(QKeyEvent* event)
 {
     const QString t = event->text();
-    const bool saatKarakteri = t.size() == 1 && (t.front().isDigit() || t.front() == u':' || t.front() == u'.') &&
+    const bool saatKarakteri = t.size() == 1 &&
+                               (t.front().isDigit() || t.front() == u':' || t.front() == u'.') &&
                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (saatKarakteri && hasSelectedText() && !isReadOnly())
         clear(); // a new time, not a part of the old one

@@ -105,7 +105,8 @@ SaatOkumasi saatOku(const QString& metin)
     S durum = parca(parcalar[1], 59);
     if (parcalar.size() == 3)
         durum = durum == S::Gecersiz ? durum : birlikte(durum, parca(parcalar[2], 59));
-    return saatSonucu(durum, saat.toInt(), parcalar[1].toInt(), parcalar.size() == 3 ? parcalar[2].toInt() : 0);
+    return saatSonucu(durum, saat.toInt(), parcalar[1].toInt(),
+                      parcalar.size() == 3 ? parcalar[2].toInt() : 0);
 }
 
 QString saatMetni(const QTime& saat)

@@ -35,8 +35,7 @@ void TVNRXDBGrid::hideEditorsLeaving(const QModelIndex& previous)
         // follow the editor to another cell.
         m_dateEdit->yazidanVazgec();
         m_dateEdit->hide();
-    }
-    else if (m_checkBox && f->fieldName() == m_checkBox->DataField())
+    } else if (m_checkBox && f->fieldName() == m_checkBox->DataField())
         m_checkBox->hide();
 }
 

@@ -103,7 +103,8 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         const platform::db::Field* field = m_grid->m_model->fieldAt(index.column());
         // A time is typed as text and read by the one rule of typed times;
         // the spin box Qt would give edits one part and keeps the rest.
-        if (field && field->dataType() == platform::db::FieldType::Time && !(column && !column->PickList().isEmpty()))
+        if (field && field->dataType() == platform::db::FieldType::Time &&
+            !(column && !column->PickList().isEmpty()))
             return new TSaatHucresi(parent);
         QWidget* editor = column && !column->PickList().isEmpty()
                               ? pickListEditor(parent, column->PickList())
@@ -152,7 +153,8 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
-        if (auto* saat = qobject_cast<TSaatHucresi*>(object); saat && tutulurMu(event) && saat->yazilamazsaSoyle())
+        if (auto* saat = qobject_cast<TSaatHucresi*>(object);
+            saat && tutulurMu(event) && saat->yazilamazsaSoyle())
             return true;
         if (editor && event->type() == QEvent::KeyPress) {
             const auto* tus = static_cast<QKeyEvent*>(event);
@@ -176,7 +178,8 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
     {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<const QKeyEvent*>(event)->key();
-            return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+                   key == Qt::Key_Backtab;
         }
         if (event->type() != QEvent::FocusOut)
             return false;

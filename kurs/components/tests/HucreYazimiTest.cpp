@@ -57,7 +57,8 @@ class HucreYazimiTest : public ::testing::Test {
 
     int viewColumn(const char* field) const
     {
-        return grid->viewColumnOf(grid->Columns().IndexOf(grid->Columns().ColumnByField(QLatin1String(field))));
+        return grid->viewColumnOf(
+            grid->Columns().IndexOf(grid->Columns().ColumnByField(QLatin1String(field))));
     }
 
     QPoint cellCentre(int row, const char* field) const

@@ -12,19 +12,19 @@
 #include <QTreeWidget>
 
 #include "AyarOrtami.h"
-#include "platform/uicore/ScriptedDialogPresenter.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/VnDBEdit.h"
 #include "kurs/components/edits/VnEdit.h"
-#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/mainform/FormStorage.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
-#include "kurs/mainform/FormStorage.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::settings;
 using kurs::settings::testing::AyarOrtami;

@@ -491,7 +491,8 @@ TEST_F(OgrenciKarti, ASaveStopsAtAHalfTypedBirthDateAndADoubleClickedDateIsTyped
     QTest::mouseClick(form->BiDiDBNavigator1->button(kurs::components::nbPost), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(D_Genel->Ogrenci_Ds.isEditing());
-    EXPECT_EQ(deger(QStringLiteral("SELECT DOGUMTARIHI FROM OGRENCI WHERE BLOGRKODU=1")).toDate(), QDate(2005, 2, 1));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOGUMTARIHI FROM OGRENCI WHERE BLOGRKODU=1")).toDate(),
+              QDate(2005, 2, 1));
 
     QLineEdit* satir = tarih->findChild<QLineEdit*>();
     int x = 0;
@@ -505,7 +506,8 @@ TEST_F(OgrenciKarti, ASaveStopsAtAHalfTypedBirthDateAndADoubleClickedDateIsTyped
     QTest::keyClick(tarih, Qt::Key_Tab);
     QTest::mouseClick(form->BiDiDBNavigator1->button(kurs::components::nbPost), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(deger(QStringLiteral("SELECT DOGUMTARIHI FROM OGRENCI WHERE BLOGRKODU=1")).toDate(), QDate(2006, 3, 15));
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOGUMTARIHI FROM OGRENCI WHERE BLOGRKODU=1")).toDate(),
+              QDate(2006, 3, 15));
 }
 
 TEST_F(OgrenciKarti, ClosingWithUnsavedChangesAsksAndTheAnswerDecides)
