@@ -1,5 +1,7 @@
 #include "kurs/components/edits/DBKontroller.h"
 
+#include "platform/db/SilentAbort.h"
+
 #include <cmath>
 #include <limits>
 #include <QButtonGroup>
@@ -391,6 +393,12 @@ void TDBComboBox::focusOutEvent(QFocusEvent* event)
 TDBDateEdit::TDBDateEdit(QWidget* parent) : TVnDateEdit(parent)
 {
     m_link.onDataChange = [this] { showField(); };
+    // Every save of the row (a card's save button, a settings form's, a
+    // move to another row) asks here first: a date half typed stops it.
+    m_link.onSettle = [this] {
+        if (!kayitIcinBitir())
+            throw platform::db::SilentAbort();
+    };
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (m_showing)
             return;

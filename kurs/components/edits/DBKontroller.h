@@ -185,7 +185,8 @@ class TDBDateEdit : public TVnDateEdit, public DBBaglanti {
     explicit TDBDateEdit(QWidget* parent = nullptr);
     // The date shown; invalid while blank.
     QDate value() const { return tarih(); }
-    void bekleyeniYaz() override { yaziyiBitir(); }
+    // A date still half typed is told by the save that follows, once.
+    void bekleyeniYaz() override { yaziyiOku(); }
     void bekleyendenVazgec() override { yazidanVazgec(); }
 
   private:

@@ -105,7 +105,11 @@ void FieldDataLink::updateRecord()
 {
     // A write that posts the row (a rule reacting to the field) asks again
     // while this one is under way: the value is being written already.
-    if (!m_modified || !isEditing() || m_writing)
+    if (!isEditing() || m_writing)
+        return;
+    if (onSettle)
+        onSettle();
+    if (!m_modified)
         return;
     m_writing = true;
     try {

@@ -40,6 +40,10 @@ class FieldDataLink : public QObject {
     // Set by the control: shows the field, writes the control's value.
     std::function<void()> onDataChange;
     std::function<void()> onUpdateData;
+    // Set by a control whose typing is read only when it ends (a date):
+    // asked before every write of the row, modified or not, it ends the
+    // typing or refuses the write (throws) while what was typed is no value.
+    std::function<void()> onSettle;
 
   signals:
     void editingChanged(bool editing);

@@ -79,24 +79,35 @@ TarihYazimi tarihYazimi(const QString& metin)
     return sonuc(parcalar[0], parcalar[1], parcalar[2]);
 }
 
-QDate ikiHaneliYilliTarih(const QString& metin, int buYil)
+namespace {
+
+// The day, month and two-digit year of a text shaped "d.m.yy" or "ddmmyy";
+// false for any other shape.
+bool ikiHaneliYilParcalari(const QString& metin, QString& gun, QString& ay, QString& yil)
 {
-    QString gun, ay, yil;
     const QStringList parcalar = metin.split(u'.');
     if (parcalar.size() == 3) {
         gun = parcalar[0];
         ay = parcalar[1];
         yil = parcalar[2];
         if (!kapaliParca(gun, 31) || !kapaliParca(ay, 12))
-            return {};
+            return false;
     } else if (parcalar.size() == 1 && metin.size() == 6) {
         gun = metin.left(2);
         ay = metin.mid(2, 2);
         yil = metin.mid(4);
     } else {
-        return {};
+        return false;
     }
-    if (yil.size() != 2 || !rakamlar(gun) || !rakamlar(ay) || !rakamlar(yil))
+    return yil.size() == 2 && rakamlar(gun) && rakamlar(ay) && rakamlar(yil);
+}
+
+} // namespace
+
+QDate ikiHaneliYilliTarih(const QString& metin, int buYil)
+{
+    QString gun, ay, yil;
+    if (!ikiHaneliYilParcalari(metin, gun, ay, yil))
         return {};
     int tamYil = buYil - buYil % 100 + yil.toInt();
     if (tamYil > buYil + 10)
@@ -104,6 +115,28 @@ QDate ikiHaneliYilliTarih(const QString& metin, int buYil)
     else if (tamYil <= buYil - 90)
         tamYil += 100;
     return QDate(tamYil, ay.toInt(), gun.toInt());
+}
+
+TarihOkumasi tarihOku(const QString& metin, int buYil)
+{
+    using S = YaziSonucu;
+    const QString t = metin.trimmed();
+    if (t.isEmpty())
+        return {S::Bos, {}};
+    const TarihYazimi yazim = tarihYazimi(t);
+    if (yazim.durum == TarihYazimDurumu::Tamam)
+        return {S::Tamam, yazim.tarih};
+    QString gun, ay, yil;
+    if (ikiHaneliYilParcalari(t, gun, ay, yil)) {
+        const QDate d = ikiHaneliYilliTarih(t, buYil);
+        return d.isValid() ? TarihOkumasi{S::Tamam, d} : TarihOkumasi{S::Gecersiz, {}};
+    }
+    return {yazim.durum == TarihYazimDurumu::Gecersiz ? S::Gecersiz : S::Eksik, {}};
+}
+
+QString gecersizTarihMesaji(const QString& metin)
+{
+    return QStringLiteral("'%1' geçerli bir tarih değil.").arg(metin);
 }
 
 } // namespace kurs::components

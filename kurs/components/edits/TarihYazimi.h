@@ -26,4 +26,24 @@ TarihYazimi tarihYazimi(const QString& metin);
 // other text.
 QDate ikiHaneliYilliTarih(const QString& metin, int buYil);
 
+// What a typed date or time comes to once the typing ends.
+enum class YaziSonucu {
+    Bos,     // nothing typed: the value is emptied
+    Tamam,   // a whole, valid value
+    Eksik,   // not whole yet: kept to be finished
+    Gecersiz // no such day or time (31.02, 25:70): refused
+};
+
+struct TarihOkumasi {
+    YaziSonucu sonuc = YaziSonucu::Bos;
+    QDate tarih; // valid only when Tamam
+};
+
+// The date a finished text stands for: a whole date, or one with a
+// two-digit year read by ikiHaneliYilliTarih.
+TarihOkumasi tarihOku(const QString& metin, int buYil);
+
+// The refusal of a date that does not exist.
+QString gecersizTarihMesaji(const QString& metin);
+
 } // namespace kurs::components

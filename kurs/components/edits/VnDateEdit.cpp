@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include "kurs/components/edits/TarihYazimi.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -19,6 +20,13 @@ bool tarihKarakteri(const QKeyEvent* event)
     const QString t = event->text();
     return t.size() == 1 && (t.front().isDigit() || t.front() == u'.') &&
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// As long as a whole date is: eight digits, or a four-digit year after two dots.
+bool tamBoyda(const QString& metin)
+{
+    const QStringList parcalar = metin.split(u'.');
+    return parcalar.size() == 1 ? metin.size() == 8 : parcalar.size() == 3 && parcalar[2].size() == 4;
 }
 
 } // namespace
@@ -55,33 +63,57 @@ QString TVnDateEdit::gosterilen() const
     return m_yazilan.isEmpty() ? specialValueText() : m_yazilan;
 }
 
-void TVnDateEdit::yaziyiBitir()
+bool TVnDateEdit::yaziyiOku()
 {
     if (!yaziliyor()) {
         m_yaziliyor = false;
-        return;
+        return true;
     }
-    if (m_yazilan.isEmpty()) {
+    const TarihOkumasi okuma = tarihOku(m_yazilan, QDate::currentDate().year());
+    if (okuma.sonuc == YaziSonucu::Bos) {
         m_yaziliyor = false;
         sessizce(m_onceki);
         setDate(minimumDate()); // all of it erased: empty, and told as a change
-        return;
+        return true;
     }
-    const QDate kisaYilli = ikiHaneliYilliTarih(m_yazilan, QDate::currentDate().year());
-    if (kisaYilli.isValid() && kisaYilli > minimumDate() && kisaYilli <= maximumDate()) {
+    if (okuma.sonuc == YaziSonucu::Tamam && okuma.tarih > minimumDate() && okuma.tarih <= maximumDate()) {
         m_yaziliyor = false;
-        setDate(kisaYilli);
-        return;
+        setDate(okuma.tarih);
+        return true;
     }
+    return false;
+}
+
+void TVnDateEdit::yaziyiBitir()
+{
+    if (yaziyiOku())
+        return;
     // Not a whole date: what was typed stays in view to be finished, the
-    // date before it stays the value, and the person is told what is missing.
+    // date before it stays the value, and the person is told what is wrong.
     if (m_bildirilen == m_yazilan)
         return;
     m_bildirilen = m_yazilan;
+    const bool eksik = tarihOku(m_yazilan, QDate::currentDate().year()).sonuc == YaziSonucu::Eksik;
+    soyle(eksik ? kEksikTarihMesaji : gecersizTarihMesaji(m_yazilan));
+}
+
+bool TVnDateEdit::kayitIcinBitir()
+{
+    m_bildirilen.clear(); // told again: the save stops here
+    yaziyiBitir();
+    if (!yaziliyor())
+        return true;
+    if (isVisible() && isEnabled())
+        setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TVnDateEdit::soyle(const QString& metin)
+{
     platform::ui::BalloonRequest r;
     r.control = this;
     r.title = QStringLiteral("Bilgi");
-    r.text = kEksikTarihMesaji;
+    r.text = metin;
     r.icon = platform::ui::MessageIcon::Warning;
     platform::ui::dialogPresenter().balloon(r);
 }
@@ -98,15 +130,15 @@ void TVnDateEdit::yazidanVazgec()
     m_yaziliyor = false;
 }
 
-// A new date is typed into an empty edit, or over a date whose beginning
-// (or whole text) is selected, as after the focus came in; a key elsewhere in
-// a shown date edits that part of it.
+// A new date is typed into an empty edit, over a date with any part of it
+// selected (all of it as the focus came in, the year picked by a double
+// click), or from its start; a key at the caret elsewhere edits that part.
 bool TVnDateEdit::yaziBaslar(const QString& key) const
 {
     if (tarihYazimi(key).durum == TarihYazimDurumu::Gecersiz)
         return false;
     const QLineEdit* e = lineEdit();
-    return bos() || e->selectionStart() == 0 || (!e->hasSelectedText() && e->cursorPosition() == 0);
+    return bos() || e->hasSelectedText() || e->cursorPosition() == 0;
 }
 
 void TVnDateEdit::yaziyaBasla()
@@ -126,6 +158,10 @@ void TVnDateEdit::yaz(const QString& key)
     const bool yerinde = y.durum != TarihYazimDurumu::Tamam || (y.tarih > minimumDate() && y.tarih <= maximumDate());
     if (y.durum == TarihYazimDurumu::Gecersiz || !yerinde) {
         QApplication::beep();
+        // A date typed to its last digit that names no day is told; a key
+        // that cannot begin a date only beeps.
+        if (tamBoyda(aday))
+            soyle(gecersizTarihMesaji(aday));
         return;
     }
     m_yazilan = aday;

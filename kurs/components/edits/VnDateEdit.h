@@ -2,9 +2,10 @@
 // The one date edit every date editor of the program is built on (data-aware
 // edits, grid cells, filter and plan dates). It may stand empty: its lowest
 // date is the empty one and shows blank. A date is typed whole from the
-// keyboard, "ddMMyyyy" or "dd.MM.yyyy": while it is incomplete the edit shows
-// just what was typed, and the date is taken when the last digit makes it
-// whole. Left unfinished, a two-digit year is read by its rule, anything else
+// keyboard, "ddMMyyyy" or "dd.MM.yyyy", over the whole date whatever part of
+// it is selected: while it is incomplete the edit shows just what was typed,
+// and the date is taken when the last digit makes it whole; a day that does
+// not exist is refused and told. Left unfinished, a two-digit year is read by its rule, anything else
 // stays shown and is told, never emptied. An empty edit opens its calendar on today.
 #include <QDate>
 #include <QDateEdit>
@@ -37,8 +38,15 @@ class TVnDateEdit : public QDateEdit {
     // is not a date yet: it stays shown, the date before it stays the value
     // and a balloon says "Tarih eksik: gg.aa.yyyy".
     void yaziyiBitir();
+    // Ends the typing as yaziyiBitir does, without a word when what was typed
+    // is not a date yet; false then.
+    bool yaziyiOku();
     // Drops what was typed: the date before it comes back.
     void yazidanVazgec();
+    // Before what the edit shows is saved: ends the typing; when what was
+    // typed is still no date, says so on the edit, takes the focus there and
+    // answers false, keeping the text to be finished.
+    bool kayitIcinBitir();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +65,7 @@ class TVnDateEdit : public QDateEdit {
     bool tumuSecili() const;
     bool yaziKaldi() const;
     void sessizce(const QDate& date);
+    void soyle(const QString& metin);
 
     QString m_yazilan;
     QString m_bildirilen; // the unfinished text the balloon was shown for

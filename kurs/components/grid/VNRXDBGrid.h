@@ -275,6 +275,9 @@ class TVNRXDBGrid : public QTableView, public BekleyenGiris {
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // A date cell is edited in the date editor whichever way its editing
+    // starts (a double click, Tab from the cell before, a typed key).
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
   private:
     friend class TVNRXDBGridColumns;

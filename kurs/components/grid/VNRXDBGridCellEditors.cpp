@@ -8,6 +8,7 @@
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/grid/VNRXDBGridKeys.h"
 #include "platform/db/Field.h"
+#include "platform/db/SilentAbort.h"
 
 namespace kurs::components {
 
@@ -27,6 +28,10 @@ TVnDGDateEdit::TVnDGDateEdit(QWidget* parent) : TVnDateEdit(parent)
 {
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] { writeField(); };
+    m_link.onSettle = [this] {
+        if (!kayitIcinBitir())
+            throw platform::db::SilentAbort();
+    };
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (m_showing || !m_link.field())
             return;
@@ -54,7 +59,7 @@ void TVnDGDateEdit::showField()
 
 void TVnDGDateEdit::bekleyeniYaz()
 {
-    yaziyiBitir();
+    yaziyiOku(); // a date still half typed is told as the write refuses it
     m_link.updateRecord();
 }
 
@@ -82,7 +87,10 @@ bool TVnDGDateEdit::event(QEvent* event)
 
 void TVnDGDateEdit::backToGrid(int key)
 {
-    bekleyeniYaz();
+    yaziyiBitir();
+    if (yaziliyor())
+        return; // not a date yet: it stays here to be finished, and was told
+    m_link.updateRecord();
     if (!m_grid)
         return;
     m_grid->setFocus();
@@ -107,15 +115,20 @@ void TVnDGDateEdit::keyPressEvent(QKeyEvent* event)
     const bool changes = key == Qt::Key_Backspace || key == Qt::Key_Delete || isPrintableKey(event);
     if (changes && m_link.field() && !m_link.isEditing()) {
         // Entering edit shows the stored date again, which drops the
-        // selection; a whole date selected stays selected, so the key starts
-        // a new date over it.
-        const bool wholeSelected = lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text();
+        // selection; it is put back as it was (all of it, or the part a
+        // double click picked), so the key starts a new date over it.
+        QLineEdit* e = lineEdit();
+        const int selectionStart = e->selectionStart();
+        const int selectionLength = int(e->selectedText().size());
+        const int caret = e->cursorPosition();
         if (!m_link.edit()) {
             event->accept();
             return;
         }
-        if (wholeSelected)
-            selectAll();
+        if (selectionStart >= 0 && selectionLength > 0)
+            e->setSelection(selectionStart, selectionLength);
+        else
+            e->setCursorPosition(caret);
     }
     TVnDateEdit::keyPressEvent(event);
 }
@@ -123,7 +136,9 @@ void TVnDGDateEdit::keyPressEvent(QKeyEvent* event)
 void TVnDGDateEdit::focusOutEvent(QFocusEvent* event)
 {
     TVnDateEdit::focusOutEvent(event);
-    m_link.updateRecord();
+    // A date left half typed stays in view, told; the row's save stops on it.
+    if (!yaziliyor())
+        m_link.updateRecord();
 }
 
 // ---- check box editor ----

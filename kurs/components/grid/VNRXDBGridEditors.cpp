@@ -6,7 +6,9 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 
+#include "kurs/components/edits/SaatHucresi.h"
 #include "platform/db/Field.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/ui/DataSetModel.h"
 
 using platform::db::FieldType;
@@ -28,9 +30,12 @@ void TVNRXDBGrid::hideEditorsLeaving(const QModelIndex& previous)
     const platform::db::Field* f = m_model->fieldAt(previous.column());
     if (!f)
         return;
-    if (m_dateEdit && f->fieldName() == m_dateEdit->DataField())
+    if (m_dateEdit && f->fieldName() == m_dateEdit->DataField()) {
+        // A date left half typed was told as the focus left it; it does not
+        // follow the editor to another cell.
+        m_dateEdit->yazidanVazgec();
         m_dateEdit->hide();
-    else if (m_checkBox && f->fieldName() == m_checkBox->DataField())
+    } else if (m_checkBox && f->fieldName() == m_checkBox->DataField())
         m_checkBox->hide();
 }
 
@@ -99,6 +104,27 @@ void TVNRXDBGrid::placeEditor(QWidget* editor, const QModelIndex& index, const T
     editor->raise();
 }
 
+bool TVNRXDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!index.isValid() || !servesDate(m_model->fieldAt(index.column())))
+        return QTableView::edit(index, trigger, event);
+    if (m_readOnly || !(index.flags() & Qt::ItemIsEditable))
+        return false;
+    if (trigger != AllEditTriggers && !(editTriggers() & trigger))
+        return false;
+    if (currentIndex() != index)
+        setCurrentIndex(index);
+    if (currentIndex() != index)
+        return false; // the row could not be left
+    setFocus();
+    updateEditors();
+    if (!m_dateEdit->isVisible() || !m_dateEdit->isEnabled())
+        return false;
+    m_dateEdit->setFocus();
+    m_dateEdit->selectAll();
+    return true;
+}
+
 void TVNRXDBGrid::bekleyeniYaz()
 {
     closeCellEditor(true);
@@ -119,6 +145,12 @@ void TVNRXDBGrid::closeCellEditor(bool write)
             editor = editor->parentWidget();
         if (!editor)
             continue;
+        // A time half typed or impossible is not written: its editor stays
+        // open with the text, says why, and what asked for the write stops.
+        if (auto* saat = qobject_cast<TSaatHucresi*>(editor); write && saat && saat->yazilamazsaSoyle()) {
+            saat->setFocus();
+            throw platform::db::SilentAbort();
+        }
         QAbstractItemDelegate* delegate = view->itemDelegate();
         if (write)
             emit delegate->commitData(editor);

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "kurs/components/edits/KarakterDenetimi.h"
+#include "kurs/components/edits/SaatHucresi.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
@@ -99,11 +100,16 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         const TVNRXDBGridColumn* column = m_grid->m_columns.Items(m_grid->columnOfViewColumn(index.column()));
         if (m_grid->m_readOnly || (column && column->ReadOnly()))
             return nullptr;
+        const platform::db::Field* field = m_grid->m_model->fieldAt(index.column());
+        // A time is typed as text and read by the one rule of typed times;
+        // the spin box Qt would give edits one part and keeps the rest.
+        if (field && field->dataType() == platform::db::FieldType::Time &&
+            !(column && !column->PickList().isEmpty()))
+            return new TSaatHucresi(parent);
         QWidget* editor = column && !column->PickList().isEmpty()
                               ? pickListEditor(parent, column->PickList())
                               : QStyledItemDelegate::createEditor(parent, option, index);
         // A text column's editor refuses what the database could not store.
-        const platform::db::Field* field = m_grid->m_model->fieldAt(index.column());
         const bool text = field && (field->dataType() == platform::db::FieldType::String ||
                                     field->dataType() == platform::db::FieldType::Memo);
         if (auto* combo = qobject_cast<QComboBox*>(editor); text && combo)
@@ -113,13 +119,43 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         return editor;
     }
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* saat = qobject_cast<TSaatHucresi*>(editor)) {
+            saat->setSaat(index.data(Qt::EditRole).toTime());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // A time half typed or impossible is not written; its editor has said why.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* saat = qobject_cast<TSaatHucresi*>(editor)) {
+            if (saat->yazilamazsaSoyle())
+                return;
+            const SaatOkumasi okuma = saat->okuma();
+            if (okuma.saat == index.data(Qt::EditRole).toTime())
+                return; // left as it was: the row is not put into edit
+            model->setData(index, okuma.sonuc == YaziSonucu::Tamam ? QVariant(okuma.saat) : QVariant(),
+                           Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
     // Enter writes the cell and closes its editor now, then goes on to the
     // grid (which may move to the next column). Left to Qt, the editor would
     // be written once more on the next turn of the event loop, after the
     // grid has closed it, and the grid's move would race that late write.
+    // A time that cannot be written yet keeps its editor open, whichever way
+    // it is left, and says why.
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
+        if (auto* saat = qobject_cast<TSaatHucresi*>(object);
+            saat && tutulurMu(event) && saat->yazilamazsaSoyle())
+            return true;
         if (editor && event->type() == QEvent::KeyPress) {
             const auto* tus = static_cast<QKeyEvent*>(event);
             if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
@@ -136,6 +172,21 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
     }
 
   private:
+    // The ways an editor is left that a half-typed time holds back: Enter,
+    // Tab and the focus going elsewhere (not to a window opened over it).
+    static bool tutulurMu(const QEvent* event)
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent*>(event)->key();
+            return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
+                   key == Qt::Key_Backtab;
+        }
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    }
+
     // An editable drop-down of the lines: its text is the cell's value (the
     // delegate reads and writes it as the editor's user property), and a
     // line picked from the list reaches the field at once.

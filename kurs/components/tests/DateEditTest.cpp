@@ -5,6 +5,7 @@
 #include "kurs/components/filters/VnFiltreEdit.h"
 
 #include "platform/db/MemoryTable.h"
+#include "platform/db/SilentAbort.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,82 @@ TEST_F(DbDateEditTest, DateTypedOverAShownDateReplacesIt)
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, QStringLiteral("15.03.2011"));
     EXPECT_EQ(shown(stored()), "2011-03-15");
+}
+
+// A real double click on the year selects only the year; the date typed
+// then is a new whole date, not a change of the year.
+TEST_F(DbDateEditTest, DateTypedAfterADoubleClickOnAPartReplacesTheWholeDate)
+{
+    table.next(); // 06.05.2000
+    QLineEdit* line = edit->findChild<QLineEdit*>();
+    ASSERT_TRUE(line);
+    for (const char* yazi : {"15032006", "15.03.2006"}) {
+        SCOPED_TRACE(yazi);
+        int x = 0;
+        while (x < line->width() && line->cursorPositionAt(QPoint(x, line->height() / 2)) < 7)
+            ++x;
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x + 2, line->height() / 2));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseDClick(line, Qt::LeftButton, {}, QPoint(x + 2, line->height() / 2));
+        ASSERT_EQ(line->selectedText(), edit->text().mid(6)) << "the year picked";
+        QTest::keyClicks(edit, QString::fromLatin1(yazi));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(shown(stored()), "2006-03-15");
+        EXPECT_EQ(edit->text(), QStringLiteral("15.03.2006"));
+        table.cancel();
+    }
+}
+
+// A date typed to its last digit that names no day is refused and told.
+TEST_F(DbDateEditTest, ADayThatDoesNotExistIsRefusedAndTold)
+{
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope{presenter};
+    using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+    for (const char* yazi : {"31.02.2027", "31022027"}) {
+        SCOPED_TRACE(yazi);
+        presenter.clear();
+        table.next();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QString::fromLatin1(yazi));
+        ASSERT_EQ(presenter.shown(Kind::Balloon).size(), 1);
+        EXPECT_EQ(presenter.shown(Kind::Balloon).first().text,
+                  QStringLiteral("'%1' geçerli bir tarih değil.").arg(QString::fromLatin1(yazi)));
+        EXPECT_EQ(shown(stored()), "2000-05-06");
+        other->setFocus();
+        EXPECT_EQ(shown(stored()), "2000-05-06");
+        table.cancel();
+        table.first();
+    }
+}
+
+// Saving a row while its date is half typed stops at the date: the row stays
+// unsaved, the text stays to be finished, the focus goes there and a balloon
+// says what is missing; once the date is whole the save goes through.
+TEST_F(DbDateEditTest, ASaveWithAHalfTypedDateStopsAtTheDate)
+{
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope{presenter};
+    using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+    table.edit();
+    table.field(QStringLiteral("KOD"))->setValue(5); // another field typed on the card
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("1.2."));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    other->setFocus();
+    presenter.clear();
+    EXPECT_THROW(table.post(), platform::db::SilentAbort);
+    EXPECT_EQ(table.state(), DataSetState::Edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("1.2."));
+    EXPECT_TRUE(edit->hasFocus());
+    ASSERT_EQ(presenter.shown(Kind::Balloon).size(), 1);
+    EXPECT_EQ(presenter.shown(Kind::Balloon).first().text, QStringLiteral("Tarih eksik: gg.aa.yyyy"));
+    EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
+
+    QTest::keyClicks(edit, QStringLiteral("2005"));
+    table.post();
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+    EXPECT_EQ(shown(stored()), "2005-02-01");
 }
 
 TEST_F(DbDateEditTest, ClearedEditStoresNull)

@@ -227,7 +227,9 @@ TEST_F(GridTest, DateEditorKeys)
     EXPECT_TRUE(dateEdit->hasFocus());
     EXPECT_EQ(table.state(), DataSetState::Edit);
     EXPECT_NE(dateEdit->text(), before) << before.toStdString();
-    // Down: back to the grid, which moves on (posting the row).
+    // Down, once the date is whole: back to the grid, which moves on (posting
+    // the row). A date still half typed holds the editor (HucreYazimiTest).
+    QTest::keyClicks(dateEdit, QStringLiteral("0022024"));
     QTest::keyClick(dateEdit, Qt::Key_Down);
     EXPECT_TRUE(grid->hasFocus());
     EXPECT_EQ(table.recNo(), 2);

@@ -88,4 +88,45 @@ TEST(TarihYazimi, ReadsATwoDigitYearInTheHundredYearsEndingTenYearsAhead)
     EXPECT_EQ(ikiHaneliYilliTarih(QStringLiteral("1.2.06"), 2095), QDate(2006, 2, 1));
 }
 
+// What a date comes to when its typing ends (this year taken as 2026):
+// nothing typed empties, a whole date or one with a two-digit year is read,
+// a day that does not exist is refused, anything else is kept to be finished.
+TEST(TarihYazimi, ReadsAFinishedTextAsADateRefusedOrHalfTyped)
+{
+    using S = YaziSonucu;
+    const struct {
+        const char* metin;
+        S sonuc;
+        QDate tarih;
+    } durumlar[] = {
+        {"", S::Bos, {}},
+        {"  ", S::Bos, {}},
+        {"07092026", S::Tamam, QDate(2026, 9, 7)},
+        {"17.09.2026", S::Tamam, QDate(2026, 9, 17)},
+        {"7.9.2026", S::Tamam, QDate(2026, 9, 7)},
+        {"070926", S::Tamam, QDate(2026, 9, 7)},
+        {"1.2.37", S::Tamam, QDate(1937, 2, 1)},
+        {"1.2.36", S::Tamam, QDate(2036, 2, 1)},
+        {"31.02.2027", S::Gecersiz, {}},
+        {"31022027", S::Gecersiz, {}},
+        {"31.02.27", S::Gecersiz, {}},
+        {"310227", S::Gecersiz, {}},
+        {"32.01.2027", S::Gecersiz, {}},
+        {"1.13.2027", S::Gecersiz, {}},
+        {"12/01/2027", S::Gecersiz, {}},
+        {"1.2.", S::Eksik, {}},
+        {"36", S::Gecersiz, {}}, // no day 36
+        {"3", S::Eksik, {}},
+        {"1.2.202", S::Eksik, {}},
+        {"0709", S::Eksik, {}},
+        {"0709202", S::Eksik, {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        const TarihOkumasi okuma = tarihOku(QString::fromLatin1(d.metin), 2026);
+        EXPECT_EQ(int(okuma.sonuc), int(d.sonuc));
+        EXPECT_EQ(okuma.tarih, d.tarih);
+    }
+}
+
 } // namespace

@@ -134,11 +134,10 @@ void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     BilgiVerVeDur(cakisiyor, m.CakismaMesaji);
     if (metin(ds, "YEDEK_OGRETMEN").isEmpty() && kayitliSatirda(ders))
         ds.setFieldValue(QStringLiteral("YEDEK_OGRETMEN"), ders.fieldValue(QStringLiteral("YEDEK_OGRETMEN")));
+    // The class typed is stored as typed: the clash check above ran on it.
     DataSet& sinif = m.SinifKodu_Ds;
-    if (kayitliSatirda(sinif)) {
+    if (kayitliSatirda(sinif))
         ds.setFieldValue(QStringLiteral("BLSINIFKODU"), sinif.fieldValue(QStringLiteral("BLSKKODU")));
-        ds.setFieldValue(QStringLiteral("SINIFADI"), sinif.fieldValue(QStringLiteral("SKODU")));
-    }
 }
 
 // 0 is no weekday; any number outside 0 .. 7 becomes that.

@@ -597,6 +597,35 @@ TEST_F(GrupKaydi, AGroupIsSavedOnlyWithItsEndAfterItsStart)
               1);
 }
 
+// The class typed on the form is the class stored, and the clash check asks
+// about that one: a group in another room at the same hours is no clash, a
+// second one in that room is.
+TEST_F(GrupKaydi, TheTypedClassIsStoredAndCheckedForClashes)
+{
+    AcikForm form(QStringLiteral("K_GrupF"));
+    DataSet& ds = modul->Grup_Ds;
+    presenter.clear();
+    yeniGrup({{"SINIFADI", QStringLiteral("Salon 3")},
+              {"BASLAMASAATI", QTime(9, 30)},
+              {"BITISSAATI", QTime(10, 30)}});
+    ASSERT_TRUE(kaydet(ds)) << mesajlar().join(u'|').toStdString();
+    EXPECT_EQ(deger(QStringLiteral("SELECT SINIFADI FROM GRUP WHERE BLGRUPKODU <> 7")).toString(),
+              QStringLiteral("Salon 3"));
+    EXPECT_EQ(sayi(QStringLiteral("SELECT BLSINIFKODU FROM GRUP WHERE BLGRUPKODU <> 7")), 1);
+
+    presenter.clear();
+    yeniGrup({{"GRUPADI", QStringLiteral("G3")},
+              {"OGRETMEN", QStringLiteral("Ayşe")},
+              {"SINIFADI", QStringLiteral("Salon 3")},
+              {"BASLAMASAATI", QTime(10, 0)},
+              {"BITISSAATI", QTime(10, 45)}});
+    EXPECT_FALSE(kaydet(ds));
+    EXPECT_EQ(mesajlar(),
+              QStringList{U(" İlgili Sınıfda aynı Gün ve Saatde bir ders kaydı zaten mevcut. Sınıf "
+                            "Adı : Salon 3")});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM GRUP")), 2);
+}
+
 TEST_F(GrupKaydi, WithoutTheGroupFormOnlyTheNameAndTheTimeOrderAreChecked)
 {
     DataSet& ds = modul->Grup_Ds;

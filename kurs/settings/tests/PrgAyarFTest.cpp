@@ -12,18 +12,19 @@
 #include <QTreeWidget>
 
 #include "AyarOrtami.h"
+#include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
 #include "kurs/components/edits/VnDBEdit.h"
 #include "kurs/components/edits/VnEdit.h"
-#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
-#include "kurs/components/buttons/VnWinButton.h"
+#include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
+#include "kurs/mainform/FormStorage.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
-#include "kurs/mainform/FormStorage.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using namespace kurs::settings;
 using kurs::settings::testing::AyarOrtami;
@@ -286,6 +287,37 @@ TEST_F(PrgAyarF, NumericEditsTakeNineDigitsAndRefuseEveryOtherKeyBySelectingTheT
     QTest::keyClick(vize, Qt::Key_Tab); // leaving writes the number
     form->BtnKaydet->click();
     EXPECT_EQ(kayitli(QStringLiteral("VIZEORAN")).toInt(), 123456789);
+}
+
+// "Kaydet" with the start date half typed saves nothing: the date keeps its
+// text and the focus, a balloon says what is missing; finished, it is saved.
+TEST_F(PrgAyarF, SavingStopsAtAHalfTypedStartDate)
+{
+    using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+    auto* tarih = bul<kurs::components::TDBDateEdit>(QStringLiteral("DBDateEGITIM_BAS_TAR"));
+    QLineEdit* ad = alan(QStringLiteral("KURSADIUZUN"));
+    ASSERT_TRUE(tarih && ad);
+    ad->setFocus();
+    ad->selectAll();
+    QTest::keyClicks(ad, QStringLiteral("Yeni Ad"));
+    tarih->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tarih, QStringLiteral("1.2."));
+    QTest::keyClick(tarih, Qt::Key_Tab);
+    ortam.presenter.clear();
+    QTest::mouseClick(form->BtnKaydet, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_NE(kayitli(QStringLiteral("KURSADIUZUN")).toString(), QStringLiteral("Yeni Ad"));
+    EXPECT_TRUE(kayitli(QStringLiteral("EGITIM_BAS_TAR")).isNull());
+    EXPECT_EQ(tarih->text(), QStringLiteral("1.2."));
+    EXPECT_TRUE(tarih->hasFocus());
+    ASSERT_EQ(ortam.presenter.shown(Kind::Balloon).size(), 1);
+    EXPECT_EQ(ortam.presenter.shown(Kind::Balloon).first().text, QStringLiteral("Tarih eksik: gg.aa.yyyy"));
+
+    QTest::keyClicks(tarih, QStringLiteral("2027"));
+    QTest::mouseClick(form->BtnKaydet, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kayitli(QStringLiteral("KURSADIUZUN")).toString(), QStringLiteral("Yeni Ad"));
+    EXPECT_EQ(kayitli(QStringLiteral("EGITIM_BAS_TAR")).toDate(), QDate(2027, 2, 1));
 }
 
 TEST_F(PrgAyarF, EnterInATextEditMovesOn)

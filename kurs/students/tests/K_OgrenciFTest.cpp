@@ -462,6 +462,54 @@ TEST_F(OgrenciKarti, TabLeavesAMemoAndEnterWalksPastTheFullScreenButton)
     EXPECT_EQ(QApplication::focusWidget(), alan("VELI_EV_TEL"));
 }
 
+// The card's save with the birth date half typed stops at the date, which
+// keeps its text; finished, it is saved. A double click on the year of a
+// shown date and a date typed then replaces the whole date.
+TEST_F(OgrenciKarti, ASaveStopsAtAHalfTypedBirthDateAndADoubleClickedDateIsTypedAnew)
+{
+    ac(1);
+    auto* tarih = bul<kurs::components::TDBDateEdit>(QStringLiteral("DBDateDOGUMTARIHI"));
+    QLineEdit* soyadi = alan("SOYADI");
+    soyadi->setFocus();
+    soyadi->selectAll();
+    QTest::keyClicks(soyadi, QStringLiteral("YILDIZ"));
+    tarih->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(tarih, QStringLiteral("1.2."));
+    presenter.clear();
+    QTest::mouseClick(form->BiDiDBNavigator1->button(kurs::components::nbPost), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(D_Genel->Ogrenci_Ds.isEditing());
+    EXPECT_EQ(deger(QStringLiteral("SELECT SOYADI FROM OGRENCI WHERE BLOGRKODU=1")).toString(), U("YILMAZ"));
+    EXPECT_EQ(tarih->text(), QStringLiteral("1.2."));
+    EXPECT_TRUE(tarih->hasFocus());
+    QStringList balonlar;
+    for (const auto& b : presenter.shown(Kind::Balloon))
+        balonlar << b.text;
+    EXPECT_EQ(balonlar, QStringList{QStringLiteral("Tarih eksik: gg.aa.yyyy")});
+
+    QTest::keyClicks(tarih, QStringLiteral("2005"));
+    QTest::mouseClick(form->BiDiDBNavigator1->button(kurs::components::nbPost), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(D_Genel->Ogrenci_Ds.isEditing());
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOGUMTARIHI FROM OGRENCI WHERE BLOGRKODU=1")).toDate(),
+              QDate(2005, 2, 1));
+
+    QLineEdit* satir = tarih->findChild<QLineEdit*>();
+    int x = 0;
+    while (x < satir->width() && satir->cursorPositionAt(QPoint(x, satir->height() / 2)) < 7)
+        ++x;
+    QTest::mouseClick(satir, Qt::LeftButton, {}, QPoint(x + 2, satir->height() / 2));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseDClick(satir, Qt::LeftButton, {}, QPoint(x + 2, satir->height() / 2));
+    ASSERT_EQ(satir->selectedText(), QStringLiteral("2005"));
+    QTest::keyClicks(tarih, QStringLiteral("15032006"));
+    QTest::keyClick(tarih, Qt::Key_Tab);
+    QTest::mouseClick(form->BiDiDBNavigator1->button(kurs::components::nbPost), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deger(QStringLiteral("SELECT DOGUMTARIHI FROM OGRENCI WHERE BLOGRKODU=1")).toDate(),
+              QDate(2006, 3, 15));
+}
+
 TEST_F(OgrenciKarti, ClosingWithUnsavedChangesAsksAndTheAnswerDecides)
 {
     const struct {
