@@ -253,6 +253,7 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     istek.yedekDosyalari = bul.Files;
     istek.veriKlasoru = veriKlasoru;
     istek.baglantiAdi = m_bilesen.BaglantiAdi;
+    istek.uzak = m_bilesen.SunucuDegisimi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
     istek.guvenlikKlasoru = guvenlikKlasoru;
     istek.kayitKlasoru = m_bilesen.YedekBilgiDizini;

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QObject>
 
+#include "kurs/backup/VeritabaniDegisimi.h"
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/components/files/VnFindFile.h"
 #include "platform/db/Database.h"
@@ -294,7 +295,7 @@ QString kullanimdaMesaji(const QString& veritabani)
         .arg(QFileInfo(veritabani).fileName());
 }
 
-int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
+int digerBaglantiSayisi(const platform::db::ConnectionParams& params, const QList<qint64>& haric)
 {
     platform::db::Database db;
     db.attach(params);
@@ -302,8 +303,11 @@ int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
     {
         platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
         platform::db::Statement q(tr);
-        q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS A "
-                                "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND A.MON$SYSTEM_FLAG = 0"));
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS A "
+                                     "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND A.MON$SYSTEM_FLAG = 0");
+        for (const qint64 id : haric)
+            sql += QStringLiteral(" AND A.MON$ATTACHMENT_ID <> %1").arg(id);
+        q.setSql(sql);
         q.execute();
         if (q.fetch())
             sayi = q.value(0).toInt();
@@ -313,11 +317,6 @@ int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
 }
 
 namespace {
-
-// Beside the live file while a restore runs: the restored copy, and the live
-// file itself while the two change places.
-const QString kGeriYuklenenUzanti = QStringLiteral(".geriyukleme");
-const QString kEskiUzanti = QStringLiteral(".eski");
 
 // The tables a restored database of the installation must hold; the settings
 // row besides for the main database. Other files only have to open online.
@@ -393,38 +392,6 @@ QString geriYuklemeHatasi(const QString& yedek, const QString& neden)
         .arg(QFileInfo(yedek).fileName(), neden);
 }
 
-// Puts each restored copy in place of its live file. The live files are
-// kept aside until every copy took its place; a failure puts them back.
-QString yerlestir(const QStringList& hedefler)
-{
-    QStringList yerlesen;
-    QString hata;
-    for (const QString& hedef : hedefler) {
-        const QString eski = hedef + kEskiUzanti;
-        QFile::remove(eski);
-        if (QFileInfo::exists(hedef) && !QFile::rename(hedef, eski)) {
-            hata = QString::fromUtf8("%1 kenara alınamadı").arg(hedef);
-            break;
-        }
-        if (!QFile::rename(hedef + kGeriYuklenenUzanti, hedef)) {
-            QFile::rename(eski, hedef);
-            hata = QString::fromUtf8("geri yüklenen kopya %1 yerine konamadı").arg(hedef);
-            break;
-        }
-        yerlesen << hedef;
-    }
-    if (hata.isEmpty()) {
-        for (const QString& hedef : hedefler)
-            QFile::remove(hedef + kEskiUzanti);
-        return {};
-    }
-    for (const QString& hedef : std::as_const(yerlesen)) {
-        QFile::remove(hedef);
-        QFile::rename(hedef + kEskiUzanti, hedef);
-    }
-    return hata;
-}
-
 // A database the server holds, dropped through it: a client cannot remove
 // a file on the server's disk. A restore that failed early leaves a file the
 // server cannot open as a database: it is removed when this machine sees it
@@ -440,14 +407,15 @@ void sunucudakiVeritabaniniDusur(const platform::db::ConnectionParams& params, c
     }
 }
 
-void geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda,
+void geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda, const QString& ek,
                          const std::function<platform::db::ConnectionParams(const QString&)>& baglanti)
 {
     for (const QString& hedef : hedefler) {
+        const QString kopya = geriYuklenenKopya(hedef, ek);
         if (sunucuda)
-            sunucudakiVeritabaniniDusur(baglanti(hedef + kGeriYuklenenUzanti), hedef + kGeriYuklenenUzanti);
+            sunucudakiVeritabaniniDusur(baglanti(kopya), kopya);
         else
-            QFile::remove(hedef + kGeriYuklenenUzanti);
+            QFile::remove(kopya);
     }
 }
 
@@ -467,34 +435,6 @@ bool veritabaniVar(const QString& hedef, bool sunucuda, const platform::db::Conn
         // Refused or unreachable: the file may well be there.
         return e.isLoginFailure() || e.isServerUnreachable() || e.isObjectInUse() || e.isLockConflict();
     }
-}
-
-// On a server the live file cannot be renamed from here: once the restored
-// copy proved the backup whole, the same backup is restored over the live
-// file by the server and checked again; the copy is dropped afterwards.
-QString sunucudaYerlestir(const GeriYuklemeIstegi& istek, const QStringList& hedefler,
-                          const std::function<platform::db::ConnectionParams(const QString&)>& baglanti)
-{
-    for (qsizetype i = 0; i < hedefler.size(); ++i) {
-        QStringList satirlar;
-        QString kusur;
-        try {
-            // The window showed this backup's lines once, with the copy's restore.
-            geriYuklemeIsi(
-                istek.servis, istek.yedekDosyalari[i], hedefler[i], [&satirlar](const QString& s) { satirlar << s; },
-                istek.akisla);
-            kusur = geriYuklenenKusuru(satirlar, baglanti(hedefler[i]), hedefler[i], istek.akisla);
-        } catch (const DbError& e) {
-            kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
-        } catch (const std::exception& e) {
-            kusur = hataMesaji(e);
-        }
-        if (!kusur.isEmpty())
-            // The checked copy stays on the server beside the live file.
-            return QString::fromUtf8("%1: %2 (denetlenmiş kopya: %3)")
-                .arg(hedefler[i], kusur, hedefler[i] + kGeriYuklenenUzanti);
-    }
-    return {};
 }
 
 } // namespace
@@ -520,6 +460,10 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     };
     // A server's files are on its disk: everything there goes through the server.
     const bool sunucuda = platform::db::isRemoteDatabaseName(istek.servis.serviceManager);
+    // The databases' folder is this machine's: a switch an earlier run left
+    // half done is finished first, and what it left is tidied.
+    if (!istek.uzak)
+        yarimKalanDegisimiTamamla(istek.veriKlasoru);
     QStringList varOlanlar;
     for (const QString& hedef : std::as_const(hedefler))
         if (veritabaniVar(hedef, sunucuda, baglanti(hedef)))
@@ -537,6 +481,16 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
                 sonuc.mesaj = hataMesaji(e);
                 return sonuc;
             }
+        }
+    }
+    // A client's copies are switched by the server's machine, which names them by its ticket.
+    QString bilet;
+    if (istek.uzak) {
+        QString hata;
+        bilet = istek.uzak->biletAl(hata);
+        if (bilet.isEmpty()) {
+            sonuc.mesaj = QString::fromUtf8("Geri yükleme başlatılamadı: %1\r\nCanlı veritabanına dokunulmadı.").arg(hata);
+            return sonuc;
         }
     }
     if (!istek.guvenlikKlasoru.isEmpty()) {
@@ -564,8 +518,8 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     // touched only once every restored copy proved whole.
     for (qsizetype i = 0; i < istek.yedekDosyalari.size(); ++i) {
         const QString& yedek = istek.yedekDosyalari[i];
-        const QString gecici = hedefler[i] + kGeriYuklenenUzanti;
-        if (!sunucuda)
+        const QString gecici = geriYuklenenKopya(hedefler[i], bilet);
+        if (!istek.uzak)
             QFile::remove(gecici);
         QStringList satirlar;
         QString kusur;
@@ -585,28 +539,48 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             kusur = hataMesaji(e);
         }
         if (!kusur.isEmpty()) {
-            geriYuklenenleriSil(hedefler, sunucuda, baglanti);
+            geriYuklenenleriSil(hedefler, sunucuda, bilet, baglanti);
             sonuc.mesaj = geriYuklemeHatasi(yedek, kusur);
             return sonuc;
         }
     }
-    if (sunucuda) {
-        if (const QString hata = sunucudaYerlestir(istek, hedefler, baglanti); !hata.isEmpty()) {
-            sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.").arg(hata);
-            if (!sonuc.guvenlikYedegi.isEmpty())
-                sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
-            return sonuc;
+    // The last look for other connections comes right before the switch: a
+    // desk that logged in while the copies were made keeps the old set.
+    const auto kullanimda = [&]() -> QString {
+        const QList<qint64> haric = istek.uzak ? istek.uzak->kendiBaglantilari() : QList<qint64>();
+        for (const QString& hedef : std::as_const(varOlanlar)) {
+            try {
+                if (digerBaglantiSayisi(baglanti(hedef), haric) > 0)
+                    return kullanimdaMesaji(hedef);
+            } catch (const DbError& e) {
+                if (e.isObjectInUse() || e.isLockConflict())
+                    return kullanimdaMesaji(hedef);
+                if (e.isLoginFailure() || e.isServerUnreachable())
+                    return hataMesaji(e);
+            }
         }
-        geriYuklenenleriSil(hedefler, sunucuda, baglanti);
-        sonuc.basarili = !istek.yedekDosyalari.isEmpty();
-        sonuc.mesaj = kGeriYuklemeTamamlandi;
-        return sonuc;
+        return {};
+    };
+    DegisimSonucu degisim;
+    if (!istek.uzak) {
+        degisim = degisimiYap(hedefler, kullanimda);
+    } else if (const QString kim = kullanimda(); !kim.isEmpty()) {
+        degisim.hata = kim;
+    } else {
+        degisim = istek.uzak->degistir(bilet);
     }
-    if (const QString hata = yerlestir(hedefler); !hata.isEmpty()) {
-        geriYuklenenleriSil(hedefler, sunucuda, baglanti);
-        sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.\r\nCanlı veritabanına "
-                                        "dokunulmadı.")
-                          .arg(hata);
+    if (!degisim.basarili) {
+        QStringList adlar;
+        for (const QString& hedef : std::as_const(hedefler))
+            adlar << QFileInfo(hedef).fileName();
+        sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.").arg(degisim.hata);
+        if (degisim.canliDokunulmadi) {
+            geriYuklenenleriSil(hedefler, sunucuda, bilet, baglanti);
+            sonuc.mesaj += QString::fromUtf8("\r\nHiçbiri değiştirilmedi (%1). Canlı veritabanına dokunulmadı.")
+                               .arg(adlar.join(QStringLiteral(", ")));
+        }
+        if (!sonuc.guvenlikYedegi.isEmpty())
+            sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
         return sonuc;
     }
     sonuc.basarili = !istek.yedekDosyalari.isEmpty();

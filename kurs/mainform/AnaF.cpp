@@ -48,6 +48,7 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/loginserver/GirisIstemcisi.h"
+#include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/loginserver/GirisSunucusu.h"
 #include "kurs/maintenance/TVNFBUtil.h"
 #include "kurs/notes/VnNot.h"
@@ -722,6 +723,14 @@ void TAnaF::connectDatabases()
     params.password = kp.DatabaseSifresi;
     params.charset = kp.CharSet;
     const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
+    // A restore's switch cut off (the program killed, the power gone) is
+    // finished before anything opens the databases, so the set is whole.
+    if (local) {
+        const QString tamamlanan = kurs::backup::yarimKalanDegisimiTamamla(kp.DatabaseFolder);
+        if (!tamamlanan.isEmpty())
+            writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
+                          errorLogLine(QDateTime::currentDateTime(), tamamlanan));
+    }
     bool created = false;
     if (kp.IsAdmin && local) {
         for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi})
@@ -945,6 +954,8 @@ void TAnaF::GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data)
     WSocketServer1->ayarlar.dbPath = kp.DatabaseFolder;
     WSocketServer1->ayarlar.charset = kp.CharSet;
     WSocketServer1->ayarlar.surum = kProgramVersion;
+    WSocketServer1->degisimBiletiVer = [this] { return istemciyeDegisimBileti(); };
+    WSocketServer1->degisimiYap = [this](const QString& bilet) { return istemciGeriYuklemesiniYerineKoy(bilet); };
     const QHostAddress adres = m_kurulum.loginServerAddress.trimmed().isEmpty()
                                    ? QHostAddress(QHostAddress::AnyIPv4)
                                    : QHostAddress(m_kurulum.loginServerAddress.trimmed());

@@ -55,10 +55,13 @@ class TVnKPasswordGirisi;
 
 namespace kurs::backup {
 class TVNIBYedek;
+class DegisimBiletleri;
 }
 
 namespace kurs::loginserver {
 class GirisSunucusu;
+struct DegisimBileti;
+struct DegisimCevabi;
 }
 
 namespace kurs::maintenance {
@@ -341,6 +344,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void loadRights();
     // Fills the backup component from the installation and the login.
     void yedekBileseniniAyarla();
+    // Connects both databases again after a restore and reopens the shared data sets.
+    void baglantilariYenile();
+    // A client's restore: the ticket its copies are named by, and the switch it asks for.
+    kurs::loginserver::DegisimBileti istemciyeDegisimBileti();
+    kurs::loginserver::DegisimCevabi istemciGeriYuklemesiniYerineKoy(const QString& bilet);
     // A client installation asks the server installation's login server for
     // the connection settings; the server installation starts its own.
     void SunucuyaSor(const kurs::data::TKPasswordVarsayilan& data);
@@ -349,6 +357,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     platform::files::InstallRoot m_root;
     QStringList m_arguments;
     kurs::data::InstallationSettings m_kurulum;
+    std::unique_ptr<kurs::backup::DegisimBiletleri> m_degisimBiletleri;
     bool m_activationQueued = false;
     QString m_yaziciAyarDosyasi;
     // The title the print popup's run goes under (empty: the design's own).

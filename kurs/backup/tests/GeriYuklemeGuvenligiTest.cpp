@@ -364,8 +364,10 @@ TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheS
     EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
     EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
     EXPECT_EQ(sunucuTarafi(), yalnizVeritabani);
-    // Sent twice: into the checked copy, then over the live file.
-    EXPECT_GE(relay.toTarget.size(), 2 * QFileInfo(ibk).size());
+    // Sent once, into the checked copy, which then takes the live file's place;
+    // nothing is restored over the live file.
+    EXPECT_GE(relay.toTarget.size(), QFileInfo(ibk).size());
+    EXPECT_LT(relay.toTarget.size(), 2 * QFileInfo(ibk).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Kip::Embedded, Kip::Server, Kip::Akis), kipAdi);

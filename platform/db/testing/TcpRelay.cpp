@@ -1,5 +1,6 @@
 #include "platform/db/testing/TcpRelay.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 namespace platform::db::testing {
@@ -28,6 +29,15 @@ TcpRelay::TcpRelay(quint16 target) : m_target(target)
         }
     });
     m_listener.listen(QHostAddress::LocalHost, 0);
+}
+
+void TcpRelay::cut()
+{
+    for (QTcpSocket* incoming : m_listener.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+        for (QTcpSocket* outgoing : incoming->findChildren<QTcpSocket*>())
+            outgoing->abort();
+        incoming->abort();
+    }
 }
 
 } // namespace platform::db::testing

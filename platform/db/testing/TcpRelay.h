@@ -11,6 +11,9 @@ class TcpRelay {
   public:
     explicit TcpRelay(quint16 target);
     quint16 port() const { return m_listener.serverPort(); }
+    // Cuts every connection that crosses it now, as a pulled cable would;
+    // later connections pass again.
+    void cut();
 
     QByteArray toTarget;   // everything the clients sent, in order
     QByteArray fromTarget; // everything the target answered
