@@ -190,9 +190,11 @@ DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QStri
     }
     if (degisen.size() == hedefler.size()) {
         diskeYaz(klasor, true);
-        notuSil(klasor);
-        // The new set is in place and was checked whole: the old names can go.
+        // The new set is in place and was checked whole: the old names can go,
+        // before the note, which still names them if this is cut off.
         baglantilariSil();
+        diskeYaz(klasor, true);
+        notuSil(klasor);
         sonuc.basarili = true;
         return sonuc;
     }

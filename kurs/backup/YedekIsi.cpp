@@ -350,40 +350,8 @@ QString geriYuklenenKusuru(const QStringList& satirlar, const platform::db::Conn
                        });
     if (!bitti)
         return QString::fromUtf8("yedek dosyası sonuna kadar okunamadı (eksik veya bozuk)");
-    platform::db::Database db;
-    try {
-        db.attach(params);
-    } catch (const DbError& e) {
-        return QString::fromUtf8("geri yüklenen kopya açılamadı: ") + hataMesaji(e);
-    }
-    QString kusur;
-    try {
-        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
-        const auto sayi = [&tr](const QString& sql) {
-            platform::db::Statement q(tr);
-            q.setSql(sql);
-            q.execute();
-            return q.fetch() ? q.value(0).toLongLong() : 0;
-        };
-        const GerekenTablolar gereken = gerekenTablolar(hedef);
-        if (sayi(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")) != 0)
-            kusur = QString::fromUtf8("geri yüklenen kopya kapalı (shutdown) kaldı");
-        for (const QString& t : gereken.tablolar) {
-            if (!kusur.isEmpty())
-                break;
-            if (sayi(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                kusur = QString::fromUtf8("geri yüklenen kopyada %1 tablosu yok").arg(t);
-        }
-        if (kusur.isEmpty() && gereken.ayarSatiri && sayi(QStringLiteral("SELECT COUNT(*) FROM AYAR")) == 0)
-            kusur = QString::fromUtf8("geri yüklenen kopyada ayar kaydı yok");
-    } catch (const DbError& e) {
-        kusur = QString::fromUtf8("geri yüklenen kopya okunamadı: ") + hataMesaji(e);
-    }
-    try {
-        db.detach();
-    } catch (const DbError&) {
-    }
-    return kusur;
+    const QString kusur = veritabaniKusuru(params, hedef);
+    return kusur.isEmpty() ? kusur : QString::fromUtf8("geri yüklenen kopya: ") + kusur;
 }
 
 QString geriYuklemeHatasi(const QString& yedek, const QString& neden)
@@ -586,6 +554,45 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     sonuc.basarili = !istek.yedekDosyalari.isEmpty();
     sonuc.mesaj = kGeriYuklemeTamamlandi;
     return sonuc;
+}
+
+QString veritabaniKusuru(const platform::db::ConnectionParams& params, const QString& hedef, bool ayarKaydiGerekir)
+{
+    platform::db::Database db;
+    try {
+        db.attach(params);
+    } catch (const DbError& e) {
+        return QString::fromUtf8("açılamadı: ") + hataMesaji(e);
+    }
+    QString kusur;
+    try {
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        const auto sayi = [&tr](const QString& sql) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+            return q.fetch() ? q.value(0).toLongLong() : 0;
+        };
+        const GerekenTablolar gereken = gerekenTablolar(hedef);
+        if (sayi(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")) != 0)
+            kusur = QString::fromUtf8("kapalı (shutdown)");
+        for (const QString& t : gereken.tablolar) {
+            if (!kusur.isEmpty())
+                break;
+            if (sayi(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(t)) == 0)
+                kusur = QString::fromUtf8("%1 tablosu yok").arg(t);
+        }
+        if (kusur.isEmpty() && ayarKaydiGerekir && gereken.ayarSatiri &&
+            sayi(QStringLiteral("SELECT COUNT(*) FROM AYAR")) == 0)
+            kusur = QString::fromUtf8("ayar kaydı yok");
+    } catch (const DbError& e) {
+        kusur = QString::fromUtf8("okunamadı: ") + hataMesaji(e);
+    }
+    try {
+        db.detach();
+    } catch (const DbError&) {
+    }
+    return kusur;
 }
 
 } // namespace kurs::backup

@@ -132,6 +132,13 @@ QString kullanimdaMesaji(const QString& veritabani);
 // restored, and the server's "in use" refusal is told as such.
 GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek);
 
+// What is wrong with a database of the installation, told after its name
+// ("ODEME tablosu yok", "kapalı (shutdown)"); empty when it opens online with
+// the tables its file name needs (KURS.FDB: AYAR, OGRENCI, PERSONEL, ODEME and,
+// when asked, the settings row; DOSYA.FDB: DOSYA).
+QString veritabaniKusuru(const platform::db::ConnectionParams& params, const QString& hedef,
+                         bool ayarKaydiGerekir = true);
+
 // Attachments to the database other than this one's and `haric` (the server's own aside).
 int digerBaglantiSayisi(const platform::db::ConnectionParams& params, const QList<qint64>& haric = {});
 

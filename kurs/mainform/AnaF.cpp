@@ -751,6 +751,9 @@ void TAnaF::connectDatabases()
         }
     }
 
+    if (!created)
+        veritabanlariniDenetle(params);
+
     kurs::data::DatabaseConnection& main = mainConnection();
     if (&main == &ownMainConnection()) {
         // Every connection of the main database brings its schema up to date.
@@ -772,6 +775,51 @@ void TAnaF::connectDatabases()
         m_kurulum.databasesMade = true;
         m_kurulum.save(iniPath);
     }
+}
+
+void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
+{
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    const auto& ctx = appContext();
+    // What is wrong with the first database that opens but is not whole; a
+    // database that does not open is told by the connection itself.
+    const auto kusurBul = [&](QString& yol) -> QString {
+        for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi}) {
+            platform::db::ConnectionParams p = hesap;
+            p.database = databaseName(ad);
+            try {
+                platform::db::Database db;
+                db.attach(p);
+                db.detach();
+            } catch (const std::exception&) {
+                continue;
+            }
+            // A new installation makes its settings row at its first login.
+            if (const QString kusur = kurs::backup::veritabaniKusuru(p, ad, false); !kusur.isEmpty()) {
+                yol = kp.DatabaseFolder + ad;
+                return kusur;
+            }
+        }
+        return {};
+    };
+    QString yol;
+    QString kusur = kusurBul(yol);
+    if (kusur.isEmpty())
+        return;
+    const QString mesaj = QString::fromUtf8("Veritabanı bozuk görünüyor: %1 (%2).").arg(yol, kusur);
+    if (!kp.IsAdmin)
+        stopWithMessage(mesaj + QString::fromUtf8("\r\nYönetici girip veritabanını bir yedekten geri "
+                                                  "yüklemelidir."));
+    if (kurs::data::SoruSor(mesaj + QString::fromUtf8("\r\nGeri yükleme penceresi açılsın mı? Orada geri "
+                                                      "yüklemelerden önce alınan güvenlik yedekleri ve bu "
+                                                      "kurulumun yedekleri listelenir.")) == platform::ui::mrYes) {
+        yedekBileseniniAyarla();
+        VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
+        kusur = kusurBul(yol);
+        if (kusur.isEmpty())
+            return;
+    }
+    stopWithMessage(QString::fromUtf8("Veritabanı bozuk görünüyor: %1 (%2).").arg(yol, kusur));
 }
 
 void TAnaF::loadRights()

@@ -53,6 +53,10 @@ namespace kurs::ui {
 class TVnKPasswordGirisi;
 }
 
+namespace platform::db {
+struct ConnectionParams;
+}
+
 namespace kurs::backup {
 class TVNIBYedek;
 class DegisimBiletleri;
@@ -342,6 +346,9 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The picture migration of an installation that still has the old picture database.
     void resimSisteminiGuncelle();
     void loadRights();
+    // A database that opens but is not whole is told, naming the file; the
+    // administrator is offered the restore window.
+    void veritabanlariniDenetle(const platform::db::ConnectionParams& hesap);
     // Fills the backup component from the installation and the login.
     void yedekBileseniniAyarla();
     // Connects both databases again after a restore and reopens the shared data sets.

@@ -245,8 +245,14 @@ TEST_P(GeriYuklemeKesintisi, KilledOrCutAtAnyMomentTheSetIsOldOrRestoredWholeAnd
         {"ikinci kopya yazılırken", [&](qint64) { return QFileInfo::exists(dosyaKopya); }},
         {"değişimde", [&](qint64) { return QFileInfo::exists(not_); }},
     };
-    for (const qint64 ms : {150, 400, 800, 1200, 1800, 2600, 3600})
-        noktalar.push_back({"süre", [ms](qint64 t) { return t >= ms; }});
+    // An uninterrupted run first: the restored set is in place, and its length spreads the stops.
+    QElapsedTimer sure;
+    sure.start();
+    cocuktaGeriYukle([](qint64) { return false; }, true);
+    const qint64 tamSure = sure.elapsed();
+    EXPECT_EQ(setiDenetle(), QStringLiteral("Yeni"));
+    for (const int yuzde : {10, 25, 40, 55, 70, 85, 95})
+        noktalar.push_back({"süre", [tamSure, yuzde](qint64 t) { return t >= tamSure * yuzde / 100; }});
 
     QStringList gorulen;
     for (const bool oldur : {true, false}) {
@@ -261,10 +267,6 @@ TEST_P(GeriYuklemeKesintisi, KilledOrCutAtAnyMomentTheSetIsOldOrRestoredWholeAnd
             gorulen << setiDenetle();
         }
     }
-    // Without a stop the restored set is in place.
-    eskiSeteDon();
-    cocuktaGeriYukle([](qint64) { return false; }, true);
-    EXPECT_EQ(setiDenetle(), QStringLiteral("Yeni"));
     std::cout << "sets after the stops: " << gorulen.join(u' ').toStdString() << std::endl;
 }
 
