@@ -16,8 +16,8 @@
 #include "kurs/mainform/AnaF.h"
 #include "kurs/mainform/AnaMenu.h"
 #include "kurs/mainform/ErrorLog.h"
-#include "kurs/mainform/GirisSunucusuDegisimi.h"
 #include "kurs/loginserver/GirisProtokolu.h"
+#include "kurs/loginserver/GirisSunucusuDegisimi.h"
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Services.h"
@@ -82,7 +82,7 @@ void TAnaF::yedekBileseniniAyarla()
         return embedded ? yol : platform::db::remoteDatabaseName(sunucu, port, yol);
     };
     // Only the server's machine can rename the server's files.
-    y.SunucuDegisimi = istemci ? std::make_shared<GirisSunucusuDegisimi>(sunucu, appContext().SunucuPortu.toUShort())
+    y.SunucuDegisimi = istemci ? std::make_shared<kurs::loginserver::GirisSunucusuDegisimi>(sunucu, appContext().SunucuPortu.toUShort())
                                : nullptr;
 }
 

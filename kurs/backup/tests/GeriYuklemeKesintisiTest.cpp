@@ -1,5 +1,6 @@
 // A restore stopped at any moment — the program killed, or its connection to
-// the database server cut — leaves the school's two databases as one set,
+// the database server (and, from a client, to the server installation's
+// login server, which switches a client's set) cut — leaves the school's two databases as one set,
 // either the old one or the restored one, each whole and online, and a desk
 // logs in. The restore runs in a child process that is killed (SIGKILL) or
 // whose connection is cut at several points of its work; what the next start
@@ -17,7 +18,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/backup/VeritabaniDegisimi.h"
+#include "kurs/loginserver/GirisSunucusu.h"
+#include "kurs/loginserver/GirisSunucusuDegisimi.h"
 #include "kurs/backup/YedekIsi.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/testing/TestMainDatabase.h"
@@ -38,7 +42,7 @@ namespace {
 constexpr int kSetOgrenciSayisi = 4000;
 const char* const kCocukDegiskeni = "KURS_GERIYUKLEME_COCUK";
 
-enum class KesintiKipi { Embedded, Akis };
+enum class KesintiKipi { Embedded, Akis, Istemci };
 
 // How the child reaches the databases: the embedded engine, or the test
 // run's server through a relay of this process, streamed as a server
@@ -50,6 +54,7 @@ struct Hedef {
     QString onEk;         // "" or "host/port:" before a path
     QString parola;
     bool akis = false;
+    quint16 girisPortu = 0; // a client's: the login server of the databases' machine
 };
 
 GeriYuklemeIstegi istekOf(const Hedef& h)
@@ -63,12 +68,15 @@ GeriYuklemeIstegi istekOf(const Hedef& h)
     g.veriKlasoru = h.veri;
     const QString onEk = h.onEk;
     g.baglantiAdi = [onEk](const QString& yol) { return onEk + yol; };
+    if (h.girisPortu != 0)
+        g.uzak = std::make_shared<kurs::loginserver::GirisSunucusuDegisimi>(QStringLiteral("127.0.0.1"), h.girisPortu);
     return g;
 }
 
 class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
   protected:
-    bool akis() const { return GetParam() == KesintiKipi::Akis; }
+    bool akis() const { return GetParam() != KesintiKipi::Embedded; }
+    bool istemci() const { return GetParam() == KesintiKipi::Istemci; }
     Engine motor() const { return akis() ? Engine::Server : Engine::Embedded; }
 
     void SetUp() override
@@ -93,6 +101,37 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
         m_h.onEk = akis() ? QStringLiteral("127.0.0.1/%1:").arg(m_relay->port()) : QString();
         QDir().mkpath(m_h.veri);
         QFile::setPermissions(m_h.veri, QFileDevice::Permissions(0x7777));
+        if (istemci()) {
+            // The server installation's side: its login server, reached through a relay of its own.
+            m_giris = std::make_unique<kurs::loginserver::GirisSunucusu>();
+            m_giris->degisimBiletiVer = [this] {
+                kurs::loginserver::DegisimBileti b;
+                b.bilet = m_biletler.ver();
+                return b;
+            };
+            m_giris->degisimiYap = [this](const QString& bilet) {
+                kurs::loginserver::DegisimCevabi c;
+                if (!m_biletler.kullan(bilet)) {
+                    c.hata = QStringLiteral("bilet");
+                    return c;
+                }
+                const DegisimSonucu r = istemciIcinDegistir(
+                    m_h.veri, {QStringLiteral("KURS.FDB"), QStringLiteral("DOSYA.FDB")}, bilet,
+                    [this](const QString& kopya) {
+                        ConnectionParams p = baglanti(QStringLiteral("KURS.FDB"));
+                        p.database = testServer().databaseName(kopya);
+                        return istemciKopyasiKusuru(p);
+                    },
+                    {});
+                c.tamam = r.basarili;
+                c.canliDokunulmadi = r.canliDokunulmadi;
+                c.hata = r.hata;
+                return c;
+            };
+            ASSERT_TRUE(m_giris->baslat(QHostAddress::LocalHost, 0));
+            m_girisRelay = std::make_unique<platform::db::testing::TcpRelay>(m_giris->port());
+            m_h.girisPortu = m_girisRelay->port();
+        }
 
         // The set in the backup holds "Yeni" in both files; the live set "Eski".
         ScratchDatabase kurs(motor(), QStringLiteral("KURS"));
@@ -166,7 +205,7 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kCocukDegiskeni),
                    QStringList{m_h.veri, m_h.yedekKlasoru, m_h.servisYoneticisi, m_h.onEk, m_h.parola,
-                               m_h.akis ? QStringLiteral("1") : QStringLiteral("0")}
+                               m_h.akis ? QStringLiteral("1") : QStringLiteral("0"), QString::number(m_h.girisPortu)}
                        .join(QLatin1Char('\n')));
         cocuk.setProcessEnvironment(env);
         cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -183,8 +222,11 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
                 kesildi = true;
                 if (oldur)
                     ::kill(pid_t(cocuk.processId()), SIGKILL);
-                else
+                else {
                     m_relay->cut();
+                    if (m_girisRelay)
+                        m_girisRelay->cut();
+                }
             }
             cocuk.waitForFinished(1);
         }
@@ -218,12 +260,17 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
     std::unique_ptr<QTemporaryDir> m_tmp;
     QTemporaryDir m_yerel;
     std::unique_ptr<platform::db::testing::TcpRelay> m_relay;
+    std::unique_ptr<kurs::loginserver::GirisSunucusu> m_giris;
+    std::unique_ptr<platform::db::testing::TcpRelay> m_girisRelay;
+    DegisimBiletleri m_biletler;
     Hedef m_h;
 };
 
 std::string kesintiKipAdi(const ::testing::TestParamInfo<KesintiKipi>& info)
 {
-    return info.param == KesintiKipi::Embedded ? "Embedded" : "StreamedThroughARelay";
+    return info.param == KesintiKipi::Embedded ? "Embedded"
+           : info.param == KesintiKipi::Akis   ? "StreamedThroughARelay"
+                                               : "ClientThroughARelay";
 }
 
 } // namespace
@@ -236,13 +283,16 @@ TEST_P(GeriYuklemeKesintisi, KilledOrCutAtAnyMomentTheSetIsOldOrRestoredWholeAnd
         const char* ad;
         std::function<bool(qint64)> kes;
     };
-    const QString kursKopya = canli(QStringLiteral("KURS.FDB")) + kGeriYuklenenUzanti;
-    const QString dosyaKopya = canli(QStringLiteral("DOSYA.FDB")) + kGeriYuklenenUzanti;
+    // A client's copies carry its ticket in their names.
+    const auto kopya = [this](const char* ad) {
+        const QStringList l = QDir(m_h.veri).entryList({QString::fromLatin1(ad) + QLatin1Char('*') + kGeriYuklenenUzanti},
+                                                       QDir::Files | QDir::Hidden);
+        return l.isEmpty() ? QString() : QDir(m_h.veri).filePath(l.first());
+    };
     const QString not_ = QDir(m_h.veri).filePath(kDegisimNotu);
-    const auto buyudu = [](const QString& yol, qint64 boy) { return QFileInfo(yol).size() > boy; };
     std::vector<Nokta> noktalar = {
-        {"birinci kopya yazılırken", [&](qint64) { return buyudu(kursKopya, 600 * 1024); }},
-        {"ikinci kopya yazılırken", [&](qint64) { return QFileInfo::exists(dosyaKopya); }},
+        {"birinci kopya yazılırken", [&](qint64) { return QFileInfo(kopya("KURS.FDB")).size() > 600 * 1024; }},
+        {"ikinci kopya yazılırken", [&](qint64) { return !kopya("DOSYA.FDB").isEmpty(); }},
         {"değişimde", [&](qint64) { return QFileInfo::exists(not_); }},
     };
     // An uninterrupted run first: the restored set is in place, and its length spreads the stops.
@@ -270,15 +320,15 @@ TEST_P(GeriYuklemeKesintisi, KilledOrCutAtAnyMomentTheSetIsOldOrRestoredWholeAnd
     std::cout << "sets after the stops: " << gorulen.join(u' ').toStdString() << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeKesintisi, ::testing::Values(KesintiKipi::Embedded, KesintiKipi::Akis), kesintiKipAdi);
+INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeKesintisi, ::testing::Values(KesintiKipi::Embedded, KesintiKipi::Akis, KesintiKipi::Istemci), kesintiKipAdi);
 
 // The child's part: one restore of the set, as the restore window runs it.
 TEST(GeriYuklemeKesintisiCocugu, DISABLED_GeriYukler)
 {
     const QStringList p = qEnvironmentVariable(kCocukDegiskeni).split(QLatin1Char('\n'));
-    ASSERT_EQ(p.size(), 6);
+    ASSERT_EQ(p.size(), 7);
     platform::ui::testing::testApplication();
-    Hedef h{p[0], p[1], p[2], p[3], p[4], p[5] == QLatin1String("1")};
+    Hedef h{p[0], p[1], p[2], p[3], p[4], p[5] == QLatin1String("1"), quint16(p[6].toUInt())};
     const GeriYuklemeSonucu r = geriYukle(istekOf(h));
     std::cerr << "restore: " << r.mesaj.toStdString() << std::endl;
 }

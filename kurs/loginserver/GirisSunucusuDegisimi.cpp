@@ -1,8 +1,8 @@
-#include "kurs/mainform/GirisSunucusuDegisimi.h"
+#include "kurs/loginserver/GirisSunucusuDegisimi.h"
 
 #include "kurs/loginserver/GirisIstemcisi.h"
 
-namespace kurs::shell {
+namespace kurs::loginserver {
 
 namespace {
 
@@ -14,13 +14,13 @@ const QString kSunucuYok = QString::fromUtf8("Sunucu bilgisayarındaki Dado'ya u
 
 QString GirisSunucusuDegisimi::biletAl(QString& hata)
 {
-    const auto satir = kurs::loginserver::biletIstegiSatiri();
-    const auto cevap = satir ? kurs::loginserver::istekGonder(m_host, m_port, *satir, m_zamanAsimiMs) : std::nullopt;
+    const auto satir = biletIstegiSatiri();
+    const auto cevap = satir ? istekGonder(m_host, m_port, *satir, m_zamanAsimiMs) : std::nullopt;
     if (!cevap) {
         hata = kSunucuYok;
         return {};
     }
-    const kurs::loginserver::DegisimBileti b = kurs::loginserver::biletCevabiOku(*cevap);
+    const DegisimBileti b = biletCevabiOku(*cevap);
     if (b.bilet.isEmpty())
         hata = b.hata.isEmpty() ? kSunucuYok : b.hata;
     m_baglantilar = b.baglantilar;
@@ -30,8 +30,8 @@ QString GirisSunucusuDegisimi::biletAl(QString& hata)
 kurs::backup::DegisimSonucu GirisSunucusuDegisimi::degistir(const QString& bilet)
 {
     kurs::backup::DegisimSonucu sonuc;
-    const auto satir = kurs::loginserver::degisimIstegiSatiri(bilet);
-    const auto cevap = satir ? kurs::loginserver::istekGonder(m_host, m_port, *satir, m_zamanAsimiMs) : std::nullopt;
+    const auto satir = degisimIstegiSatiri(bilet);
+    const auto cevap = satir ? istekGonder(m_host, m_port, *satir, m_zamanAsimiMs) : std::nullopt;
     if (!cevap) {
         // The request may have reached the server: what is live now is either set, each whole.
         sonuc.canliDokunulmadi = false;
@@ -40,11 +40,11 @@ kurs::backup::DegisimSonucu GirisSunucusuDegisimi::degistir(const QString& bilet
                                        "ediniz");
         return sonuc;
     }
-    const kurs::loginserver::DegisimCevabi c = kurs::loginserver::degisimCevabiOku(*cevap);
+    const DegisimCevabi c = degisimCevabiOku(*cevap);
     sonuc.basarili = c.tamam;
     sonuc.canliDokunulmadi = c.canliDokunulmadi;
     sonuc.hata = c.hata;
     return sonuc;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::loginserver

@@ -6,7 +6,7 @@
 
 #include "kurs/backup/YedekIsi.h"
 
-namespace kurs::shell {
+namespace kurs::loginserver {
 
 class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
   public:
@@ -25,4 +25,4 @@ class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
     QList<qint64> m_baglantilar;
 };
 
-} // namespace kurs::shell
+} // namespace kurs::loginserver
