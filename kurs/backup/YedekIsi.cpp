@@ -1,6 +1,9 @@
 #include "kurs/backup/YedekIsi.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <ibase.h>
+#include <QStorageInfo>
 #include <cstdio>
 #include <mutex>
 #include <exception>
@@ -11,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QObject>
+#include <QTimer>
 
 #include "kurs/backup/VeritabaniDegisimi.h"
 #include "kurs/backup/YedekSeti.h"
@@ -27,39 +31,130 @@ namespace {
 using platform::db::DbError;
 using platform::db::ServiceParams;
 
-// Runs `job` on a worker thread; its lines reach `satir` on this thread,
-// each after the ones before it, and this thread's events keep running.
-void isiCalistir(const std::function<void(const platform::db::ServiceOutput&)>& job, const SatirAlici& satir)
+// How long a job asked to stop may take to end before it is given up.
+constexpr qint64 kDurmaSuresiMs = 10000;
+
+// What a job on its worker thread and this thread share; the worker may
+// outlive the call when it is given up (a server that no longer answers).
+struct IsDurumu {
+    std::mutex kilit;
+    QObject* alici = nullptr; // this thread's receiver of lines; none once the job was given up
+    std::exception_ptr hata;
+};
+
+// Runs `job` on a worker thread with the service account it is given; its
+// lines reach `satir` on this thread, each after the ones before it, and this
+// thread's events keep running. A job asked to stop that does not end within
+// a few seconds, and a job whose server has not answered for the account's
+// silence limit, is given up: the call returns with an error and the worker
+// is left to end on its own (it holds nothing of the caller's).
+void isiCalistir(const ServiceParams& servis,
+                 std::function<void(const ServiceParams&, const platform::db::ServiceOutput&)> job,
+                 const SatirAlici& satir)
 {
+    ServiceParams hesap = servis;
+    if (!hesap.watch)
+        hesap.watch = std::make_shared<platform::db::ServiceWatch>();
+    const std::shared_ptr<platform::db::ServiceWatch> izle = hesap.watch;
+    izle->lastAnswerMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    auto durum = std::make_shared<IsDurumu>();
     QObject baglam;
     QEventLoop dongu;
-    std::exception_ptr hata;
-    std::thread isci([&] {
+    durum->alici = &baglam;
+    std::thread([durum, hesap, job = std::move(job), &satir, &dongu] {
+        std::exception_ptr hata;
         try {
-            job([&baglam, &satir](const QString& line) {
-                QMetaObject::invokeMethod(
-                    &baglam,
-                    [&satir, line] {
-                        if (satir)
-                            satir(line);
-                    },
-                    Qt::QueuedConnection);
+            job(hesap, [durum, &satir](const QString& line) {
+                std::lock_guard<std::mutex> l(durum->kilit);
+                if (durum->alici)
+                    QMetaObject::invokeMethod(
+                        durum->alici,
+                        [&satir, line] {
+                            if (satir)
+                                satir(line);
+                        },
+                        Qt::QueuedConnection);
             });
         } catch (...) {
             hata = std::current_exception();
         }
+        std::lock_guard<std::mutex> l(durum->kilit);
+        durum->hata = hata;
         // Posted after the last line, so it runs after every line was handed over.
-        QMetaObject::invokeMethod(&baglam, [&dongu] { dongu.quit(); }, Qt::QueuedConnection);
+        if (durum->alici)
+            QMetaObject::invokeMethod(durum->alici, [&dongu] { dongu.quit(); }, Qt::QueuedConnection);
+    }).detach();
+
+    const bool sunucu = platform::db::isRemoteDatabaseName(servis.serviceManager);
+    QString birakma;
+    qint64 durIstendi = -1;
+    QTimer bekci;
+    QObject::connect(&bekci, &QTimer::timeout, &dongu, [&] {
+        const qint64 simdi = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+        if (izle->stop && durIstendi < 0)
+            durIstendi = simdi;
+        if (durIstendi >= 0 && simdi - durIstendi > kDurmaSuresiMs)
+            birakma = platform::db::stoppedJobText();
+        else if (sunucu && simdi - izle->lastAnswerMs > servis.silencePatience.count())
+            birakma = QString::fromUtf8("Veritabanı sunucusu %1 saniyedir yanıt vermiyor; iş yarım bırakıldı, "
+                                        "tamamlanmış sayılmadı.")
+                          .arg(servis.silencePatience.count() / 1000);
+        if (!birakma.isEmpty())
+            dongu.quit();
     });
+    bekci.start(200);
     dongu.exec();
-    isci.join();
+    bekci.stop();
+    std::exception_ptr hata;
+    {
+        std::lock_guard<std::mutex> l(durum->kilit);
+        durum->alici = nullptr;
+        hata = durum->hata;
+    }
+    if (!birakma.isEmpty() && !hata)
+        throw DbError(birakma);
     if (hata)
         std::rethrow_exception(hata);
 }
 
+// The engine's errors a backup window meets, told in a Turkish sentence first.
+QString motorHatasiCumlesi(const DbError& e)
+{
+    if (e.isConnectionLost() || e.isServerUnreachable() || e.hasCode(isc_network_error))
+        return QString::fromUtf8("Veritabanı sunucusuyla bağlantı koptu ya da sunucuya ulaşılamadı.");
+    if (e.hasCode(isc_gbak_missing_bkup_desc) || e.hasCode(isc_gbak_inv_bkup_ver) ||
+        e.hasCode(isc_gbak_unk_rec_type) || e.hasCode(isc_gbak_exp_data_type))
+        return QString::fromUtf8("Dosya bir veritabanı yedeği değil ya da bozuk.");
+    if (e.hasCode(isc_gbak_unexp_eof) || e.hasCode(isc_gbak_read_error))
+        return QString::fromUtf8("Yedek dosyası eksik ya da sonuna kadar okunamadı.");
+    if (e.hasCode(isc_gbak_write_error) || e.isIoError())
+        return QString::fromUtf8("Veritabanı sunucusu dosyayı okuyamadı ya da yazamadı.");
+    if (e.isLoginFailure())
+        return QString::fromUtf8("Veritabanı sunucusu kullanıcı adını ya da parolayı kabul etmedi.");
+    if (!e.codes().isEmpty())
+        return QString::fromUtf8("Veritabanı sunucusu işi tamamlayamadı.");
+    return {}; // this program's own message, already Turkish
+}
+
 QString hataMesaji(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    const QString metin = QString::fromUtf8(e.what());
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    const QString cumle = db ? motorHatasiCumlesi(*db) : QString();
+    return cumle.isEmpty() ? metin : cumle + QStringLiteral(" (") + metin + QLatin1Char(')');
+}
+
+// What a failed write of a set file is told as: a full disk by name.
+DbError yazmaHatasi(const QFile& dosya, int hataNo)
+{
+    const QString klasor = QFileInfo(dosya.fileName()).absolutePath();
+    if (hataNo == ENOSPC || hataNo == EDQUOT || QStorageInfo(klasor).bytesAvailable() < 64 * 1024)
+        return DbError(QString::fromUtf8("Diskte yer kalmadı: %1").arg(klasor));
+    return DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(dosya.fileName(), dosya.errorString()));
 }
 
 // How much of a streamed backup has crossed, told every few hundred KB.
@@ -97,9 +192,7 @@ void akislaYedekle(const ServiceParams& servis, const QString& veritabani, const
                    const platform::db::ServiceOutput& out)
 {
     QFile dosya(yedekDosyasi);
-    const auto yazilamadi = [&dosya] {
-        return DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(dosya.fileName(), dosya.errorString()));
-    };
+    const auto yazilamadi = [&dosya] { return yazmaHatasi(dosya, errno); };
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         !sahibineOzelDosya(yedekDosyasi))
         throw yazilamadi();
@@ -107,11 +200,13 @@ void akislaYedekle(const ServiceParams& servis, const QString& veritabani, const
     platform::db::ServiceConnection svc;
     svc.attach(servis);
     platform::db::backupDatabaseToStream(svc, veritabani, [&](QByteArrayView bayt) {
+        errno = 0;
         if (dosya.write(bayt.data(), bayt.size()) != bayt.size())
             throw yazilamadi();
         sayac.ekle(bayt.size());
     });
     svc.detach();
+    errno = 0;
     if (!dosya.flush())
         throw yazilamadi();
     dosya.close();
@@ -171,7 +266,8 @@ void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QStr
               const SatirAlici& satir, bool akisla)
 {
     isiCalistir(
-        [&](const platform::db::ServiceOutput& out) {
+        servis,
+        [veritabani, yedekDosyasi, akisla](const ServiceParams& servis, const platform::db::ServiceOutput& out) {
             if (akisla) {
                 akislaYedekle(servis, veritabani, yedekDosyasi, out);
                 return;
@@ -198,7 +294,8 @@ void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, co
         });
     }
     isiCalistir(
-        [&](const platform::db::ServiceOutput& out) {
+        servis,
+        [yedekDosyasi, veritabani, akisla](const ServiceParams& servis, const platform::db::ServiceOutput& out) {
             if (akisla) {
                 akislaGeriYukle(servis, yedekDosyasi, veritabani, out);
                 return;

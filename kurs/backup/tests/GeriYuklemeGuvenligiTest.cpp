@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -211,6 +212,11 @@ TEST_P(GeriYuklemeGuvenligi, ABrokenBackupLeavesTheLiveDatabaseUntouched)
         EXPECT_FALSE(r.basarili);
         EXPECT_NE(r.mesaj, kGeriYuklemeTamamlandi);
         EXPECT_TRUE(r.mesaj.contains(QStringLiteral("KURS"))) << r.mesaj.toStdString();
+        // The engine's words come after a Turkish sentence that says what happened.
+        static const QRegularExpression turkceOnce(
+            QString::fromUtf8("geri yüklenemedi: (Dosya bir veritabanı yedeği|[Yy]edek dosyası|geri yüklenen "
+                              "kopya|Veritabanı sunucusu)"));
+        EXPECT_TRUE(turkceOnce.match(r.mesaj).hasMatch()) << r.mesaj.toStdString();
         EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
         EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
         EXPECT_EQ(deger("SELECT ADI FROM OGRENCI WHERE BLOGRKODU = 7").toString(), QString::fromUtf8("Canlı"));
