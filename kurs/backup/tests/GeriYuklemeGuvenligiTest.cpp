@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QLabel>
@@ -299,6 +300,49 @@ TEST_P(GeriYuklemeGuvenligi, TheWindowAsksOnceAndBacksTheLiveDataUpFirst)
     const QString eski = QDir(eskiVeri).filePath(QStringLiteral("KURS.FDB"));
     EXPECT_EQ(platform::db::testing::valueSeen(baglanti(eski), "SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
     QFile::remove(eski);
+}
+
+// "İptal" while the restore runs ends it: the window says so, Esc does not
+// hide it meanwhile, the live database keeps its rows, and nothing is left
+// beside it.
+TEST_P(GeriYuklemeGuvenligi, CancelEndsTheRestoreAndLeavesTheLiveDatabaseUntouched)
+{
+    yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    presenter.answerMessage(platform::ui::mrYes); // the question before the restore
+    TVNIBRestoreF f(bilesen, {});
+    f.show();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
+    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    bool gorunurdu = false;
+    bool escSonrasiAcik = false;
+    QTimer dugme;
+    QObject::connect(&dugme, &QTimer::timeout, [&] {
+        if (!f.BitBtnIptal->isVisible() || !f.BitBtnIptal->isEnabled())
+            return;
+        gorunurdu = true;
+        QTest::keyClick(&f, Qt::Key_Escape);
+        escSonrasiAcik = f.isVisible();
+        QTest::mouseClick(f.BitBtnIptal, Qt::LeftButton);
+    });
+    dugme.start(20);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    dugme.stop();
+    EXPECT_TRUE(gorunurdu);
+    EXPECT_TRUE(escSonrasiAcik);
+    EXPECT_FALSE(f.BitBtnIptal->isVisible());
+    EXPECT_TRUE(f.LabelDurum->text().contains(QString::fromUtf8("İşlem iptal edildi")))
+        << f.LabelDurum->text().toStdString();
+    EXPECT_TRUE(f.LabelDurum->text().contains(QString::fromUtf8("Canlı veritabanına dokunulmadı")))
+        << f.LabelDurum->text().toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+    EXPECT_TRUE(f.isVisible());
 }
 
 // A safety backup that cannot be taken stops the restore before anything is replaced.
