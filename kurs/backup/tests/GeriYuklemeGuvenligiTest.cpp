@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -343,6 +344,31 @@ TEST_P(GeriYuklemeGuvenligi, CancelEndsTheRestoreAndLeavesTheLiveDatabaseUntouch
     EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
     EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
     EXPECT_TRUE(f.isVisible());
+}
+
+// A server that stops answering in the middle of a streamed restore (nothing
+// crosses the relay any more) does not hold the restore for ever: it is given
+// up after the account's silence limit, with the live database untouched.
+TEST_P(GeriYuklemeGuvenligi, AServerThatStopsAnsweringDoesNotHoldTheRestoreForEver)
+{
+    if (!akis())
+        GTEST_SKIP() << "a server reached over the network";
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    platform::db::testing::TcpRelay relay(quint16(testServer().port.toUInt()));
+    GeriYuklemeIstegi g = istek(ibk);
+    g.servis.serviceManager = platform::db::serviceManagerName(testServer().host, QString::number(relay.port()));
+    g.servis.silencePatience = std::chrono::seconds(3);
+    g.satir = [&relay](const QString&) { relay.hold(true); }; // frozen once data crossed
+    QElapsedTimer t;
+    t.start();
+    const GeriYuklemeSonucu r = geriYukle(g);
+    EXPECT_LT(t.elapsed(), 60000);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("yanıt vermiyor"))) << r.mesaj.toStdString();
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("Canlı veritabanına dokunulmadı"))) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    relay.hold(false);
 }
 
 // A safety backup that cannot be taken stops the restore before anything is replaced.
