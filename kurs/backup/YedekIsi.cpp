@@ -533,10 +533,23 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     for (const QString& hedef : std::as_const(hedefler))
         if (veritabaniVar(hedef, sunucuda, baglanti(hedef)))
             varOlanlar << hedef;
+    // A client's copies are switched by the server's machine, which names them by its ticket;
+    // its own connections, which it lets go for the switch, are not counted as
+    // desks that hold the databases.
+    QString bilet;
+    if (istek.uzak) {
+        QString hata;
+        bilet = istek.uzak->biletAl(hata);
+        if (bilet.isEmpty()) {
+            sonuc.mesaj = QString::fromUtf8("Geri yükleme başlatılamadı: %1\r\nCanlı veritabanına dokunulmadı.").arg(hata);
+            return sonuc;
+        }
+    }
     // Every target is checked before the first one is replaced.
     for (const QString& hedef : std::as_const(varOlanlar)) {
         try {
-            if (digerBaglantiSayisi(baglanti(hedef)) > 0) {
+            if (digerBaglantiSayisi(baglanti(hedef), istek.uzak ? istek.uzak->kendiBaglantilari() : QList<qint64>()) >
+                0) {
                 sonuc.mesaj = kullanimdaMesaji(hedef);
                 return sonuc;
             }
@@ -546,16 +559,6 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
                 sonuc.mesaj = hataMesaji(e);
                 return sonuc;
             }
-        }
-    }
-    // A client's copies are switched by the server's machine, which names them by its ticket.
-    QString bilet;
-    if (istek.uzak) {
-        QString hata;
-        bilet = istek.uzak->biletAl(hata);
-        if (bilet.isEmpty()) {
-            sonuc.mesaj = QString::fromUtf8("Geri yükleme başlatılamadı: %1\r\nCanlı veritabanına dokunulmadı.").arg(hata);
-            return sonuc;
         }
     }
     if (!istek.guvenlikKlasoru.isEmpty()) {
