@@ -57,6 +57,7 @@ void TVNIBOtoRestoreF::GeriYuklemeYap()
     istek.yedekDosyalari = QStringList{m_yedekDosyasi};
     istek.veriKlasoru = m_bilesen.KaynakDizin;
     istek.baglantiAdi = m_bilesen.BaglantiAdi;
+    istek.uzak = m_bilesen.SunucuDegisimi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
     const GeriYuklemeSonucu r = geriYukle(istek);
     LabelDurum->setText(r.mesaj);

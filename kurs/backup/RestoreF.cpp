@@ -235,10 +235,11 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     }
     Sayfalar->setCurrentIndex(1);
     Progress->show();
-    setEnabled(false);
+    PageControl1->setEnabled(false);
     BitBtn2->setEnabled(false);
     const auto tekrarEtkin = [this] {
-        setEnabled(true);
+        isBitti();
+        PageControl1->setEnabled(true);
         BitBtn2->setEnabled(true);
     };
     if (bul.Files.isEmpty()) {
@@ -248,11 +249,12 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
         return;
     }
     GeriYuklemeIstegi istek;
-    istek.servis = m_bilesen.servis();
+    istek.servis = isBasladi(m_bilesen.servis());
     istek.akisla = m_bilesen.AkisIle;
     istek.yedekDosyalari = bul.Files;
     istek.veriKlasoru = veriKlasoru;
     istek.baglantiAdi = m_bilesen.BaglantiAdi;
+    istek.uzak = m_bilesen.SunucuDegisimi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
     istek.guvenlikKlasoru = guvenlikKlasoru;
     istek.kayitKlasoru = m_bilesen.YedekBilgiDizini;

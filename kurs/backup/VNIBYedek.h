@@ -42,6 +42,10 @@ class TVNIBYedek : public QObject {
     // the same way. For a server on another machine, whose disk this program
     // cannot reach; the databases stay the server's (KaynakDizin).
     bool AkisIle = false;
+    // Puts restored, checked copies in place when the databases' folder is
+    // not this machine's (see GeriYuklemeIstegi::uzak); none on the machine
+    // that holds them.
+    std::shared_ptr<UzakDegisim> SunucuDegisimi;
 
     // The manual backup window.
     void Yedek();

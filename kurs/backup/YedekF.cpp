@@ -75,7 +75,7 @@ void TVNIBYedekF::BitBtn1Click()
         LabelDurum->setText(QStringLiteral("Hedef Dizin Mevcut..."));
     } else {
         YedekIstegi istek;
-        istek.servis = m_bilesen.servis();
+        istek.servis = isBasladi(m_bilesen.servis());
         istek.akisla = m_bilesen.AkisIle;
         istek.dosyalar = m_bilesen.YedeklenecekDosyalar(DirectoryEditKaynak->text());
         istek.yedekKlasoru = klasor;
@@ -85,6 +85,7 @@ void TVNIBYedekF::BitBtn1Click()
         istek.devamEt = devamSor;
         istek.satir = [this](const QString& s) { satirGoster(s); };
         const YedekSonucu sonuc = yedekAl(istek);
+        isBitti();
         LabelDurum->setText(sonuc.mesaj);
         Progress->hide();
     }

@@ -1,6 +1,9 @@
 #include "kurs/backup/YedekIsi.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <ibase.h>
+#include <QStorageInfo>
 #include <cstdio>
 #include <mutex>
 #include <exception>
@@ -11,7 +14,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QObject>
+#include <QTimer>
 
+#include "kurs/backup/VeritabaniDegisimi.h"
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/components/files/VnFindFile.h"
 #include "platform/db/Database.h"
@@ -26,39 +31,130 @@ namespace {
 using platform::db::DbError;
 using platform::db::ServiceParams;
 
-// Runs `job` on a worker thread; its lines reach `satir` on this thread,
-// each after the ones before it, and this thread's events keep running.
-void isiCalistir(const std::function<void(const platform::db::ServiceOutput&)>& job, const SatirAlici& satir)
+// How long a job asked to stop may take to end before it is given up.
+constexpr qint64 kDurmaSuresiMs = 10000;
+
+// What a job on its worker thread and this thread share; the worker may
+// outlive the call when it is given up (a server that no longer answers).
+struct IsDurumu {
+    std::mutex kilit;
+    QObject* alici = nullptr; // this thread's receiver of lines; none once the job was given up
+    std::exception_ptr hata;
+};
+
+// Runs `job` on a worker thread with the service account it is given; its
+// lines reach `satir` on this thread, each after the ones before it, and this
+// thread's events keep running. A job asked to stop that does not end within
+// a few seconds, and a job whose server has not answered for the account's
+// silence limit, is given up: the call returns with an error and the worker
+// is left to end on its own (it holds nothing of the caller's).
+void isiCalistir(const ServiceParams& servis,
+                 std::function<void(const ServiceParams&, const platform::db::ServiceOutput&)> job,
+                 const SatirAlici& satir)
 {
+    ServiceParams hesap = servis;
+    if (!hesap.watch)
+        hesap.watch = std::make_shared<platform::db::ServiceWatch>();
+    const std::shared_ptr<platform::db::ServiceWatch> izle = hesap.watch;
+    izle->lastAnswerMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    auto durum = std::make_shared<IsDurumu>();
     QObject baglam;
     QEventLoop dongu;
-    std::exception_ptr hata;
-    std::thread isci([&] {
+    durum->alici = &baglam;
+    std::thread([durum, hesap, job = std::move(job), &satir, &dongu] {
+        std::exception_ptr hata;
         try {
-            job([&baglam, &satir](const QString& line) {
-                QMetaObject::invokeMethod(
-                    &baglam,
-                    [&satir, line] {
-                        if (satir)
-                            satir(line);
-                    },
-                    Qt::QueuedConnection);
+            job(hesap, [durum, &satir](const QString& line) {
+                std::lock_guard<std::mutex> l(durum->kilit);
+                if (durum->alici)
+                    QMetaObject::invokeMethod(
+                        durum->alici,
+                        [&satir, line] {
+                            if (satir)
+                                satir(line);
+                        },
+                        Qt::QueuedConnection);
             });
         } catch (...) {
             hata = std::current_exception();
         }
+        std::lock_guard<std::mutex> l(durum->kilit);
+        durum->hata = hata;
         // Posted after the last line, so it runs after every line was handed over.
-        QMetaObject::invokeMethod(&baglam, [&dongu] { dongu.quit(); }, Qt::QueuedConnection);
+        if (durum->alici)
+            QMetaObject::invokeMethod(durum->alici, [&dongu] { dongu.quit(); }, Qt::QueuedConnection);
+    }).detach();
+
+    const bool sunucu = platform::db::isRemoteDatabaseName(servis.serviceManager);
+    QString birakma;
+    qint64 durIstendi = -1;
+    QTimer bekci;
+    QObject::connect(&bekci, &QTimer::timeout, &dongu, [&] {
+        const qint64 simdi = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+        if (izle->stop && durIstendi < 0)
+            durIstendi = simdi;
+        if (durIstendi >= 0 && simdi - durIstendi > kDurmaSuresiMs)
+            birakma = platform::db::stoppedJobText();
+        else if (sunucu && simdi - izle->lastAnswerMs > servis.silencePatience.count())
+            birakma = QString::fromUtf8("Veritabanı sunucusu %1 saniyedir yanıt vermiyor; iş yarım bırakıldı, "
+                                        "tamamlanmış sayılmadı.")
+                          .arg(servis.silencePatience.count() / 1000);
+        if (!birakma.isEmpty())
+            dongu.quit();
     });
+    bekci.start(200);
     dongu.exec();
-    isci.join();
+    bekci.stop();
+    std::exception_ptr hata;
+    {
+        std::lock_guard<std::mutex> l(durum->kilit);
+        durum->alici = nullptr;
+        hata = durum->hata;
+    }
+    if (!birakma.isEmpty() && !hata)
+        throw DbError(birakma);
     if (hata)
         std::rethrow_exception(hata);
 }
 
+// The engine's errors a backup window meets, told in a Turkish sentence first.
+QString motorHatasiCumlesi(const DbError& e)
+{
+    if (e.isConnectionLost() || e.isServerUnreachable() || e.hasCode(isc_network_error))
+        return QString::fromUtf8("Veritabanı sunucusuyla bağlantı koptu ya da sunucuya ulaşılamadı.");
+    if (e.hasCode(isc_gbak_missing_bkup_desc) || e.hasCode(isc_gbak_inv_bkup_ver) ||
+        e.hasCode(isc_gbak_unk_rec_type) || e.hasCode(isc_gbak_exp_data_type))
+        return QString::fromUtf8("Dosya bir veritabanı yedeği değil ya da bozuk.");
+    if (e.hasCode(isc_gbak_unexp_eof) || e.hasCode(isc_gbak_read_error))
+        return QString::fromUtf8("Yedek dosyası eksik ya da sonuna kadar okunamadı.");
+    if (e.hasCode(isc_gbak_write_error) || e.isIoError())
+        return QString::fromUtf8("Veritabanı sunucusu dosyayı okuyamadı ya da yazamadı.");
+    if (e.isLoginFailure())
+        return QString::fromUtf8("Veritabanı sunucusu kullanıcı adını ya da parolayı kabul etmedi.");
+    if (!e.codes().isEmpty())
+        return QString::fromUtf8("Veritabanı sunucusu işi tamamlayamadı.");
+    return {}; // this program's own message, already Turkish
+}
+
 QString hataMesaji(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    const QString metin = QString::fromUtf8(e.what());
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    const QString cumle = db ? motorHatasiCumlesi(*db) : QString();
+    return cumle.isEmpty() ? metin : cumle + QStringLiteral(" (") + metin + QLatin1Char(')');
+}
+
+// What a failed write of a set file is told as: a full disk by name.
+DbError yazmaHatasi(const QFile& dosya, int hataNo)
+{
+    const QString klasor = QFileInfo(dosya.fileName()).absolutePath();
+    if (hataNo == ENOSPC || hataNo == EDQUOT || QStorageInfo(klasor).bytesAvailable() < 64 * 1024)
+        return DbError(QString::fromUtf8("Diskte yer kalmadı: %1").arg(klasor));
+    return DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(dosya.fileName(), dosya.errorString()));
 }
 
 // How much of a streamed backup has crossed, told every few hundred KB.
@@ -96,9 +192,7 @@ void akislaYedekle(const ServiceParams& servis, const QString& veritabani, const
                    const platform::db::ServiceOutput& out)
 {
     QFile dosya(yedekDosyasi);
-    const auto yazilamadi = [&dosya] {
-        return DbError(QString::fromUtf8("%1 yazılamadı: %2").arg(dosya.fileName(), dosya.errorString()));
-    };
+    const auto yazilamadi = [&dosya] { return yazmaHatasi(dosya, errno); };
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         !sahibineOzelDosya(yedekDosyasi))
         throw yazilamadi();
@@ -106,11 +200,13 @@ void akislaYedekle(const ServiceParams& servis, const QString& veritabani, const
     platform::db::ServiceConnection svc;
     svc.attach(servis);
     platform::db::backupDatabaseToStream(svc, veritabani, [&](QByteArrayView bayt) {
+        errno = 0;
         if (dosya.write(bayt.data(), bayt.size()) != bayt.size())
             throw yazilamadi();
         sayac.ekle(bayt.size());
     });
     svc.detach();
+    errno = 0;
     if (!dosya.flush())
         throw yazilamadi();
     dosya.close();
@@ -170,7 +266,8 @@ void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QStr
               const SatirAlici& satir, bool akisla)
 {
     isiCalistir(
-        [&](const platform::db::ServiceOutput& out) {
+        servis,
+        [veritabani, yedekDosyasi, akisla](const ServiceParams& servis, const platform::db::ServiceOutput& out) {
             if (akisla) {
                 akislaYedekle(servis, veritabani, yedekDosyasi, out);
                 return;
@@ -197,7 +294,8 @@ void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, co
         });
     }
     isiCalistir(
-        [&](const platform::db::ServiceOutput& out) {
+        servis,
+        [yedekDosyasi, veritabani, akisla](const ServiceParams& servis, const platform::db::ServiceOutput& out) {
             if (akisla) {
                 akislaGeriYukle(servis, yedekDosyasi, veritabani, out);
                 return;
@@ -294,7 +392,7 @@ QString kullanimdaMesaji(const QString& veritabani)
         .arg(QFileInfo(veritabani).fileName());
 }
 
-int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
+int digerBaglantiSayisi(const platform::db::ConnectionParams& params, const QList<qint64>& haric)
 {
     platform::db::Database db;
     db.attach(params);
@@ -302,8 +400,11 @@ int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
     {
         platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
         platform::db::Statement q(tr);
-        q.setSql(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS A "
-                                "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND A.MON$SYSTEM_FLAG = 0"));
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS A "
+                                     "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND A.MON$SYSTEM_FLAG = 0");
+        for (const qint64 id : haric)
+            sql += QStringLiteral(" AND A.MON$ATTACHMENT_ID <> %1").arg(id);
+        q.setSql(sql);
         q.execute();
         if (q.fetch())
             sayi = q.value(0).toInt();
@@ -313,11 +414,6 @@ int digerBaglantiSayisi(const platform::db::ConnectionParams& params)
 }
 
 namespace {
-
-// Beside the live file while a restore runs: the restored copy, and the live
-// file itself while the two change places.
-const QString kGeriYuklenenUzanti = QStringLiteral(".geriyukleme");
-const QString kEskiUzanti = QStringLiteral(".eski");
 
 // The tables a restored database of the installation must hold; the settings
 // row besides for the main database. Other files only have to open online.
@@ -351,78 +447,14 @@ QString geriYuklenenKusuru(const QStringList& satirlar, const platform::db::Conn
                        });
     if (!bitti)
         return QString::fromUtf8("yedek dosyası sonuna kadar okunamadı (eksik veya bozuk)");
-    platform::db::Database db;
-    try {
-        db.attach(params);
-    } catch (const DbError& e) {
-        return QString::fromUtf8("geri yüklenen kopya açılamadı: ") + hataMesaji(e);
-    }
-    QString kusur;
-    try {
-        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
-        const auto sayi = [&tr](const QString& sql) {
-            platform::db::Statement q(tr);
-            q.setSql(sql);
-            q.execute();
-            return q.fetch() ? q.value(0).toLongLong() : 0;
-        };
-        const GerekenTablolar gereken = gerekenTablolar(hedef);
-        if (sayi(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")) != 0)
-            kusur = QString::fromUtf8("geri yüklenen kopya kapalı (shutdown) kaldı");
-        for (const QString& t : gereken.tablolar) {
-            if (!kusur.isEmpty())
-                break;
-            if (sayi(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(t)) == 0)
-                kusur = QString::fromUtf8("geri yüklenen kopyada %1 tablosu yok").arg(t);
-        }
-        if (kusur.isEmpty() && gereken.ayarSatiri && sayi(QStringLiteral("SELECT COUNT(*) FROM AYAR")) == 0)
-            kusur = QString::fromUtf8("geri yüklenen kopyada ayar kaydı yok");
-    } catch (const DbError& e) {
-        kusur = QString::fromUtf8("geri yüklenen kopya okunamadı: ") + hataMesaji(e);
-    }
-    try {
-        db.detach();
-    } catch (const DbError&) {
-    }
-    return kusur;
+    const QString kusur = veritabaniKusuru(params, hedef);
+    return kusur.isEmpty() ? kusur : QString::fromUtf8("geri yüklenen kopya: ") + kusur;
 }
 
 QString geriYuklemeHatasi(const QString& yedek, const QString& neden)
 {
     return QString::fromUtf8("%1 geri yüklenemedi: %2.\r\nCanlı veritabanına dokunulmadı.")
         .arg(QFileInfo(yedek).fileName(), neden);
-}
-
-// Puts each restored copy in place of its live file. The live files are
-// kept aside until every copy took its place; a failure puts them back.
-QString yerlestir(const QStringList& hedefler)
-{
-    QStringList yerlesen;
-    QString hata;
-    for (const QString& hedef : hedefler) {
-        const QString eski = hedef + kEskiUzanti;
-        QFile::remove(eski);
-        if (QFileInfo::exists(hedef) && !QFile::rename(hedef, eski)) {
-            hata = QString::fromUtf8("%1 kenara alınamadı").arg(hedef);
-            break;
-        }
-        if (!QFile::rename(hedef + kGeriYuklenenUzanti, hedef)) {
-            QFile::rename(eski, hedef);
-            hata = QString::fromUtf8("geri yüklenen kopya %1 yerine konamadı").arg(hedef);
-            break;
-        }
-        yerlesen << hedef;
-    }
-    if (hata.isEmpty()) {
-        for (const QString& hedef : hedefler)
-            QFile::remove(hedef + kEskiUzanti);
-        return {};
-    }
-    for (const QString& hedef : std::as_const(yerlesen)) {
-        QFile::remove(hedef);
-        QFile::rename(hedef + kEskiUzanti, hedef);
-    }
-    return hata;
 }
 
 // A database the server holds, dropped through it: a client cannot remove
@@ -440,14 +472,15 @@ void sunucudakiVeritabaniniDusur(const platform::db::ConnectionParams& params, c
     }
 }
 
-void geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda,
+void geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda, const QString& ek,
                          const std::function<platform::db::ConnectionParams(const QString&)>& baglanti)
 {
     for (const QString& hedef : hedefler) {
+        const QString kopya = geriYuklenenKopya(hedef, ek);
         if (sunucuda)
-            sunucudakiVeritabaniniDusur(baglanti(hedef + kGeriYuklenenUzanti), hedef + kGeriYuklenenUzanti);
+            sunucudakiVeritabaniniDusur(baglanti(kopya), kopya);
         else
-            QFile::remove(hedef + kGeriYuklenenUzanti);
+            QFile::remove(kopya);
     }
 }
 
@@ -467,34 +500,6 @@ bool veritabaniVar(const QString& hedef, bool sunucuda, const platform::db::Conn
         // Refused or unreachable: the file may well be there.
         return e.isLoginFailure() || e.isServerUnreachable() || e.isObjectInUse() || e.isLockConflict();
     }
-}
-
-// On a server the live file cannot be renamed from here: once the restored
-// copy proved the backup whole, the same backup is restored over the live
-// file by the server and checked again; the copy is dropped afterwards.
-QString sunucudaYerlestir(const GeriYuklemeIstegi& istek, const QStringList& hedefler,
-                          const std::function<platform::db::ConnectionParams(const QString&)>& baglanti)
-{
-    for (qsizetype i = 0; i < hedefler.size(); ++i) {
-        QStringList satirlar;
-        QString kusur;
-        try {
-            // The window showed this backup's lines once, with the copy's restore.
-            geriYuklemeIsi(
-                istek.servis, istek.yedekDosyalari[i], hedefler[i], [&satirlar](const QString& s) { satirlar << s; },
-                istek.akisla);
-            kusur = geriYuklenenKusuru(satirlar, baglanti(hedefler[i]), hedefler[i], istek.akisla);
-        } catch (const DbError& e) {
-            kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
-        } catch (const std::exception& e) {
-            kusur = hataMesaji(e);
-        }
-        if (!kusur.isEmpty())
-            // The checked copy stays on the server beside the live file.
-            return QString::fromUtf8("%1: %2 (denetlenmiş kopya: %3)")
-                .arg(hedefler[i], kusur, hedefler[i] + kGeriYuklenenUzanti);
-    }
-    return {};
 }
 
 } // namespace
@@ -520,14 +525,31 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     };
     // A server's files are on its disk: everything there goes through the server.
     const bool sunucuda = platform::db::isRemoteDatabaseName(istek.servis.serviceManager);
+    // The databases' folder is this machine's: a switch an earlier run left
+    // half done is finished first, and what it left is tidied.
+    if (!istek.uzak)
+        yarimKalanDegisimiTamamla(istek.veriKlasoru);
     QStringList varOlanlar;
     for (const QString& hedef : std::as_const(hedefler))
         if (veritabaniVar(hedef, sunucuda, baglanti(hedef)))
             varOlanlar << hedef;
+    // A client's copies are switched by the server's machine, which names them by its ticket;
+    // its own connections, which it lets go for the switch, are not counted as
+    // desks that hold the databases.
+    QString bilet;
+    if (istek.uzak) {
+        QString hata;
+        bilet = istek.uzak->biletAl(hata);
+        if (bilet.isEmpty()) {
+            sonuc.mesaj = QString::fromUtf8("Geri yükleme başlatılamadı: %1\r\nCanlı veritabanına dokunulmadı.").arg(hata);
+            return sonuc;
+        }
+    }
     // Every target is checked before the first one is replaced.
     for (const QString& hedef : std::as_const(varOlanlar)) {
         try {
-            if (digerBaglantiSayisi(baglanti(hedef)) > 0) {
+            if (digerBaglantiSayisi(baglanti(hedef), istek.uzak ? istek.uzak->kendiBaglantilari() : QList<qint64>()) >
+                0) {
                 sonuc.mesaj = kullanimdaMesaji(hedef);
                 return sonuc;
             }
@@ -564,8 +586,8 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     // touched only once every restored copy proved whole.
     for (qsizetype i = 0; i < istek.yedekDosyalari.size(); ++i) {
         const QString& yedek = istek.yedekDosyalari[i];
-        const QString gecici = hedefler[i] + kGeriYuklenenUzanti;
-        if (!sunucuda)
+        const QString gecici = geriYuklenenKopya(hedefler[i], bilet);
+        if (!istek.uzak)
             QFile::remove(gecici);
         QStringList satirlar;
         QString kusur;
@@ -585,33 +607,92 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             kusur = hataMesaji(e);
         }
         if (!kusur.isEmpty()) {
-            geriYuklenenleriSil(hedefler, sunucuda, baglanti);
+            geriYuklenenleriSil(hedefler, sunucuda, bilet, baglanti);
             sonuc.mesaj = geriYuklemeHatasi(yedek, kusur);
             return sonuc;
         }
     }
-    if (sunucuda) {
-        if (const QString hata = sunucudaYerlestir(istek, hedefler, baglanti); !hata.isEmpty()) {
-            sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.").arg(hata);
-            if (!sonuc.guvenlikYedegi.isEmpty())
-                sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
-            return sonuc;
+    // The last look for other connections comes right before the switch: a
+    // desk that logged in while the copies were made keeps the old set.
+    const auto kullanimda = [&]() -> QString {
+        const QList<qint64> haric = istek.uzak ? istek.uzak->kendiBaglantilari() : QList<qint64>();
+        for (const QString& hedef : std::as_const(varOlanlar)) {
+            try {
+                if (digerBaglantiSayisi(baglanti(hedef), haric) > 0)
+                    return kullanimdaMesaji(hedef);
+            } catch (const DbError& e) {
+                if (e.isObjectInUse() || e.isLockConflict())
+                    return kullanimdaMesaji(hedef);
+                if (e.isLoginFailure() || e.isServerUnreachable())
+                    return hataMesaji(e);
+            }
         }
-        geriYuklenenleriSil(hedefler, sunucuda, baglanti);
-        sonuc.basarili = !istek.yedekDosyalari.isEmpty();
-        sonuc.mesaj = kGeriYuklemeTamamlandi;
-        return sonuc;
+        return {};
+    };
+    DegisimSonucu degisim;
+    if (!istek.uzak) {
+        degisim = degisimiYap(hedefler, kullanimda);
+    } else if (const QString kim = kullanimda(); !kim.isEmpty()) {
+        degisim.hata = kim;
+    } else {
+        degisim = istek.uzak->degistir(bilet);
     }
-    if (const QString hata = yerlestir(hedefler); !hata.isEmpty()) {
-        geriYuklenenleriSil(hedefler, sunucuda, baglanti);
-        sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.\r\nCanlı veritabanına "
-                                        "dokunulmadı.")
-                          .arg(hata);
+    if (!degisim.basarili) {
+        QStringList adlar;
+        for (const QString& hedef : std::as_const(hedefler))
+            adlar << QFileInfo(hedef).fileName();
+        sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.").arg(degisim.hata);
+        if (degisim.canliDokunulmadi) {
+            geriYuklenenleriSil(hedefler, sunucuda, bilet, baglanti);
+            sonuc.mesaj += QString::fromUtf8("\r\nHiçbiri değiştirilmedi (%1). Canlı veritabanına dokunulmadı.")
+                               .arg(adlar.join(QStringLiteral(", ")));
+        }
+        if (!sonuc.guvenlikYedegi.isEmpty())
+            sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
         return sonuc;
     }
     sonuc.basarili = !istek.yedekDosyalari.isEmpty();
     sonuc.mesaj = kGeriYuklemeTamamlandi;
     return sonuc;
+}
+
+QString veritabaniKusuru(const platform::db::ConnectionParams& params, const QString& hedef, bool ayarKaydiGerekir)
+{
+    platform::db::Database db;
+    try {
+        db.attach(params);
+    } catch (const DbError& e) {
+        return QString::fromUtf8("açılamadı: ") + hataMesaji(e);
+    }
+    QString kusur;
+    try {
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        const auto sayi = [&tr](const QString& sql) {
+            platform::db::Statement q(tr);
+            q.setSql(sql);
+            q.execute();
+            return q.fetch() ? q.value(0).toLongLong() : 0;
+        };
+        const GerekenTablolar gereken = gerekenTablolar(hedef);
+        if (sayi(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE")) != 0)
+            kusur = QString::fromUtf8("kapalı (shutdown)");
+        for (const QString& t : gereken.tablolar) {
+            if (!kusur.isEmpty())
+                break;
+            if (sayi(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(t)) == 0)
+                kusur = QString::fromUtf8("%1 tablosu yok").arg(t);
+        }
+        if (kusur.isEmpty() && ayarKaydiGerekir && gereken.ayarSatiri &&
+            sayi(QStringLiteral("SELECT COUNT(*) FROM AYAR")) == 0)
+            kusur = QString::fromUtf8("ayar kaydı yok");
+    } catch (const DbError& e) {
+        kusur = QString::fromUtf8("okunamadı: ") + hataMesaji(e);
+    }
+    try {
+        db.detach();
+    } catch (const DbError&) {
+    }
+    return kusur;
 }
 
 } // namespace kurs::backup

@@ -8,9 +8,12 @@
 // The service password lives only in the ServiceParams in memory: it is never
 // written into a line, a message or a log.
 #include <functional>
+#include <memory>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "kurs/backup/VeritabaniDegisimi.h"
 #include "platform/db/Services.h"
 
 namespace platform::db {
@@ -73,6 +76,20 @@ QStringList veritabaniDosyalari(const QString& klasor, const QString& uzanti);
 
 // --- a restore run
 
+// The switch of a restored set by the program on the databases' machine, for
+// a client that cannot rename the server's files.
+class UzakDegisim {
+  public:
+    virtual ~UzakDegisim() = default;
+    // A ticket for one restore, which names its copies; empty when refused,
+    // with the reason in `hata`.
+    virtual QString biletAl(QString& hata) = 0;
+    // The attachments of that program itself (it lets them go for the switch).
+    virtual QList<qint64> kendiBaglantilari() const = 0;
+    // Puts the copies named by the ticket in place of the live files there.
+    virtual DegisimSonucu degistir(const QString& bilet) = 0;
+};
+
 struct GeriYuklemeIstegi {
     platform::db::ServiceParams servis;
     bool akisla = false;        // the backup files (and the safety set) are this machine's
@@ -87,6 +104,10 @@ struct GeriYuklemeIstegi {
     // when that backup fails nothing is restored.
     QString guvenlikKlasoru;
     QString kayitKlasoru;
+    // When the databases' folder is not this machine's (a client's), the
+    // server's machine puts the checked copies in place; none: the files are
+    // this machine's and are switched here.
+    std::shared_ptr<UzakDegisim> uzak;
 };
 
 struct GeriYuklemeSonucu {
@@ -111,7 +132,14 @@ QString kullanimdaMesaji(const QString& veritabani);
 // restored, and the server's "in use" refusal is told as such.
 GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek);
 
-// Attachments to the database other than this one's (the server's own aside).
-int digerBaglantiSayisi(const platform::db::ConnectionParams& params);
+// What is wrong with a database of the installation, told after its name
+// ("ODEME tablosu yok", "kapalı (shutdown)"); empty when it opens online with
+// the tables its file name needs (KURS.FDB: AYAR, OGRENCI, PERSONEL, ODEME and,
+// when asked, the settings row; DOSYA.FDB: DOSYA).
+QString veritabaniKusuru(const platform::db::ConnectionParams& params, const QString& hedef,
+                         bool ayarKaydiGerekir = true);
+
+// Attachments to the database other than this one's and `haric` (the server's own aside).
+int digerBaglantiSayisi(const platform::db::ConnectionParams& params, const QList<qint64>& haric = {});
 
 } // namespace kurs::backup

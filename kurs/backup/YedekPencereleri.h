@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "platform/db/Services.h"
 // The four windows of the backup component.
 #include <functional>
 #include <QString>
@@ -37,13 +40,23 @@ class YedekPenceresi : public platform::ui::BaseDialog {
     QLabel* LabelBilgi;     // "... yapılıyor. Lütfen bekleyiniz..."
     QLabel* LabelDurum;     // the progress line
     QProgressBar* Progress; // the strip
+    QPushButton* BitBtnIptal; // "İptal": shown while a job runs
 
     // Shows a service line on the progress line and keeps the window drawn.
     virtual void satirGoster(const QString& satir);
+    bool isSuruyor() const { return m_izle != nullptr; }
 
   protected:
     QWidget* ilerlemePaneli(const QString& bilgi, const QString& durum);
+    // A job begins: "İptal" shows and the window waits for the job before it
+    // closes; the account it runs under is `servis` with the watch "İptal" stops.
+    platform::db::ServiceParams isBasladi(platform::db::ServiceParams servis);
+    void isBitti();
+    bool closeQuery(int result) override;
     const TVNIBYedek& m_bilesen;
+
+  private:
+    std::shared_ptr<platform::db::ServiceWatch> m_izle;
 };
 
 class TVNIBYedekF : public YedekPenceresi {

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "kurs/backup/VNIBYedek.h"
@@ -43,10 +44,43 @@ QWidget* YedekPenceresi::ilerlemePaneli(const QString& bilgi, const QString& dur
     LabelDurum->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Progress = new QProgressBar(panel);
     Progress->setRange(0, 0); // moves while a job runs
+    BitBtnIptal = new QPushButton(QString::fromUtf8("İptal"), panel);
+    BitBtnIptal->setObjectName(QStringLiteral("BitBtnIptal"));
+    BitBtnIptal->hide();
+    connect(BitBtnIptal, &QPushButton::clicked, this, [this] {
+        if (!m_izle)
+            return;
+        m_izle->stop = true;
+        BitBtnIptal->setEnabled(false);
+        LabelDurum->setText(QString::fromUtf8("İptal ediliyor; canlı veritabanına dokunulmayacak..."));
+    });
     l->addWidget(LabelBilgi);
     l->addWidget(LabelDurum);
     l->addWidget(Progress);
+    l->addWidget(BitBtnIptal, 0, Qt::AlignRight);
     return panel;
+}
+
+platform::db::ServiceParams YedekPenceresi::isBasladi(platform::db::ServiceParams servis)
+{
+    m_izle = std::make_shared<platform::db::ServiceWatch>();
+    servis.watch = m_izle;
+    BitBtnIptal->setEnabled(true);
+    BitBtnIptal->show();
+    return servis;
+}
+
+void YedekPenceresi::isBitti()
+{
+    m_izle.reset();
+    BitBtnIptal->hide();
+}
+
+bool YedekPenceresi::closeQuery(int)
+{
+    // Esc or the close box while a job runs would hide the window and leave
+    // the job going: "İptal" ends it, and the window closes after.
+    return !m_izle;
 }
 
 void YedekPenceresi::satirGoster(const QString& satir)

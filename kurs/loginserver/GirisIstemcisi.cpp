@@ -19,15 +19,24 @@ std::optional<SunucuCevabi> sunucuyaSor(const QString& host, quint16 port, const
     const std::optional<QByteArray> satir = istekSatiri(istek);
     if (!satir)
         return std::nullopt;
+    const auto degerler = istekGonder(host, port, *satir, zamanAsimiMs);
+    if (!degerler)
+        return std::nullopt;
+    return cevapOku(*degerler);
+}
+
+std::optional<QHash<QString, QString>> istekGonder(const QString& host, quint16 port, const QByteArray& satir,
+                                                   int zamanAsimiMs)
+{
     QTcpSocket soket;
     QEventLoop dongu;
     QTimer sure;
     sure.setSingleShot(true);
-    std::optional<SunucuCevabi> cevap;
+    std::optional<QHash<QString, QString>> cevap;
     QByteArray tampon;
     QObject::connect(&sure, &QTimer::timeout, &dongu, &QEventLoop::quit);
     QObject::connect(&soket, &QTcpSocket::connected, &soket,
-                     [&] { soket.write(*satir + QByteArrayLiteral("\r\n")); });
+                     [&] { soket.write(satir + QByteArrayLiteral("\r\n")); });
     QObject::connect(&soket, &QTcpSocket::errorOccurred, &dongu, &QEventLoop::quit);
     QObject::connect(&soket, &QTcpSocket::disconnected, &dongu, &QEventLoop::quit);
     QObject::connect(&soket, &QTcpSocket::readyRead, &soket, [&] {
@@ -37,7 +46,7 @@ std::optional<SunucuCevabi> sunucuyaSor(const QString& host, quint16 port, const
             tampon.remove(0, son + 1);
             if (bir.trimmed().isEmpty())
                 continue; // the server's banner
-            cevap = cevapOku(satirCoz(bir));
+            cevap = satirCoz(bir);
             dongu.quit();
             return;
         }

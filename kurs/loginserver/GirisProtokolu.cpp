@@ -85,6 +85,73 @@ SunucuCevabi cevapOku(const QHash<QString, QString>& d)
     return c;
 }
 
+bool gecerliBilet(const QString& bilet)
+{
+    static const QRegularExpression desen(QStringLiteral("^[0-9a-f]{32}$"));
+    return desen.match(bilet).hasMatch();
+}
+
+std::optional<QByteArray> biletIstegiSatiri()
+{
+    return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu}, {QStringLiteral("ISTEK"), kDegisimBiletiIstegi}});
+}
+
+std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet)
+{
+    return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu},
+                       {QStringLiteral("ISTEK"), kDegisimIstegi},
+                       {QStringLiteral("BILET"), bilet}});
+}
+
+QString istekTuru(const QHash<QString, QString>& d)
+{
+    const QString tur = d.value(QStringLiteral("ISTEK"));
+    return tur == kDegisimBiletiIstegi || tur == kDegisimIstegi ? tur : QString();
+}
+
+std::optional<QByteArray> biletCevabiSatiri(const DegisimBileti& b)
+{
+    QStringList baglantilar;
+    for (const qint64 id : b.baglantilar)
+        baglantilar << QString::number(id);
+    return satirKodla({{QStringLiteral("BILET"), b.bilet},
+                       {QStringLiteral("BAGLANTILAR"), baglantilar.join(QLatin1Char(','))},
+                       {QStringLiteral("HATA"), b.hata}});
+}
+
+DegisimBileti biletCevabiOku(const QHash<QString, QString>& d)
+{
+    DegisimBileti b;
+    b.bilet = d.value(QStringLiteral("BILET"));
+    if (!gecerliBilet(b.bilet))
+        b.bilet.clear();
+    for (const QString& id : d.value(QStringLiteral("BAGLANTILAR")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool tamam = false;
+        const qint64 n = id.toLongLong(&tamam);
+        if (tamam)
+            b.baglantilar << n;
+    }
+    b.hata = d.value(QStringLiteral("HATA"));
+    return b;
+}
+
+std::optional<QByteArray> degisimCevabiSatiri(const DegisimCevabi& c)
+{
+    return satirKodla({{QStringLiteral("SONUC"), c.tamam ? QStringLiteral("TAMAM") : QStringLiteral("HATA")},
+                       {QStringLiteral("DOKUNULMADI"), c.canliDokunulmadi ? QStringLiteral("1") : QStringLiteral("0")},
+                       {QStringLiteral("HATA"), c.hata}});
+}
+
+DegisimCevabi degisimCevabiOku(const QHash<QString, QString>& d)
+{
+    DegisimCevabi c;
+    c.tamam = d.value(QStringLiteral("SONUC")) == QLatin1String("TAMAM");
+    // Anything but a plain "1" does not promise the live data are untouched.
+    c.canliDokunulmadi = d.value(QStringLiteral("DOKUNULMADI")) == QLatin1String("1");
+    c.hata = d.value(QStringLiteral("HATA"));
+    return c;
+}
+
 bool gecerliKullaniciAdi(const QString& ad)
 {
     static const QRegularExpression desen(QStringLiteral("^[A-Z0-9_]{1,31}$"));

@@ -49,6 +49,40 @@ struct SunucuCevabi {
 std::optional<QByteArray> cevapSatiri(const SunucuCevabi& cevap);
 SunucuCevabi cevapOku(const QHash<QString, QString>& degerler);
 
+// --- the switch of a restored set, asked for by a client that restored it
+// into copies beside the server's databases. The request names no file: the
+// server knows its own databases, and the copies are named by the ticket it
+// gave. It switches only copies the database server's administrator made
+// (the database server checked that password, by SRP); the ticket ties the
+// request to one restore, and serves once.
+
+inline const QString kDegisimBiletiIstegi = QStringLiteral("DEGISIMBILETI");
+inline const QString kDegisimIstegi = QStringLiteral("DEGISIM");
+
+struct DegisimBileti {
+    QString bilet;            // empty: refused
+    QList<qint64> baglantilar; // the server program's own attachments, which it lets go for the switch
+    QString hata;
+};
+
+struct DegisimCevabi {
+    bool tamam = false;
+    bool canliDokunulmadi = true; // every live file is still the old one
+    QString hata;
+};
+
+// A ticket is 32 hexadecimal digits, nothing else.
+bool gecerliBilet(const QString& bilet);
+
+std::optional<QByteArray> biletIstegiSatiri();
+std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet);
+// What the request asks for: kDegisimBiletiIstegi, kDegisimIstegi, or empty (a login).
+QString istekTuru(const QHash<QString, QString>& degerler);
+std::optional<QByteArray> biletCevabiSatiri(const DegisimBileti& b);
+DegisimBileti biletCevabiOku(const QHash<QString, QString>& degerler);
+std::optional<QByteArray> degisimCevabiSatiri(const DegisimCevabi& c);
+DegisimCevabi degisimCevabiOku(const QHash<QString, QString>& degerler);
+
 // The names a server user may have: what the server can take as an
 // identifier without surprises.
 bool gecerliKullaniciAdi(const QString& ad);

@@ -140,13 +140,18 @@ void GirisSunucusu::veriGeldi(QTcpSocket* soket)
 void GirisSunucusu::isle(QTcpSocket* soket, const QByteArray& satir)
 {
     const QHash<QString, QString> degerler = satirCoz(satir);
+    const QString tur = istekTuru(degerler);
     const auto kullanici = degerler.constFind(QStringLiteral("USERNAME"));
-    if (kullanici == degerler.cend())
+    if (kullanici == degerler.cend() && tur.isEmpty())
         return; // no reply to anything else
     // One request a connection: later lines wait with the rest for the client's close.
     disconnect(soket, &QTcpSocket::readyRead, this, nullptr);
     m_tamponlar[soket].clear();
     connect(soket, &QTcpSocket::readyRead, soket, [soket] { soket->readAll(); });
+    if (!tur.isEmpty()) {
+        degisimIsle(soket, tur, degerler);
+        return;
+    }
 
     SunucuCevabi cevap = ayarlar;
     const bool kabul = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu &&
@@ -159,6 +164,48 @@ void GirisSunucusu::isle(QTcpSocket* soket, const QByteArray& satir)
     }
     const QByteArray govde = cevapSatiri(cevap).value_or(QByteArray()) + QByteArrayLiteral("\r\n");
     if (kabul) {
+        soket->write(govde);
+        return;
+    }
+    QPointer<QTcpSocket> izle(soket);
+    QTimer::singleShot(sinirlar.redGecikmesiMs, this, [izle, govde] {
+        if (izle && izle->state() == QAbstractSocket::ConnectedState)
+            izle->write(govde);
+    });
+}
+
+void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHash<QString, QString>& degerler)
+{
+    const QString kapali = QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı "
+                                             "kabul etmiyor.");
+    const bool programdan = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu;
+    if (tur == kDegisimBiletiIstegi) {
+        DegisimBileti b;
+        if (programdan && degisimBiletiVer)
+            b = degisimBiletiVer();
+        else
+            b.hata = kapali;
+        cevapla(soket, biletCevabiSatiri(b).value_or(QByteArray()), b.bilet.isEmpty());
+        return;
+    }
+    const QString bilet = degerler.value(QStringLiteral("BILET"));
+    const QPointer<QTcpSocket> izle(soket);
+    DegisimCevabi c;
+    if (!programdan || !degisimiYap)
+        c.hata = kapali;
+    else if (!gecerliBilet(bilet))
+        c.hata = QString::fromUtf8("Geçersiz geri yükleme bileti.");
+    else
+        c = degisimiYap(bilet);
+    if (!izle || !m_baglantilar.contains(soket))
+        return; // the client is gone: it sees no answer and says the switch is not known done
+    cevapla(soket, degisimCevabiSatiri(c).value_or(QByteArray()), !c.tamam);
+}
+
+void GirisSunucusu::cevapla(QTcpSocket* soket, const QByteArray& satir, bool gecikmeli)
+{
+    const QByteArray govde = satir + QByteArrayLiteral("\r\n");
+    if (!gecikmeli) {
         soket->write(govde);
         return;
     }

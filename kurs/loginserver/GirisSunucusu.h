@@ -3,6 +3,7 @@
 // request with the settings it needs to reach the databases with its own
 // server account. It checks no password (the database server does that, by
 // SRP), so nothing secret is in its replies.
+#include <functional>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -39,6 +40,9 @@ class GirisSunucusu : public QObject {
     SunucuSinirlari sinirlar;
     // What every accepted request gets (its error text is ignored).
     SunucuCevabi ayarlar;
+    // A client's switch of the set it restored (see GirisProtokolu.h); unset: refused.
+    std::function<DegisimBileti()> degisimBiletiVer;
+    std::function<DegisimCevabi(const QString& bilet)> degisimiYap;
 
     // Stops any earlier listening and listens on the address and port; false
     // (with the reason in hataMetni) when the port cannot be taken.
@@ -57,6 +61,8 @@ class GirisSunucusu : public QObject {
     void yeniBaglantilar();
     void veriGeldi(QTcpSocket* soket);
     void isle(QTcpSocket* soket, const QByteArray& satir);
+    void degisimIsle(QTcpSocket* soket, const QString& tur, const QHash<QString, QString>& degerler);
+    void cevapla(QTcpSocket* soket, const QByteArray& govde, bool gecikmeli);
     void kapat(QTcpSocket* soket);
 
     QTcpServer* m_sunucu;

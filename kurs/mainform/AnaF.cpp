@@ -49,6 +49,7 @@
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/loginserver/GirisIstemcisi.h"
+#include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/loginserver/GirisSunucusu.h"
 #include "kurs/maintenance/TVNFBUtil.h"
 #include "kurs/notes/VnNot.h"
@@ -724,6 +725,14 @@ void TAnaF::connectDatabases()
     params.password = kp.DatabaseSifresi;
     params.charset = kp.CharSet;
     const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
+    // A restore's switch cut off (the program killed, the power gone) is
+    // finished before anything opens the databases, so the set is whole.
+    if (local) {
+        const QString tamamlanan = kurs::backup::yarimKalanDegisimiTamamla(kp.DatabaseFolder);
+        if (!tamamlanan.isEmpty())
+            writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
+                          errorLogLine(QDateTime::currentDateTime(), tamamlanan));
+    }
     bool created = false;
     if (kp.IsAdmin && local) {
         for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi})
@@ -743,6 +752,9 @@ void TAnaF::connectDatabases()
             created = true;
         }
     }
+
+    if (!created)
+        veritabanlariniDenetle(params);
 
     kurs::data::DatabaseConnection& main = mainConnection();
     if (&main == &ownMainConnection()) {
@@ -764,6 +776,51 @@ void TAnaF::connectDatabases()
         m_kurulum.databasesMade = true;
         m_kurulum.save(iniPath);
     }
+}
+
+void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
+{
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    const auto& ctx = appContext();
+    // What is wrong with the first database that opens but is not whole; a
+    // database that does not open is told by the connection itself.
+    const auto kusurBul = [&](QString& yol) -> QString {
+        for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi}) {
+            platform::db::ConnectionParams p = hesap;
+            p.database = databaseName(ad);
+            try {
+                platform::db::Database db;
+                db.attach(p);
+                db.detach();
+            } catch (const std::exception&) {
+                continue;
+            }
+            // A new installation makes its settings row at its first login.
+            if (const QString kusur = kurs::backup::veritabaniKusuru(p, ad, false); !kusur.isEmpty()) {
+                yol = kp.DatabaseFolder + ad;
+                return kusur;
+            }
+        }
+        return {};
+    };
+    QString yol;
+    QString kusur = kusurBul(yol);
+    if (kusur.isEmpty())
+        return;
+    const QString mesaj = QString::fromUtf8("Veritabanı bozuk görünüyor: %1 (%2).").arg(yol, kusur);
+    if (!kp.IsAdmin)
+        stopWithMessage(mesaj + QString::fromUtf8("\r\nYönetici girip veritabanını bir yedekten geri "
+                                                  "yüklemelidir."));
+    if (kurs::data::SoruSor(mesaj + QString::fromUtf8("\r\nGeri yükleme penceresi açılsın mı? Orada geri "
+                                                      "yüklemelerden önce alınan güvenlik yedekleri ve bu "
+                                                      "kurulumun yedekleri listelenir.")) == platform::ui::mrYes) {
+        yedekBileseniniAyarla();
+        VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
+        kusur = kusurBul(yol);
+        if (kusur.isEmpty())
+            return;
+    }
+    stopWithMessage(QString::fromUtf8("Veritabanı bozuk görünüyor: %1 (%2).").arg(yol, kusur));
 }
 
 void TAnaF::loadRights()
@@ -946,6 +1003,8 @@ void TAnaF::GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data)
     WSocketServer1->ayarlar.dbPath = kp.DatabaseFolder;
     WSocketServer1->ayarlar.charset = kp.CharSet;
     WSocketServer1->ayarlar.surum = kProgramVersion;
+    WSocketServer1->degisimBiletiVer = [this] { return istemciyeDegisimBileti(); };
+    WSocketServer1->degisimiYap = [this](const QString& bilet) { return istemciGeriYuklemesiniYerineKoy(bilet); };
     const QHostAddress adres = m_kurulum.loginServerAddress.trimmed().isEmpty()
                                    ? QHostAddress(QHostAddress::AnyIPv4)
                                    : QHostAddress(m_kurulum.loginServerAddress.trimmed());

@@ -53,12 +53,19 @@ namespace kurs::ui {
 class TVnKPasswordGirisi;
 }
 
+namespace platform::db {
+struct ConnectionParams;
+}
+
 namespace kurs::backup {
 class TVNIBYedek;
+class DegisimBiletleri;
 }
 
 namespace kurs::loginserver {
 class GirisSunucusu;
+struct DegisimBileti;
+struct DegisimCevabi;
 }
 
 namespace kurs::maintenance {
@@ -339,8 +346,16 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The picture migration of an installation that still has the old picture database.
     void resimSisteminiGuncelle();
     void loadRights();
+    // A database that opens but is not whole is told, naming the file; the
+    // administrator is offered the restore window.
+    void veritabanlariniDenetle(const platform::db::ConnectionParams& hesap);
     // Fills the backup component from the installation and the login.
     void yedekBileseniniAyarla();
+    // Connects both databases again after a restore and reopens the shared data sets.
+    void baglantilariYenile();
+    // A client's restore: the ticket its copies are named by, and the switch it asks for.
+    kurs::loginserver::DegisimBileti istemciyeDegisimBileti();
+    kurs::loginserver::DegisimCevabi istemciGeriYuklemesiniYerineKoy(const QString& bilet);
     // A client installation asks the server installation's login server for
     // the connection settings; the server installation starts its own.
     void SunucuyaSor(const kurs::data::TKPasswordVarsayilan& data);
@@ -349,6 +364,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     platform::files::InstallRoot m_root;
     QStringList m_arguments;
     kurs::data::InstallationSettings m_kurulum;
+    std::unique_ptr<kurs::backup::DegisimBiletleri> m_degisimBiletleri;
     bool m_activationQueued = false;
     bool m_activating = false; // the first activation runs (its login waits for the user)
     QString m_yaziciAyarDosyasi;

@@ -2,7 +2,9 @@
 // automatic backup.
 #include <QDateTime>
 #include <QDir>
+#include <QTimer>
 
+#include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/backup/VNIBYedek.h"
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/backup/YedekZamani.h"
@@ -14,14 +16,31 @@
 #include "kurs/mainform/AnaF.h"
 #include "kurs/mainform/AnaMenu.h"
 #include "kurs/mainform/ErrorLog.h"
+#include "kurs/loginserver/GirisProtokolu.h"
+#include "kurs/loginserver/GirisSunucusuDegisimi.h"
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
 #include "platform/db/Services.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::shell {
 
 using kurs::data::appContext;
+
+namespace {
+
+qint64 baglantiNumarasi(platform::db::Database& db)
+{
+    platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+    platform::db::Statement q(tr);
+    q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    q.execute();
+    return q.fetch() ? q.value(0).toLongLong() : -1;
+}
+
+} // namespace
 using platform::files::InstallRoot;
 
 void TAnaF::yedekBileseniniAyarla()
@@ -62,6 +81,9 @@ void TAnaF::yedekBileseniniAyarla()
     y.BaglantiAdi = [embedded, sunucu, port](const QString& yol) {
         return embedded ? yol : platform::db::remoteDatabaseName(sunucu, port, yol);
     };
+    // Only the server's machine can rename the server's files.
+    y.SunucuDegisimi = istemci ? std::make_shared<kurs::loginserver::GirisSunucusuDegisimi>(sunucu, appContext().SunucuPortu.toUShort())
+                               : nullptr;
 }
 
 bool TAnaF::yoneticiHesabiniSor()
@@ -101,6 +123,12 @@ bool TAnaF::GeriYukleClick()
         return false;
     disconnectDatabases(true, true);
     const bool sonuc = VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
+    baglantilariYenile();
+    return sonuc;
+}
+
+void TAnaF::baglantilariYenile()
+{
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();
     kp.ConnectDatabase(mainConnection(), databaseName(ctx.KursDbAdi), true);
@@ -112,7 +140,67 @@ bool TAnaF::GeriYukleClick()
                 ds->open();
         g->Varsayilan();
     }
-    return sonuc;
+}
+
+kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti()
+{
+    if (!m_degisimBiletleri)
+        m_degisimBiletleri = std::make_unique<kurs::backup::DegisimBiletleri>();
+    kurs::loginserver::DegisimBileti b;
+    b.bilet = m_degisimBiletleri->ver();
+    // This program lets its own connections go for the switch: the client's last look leaves them out.
+    for (kurs::data::DatabaseConnection* c : {&mainConnection(), &fileConnection()}) {
+        if (!c->connected())
+            continue;
+        try {
+            b.baglantilar << baglantiNumarasi(c->database());
+        } catch (const std::exception&) {
+        }
+    }
+    return b;
+}
+
+kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QString& bilet)
+{
+    kurs::loginserver::DegisimCevabi cevap;
+    if (!m_degisimBiletleri || !m_degisimBiletleri->kullan(bilet)) {
+        cevap.hata = QString::fromUtf8("Geri yükleme bileti geçersiz ya da süresi dolmuş");
+        return cevap;
+    }
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    const auto& ctx = appContext();
+    const platform::db::ConnectionParams hesap = mainConnection().connectionParams();
+    const auto kopyaKusuru = [&](const QString& kopya) {
+        platform::db::ConnectionParams p = hesap;
+        p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort, kopya);
+        return kurs::backup::istemciKopyasiKusuru(p);
+    };
+    bool birakildi = false;
+    const kurs::backup::DegisimSonucu r =
+        kurs::backup::istemciIcinDegistir(kp.DatabaseFolder, {ctx.KursDbAdi, ctx.DosyaDbAdi}, bilet, kopyaKusuru, [&] {
+            disconnectDatabases(true, true);
+            birakildi = true;
+        });
+    if (birakildi) {
+        try {
+            baglantilariYenile();
+        } catch (const std::exception& e) {
+            qWarning("reconnect after a client's restore: %s", e.what());
+        }
+    }
+    cevap.tamam = r.basarili;
+    cevap.canliDokunulmadi = r.canliDokunulmadi;
+    cevap.hata = r.hata;
+    // Told after the reply went out, so the client is not kept waiting by this window.
+    const QString mesaj = r.basarili
+                              ? QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine kondu; "
+                                                  "bu bilgisayarın veritabanı bağlantıları yenilendi.")
+                              : QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine "
+                                                  "konamadı: %1")
+                                    .arg(r.hata);
+    if (birakildi)
+        QTimer::singleShot(0, this, [mesaj] { kurs::data::BilgiMesaji(mesaj); });
+    return cevap;
 }
 
 void TAnaF::YedekKontrol()

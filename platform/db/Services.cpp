@@ -99,19 +99,55 @@ template <typename Fill> void startAction(ServiceConnection& conn, unsigned char
     });
 }
 
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Keeps the time of the server's last answer for a watcher, and ends the job
+// when it was asked to stop or has brought nothing for too long.
+class JobClock {
+  public:
+    explicit JobClock(const ServiceParams& params) : m_params(params), m_lastProgress(steadyMs()) { answered(); }
+    void answered()
+    {
+        if (m_params.watch) {
+            m_params.watch->lastAnswerMs = steadyMs();
+            if (m_params.watch->stop)
+                throw DbError(stoppedJobText());
+        }
+    }
+    void progressed() { m_lastProgress = steadyMs(); }
+    void requireProgress() const
+    {
+        if (steadyMs() - m_lastProgress > m_params.silencePatience.count())
+            throw DbError(QString::fromUtf8("Veritabanı sunucusu %1 saniyedir ne veri ne bilgi gönderdi; iş "
+                                            "yarım bırakıldı, tamamlanmış sayılmadı.")
+                              .arg(m_params.silencePatience.count() / 1000));
+    }
+
+  private:
+    const ServiceParams& m_params;
+    qint64 m_lastProgress;
+};
+
 // No more output does not yet mean the action is over: on a busy server its
 // end, and a failure with it, can come later. Waits until it has ended; a job
 // the server still calls running after ten minutes is an error, not a success.
-void waitUntilEnded(IService* svc)
+void waitUntilEnded(IService* svc, JobClock& clock)
 {
     const unsigned char running[] = {isc_info_svc_running};
     unsigned char buf[16] = {};
+    clock.progressed();
     for (int i = 0; i < 60000; ++i) {
         detail::call([&](ThrowStatusWrapper* st) {
             svc->query(st, 0, nullptr, sizeof(running), running, sizeof(buf), buf);
         });
+        clock.answered();
         if (buf[0] != isc_info_svc_running || qFromLittleEndian<qint32>(buf + 1) == 0)
             return;
+        clock.requireProgress();
         QThread::msleep(10);
     }
     throw DbError(QString::fromUtf8("Veritabanı sunucusu işin bittiğini on dakika içinde bildirmedi; "
@@ -140,15 +176,17 @@ unsigned queryOutput(IService* svc, unsigned char item, std::vector<unsigned cha
 void readLines(ServiceConnection& conn, const ServiceOutput& output)
 {
     IService* svc = requireService(conn);
+    JobClock clock(conn.params());
     std::vector<unsigned char> buf(16 * 1024);
     for (;;) {
         const unsigned length = queryOutput(svc, isc_info_svc_line, buf);
+        clock.answered();
         if (length == 0)
             break;
         if (output)
             output(serviceText(QByteArrayView(buf.data() + 3, qsizetype(length))));
     }
-    waitUntilEnded(svc);
+    waitUntilEnded(svc, clock);
 }
 
 // Starts a restore from `backupFile`, a file of the server or the stream.
@@ -219,6 +257,11 @@ QList<ServerUser> parseUsers(const QByteArray& data)
 }
 
 } // namespace
+
+QString stoppedJobText()
+{
+    return QString::fromUtf8("İşlem iptal edildi.");
+}
 
 QString serviceManagerName(const QString& host, const QString& port)
 {
@@ -440,10 +483,13 @@ void backupToStream(ServiceConnection& service, const QString& database, const B
         spb->insertString(st, isc_spb_bkp_file, kStreamOut);
     });
     IService* svc = service.service();
+    JobClock clock(service.params());
     std::vector<unsigned char> buf(kStreamAnswerSize);
     for (;;) {
         const unsigned length = queryOutput(svc, isc_info_svc_to_eof, buf);
+        clock.answered();
         if (length > 0) {
+            clock.progressed();
             sink(QByteArrayView(buf.data() + 3, qsizetype(length)));
             continue;
         }
@@ -451,8 +497,9 @@ void backupToStream(ServiceConnection& service, const QString& database, const B
         const unsigned char after = buf[3];
         if (after != isc_info_data_not_ready && after != isc_info_svc_timeout)
             break;
+        clock.requireProgress();
     }
-    waitUntilEnded(svc);
+    waitUntilEnded(svc, clock);
 }
 
 void restoreFromStream(ServiceConnection& service, const BackupSource& source, const QString& database,
@@ -468,6 +515,7 @@ void restoreFromStream(ServiceConnection& service, const BackupSource& source, c
     quint32 wanted = 0;
     bool ended = false;
     int endsTold = 0;
+    JobClock clock(service.params());
     for (;;) {
         send.clear();
         if (wanted > 0) {
@@ -489,6 +537,7 @@ void restoreFromStream(ServiceConnection& service, const BackupSource& source, c
             svc->query(st, unsigned(send.size()), send.empty() ? nullptr : send.data(), sizeof(items), items,
                        unsigned(buf.size()), buf.data());
         });
+        clock.answered();
         wanted = 0;
         bool lineCame = false;
         bool running = false;
@@ -519,8 +568,12 @@ void restoreFromStream(ServiceConnection& service, const BackupSource& source, c
             malformedAnswer();
         if (wanted == 0 && !lineCame && !running)
             break;
+        if (wanted > 0 || lineCame)
+            clock.progressed();
+        else
+            clock.requireProgress();
     }
-    waitUntilEnded(svc);
+    waitUntilEnded(svc, clock);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // through the service manager, and the facts of an attached database.
 // A service manager is named like a database: "service_mgr" is the embedded
 // engine of this process, "host/port:service_mgr" or "host:service_mgr" a server.
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <QByteArrayView>
@@ -21,6 +23,18 @@ class Database;
 class DbError;
 struct ConnectionParams;
 
+// Watches a running job from another thread: `stop` asks it to end (it ends
+// with an error at the server's next answer); `lastAnswerMs` is when the
+// server last answered (steady clock, ms), so that a watcher can tell a
+// server that no longer answers at all.
+struct ServiceWatch {
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> lastAnswerMs{0};
+};
+
+// The error a job asked to stop ends with.
+QString stoppedJobText();
+
 struct ServiceParams {
     QString serviceManager = QStringLiteral("service_mgr");
     QString user;
@@ -32,6 +46,11 @@ struct ServiceParams {
     // Configuration entries for this attachment alone, as a database
     // connection's ("WireCrypt = Required"); empty: none.
     QString config = {};
+    // How long a running job may answer with neither data nor a line (nor,
+    // at its end, that it ended) before it is given up as one that hangs.
+    std::chrono::milliseconds silencePatience = std::chrono::minutes(10);
+    // Shared with whoever may stop the job or watch it; none: nobody does.
+    std::shared_ptr<ServiceWatch> watch = {};
 };
 
 // The service manager of a server address and port (both may be empty: the embedded engine).

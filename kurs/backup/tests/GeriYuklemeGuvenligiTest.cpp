@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QLabel>
@@ -211,6 +214,11 @@ TEST_P(GeriYuklemeGuvenligi, ABrokenBackupLeavesTheLiveDatabaseUntouched)
         EXPECT_FALSE(r.basarili);
         EXPECT_NE(r.mesaj, kGeriYuklemeTamamlandi);
         EXPECT_TRUE(r.mesaj.contains(QStringLiteral("KURS"))) << r.mesaj.toStdString();
+        // The engine's words come after a Turkish sentence that says what happened.
+        static const QRegularExpression turkceOnce(
+            QString::fromUtf8("geri yüklenemedi: (Dosya bir veritabanı yedeği|[Yy]edek dosyası|geri yüklenen "
+                              "kopya|Veritabanı sunucusu)"));
+        EXPECT_TRUE(turkceOnce.match(r.mesaj).hasMatch()) << r.mesaj.toStdString();
         EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
         EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
         EXPECT_EQ(deger("SELECT ADI FROM OGRENCI WHERE BLOGRKODU = 7").toString(), QString::fromUtf8("Canlı"));
@@ -295,6 +303,74 @@ TEST_P(GeriYuklemeGuvenligi, TheWindowAsksOnceAndBacksTheLiveDataUpFirst)
     QFile::remove(eski);
 }
 
+// "İptal" while the restore runs ends it: the window says so, Esc does not
+// hide it meanwhile, the live database keeps its rows, and nothing is left
+// beside it.
+TEST_P(GeriYuklemeGuvenligi, CancelEndsTheRestoreAndLeavesTheLiveDatabaseUntouched)
+{
+    yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    presenter.answerMessage(platform::ui::mrYes); // the question before the restore
+    TVNIBRestoreF f(bilesen, {});
+    f.show();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
+    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    bool gorunurdu = false;
+    bool escSonrasiAcik = false;
+    QTimer dugme;
+    QObject::connect(&dugme, &QTimer::timeout, [&] {
+        if (!f.BitBtnIptal->isVisible() || !f.BitBtnIptal->isEnabled())
+            return;
+        gorunurdu = true;
+        QTest::keyClick(&f, Qt::Key_Escape);
+        escSonrasiAcik = f.isVisible();
+        QTest::mouseClick(f.BitBtnIptal, Qt::LeftButton);
+    });
+    dugme.start(20);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    dugme.stop();
+    EXPECT_TRUE(gorunurdu);
+    EXPECT_TRUE(escSonrasiAcik);
+    EXPECT_FALSE(f.BitBtnIptal->isVisible());
+    EXPECT_TRUE(f.LabelDurum->text().contains(QString::fromUtf8("İşlem iptal edildi")))
+        << f.LabelDurum->text().toStdString();
+    EXPECT_TRUE(f.LabelDurum->text().contains(QString::fromUtf8("Canlı veritabanına dokunulmadı")))
+        << f.LabelDurum->text().toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+    EXPECT_TRUE(f.isVisible());
+}
+
+// A server that stops answering in the middle of a streamed restore (nothing
+// crosses the relay any more) does not hold the restore for ever: it is given
+// up after the account's silence limit, with the live database untouched.
+TEST_P(GeriYuklemeGuvenligi, AServerThatStopsAnsweringDoesNotHoldTheRestoreForEver)
+{
+    if (!akis())
+        GTEST_SKIP() << "a server reached over the network";
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    platform::db::testing::TcpRelay relay(quint16(testServer().port.toUInt()));
+    GeriYuklemeIstegi g = istek(ibk);
+    g.servis.serviceManager = platform::db::serviceManagerName(testServer().host, QString::number(relay.port()));
+    g.servis.silencePatience = std::chrono::seconds(3);
+    g.satir = [&relay](const QString&) { relay.hold(true); }; // frozen once data crossed
+    QElapsedTimer t;
+    t.start();
+    const GeriYuklemeSonucu r = geriYukle(g);
+    EXPECT_LT(t.elapsed(), 60000);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("yanıt vermiyor"))) << r.mesaj.toStdString();
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("Canlı veritabanına dokunulmadı"))) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    relay.hold(false);
+}
+
 // A safety backup that cannot be taken stops the restore before anything is replaced.
 TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
 {
@@ -364,8 +440,10 @@ TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheS
     EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
     EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
     EXPECT_EQ(sunucuTarafi(), yalnizVeritabani);
-    // Sent twice: into the checked copy, then over the live file.
-    EXPECT_GE(relay.toTarget.size(), 2 * QFileInfo(ibk).size());
+    // Sent once, into the checked copy, which then takes the live file's place;
+    // nothing is restored over the live file.
+    EXPECT_GE(relay.toTarget.size(), QFileInfo(ibk).size());
+    EXPECT_LT(relay.toTarget.size(), 2 * QFileInfo(ibk).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Kip::Embedded, Kip::Server, Kip::Akis), kipAdi);

@@ -81,6 +81,52 @@ TEST_F(Sunucu, AValidRequestGetsTheConnectionSettings)
     EXPECT_EQ(cevap->hata, QString());
 }
 
+// A client's switch: refused by a server that does not offer it; a ticket
+// that is no ticket never reaches the switch; a ticket the server gave does,
+// and the reply says whether the live data were touched.
+TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
+{
+    const auto iste = [this](const std::optional<QByteArray>& satir) {
+        return istekGonder(QStringLiteral("127.0.0.1"), sunucu.port(), *satir, 10000);
+    };
+    auto bilet = iste(biletIstegiSatiri());
+    ASSERT_TRUE(bilet);
+    EXPECT_TRUE(biletCevabiOku(*bilet).bilet.isEmpty());
+    EXPECT_FALSE(biletCevabiOku(*bilet).hata.isEmpty());
+
+    QStringList istenen;
+    sunucu.degisimBiletiVer = [] {
+        DegisimBileti b;
+        b.bilet = QStringLiteral("00112233445566778899aabbccddeeff");
+        b.baglantilar = {7, 9};
+        return b;
+    };
+    sunucu.degisimiYap = [&istenen](const QString& b) {
+        istenen << b;
+        DegisimCevabi c;
+        c.tamam = true;
+        return c;
+    };
+    bilet = iste(biletIstegiSatiri());
+    ASSERT_TRUE(bilet);
+    const DegisimBileti alinan = biletCevabiOku(*bilet);
+    EXPECT_EQ(alinan.bilet, QStringLiteral("00112233445566778899aabbccddeeff"));
+    EXPECT_EQ(alinan.baglantilar, (QList<qint64>{7, 9}));
+
+    for (const QString& gecersiz : {QString(), QStringLiteral("../KURS.FDB"), QStringLiteral("0011")}) {
+        const auto cevap = iste(degisimIstegiSatiri(gecersiz));
+        ASSERT_TRUE(cevap);
+        const DegisimCevabi c = degisimCevabiOku(*cevap);
+        EXPECT_FALSE(c.tamam);
+        EXPECT_TRUE(c.canliDokunulmadi);
+    }
+    EXPECT_TRUE(istenen.isEmpty());
+    const auto cevap = iste(degisimIstegiSatiri(alinan.bilet));
+    ASSERT_TRUE(cevap);
+    EXPECT_TRUE(degisimCevabiOku(*cevap).tamam);
+    EXPECT_EQ(istenen, QStringList{alinan.bilet});
+}
+
 TEST_F(Sunucu, UserNamesWithQuotesOrBlanksAreRefusedWithoutSettings)
 {
     for (const QString& ad : {QStringLiteral("O'NEIL"), QStringLiteral("AY SE"), QStringLiteral("A\"B"),

@@ -30,6 +30,7 @@
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "kurs/backup/IstemciDegisimi.h"
 #include "platform/db/testing/TcpRelay.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -278,6 +279,31 @@ TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresT
         girisSunucusu.reset(sunucu.form->WSocketServer1);
         girisSunucusu->setParent(nullptr);
     }
+    // The server program's side of a client's restore, as its main form does
+    // it (that form is gone here; its login server lives on).
+    kurs::backup::DegisimBiletleri biletler;
+    girisSunucusu->degisimBiletiVer = [&biletler] {
+        kurs::loginserver::DegisimBileti b;
+        b.bilet = biletler.ver();
+        return b;
+    };
+    girisSunucusu->degisimiYap = [&](const QString& bilet) {
+        kurs::loginserver::DegisimCevabi c;
+        if (!biletler.kullan(bilet))
+            return c;
+        const kurs::backup::DegisimSonucu r = kurs::backup::istemciIcinDegistir(
+            dbKlasoru, {QStringLiteral("KURS.FDB"), QStringLiteral("DOSYA.FDB")}, bilet,
+            [&kursBaglantisi](const QString& kopya) {
+                platform::db::ConnectionParams p = kursBaglantisi;
+                p.database = platform::db::testing::testServer().databaseName(kopya);
+                return kurs::backup::istemciKopyasiKusuru(p);
+            },
+            {});
+        c.tamam = r.basarili;
+        c.canliDokunulmadi = r.canliDokunulmadi;
+        c.hata = r.hata;
+        return c;
+    };
     const auto ogrenciSayisi = [&kursBaglantisi] {
         platform::db::Database db;
         db.attach(kursBaglantisi);
@@ -346,8 +372,8 @@ TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresT
     EXPECT_TRUE(durum.startsWith(QString::fromUtf8("Geri Yükleme işlemi tamamlandı...")))
         << durum.toStdString() << " | " << mesajlar(presenter).toStdString();
     EXPECT_EQ(ogrenciSayisi(), 3);
-    // The checked copies were dropped through the server; the safety set of
-    // the data as they were before is the client's too.
+    // The checked copies took the live files' places on the server's machine;
+    // the safety set of the data as they were before is the client's too.
     EXPECT_EQ(QDir(dbKlasoru).entryList(QDir::Files), sunucuDosyalari);
     EXPECT_FALSE(QFileInfo::exists(QDir::cleanPath(dbKlasoru + QStringLiteral("/../Yedek"))));
     EXPECT_EQ(QDir(yedekKok).entryList({QStringLiteral("GeriYuklemeOncesi_*")}, QDir::Dirs).size(), 1);

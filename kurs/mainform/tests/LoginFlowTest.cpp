@@ -350,6 +350,51 @@ TEST_P(MainForm, AMissingDatabaseIsToldAndNotCreatedAfterTheFirstLogin)
     }
 }
 
+// A database that opens without its tables (as a restore cut short by an
+// older program left it) is told plainly, naming the file, instead of the
+// first query's "Table unknown"; the administrator is offered the restore
+// window, and the login goes no further while the database is not whole.
+TEST_P(MainForm, ADatabaseWithoutItsTablesIsToldAndTheRestoreWindowOffered)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    const platform::db::ConnectionParams hesap = form->mainConnection().connectionParams();
+    form->disconnectDatabases(true, true);
+    const QString yol = dbFile(QStringLiteral("KURS.FDB"));
+    ASSERT_TRUE(processEventsUntil([&yol] { return !dosyaAcik(yol); }));
+    ASSERT_TRUE(QFile::rename(yol, yol + QStringLiteral(".kenar")));
+    {
+        platform::db::Database bos;
+        bos.create(hesap);
+        bos.detach();
+    }
+    ASSERT_TRUE(processEventsUntil([&yol] { return !dosyaAcik(yol); }));
+    const QString beklenen = QString::fromUtf8("Veritabanı bozuk görünüyor: %1 (AYAR tablosu yok).").arg(yol);
+
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrNo);
+    EXPECT_FALSE(login(QStringLiteral("SYSDBA"), password));
+    QStringList kutular;
+    for (const auto& k : presenter.shown(ScriptedDialogPresenter::Kind::Message))
+        kutular << k.text;
+    ASSERT_EQ(kutular.size(), 2) << kutular.join(u'|').toStdString();
+    EXPECT_TRUE(kutular[0].startsWith(beklenen)) << kutular[0].toStdString();
+    EXPECT_TRUE(kutular[0].contains(QString::fromUtf8("Geri yükleme penceresi açılsın mı?")));
+    EXPECT_EQ(kutular[1], beklenen);
+    EXPECT_FALSE(form->mainConnected());
+
+    // Yes opens the restore window; closed without a restore, the login stops as before.
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    QString pencere;
+    presenter.answerModal([&pencere](QDialog& d) {
+        pencere = d.objectName();
+        return int(platform::ui::mrCancel);
+    });
+    EXPECT_FALSE(login(QStringLiteral("SYSDBA"), password));
+    EXPECT_TRUE(pencere.contains(QStringLiteral("VNIBRestoreF"))) << pencere.toStdString();
+    EXPECT_TRUE(messages(presenter).endsWith(beklenen)) << messages(presenter).toStdString();
+}
+
 // Every installation has its own administrator password: the login's hint
 // names the default user only, on a new installation, after the first login
 // and after a restart.

@@ -1,5 +1,6 @@
 #include "platform/db/testing/TcpRelay.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 
 namespace platform::db::testing {
@@ -10,12 +11,16 @@ TcpRelay::TcpRelay(quint16 target) : m_target(target)
         while (QTcpSocket* incoming = m_listener.nextPendingConnection()) {
             auto* outgoing = new QTcpSocket(incoming);
             QObject::connect(incoming, &QTcpSocket::readyRead, incoming, [this, incoming, outgoing] {
+                if (m_held)
+                    return;
                 const QByteArray b = incoming->readAll();
                 toTarget += b;
                 both += b;
                 outgoing->write(b);
             });
             QObject::connect(outgoing, &QTcpSocket::readyRead, incoming, [this, incoming, outgoing] {
+                if (m_held)
+                    return;
                 const QByteArray b = outgoing->readAll();
                 fromTarget += b;
                 both += b;
@@ -28,6 +33,28 @@ TcpRelay::TcpRelay(quint16 target) : m_target(target)
         }
     });
     m_listener.listen(QHostAddress::LocalHost, 0);
+}
+
+void TcpRelay::hold(bool on)
+{
+    m_held = on;
+    if (on)
+        return;
+    for (QTcpSocket* incoming : m_listener.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+        for (QTcpSocket* outgoing : incoming->findChildren<QTcpSocket*>()) {
+            emit outgoing->readyRead();
+        }
+        emit incoming->readyRead();
+    }
+}
+
+void TcpRelay::cut()
+{
+    for (QTcpSocket* incoming : m_listener.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
+        for (QTcpSocket* outgoing : incoming->findChildren<QTcpSocket*>())
+            outgoing->abort();
+        incoming->abort();
+    }
 }
 
 } // namespace platform::db::testing

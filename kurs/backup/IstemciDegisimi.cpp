@@ -1,0 +1,101 @@
+#include "kurs/backup/IstemciDegisimi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+namespace kurs::backup {
+
+namespace {
+
+constexpr qint64 kBiletOmruSn = 24 * 60 * 60;
+// More tickets than this waiting means someone asks for them for no restore.
+constexpr qsizetype kEnCokBilet = 16;
+
+} // namespace
+
+QString DegisimBiletleri::ver(const QDateTime& simdi)
+{
+    for (auto it = m_biletler.begin(); it != m_biletler.end();)
+        it = it.value().secsTo(simdi) > kBiletOmruSn ? m_biletler.erase(it) : std::next(it);
+    while (m_biletler.size() >= kEnCokBilet) {
+        auto enEski = m_biletler.begin();
+        for (auto it = m_biletler.begin(); it != m_biletler.end(); ++it)
+            if (it.value() < enEski.value())
+                enEski = it;
+        m_biletler.erase(enEski);
+    }
+    QString bilet;
+    for (int i = 0; i < 4; ++i)
+        bilet += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    m_biletler.insert(bilet, simdi);
+    return bilet;
+}
+
+bool DegisimBiletleri::kullan(const QString& bilet, const QDateTime& simdi)
+{
+    const auto it = m_biletler.constFind(bilet);
+    if (it == m_biletler.cend())
+        return false;
+    const bool gecerli = it.value().secsTo(simdi) <= kBiletOmruSn;
+    m_biletler.erase(it);
+    return gecerli;
+}
+
+QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params)
+{
+    try {
+        platform::db::Database db;
+        db.attach(params);
+        QString kusur;
+        {
+            platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+            platform::db::Statement q(tr);
+            q.setSql(QStringLiteral("SELECT TRIM(MON$OWNER), MON$SHUTDOWN_MODE FROM MON$DATABASE"));
+            q.execute();
+            if (!q.fetch())
+                kusur = QString::fromUtf8("kopya okunamadı");
+            else if (q.value(0).toString().compare(kGeriYukleyenHesap, Qt::CaseInsensitive) != 0)
+                kusur = QString::fromUtf8("kopyayı veritabanı sunucusunun yöneticisi yapmamış");
+            else if (q.value(1).toInt() != 0)
+                kusur = QString::fromUtf8("kopya kapalı (shutdown)");
+        }
+        db.detach();
+        return kusur;
+    } catch (const platform::db::DbError& e) {
+        return QString::fromUtf8("kopya açılamadı: ") + QString::fromUtf8(e.what());
+    }
+}
+
+DegisimSonucu istemciIcinDegistir(const QString& klasor, const QStringList& adlar, const QString& bilet,
+                                  const std::function<QString(const QString& kopya)>& kopyaKusuru,
+                                  const std::function<void()>& baglantilariBirak)
+{
+    DegisimSonucu sonuc;
+    QStringList hedefler;
+    for (const QString& ad : adlar) {
+        const QString hedef = QDir(klasor).filePath(ad);
+        const QString kopya = geriYuklenenKopya(hedef, bilet);
+        if (!QFileInfo::exists(kopya))
+            continue;
+        if (const QString kusur = kopyaKusuru ? kopyaKusuru(kopya) : QString(); !kusur.isEmpty()) {
+            sonuc.hata = QStringLiteral("%1: %2").arg(ad, kusur);
+            return sonuc;
+        }
+        hedefler << hedef;
+    }
+    if (hedefler.isEmpty()) {
+        sonuc.hata = QString::fromUtf8("Bu geri yüklemenin kopyaları sunucuda bulunamadı");
+        return sonuc;
+    }
+    if (baglantilariBirak)
+        baglantilariBirak();
+    return degisimiYap(hedefler, {}, bilet);
+}
+
+} // namespace kurs::backup

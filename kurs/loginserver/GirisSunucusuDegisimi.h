@@ -1,0 +1,28 @@
+#pragma once
+// A client's restore asks the server installation's Dado, through its login
+// server, to put the restored set in place: the client cannot rename files
+// on the server's disk.
+#include <QString>
+
+#include "kurs/backup/YedekIsi.h"
+
+namespace kurs::loginserver {
+
+class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
+  public:
+    GirisSunucusuDegisimi(QString host, quint16 port, int zamanAsimiMs = 60000)
+        : m_host(std::move(host)), m_port(port), m_zamanAsimiMs(zamanAsimiMs)
+    {
+    }
+    QString biletAl(QString& hata) override;
+    QList<qint64> kendiBaglantilari() const override { return m_baglantilar; }
+    kurs::backup::DegisimSonucu degistir(const QString& bilet) override;
+
+  private:
+    QString m_host;
+    quint16 m_port;
+    int m_zamanAsimiMs;
+    QList<qint64> m_baglantilar;
+};
+
+} // namespace kurs::loginserver
