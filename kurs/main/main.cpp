@@ -22,6 +22,7 @@
 #include "platform/files/RootOption.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/TurkishLanguage.h"
+#include "platform/ui/WidgetMap.h"
 
 using platform::files::InstallRoot;
 
@@ -47,6 +48,8 @@ int main(int argc, char* argv[])
     platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dado"));
     platform::ui::installTurkishLanguage(app); // Qt's own dialogs and calendars in Turkish
+    // Only when DADO_WIDGET_MAP is set: where the windows and controls are, for a driver through the window system.
+    platform::ui::startWidgetMapFromEnvironment(&app);
     if (!kurs::data::CheckFirebirdClient())
         return 1; // the check has told the user
 
