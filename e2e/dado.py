@@ -91,12 +91,18 @@ class Widget(dict):
     def rows(self):
         return self.get("rows", [])
 
+    def column_shown(self, title):
+        return any(c["title"] == title and c.get("shown", True) for c in self.get("columns", []))
+
     def cell(self, row, title):
         """The screen rect of the cell in the view's row number row (from the
-        top of the shown rows) and the column titled title."""
+        top of the shown rows) and the column titled title (a field name in
+        the data grids), which must be scrolled into sight."""
         rows = self.rows()
         if row >= len(rows):
             raise E2EFailure("%s shows only %d rows" % (self["name"], len(rows)))
+        if not self.column_shown(title):
+            raise E2EFailure("column %s of %s is out of sight" % (title, self["name"]))
         cx, _, cw, _ = self.column(title)
         _, ry, _, rh = rows[row]["rect"]
         return [cx, ry, cw, rh]
@@ -228,7 +234,15 @@ class Session:
         return path
 
     def fail(self, message):
-        raise E2EFailure("%s\nscreenshot: %s" % (message, self.screenshot()))
+        """Fails with a screenshot and the messages on the screen."""
+        shown = ""
+        try:
+            told = self.told()
+            if told:
+                shown = "\nmessages on the screen: %r" % told
+        except (E2EFailure, TimeoutError, OSError):
+            pass
+        raise E2EFailure("%s%s\nscreenshot: %s" % (message, shown, self.screenshot()))
 
     def _read_map(self):
         try:
@@ -240,7 +254,8 @@ class Session:
     def snapshot(self):
         """A map Dado made after this call began."""
         if self.dado and self.dado.poll() is not None:
-            self.fail("Dado has ended (exit %s); its output is in %s/dado.log" % (self.dado.returncode, self.dir))
+            raise E2EFailure("Dado has ended (exit %s); its output is in %s/dado.log\nscreenshot: %s"
+                             % (self.dado.returncode, self.dir, self.screenshot()))
         current = self._read_map()
         seq = current["seq"] if current else 0
         m = poll("Dado's widget map", lambda: (lambda n: n if n and n["seq"] > seq else None)(self._read_map()),
@@ -298,6 +313,32 @@ class Session:
                         return w
             return None
         return self.wait_for("a message saying %r" % contains, probe, timeout)
+
+    def grid_cell(self, window_title, grid, row, title):
+        """The screen rect of a grid cell; a column out of sight is brought in
+        with the arrow keys from a shown cell of the same row, as staff do."""
+        g = self.widget(window_title, grid)
+        if not g.column_shown(title):
+            titles = [c["title"] for c in g["columns"]]
+            shown = [i for i, c in enumerate(g["columns"]) if c.get("shown", True)]
+            target = titles.index(title)
+            start = shown[-1] if target > shown[-1] else shown[0]
+            self.click(g.cell(row, titles[start]))
+            for _ in range(abs(target - start)):
+                self.key("Right" if target > start else "Left")
+            g = self.wait_for("column %s in sight" % title,
+                              lambda: (lambda w: w if w.column_shown(title) else None)(self.widget(window_title, grid)))
+        return g.cell(row, title)
+
+    def told(self):
+        """The texts of the message boxes and balloons shown now."""
+        texts = []
+        for w in self.windows():
+            if w["class"] == "QTipLabel":
+                texts += w.texts()
+            elif w["class"] == "QMessageBox":
+                texts += [x.text for x in w.widgets(name="qt_msgbox_label")]
+        return texts
 
     def answer(self, question, button):
         """Waits for a message box saying question and clicks its button."""

@@ -79,13 +79,15 @@ void addItemView(const QAbstractItemView* view, QJsonObject& out)
             const int logical = header->logicalIndex(visual);
             if (header->isSectionHidden(logical))
                 continue;
+            // Columns scrolled out of sight are listed too, marked, so a
+            // driver can move the current cell until one is shown.
             const int x = header->sectionViewportPosition(logical);
             const int w = header->sectionSize(logical);
-            if (x + w <= 0 || x >= port->width())
-                continue;
             columns.append(logical);
             columnList.append(QJsonObject{
                 {QStringLiteral("title"), model->headerData(logical, Qt::Horizontal).toString()},
+                {QStringLiteral("index"), logical},
+                {QStringLiteral("shown"), x >= 0 && x + w <= port->width()},
                 {QStringLiteral("rect"), globalRect(port, QRect(x, 0, w, port->height()))},
             });
         }
@@ -174,6 +176,8 @@ void addWidget(const QWidget* w, QJsonArray& list)
     const QString text = shownText(w);
     if (!text.isEmpty())
         o.insert(QStringLiteral("text"), text);
+    if (const auto* e = qobject_cast<const QLineEdit*>(w); e && e->echoMode() == QLineEdit::Normal && e->hasSelectedText())
+        o.insert(QStringLiteral("selection"), e->selectedText());
     if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable())
         o.insert(QStringLiteral("checked"), b->isChecked());
     if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
