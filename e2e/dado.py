@@ -265,13 +265,13 @@ class Session:
     def windows(self):
         return [Window(w) for w in self.snapshot()["windows"]]
 
-    def wait_for(self, what, probe, timeout=WAIT):
-        """Polls probe(session) until it answers something true; a timeout
-        fails with a screenshot."""
+    def wait_for(self, what, probe, timeout=WAIT, now=None):
+        """Polls probe() until it answers something true; a timeout fails with
+        a screenshot and, when now is given, what now() tells at the end."""
         try:
             return poll(what, probe, timeout)
         except TimeoutError as e:
-            self.fail(str(e))
+            self.fail("%s%s" % (e, "; now: %r" % (now(),) if now else ""))
 
     def find_window(self, title, exact=True, by_id=False):
         """A shown window by its title, or by its object name (staff forms
@@ -365,7 +365,7 @@ class Session:
         self.click(target, repeat=2)
 
     def type(self, text):
-        self.xdo("type", "--delay", 40, text)
+        self.xdo("type", "--delay", 40, "--", text)
 
     def key(self, *keys):
         self.xdo("key", "--delay", 60, *keys)
