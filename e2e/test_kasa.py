@@ -31,7 +31,7 @@ class NakitTaksit(dado.Scenario):
         s.tab(CARD, "Ödemeler")
         s.click(s.widget(CARD, "OdemeGrid").cell(0, "TUTAR"))
         s.click(s.widget(CARD, "BtnTaksitOdeme"))
-        self.assertEqual(s.widget(PAYMENT, "ComboBox1").text, "Nakit")
+        self.assertEqual(s.widget(PAYMENT, "ComboBox1").text, "Nakit", "screenshot %s" % s.screenshot("payment"))
         # The first box is offered; the second is picked with the mouse.
         s.choose(PAYMENT, "ComboKASA", "Şube Kasası")
         s.click(s.widget(PAYMENT, "Button1"))
@@ -48,13 +48,14 @@ class NakitTaksit(dado.Scenario):
         s.quit_dado()
 
         text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
-        self.assertIn("1.250,75", text)
-        self.assertIn("Ayşe", text)
-        paid = s.sql("SELECT TUTAR, ISLEMTURU, KASA_ADI, ODEDI FROM ODEME WHERE TUTARTURU = '0'")
-        self.assertEqual(len(paid), 1, "one payment row; screenshot before quitting: %s" % s.last_shot)
-        self.assertEqual(float(paid[0]["TUTAR"]), 1250.75)
-        self.assertEqual((paid[0]["ISLEMTURU"], paid[0]["KASA_ADI"]), ("Nakit", "Şube Kasası"))
-        self.assertEqual(s.sql("SELECT ODEDI FROM ODEME WHERE TUTARTURU = '1'"), [{"ODEDI": "1"}])
+        self.assertIn("1.250,75", text, "the receipt %s reads: %s" % (pdf, text))
+        self.assertIn("Ayşe", text, "the receipt %s reads: %s" % (pdf, text))
+        shot = "screenshot before quitting: %s" % s.last_shot
+        paid = s.sql("SELECT TUTAR, ISLEMTURU, KASA_ADI FROM ODEME WHERE TUTARTURU = '0'")
+        self.assertEqual([(float(p["TUTAR"]), p["ISLEMTURU"], p["KASA_ADI"]) for p in paid],
+                         [(1250.75, "Nakit", "Şube Kasası")], "one cash payment into the box picked; " + shot)
+        self.assertEqual(s.sql("SELECT ODEDI FROM ODEME WHERE TUTARTURU = '1'"), [{"ODEDI": "1"}],
+                         "the instalment is marked paid; " + shot)
 
 
 if __name__ == "__main__":

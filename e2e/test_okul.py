@@ -15,8 +15,9 @@ class YeniOkul(unittest.TestCase):
         s.start_display()
         dado.first_login(s, "Deneme Kursu")
         s.quit_dado()
-        self.assertEqual(s.sql("SELECT KURSADIUZUN FROM AYAR"), [{"KURSADIUZUN": "Deneme Kursu"}])
-        self.assertTrue(os.path.exists(s.database("DOSYA.FDB")))
+        self.assertEqual(s.sql("SELECT KURSADIUZUN FROM AYAR"), [{"KURSADIUZUN": "Deneme Kursu"}],
+                         "screenshot before quitting: %s" % s.last_shot)
+        self.assertTrue(os.path.exists(s.database("DOSYA.FDB")), "screenshot before quitting: %s" % s.last_shot)
         shutil.copytree(s.root, dado.template_root(), symlinks=True)
 
 

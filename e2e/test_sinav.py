@@ -31,11 +31,11 @@ class SinavNotlari(dado.Scenario):
         s.quit_dado()
 
         rows = s.sql("SELECT ARASINAV, ARASINAV_2, FINAL, BUTUNLEME, SONUC FROM OGRENCIDERS")
-        self.assertEqual(len(rows), 1)
+        self.assertEqual(len(rows), 1, "screenshot before quitting: %s" % s.last_shot)
         marks = {k: (None if v is None else float(v)) for k, v in rows[0].items() if k != "SONUC"}
         self.assertEqual(marks, {"ARASINAV": 45.0, "ARASINAV_2": 55.0, "FINAL": 67.5, "BUTUNLEME": None},
                          "screenshot before quitting: %s" % s.last_shot)
-        self.assertEqual(rows[0]["SONUC"], "Geçti")
+        self.assertEqual(rows[0]["SONUC"], "Geçti", "screenshot before quitting: %s" % s.last_shot)
 
 
 if __name__ == "__main__":
