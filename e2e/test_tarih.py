@@ -44,17 +44,23 @@ class TarihKutulari(dado.Scenario):
                         "typed 15032006 over the year: the box showed %r, stored %s, messages %r; screenshot %s"
                         % (shown, stored, told, s.last_shot))
 
-    def stopped_save(self, window, box, save):
+    def told_within(self, seconds=3):
+        try:
+            return dado.poll("a message", self.s.told, timeout=seconds)
+        except TimeoutError:
+            return []
+
+    def stopped_save(self, window, box, save, told_before=()):
         """Clicks the save button with a half-typed date in the box; answers
-        what was told within a few seconds and what the box shows then."""
+        what was told (before the save too), what the box shows and whether
+        it holds the focus after the save, and a screenshot."""
         s = self.s
         s.click(s.widget(window, **save))
-        told = []
-        try:
-            told = dado.poll("a message", s.told, timeout=3)
-        except TimeoutError:
-            pass
-        return told, box_text(s, window, box), s.screenshot("after-save")
+        told = list(told_before) + self.told_within()
+        w = s.find_window(window)
+        edit = w.widget("qt_spinbox_lineedit", inside=box) if w else None
+        focused = bool(edit and edit.get("focus"))
+        return told, box_text(s, window, box), focused, s.screenshot("after-save")
 
     def test_b_saving_the_card_with_a_half_typed_date_stops_and_keeps_the_text(self):
         s = self.s
@@ -66,14 +72,15 @@ class TarihKutulari(dado.Scenario):
         s.click(s.widget(CARD, "qt_spinbox_lineedit", inside="DBDateDOGUMTARIHI"))
         s.key("ctrl+a")
         s.type("1.2.")
-        told, shown, shot = self.stopped_save(CARD, "DBDateDOGUMTARIHI", SAVE_CARD)
+        told, shown, focused, shot = self.stopped_save(CARD, "DBDateDOGUMTARIHI", SAVE_CARD)
         s.click(s.widget(CARD, **CANCEL_CARD))
         s.quit_dado()
         stored = s.sql("SELECT BABAADI, DOGUMTARIHI FROM OGRENCI")
-        what = "after ✓ with D. Tarihi 1.2.: the box shows %r, messages %r, stored %r; screenshot %s" % (
-            shown, told, stored, shot)
+        what = "after ✓ with D. Tarihi 1.2.: the box shows %r (focus: %s), messages %r, stored %r; screenshot %s" % (
+            shown, focused, told, stored, shot)
         self.assertEqual(stored, [{"BABAADI": None, "DOGUMTARIHI": "2005-02-01"}], "not saved: " + what)
         self.assertEqual(shown, "1.2.", "the text kept: " + what)
+        self.assertTrue(focused, "the save points at the date: " + what)
         self.assertTrue(told, "told: " + what)
 
     def test_c_saving_the_settings_with_a_half_typed_date_stops_and_keeps_the_text(self):
@@ -87,13 +94,15 @@ class TarihKutulari(dado.Scenario):
         s.key("ctrl+a")
         s.type("1.2.")
         s.key("Tab")
-        told, shown, shot = self.stopped_save(settings, "DBDateEGITIM_BAS_TAR", dict(name="BtnKaydet"))
+        told = self.told_within()
+        told, shown, focused, shot = self.stopped_save(settings, "DBDateEGITIM_BAS_TAR", dict(name="BtnKaydet"), told)
         s.quit_dado()
         stored = s.sql("SELECT KURSADIKISA, EGITIM_BAS_TAR FROM AYAR")
-        what = "after Kaydet with Eğitime Başlama Tarihi 1.2.: the box shows %r, messages %r, stored %r; " \
-               "screenshot %s" % (shown, told, stored, shot)
+        what = "after Kaydet with Eğitime Başlama Tarihi 1.2.: the box shows %r (focus: %s), messages %r, " \
+               "stored %r; screenshot %s" % (shown, focused, told, stored, shot)
         self.assertEqual(stored, [{"KURSADIKISA": None, "EGITIM_BAS_TAR": None}], "not saved: " + what)
         self.assertEqual(shown, "1.2.", "the text kept: " + what)
+        self.assertTrue(focused, "the save points at the date: " + what)
         self.assertTrue(told, "told: " + what)
 
 if __name__ == "__main__":
