@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-urw-base35
   xdg-utils poppler-utils
+  python3 xdotool openbox x11-xkb-utils x11-utils imagemagick
 )
 
 missing=()

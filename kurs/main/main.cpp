@@ -23,6 +23,7 @@
 #include "platform/files/RootOption.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/TurkishLanguage.h"
+#include "platform/ui/WidgetMap.h"
 
 using platform::files::InstallRoot;
 
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
     platform::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dado"));
     platform::ui::installTurkishLanguage(app); // Qt's own dialogs and calendars in Turkish
+    // Only when DADO_WIDGET_MAP is set: where the windows and controls are, for a driver through the window system.
+    platform::ui::startWidgetMapFromEnvironment(&app);
     if (!kurs::data::CheckFirebirdClient())
         return 1; // the check has told the user
 
