@@ -34,6 +34,9 @@ void notYaz(const QString& yol, const QString& metin)
     AdDegerListesi liste;
     liste.ayarla(QStringLiteral("D_UST"), QStringLiteral("300"));
     liste.ayarla(QStringLiteral("D_SOL"), QStringLiteral("200"));
+    liste.ayarla(QStringLiteral("D_TARIH"), QStringLiteral("45356"));
+    liste.ayarla(QStringLiteral("D_SAAT1"), QStringLiteral("09"));
+    liste.ayarla(QStringLiteral("D_SAAT2"), QStringLiteral("07"));
     liste.ayarla(QStringLiteral("D_ALARM"), QStringLiteral("0"));
     liste.ayarla(QStringLiteral("D_NOT"), metin);
     liste.ayarla(QStringLiteral("D_GOSTER"), QStringLiteral("-1"));
