@@ -162,16 +162,8 @@ void GirisSunucusu::isle(QTcpSocket* soket, const QByteArray& satir)
         cevap = {};
         cevap.hata = kYanlisGiris;
     }
-    const QByteArray govde = cevapSatiri(cevap).value_or(QByteArray()) + QByteArrayLiteral("\r\n");
-    if (kabul) {
-        soket->write(govde);
-        return;
-    }
-    QPointer<QTcpSocket> izle(soket);
-    QTimer::singleShot(sinirlar.redGecikmesiMs, this, [izle, govde] {
-        if (izle && izle->state() == QAbstractSocket::ConnectedState)
-            izle->write(govde);
-    });
+    // A refusal waits a while, so names cannot be tried quickly one after another.
+    cevapla(soket, cevapSatiri(cevap).value_or(QByteArray()), !kabul);
 }
 
 void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHash<QString, QString>& degerler)

@@ -9,14 +9,6 @@ namespace {
 
 using S = YaziSonucu;
 
-bool saatRakamlari(const QString& s)
-{
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 // How far a part of at most two digits has come towards a number up to enCok.
 S parca(const QString& s, int enCok)
 {
@@ -89,7 +81,7 @@ SaatOkumasi saatOku(const QString& metin)
         if (c == u':' || c == u'.')
             ayrac = c;
     if (ayrac.isEmpty())
-        return saatRakamlari(t) ? yalnizRakamlar(t) : SaatOkumasi{S::Gecersiz, {}};
+        return yalnizRakam(t) ? yalnizRakamlar(t) : SaatOkumasi{S::Gecersiz, {}};
 
     // With separators, one kind of them: hours of one or two digits, then
     // two of minutes and perhaps two of seconds.
@@ -97,7 +89,7 @@ SaatOkumasi saatOku(const QString& metin)
     if (parcalar.size() > 3 || t.contains(ayrac == QLatin1String(":") ? u'.' : u':'))
         return {S::Gecersiz, {}};
     for (const QString& p : parcalar)
-        if (p.size() > 2 || !saatRakamlari(p))
+        if (p.size() > 2 || !yalnizRakam(p))
             return {S::Gecersiz, {}};
     const QString& saat = parcalar[0];
     if (saat.isEmpty() || saat.toInt() > 23)

@@ -8,14 +8,6 @@ namespace {
 
 using D = TarihYazimDurumu;
 
-bool rakamlar(const QString& s)
-{
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 // A day or month part that a dot closed: one or two digits within the range.
 bool kapaliParca(const QString& s, int enCok)
 {
@@ -54,7 +46,7 @@ TarihYazimi tarihYazimi(const QString& metin)
     if (parcalar.size() > 3)
         return {D::Gecersiz, {}};
     for (const QString& p : parcalar)
-        if (!rakamlar(p))
+        if (!yalnizRakam(p))
             return {D::Gecersiz, {}};
 
     if (parcalar.size() == 1) {
@@ -99,7 +91,7 @@ bool ikiHaneliYilParcalari(const QString& metin, QString& gun, QString& ay, QStr
     } else {
         return false;
     }
-    return yil.size() == 2 && rakamlar(gun) && rakamlar(ay) && rakamlar(yil);
+    return yil.size() == 2 && yalnizRakam(gun) && yalnizRakam(ay) && yalnizRakam(yil);
 }
 
 } // namespace
@@ -137,6 +129,14 @@ TarihOkumasi tarihOku(const QString& metin, int buYil)
 QString gecersizTarihMesaji(const QString& metin)
 {
     return QStringLiteral("'%1' geçerli bir tarih değil.").arg(metin);
+}
+
+bool yalnizRakam(const QString& metin)
+{
+    for (const QChar c : metin)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
 }
 
 } // namespace kurs::components

@@ -20,6 +20,10 @@ struct TarihYazimi {
 
 TarihYazimi tarihYazimi(const QString& metin);
 
+// True when every character is one of 0-9 (an empty text too); the date and
+// time readers share it.
+bool yalnizRakam(const QString& metin);
+
 // A date typed whole but for a two-digit year ("1.2.10", "010210"): the year
 // is the one ending in those digits that lies from 89 years before buYil to
 // 10 years after it (in 2026: "36" is 2036, "37" is 1937). Invalid for any
