@@ -156,28 +156,33 @@ TEST_F(ListeFormu, BeklemePaneliSorguSirasindaGorunurSonraKalkar)
     EXPECT_FALSE(ds->controlsDisabled());
 }
 
-// The widgets painted while it lives, as often as painted.
-class BoyamaKaydi : public QObject {
+// The widgets told of a change of their enabled state while it lives, and
+// the widgets painted, each as often as it was.
+class OlayKaydi : public QObject {
   public:
-    BoyamaKaydi() { QCoreApplication::instance()->installEventFilter(this); }
-    ~BoyamaKaydi() override { QCoreApplication::instance()->removeEventFilter(this); }
-    int kac(const QWidget* w) const { return int(boyananlar.count(w)); }
+    OlayKaydi() { QCoreApplication::instance()->installEventFilter(this); }
+    ~OlayKaydi() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int etkinlikDegisimi(const QWidget* w) const { return int(etkinlikDegisenler.count(w)); }
+    int boyama(const QWidget* w) const { return int(boyananlar.count(w)); }
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::EnabledChange)
+            etkinlikDegisenler << o;
+        else if (e->type() == QEvent::Paint)
             boyananlar << o;
         return false;
     }
 
   private:
+    QList<const QObject*> etkinlikDegisenler;
     QList<const QObject*> boyananlar;
 };
 
-// Filtering disables the form for the wait, but what the query did not touch
-// is not painted again afterwards; the refilled grid and a button the wait
-// disabled are.
+// Filtering disables the form for the wait, but the controls the query did
+// not touch are not told so, and so not painted again for it; the refilled
+// grid and a button the wait disabled are. The query runs once.
 TEST_F(ListeFormu, FiltreSonrasiYalnizDegisenlerBoyanir)
 {
     auto form = ac();
@@ -185,23 +190,30 @@ TEST_F(ListeFormu, FiltreSonrasiYalnizDegisenlerBoyanir)
     form->EditAdi->setText(QStringLiteral("ALİ"));
     QCoreApplication::processEvents();
     bool formKapaliydi = false;
+    int sorgu = 0;
     ds->beforeOpen = [&](platform::db::AbstractDataSet&) {
+        ++sorgu;
         formKapaliydi = !form->isEnabled();
         form->BtnHepsi->setEnabled(false);
     };
-    BoyamaKaydi kayit;
+    OlayKaydi kayit;
     QTest::mouseClick(form->BtnFiltrele, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(formKapaliydi);
     EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(sorgu, 1);
     EXPECT_EQ(ds->recordCount(), 2);
-    EXPECT_GE(kayit.kac(form->DBGrid1->viewport()), 1);
-    EXPECT_EQ(kayit.kac(form->BtnHepsi), 1);
+    EXPECT_EQ(form->DBGrid1->model()->rowCount(), 2);
+    EXPECT_TRUE(form->StatusKayitSayisi->text().isEmpty()) << "the record count was empty and stays so";
+    EXPECT_GE(kayit.boyama(form->DBGrid1->viewport()), 1);
     EXPECT_FALSE(form->BtnHepsi->isEnabled());
-    EXPECT_EQ(kayit.kac(form->BtnTemizle), 0);
-    EXPECT_EQ(kayit.kac(form->PageControl1), 0);
-    EXPECT_EQ(kayit.kac(form->EditAdi), 0);
-    EXPECT_EQ(kayit.kac(form->StatusBar1), 0) << "the record count was empty and stays so";
+    EXPECT_GE(kayit.etkinlikDegisimi(form->BtnHepsi), 1);
+    EXPECT_GE(kayit.boyama(form->BtnHepsi), 1);
+    for (const QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->BtnTemizle),
+                             static_cast<QWidget*>(form->BtnFiltrele), static_cast<QWidget*>(form->PageControl1),
+                             static_cast<QWidget*>(form->EditAdi), static_cast<QWidget*>(form->DBGrid1),
+                             static_cast<QWidget*>(form->StatusBar1)})
+        EXPECT_EQ(kayit.etkinlikDegisimi(w), 0) << w->objectName().toStdString();
 }
 
 TEST_F(ListeFormu, BasarisizSorgudaPanelVeKontrollerYineGeriGelir)

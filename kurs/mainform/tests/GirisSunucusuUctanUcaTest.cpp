@@ -34,9 +34,11 @@
 #include "platform/db/testing/TcpRelay.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
+#include "GirisSunucusuPortu.h"
 #include "QtTestEnvironment.h"
 
 using namespace kurs::shell;
+using kurs::shell::testing::bosPort;
 using kurs::data::InstallationSettings;
 using platform::files::InstallRoot;
 
@@ -132,12 +134,6 @@ QString yedekleDugmesiyle(platform::ui::ScriptedDialogPresenter& presenter, TAna
     return durum;
 }
 
-quint16 bosPort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
 
 } // namespace
 

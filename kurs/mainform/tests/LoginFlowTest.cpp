@@ -69,6 +69,7 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/QtDialogPresenter.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
+#include "GirisSunucusuPortu.h"
 #include "QtTestEnvironment.h"
 
 #include <ibase.h>
@@ -102,6 +103,7 @@ class MainForm : public ::testing::TestWithParam<Engine> {
         ASSERT_TRUE(dir->isValid());
         root = std::make_unique<InstallRoot>(dir->path());
         ASSERT_TRUE(root->ensureFolders());
+        kurs::shell::testing::girisSunucusunaBosPortVer(*root);
         if (GetParam() == Engine::Server) {
             QFile::setPermissions(root->path(InstallRoot::Folder::Database),
                                   QFileDevice::Permissions(0x7777));

@@ -36,6 +36,7 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/Utf8.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
+#include "GirisSunucusuPortu.h"
 #include "QtTestEnvironment.h"
 #include "reportlayout/LayoutPaths.h"
 
@@ -56,6 +57,7 @@ class YeniKurulum : public ::testing::Test {
         root = std::make_unique<InstallRoot>(dir.path());
         ASSERT_TRUE(root->ensureFolders());
         ASSERT_TRUE(kurs::shell::kurulumDosyalariniKur(*root)); // as the program does at start
+        kurs::shell::testing::girisSunucusunaBosPortVer(*root);
         kurs::data::resetAppContext();
         genel = std::make_unique<kurs::data::TD_Genel>();
         dosya = std::make_unique<kurs::data::TD_Dosya>();

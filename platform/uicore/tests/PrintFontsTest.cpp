@@ -54,7 +54,7 @@ TEST(PrintFonts, WindowsFamiliesDrawWithTheirTwinOthersWithAFixedFamily)
         {"Kursiyer Yazısı Olmayan", "Liberation Sans"},
         {"", "Liberation Sans"},
         // A family this machine really has is drawn as named.
-        {"Liberation Serif", "Liberation Serif"},
+        {"DejaVu Sans", "DejaVu Sans"},
         // A suffix alone does not make a Windows family.
         {"Tur", "Liberation Sans"},
     };

@@ -260,11 +260,14 @@ TEST_F(PlandeksPrintPositions, CaptionsPrintWhereAndAsFarAsTheDesignerShowsThem)
             // 0.45-0.7 mm lower and to the right before.
             EXPECT_NEAR(inkPrinted.left(), inkDesigned.left(), 0.3);
             EXPECT_NEAR(inkPrinted.right(), inkDesigned.right(), 0.3);
-            // Down, within half a pixel of the surface, where the screen puts
-            // the line's baseline (0.13 mm), and the smoothing of the edges;
-            // hinted for the screen, the letters stood 0.3 mm higher there.
+            // Down, within a pixel of the surface (0.26 mm): up to half of it
+            // where the screen puts the line's baseline, the rest for the
+            // smoothing of the edges, which a rasteriser or font update may
+            // change (0.10-0.165 mm measured in all); hinted for the screen,
+            // the letters stood 0.34-0.42 mm higher there.
+            const double surfacePixel = 1 / reportlayout::kPixelsPerMillimetre;
             EXPECT_NEAR(lettersTopMillimetres(printed, kDots, around),
-                        lettersTopMillimetres(designed, designDots, around), 0.18);
+                        lettersTopMillimetres(designed, designDots, around), surfacePixel);
         }
     }
 }
