@@ -112,7 +112,10 @@ QRectF grownWithin(const QRectF& rect, const QString& text, const DisplayFont& f
 {
     const bool oneLine = holdsOneLine(rect, text, font);
     // Wider first, as far as the line allows; then, for a box of several lines, down.
-    const double natural = textBoxMm(text, font, 0).width();
+    // No letter is wider than the font's widest: a short value, as most on a
+    // row are, is known to fit without laying it out to measure it.
+    const bool surelyNarrower = double(text.size()) * metricsOf(font).maxWidth() * 25.4 / kMeasureDpi <= rect.width();
+    const double natural = surelyNarrower ? rect.width() : textBoxMm(text, font, 0).width();
     double left = rect.left();
     double right = rect.right();
     if (natural > rect.width() && (oneLine || !wordWrap)) {
