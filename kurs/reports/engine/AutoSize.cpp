@@ -112,7 +112,13 @@ QRectF grownWithin(const QRectF& rect, const QString& text, const DisplayFont& f
 {
     const bool oneLine = holdsOneLine(rect, text, font);
     // Wider first, as far as the line allows; then, for a box of several lines, down.
-    const double natural = textBoxMm(text, font, 0).width();
+    // No letter of the font is wider than its widest: a short value, as most
+    // on a row are, is known to fit without laying it out to measure it.
+    // A letter the font lacks comes from another font and is measured.
+    const QFontMetricsF& metrics = metricsOf(font);
+    const bool surelyNarrower = double(text.size()) * metrics.maxWidth() * 25.4 / kMeasureDpi <= rect.width() &&
+                                std::all_of(text.begin(), text.end(), [&](QChar c) { return metrics.inFont(c); });
+    const double natural = surelyNarrower ? rect.width() : textBoxMm(text, font, 0).width();
     double left = rect.left();
     double right = rect.right();
     if (natural > rect.width() && (oneLine || !wordWrap)) {
