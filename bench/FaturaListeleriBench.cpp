@@ -27,7 +27,8 @@
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
-#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Statement.h"
@@ -137,7 +138,7 @@ QList<QStringList> faturalar()
 FaturaListeFiltresi ikiFiltre()
 {
     FaturaListeFiltresi f;
-    f.kdvDurumu = Uclu::Birinci;
+    f.kdvDurumu = kurs::lists::UcluSecim::Birinci;
     f.adi = QStringLiteral("ad1");
     return f;
 }

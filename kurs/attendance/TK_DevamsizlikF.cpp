@@ -39,9 +39,11 @@
 #include "kurs/data/rules/ZamanAraliklari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/IzgaraSutunlari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/students/K_OgrenciF.h"
-#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/students/list/OgrenciListeSorgusu.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -187,9 +189,9 @@ QWidget* TK_DevamsizlikF::sayfaFiltre2()
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetFiltre2"));
     RadioISLEM =
-        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
-    RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
-    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
+        kurs::lists::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    RadioIS = kurs::lists::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
+    RadioSERTIFIKA = kurs::lists::sertifikaDurumuGrubu(sayfa);
     DateKAYIT1 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT1"));
     DateKAYIT2 = tarihKutusu(sayfa, QStringLiteral("DateKAYIT2"));
     CheckBoxKAYDISILINDI = new QCheckBox(QStringLiteral("Kaydı Silinenler"), sayfa);
@@ -210,7 +212,7 @@ QWidget* TK_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("TabSheetSiralama"));
-    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::students::siralamaKutulariniKur(
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::lists::siralamaKutulariniKur(
         sayfa, QStringLiteral("RadioSIRALAMA"), DevamSiralamaBasliklari(), 0, QStringLiteral("CheckBoxTERS"));
     return sayfa;
 }

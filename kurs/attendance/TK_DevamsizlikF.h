@@ -36,7 +36,7 @@ class TBiDiDBNavigator;
 class TVNRXDBGrid;
 } // namespace kurs::components
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -59,14 +59,14 @@ class TK_DevamsizlikF : public kurs::lists::TListeFormu,
 
     // --- page "Filtre": the student's own boxes
     // --- page "Filtre 2"
-    kurs::students::TRadioGrubu* RadioISLEM;
-    kurs::students::TRadioGrubu* RadioIS;
-    kurs::students::TRadioGrubu* RadioSERTIFIKA;
+    kurs::lists::TRadioGrubu* RadioISLEM;
+    kurs::lists::TRadioGrubu* RadioIS;
+    kurs::lists::TRadioGrubu* RadioSERTIFIKA;
     QDateEdit* DateKAYIT1;
     QDateEdit* DateKAYIT2;
     QCheckBox* CheckBoxKAYDISILINDI;
     // --- page "Sıralama"
-    kurs::students::TRadioGrubu* RadioSIRALAMA;
+    kurs::lists::TRadioGrubu* RadioSIRALAMA;
     QCheckBox* CheckBoxTERS;
     // --- page "Yetkili"
     QWidget* TabSheetYetkili;

@@ -34,9 +34,10 @@
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/IzgaraSutunlari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/students/K_OgrenciF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -50,7 +51,7 @@
 namespace kurs::enrolments {
 
 using kurs::data::D_Genel;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 using platform::db::DataSet;
 
 TF_OgrenciDersF* F_OgrenciDersF = nullptr;
@@ -86,6 +87,7 @@ using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::tarihYaz;
+using kurs::lists::ucluSecim;
 using kurs::lists::yaziliKutu;
 
 using platform::text::U;
@@ -98,11 +100,6 @@ DataSet* yeniSorgu()
     auto* ds = D_Genel ? new DataSet(D_Genel->Kurs_Tr) : new DataSet();
     ds->setObjectName(QStringLiteral("OgrenciDers_Q"));
     return ds;
-}
-
-UcluSecim uclu(const TRadioGrubu* grup)
-{
-    return kurs::lists::ucluSecim(grup->ItemIndex());
 }
 
 QHBoxLayout* aralik(QWidget* sahip, QDateEdit* bas, QDateEdit* son)
@@ -291,8 +288,8 @@ QWidget* TF_OgrenciDersF::sayfaFiltre2()
     g->addWidget(kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateKAYIT1, DateKAYIT2), 0, 2, 3,
                  1, Qt::AlignTop);
     RadioISLEM =
-        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
-    RadioIS = kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
+        kurs::lists::islemDurumuGrubu(sayfa, QStringLiteral("RadioISLEM"), QStringLiteral("Durumu"));
+    RadioIS = kurs::lists::isDurumuGrubu(sayfa, QStringLiteral("RadioIS"), QStringLiteral("Durumu"));
     CheckBoxKAYDISILINDI = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxKAYDISILINDI->setObjectName(QStringLiteral("CheckBoxKAYDISILINDI"));
     g->addWidget(RadioISLEM, 0, 3, 4, 1, Qt::AlignTop);
@@ -322,7 +319,7 @@ QWidget* TF_OgrenciDersF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::students::siralamaKutulariniKur(
+    std::tie(RadioSIRALAMA, CheckBoxTERS) = kurs::lists::siralamaKutulariniKur(
         sayfa, QStringLiteral("RadioSIRALAMA"), ogrenciDersSiralamaBasliklari(), 0,
         QStringLiteral("CheckBoxTERS"));
     return sayfa;
@@ -432,8 +429,8 @@ OgrenciDersFiltresi TF_OgrenciDersF::filtreDegerleri() const
     OgrenciDersFiltresi f;
     for (const QListWidgetItem* oge : ListDERSLER->selectedItems())
         f.dersler << oge->text();
-    f.islemDurumu = uclu(RadioISLEM);
-    f.isDurumu = uclu(RadioIS);
+    f.islemDurumu = ucluSecim(RadioISLEM);
+    f.isDurumu = ucluSecim(RadioIS);
     Ogrenci.oku(f);
     f.kayitBas = tarihDegeri(DateKAYIT1);
     f.kayitSon = tarihDegeri(DateKAYIT2);

@@ -27,7 +27,7 @@ class DataSet;
 class MemoryTable;
 } // namespace platform::db
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -93,17 +93,17 @@ class TF_OgrenciDersF : public kurs::lists::TListeFormu, public kurs::lists::Buy
     QDateEdit* DateBITIS1;
     QDateEdit* DateBITIS2;
     QPushButton* Button1; // "Listeden Seç"
-    kurs::students::TRadioGrubu* RadioDERSDURUMU;
+    kurs::lists::TRadioGrubu* RadioDERSDURUMU;
     // --- page "Filtre 2": the student's workplace, special codes and key range, and
     QDateEdit* DateKAYIT1;
     QDateEdit* DateKAYIT2;
-    kurs::students::TRadioGrubu* RadioISLEM;
-    kurs::students::TRadioGrubu* RadioIS;
+    kurs::lists::TRadioGrubu* RadioISLEM;
+    kurs::lists::TRadioGrubu* RadioIS;
     QCheckBox* CheckBoxKAYDISILINDI;
     // --- page "Dersler"
     QListWidget* ListDERSLER;
     // --- page "Sıralama"
-    kurs::students::TRadioGrubu* RadioSIRALAMA;
+    kurs::lists::TRadioGrubu* RadioSIRALAMA;
     QCheckBox* CheckBoxTERS;
     // --- tool bar
     QToolButton* ToolButtonKartAc;     // "Kartını Aç"

@@ -9,11 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "kurs/students/list/OgrenciListeSorgusu.h"
+#include "kurs/lists/OgrenciKosulYazici.h"
 
 namespace kurs::enrolments {
 
-using kurs::students::UcluSecim;
+using kurs::lists::UcluSecim;
 
 // "Ders Durumu": the enrolment's result, or "Hepsi".
 enum class DersDurumu { Gecti = 0, Kaldi = 1, Butunleme = 2, Hepsi = 3 };

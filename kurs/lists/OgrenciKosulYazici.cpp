@@ -35,11 +35,6 @@ void ogrenciAnahtarEkle(QStringList& s, const QString& sutun, const char* isaret
 
 } // namespace
 
-UcluSecim ucluSecim(int itemIndex)
-{
-    return itemIndex == 0 ? UcluSecim::Birinci : itemIndex == 1 ? UcluSecim::Ikinci : UcluSecim::Hepsi;
-}
-
 QString sadeceRakam(const QString& metin, int enFazla)
 {
     QString rakamlar;

@@ -9,12 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace kurs::lists {
+#include "kurs/lists/UcluSecim.h"
 
-// The three-way radio groups: first item, second item, "Hepsi".
-enum class UcluSecim { Birinci = 0, Ikinci = 1, Hepsi = 2 };
-// A radio group's item index as a three-way choice; no item counts as "Hepsi".
-UcluSecim ucluSecim(int itemIndex);
+namespace kurs::lists {
 
 struct OgrenciSecimleri {
     UcluSecim islemDurumu = UcluSecim::Ikinci; // "Tüm İşlemleri Bitti", "İşlemleri Bitmedi", "Hepsi"

@@ -39,6 +39,7 @@
 #include "kurs/teachers/lists/TF_DersDurumF.h"
 #include "kurs/teachers/lists/TF_OgretmenDersF.h"
 #include "kurs/teachers/search/A_OgretmenAraF.h"
+#include "kurs/reports/RaporYeriCiktisi.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/ReportEngine.h"
 #include "kurs/ui/windows/ModalFormlar.h"

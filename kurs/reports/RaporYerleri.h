@@ -16,9 +16,6 @@
 
 namespace kurs::reports {
 
-class TVnRapor;
-enum class ReportOutput;
-
 // The marker in front of the default design's line.
 inline const QString kVarsayilanIsareti = QStringLiteral("[def]");
 // Settings lines begin with it; they are never designs.
@@ -101,18 +98,5 @@ struct ReportPlace {
 // "DevamListe.Arp", a dotless "ı" where the file has "i"); a name that exists
 // in no spelling is kept as given.
 ReportPlace reportPlace(const platform::files::InstallRoot& root, const QString& placeName);
-
-// --- the main form's print menu for a place
-
-// An output entry ("Yazdır", "Ön İzleme", "E-Mail Olarak Gönder" without an
-// address, "PDF Olarak Kaydet"): resolves the place's design; when one results,
-// keeps the place file as the host's current place file while the output runs
-// (so the place's printer and copies apply to this output alone; it is cleared
-// again however the output ends) and runs the output. False when the place
-// resolved to no design and nothing was output.
-bool outputReportPlace(TVnRapor& service, const ReportPlace& place, ReportOutput output);
-// "Aktif Raporu Tasarla": the place's design without asking for a choice, in
-// the built-in designer, with the current place file set meanwhile.
-void designReportPlace(TVnRapor& service, const ReportPlace& place);
 
 } // namespace kurs::reports

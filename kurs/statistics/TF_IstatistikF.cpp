@@ -31,7 +31,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/lists/ListeHizmetleri.h"
-#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/files/IniFile.h"
@@ -40,7 +40,7 @@
 namespace kurs::statistics {
 
 using kurs::data::D_Genel;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 
 namespace {
 

@@ -33,7 +33,7 @@ class TVNFormHeader;
 class TVNRXDBGrid;
 } // namespace kurs::components
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -54,8 +54,8 @@ class TF_IstatistikF : public platform::ui::BaseDialog {
     QToolButton* ToolButton11; // "Yazdır (F4)"
     QToolButton* ToolButtonTablo;
     QToolButton* ToolButtonKapat;
-    kurs::students::TRadioGrubu* RadioGroup2; // "Sınavlar"
-    kurs::students::TRadioGrubu* RadioGroup1; // "Kriterler", hidden
+    kurs::lists::TRadioGrubu* RadioGroup2; // "Sınavlar"
+    kurs::lists::TRadioGrubu* RadioGroup1; // "Kriterler", hidden
     QGroupBox* GroupISLEMLER;                 // "Ögrenci Durumu"
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;
     QChartView* DBChart1;

@@ -23,8 +23,9 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/rules/BakiyeHesap.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
-#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
@@ -36,7 +37,7 @@ using kurs::data::D_Genel;
 using kurs::lists::etiket;
 using kurs::lists::satirKutusu;
 using kurs::lists::yaziliKutu;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 using platform::db::AbstractDataSet;
 using platform::db::FieldType;
 

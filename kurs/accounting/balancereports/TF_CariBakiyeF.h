@@ -19,7 +19,7 @@ namespace kurs::components {
 class TParaEdit;
 }
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -45,9 +45,9 @@ class TF_CariBakiyeF : public kurs::lists::TListeFormu {
     // page "Aralıklar"
     kurs::components::TParaEdit* RxCalcEditKPB1;
     kurs::components::TParaEdit* RxCalcEditKPB2;
-    kurs::students::TRadioGrubu* RadioBakiyeTuru;
+    kurs::lists::TRadioGrubu* RadioBakiyeTuru;
     // page "Sıralama"
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     // page "Yetkili"
     QWidget* TabSheetYetkili;

@@ -23,8 +23,9 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/students/K_OgrenciF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -37,7 +38,7 @@ namespace kurs::accounting::balancereports {
 using kurs::data::D_Genel;
 using kurs::lists::etiket;
 using kurs::lists::satirKutusu;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 using platform::db::AbstractDataSet;
 using platform::db::FieldType;
 

@@ -19,7 +19,7 @@ namespace kurs::components {
 class TVNRXDBGrid;
 }
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -43,10 +43,10 @@ class TF_CariOgrenciBakiyeF : public kurs::lists::TListeFormu {
     QLineEdit* EditSoyadi;
     QPushButton* Button1; // "Cariden Bul"
     QPushButton* Button2; // "Öğrenci Bul"
-    kurs::students::TRadioGrubu* RadioBakiyeTuru;
-    kurs::students::TRadioGrubu* RadioOdemeGrubu;
+    kurs::lists::TRadioGrubu* RadioBakiyeTuru;
+    kurs::lists::TRadioGrubu* RadioOdemeGrubu;
     // page "Sıralama"
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     QToolButton* ToolButtonKartAc;
 

@@ -27,9 +27,10 @@
 #include "kurs/lists/AnahtarGruplari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/IzgaraSutunlari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/students/K_OgrenciF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -47,7 +48,7 @@ using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::yaziliKutu;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 using platform::db::DataSet;
 
 namespace {
@@ -183,7 +184,7 @@ QWidget* TF_OgrenciBakiyeF::sayfaFiltre2()
     auto* g = new QGridLayout(sayfa);
     // Its second item, "İşlemleri Bitmedi", is IslemDurumu::Bitmedi.
     RadioGroupDurum =
-        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+        kurs::lists::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);

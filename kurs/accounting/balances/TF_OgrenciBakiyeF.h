@@ -26,7 +26,7 @@ class TParaEdit;
 class TVnFiltreComboBox;
 } // namespace kurs::components
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -53,13 +53,13 @@ class TF_OgrenciBakiyeF : public kurs::lists::TListeFormu, public kurs::lists::K
     QComboBox* ComboDonemi;
     QComboBox* ComboGRUBU;
     // --- page "Filtre2"
-    kurs::students::TRadioGrubu* RadioGroupDurum;
+    kurs::lists::TRadioGrubu* RadioGroupDurum;
     QDateEdit* DateEdit1;
     QDateEdit* DateEdit2;
     QCheckBox* CheckBoxSilinen;
     // --- page "Aralıklar"
-    kurs::students::TRadioGrubu* RadioGroupBakiye;
-    kurs::students::TRadioGrubu* RadioBakiyeTuru;
+    kurs::lists::TRadioGrubu* RadioGroupBakiye;
+    kurs::lists::TRadioGrubu* RadioBakiyeTuru;
     kurs::components::TParaEdit* RxCalcEditKPB1;
     kurs::components::TParaEdit* RxCalcEditKPB2;
     QDateEdit* DateOdeme1;

@@ -12,7 +12,7 @@
 #include "kurs/components/panels/VNProgress.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelMesajlar.h"
-#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "platform/db/DataSet.h"
 #include "platform/text/Utf8.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -21,7 +21,7 @@ namespace kurs::accounting::balances {
 
 CevrimOncesiYedek CevrimOncesiYedekKancasi;
 
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 
 namespace {
 

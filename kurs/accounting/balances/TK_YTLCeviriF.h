@@ -17,7 +17,7 @@ class TVNProgress;
 class TVnWinButton;
 } // namespace kurs::components
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -45,9 +45,9 @@ class TK_YTLCeviriF : public platform::ui::BaseDialog {
     QLineEdit* EditPRSM;
     QLineEdit* EditKC_BR;
     QLineEdit* EditKC_SMG;
-    kurs::students::TRadioGrubu* RadioHAS;
-    kurs::students::TRadioGrubu* RadioORAN;
-    kurs::students::TRadioGrubu* RadioYUVARLA;
+    kurs::lists::TRadioGrubu* RadioHAS;
+    kurs::lists::TRadioGrubu* RadioORAN;
+    kurs::lists::TRadioGrubu* RadioYUVARLA;
     QLabel* LabelOtomatik;
     QLabel* LabelAsagi;
     QLabel* LabelYukari;

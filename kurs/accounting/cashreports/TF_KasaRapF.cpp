@@ -33,7 +33,8 @@
 #include "kurs/data/login/Yetki.h"
 #include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/lists/FiltreKutulari.h"
-#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -44,7 +45,7 @@
 namespace kurs::accounting {
 
 using kurs::data::D_Genel;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 
 TF_KasaRapF* F_KasaRapF = nullptr;
 

@@ -21,7 +21,7 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -38,10 +38,10 @@ class TF_KasaRapF : public kurs::lists::TListeFormu {
     QLineEdit* EditBLODEMEKODU2;
     QComboBox* ComboBoxOzelKod;
     QLineEdit* EditEvrakNo;
-    kurs::students::TRadioGrubu* RadioGroupIslemTuru;
+    kurs::lists::TRadioGrubu* RadioGroupIslemTuru;
     QComboBox* ComboTutarTuru;
     QComboBox* ComboKASA;
-    kurs::students::TRadioGrubu* RadioGroupGrup;
+    kurs::lists::TRadioGrubu* RadioGroupGrup;
     QCheckBox* CheckBoxFiltre; // "Liste Açılışta Dolu Gelsin", in the status bar
     // --- page "Cari/Öğrenci Bilgileri"
     QLineEdit* EditBLCRKODU1;
@@ -55,7 +55,7 @@ class TF_KasaRapF : public kurs::lists::TListeFormu {
     QComboBox* ComboBoxGrup;
     QLineEdit* EditDonem;
     // --- page "Sıralama"
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     // --- page "Aralıklar"
     QDateEdit* DateEditTARIH1;
@@ -70,7 +70,7 @@ class TF_KasaRapF : public kurs::lists::TListeFormu {
     QComboBox* ComboKAYDEDEN;
     QComboBox* ComboDUZENLEYEN;
     QListWidget* ListPERSONEL;
-    kurs::students::TRadioGrubu* RadioPERSONEL;
+    kurs::lists::TRadioGrubu* RadioPERSONEL;
     // --- tool bar
     QToolButton* ToolButtonKartAc; // "Hrk. Aç"
     QToolButton* ToolButton3;      // "Kart Aç"

@@ -39,11 +39,11 @@ void tarih(QStringList& s, const QString& sutun, const QString& isaret, const QD
 }
 
 // " AND <ifade>='1'" for the first item, "='0'" for the second, nothing for "Hepsi".
-void uclu(QStringList& s, Uclu secim, const QString& ifade)
+void uclu(QStringList& s, UcluSecim secim, const QString& ifade)
 {
-    if (secim == Uclu::Birinci)
+    if (secim == UcluSecim::Birinci)
         s << QStringLiteral(" AND ") + ifade + QStringLiteral("='1'");
-    else if (secim == Uclu::Ikinci)
+    else if (secim == UcluSecim::Ikinci)
         s << QStringLiteral(" AND ") + ifade + QStringLiteral("='0'");
 }
 
@@ -128,9 +128,9 @@ QStringList TopluFaturaSorgusu(const TopluFaturaFiltresi& f)
     tarih(s, QStringLiteral("KAYITTARIHI"), QStringLiteral("<="), f.kayitSon);
     s << QStringLiteral("AND ") + kurs::data::BayrakIfadesi(QStringLiteral("KAYDISILINDI")) +
              (f.kaydiSilinenler ? QStringLiteral("='1'") : QStringLiteral("='0'"));
-    if (f.sertifika == Uclu::Birinci)
+    if (f.sertifika == UcluSecim::Birinci)
         s << QStringLiteral("AND SERTIFIKA_HAK='1'");
-    else if (f.sertifika == Uclu::Ikinci)
+    else if (f.sertifika == UcluSecim::Ikinci)
         s << QStringLiteral("AND SERTIFIKA_ALDI='1'");
     siralama(s,
              {QStringLiteral("ORDER BY OGRENCI.BLOGRKODU"), QStringLiteral("ORDER BY ADI"),
@@ -149,9 +149,9 @@ QStringList faturaListeSiralamaBasliklari()
 QStringList FaturaListeSorgusu(const FaturaListeFiltresi& f)
 {
     QStringList s{QStringLiteral("SELECT * FROM FATURA"), QStringLiteral("WHERE BLFATURAKODU>0")};
-    if (f.kdvDurumu == Uclu::Birinci)
+    if (f.kdvDurumu == UcluSecim::Birinci)
         s << QStringLiteral(" AND KDVDAHIL='1'");
-    else if (f.kdvDurumu == Uclu::Ikinci)
+    else if (f.kdvDurumu == UcluSecim::Ikinci)
         s << QStringLiteral(" AND KDVDAHIL='0'");
     anahtarAraligi(s, QStringLiteral("BLFATURAKODU"), QStringLiteral(">="), f.faturaKoduBas);
     anahtarAraligi(s, QStringLiteral("BLFATURAKODU"), QStringLiteral("<="), f.faturaKoduSon);

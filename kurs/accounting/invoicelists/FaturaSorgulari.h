@@ -9,10 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "kurs/lists/UcluSecim.h"
+
 namespace kurs::accounting::invoicelists {
 
-// A radio group of three: the first item, the second, or "Hepsi".
-enum class Uclu { Birinci = 0, Ikinci = 1, Hepsi = 2 };
+using kurs::lists::UcluSecim;
 
 // The key a key-range edit holds: its text as a 64-bit whole number, or
 // nothing (an empty or pasted non-numeric text adds no condition).
@@ -28,10 +29,10 @@ struct TopluFaturaFiltresi {
     QString kaydeden, duzenleyen;
     QDate kayitBas, kayitSon;
     bool kesilmesiGerekenVar = false;       // "Kesilmesi Gereken Tutarı Sıfırdan Büyük Olanlar"
-    Uclu islemDurumu = Uclu::Ikinci;        // "Tüm İşlemleri Bitti", "İşlemleri Bitmedi", "Hepsi"
+    UcluSecim islemDurumu = UcluSecim::Ikinci;        // "Tüm İşlemleri Bitti", "İşlemleri Bitmedi", "Hepsi"
     bool kaydiSilinenler = false;           // "Kaydı Silinenler"
-    Uclu sertifika = Uclu::Hepsi;           // "Sertifika Hakedenler", "Sertifika Alanlar", "Hepsi"
-    Uclu isDurumu = Uclu::Hepsi;            // "Çalışıyor", "Çalışmıyor", "Hepsi"
+    UcluSecim sertifika = UcluSecim::Hepsi;           // "Sertifika Hakedenler", "Sertifika Alanlar", "Hepsi"
+    UcluSecim isDurumu = UcluSecim::Hepsi;            // "Çalışıyor", "Çalışmıyor", "Hepsi"
     int siralama = 0;                       // index into topluFaturaSiralamaBasliklari()
     bool tersSiralama = false;
     int ondalik = 2;                        // money decimals the difference is rounded at
@@ -49,7 +50,7 @@ struct FaturaListeFiltresi {
     QString ogrenciKoduBas, ogrenciKoduSon; // "Öğr.Bil. Kodu" ... "ile"
     QString adi, soyadi, faturaNo, cinsi, ticariUnvan;
     QString vergiDairesi, vergiNo, ozelKod, aciklama;
-    Uclu kdvDurumu = Uclu::Hepsi; // "Dahil", "Hariç", "Hepsi"
+    UcluSecim kdvDurumu = UcluSecim::Hepsi; // "Dahil", "Hariç", "Hepsi"
     QDate faturaBas, faturaSon, vadeBas, vadeSon;
     int siralama = 0; // index into faturaListeSiralamaBasliklari()
     bool tersSiralama = false;

@@ -22,8 +22,9 @@
 #include "kurs/data/openforms/ParaFormlari.h"
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/ListeFormu.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/students/K_OgrenciF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/students/search/A_OgrenciAraF.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -40,7 +41,7 @@ using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::tarihYaz;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 using platform::db::DataSet;
 
 namespace {
@@ -231,8 +232,7 @@ FaturaListeFiltresi TF_FaturaF::filtreDegerleri() const
     f.vergiNo = EditVERNO->text();
     f.ozelKod = EditOZELKOD->text();
     f.aciklama = EditACIKLAMA->text();
-    const int durum = RadioGroupDurum->ItemIndex();
-    f.kdvDurumu = durum == 0 ? Uclu::Birinci : durum == 1 ? Uclu::Ikinci : Uclu::Hepsi;
+    f.kdvDurumu = kurs::lists::ucluSecim(RadioGroupDurum);
     f.faturaBas = tarihDegeri(DateEdit1);
     f.faturaSon = tarihDegeri(DateEdit2);
     f.vadeBas = tarihDegeri(DateEdit3);

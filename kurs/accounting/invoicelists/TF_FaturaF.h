@@ -15,7 +15,7 @@ namespace platform::db {
 class DataSet;
 }
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -57,12 +57,12 @@ class TF_FaturaF : public kurs::lists::TListeFormu {
     QLineEdit* EditVERNO;
     QLineEdit* EditOZELKOD;
     QLineEdit* EditACIKLAMA;
-    kurs::students::TRadioGrubu* RadioGroupDurum;
+    kurs::lists::TRadioGrubu* RadioGroupDurum;
     QDateEdit* DateEdit1;
     QDateEdit* DateEdit2;
     QDateEdit* DateEdit3;
     QDateEdit* DateEdit4;
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     QToolButton* ToolButtonKartAc;
     QToolButton* ToolButtonYAZDIR;     // "Fatura Yazdır"

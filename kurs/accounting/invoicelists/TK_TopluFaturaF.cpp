@@ -24,9 +24,10 @@
 #include "kurs/data/staff/PersonelAdlari.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/IzgaraSutunlari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/students/K_OgrenciF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -43,7 +44,8 @@ using kurs::lists::etiket;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
 using kurs::lists::tarihYaz;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
+using kurs::lists::ucluSecim;
 using platform::db::DataSet;
 
 QString faturaYetkisiYokMesaji(const QString& adi, const QString& soyadi)
@@ -61,12 +63,6 @@ DataSet* sorgu(QObject* sahip, const char* ad)
     auto* ds = D_Genel ? new DataSet(D_Genel->Kurs_Tr, sahip) : new DataSet(sahip);
     ds->setObjectName(QLatin1String(ad));
     return ds;
-}
-
-Uclu uclu(const TRadioGrubu* g)
-{
-    const int i = g->ItemIndex();
-    return i == 0 ? Uclu::Birinci : i == 1 ? Uclu::Ikinci : Uclu::Hepsi;
 }
 
 std::pair<QString, QString> kullaniciAdiSoyadi()
@@ -194,12 +190,12 @@ QWidget* TK_TopluFaturaF::sayfaFiltre2()
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     QGroupBox* kayit = kurs::lists::tarihAraligiKutusu(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
     RadioGroupDurum =
-        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+        kurs::lists::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
+    RadioSERTIFIKA = kurs::lists::sertifikaDurumuGrubu(sayfa);
     RadioGroupIs =
-        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
+        kurs::lists::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     g->addWidget(kayit, 0, 0, Qt::AlignTop);
     g->addWidget(CheckBoxSilinen, 1, 0);
     g->addWidget(RadioGroupDurum, 0, 1, 2, 1, Qt::AlignTop);
@@ -213,7 +209,7 @@ QWidget* TK_TopluFaturaF::sayfaSiralama()
 {
     auto* sayfa = new QWidget(PageControl1);
     sayfa->setObjectName(QStringLiteral("Siralama"));
-    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::lists::siralamaKutulariniKur(
         sayfa, QStringLiteral("RadioGroupSIRA"), topluFaturaSiralamaBasliklari(), -1,
         QStringLiteral("CheckBoxSira"));
     return sayfa;
@@ -295,10 +291,10 @@ TopluFaturaFiltresi TK_TopluFaturaF::filtreDegerleri() const
     f.kayitBas = tarihDegeri(DateEdit1);
     f.kayitSon = tarihDegeri(DateEdit2);
     f.kesilmesiGerekenVar = CheckBoxKESGEREK->isChecked();
-    f.islemDurumu = uclu(RadioGroupDurum);
+    f.islemDurumu = ucluSecim(RadioGroupDurum);
     f.kaydiSilinenler = CheckBoxSilinen->isChecked();
-    f.sertifika = uclu(RadioSERTIFIKA);
-    f.isDurumu = uclu(RadioGroupIs);
+    f.sertifika = ucluSecim(RadioSERTIFIKA);
+    f.isDurumu = ucluSecim(RadioGroupIs);
     f.siralama = qMax(0, RadioGroupSIRA->ItemIndex());
     f.tersSiralama = CheckBoxSira->isChecked();
     f.ondalik = kurs::data::ParaOndalik();

@@ -18,7 +18,7 @@ namespace platform::db {
 class DataSet;
 }
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -55,12 +55,12 @@ class TK_TopluFaturaF : public kurs::lists::TListeFormu,
     // "Filtre 2"
     QDateEdit* DateEdit1;
     QDateEdit* DateEdit2;
-    kurs::students::TRadioGrubu* RadioGroupDurum;
+    kurs::lists::TRadioGrubu* RadioGroupDurum;
     QCheckBox* CheckBoxSilinen;
-    kurs::students::TRadioGrubu* RadioSERTIFIKA;
-    kurs::students::TRadioGrubu* RadioGroupIs;
+    kurs::lists::TRadioGrubu* RadioSERTIFIKA;
+    kurs::lists::TRadioGrubu* RadioGroupIs;
     // "Sıralama"
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     // "Yetkili"
     QWidget* SayfaYetkili;

@@ -33,8 +33,9 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/DevamsizlikKurallari.h"
 #include "kurs/lists/FiltreKutulari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
-#include "kurs/students/list/F_OgrenciF.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -47,7 +48,7 @@ using kurs::data::D_Genel;
 using kurs::lists::satirKutusu;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
-using kurs::students::TRadioGrubu;
+using kurs::lists::TRadioGrubu;
 
 namespace {
 
@@ -162,9 +163,9 @@ QWidget* TF_DevamsizlikF::sayfaFiltre2()
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     RadioGroupDurum =
-        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+        kurs::lists::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     RadioGroupIs =
-        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
+        kurs::lists::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     RadioDersDURUM =
         new TRadioGrubu(QStringLiteral("RadioDersDURUM"), QStringLiteral("Ders Durumu"),
                         {U("Geçti"), U("Kaldı"), U("Bütünleme"), QStringLiteral("Hepsi")}, 3, sayfa);
@@ -204,7 +205,7 @@ QWidget* TF_DevamsizlikF::sayfaDersler()
 QWidget* TF_DevamsizlikF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::lists::siralamaKutulariniKur(
         sayfa, QStringLiteral("RadioGroupSIRA"), DersDevamSiralamaBasliklari(), 8,
         QStringLiteral("CheckBoxSira"));
     return sayfa;

@@ -15,7 +15,7 @@ class QDateEdit;
 class QListWidget;
 class QPushButton;
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -39,11 +39,11 @@ class TF_DevamsizlikF : public kurs::lists::TListeFormu, public kurs::lists::Kar
     QPushButton* Button1; // "Listeden Seç"
     // --- "Filtre 2"
     QDateEdit *DateEdit1, *DateEdit2;
-    kurs::students::TRadioGrubu *RadioGroupDurum, *RadioGroupIs, *RadioDersDURUM;
+    kurs::lists::TRadioGrubu *RadioGroupDurum, *RadioGroupIs, *RadioDersDURUM;
     QCheckBox* CheckBoxSilinen;
     // --- "Dersler", "Sıralama"
     QListWidget* ListDERSLER;
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     // --- tool bar
     QToolButton* ToolButton2; // "Öğrenci Ders Ekle", hidden (F5)

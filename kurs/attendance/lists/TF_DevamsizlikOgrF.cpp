@@ -31,9 +31,10 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/IzgaraSutunlari.h"
+#include "kurs/lists/ListeFormu.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/students/K_OgrenciF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -181,12 +182,12 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
     DateEdit1 = tarihKutusu(sayfa, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(sayfa, QStringLiteral("DateEdit2"));
     RadioGroupDurum =
-        kurs::students::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
+        kurs::lists::islemDurumuGrubu(sayfa, QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"));
     CheckBoxSilinen = new QCheckBox(U("Kaydı Silinenler"), sayfa);
     CheckBoxSilinen->setObjectName(QStringLiteral("CheckBoxSilinen"));
-    RadioSERTIFIKA = kurs::students::sertifikaDurumuGrubu(sayfa);
+    RadioSERTIFIKA = kurs::lists::sertifikaDurumuGrubu(sayfa);
     RadioGroupIs =
-        kurs::students::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
+        kurs::lists::isDurumuGrubu(sayfa, QStringLiteral("RadioGroupIs"), QStringLiteral("Durumu"));
     DateEdit3 = tarihKutusu(sayfa, QStringLiteral("DateEdit3"));
     DateEdit4 = tarihKutusu(sayfa, QStringLiteral("DateEdit4"));
     QFormLayout* kayit = kurs::lists::tarihAraligiSatirlari(sayfa, U("Kayıt Tarihi"), DateEdit1, DateEdit2);
@@ -206,7 +207,7 @@ QWidget* TF_DevamsizlikOgrF::sayfaFiltre2()
 QWidget* TF_DevamsizlikOgrF::sayfaSiralama()
 {
     auto* sayfa = filtreSayfasi(QStringLiteral("TabSheetSiralama"), U("Sıralama"));
-    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::students::siralamaKutulariniKur(
+    std::tie(RadioGroupSIRA, CheckBoxSira) = kurs::lists::siralamaKutulariniKur(
         sayfa, QStringLiteral("RadioGroupSIRA"), OgrenciDevamSiralamaBasliklari(), -1,
         QStringLiteral("CheckBoxSira"));
     return sayfa;

@@ -23,7 +23,7 @@ class AbstractDataSet;
 class DataSet;
 } // namespace platform::db
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -45,11 +45,11 @@ class TF_DevamsizlikOgrF : public kurs::lists::TListeFormu, public kurs::lists::
     QDateEdit* DateDersTarihi; // the day of the state texts
     // --- "Filtre 2"
     QDateEdit *DateEdit1, *DateEdit2; // registration dates of the student
-    kurs::students::TRadioGrubu *RadioGroupDurum, *RadioSERTIFIKA, *RadioGroupIs;
+    kurs::lists::TRadioGrubu *RadioGroupDurum, *RadioSERTIFIKA, *RadioGroupIs;
     QCheckBox* CheckBoxSilinen;
     QDateEdit *DateEdit3, *DateEdit4; // lesson dates of the attendance rows
     // --- "Sıralama", "Yetkili"
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     QWidget* TabSheetYetkili;
     QComboBox *ComboKAYDEDEN, *ComboDUZENLEYEN;

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/messaging/sms/TK_TopluSmsF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 

@@ -23,11 +23,11 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/lists/FiltreKutulari.h"
 #include "kurs/lists/ListeHizmetleri.h"
+#include "kurs/lists/RadioGrubu.h"
 #include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/messaging/sms/SmsTablolari.h"
 #include "kurs/messaging/sms/TK_MesajSablonF.h"
 #include "kurs/messaging/sms/TK_NumaraF.h"
-#include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/windows/BeklemePaneli.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/db/DataSet.h"
@@ -311,7 +311,7 @@ QWidget* TK_TopluSmsF::sayfaFiltre2()
     auto* s = new QWidget;
     DateEdit1 = tarihKutusu(s, QStringLiteral("DateEdit1"));
     DateEdit2 = tarihKutusu(s, QStringLiteral("DateEdit2"));
-    RadioGroupDurum = new kurs::students::TRadioGrubu(
+    RadioGroupDurum = new kurs::lists::TRadioGrubu(
         QStringLiteral("RadioGroupDurum"), QStringLiteral("Durumu"),
         {QStringLiteral("Tüm İşlemleri Bitti"), QStringLiteral("İşlemleri Bitmedi"), QStringLiteral("Hepsi")}, 1, s);
     CheckBoxSilinen = new QCheckBox(QStringLiteral("Kaydı Silinenler"), s);
@@ -328,7 +328,7 @@ QWidget* TK_TopluSmsF::sayfaFiltre2()
 QWidget* TK_TopluSmsF::sayfaSiralama()
 {
     auto* s = new QWidget;
-    RadioGroupSIRA = new kurs::students::TRadioGrubu(
+    RadioGroupSIRA = new kurs::lists::TRadioGrubu(
         QStringLiteral("RadioGroupSIRA"), QStringLiteral("Sıralama"),
         {QStringLiteral("Bil. Öğr Kodu"), QStringLiteral("Adı"), QStringLiteral("Soyadı"), QStringLiteral("Sınıfı"),
          QStringLiteral("Bölümü"), QStringLiteral("Dado Türü"), QStringLiteral("Doğum Tarihi")},

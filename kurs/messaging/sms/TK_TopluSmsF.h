@@ -28,7 +28,7 @@ class TVNRXDBGrid;
 class TVnSpeedButton;
 } // namespace kurs::components
 
-namespace kurs::students {
+namespace kurs::lists {
 class TRadioGrubu;
 }
 
@@ -79,9 +79,9 @@ class TK_TopluSmsF : public platform::ui::BaseDialog {
     QLineEdit *EditIsyeri, *EditOzelKod1, *EditOzelKod2, *EditOzelKod3;
     QLineEdit *EditBLOGRKODU1, *EditBLOGRKODU2;
     QDateEdit *RxDateEdit1, *RxDateEdit2, *DateEdit1, *DateEdit2;
-    kurs::students::TRadioGrubu* RadioGroupDurum;
+    kurs::lists::TRadioGrubu* RadioGroupDurum;
     QCheckBox* CheckBoxSilinen;
-    kurs::students::TRadioGrubu* RadioGroupSIRA;
+    kurs::lists::TRadioGrubu* RadioGroupSIRA;
     QCheckBox* CheckBoxSira;
     QToolButton *IQGrapFiltrele, *IQGrapHepsi, *IQGrapTemizle;
     // --- recipients

@@ -19,6 +19,7 @@
 #include "kurs/reports/preview/ReportPreview.h"
 #include "kurs/reports/preview/TextPreview.h"
 #include "kurs/reports/PrinterCatalogue.h"
+#include "kurs/reports/RaporYeriCiktisi.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/testing/FakeOutputs.h"
 #include "kurs/reports/VnRapor.h"

@@ -11,6 +11,7 @@
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/reports/design/Design.h"
 #include "kurs/reports/RaporSecF.h"
+#include "kurs/reports/RaporYeriCiktisi.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/VnRapor.h"
 #include "platform/db/MemoryTable.h"

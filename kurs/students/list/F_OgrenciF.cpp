@@ -66,10 +66,16 @@ OgrenciListesiHizmetleri& ogrenciListesiHizmetleri()
 namespace {
 
 using kurs::lists::etiket;
+using kurs::lists::isDurumuGrubu;
+using kurs::lists::islemDurumuGrubu;
 using kurs::lists::kBosTarih;
 using kurs::lists::satirKutusu;
+using kurs::lists::sertifikaDurumuGrubu;
+using kurs::lists::siralamaKutulariniKur;
 using kurs::lists::tarihDegeri;
 using kurs::lists::tarihKutusu;
+using kurs::lists::TRadioGrubu;
+using kurs::lists::ucluSecim;
 using kurs::lists::yaziliKutu;
 
 using platform::text::U;
@@ -85,11 +91,6 @@ platform::db::DataSet* listeVerisi()
 platform::db::DataSource* listeKaynagi()
 {
     return D_Genel ? D_Genel->dataSource(QStringLiteral("OgrenciAra2_S")) : nullptr;
-}
-
-UcluSecim uclu(const TRadioGrubu* grup)
-{
-    return kurs::lists::ucluSecim(grup->ItemIndex());
 }
 
 // The terms (look-up kind "T") by name, with their keys.
@@ -588,8 +589,8 @@ OgrenciFiltresi TF_OgrenciF::filtreDegerleri() const
     QStringList genel;
     kurs::ui::FiltreKosuluEkle(genel, const_cast<TF_OgrenciF*>(this));
     f.genelKosullar = genel.join(QLatin1Char(' '));
-    f.islemDurumu = uclu(RadioISLEM);
-    f.isDurumu = uclu(RadioIS);
+    f.islemDurumu = ucluSecim(RadioISLEM);
+    f.isDurumu = ucluSecim(RadioIS);
     Ogrenci.oku(f);
     f.cepTelefonu = EditCEPTEL->text();
     f.grubu = ComboGRUBU->currentText();
@@ -604,9 +605,9 @@ OgrenciFiltresi TF_OgrenciF::filtreDegerleri() const
         f.sinavSecenekleri = m_sinavSecenekleri;
     f.sinavIndeksi = RadioSINAV->ItemIndex();
     f.kaydiSilinenler = CheckBoxKAYDISILINDI->isChecked();
-    f.sertifikaDurumu = uclu(RadioSERTIFIKA);
-    f.emailDurumu = uclu(RadioEMAIL);
-    f.icraDurumu = uclu(RadioICRA);
+    f.sertifikaDurumu = ucluSecim(RadioSERTIFIKA);
+    f.emailDurumu = ucluSecim(RadioEMAIL);
+    f.icraDurumu = ucluSecim(RadioICRA);
     f.siralama = std::max(0, RadioSIRALAMA->ItemIndex());
     f.tersSiralama = CheckBoxTERS->isChecked();
     return f;

@@ -18,7 +18,7 @@
 #include "kurs/students/list/OgrenciListeSorgusu.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
 #include "kurs/students/list/OgrenciTopluGuncelleme.h"
-#include "kurs/students/list/RadioGrubu.h"
+#include "kurs/lists/RadioGrubu.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -97,15 +97,15 @@ class TF_OgrenciF : public kurs::lists::TListeFormu,
     // --- page "Filtre_2"
     QDateEdit* DateKAYIT1;
     QDateEdit* DateKAYIT2;
-    TRadioGrubu* RadioISLEM;
-    TRadioGrubu* RadioSERTIFIKA;
-    TRadioGrubu* RadioIS;
-    TRadioGrubu* RadioEMAIL;
-    TRadioGrubu* RadioICRA;
+    kurs::lists::TRadioGrubu* RadioISLEM;
+    kurs::lists::TRadioGrubu* RadioSERTIFIKA;
+    kurs::lists::TRadioGrubu* RadioIS;
+    kurs::lists::TRadioGrubu* RadioEMAIL;
+    kurs::lists::TRadioGrubu* RadioICRA;
     kurs::components::TVnFiltreRadioGroup* RadioSINAV;
     QCheckBox* CheckBoxKAYDISILINDI;
     // --- page "Sıralama"
-    TRadioGrubu* RadioSIRALAMA;
+    kurs::lists::TRadioGrubu* RadioSIRALAMA;
     QCheckBox* CheckBoxTERS;
     // --- page "Yetkili"
     QWidget* TabSheetYetkili;

@@ -32,8 +32,8 @@ TEST(FaturaListeSorgusu, EachFilterAddsItsLineInOrder)
     const QStringList sira{QStringLiteral("ORDER BY BLFATURAKODU")};
     const Durum durumlar[] = {
         {"nothing", [](FaturaListeFiltresi&) {}, {}, sira},
-        {"VAT included", [](FaturaListeFiltresi& f) { f.kdvDurumu = Uclu::Birinci; }, {U(" AND KDVDAHIL='1'")}, sira},
-        {"VAT excluded", [](FaturaListeFiltresi& f) { f.kdvDurumu = Uclu::Ikinci; }, {U(" AND KDVDAHIL='0'")}, sira},
+        {"VAT included", [](FaturaListeFiltresi& f) { f.kdvDurumu = UcluSecim::Birinci; }, {U(" AND KDVDAHIL='1'")}, sira},
+        {"VAT excluded", [](FaturaListeFiltresi& f) { f.kdvDurumu = UcluSecim::Ikinci; }, {U(" AND KDVDAHIL='0'")}, sira},
         {"key range",
          [](FaturaListeFiltresi& f) {
              f.faturaKoduBas = QStringLiteral("5");
@@ -156,7 +156,7 @@ TEST_F(FaturaListeleri, BulkInvoicesShowChargedInvoicedAndTheDifference)
          {U("1:1000.00:600.00:400.00"), U("2:300.00:0.00:300.00"), U("4:500.00:500.00:0.00")}},
         {"only what is still to invoice", [](TopluFaturaFiltresi& f) { f.kesilmesiGerekenVar = true; },
          {U("1:1000.00:600.00:400.00"), U("2:300.00:0.00:300.00")}},
-        {"finished ones", [](TopluFaturaFiltresi& f) { f.islemDurumu = Uclu::Birinci; },
+        {"finished ones", [](TopluFaturaFiltresi& f) { f.islemDurumu = UcluSecim::Birinci; },
          {U("5:100.00:0.00:100.00")}},
         {"name with a Turkish i",
          [](TopluFaturaFiltresi& f) { f.adi = U("ilk"); },
@@ -192,7 +192,7 @@ TEST_F(FaturaListeleri, InvoiceListFindsTheRowsItsFiltersName)
         {"newest first", [](FaturaListeFiltresi& f) { f.tersSiralama = true; },
          {U("13"), U("12"), U("11"), U("10")}},
         {"the whole invoice number", [](FaturaListeFiltresi& f) { f.faturaNo = U("a00007"); }, {U("10")}},
-        {"VAT included", [](FaturaListeFiltresi& f) { f.kdvDurumu = Uclu::Birinci; }, {U("10"), U("13")}},
+        {"VAT included", [](FaturaListeFiltresi& f) { f.kdvDurumu = UcluSecim::Birinci; }, {U("10"), U("13")}},
         {"a student", [](FaturaListeFiltresi& f) { f.ogrenciKoduBas = f.ogrenciKoduSon = U("1"); },
          {U("10"), U("11")}},
         {"surname with an apostrophe, nothing", [](FaturaListeFiltresi& f) { f.soyadi = U("o'ne"); }, {}},

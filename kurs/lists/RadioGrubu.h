@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <utility>
 
+#include "kurs/lists/UcluSecim.h"
+
 class QButtonGroup;
 class QCheckBox;
 
-namespace kurs::students {
+namespace kurs::lists {
 
 class TRadioGrubu : public QGroupBox {
     Q_OBJECT
@@ -23,6 +25,9 @@ class TRadioGrubu : public QGroupBox {
     QButtonGroup* m_grup;
 };
 
+// The group's chosen item as a three-way choice.
+UcluSecim ucluSecim(const TRadioGrubu* grup);
+
 // "Tüm İşlemleri Bitti", "İşlemleri Bitmedi", "Hepsi"; the second chosen.
 TRadioGrubu* islemDurumuGrubu(QWidget* sahip, const QString& ad, const QString& baslik);
 // "Çalışıyor", "Çalışmıyor", "Hepsi"; "Hepsi" chosen.
@@ -35,4 +40,4 @@ std::pair<TRadioGrubu*, QCheckBox*> siralamaKutulariniKur(QWidget* sayfa, const 
                                                           const QStringList& basliklar, int varsayilan,
                                                           const QString& tersAdi);
 
-} // namespace kurs::students
+} // namespace kurs::lists

@@ -1,4 +1,4 @@
-#include "kurs/students/list/RadioGrubu.h"
+#include "kurs/lists/RadioGrubu.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -9,7 +9,7 @@
 
 #include "platform/text/Utf8.h"
 
-namespace kurs::students {
+namespace kurs::lists {
 
 using platform::text::U;
 
@@ -37,6 +37,11 @@ void TRadioGrubu::setItemIndex(int indeks)
 {
     if (QAbstractButton* b = m_grup->button(indeks))
         b->setChecked(true);
+}
+
+UcluSecim ucluSecim(const TRadioGrubu* grup)
+{
+    return ucluSecim(grup->ItemIndex());
 }
 
 TRadioGrubu* islemDurumuGrubu(QWidget* sahip, const QString& ad, const QString& baslik)
@@ -72,4 +77,4 @@ std::pair<TRadioGrubu*, QCheckBox*> siralamaKutulariniKur(QWidget* sayfa, const 
     return {siralama, ters};
 }
 
-} // namespace kurs::students
+} // namespace kurs::lists
