@@ -13,8 +13,8 @@ namespace kurs::backup {
 
 namespace {
 
-constexpr qint64 kBiletOmruSn = 24 * 60 * 60;
 // More tickets than this waiting means someone asks for them for no restore.
+constexpr qint64 kBiletOmruSn = 24 * 60 * 60;
 constexpr qsizetype kEnCokBilet = 16;
 
 } // namespace
@@ -47,6 +47,12 @@ bool DegisimBiletleri::kullan(const QString& bilet, const QDateTime& simdi)
     return gecerli;
 }
 
+bool DegisimBiletleri::canli(const QString& bilet, const QDateTime& simdi) const
+{
+    const auto it = m_biletler.constFind(bilet);
+    return it != m_biletler.cend() && it.value().secsTo(simdi) <= kBiletOmruSn;
+}
+
 QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params)
 {
     try {
@@ -74,7 +80,8 @@ QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params)
 
 DegisimSonucu istemciIcinDegistir(const QString& klasor, const QStringList& adlar, const QString& bilet,
                                   const std::function<QString(const QString& kopya)>& kopyaKusuru,
-                                  const std::function<void()>& baglantilariBirak)
+                                  const std::function<void()>& baglantilariBirak,
+                                  const std::function<QString()>& kullanimda)
 {
     DegisimSonucu sonuc;
     QStringList hedefler;
@@ -95,7 +102,7 @@ DegisimSonucu istemciIcinDegistir(const QString& klasor, const QStringList& adla
     }
     if (baglantilariBirak)
         baglantilariBirak();
-    return degisimiYap(hedefler, {}, bilet);
+    return degisimiYap(hedefler, kullanimda, bilet);
 }
 
 } // namespace kurs::backup

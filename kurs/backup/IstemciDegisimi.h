@@ -24,6 +24,8 @@ class DegisimBiletleri {
   public:
     QString ver(const QDateTime& simdi = QDateTime::currentDateTimeUtc());
     bool kullan(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc());
+    // Given and neither used nor out of date: its copies may still be in the making.
+    bool canli(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc()) const;
 
   private:
     QHash<QString, QDateTime> m_biletler;
@@ -40,9 +42,11 @@ QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params);
 
 // Switches the databases `adlar` of `klasor` whose copies the ticket names;
 // `kopyaKusuru` checks each copy (its full path) first, `baglantilariBirak`
-// lets this program's own connections go right before the switch.
+// lets this program's own connections go right before the switch; `kullanimda`
+// (when given) is the last look for other connections, made after that.
 DegisimSonucu istemciIcinDegistir(const QString& klasor, const QStringList& adlar, const QString& bilet,
                                   const std::function<QString(const QString& kopya)>& kopyaKusuru,
-                                  const std::function<void()>& baglantilariBirak);
+                                  const std::function<void()>& baglantilariBirak,
+                                  const std::function<QString()>& kullanimda = {});
 
 } // namespace kurs::backup

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QList>
 #include <QPair>
 #include <QSaveFile>
@@ -223,7 +224,7 @@ DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QStri
     return sonuc;
 }
 
-QString yarimKalanDegisimiTamamla(const QString& klasor)
+QString yarimKalanDegisimiTamamla(const QString& klasor, const std::function<bool(const QString& bilet)>& canliBilet)
 {
     QStringList yapilan;
     const auto notta = notuOku(klasor);
@@ -260,9 +261,16 @@ QString yarimKalanDegisimiTamamla(const QString& klasor)
             QFile::remove(eski);
         }
     }
-    // Copies of a restore that never reached its switch are no database of the installation.
-    for (const QString& ad : d.entryList({QStringLiteral("*") + kGeriYuklenenUzanti}, QDir::Files | QDir::Hidden))
-        QFile::remove(d.filePath(ad));
+    // Copies of a restore that never reached its switch are no database of the installation. A
+    // client's copies carry its ticket and, while that ticket is live, may still be written for
+    // its restore in progress: those stay.
+    static const QRegularExpression biletli(QStringLiteral("\\.([0-9a-f]{32})") +
+                                            QRegularExpression::escape(kGeriYuklenenUzanti) + u'$');
+    for (const QString& ad : d.entryList({QStringLiteral("*") + kGeriYuklenenUzanti}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = biletli.match(ad);
+        if (!m.hasMatch() || !canliBilet || !canliBilet(m.captured(1)))
+            QFile::remove(d.filePath(ad));
+    }
     return yapilan.join(QStringLiteral("; "));
 }
 

@@ -43,6 +43,7 @@ DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QStri
 // an interrupted one left: a leftover old name is removed only when it is the
 // live file's own second name, and put back when the live file is missing.
 // Returns what it did, for the error log (empty: nothing to do).
-QString yarimKalanDegisimiTamamla(const QString& klasor);
+QString yarimKalanDegisimiTamamla(const QString& klasor,
+                                  const std::function<bool(const QString& bilet)>& canliBilet = {});
 
 } // namespace kurs::backup

@@ -528,7 +528,8 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     // The databases' folder is this machine's: a switch an earlier run left
     // half done is finished first, and what it left is tidied.
     if (!istek.uzak)
-        yarimKalanDegisimiTamamla(istek.veriKlasoru);
+        // A client's copies are left to the next start: this job cannot tell whose ticket is live.
+        yarimKalanDegisimiTamamla(istek.veriKlasoru, [](const QString&) { return true; });
     QStringList varOlanlar;
     for (const QString& hedef : std::as_const(hedefler))
         if (veritabaniVar(hedef, sunucuda, baglanti(hedef)))

@@ -728,7 +728,10 @@ void TAnaF::connectDatabases()
     // A restore's switch cut off (the program killed, the power gone) is
     // finished before anything opens the databases, so the set is whole.
     if (local) {
-        const QString tamamlanan = kurs::backup::yarimKalanDegisimiTamamla(kp.DatabaseFolder);
+        const QString tamamlanan =
+            kurs::backup::yarimKalanDegisimiTamamla(kp.DatabaseFolder, [this](const QString& bilet) {
+                return m_degisimBiletleri && m_degisimBiletleri->canli(bilet);
+            });
         if (!tamamlanan.isEmpty())
             writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
                           errorLogLine(QDateTime::currentDateTime(), tamamlanan));

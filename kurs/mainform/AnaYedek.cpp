@@ -6,6 +6,7 @@
 
 #include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekIsi.h"
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/backup/YedekZamani.h"
 #include "kurs/data/login/InstallationSettings.h"
@@ -175,12 +176,31 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
         p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort, kopya);
         return kurs::backup::istemciKopyasiKusuru(p);
     };
+    // The client looked for other desks a round trip ago; the last look is made here, right before the renames.
+    const auto kullanimda = [&]() -> QString {
+        for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi}) {
+            platform::db::ConnectionParams p = hesap;
+            p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort,
+                                                          QDir(kp.DatabaseFolder).filePath(ad));
+            try {
+                if (kurs::backup::digerBaglantiSayisi(p) > 0)
+                    return kurs::backup::kullanimdaMesaji(ad);
+            } catch (const std::exception& e) {
+                // No look, no switch: the old set stays.
+                return QString::fromUtf8("%1 veritabanına başka bağlantı olup olmadığına bakılamadı (%2)")
+                    .arg(ad, QString::fromUtf8(e.what()));
+            }
+        }
+        return {};
+    };
     bool birakildi = false;
-    const kurs::backup::DegisimSonucu r =
-        kurs::backup::istemciIcinDegistir(kp.DatabaseFolder, {ctx.KursDbAdi, ctx.DosyaDbAdi}, bilet, kopyaKusuru, [&] {
+    const kurs::backup::DegisimSonucu r = kurs::backup::istemciIcinDegistir(
+        kp.DatabaseFolder, {ctx.KursDbAdi, ctx.DosyaDbAdi}, bilet, kopyaKusuru,
+        [&] {
             disconnectDatabases(true, true);
             birakildi = true;
-        });
+        },
+        kullanimda);
     if (birakildi) {
         try {
             baglantilariYenile();
