@@ -596,10 +596,13 @@ void TK_DevamsizlikF::OgrenciDurumunuDegistir()
 {
     if (!D_Genel || !listeDoluMu())
         return;
-    const DataSet& devam = D_Genel->Devamsizlik_Ds;
-    // Present all day: there is no absence to change, so the state moves on
-    // from "Geldi" to the first absence state.
-    if (devam.isActive() && devam.isEmpty())
+    DataSet& devam = D_Genel->Devamsizlik_Ds;
+    // Present all day: there is no absence of the chosen day to change, so the
+    // state moves on from "Geldi" to the first absence state. The list may hold
+    // other days too (every lesson shown), so the day is looked for, not any row.
+    if (devam.isActive() &&
+        (devam.isEmpty() ||
+         !devam.lookup(QStringLiteral("DERSTARIHI"), secilenGun(), QStringLiteral("BLDEVAMKODU")).isValid()))
         secilenDerslereEkle(QString());
     else
         DurumDegistir();
