@@ -87,9 +87,12 @@ QString topluSmsGonder(const QStringList& satirlar)
     const QString ad = smsAktarimDosyasiYaz(klasor, satirlar);
     const SmsAktarimi aktarim{ad, QDateTime::currentDateTimeUtc()};
     if (!aktarimiKaydet(klasor, kimlik, aktarim)) {
-        // Another desk handed the same list over meanwhile: this file goes nowhere.
-        QFile::remove(QDir(klasor).filePath(ad));
-        return reddet(listeyiTutanAktarim(klasor, kimlik, aktarim.zaman).value_or(aktarim));
+        // Another desk handed the same list over meanwhile: this file goes nowhere. A record that
+        // could not be written at all (a read-only or full folder) holds no list back.
+        if (const auto baskasi = listeyiTutanAktarim(klasor, kimlik, aktarim.zaman)) {
+            QFile::remove(QDir(klasor).filePath(ad));
+            return reddet(*baskasi);
+        }
     }
     if (!smsGondericiyiCalistir({QStringLiteral("TOPLUSMS"), ad})) {
         aktarimKaydiniSil(klasor, kimlik); // nothing was handed over; the file stays
