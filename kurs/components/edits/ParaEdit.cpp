@@ -1,6 +1,5 @@
 #include "kurs/components/edits/ParaEdit.h"
 
-#include <cmath>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,7 @@
 #include "kurs/components/edits/SayiTuslari.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/uicore/DialogPresenter.h"
@@ -40,6 +41,9 @@ QString SayiTusuReddi(const QKeyEvent& tus, const SayiKurali& kural)
 
 bool SayiTusunuDenetle(QWidget* kontrol, const QKeyEvent& tus, const SayiKurali& kural)
 {
+    // A read-only edit takes no key anyway: nothing to refuse, nothing to tell.
+    if (const auto* satir = qobject_cast<const QLineEdit*>(kontrol); satir && satir->isReadOnly())
+        return false;
     const QString red = SayiTusuReddi(tus, kural);
     if (red.isEmpty())
         return false;
