@@ -146,13 +146,30 @@ void setPageValue(reportlayout::PageRecord& page, int row, double v)
 }
 
 // Whether the page keeps room to print in once the value is set.
+// The room left to print across and down, in millimetres.
+QSizeF printableRoom(const reportlayout::PageRecord& page)
+{
+    const QSizeF paper = reportlayout::printedPageMillimetres(page);
+    const auto mm = [](int pixels) { return reportlayout::pixelsToMillimetres(pixels); };
+    return {paper.width() - mm(page.leftMargin) - mm(page.rightMargin),
+            paper.height() - mm(page.topMargin) - mm(page.bottomMargin)};
+}
+
+// A value is taken when the page keeps room to print, or when a page that
+// already had too little gets more of it and loses none: a file opened with
+// margins to mend must be mendable one value at a time.
 bool pageKeepsPrintableRoom(reportlayout::PageRecord page, int row, double v)
 {
+    const QSizeF before = printableRoom(page);
     setPageValue(page, row, v);
     const QSizeF paper = reportlayout::printedPageMillimetres(page);
     const auto mm = [](int pixels) { return reportlayout::pixelsToMillimetres(pixels); };
-    return reportlayout::marginsFit(paper.width(), paper.height(), mm(page.leftMargin), mm(page.topMargin),
-                                    mm(page.rightMargin), mm(page.bottomMargin));
+    if (reportlayout::marginsFit(paper.width(), paper.height(), mm(page.leftMargin), mm(page.topMargin),
+                                 mm(page.rightMargin), mm(page.bottomMargin)))
+        return true;
+    const QSizeF after = printableRoom(page);
+    return after.width() >= before.width() && after.height() >= before.height() &&
+           (after.width() > before.width() || after.height() > before.height());
 }
 
 bool lineValue(reportlayout::FrameLines lines, int row)

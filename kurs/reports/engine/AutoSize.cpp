@@ -36,7 +36,8 @@ QFont measureFont(const DisplayFont& f)
 
 // The metrics of the fonts measured lately: a report asks for the same few
 // fonts on every row, and making a font's metrics anew costs a font look-up.
-const QFontMetricsF& metricsOf(const DisplayFont& font)
+// Handed out by value (a shared copy): the cache may move while one is held.
+QFontMetricsF metricsOf(const DisplayFont& font)
 {
     constexpr std::size_t kKept = 16;
     thread_local std::vector<std::pair<DisplayFont, QFontMetricsF>> kept;
@@ -58,7 +59,7 @@ bool autoSizes(const Component& item)
 
 QSizeF textBoxMm(const QString& text, const DisplayFont& font, int escapement, bool wordWrap, double wrapWidthMm)
 {
-    const QFontMetricsF& metrics = metricsOf(font);
+    const QFontMetricsF metrics = metricsOf(font);
     const double mmPerDot = 25.4 / kMeasureDpi;
     const QStringList lines = text.split(QLatin1Char('\n'));
     const int turn = normalEscapement(escapement);
@@ -115,7 +116,7 @@ QRectF grownWithin(const QRectF& rect, const QString& text, const DisplayFont& f
     // No letter of the font is wider than its widest: a short value, as most
     // on a row are, is known to fit without laying it out to measure it.
     // A letter the font lacks comes from another font and is measured.
-    const QFontMetricsF& metrics = metricsOf(font);
+    const QFontMetricsF metrics = metricsOf(font);
     const bool surelyNarrower = double(text.size()) * metrics.maxWidth() * 25.4 / kMeasureDpi <= rect.width() &&
                                 std::all_of(text.begin(), text.end(), [&](QChar c) { return metrics.inFont(c); });
     const double natural = surelyNarrower ? rect.width() : textBoxMm(text, font, 0).width();
