@@ -1,5 +1,6 @@
 #include "kurs/reports/engine/GraphicLayout.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -670,6 +671,17 @@ void Pass::addBarcodeItem(const Component& item, const QRectF& rect, AbstractDat
     out.push_back(text);
 }
 
+// Whether an item prints only on the last page or on all but the last: only
+// then does the layout need the page count, and a counting pass before it.
+bool printsByPageCount(const Component& c)
+{
+    const int option = printOption(c.hint());
+    if (option == 1 || option == 3)
+        return true;
+    return std::any_of(c.children().begin(), c.children().end(),
+                       [](const Component& child) { return printsByPageCount(child); });
+}
+
 } // namespace
 
 std::vector<DisplayPage> layOutGraphicPass(const Component& report, const Binding& binding, ReportHost* host,
@@ -681,6 +693,8 @@ std::vector<DisplayPage> layOutGraphicPass(const Component& report, const Bindin
 std::vector<DisplayPage> layOutGraphicReport(const Component& report, const Binding& binding,
                                              ReportHost* host, const LayoutOptions& options)
 {
+    if (!printsByPageCount(report))
+        return layOutGraphicPass(report, binding, host, options, 0);
     const int pageCount = int(layOutGraphicPass(report, binding, host, options, 0).size());
     return layOutGraphicPass(report, binding, host, options, pageCount);
 }

@@ -18,8 +18,8 @@ struct LayoutOptions {
     QDateTime now = QDateTime::currentDateTime();
 };
 
-// Two passes: the first counts the pages, so that items printed only on the
-// last page (or on all but the last) know it; the second lays out the pages.
+// Two passes where items print only on the last page (or on all but the
+// last): the first counts the pages, the second lays them out. Otherwise one.
 std::vector<DisplayPage> layOutGraphicReport(const Component& report, const Binding& binding, ReportHost* host,
                                              const LayoutOptions& options = {});
 
