@@ -7,16 +7,15 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRawFont>
 #include <QStringList>
 
 #include "kurs/reports/design/ClassCatalogue.h"
 #include "kurs/reports/engine/RotatedText.h"
+#include "kurs/reports/engine/TextFit.h"
 
 namespace kurs::reports::engine {
 namespace {
-
-// Metrics are taken at 1200 dots per inch, as fine as a printer's.
-constexpr double kMeasureDpi = 1200;
 
 const QImage& measureDevice()
 {
@@ -34,20 +33,34 @@ QFont measureFont(const DisplayFont& f)
     return drawnFont(f, f.pointSize);
 }
 
-// The metrics of the fonts measured lately: a report asks for the same few
-// fonts on every row, and making a font's metrics anew costs a font look-up.
-// Handed out by value (a shared copy): the cache may move while one is held.
-QFontMetricsF metricsOf(const DisplayFont& font)
+// A font as the layout measures with it: its metrics, and the font alone
+// (without the fonts standing in) to tell the letters it has.
+struct MeasureFont {
+    QFontMetricsF metrics;
+    QRawFont primary;
+};
+
+// The fonts measured lately: a report asks for the same few fonts on every
+// row, and making a font's metrics anew costs a font look-up. Handed out by
+// value (a shared copy): the cache may move while one is held.
+MeasureFont measureFontOf(const DisplayFont& font)
 {
     constexpr std::size_t kKept = 16;
-    thread_local std::vector<std::pair<DisplayFont, QFontMetricsF>> kept;
-    for (const auto& [f, metrics] : kept)
+    thread_local std::vector<std::pair<DisplayFont, MeasureFont>> kept;
+    for (const auto& [f, measure] : kept)
         if (f == font)
-            return metrics;
+            return measure;
     if (kept.size() == kKept)
         kept.erase(kept.begin());
-    kept.emplace_back(font, QFontMetricsF(measureFont(font), const_cast<QImage*>(&measureDevice())));
+    const QFont drawn = measureFont(font);
+    kept.emplace_back(font, MeasureFont{QFontMetricsF(drawn, const_cast<QImage*>(&measureDevice())),
+                                        QRawFont::fromFont(drawn)});
     return kept.back().second;
+}
+
+QFontMetricsF metricsOf(const DisplayFont& font)
+{
+    return measureFontOf(font).metrics;
 }
 
 } // namespace
@@ -109,17 +122,17 @@ bool holdsOneLine(const QRectF& rect, const QString& text, const DisplayFont& fo
 }
 
 QRectF grownWithin(const QRectF& rect, const QString& text, const DisplayFont& font, Qt::Alignment alignment,
-                   bool wordWrap, const GrowthRoom& room)
+                   bool wordWrap, const GrowthRoom& room, double* measuredWidthMm)
 {
     const bool oneLine = holdsOneLine(rect, text, font);
     // Wider first, as far as the line allows; then, for a box of several lines, down.
-    // No letter of the font is wider than its widest: a short value, as most
-    // on a row are, is known to fit without laying it out to measure it.
-    // A letter the font lacks comes from another font and is measured.
-    const QFontMetricsF metrics = metricsOf(font);
-    const bool surelyNarrower = double(text.size()) * metrics.maxWidth() * 25.4 / kMeasureDpi <= rect.width() &&
-                                std::all_of(text.begin(), text.end(), [&](QChar c) { return metrics.inFont(c); });
-    const double natural = surelyNarrower ? rect.width() : textBoxMm(text, font, 0).width();
+    // A short value, as most on a row are, is known to fit without laying it out to measure it.
+    const double mmPerDot = 25.4 / kMeasureDpi;
+    const MeasureFont measure = measureFontOf(font);
+    const bool fits = surelyNarrower(text, measure.metrics, measure.primary, rect.width() / mmPerDot);
+    const double natural = fits ? rect.width() : textBoxMm(text, font, 0).width();
+    if (!fits && measuredWidthMm && !text.contains(QLatin1Char('\n')))
+        *measuredWidthMm = natural;
     double left = rect.left();
     double right = rect.right();
     if (natural > rect.width() && (oneLine || !wordWrap)) {

@@ -49,7 +49,9 @@ bool holdsOneLine(const QRectF& rect, const QString& text, const DisplayFont& fo
 // one-line item in width only (as its alignment grows it: a left-aligned one
 // to the right, a right-aligned one to the left, a centred one both ways),
 // any other item also down to its text's wrapped height. It never shrinks.
+// Where it measured a one-line text, it tells its advance in millimetres (at
+// kMeasureDpi) through `measuredWidthMm`, so that the painter need not again.
 QRectF grownWithin(const QRectF& rect, const QString& text, const DisplayFont& font, Qt::Alignment alignment,
-                   bool wordWrap, const GrowthRoom& room);
+                   bool wordWrap, const GrowthRoom& room, double* measuredWidthMm = nullptr);
 
 } // namespace kurs::reports::engine

@@ -50,6 +50,9 @@ struct DisplayItem {
     QPointF turnOrigin;
     QSizeF turnedBox;
     QImage image;
+    // The advance of a one-line unturned text as the layout measured it, in
+    // millimetres at its measuring resolution; negative when not measured.
+    double textWidthMm = -1;
 };
 
 struct DisplayPage {

@@ -322,13 +322,15 @@ class Pass {
 
     // The box an auto-sizing text prints in: a turned one as big as its
     // text; an unturned one grown within the room its neighbours leave.
-    QRectF autoSizedRect(const QRectF& rect, const DisplayItem& d, const TextLook& look)
+    // The advance it measured of a one-line text goes with the item to the painter.
+    QRectF autoSizedRect(const QRectF& rect, DisplayItem& d, const TextLook& look)
     {
         if (look.escapement != 0 || !m_growth.band)
             return grownToText(rect, textBoxMm(d.text, d.font, look.escapement, look.wordWrap, rect.width()));
         const QRectF designed = m_growth.band->rects[m_growth.index];
         const GrowthRoom& room = m_growth.band->rooms[m_growth.index];
-        const QRectF grown = grownWithin(designed, d.text, d.font, look.alignment, look.wordWrap, room);
+        const QRectF grown =
+            grownWithin(designed, d.text, d.font, look.alignment, look.wordWrap, room, &d.textWidthMm);
         return grown.translated(rect.topLeft() - designed.topLeft());
     }
 

@@ -7,7 +7,9 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QRawFont>
 
+#include "kurs/reports/engine/TextFit.h"
 
 namespace kurs::reports::engine {
 namespace {
@@ -85,6 +87,7 @@ struct DrawnTextLook {
     double dotsPerMm = 1;
     PaintedAreas painted;
     std::optional<QFontMetricsF> metrics; // of the font set
+    QRawFont primary;                     // the font set, without the fonts standing in
 
     void apply(const DisplayItem& item, QPainter& painter)
     {
@@ -92,6 +95,7 @@ struct DrawnTextLook {
             painter.setFont(paintFont(item.font, *painter.device(), dotsPerMm));
             font = item.font;
             metrics.emplace(painter.fontMetrics());
+            primary = QRawFont::fromFont(painter.font());
         }
         if (color != item.color) {
             painter.setPen(item.color);
@@ -124,12 +128,20 @@ void drawText(const DisplayItem& item, QPainter& painter, DrawnTextLook& look)
     // A long wrapped value written from the top shows the lines that fit
     // whole: the next one must not peek out, cut through, under the item.
     const bool wrappedFromTop = item.wordWrap && !(item.alignment & (Qt::AlignVCenter | Qt::AlignBottom));
+    // A text is measured once more only where neither its length nor the
+    // layout's measurement tells whether it fits.
+    const auto fitsAcross = [&](double width) {
+        if (surelyNarrower(item.text, metrics, look.primary, width))
+            return true;
+        if (item.textWidthMm >= 0) {
+            const MeasuredFit fit = measuredFit(item.textWidthMm, item.text.size(), item.font.pointSize, dpm, width);
+            if (fit != MeasuredFit::Undecided)
+                return fit == MeasuredFit::Fits;
+        }
+        return metrics.horizontalAdvance(item.text) <= width;
+    };
     const auto drawClipped = [&](const QRectF& box, int boxFlags) {
-        // No letter is wider than the font's widest: a short text is known to
-        // fit without laying it out once more to measure it.
-        const bool surelyNarrower = double(item.text.size()) * metrics.maxWidth() <= box.width();
-        if (!oneLine || metrics.height() > box.height() ||
-            (!surelyNarrower && metrics.horizontalAdvance(item.text) > box.width())) {
+        if (!oneLine || metrics.height() > box.height() || !fitsAcross(box.width())) {
             double below = std::ceil(metrics.descent());
             if (wrappedFromTop) {
                 const double room = box.height() + below - metrics.height();

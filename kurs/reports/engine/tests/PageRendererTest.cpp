@@ -3,6 +3,8 @@
 // preview's zooms and at printer resolution.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QImage>
@@ -201,6 +203,31 @@ TEST(PageRenderer, AWrappedLongValueShowsTheWholeLinesThatFitAndNoHalfLine)
 }
 
 } // namespace
+
+// "‱" is not in the font "Arial" prints with: another, wider font draws it.
+// Three of them in a box that three of the font's widest letters would fit
+// do not fit, and are cut at the box's edge like any text too long for it.
+TEST(PageRenderer, ATextOfLettersAnotherFontDrawsIsCutAtItsBoxThoughFewLettersLong)
+{
+    ensureGuiApplication();
+    const Case c{8, 10, Qt::AlignLeft | Qt::AlignTop, 96};
+    const QString text = QStringLiteral("‱‱‱");
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(c.deviceDpi / 0.0254));
+    device.setDotsPerMeterY(int(c.deviceDpi / 0.0254));
+    QPainter measuring(&device);
+    kurs::reports::engine::DisplayFont arial{QStringLiteral("Arial"), c.pointSize};
+    measuring.setFont(kurs::reports::engine::drawnFont(arial, c.pointSize * c.dotsPerMm * 25.4 / device.logicalDpiY()));
+    const QFontMetricsF metrics(measuring.fontMetrics());
+    const double widestThreeMm = 3 * metrics.maxWidth() / c.dotsPerMm;
+    const double textMm = metrics.horizontalAdvance(text) / c.dotsPerMm;
+    ASSERT_LT(widestThreeMm + 1, textMm) << "the stand-in's letter is wider than the font's widest";
+
+    const QRectF itemMm(5, 5, (widestThreeMm + textMm) / 2, 8);
+    const QRect ink = inkBounds(paintOneText(c, itemMm, text, QStringLiteral("Arial")));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.right(), int(std::ceil(itemMm.right() * c.dotsPerMm)));
+}
 
 // A white background on bare paper is left out of the drawing (it prints
 // nothing), but over something drawn before it still covers it, as designed.
