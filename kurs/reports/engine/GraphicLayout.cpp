@@ -116,16 +116,29 @@ bool isEnabled(const Component& item)
     return !findProperty(item.componentClass(), "Enabled") || item.boolean("Enabled");
 }
 
-// A turned data text keeps its caption when its data set lacks the field.
-QString boundText(const Component& item, AbstractDataSet* ds)
+// What a text item prints from, read from its properties on its first row only.
+struct ItemSource {
+    int tag = 0;
+    QString dataField;
+    QString mask;
+    int printOption = 0;
+};
+
+ItemSource itemSourceOf(const Component& item)
 {
-    if (item.tag() < 0)
+    const QString hint = item.hint();
+    return {item.tag(), hintValue(hint, hintkey::DataField), item.text("Mask"), printOption(hint)};
+}
+
+// A turned data text keeps its caption when its data set lacks the field.
+QString boundText(const Component& item, const ItemSource& source, AbstractDataSet* ds)
+{
+    if (source.tag < 0)
         return dataText(item, ds);
-    const QString field = hintValue(item.hint(), hintkey::DataField);
-    const bool hasField = ds && !field.isEmpty() && ds->findField(field);
-    if (item.is(C::VnQrDBText) && !hasField)
+    const QString& field = source.dataField;
+    if (item.is(C::VnQrDBText) && !(ds && !field.isEmpty() && ds->findField(field)))
         return item.text("Caption");
-    return fieldText(ds, field, item.text("Mask"));
+    return fieldText(ds, field, source.mask);
 }
 
 class Pass {
@@ -256,8 +269,9 @@ class Pass {
         const QRectF area(m_geometry.left, m_y,
                           m_geometry.sizeMm.width() - m_geometry.left - m_geometry.right, height);
         std::vector<DisplayItem>& out = m_pages.back().items;
+        const BandItems& placed = bandItemsOf(band);
         if (withBackground) {
-            QColor colour = styled && m_look.color.isValid() ? m_look.color : colourOfBand(band);
+            const QColor& colour = styled && m_look.color.isValid() ? m_look.color : placed.colour;
             if (colour.isValid() && colour != QColor(Qt::white)) {
                 DisplayItem bg;
                 bg.kind = DisplayKind::Rect;
@@ -265,11 +279,9 @@ class Pass {
                 bg.fill = colour;
                 out.push_back(bg);
             }
-            addFrame(band, area, out);
+            addFrame(placed.frame, area, out);
         }
-        const DisplayFont bandFont =
-            styled ? styledFont(fontOf(band, m_reportFont)) : fontOf(band, m_reportFont);
-        const BandItems& placed = bandItemsOf(band);
+        const DisplayFont bandFont = styled ? styledFont(placed.font) : placed.font;
         for (std::size_t i = 0; i < placed.items.size(); ++i) {
             const Component& item = *placed.items[i];
             if (filter && !filter(item))
@@ -283,9 +295,12 @@ class Pass {
         m_growth = {};
     }
 
-    // The band's printed items, their boxes as designed and the room each
-    // may grow into among the others, read once.
+    // The band's look, its printed items, their boxes as designed and the
+    // room each may grow into among the others, read once.
     struct BandItems {
+        QColor colour;
+        FrameLook frame;
+        DisplayFont font;
         std::vector<const Component*> items;
         std::vector<QRectF> rects;
         std::vector<GrowthRoom> rooms;
@@ -296,6 +311,9 @@ class Pass {
         if (at != m_bandItems.end())
             return at->second;
         BandItems placed;
+        placed.colour = colourOfBand(band);
+        placed.frame = frameLookOf(band);
+        placed.font = fontOf(band, m_reportFont);
         for (const Component& item : band.children()) {
             if (!isEnabled(item) || item.tag() == -100)
                 continue;
@@ -382,10 +400,10 @@ class Pass {
             addBarcodeItem(item, rect, ds, out);
             return;
         }
-        std::optional<QString> text = itemText(item, ds);
+        const ItemLook& look = lookOf(item);
+        std::optional<QString> text = itemText(item, look.source, ds);
         if (!text)
             return;
-        const ItemLook& look = lookOf(item);
         DisplayItem d;
         d.text = *text;
         d.font = fontOf(look.text, bandFont);
@@ -416,12 +434,15 @@ class Pass {
         TextLook text;
         FrameLook frame;
         bool autoSize = false;
+        ItemSource source;
     };
     const ItemLook& lookOf(const Component& item)
     {
         auto at = m_itemLooks.find(&item);
         if (at == m_itemLooks.end())
-            at = m_itemLooks.emplace(&item, ItemLook{textLookOf(item), frameLookOf(item), autoSizes(item)}).first;
+            at = m_itemLooks
+                     .emplace(&item, ItemLook{textLookOf(item), frameLookOf(item), autoSizes(item), itemSourceOf(item)})
+                     .first;
         return at->second;
     }
 
@@ -429,13 +450,13 @@ class Pass {
                         std::vector<DisplayItem>& out);
 
     // The text of a text item as its print event leaves it; none for other items.
-    std::optional<QString> itemText(const Component& item, AbstractDataSet* ds)
+    std::optional<QString> itemText(const Component& item, const ItemSource& source, AbstractDataSet* ds)
     {
         QString text;
         if (item.is(C::QRLabel) || item.is(C::VnQrLabel)) {
             text = m_binding.parameterTexts.value(&item, item.text("Caption"));
         } else if (isDataText(item)) {
-            text = boundText(item, ds);
+            text = boundText(item, source, ds);
         } else if (item.is(C::QRExpr)) {
             text = m_totals.text(item, ds, m_masks);
             if (item.boolean("ResetAfterPrint"))
@@ -450,18 +471,18 @@ class Pass {
         } else {
             return std::nullopt;
         }
-        return customLabelPrint(item, text);
+        return customLabelPrint(item, source, text);
     }
 
     // The print event every graphic label gets: the host's hook, the Tag's
     // character, the page options.
-    QString customLabelPrint(const Component& item, QString text)
+    QString customLabelPrint(const Component& item, const ItemSource& source, QString text)
     {
         if (m_host)
             m_host->labelPrint(item, text);
-        if (isDataText(item) && item.tag() > 0)
-            text = tagCharacter(text, item.tag());
-        if (!printsOnPage(printOption(item.hint()), m_at.page, m_at.pageCount))
+        if (isDataText(item) && source.tag > 0)
+            text = tagCharacter(text, source.tag);
+        if (!printsOnPage(source.printOption, m_at.page, m_at.pageCount))
             return {};
         return text;
     }
