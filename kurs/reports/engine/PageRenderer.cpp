@@ -52,8 +52,11 @@ class PaintedAreas {
     {
         if (m_dropped)
             return true;
-        for (const QRectF& painted : m_areas)
-            if (painted.intersects(rect))
+        // A page is drawn from the top down: the latest areas are looked at
+        // first, and none drawn before reaches below what they reach.
+        const double top = rect.normalized().top();
+        for (auto at = m_areas.rbegin(); at != m_areas.rend() && at->lowestSoFar > top; ++at)
+            if (at->area.intersects(rect))
                 return true;
         return false;
     }
@@ -64,12 +67,18 @@ class PaintedAreas {
             return;
         }
         // Ink may reach a little beyond an item's box (descenders, a pen's half width).
-        m_areas.push_back(rect.normalized().adjusted(-1, -1, 1, 1));
+        const QRectF area = rect.normalized().adjusted(-1, -1, 1, 1);
+        const double lowest = m_areas.empty() ? area.bottom() : std::max(m_areas.back().lowestSoFar, area.bottom());
+        m_areas.push_back({area, lowest});
     }
 
   private:
+    struct Painted {
+        QRectF area;
+        double lowestSoFar; // the lowest bottom of this area and those before it
+    };
     static constexpr std::size_t kKept = 512;
-    std::vector<QRectF> m_areas;
+    std::vector<Painted> m_areas;
     bool m_dropped = false;
 };
 
