@@ -22,8 +22,9 @@ MeasuredFit measuredFit(double measuredMm, qsizetype letters, double pointSize, 
     if (drawnPixels <= 1 || measuredPixels <= 1)
         return MeasuredFit::Undecided;
     const double scaled = measuredMm * dotsPerMm;
-    // Half a pixel of each font's size, twice over, and a quarter dot for
-    // each letter and the kerning beside it: several times what was seen.
+    // A pixel of each font's size, and a quarter dot for each letter and the
+    // kerning beside it: about three times the largest difference seen over
+    // the print families from 4 to 72 points and from 50 to 2400 dpi.
     const double slack = scaled * (1 / drawnPixels + 1 / measuredPixels) + double(letters + 1) / 4;
     if (scaled + slack <= widthDots)
         return MeasuredFit::Fits;
