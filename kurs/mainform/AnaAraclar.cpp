@@ -14,7 +14,7 @@
 #include "kurs/tools/VnNotify.h"
 #include "platform/files/IniFile.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -105,4 +105,4 @@ void TAnaF::AralarMensnDzenle1Click()
     }
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

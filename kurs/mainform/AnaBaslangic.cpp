@@ -30,7 +30,7 @@
 using kurs::data::appContext;
 using platform::files::InstallRoot;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -218,4 +218,4 @@ void TAnaF::BasliklariAyarla()
     VNFormHeader1->SetTitle(QStringLiteral("       VORTELAN Dado  (") + okulAdi + QLatin1Char(')'));
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -82,7 +82,7 @@
 using kurs::data::appContext;
 using platform::files::InstallRoot;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 TAnaF* AnaF = nullptr;
 
@@ -234,7 +234,7 @@ TAnaF::TAnaF(InstallRoot root, QStringList arguments, QWidget* parent)
     VnKPassword1->OnCancel = [this] { VnKPassword1Cancel(); };
     VnKPassword1->OnError = [this](std::exception_ptr e) { AppEventsException(e); };
     VNFBUtil1 = new kurs::maintenance::TVNFBUtil(this);
-    FileSearch1 = new kurs::services::TFileSearch(this);
+    FileSearch1 = new kurs::translation::TFileSearch(this);
     FileSearch1->setCaseSensitive(false);
     installMesajCevir();
     VnNot1 = new kurs::notes::TVnNot(this);
@@ -1163,4 +1163,4 @@ void TAnaF::AppEventsException(const std::exception& error)
     }
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -72,10 +72,13 @@ namespace kurs::maintenance {
 class TVNFBUtil;
 }
 
-namespace kurs::services {
+namespace kurs::translation {
 class TFileSearch;
+} // namespace kurs::translation
+
+namespace kurs::online {
 class TVnHaber;
-}
+} // namespace kurs::online
 
 namespace kurs::notes {
 class TVnNot;
@@ -90,7 +93,7 @@ class TVnAraclar;
 class TVnNotify;
 } // namespace kurs::tools
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 class TIzgaraMenusu;
 class TSpeedBar;
@@ -141,7 +144,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     kurs::maintenance::TVNFBUtil* VNFBUtil1;
     // The language lookup of messages: no language file is named, so every
     // text stays as given.
-    kurs::services::TFileSearch* FileSearch1;
+    kurs::translation::TFileSearch* FileSearch1;
     // The desktop notes beside this form: loaded at start-up, their places saved at closing.
     kurs::notes::TVnNot* VnNot1;
     // The calculator the tools menu opens.
@@ -151,7 +154,7 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The pop-up notifications; nothing raises one yet.
     kurs::tools::TVnNotify* VnNotify1;
     // The news service (off while its address is empty) and the version check.
-    kurs::services::TVnHaber* VnHaber1 = nullptr;
+    kurs::online::TVnHaber* VnHaber1 = nullptr;
     void HaberServisiniKur();
     void HaberleriGoster();
     void SurumKontrolEt();
@@ -381,4 +384,4 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
 // The main form of the running program; null before and after.
 extern TAnaF* AnaF;
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -12,12 +12,12 @@
 #include "kurs/online/ui/VnHaber.h"
 #include "kurs/online/ui/VNSurumKontrol.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 void TAnaF::HaberServisiniKur()
 {
     const QUrl servis(FSAyar.text(QStringLiteral("HABERSERVIS")).trimmed());
-    VnHaber1 = new kurs::services::TVnHaber(
+    VnHaber1 = new kurs::online::TVnHaber(
         m_root.filePath(platform::files::InstallRoot::Folder::Root, QStringLiteral("haberayar.dat")), servis,
         this);
     const auto menuyuAyarla = [this] {
@@ -25,10 +25,10 @@ void TAnaF::HaberServisiniKur()
             oge->setVisible(VnHaber1->HasNews());
     };
     menuyuAyarla();
-    connect(VnHaber1, &kurs::services::TVnHaber::haberDurumuDegisti, this, menuyuAyarla);
+    connect(VnHaber1, &kurs::online::TVnHaber::haberDurumuDegisti, this, menuyuAyarla);
     VnHaber1->Start(kurs::loginserver::kProgramKodu, kProgramVersion, QString());
     if (QAction* oge = anaMenuOgesi(MainMenu1, QStringLiteral("ProgramSrmnKontrolEt1")))
-        oge->setVisible(kurs::services::servisAdresiKullanilabilir(
+        oge->setVisible(kurs::online::servisAdresiKullanilabilir(
             QUrl(FSAyar.text(QStringLiteral("SURUMSERVIS")).trimmed())));
 }
 
@@ -40,7 +40,7 @@ void TAnaF::HaberleriGoster()
 
 void TAnaF::SurumKontrolEt()
 {
-    kurs::services::TVNSurumKontrol kontrol(this);
+    kurs::online::TVNSurumKontrol kontrol(this);
     kontrol.Caption = windowTitle();
     kontrol.SaveFileName =
         m_root.filePath(platform::files::InstallRoot::Folder::Ini, QStringLiteral("Vers.vnk"));
@@ -52,4 +52,4 @@ void TAnaF::SurumKontrolEt()
     kontrol.Execute(this);
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

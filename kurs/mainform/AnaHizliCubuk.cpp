@@ -14,7 +14,7 @@
 #include "kurs/mainform/HizliCubuk.h"
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -141,4 +141,4 @@ void TAnaF::Orjinaldurumunagetir1Click()
     HizliCubuk.kaydet(HizliCubukDosyasi());
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

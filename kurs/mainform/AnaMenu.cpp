@@ -45,7 +45,7 @@
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -421,11 +421,11 @@ QList<AnaMenuOgesi> tablo()
     // The web site's caption is the maker's address, set by the main form.
     t << ustMenu("Yardm1", "&Yardım")
       << komut("Yardm1", "Yardim1", "Zefturan Yardım", {},
-               [](TAnaF&) { kurs::services::yardimDosyasiniAc(kurs::services::disProgramAyarlari().yardimDosyasi); })
+               [](TAnaF&) { kurs::help::yardimDosyasiniAc(kurs::help::disProgramAyarlari().yardimDosyasi); })
       << komut("Yardm1", "rtibat1", "İrtibat", {},
-               [](TAnaF&) { kurs::services::yardimDosyasiniAc(kurs::services::disProgramAyarlari().irtibatDosyasi); })
+               [](TAnaF&) { kurs::help::yardimDosyasiniAc(kurs::help::disProgramAyarlari().irtibatDosyasi); })
       << komut("Yardm1", "WebSitesi1", "Web Sitesi", {},
-               [](TAnaF&) { kurs::services::webSitesiniAc(kurs::services::disProgramAyarlari().webSitesi); })
+               [](TAnaF&) { kurs::help::webSitesiniAc(kurs::help::disProgramAyarlari().webSitesi); })
       << haberler << komut("Yardm1", "Hakkinda1", "&Hakkında", {}, [](TAnaF& a) { a.Hakkinda1Click(); })
       << surumKontrol << kapat;
     return t;
@@ -585,4 +585,4 @@ void devamsizlikTakibiAc(QWidget* sahip)
     kurs::ui::FormuModalGoster(form, sahip);
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

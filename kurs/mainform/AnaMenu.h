@@ -12,7 +12,7 @@ class QAction;
 class QMenuBar;
 class QWidget;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 class TAnaF;
 
@@ -81,4 +81,4 @@ void devamsizlikTakibiAc(QWidget* sahip);
 // mode is set for the show and cleared after it.
 void kasaGirisiAc(QWidget* sahip, const QString& islemTuru);
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

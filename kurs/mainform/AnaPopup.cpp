@@ -28,7 +28,7 @@ using kurs::components::PaylasilanMenu;
 using kurs::components::TVNRXDBGrid;
 using kurs::reports::ReportOutput;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -73,7 +73,7 @@ bool acikVeEtkin(const QString& tip)
 void TAnaF::buildPopups()
 {
     PopupGRID = new TIzgaraMenusu(this);
-    PopupGRID->gelistiriciIsaretDosyasi = [] { return kurs::services::disProgramAyarlari().gelistiriciIsareti; };
+    PopupGRID->gelistiriciIsaretDosyasi = [] { return kurs::help::disProgramAyarlari().gelistiriciIsareti; };
     PopupGRID->OnAlanAktar = [this](kurs::components::TVNRXDBGrid& grid) { AlanAktar1Click(grid); };
     ozelRaporSecimi = [this] { return programinOzelRaporSecimi(this); };
 
@@ -171,7 +171,7 @@ void TAnaF::RaporSec(const QString& listeDosyasi, bool yazdir, bool sec)
     QString& secilen = kurs::reports::custom::SecilenOzelRapor;
     secilen.clear();
     const std::unique_ptr<OzelRaporSecimi> secim = ozelRaporSecimi();
-    secilen = kurs::shell::RaporSec(*secim, listeDosyasi, kurs::data::RaporDizini(), yazdir, sec);
+    secilen = kurs::mainform::RaporSec(*secim, listeDosyasi, kurs::data::RaporDizini(), yazdir, sec);
 }
 
 // --- the print popup
@@ -332,4 +332,4 @@ void TAnaF::RaporGridKaydet(TVNRXDBGrid* grid)
         QStringLiteral(".ini"));
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

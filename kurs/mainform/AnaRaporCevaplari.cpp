@@ -25,7 +25,7 @@
 using kurs::reports::Component;
 using kurs::reports::ComponentClass;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -162,4 +162,4 @@ void TAnaF::DevamsizlikDSAC(const QString& kosul, const QString& siralama)
     g->Devamsizlik_Ds.open();
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -25,7 +25,7 @@
 #include "platform/db/Field.h"
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 void TAnaF::WebMenuAyarla(bool yenidenSec)
 {
@@ -33,7 +33,7 @@ void TAnaF::WebMenuAyarla(bool yenidenSec)
     kurs::data::TD_Genel* g = kurs::data::D_Genel;
     if (!menu || !g)
         return;
-    QList<kurs::services::WebSatiri> satirlar;
+    QList<kurs::weblinks::WebSatiri> satirlar;
     kurs::data::TabloSec(g->Genel_Q, QStringLiteral("WEB"), {}, QStringLiteral("SIRA"));
     for (g->Genel_Q.first(); !g->Genel_Q.eof(); g->Genel_Q.next()) {
         const auto* konum = g->Genel_Q.field(QStringLiteral("KONUM"));
@@ -43,7 +43,7 @@ void TAnaF::WebMenuAyarla(bool yenidenSec)
                          konum->isNull() ? 0 : konum->asString().trimmed().toInt()});
     }
     g->Genel_Q.close();
-    kurs::services::webMenusunuKur(menu, satirlar, [this](qint64 anahtar) { WebMenuOnclick(anahtar); });
+    kurs::weblinks::webMenusunuKur(menu, satirlar, [this](qint64 anahtar) { WebMenuOnclick(anahtar); });
     if (yenidenSec)
         TreeView1Change();
     kurs::data::WebListesiDegisti = false;
@@ -63,12 +63,12 @@ void TAnaF::WebMenuOnclick(qint64 anahtar)
         kurs::data::BilgiMesaji(QString::fromUtf8("Web Sayfa Tanımında Problem Var"));
         return;
     }
-    kurs::services::webAdresiniAc(adres);
+    kurs::weblinks::webAdresiniAc(adres);
 }
 
 void TAnaF::WEBSayfaYnetimi1Click()
 {
-    kurs::ui::FormuModalGoster(kurs::shellwindows::K_WebYonetF, this, List_WEB);
+    kurs::ui::FormuModalGoster(kurs::weblinks::K_WebYonetF, this, List_WEB);
     if (kurs::data::WebListesiDegisti)
         WebMenuAyarla(true);
 }
@@ -78,14 +78,14 @@ void TAnaF::WebSitesiMenusunuAyarla()
     QAction* oge = anaMenuOgesi(MainMenu1, QStringLiteral("WebSitesi1"));
     if (!oge)
         return;
-    const QString adres = kurs::services::disProgramAyarlari().webSitesi;
+    const QString adres = kurs::help::disProgramAyarlari().webSitesi;
     oge->setText(adres);
     oge->setVisible(!adres.isEmpty());
 }
 
 void TAnaF::Hakkinda1Click()
 {
-    kurs::shellwindows::TVNAbout about(this);
+    kurs::help::TVNAbout about(this);
     about.setCaption(windowTitle());
     about.setProgramName(kProductName);
     about.setProgramVersion(kProgramVersion);
@@ -98,7 +98,7 @@ void TAnaF::AlanAktar1Click(kurs::components::TVNRXDBGrid& grid)
     const platform::db::AbstractDataSet* ds = kaynak ? kaynak->dataSet() : nullptr;
     if (!ds)
         return;
-    kurs::services::AlanAktarimBasligi baslik;
+    kurs::help::AlanAktarimBasligi baslik;
     for (auto [istem, deger] : {std::pair{"Grup Adı", &baslik.grup}, std::pair{"Grup Adı Display", &baslik.grupGorunen},
                                 std::pair{"DataSet Adı", &baslik.veriKumesi},
                                 std::pair{"DataSet Adı Display", &baslik.veriKumesiGorunen}}) {
@@ -111,9 +111,9 @@ void TAnaF::AlanAktar1Click(kurs::components::TVNRXDBGrid& grid)
             return;
         *deger = *cevap;
     }
-    const QString yol = kurs::services::alanAktarimDosyasiYaz(
+    const QString yol = kurs::help::alanAktarimDosyasiYaz(
         kurs::data::TempDizini(), baslik.veriKumesiGorunen,
-        kurs::services::alanAktarimSatirlari(baslik, ds->fieldNames()));
+        kurs::help::alanAktarimSatirlari(baslik, ds->fieldNames()));
     kurs::data::BilgiMesaji(yol.isEmpty() ? baslik.veriKumesiGorunen + QStringLiteral(" dosyası yazılamadı.")
                                           : yol + QStringLiteral(" dosyasına yazıldı."));
 }
@@ -123,4 +123,4 @@ void TAnaF::installMesajCevir()
     kurs::data::setMesajCevirRutini([this](const QString& metin) { return FileSearch1->FindTranslation(metin, false); });
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -26,7 +26,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 using kurs::data::appContext;
 
@@ -240,4 +240,4 @@ void TAnaF::YedekKontrol()
     kurs::data::BilgiMesaji(mesaj);
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

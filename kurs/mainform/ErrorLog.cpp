@@ -8,7 +8,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/text/Cp1254.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 QString errorLogLine(const QDateTime& when, const QString& message)
 {
@@ -165,4 +165,4 @@ ErrorReaction errorReaction(const ErrorFacts& e, const ErrorContext& ctx)
     return {true, QString::fromUtf8("Programda bir hatayla karşılaşıldı!..\r\n") + m, ErrorEffect::None};
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

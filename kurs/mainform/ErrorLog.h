@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 inline const QString kErrorLogFile = QStringLiteral("Hata.Ini");
 // Lines kept before the new one is appended.
@@ -74,4 +74,4 @@ struct ErrorReaction {
 
 ErrorReaction errorReaction(const ErrorFacts& error, const ErrorContext& context);
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

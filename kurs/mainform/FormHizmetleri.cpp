@@ -25,7 +25,7 @@
 #include "kurs/ui/windows/ModalFormlar.h"
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -144,4 +144,4 @@ void TAnaF::removeListHooks()
     TK_GrupF::DersPlaniRutini = nullptr;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

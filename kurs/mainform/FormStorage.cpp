@@ -7,7 +7,7 @@
 #include "kurs/data/login/VnKPassword.h"
 #include "platform/files/IniFile.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -147,4 +147,4 @@ void TFormStorage::setValue(const QString& name, const QVariant& v)
         m_values[QString::fromLatin1(s->name)] = v;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -9,7 +9,7 @@
 
 #include "kurs/reports/custom/OzelRaporAyarDosyasi.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 class TFormStorage {
   public:
@@ -51,4 +51,4 @@ class TFormStorage {
 using kurs::reports::custom::readOzelRaporValues;
 using kurs::reports::custom::writeOzelRaporValues;
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -11,7 +11,7 @@
 
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -158,4 +158,4 @@ void TSpeedBarCustomizeF::bolumuGoster()
     m_dolduruluyor = false;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -13,7 +13,7 @@ class QListWidget;
 class QMenu;
 class QToolButton;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 class TSpeedBar : public QDockWidget {
     Q_OBJECT
@@ -57,4 +57,4 @@ class TSpeedBarCustomizeF : public platform::ui::BaseDialog {
     bool m_dolduruluyor = false;
 };
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

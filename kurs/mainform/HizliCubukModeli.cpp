@@ -4,7 +4,7 @@
 
 #include "platform/files/IniFile.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -226,4 +226,4 @@ QString hizliCubukDosyaAdi(const QString& kullaniciAdi)
     return QStringLiteral("Speed_") + ad + QStringLiteral(".Ini");
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

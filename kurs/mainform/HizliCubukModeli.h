@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 // A menu item as the speed bar reads it.
 struct MenuDugumu {
@@ -87,4 +87,4 @@ class HizliCubukModeli {
 // only A-Z, 0-9 and "_" so a name never leaves the folder, + ".Ini".
 QString hizliCubukDosyaAdi(const QString& kullaniciAdi);
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

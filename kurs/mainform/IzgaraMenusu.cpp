@@ -18,7 +18,7 @@
 
 using kurs::components::TVNRXDBGrid;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -185,4 +185,4 @@ void TIzgaraMenusu::AlanAktarClick()
         OnAlanAktar(*g);
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

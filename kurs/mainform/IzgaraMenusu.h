@@ -16,7 +16,7 @@ namespace kurs::components {
 class TVNRXDBGrid;
 }
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 inline constexpr int kIzgaraMenusuKenari = 30;
 inline const QString kUrunAdi = QStringLiteral("Zefturan");
@@ -83,4 +83,4 @@ class TIzgaraMenusu : public QMenu {
     QPointer<QWidget> m_kontrol;
 };
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

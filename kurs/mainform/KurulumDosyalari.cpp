@@ -4,7 +4,7 @@
 #include "kurs/reports/custom/VarsayilanDuzenler.h"
 #include "kurs/reports/defaults/VarsayilanDizaynlar.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 bool kurulumDosyalariniKur(const platform::files::InstallRoot& kok)
 {
@@ -15,4 +15,4 @@ bool kurulumDosyalariniKur(const platform::files::InstallRoot& kok)
     return duzenler && dizaynlar && yoklama;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

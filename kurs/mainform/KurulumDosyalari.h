@@ -4,9 +4,9 @@
 // roll-call sheet. A file that is there is the user's and stays.
 #include "platform/files/InstallRoot.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 // False when one of them could not be written.
 bool kurulumDosyalariniKur(const platform::files::InstallRoot& kok);
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

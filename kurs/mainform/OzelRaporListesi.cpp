@@ -7,7 +7,7 @@
 #include "kurs/reports/RaporYerleri.h"
 #include "platform/files/AtomicFile.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -85,4 +85,4 @@ QString RaporSec(OzelRaporSecimi& secim, const QString& listeDosyasi, const QStr
     return secilen;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 using kurs::reports::custom::kSecimBos;
 using kurs::reports::custom::kSecimTamam;
@@ -52,4 +52,4 @@ std::unique_ptr<OzelRaporSecimi> programinOzelRaporSecimi(QWidget* parent);
 QString RaporSec(OzelRaporSecimi& secim, const QString& listeDosyasi, const QString& raporDizini, bool yazdir,
                  bool secerek);
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -7,7 +7,7 @@
 #include "kurs/reports/custom/K_RaporSecF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::unique_ptr<OzelRaporSecimi> programinOzelRaporSecimi(QWidget* parent)
     return std::make_unique<ProgramOzelRaporSecimi>(parent);
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -5,7 +5,7 @@
 #include "kurs/data/login/InstallationSettings.h"
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 ProgramKilidi::ProgramKilidi(const platform::files::InstallRoot& root)
     : m_root(root), m_kilit(QDir(root.root()).filePath(kProgramKilidiDosyasi))
@@ -33,4 +33,4 @@ bool ProgramKilidi::al()
     return false;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

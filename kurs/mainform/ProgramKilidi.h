@@ -10,7 +10,7 @@
 
 #include "platform/files/InstallRoot.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 inline const QString kProgramKilidiDosyasi = QStringLiteral("Dado.kilit");
 
@@ -29,4 +29,4 @@ class ProgramKilidi {
     QLockFile m_kilit;
 };
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

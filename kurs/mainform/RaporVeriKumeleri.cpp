@@ -8,7 +8,7 @@
 
 using platform::db::AbstractDataSet;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -213,4 +213,4 @@ RaporVeriKaynaklari programinVeriKaynaklari()
     return k;
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

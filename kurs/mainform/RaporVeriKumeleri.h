@@ -16,7 +16,7 @@ namespace platform::db {
 class AbstractDataSet;
 }
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 struct RaporVeriKaynaklari {
     // The open form of that name, or null.
@@ -45,4 +45,4 @@ QObject* enUstForm(const QList<QObject*>& formlar);
 // The program's sources: the open-form registry and the general data module.
 RaporVeriKaynaklari programinVeriKaynaklari();
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -15,7 +15,7 @@
 
 #include "kurs/mainform/Version.h"
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 TIslemF* IslemF = nullptr;
 
@@ -206,4 +206,4 @@ void TIslemF::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

@@ -9,7 +9,7 @@
 class QLabel;
 class QProgressBar;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 // Our own 750 x 637 picture with alpha: a rounded card with the product's
 // emblem, the product name and the version drawn where the window places them.
@@ -56,4 +56,4 @@ class TIslemF : public QWidget {
 // The please-wait window of the running program; null while none exists.
 extern TIslemF* IslemF;
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

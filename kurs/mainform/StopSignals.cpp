@@ -5,7 +5,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 namespace {
 
@@ -58,4 +58,4 @@ void StopSignals::readSignals()
         emit received(int(info.ssi_signo));
 }
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

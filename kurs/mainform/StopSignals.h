@@ -12,7 +12,7 @@
 
 class QSocketNotifier;
 
-namespace kurs::shell {
+namespace kurs::mainform {
 
 class StopSignals : public QObject {
     Q_OBJECT
@@ -39,4 +39,4 @@ class StopSignals : public QObject {
     QSocketNotifier* m_notifier = nullptr;
 };
 
-} // namespace kurs::shell
+} // namespace kurs::mainform

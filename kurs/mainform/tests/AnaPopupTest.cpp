@@ -58,7 +58,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using kurs::components::TVNRXDBGrid;
 using platform::db::testing::ScratchDatabase;
 using platform::files::InstallRoot;
@@ -614,7 +614,7 @@ TEST_F(AnaFormMenuleri, FieldExportFollowsTheMarkerAndStaysInTheTemporaryFolder)
     const QString isaret = dir.filePath(QStringLiteral("gelistirici.isaret"));
     {
         platform::files::IniFile ini(ana->FSAyar.IniFileName);
-        ini.writeString(kurs::services::kDisProgramBolumu, QStringLiteral("GelistiriciIsareti"), isaret);
+        ini.writeString(kurs::help::kDisProgramBolumu, QStringLiteral("GelistiriciIsareti"), isaret);
         ASSERT_TRUE(ini.save());
     }
     ana->PopupGRID->hazirla(grid);

@@ -10,7 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::db::ConnectionParams;
 using platform::db::Database;
 using platform::db::DbError;

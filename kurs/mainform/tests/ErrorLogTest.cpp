@@ -19,7 +19,7 @@
 #include <cstring>
 #include <optional>
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 
 namespace {
 

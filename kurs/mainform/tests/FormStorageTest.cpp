@@ -11,7 +11,7 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 
 namespace {

@@ -37,9 +37,9 @@
 #include "GirisSunucusuPortu.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
-using kurs::shell::testing::bosPort;
+using namespace kurs::mainform;
 using kurs::data::InstallationSettings;
+using kurs::mainform::testing::bosPort;
 using platform::files::InstallRoot;
 
 namespace {

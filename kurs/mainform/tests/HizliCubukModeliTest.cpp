@@ -7,7 +7,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 
 namespace {
 

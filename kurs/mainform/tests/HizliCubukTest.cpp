@@ -19,7 +19,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
 

@@ -39,7 +39,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using kurs::components::TVNRXDBGrid;
 using platform::db::AbstractDataSet;
 using platform::db::MemoryTable;

@@ -16,7 +16,7 @@
 #include "platform/ui/QtDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 
 namespace {

@@ -30,7 +30,7 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using kurs::shell::TAnaF;
+using kurs::mainform::TAnaF;
 using platform::files::InstallRoot;
 
 namespace {
@@ -66,7 +66,7 @@ class TopluFaturaYazdirma : public ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(dir.isValid());
         root = std::make_unique<InstallRoot>(dir.path());
         ASSERT_TRUE(root->ensureFolders());
-        ASSERT_TRUE(kurs::shell::kurulumDosyalariniKur(*root));
+        ASSERT_TRUE(kurs::mainform::kurulumDosyalariniKur(*root));
         kurs::data::resetAppContext();
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
@@ -100,7 +100,7 @@ class TopluFaturaYazdirma : public ::testing::TestWithParam<const char*> {
         kurs::data::D_Genel = genel.get();
         kurs::data::TabloAc(genel->Ayar_Ds, QStringLiteral("AYAR"));
         ana = std::make_unique<TAnaF>(*root, QStringList());
-        ana->ozelRaporSecimi = [this] { return kurs::shell::programinOzelRaporSecimi(ana.get()); };
+        ana->ozelRaporSecimi = [this] { return kurs::mainform::programinOzelRaporSecimi(ana.get()); };
         yazicilar.names = {QStringLiteral("Ofis")};
         yazicilar.current = 0;
         oncekiYazicilar = kurs::reports::setPrinterCatalogue(&yazicilar);

@@ -291,7 +291,7 @@ TEST_F(KasaRaporFormu, ANewInstallationPrintsTheDailyReportWithItsRowsAndTotals)
     kurs::reports::TVnRapor* servis = kurs::reports::newReportService(&ana);
     // The main form's answers for the report's keys.
     servis->OnGetDataSet = [](QObject*, const QString& anahtar, platform::db::AbstractDataSet*& ds) {
-        ds = kurs::shell::raporVeriKumesi(kurs::shell::programinVeriKaynaklari(), anahtar, ds);
+        ds = kurs::mainform::raporVeriKumesi(kurs::mainform::programinVeriKaynaklari(), anahtar, ds);
     };
     kurs::reports::FakePrinterCatalogue yazicilar;
     yazicilar.names = {QStringLiteral("Lazer")};
