@@ -11,8 +11,8 @@
 #include "kurs/notes/VnNot1F.h"
 #include "kurs/desktop/AdDegerListesi.h"
 #include "kurs/desktop/EskiNotDeposu.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 

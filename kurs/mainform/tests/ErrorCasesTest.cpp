@@ -3,7 +3,7 @@
 
 #include <QTemporaryDir>
 
-#include "kurs/mainform/ErrorLog.h"
+#include "kurs/mainform/errors/ErrorLog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"

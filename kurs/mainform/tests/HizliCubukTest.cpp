@@ -10,9 +10,9 @@
 #include <QToolButton>
 
 #include "kurs/data/modules/AppContext.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
-#include "kurs/mainform/HizliCubuk.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
+#include "kurs/mainform/quickbar/HizliCubuk.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"

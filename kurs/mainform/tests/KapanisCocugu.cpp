@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "kurs/data/modules/AppContext.h"
-#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/form/AnaF.h"
 #include "kurs/notes/VnNot.h"
 #include "kurs/notes/VnNot1F.h"
 #include "platform/db/SilentAbort.h"

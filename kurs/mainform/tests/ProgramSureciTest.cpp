@@ -11,7 +11,7 @@
 
 #include "kurs/data/login/InstallationSettings.h"
 #include "kurs/desktop/AdDegerListesi.h"
-#include "kurs/mainform/ProgramKilidi.h"
+#include "kurs/mainform/program/ProgramKilidi.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"

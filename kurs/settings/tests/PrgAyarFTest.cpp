@@ -20,7 +20,7 @@
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
-#include "kurs/mainform/FormStorage.h"
+#include "kurs/mainform/storage/FormStorage.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "platform/text/testing/QtPrinters.h"

@@ -6,7 +6,7 @@
 
 #include "kurs/components/grid/GridLayout.h"
 #include "kurs/data/routines/GenelBicimler.h"
-#include "kurs/mainform/FormStorage.h"
+#include "kurs/mainform/storage/FormStorage.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"

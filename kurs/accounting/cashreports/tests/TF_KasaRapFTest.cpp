@@ -32,7 +32,7 @@
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/VnRapor.h"
-#include "kurs/mainform/RaporVeriKumeleri.h"
+#include "kurs/mainform/reports/RaporVeriKumeleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"

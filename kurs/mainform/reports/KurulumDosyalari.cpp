@@ -1,4 +1,4 @@
-#include "kurs/mainform/KurulumDosyalari.h"
+#include "kurs/mainform/reports/KurulumDosyalari.h"
 
 #include "kurs/enrolments/YoklamaDuzeni.h"
 #include "kurs/reports/custom/VarsayilanDuzenler.h"

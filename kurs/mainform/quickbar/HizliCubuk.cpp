@@ -1,4 +1,4 @@
-#include "kurs/mainform/HizliCubuk.h"
+#include "kurs/mainform/quickbar/HizliCubuk.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

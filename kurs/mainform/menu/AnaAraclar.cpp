@@ -8,7 +8,7 @@
 #include "kurs/components/calc/VnCalc.h"
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/routines/GenelMesajlar.h"
-#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/form/AnaF.h"
 #include "kurs/tools/AracBaslatma.h"
 #include "kurs/tools/VnAraclar.h"
 #include "kurs/tools/VnNotify.h"

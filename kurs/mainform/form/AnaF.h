@@ -18,9 +18,9 @@
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/VnRapor.h"
-#include "kurs/mainform/FormStorage.h"
-#include "kurs/mainform/HizliCubukModeli.h"
-#include "kurs/mainform/OzelRaporListesi.h"
+#include "kurs/mainform/storage/FormStorage.h"
+#include "kurs/mainform/quickbar/HizliCubukModeli.h"
+#include "kurs/mainform/reports/OzelRaporListesi.h"
 #include "platform/files/InstallRoot.h"
 
 class QAction;

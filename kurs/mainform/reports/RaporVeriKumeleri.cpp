@@ -1,4 +1,4 @@
-#include "kurs/mainform/RaporVeriKumeleri.h"
+#include "kurs/mainform/reports/RaporVeriKumeleri.h"
 
 #include <QTabWidget>
 

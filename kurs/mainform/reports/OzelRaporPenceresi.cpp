@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "kurs/data/routines/GenelMesajlar.h"
-#include "kurs/mainform/OzelRaporListesi.h"
+#include "kurs/mainform/reports/OzelRaporListesi.h"
 #include "kurs/reports/custom/K_RaporSecF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 

@@ -1,4 +1,4 @@
-#include "kurs/mainform/FormStorage.h"
+#include "kurs/mainform/storage/FormStorage.h"
 
 #include <QDir>
 #include <QFile>

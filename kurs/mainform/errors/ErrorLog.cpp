@@ -1,4 +1,4 @@
-#include "kurs/mainform/ErrorLog.h"
+#include "kurs/mainform/errors/ErrorLog.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -19,7 +19,7 @@
 #include "kurs/messaging/mail/VnMailer.h"
 #include "kurs/reports/custom/K_OzelRaporAyarF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
-#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/form/AnaF.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/ui/windows/ModalFormlar.h"

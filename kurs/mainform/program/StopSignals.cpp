@@ -1,4 +1,4 @@
-#include "kurs/mainform/StopSignals.h"
+#include "kurs/mainform/program/StopSignals.h"
 
 #include <csignal>
 #include <QSocketNotifier>

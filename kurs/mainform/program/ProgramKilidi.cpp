@@ -1,4 +1,4 @@
-#include "kurs/mainform/ProgramKilidi.h"
+#include "kurs/mainform/program/ProgramKilidi.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "kurs/mainform/OzelRaporListesi.h"
+#include "kurs/mainform/reports/OzelRaporListesi.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "kurs/mainform/IzgaraMenusu.h"
+#include "kurs/mainform/listforms/IzgaraMenusu.h"
 
 #include <QAction>
 #include <QFileInfo>

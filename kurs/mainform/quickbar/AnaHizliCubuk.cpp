@@ -9,9 +9,9 @@
 
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/routines/GenelMesajlar.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
-#include "kurs/mainform/HizliCubuk.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
+#include "kurs/mainform/quickbar/HizliCubuk.h"
 #include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::mainform {

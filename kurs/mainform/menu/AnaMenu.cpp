@@ -1,4 +1,4 @@
-#include "kurs/mainform/AnaMenu.h"
+#include "kurs/mainform/menu/AnaMenu.h"
 
 #include <QAction>
 #include <QHash>
@@ -30,7 +30,7 @@
 #include "kurs/notes/VnNot.h"
 #include "kurs/messaging/sms/SmsAcicilari.h"
 #include "kurs/messaging/sms/SmsGonderici.h"
-#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/form/AnaF.h"
 #include "kurs/help/DisProgramlar.h"
 #include "kurs/students/K_GenelF.h"
 #include "kurs/students/K_OgrenciF.h"

@@ -1,4 +1,4 @@
-#include "kurs/mainform/SplashF.h"
+#include "kurs/mainform/program/SplashF.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "kurs/mainform/Version.h"
+#include "kurs/mainform/program/Version.h"
 
 namespace kurs::mainform {
 

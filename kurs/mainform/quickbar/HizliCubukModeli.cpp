@@ -1,4 +1,4 @@
-#include "kurs/mainform/HizliCubukModeli.h"
+#include "kurs/mainform/quickbar/HizliCubukModeli.h"
 
 #include <algorithm>
 

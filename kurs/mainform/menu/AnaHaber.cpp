@@ -1,13 +1,13 @@
 // The main form's news service and version check: both ask the maker's
 // services at the addresses of "Ayar.Ini" (HABERSERVIS, SURUMSERVIS); an empty
 // address, as shipped, turns the service off and hides its menu item.
-#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/form/AnaF.h"
 
 #include <QAction>
 
 #include "kurs/loginserver/GirisProtokolu.h"
-#include "kurs/mainform/AnaMenu.h"
-#include "kurs/mainform/Version.h"
+#include "kurs/mainform/menu/AnaMenu.h"
+#include "kurs/mainform/program/Version.h"
 #include "kurs/online/ServisIstemcisi.h"
 #include "kurs/online/ui/VnHaber.h"
 #include "kurs/online/ui/VNSurumKontrol.h"

@@ -1,6 +1,6 @@
 // The main form's start-up work after the login: the structure check's cases,
 // the first settings, the start-up database upgrade and the classification captions.
-#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/form/AnaF.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,8 +20,8 @@
 #include "kurs/maintenance/BaslangicGuncellemesi.h"
 #include "kurs/maintenance/SinifBasliklari.h"
 #include "kurs/maintenance/TVNFBUtil.h"
-#include "kurs/mainform/AnaMenu.h"
-#include "kurs/mainform/ErrorLog.h"
+#include "kurs/mainform/menu/AnaMenu.h"
+#include "kurs/mainform/errors/ErrorLog.h"
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/db/Transaction.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <QDockWidget>
 
-#include "kurs/mainform/HizliCubukModeli.h"
+#include "kurs/mainform/quickbar/HizliCubukModeli.h"
 #include "platform/ui/BaseDialog.h"
 
 class QAction;
