@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 AdDegerListesi AdDegerListesi::yukle(const QString& yol)
 {
@@ -69,4 +69,4 @@ void AdDegerListesi::ayarla(const QString& ad, const QString& deger)
         m_satirlar[i] = ad + QLatin1Char('=') + deger;
 }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 class AdDegerListesi {
   public:
@@ -34,4 +34,4 @@ class AdDegerListesi {
     QStringList m_satirlar;
 };
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 namespace {
 constexpr int kBaslik = 0, kBaslikBoyu = 101;
@@ -73,4 +73,4 @@ void sabitAraclaraUygula(QList<AracOgesi>& sabitler, const QList<AracOgesi>& kay
     }
 }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

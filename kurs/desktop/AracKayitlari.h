@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 struct AracOgesi {
     QString baslik;        // Caption
@@ -36,4 +36,4 @@ bool aracDosyasiYaz(const QString& yol, const QList<AracOgesi>& ogeler);
 // records beyond the fixed list are ignored.
 void sabitAraclaraUygula(QList<AracOgesi>& sabitler, const QList<AracOgesi>& kayitlar);
 
-} // namespace kurs::services
+} // namespace kurs::desktop

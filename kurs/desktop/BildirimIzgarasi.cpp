@@ -1,6 +1,6 @@
 #include "kurs/desktop/BildirimIzgarasi.h"
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 BildirimIzgarasi::BildirimIzgarasi(QSize calismaAlani, QSize hucre)
     : m_hucre(hucre), m_alan(calismaAlani),
@@ -68,4 +68,4 @@ QList<std::pair<BildirimIstegi, BildirimHucresi>> BildirimSirasi::kuyruktanAl()
     return acilacak;
 }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 struct BildirimHucresi {
     int sutun = 0; // 1 at the right edge
@@ -71,4 +71,4 @@ class BildirimSirasi {
     QList<BildirimIstegi> m_kuyruk;
 };
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QList>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 QString bozukDosyayiKenaraAl(const QString& yol)
 {
@@ -33,4 +33,4 @@ QString kenaraAlindiMesaji(const QString& ne, const QList<KenaraAlinan>& dosyala
     return satirlar.join(QStringLiteral("\r\n"));
 }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

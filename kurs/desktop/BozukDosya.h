@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 // Renames the file to the first free "<name>.bad", "<name>.2.bad", ...; the
 // new path, empty when it could not be renamed.
@@ -21,4 +21,4 @@ struct KenaraAlinan {
 };
 QString kenaraAlindiMesaji(const QString& ne, const QList<KenaraAlinan>& dosyalar);
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 namespace {
 double okuDouble(QByteArrayView kayit, int konum)
@@ -104,4 +104,4 @@ EskiNotTasimaSonucu eskiNotlariTasi(const QString& dosya, const QString& notDizi
     return sonuc;
 }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

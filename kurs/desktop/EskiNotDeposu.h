@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 inline constexpr int kEskiNotKayitBoyu = 288;
 
@@ -28,4 +28,4 @@ struct EskiNotTasimaSonucu {
 EskiNotTasimaSonucu eskiNotlariTasi(const QString& dosya, const QString& notDizini,
                                     const std::function<QString()>& yeniAd);
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 namespace {
 const QDate kTarihSifiri(1899, 12, 30);
@@ -127,4 +127,4 @@ bool notCalmaliMi(const std::optional<QDate>& tarih, const std::optional<QTime>&
     return QDateTime(gun, *saat) <= simdi;
 }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTime>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 struct MasaustuNotu {
     int ust = 0;
@@ -58,4 +58,4 @@ QString notDosyaAdi(const QDateTime& an, int rastgele);
 bool notCalmaliMi(const std::optional<QDate>& tarih, const std::optional<QTime>& saat, const QDateTime& simdi,
                   bool oturumKapali);
 
-} // namespace kurs::services
+} // namespace kurs::desktop

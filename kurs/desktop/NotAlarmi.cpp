@@ -2,7 +2,7 @@
 
 #include "kurs/desktop/MasaustuNotu.h"
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 QList<int> alarmTiki(const QList<AlarmliNot>& notlar, const QDateTime& simdi, bool oturumKapali, SesCalici& ses)
 {
@@ -17,4 +17,4 @@ QList<int> alarmTiki(const QList<AlarmliNot>& notlar, const QDateTime& simdi, bo
     return calanlar;
 }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

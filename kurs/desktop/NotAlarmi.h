@@ -8,7 +8,7 @@
 #include <QTime>
 #include <optional>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 struct AlarmliNot {
     bool zilGorunur = false;     // the note still has its alarm
@@ -20,4 +20,4 @@ struct AlarmliNot {
 // once, however many ring in this tick.
 QList<int> alarmTiki(const QList<AlarmliNot>& notlar, const QDateTime& simdi, bool oturumKapali, SesCalici& ses);
 
-} // namespace kurs::services
+} // namespace kurs::desktop

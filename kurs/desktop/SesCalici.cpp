@@ -4,7 +4,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 namespace {
 // "kurs.ses.info=true" in QT_LOGGING_RULES tells every sound played, for a
@@ -27,4 +27,4 @@ class MultimedyaSesCalici final : public SesCalici {
 
 std::unique_ptr<SesCalici> multimedyaSesCalici() { return std::make_unique<MultimedyaSesCalici>(); }
 
-} // namespace kurs::services
+} // namespace kurs::desktop

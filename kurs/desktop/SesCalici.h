@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-namespace kurs::services {
+namespace kurs::desktop {
 
 class SesCalici {
   public:
@@ -16,4 +16,4 @@ class SesCalici {
 // Plays the program's WAVE resource ":/sesler/<ad>.wav" through Qt Multimedia.
 std::unique_ptr<SesCalici> multimedyaSesCalici();
 
-} // namespace kurs::services
+} // namespace kurs::desktop

@@ -14,7 +14,7 @@
 #include "kurs/components/services/UrlOpener.h"
 #include "platform/uicore/DialogPresenter.h"
 
-namespace kurs::shellwindows {
+namespace kurs::help {
 
 namespace {
 
@@ -208,4 +208,4 @@ void TAboutF::setUyari(const QString& metin)
     LabelUyari->setVisible(!metin.isEmpty());
 }
 
-} // namespace kurs::shellwindows
+} // namespace kurs::help

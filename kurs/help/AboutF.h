@@ -8,7 +8,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace kurs::shellwindows {
+namespace kurs::help {
 
 class TAboutF : public platform::ui::BaseDialog {
     Q_OBJECT
@@ -33,4 +33,4 @@ class TAboutF : public platform::ui::BaseDialog {
 QPixmap aboutLogosu(int boy);
 QPixmap aboutResmi(QSize boyut);
 
-} // namespace kurs::shellwindows
+} // namespace kurs::help

@@ -5,7 +5,7 @@
 
 #include "platform/text/Cp1254.h"
 
-namespace kurs::services {
+namespace kurs::help {
 
 QStringList alanAktarimSatirlari(const AlanAktarimBasligi& baslik, const QStringList& alanlar)
 {
@@ -43,4 +43,4 @@ QString alanAktarimDosyasiYaz(const QString& klasor, const QString& ad, const QS
     return dosya.commit() ? yol : QString();
 }
 
-} // namespace kurs::services
+} // namespace kurs::help

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kurs::services {
+namespace kurs::help {
 
 struct AlanAktarimBasligi {
     QString grup;
@@ -24,4 +24,4 @@ QString temizDosyaAdi(const QString& ad);
 // folder; returns the file's path, empty when it could not be written.
 QString alanAktarimDosyasiYaz(const QString& klasor, const QString& ad, const QStringList& satirlar);
 
-} // namespace kurs::services
+} // namespace kurs::help

@@ -9,7 +9,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "platform/files/IniFile.h"
 
-namespace kurs::services {
+namespace kurs::help {
 
 namespace {
 
@@ -57,4 +57,4 @@ bool webSitesiniAc(const QString& adres)
     return kurs::components::openAddress(QUrl(adres.trimmed(), QUrl::StrictMode));
 }
 
-} // namespace kurs::services
+} // namespace kurs::help

@@ -5,7 +5,7 @@
 // under "DisProgramlar"; a relative path is taken in the program folder.
 #include <QString>
 
-namespace kurs::services {
+namespace kurs::help {
 
 inline const QString kDisProgramBolumu = QStringLiteral("DisProgramlar");
 
@@ -29,4 +29,4 @@ bool yardimDosyasiniAc(const QString& yol);
 // Opens the maker's web site in the browser; only a web address is opened.
 bool webSitesiniAc(const QString& adres);
 
-} // namespace kurs::services
+} // namespace kurs::help

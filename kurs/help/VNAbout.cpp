@@ -7,7 +7,7 @@
 #include "kurs/help/DisProgramlar.h"
 #include "kurs/ui/windows/ModalFormlar.h"
 
-namespace kurs::shellwindows {
+namespace kurs::help {
 
 TVNAbout::TVNAbout(QObject* parent) : QObject(parent)
 {
@@ -23,7 +23,7 @@ TAboutF* TVNAbout::CreateForm() const
         form->setUyari(m_uyariMetni);
     form->setWindowTitle(m_caption);
     form->ListTeam->addItems(m_team);
-    const kurs::services::DisProgramAyarlari ayar = kurs::services::disProgramAyarlari();
+    const kurs::help::DisProgramAyarlari ayar = kurs::help::disProgramAyarlari();
     form->setIletisim(ayar.webSitesi, ayar.destekEPosta);
     return form;
 }
@@ -36,4 +36,4 @@ void TVNAbout::Execute()
     platform::ui::dialogPresenter().execModal(*form);
 }
 
-} // namespace kurs::shellwindows
+} // namespace kurs::help

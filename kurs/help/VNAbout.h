@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kurs::shellwindows {
+namespace kurs::help {
 
 class TAboutF;
 
@@ -46,4 +46,4 @@ class TVNAbout : public QObject {
     QString m_uyariMetni;
 };
 
-} // namespace kurs::shellwindows
+} // namespace kurs::help

@@ -13,12 +13,12 @@
 #include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/designer/host/DizaynDenetcisi.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/KurulumDosyalari.h"
-#include "kurs/mainform/ProgramKilidi.h"
-#include "kurs/mainform/SplashF.h"
-#include "kurs/mainform/StopSignals.h"
-#include "kurs/mainform/Version.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/reports/KurulumDosyalari.h"
+#include "kurs/mainform/program/ProgramKilidi.h"
+#include "kurs/mainform/program/SplashF.h"
+#include "kurs/mainform/program/StopSignals.h"
+#include "kurs/mainform/program/Version.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/files/RootOption.h"
 #include "platform/ui/GuardedApplication.h"
@@ -33,8 +33,8 @@ namespace {
 // form is being made waits for it.
 void stopProgram()
 {
-    if (kurs::shell::AnaF)
-        kurs::shell::AnaF->SignalShutdown();
+    if (kurs::mainform::AnaF)
+        kurs::mainform::AnaF->SignalShutdown();
     else
         QTimer::singleShot(50, qApp, stopProgram);
 }
@@ -43,7 +43,7 @@ void stopProgram()
 
 int main(int argc, char* argv[])
 {
-    kurs::shell::StopSignals::blockInAllThreads(); // before any thread starts
+    kurs::mainform::StopSignals::blockInAllThreads(); // before any thread starts
     // The citizen-ID lookup library starts a web engine, which needs this before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     platform::ui::GuardedApplication app(argc, argv);
@@ -58,26 +58,26 @@ int main(int argc, char* argv[])
     // lock below keeps a second Dado off an embedded installation.
     QSystemSemaphore kurs(QStringLiteral("KURS"), 1, QSystemSemaphore::Open);
 
-    QApplication::setApplicationDisplayName(kurs::shell::kApplicationTitle);
+    QApplication::setApplicationDisplayName(kurs::mainform::kApplicationTitle);
 
     // SIGTERM and SIGINT end the program cleanly through the main form.
-    kurs::shell::StopSignals stopSignals;
-    QObject::connect(&stopSignals, &kurs::shell::StopSignals::received, &app, stopProgram);
+    kurs::mainform::StopSignals stopSignals;
+    QObject::connect(&stopSignals, &kurs::mainform::StopSignals::received, &app, stopProgram);
 
     const InstallRoot root = InstallRoot::fromArguments(app.arguments(), QApplication::applicationDirPath());
     root.ensureFolders();
-    kurs::shell::ProgramKilidi kilit(root); // held until the program ends
+    kurs::mainform::ProgramKilidi kilit(root); // held until the program ends
     if (!kilit.al())
         return 1; // the user has been told
     // The designer program started from here works in the same installation.
     qputenv("DADO_ROOT", QFile::encodeName(root.root()));
-    kurs::shell::kurulumDosyalariniKur(root); // the shipped report files a new installation lacks
+    kurs::mainform::kurulumDosyalariniKur(root); // the shipped report files a new installation lacks
     // "Dizayn" and "Aktif Raporu Tasarla" open a place's design in the built-in designer.
     kurs::reports::setDesignerRoutine(
         [](kurs::reports::TVnRapor& service, const QString& file) { kurs::reports::designer::denetciliDizaynAc(&service, file); });
     const QStringList args = platform::files::withoutRootOption(app.arguments().mid(1));
 
-    auto splash = std::make_unique<kurs::shell::TSplashF>(kurs::shell::kProgramVersion);
+    auto splash = std::make_unique<kurs::mainform::TSplashF>(kurs::mainform::kProgramVersion);
     if (args.isEmpty() || args.first().toLower() != QLatin1String("-sp")) {
         splash->show();
         splash->repaint();
@@ -87,10 +87,10 @@ int main(int argc, char* argv[])
     auto genel = std::make_unique<kurs::data::TD_Genel>();
     auto dosya = std::make_unique<kurs::data::TD_Dosya>();
     auto resim = std::make_unique<kurs::data::TD_Resim>();
-    auto anaF = std::make_unique<kurs::shell::TAnaF>(root, args);
+    auto anaF = std::make_unique<kurs::mainform::TAnaF>(root, args);
     platform::ui::GuardedApplication::setErrorHandler([](const std::exception& e) {
-        if (kurs::shell::AnaF)
-            kurs::shell::AnaF->AppEventsException(e);
+        if (kurs::mainform::AnaF)
+            kurs::mainform::AnaF->AppEventsException(e);
     });
 
     splash.reset();

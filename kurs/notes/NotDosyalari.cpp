@@ -6,7 +6,7 @@
 
 namespace kurs::notes {
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 QStringList notDosyalari(const QString& dizin)
 {

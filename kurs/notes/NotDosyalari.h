@@ -18,7 +18,7 @@ QString yeniNotDosyaAdi(const QDateTime& an);
 
 // One row of the note list.
 struct NotSatiri {
-    kurs::services::MasaustuNotu not_;
+    kurs::desktop::MasaustuNotu not_;
     QString yol;
 };
 // Every note file of the folder, ordered by date and then time of day; a note

@@ -20,7 +20,7 @@
 namespace kurs::notes {
 
 using platform::db::FieldType;
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 TNotListeF::TNotListeF(TVnNot* bilesen, QWidget& sahip)
     : BaseDialog(&sahip), RxMemoryData1(new platform::db::MemoryTable(this)), m_bilesen(bilesen)

@@ -26,7 +26,7 @@
 
 namespace kurs::notes {
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 namespace {
 void basligiKopyala(const kurs::components::TVNFormHeader* kaynak, kurs::components::TVNFormHeader* hedef)
@@ -185,11 +185,11 @@ void TVnNot::NotlariYukle()
     qDeleteAll(notPencereleri());
     const QScreen* ekran = m_parentForm->screen() ? m_parentForm->screen() : QGuiApplication::primaryScreen();
     const QSize ekranBoyu = ekran ? ekran->geometry().size() : QSize(1024, 768);
-    QList<kurs::services::KenaraAlinan> bozuklar;
+    QList<kurs::desktop::KenaraAlinan> bozuklar;
     for (const QString& yol : notDosyalari(m_notDizini)) {
         const AdDegerListesi liste = AdDegerListesi::yukle(yol);
         if (notDosyasiBozuk(liste)) {
-            bozuklar.append({yol, kurs::services::bozukDosyayiKenaraAl(yol)});
+            bozuklar.append({yol, kurs::desktop::bozukDosyayiKenaraAl(yol)});
             continue;
         }
         const MasaustuNotu n = notuOku(liste);
@@ -200,7 +200,7 @@ void TVnNot::NotlariYukle()
             etkinlestirmedenGoster(pencere);
     }
     if (!bozuklar.isEmpty())
-        notDikkatMesaji(kurs::services::kenaraAlindiMesaji(QStringLiteral("Not dosyası"), bozuklar));
+        notDikkatMesaji(kurs::desktop::kenaraAlindiMesaji(QStringLiteral("Not dosyası"), bozuklar));
 }
 
 void TVnNot::NotlariGoster()

@@ -18,10 +18,10 @@ namespace kurs::components {
 class TVNFormHeader;
 }
 
-namespace kurs::services {
+namespace kurs::desktop {
 class SesCalici;
 struct MasaustuNotu;
-} // namespace kurs::services
+} // namespace kurs::desktop
 
 namespace kurs::notes {
 
@@ -76,15 +76,15 @@ class TVnNot : public QObject {
     // The path of a note file by its name.
     QString notDosyasi(const QString& ad) const;
     // Opens a note window for a file (hidden; the caller shows it).
-    TVnNot1F* notPenceresiAc(const QString& ad, const kurs::services::MasaustuNotu& not_);
+    TVnNot1F* notPenceresiAc(const QString& ad, const kurs::desktop::MasaustuNotu& not_);
     // The list window while it is open.
     TNotListeF* listePenceresi() const;
 
     // The clock of the alarm and of new file names; tests set their own.
     std::function<QDateTime()> Saat = [] { return QDateTime::currentDateTime(); };
     // The sound seam; without one set, Qt Multimedia plays the program's sound.
-    void setSesCalici(kurs::services::SesCalici* ses) { m_disSes = ses; }
-    kurs::services::SesCalici& sesCalici();
+    void setSesCalici(kurs::desktop::SesCalici* ses) { m_disSes = ses; }
+    kurs::desktop::SesCalici& sesCalici();
 
     // "ParentForm belirtilmemiş..." without a parent form.
     QWidget& parentFormGerekli() const;
@@ -102,8 +102,8 @@ class TVnNot : public QObject {
     QString m_notDizini;
     QPointer<QWidget> m_parentForm;
     QPointer<TNotListeF> m_liste;
-    kurs::services::SesCalici* m_disSes = nullptr;
-    std::unique_ptr<kurs::services::SesCalici> m_ses;
+    kurs::desktop::SesCalici* m_disSes = nullptr;
+    std::unique_ptr<kurs::desktop::SesCalici> m_ses;
 };
 
 // Shows a window without taking the focus from the one the user works in.

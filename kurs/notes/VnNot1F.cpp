@@ -16,7 +16,7 @@
 
 namespace kurs::notes {
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 namespace {
 constexpr QSize kBoy(140, 160);

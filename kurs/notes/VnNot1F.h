@@ -48,7 +48,7 @@ class TVnNot1F : public QWidget {
     QTimer* Timer1;            // the blink, 500 ms
 
     // The note's values on the window (the caption is its file name).
-    void notuGoster(const kurs::services::MasaustuNotu& not_, const QString& saatMetni);
+    void notuGoster(const kurs::desktop::MasaustuNotu& not_, const QString& saatMetni);
     // The note's file, by the caption.
     QString dosyaYolu() const;
     bool zilVar() const;

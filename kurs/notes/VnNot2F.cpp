@@ -22,7 +22,7 @@
 
 namespace kurs::notes {
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 using kurs::components::TVnWinButton;
 
 namespace {

@@ -39,7 +39,7 @@ class TVnNot2F : public platform::ui::BaseDialog {
     // The file name of the note being edited; empty for a new note.
     QString DuzenlenenNot() const { return m_duzenlenen; }
     // Fills the dialog with an existing note's values.
-    void notuAc(const QString& dosyaAdi, const kurs::services::MasaustuNotu& not_);
+    void notuAc(const QString& dosyaAdi, const kurs::desktop::MasaustuNotu& not_);
 
     // "Kaydet": writes the note's file; a new note gets its window.
     void BitBtn2Click();

@@ -6,7 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-namespace kurs::services::haber {
+namespace kurs::online::haber {
 
 namespace {
 const QString kIsaret = QStringLiteral("VORTELANHABERAYAR");
@@ -19,28 +19,28 @@ QByteArray md5Hex(const QByteArray& veri)
 QString s(int v) { return QString::number(v); }
 } // namespace
 
-AdDegerListesi varsayilanlar()
+desktop::AdDegerListesi varsayilanlar()
 {
-    return AdDegerListesi(
+    return desktop::AdDegerListesi(
         {kIsaret, "KONTROLYIL=-1", "KONTROLAY=-1", "KONTROLGUN=-1", "KONTROLARALIK=3", "BAGLAN=0", "BAGLANTIYIL=-1",
          "BAGLANTIAY=-1", "BAGLANTIGUN=-1", "BAGLANTISAAT=-1", "BAGLANTIDAKIKA=-1", "GOSTER=0", "GOSTERYIL=-1",
          "GOSTERAY=-1", "GOSTERGUN=-1", "GOSTERSAAT=-1", "GOSTERDAKIKA=-1", "HABERSURUM=0", "HABERLINK=",
          "HABERGENISLIK=650", "HABERYUKSEKLIK=400"});
 }
 
-AdDegerListesi yukle(const QString& yol)
+desktop::AdDegerListesi yukle(const QString& yol)
 {
-    AdDegerListesi liste;
+    desktop::AdDegerListesi liste;
     QFile dosya(yol);
     if (dosya.open(QIODevice::ReadOnly)) {
-        liste = AdDegerListesi::metindenOku(platform::text::fromCp1254(dosya.readAll()));
+        liste = desktop::AdDegerListesi::metindenOku(platform::text::fromCp1254(dosya.readAll()));
         if (liste.satirlar().size() == 2) {
             const QString ozet = liste.satirlar().takeFirst();
             const QByteArray ikinci = platform::text::toCp1254(liste.metin());
             if (ozet.toLatin1() != md5Hex(ikinci))
                 liste = {};
             else
-                liste = AdDegerListesi::metindenOku(platform::text::fromCp1254(
+                liste = desktop::AdDegerListesi::metindenOku(platform::text::fromCp1254(
                     QByteArray::fromBase64(liste.satirlar().value(0).toLatin1())));
         }
     }
@@ -49,25 +49,25 @@ AdDegerListesi yukle(const QString& yol)
     return liste;
 }
 
-QByteArray dosyaIcerigi(const AdDegerListesi& ayarlar)
+QByteArray dosyaIcerigi(const desktop::AdDegerListesi& ayarlar)
 {
     const QByteArray satir = platform::text::toCp1254(ayarlar.metin()).toBase64() + "\r\n";
     return md5Hex(satir) + "\r\n" + satir;
 }
 
-bool kaydet(const QString& yol, const AdDegerListesi& ayarlar)
+bool kaydet(const QString& yol, const desktop::AdDegerListesi& ayarlar)
 {
     return platform::files::writeFileAtomically(yol, dosyaIcerigi(ayarlar));
 }
 
-int tamsayi(const AdDegerListesi& ayarlar, const QString& ad)
+int tamsayi(const desktop::AdDegerListesi& ayarlar, const QString& ad)
 {
     bool tamam = false;
     const int v = ayarlar.deger(ad).trimmed().toInt(&tamam);
     return tamam ? v : -1;
 }
 
-QDate sonSorguTarihi(const AdDegerListesi& ayarlar, const QDate& bugun)
+QDate sonSorguTarihi(const desktop::AdDegerListesi& ayarlar, const QDate& bugun)
 {
     const int y = tamsayi(ayarlar, "KONTROLYIL"), a = tamsayi(ayarlar, "KONTROLAY"), g = tamsayi(ayarlar, "KONTROLGUN");
     const QDate d(y, a, g);
@@ -76,7 +76,7 @@ QDate sonSorguTarihi(const AdDegerListesi& ayarlar, const QDate& bugun)
     return d;
 }
 
-QDateTime an(const AdDegerListesi& ayarlar, const QString& onek, const QDateTime& simdi)
+QDateTime an(const desktop::AdDegerListesi& ayarlar, const QString& onek, const QDateTime& simdi)
 {
     const int y = tamsayi(ayarlar, onek + "YIL"), a = tamsayi(ayarlar, onek + "AY"), g = tamsayi(ayarlar, onek + "GUN"),
               sa = tamsayi(ayarlar, onek + "SAAT"), dk = tamsayi(ayarlar, onek + "DAKIKA");
@@ -89,7 +89,7 @@ QDateTime an(const AdDegerListesi& ayarlar, const QString& onek, const QDateTime
     return d;
 }
 
-int aralik(const AdDegerListesi& ayarlar)
+int aralik(const desktop::AdDegerListesi& ayarlar)
 {
     bool tamam = false;
     const int v = ayarlar.deger("KONTROLARALIK").trimmed().toInt(&tamam);
@@ -98,7 +98,7 @@ int aralik(const AdDegerListesi& ayarlar)
     return v == 0 ? 1 : v;
 }
 
-bool sorguPlanla(AdDegerListesi& ayarlar, const QDateTime& simdi, int dakika)
+bool sorguPlanla(desktop::AdDegerListesi& ayarlar, const QDateTime& simdi, int dakika)
 {
     if (ayarlar.deger("BAGLAN") != "0")
         return false;
@@ -112,7 +112,7 @@ bool sorguPlanla(AdDegerListesi& ayarlar, const QDateTime& simdi, int dakika)
     return true;
 }
 
-bool baslat(AdDegerListesi& ayarlar, const QDateTime& simdi, int dakika, bool& kaydedilmeli)
+bool baslat(desktop::AdDegerListesi& ayarlar, const QDateTime& simdi, int dakika, bool& kaydedilmeli)
 {
     kaydedilmeli = false;
     if (ayarlar.deger("GOSTER") == "1")
@@ -124,7 +124,7 @@ bool baslat(AdDegerListesi& ayarlar, const QDateTime& simdi, int dakika, bool& k
     return false;
 }
 
-Adim tik(AdDegerListesi& ayarlar, const QDateTime& simdi)
+Adim tik(desktop::AdDegerListesi& ayarlar, const QDateTime& simdi)
 {
     if (ayarlar.deger("GOSTER") == "1" && simdi > an(ayarlar, "GOSTER", simdi)) {
         ayarlar.ayarla("GOSTER", "0");
@@ -137,8 +137,8 @@ Adim tik(AdDegerListesi& ayarlar, const QDateTime& simdi)
     return Adim::Bekle;
 }
 
-QStringList sorguAlanlari(const AdDegerListesi& ayarlar, const QString& programKodu, const QString& programSurumu,
-                          const QString& dil)
+QStringList sorguAlanlari(const desktop::AdDegerListesi& ayarlar, const QString& programKodu,
+                          const QString& programSurumu, const QString& dil)
 {
     return {"komut=HABER",
             "programkodu=" + programKodu,
@@ -155,15 +155,16 @@ QString brSatirlari(const QString& metin)
     return sonuc.replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
 }
 
-std::optional<AdDegerListesi> cevabiUygula(const AdDegerListesi& eski, const QString& cevap, const QDate& bugun)
+std::optional<desktop::AdDegerListesi> cevabiUygula(const desktop::AdDegerListesi& eski, const QString& cevap,
+                                                    const QDate& bugun)
 {
     const QString metin = brSatirlari(cevap);
     if (metin.isEmpty() || metin.startsWith(QLatin1String("ERROR")))
         return std::nullopt;
-    const AdDegerListesi c = AdDegerListesi::metindenOku(metin);
+    const desktop::AdDegerListesi c = desktop::AdDegerListesi::metindenOku(metin);
     if (c.deger("DURUM").trimmed() != "OK")
         return std::nullopt;
-    AdDegerListesi y(QStringList{kIsaret});
+    desktop::AdDegerListesi y(QStringList{kIsaret});
     y.ayarla("KONTROLYIL", s(bugun.year()));
     y.ayarla("KONTROLAY", s(bugun.month()));
     y.ayarla("KONTROLGUN", s(bugun.day()));
@@ -174,7 +175,7 @@ std::optional<AdDegerListesi> cevabiUygula(const AdDegerListesi& eski, const QSt
     for (const char* ad : {"GOSTERYIL", "GOSTERAY", "GOSTERGUN", "GOSTERSAAT", "GOSTERDAKIKA"})
         y.ayarla(ad, c.deger(ad, "-1"));
     const bool goster = c.deger("GOSTER", "0") == "1";
-    const AdDegerListesi& kaynak = goster ? c : eski;
+    const desktop::AdDegerListesi& kaynak = goster ? c : eski;
     y.ayarla("HABERSURUM", kaynak.deger("HABERSURUM", "0"));
     y.ayarla("HABERLINK", kaynak.deger("HABERLINK"));
     y.ayarla("HABERGENISLIK", kaynak.deger("HABERGENISLIK", "650"));
@@ -182,4 +183,4 @@ std::optional<AdDegerListesi> cevabiUygula(const AdDegerListesi& eski, const QSt
     return y;
 }
 
-} // namespace kurs::services::haber
+} // namespace kurs::online::haber

@@ -1,6 +1,6 @@
 #include "kurs/online/PencereYeri.h"
 
-namespace kurs::services {
+namespace kurs::online {
 
 QRect ekranaSigdir(const QSize& istenen, const QRect& alan)
 {
@@ -12,4 +12,4 @@ QRect ekranaSigdir(const QSize& istenen, const QRect& alan)
     return r;
 }
 
-} // namespace kurs::services
+} // namespace kurs::online

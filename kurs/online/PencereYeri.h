@@ -4,8 +4,8 @@
 #include <QRect>
 #include <QSize>
 
-namespace kurs::services {
+namespace kurs::online {
 
 QRect ekranaSigdir(const QSize& istenen, const QRect& alan);
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace kurs::services {
+namespace kurs::online {
 
 QString istekZamanAsimiMesaji()
 {
@@ -153,4 +153,4 @@ void ServisIstemcisi::getir(const QUrl& adres, const QByteArray& userAgent, Sonu
     baslat(m_ag->get(r), std::move(sonuc));
 }
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -15,7 +15,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 
-namespace kurs::services {
+namespace kurs::online {
 
 // The message of a request that failed or timed out.
 QString istekZamanAsimiMesaji();
@@ -76,4 +76,4 @@ class ServisIstemcisi : public QObject {
     QList<QSslCertificate> m_ekGuvenilen;
 };
 
-} // namespace kurs::services
+} // namespace kurs::online

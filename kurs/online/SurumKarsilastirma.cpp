@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace kurs::services {
+namespace kurs::online {
 
 int surumKarsilastir(const QString& a, const QString& b)
 {
@@ -29,7 +29,7 @@ QString kullanilanSurum(const QString& programSurumu)
 
 SurumCevabi surumCevabiOku(const QString& cevap)
 {
-    const AdDegerListesi l = AdDegerListesi::metindenOku(haber::brSatirlari(cevap));
+    const desktop::AdDegerListesi l = desktop::AdDegerListesi::metindenOku(haber::brSatirlari(cevap));
     return {l.deger(QStringLiteral("SURUM")).trimmed(), l.deger(QStringLiteral("DOWNLOADLINK")).trimmed()};
 }
 
@@ -38,4 +38,4 @@ bool guncellemeGerekli(const QString& kullanilan, const SurumCevabi& cevap)
     return surumKarsilastir(kullanilan, cevap.surum.isEmpty() ? QStringLiteral("0") : cevap.surum) < 0;
 }
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -2,7 +2,7 @@
 // The version check's comparison and the service's answer.
 #include <QString>
 
-namespace kurs::services {
+namespace kurs::online {
 
 // Dot-separated numbers compared component by component, a missing component
 // counting as 0 (1.10 is newer than 1.9; 1.2 older than 1.2.3). A part that is
@@ -23,4 +23,4 @@ SurumCevabi surumCevabiOku(const QString& cevap);
 // True when the service's version is newer than the one in use.
 bool guncellemeGerekli(const QString& kullanilan, const SurumCevabi& cevap);
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -12,8 +12,8 @@
 
 namespace kurs::tools {
 
-using kurs::services::BildirimHucresi;
-using kurs::services::BildirimIstegi;
+using kurs::desktop::BildirimHucresi;
+using kurs::desktop::BildirimIstegi;
 
 TNotifyForm::TNotifyForm(const BildirimIstegi& istek, const BildirimHucresi& h, const QString& ekranAdi,
                          QRect hucreAlani, QMenu* secenekler)

@@ -26,13 +26,13 @@ class TNotifyForm : public QWidget {
     inline static constexpr int kAdimPiksel = 4;
 
     // `hucreAlani` is the cell's full-size rectangle on the screen.
-    TNotifyForm(const kurs::services::BildirimIstegi& istek, const kurs::services::BildirimHucresi& hucre,
+    TNotifyForm(const kurs::desktop::BildirimIstegi& istek, const kurs::desktop::BildirimHucresi& hucre,
                 const QString& ekran, QRect hucreAlani, QMenu* secenekler);
 
-    const kurs::services::BildirimHucresi hucre;
+    const kurs::desktop::BildirimHucresi hucre;
     const QString ekran; // the screen whose grid holds the cell
     QString ClickID() const { return m_istek.tiklamaKimligi; }
-    const kurs::services::BildirimIstegi& istek() const { return m_istek; }
+    const kurs::desktop::BildirimIstegi& istek() const { return m_istek; }
     int durum() const { return m_durum; }
     int yukseklik() const { return m_yukseklik; }
     int beklenen() const { return m_beklenen; }
@@ -59,7 +59,7 @@ class TNotifyForm : public QWidget {
 
   private:
     void yerlestir();
-    kurs::services::BildirimIstegi m_istek;
+    kurs::desktop::BildirimIstegi m_istek;
     QRect m_hucreAlani;
     int m_durum = Buyuyor;
     int m_yukseklik = 0;

@@ -14,7 +14,7 @@
 
 namespace kurs::tools {
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 TVnAraclar::TVnAraclar(QObject* owner) : QObject(owner) {}
 

@@ -21,7 +21,7 @@ class TVNFormHeader;
 
 namespace kurs::tools {
 
-using kurs::services::AracOgesi;
+using kurs::desktop::AracOgesi;
 
 class TVnAraclar : public QObject {
     Q_OBJECT

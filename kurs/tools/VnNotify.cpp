@@ -11,7 +11,7 @@
 
 namespace kurs::tools {
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 TVnNotify::TVnNotify(QObject* owner)
     : QObject(owner), m_kuyrukZamanlayicisi(new QTimer(this)), m_animasyonZamanlayicisi(new QTimer(this))

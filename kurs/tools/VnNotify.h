@@ -17,9 +17,9 @@ class QMenu;
 class QScreen;
 class QTimer;
 
-namespace kurs::services {
+namespace kurs::desktop {
 class SesCalici;
-}
+} // namespace kurs::desktop
 
 namespace kurs::tools {
 
@@ -51,7 +51,7 @@ class TVnNotify : public QObject {
     // The open windows, in the order they opened.
     QList<TNotifyForm*> pencereler() const;
     // Sounds play through it (not owned); the program's player when unset.
-    void setSesCalici(kurs::services::SesCalici* calici) { m_sesCalici = calici; }
+    void setSesCalici(kurs::desktop::SesCalici* calici) { m_sesCalici = calici; }
 
     // The queue timer's tick (every 10 s): queued notifications that have room open.
     void kuyrukAdimi();
@@ -64,18 +64,18 @@ class TVnNotify : public QObject {
     void OnVnNotifyClick(TNotifyForm* sender, const QString& clickId);
 
   private:
-    kurs::services::BildirimSirasi& sira(QScreen* ekran);
-    void pencereAc(QScreen* ekran, const kurs::services::BildirimIstegi& istek,
-                   const kurs::services::BildirimHucresi& hucre);
+    kurs::desktop::BildirimSirasi& sira(QScreen* ekran);
+    void pencereAc(QScreen* ekran, const kurs::desktop::BildirimIstegi& istek,
+                   const kurs::desktop::BildirimHucresi& hucre);
     void sesCal(const QString& ad);
 
-    std::map<QString, kurs::services::BildirimSirasi> m_siralar; // by screen name
+    std::map<QString, kurs::desktop::BildirimSirasi> m_siralar; // by screen name
     QList<QPointer<TNotifyForm>> m_pencereler;
     QTimer* m_kuyrukZamanlayicisi;
     QTimer* m_animasyonZamanlayicisi;
     bool m_mesgul = false;
-    kurs::services::SesCalici* m_sesCalici = nullptr;
-    std::unique_ptr<kurs::services::SesCalici> m_varsayilanSes;
+    kurs::desktop::SesCalici* m_sesCalici = nullptr;
+    std::unique_ptr<kurs::desktop::SesCalici> m_varsayilanSes;
 };
 
 } // namespace kurs::tools

@@ -2,7 +2,7 @@
 
 #include "platform/text/Cp1254.h"
 
-namespace kurs::services {
+namespace kurs::translation {
 
 TBaseSearch::TBaseSearch(QObject* owner) : QObject(owner)
 {
@@ -108,4 +108,4 @@ QString TBaseSearch::FindTranslation(const QString& key, bool AddIfMissing)
     return m_donusDegeri;
 }
 
-} // namespace kurs::services
+} // namespace kurs::translation

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kurs::services {
+namespace kurs::translation {
 
 class TBaseSearch : public QObject {
   public:
@@ -53,4 +53,4 @@ class TBaseSearch : public QObject {
     bool m_tabloGecerli = false;
 };
 
-} // namespace kurs::services
+} // namespace kurs::translation

@@ -15,7 +15,7 @@
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/panels/VNFormHeader.h"
 
-namespace kurs::services {
+namespace kurs::translation {
 
 QString DilKodla(const QString& metin)
 {
@@ -163,4 +163,4 @@ void TFileSearch::DilDosyasiYukle(QWidget* owner)
         owner->setWindowTitle(kodluCevir(owner->windowTitle()));
 }
 
-} // namespace kurs::services
+} // namespace kurs::translation

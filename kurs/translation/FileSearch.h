@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace kurs::services {
+namespace kurs::translation {
 
 // The escapes of keys and values: a line break "^M", "'" "^T", "=" "^E"; the
 // first "&" dropped.
@@ -43,4 +43,4 @@ class TFileSearch : public TBaseSearch {
     QString m_filename;
 };
 
-} // namespace kurs::services
+} // namespace kurs::translation

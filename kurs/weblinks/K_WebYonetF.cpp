@@ -26,7 +26,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
 
-namespace kurs::shellwindows {
+namespace kurs::weblinks {
 
 using namespace kurs::components;
 using kurs::data::D_Genel;
@@ -225,7 +225,7 @@ void TK_WebYonetF::UyariyiYaz()
     if (adres.size() > AdresSiniri())
         LabelUyari->setText(AdresSiniriMesaji());
     else
-        LabelUyari->setText(adres.isEmpty() ? QString() : kurs::services::adresUyarisi(adres));
+        LabelUyari->setText(adres.isEmpty() ? QString() : kurs::weblinks::adresUyarisi(adres));
 }
 
 void TK_WebYonetF::KayitSayisiniYaz()
@@ -264,4 +264,4 @@ void TK_WebYonetF::BtnVarsayilanAktarClick()
     KayitSayisiniYaz();
 }
 
-} // namespace kurs::shellwindows
+} // namespace kurs::weblinks

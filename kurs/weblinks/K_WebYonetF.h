@@ -19,7 +19,7 @@ class TVNRXDBGrid;
 class TVnWinButton;
 } // namespace kurs::components
 
-namespace kurs::shellwindows {
+namespace kurs::weblinks {
 
 class TK_WebYonetF : public kurs::forms::TKayitKartiF {
     Q_OBJECT
@@ -64,4 +64,4 @@ class TK_WebYonetF : public kurs::forms::TKayitKartiF {
 // The form while it is open; null otherwise.
 extern TK_WebYonetF* K_WebYonetF;
 
-} // namespace kurs::shellwindows
+} // namespace kurs::weblinks

@@ -10,7 +10,7 @@
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/FileOpener.h"
 
-namespace kurs::services {
+namespace kurs::weblinks {
 
 void webMenusunuKur(QMenu* menu, const QList<WebSatiri>& satirlar, const std::function<void(qint64)>& tikla)
 {
@@ -121,4 +121,4 @@ bool webAdresiniAc(const QString& url)
     return false;
 }
 
-} // namespace kurs::services
+} // namespace kurs::weblinks

@@ -8,7 +8,7 @@
 class QMenu;
 class QObject;
 
-namespace kurs::services {
+namespace kurs::weblinks {
 
 struct WebSatiri {
     qint64 blkodu = 0;
@@ -34,4 +34,4 @@ QString adresUyarisi(const QString& url);
 // file after a question, a program never; false when nothing was opened.
 bool webAdresiniAc(const QString& url);
 
-} // namespace kurs::services
+} // namespace kurs::weblinks

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 TEST(AracKayitlari, KayitAlanlariVeKirpma)
 {

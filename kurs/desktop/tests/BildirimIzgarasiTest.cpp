@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 TEST(BildirimIzgarasi, CalismaAlani1024x738)
 {

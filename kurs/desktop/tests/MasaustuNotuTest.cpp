@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 TEST(MasaustuNotu, DosyaGidipGelir)
 {

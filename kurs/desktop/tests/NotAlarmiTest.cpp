@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-using namespace kurs::services;
+using namespace kurs::desktop;
 
 namespace {
 class KayitciSes final : public SesCalici {

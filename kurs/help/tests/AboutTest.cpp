@@ -16,7 +16,7 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::shellwindows;
+using namespace kurs::help;
 
 namespace {
 
@@ -44,8 +44,8 @@ class Hakkinda : public ::testing::Test {
     void ayarla(const QString& web, const QString& eposta)
     {
         platform::files::IniFile ini(kurs::data::IniDizini() + QStringLiteral("Ayar.Ini"));
-        ini.writeString(kurs::services::kDisProgramBolumu, QStringLiteral("WebSitesi"), web);
-        ini.writeString(kurs::services::kDisProgramBolumu, QStringLiteral("DestekEPosta"), eposta);
+        ini.writeString(kurs::help::kDisProgramBolumu, QStringLiteral("WebSitesi"), web);
+        ini.writeString(kurs::help::kDisProgramBolumu, QStringLiteral("DestekEPosta"), eposta);
         ASSERT_TRUE(ini.save());
     }
     QTemporaryDir dir;

@@ -13,7 +13,7 @@
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::services;
+using namespace kurs::help;
 
 TEST(DisProgramAyarlari, DefaultsInTheProgramFolderAndRelativePathsTakenThere)
 {

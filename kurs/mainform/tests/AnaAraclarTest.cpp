@@ -16,8 +16,8 @@
 #include "kurs/components/calc/VnCalc.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/desktop/AracKayitlari.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
 #include "kurs/tools/VnAraclar.h"
 #include "kurs/tools/VnNotify.h"
 #include "platform/files/IniFile.h"
@@ -26,7 +26,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 
 namespace {
@@ -98,7 +98,7 @@ TEST_F(AnaAraclar, KullaniciAraciBaslarEksikProgramSoylenir)
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
-    ASSERT_TRUE(kurs::services::aracDosyasiYaz(QDir(ini).filePath("AraclarTanim.Ini"),
+    ASSERT_TRUE(kurs::desktop::aracDosyasiYaz(QDir(ini).filePath("AraclarTanim.Ini"),
                                                {{"Betik", "", -1, "", betik}, {"Kayip", "", -1, "", "/yok/arac"}}));
     {
         platform::files::IniFile ayar(QDir(ini).filePath("Araclar.Ini"));
@@ -139,7 +139,8 @@ TEST_F(AnaAraclar, CalistirilamayanAracBulunamadiDenmez)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\n"); // no right to run it
     }
-    ASSERT_TRUE(kurs::services::aracDosyasiYaz(QDir(ini).filePath("AraclarTanim.Ini"), {{"Metin", "", -1, "", duz}}));
+    ASSERT_TRUE(
+        kurs::desktop::aracDosyasiYaz(QDir(ini).filePath("AraclarTanim.Ini"), {{"Metin", "", -1, "", duz}}));
     ac();
     ASSERT_NE(oge("AraclarTanim0"), nullptr);
     oge("AraclarTanim0")->trigger();

@@ -46,11 +46,11 @@
 #include "kurs/messaging/sms/SmsGonderici.h"
 #include "kurs/reports/custom/FormOrtak.h"
 #include "kurs/reports/custom/OzelRaporF.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
 #include "kurs/online/HaberAyarlari.h"
 #include "kurs/online/ui/VnHaber.h"
-#include "kurs/mainform/Version.h"
+#include "kurs/mainform/program/Version.h"
 #include "kurs/help/DisProgramlar.h"
 #include "kurs/help/AboutF.h"
 #include "kurs/components/edits/DBKontroller.h"
@@ -73,7 +73,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using kurs::students::TK_OgrenciF;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
@@ -553,7 +553,7 @@ TEST_F(AnaMenu, HelpMenuOpensItsFilesAndSiteFromTheSettingsAndShowsTheAboutBox)
     QFile(irtibat).open(QIODevice::WriteOnly);
     {
         platform::files::IniFile ini(ana->FSAyar.IniFileName);
-        ini.writeString(kurs::services::kDisProgramBolumu, U("IrtibatDosyasi"), U("belge/irtibat.html"));
+        ini.writeString(kurs::help::kDisProgramBolumu, U("IrtibatDosyasi"), U("belge/irtibat.html"));
         ASSERT_TRUE(ini.save());
     }
     tikla("rtibat1");
@@ -566,7 +566,7 @@ TEST_F(AnaMenu, HelpMenuOpensItsFilesAndSiteFromTheSettingsAndShowsTheAboutBox)
     EXPECT_FALSE(site->isVisible());
     {
         platform::files::IniFile ini(ana->FSAyar.IniFileName);
-        ini.writeString(kurs::services::kDisProgramBolumu, U("WebSitesi"), U("https://vortelan.example"));
+        ini.writeString(kurs::help::kDisProgramBolumu, U("WebSitesi"), U("https://vortelan.example"));
         ASSERT_TRUE(ini.save());
     }
     ana->WebSitesiMenusunuAyarla();
@@ -578,7 +578,7 @@ TEST_F(AnaMenu, HelpMenuOpensItsFilesAndSiteFromTheSettingsAndShowsTheAboutBox)
     ana->setWindowTitle(U("VORTELAN Zefturan 1.0.0"));
     QStringList gorulen;
     presenter.answerModal([&gorulen](QDialog& d) {
-        auto& f = dynamic_cast<kurs::shellwindows::TAboutF&>(d);
+        auto& f = dynamic_cast<kurs::help::TAboutF&>(d);
         gorulen << f.windowTitle() << f.LabelBaslik->text() << f.LabelSurum->text();
         return platform::ui::mrOk;
     });
@@ -616,12 +616,12 @@ TEST_F(AnaMenu, NewsAndVersionItemsShowOnlyWithTheirServiceSet)
         ayar.setValue(QStringLiteral("SURUMSERVIS"), QString::fromLatin1(c.surumServisi));
         ASSERT_TRUE(ayar.Save());
         // A news page waits from an earlier query.
-        kurs::services::AdDegerListesi haber = kurs::services::haber::varsayilanlar();
+        kurs::desktop::AdDegerListesi haber = kurs::online::haber::varsayilanlar();
         haber.ayarla(QStringLiteral("HABERLINK"), haberLinki);
         haber.ayarla(QStringLiteral("KONTROLYIL"), QString::number(QDate::currentDate().year()));
         haber.ayarla(QStringLiteral("KONTROLAY"), QString::number(QDate::currentDate().month()));
         haber.ayarla(QStringLiteral("KONTROLGUN"), QString::number(QDate::currentDate().day()));
-        ASSERT_TRUE(kurs::services::haber::kaydet(
+        ASSERT_TRUE(kurs::online::haber::kaydet(
             root->filePath(InstallRoot::Folder::Root, QStringLiteral("haberayar.dat")), haber));
         ana = std::make_unique<TAnaF>(*root, QStringList());
         EXPECT_EQ(gorunur(QStringLiteral("VORTELANtanHaberler1")), c.haberler);
@@ -1094,7 +1094,7 @@ TEST_F(AnaMenuVerisi, WebLinksMenuFollowsTheTableAndOpensByKey)
 // editor closes, and its item opens the address through the desktop opener.
 TEST_F(AnaMenuVerisi, ALinkAddedInTheEditorIsOnTheMenuAndOpensItsAddress)
 {
-    using kurs::shellwindows::TK_WebYonetF;
+    using kurs::weblinks::TK_WebYonetF;
     kurs::components::FakeUrlOpener acici;
     kurs::components::setUrlOpener(&acici);
     const auto geriAl = qScopeGuard([] { kurs::components::setUrlOpener(nullptr); });
@@ -1132,7 +1132,7 @@ TEST_F(AnaMenuVerisi, ALinkAddedInTheEditorIsOnTheMenuAndOpensItsAddress)
     ASSERT_NE(kurs::data::appContext().VnKPassword1, nullptr);
     kurs::data::appContext().VnKPassword1->IsAdmin = false;
     yonetim->trigger();
-    EXPECT_EQ(g.sinif, U("kurs::shellwindows::TK_WebYonetF"));
+    EXPECT_EQ(g.sinif, U("kurs::weblinks::TK_WebYonetF"));
     EXPECT_EQ(g.ilkSayi, U("0"));
     EXPECT_EQ(g.sonSayi, U("1"));
     EXPECT_FALSE(g.yetkiliGorunur); // the administrator's alone
@@ -1156,7 +1156,7 @@ TEST_F(AnaMenuVerisi, ALinkAddedInTheEditorIsOnTheMenuAndOpensItsAddress)
 // a word: it stays whole in the box, the limit is told, and saving is refused.
 TEST_F(AnaMenuVerisi, AnAddressLongerThanTheColumnIsRefusedNotCut)
 {
-    using kurs::shellwindows::TK_WebYonetF;
+    using kurs::weblinks::TK_WebYonetF;
     const QString uzun = U("https://okul.example/") + QString(329, QLatin1Char('a')); // 350 characters
     struct Gorulen {
         QString kutudaki, uyari, sonSayi;

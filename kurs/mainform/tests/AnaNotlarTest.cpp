@@ -11,12 +11,12 @@
 #include "kurs/notes/VnNot1F.h"
 #include "kurs/desktop/AdDegerListesi.h"
 #include "kurs/desktop/EskiNotDeposu.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 
 // The main form moves an old "not.dat" into note files, loads the notes and
@@ -27,12 +27,12 @@ TEST(AnaNotlar, StartUpLoadsTheNotesAndTheMenuShowsAndHidesThem)
     QTemporaryDir dir;
     InstallRoot root(dir.path());
     ASSERT_TRUE(root.ensureFolders());
-    kurs::services::MasaustuNotu n;
+    kurs::desktop::MasaustuNotu n;
     n.tarih = QDate(2024, 3, 5);
     n.metin = QStringLiteral("eski not");
     QFile eski(dir.filePath(QStringLiteral("not.dat")));
     ASSERT_TRUE(eski.open(QIODevice::WriteOnly));
-    eski.write(kurs::services::eskiNotKaydiYaz(n, 0.5));
+    eski.write(kurs::desktop::eskiNotKaydiYaz(n, 0.5));
     eski.close();
     platform::ui::ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kapsam(sunucu);
@@ -63,13 +63,13 @@ TEST(AnaNotlar, StartUpLoadsTheNotesAndTheMenuShowsAndHidesThem)
     const QString yol = p->dosyaYolu();
     anaMenuOgesi(ana.MainMenu1, QStringLiteral("NotlarGizle1"))->trigger();
     EXPECT_TRUE(p->isHidden());
-    EXPECT_EQ(kurs::services::AdDegerListesi::yukle(yol).deger(QStringLiteral("D_GOSTER")), "False");
+    EXPECT_EQ(kurs::desktop::AdDegerListesi::yukle(yol).deger(QStringLiteral("D_GOSTER")), "False");
     anaMenuOgesi(ana.MainMenu1, QStringLiteral("NotlarGster1"))->trigger();
     EXPECT_FALSE(p->isHidden());
 
     p->move(40, 50);
     ana.FormClose();
-    EXPECT_EQ(kurs::services::AdDegerListesi::yukle(yol).deger(QStringLiteral("D_SOL")), "40");
-    EXPECT_EQ(kurs::services::AdDegerListesi::yukle(yol).deger(QStringLiteral("D_UST")), "50");
+    EXPECT_EQ(kurs::desktop::AdDegerListesi::yukle(yol).deger(QStringLiteral("D_SOL")), "40");
+    EXPECT_EQ(kurs::desktop::AdDegerListesi::yukle(yol).deger(QStringLiteral("D_UST")), "50");
     kurs::data::resetAppContext();
 }

@@ -37,9 +37,9 @@
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/reports/testing/FakeOutputs.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/IzgaraMenusu.h"
-#include "kurs/mainform/KurulumDosyalari.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/listforms/IzgaraMenusu.h"
+#include "kurs/mainform/reports/KurulumDosyalari.h"
 #include "kurs/help/DisProgramlar.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Cp1254.h"
@@ -58,7 +58,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using kurs::components::TVNRXDBGrid;
 using platform::db::testing::ScratchDatabase;
 using platform::files::InstallRoot;
@@ -614,7 +614,7 @@ TEST_F(AnaFormMenuleri, FieldExportFollowsTheMarkerAndStaysInTheTemporaryFolder)
     const QString isaret = dir.filePath(QStringLiteral("gelistirici.isaret"));
     {
         platform::files::IniFile ini(ana->FSAyar.IniFileName);
-        ini.writeString(kurs::services::kDisProgramBolumu, QStringLiteral("GelistiriciIsareti"), isaret);
+        ini.writeString(kurs::help::kDisProgramBolumu, QStringLiteral("GelistiriciIsareti"), isaret);
         ASSERT_TRUE(ini.save());
     }
     ana->PopupGRID->hazirla(grid);

@@ -3,14 +3,14 @@
 
 #include <QTemporaryDir>
 
-#include "kurs/mainform/ErrorLog.h"
+#include "kurs/mainform/errors/ErrorLog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::db::ConnectionParams;
 using platform::db::Database;
 using platform::db::DbError;

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kurs/mainform/ErrorLog.h"
+#include "kurs/mainform/errors/ErrorLog.h"
 #include "platform/db/DataSetError.h"
 #include "platform/db/Field.h"
 #include "platform/db/DbError.h"
@@ -19,7 +19,7 @@
 #include <cstring>
 #include <optional>
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 
 #include "kurs/data/modules/AppContext.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/FormStorage.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/storage/FormStorage.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/files/IniFile.h"
 #include "platform/files/InstallRoot.h"
 
-namespace kurs::shell::testing {
+namespace kurs::mainform::testing {
 
 // A port no program listens on right now.
 inline quint16 bosPort()
@@ -31,4 +31,4 @@ inline quint16 girisSunucusunaBosPortVer(const platform::files::InstallRoot& roo
     return port;
 }
 
-} // namespace kurs::shell::testing
+} // namespace kurs::mainform::testing

@@ -22,8 +22,8 @@
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/loginserver/GirisSunucusu.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
 #include "kurs/ui/login/K_PasswordF.h"
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
@@ -37,9 +37,9 @@
 #include "GirisSunucusuPortu.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
-using kurs::shell::testing::bosPort;
+using namespace kurs::mainform;
 using kurs::data::InstallationSettings;
+using kurs::mainform::testing::bosPort;
 using platform::files::InstallRoot;
 
 namespace {

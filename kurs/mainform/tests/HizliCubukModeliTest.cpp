@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kurs/mainform/HizliCubukModeli.h"
+#include "kurs/mainform/quickbar/HizliCubukModeli.h"
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 
 namespace {
 

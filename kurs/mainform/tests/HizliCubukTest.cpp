@@ -10,16 +10,16 @@
 #include <QToolButton>
 
 #include "kurs/data/modules/AppContext.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
-#include "kurs/mainform/HizliCubuk.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
+#include "kurs/mainform/quickbar/HizliCubuk.h"
 #include "platform/files/IniFile.h"
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "kurs/data/modules/AppContext.h"
-#include "kurs/mainform/AnaF.h"
+#include "kurs/mainform/form/AnaF.h"
 #include "kurs/notes/VnNot.h"
 #include "kurs/notes/VnNot1F.h"
 #include "platform/db/SilentAbort.h"
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     sunucu.answerMessage(platform::ui::mrOk);
 
     kurs::data::resetAppContext();
-    kurs::shell::TAnaF ana(platform::files::InstallRoot(QString::fromLocal8Bit(argv[1])), QStringList());
+    kurs::mainform::TAnaF ana(platform::files::InstallRoot(QString::fromLocal8Bit(argv[1])), QStringList());
     kurs::data::appContext().IlkAcilis = false; // the login is not what is tried here
     ana.show();
     QTimer::singleShot(300, &ana, [&ana] {

@@ -43,10 +43,10 @@
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/RaporYerleri.h"
 #include "kurs/settings/PrgAyarF.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/AnaMenu.h"
-#include "kurs/mainform/ErrorLog.h"
-#include "kurs/mainform/StopSignals.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
+#include "kurs/mainform/errors/ErrorLog.h"
+#include "kurs/mainform/program/StopSignals.h"
 #include "kurs/accounting/balances/TK_YTLCeviriF.h"
 #include "kurs/backup/YedekIsi.h"
 #include "kurs/backup/YedekPencereleri.h"
@@ -74,7 +74,7 @@
 
 #include <ibase.h>
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using kurs::data::InstallationSettings;
 using kurs::ui::TK_PasswordF;
 using platform::db::testing::Engine;
@@ -103,7 +103,7 @@ class MainForm : public ::testing::TestWithParam<Engine> {
         ASSERT_TRUE(dir->isValid());
         root = std::make_unique<InstallRoot>(dir->path());
         ASSERT_TRUE(root->ensureFolders());
-        kurs::shell::testing::girisSunucusunaBosPortVer(*root);
+        kurs::mainform::testing::girisSunucusunaBosPortVer(*root);
         if (GetParam() == Engine::Server) {
             QFile::setPermissions(root->path(InstallRoot::Folder::Database),
                                   QFileDevice::Permissions(0x7777));

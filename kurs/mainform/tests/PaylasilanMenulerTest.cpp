@@ -21,10 +21,10 @@
 #include "kurs/data/routines/GenelBicimler.h"
 #include "kurs/data/schema/MainDatabase.h"
 #include "kurs/reports/RaporYerleri.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/IzgaraMenusu.h"
-#include "kurs/mainform/OzelRaporListesi.h"
-#include "kurs/mainform/RaporVeriKumeleri.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/listforms/IzgaraMenusu.h"
+#include "kurs/mainform/reports/OzelRaporListesi.h"
+#include "kurs/mainform/reports/RaporVeriKumeleri.h"
 #include "kurs/ui/filters/FiltreToplama.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/DataSource.h"
@@ -39,7 +39,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using kurs::components::TVNRXDBGrid;
 using platform::db::AbstractDataSet;
 using platform::db::MemoryTable;

@@ -11,13 +11,13 @@
 
 #include "kurs/data/login/InstallationSettings.h"
 #include "kurs/desktop/AdDegerListesi.h"
-#include "kurs/mainform/ProgramKilidi.h"
+#include "kurs/mainform/program/ProgramKilidi.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
 using kurs::data::InstallationSettings;
-using kurs::services::AdDegerListesi;
+using kurs::desktop::AdDegerListesi;
 using platform::files::InstallRoot;
 
 namespace {
@@ -102,7 +102,7 @@ TEST(ProgramSureci, ASecondDadoOnAnEmbeddedInstallationIsToldTheProgramIsOpen)
     InstallRoot root(dir.path());
     ASSERT_TRUE(root.ensureFolders());
     motorYaz(root, InstallationSettings::Engine::Embedded);
-    const QString kilitDosyasi = QDir(dir.path()).filePath(kurs::shell::kProgramKilidiDosyasi);
+    const QString kilitDosyasi = QDir(dir.path()).filePath(kurs::mainform::kProgramKilidiDosyasi);
 
     QProcess ilk;
     ilk.setProcessEnvironment(ekransizOrtam());
@@ -118,7 +118,7 @@ TEST(ProgramSureci, ASecondDadoOnAnEmbeddedInstallationIsToldTheProgramIsOpen)
     platform::ui::ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kapsam(sunucu);
     {
-        kurs::shell::ProgramKilidi ikinci(root);
+        kurs::mainform::ProgramKilidi ikinci(root);
         EXPECT_FALSE(ikinci.al());
         ASSERT_EQ(sunucu.count(platform::ui::ScriptedDialogPresenter::Kind::Message), 1);
         EXPECT_EQ(sunucu.last().text, QString::fromUtf8("Dado bu bilgisayarda zaten açık.\r\n"
@@ -131,12 +131,12 @@ TEST(ProgramSureci, ASecondDadoOnAnEmbeddedInstallationIsToldTheProgramIsOpen)
     ASSERT_TRUE(ilk.waitForFinished(10000));
     EXPECT_TRUE(QFileInfo::exists(kilitDosyasi));
     sunucu.clear();
-    kurs::shell::ProgramKilidi sonraki(root);
+    kurs::mainform::ProgramKilidi sonraki(root);
     EXPECT_TRUE(sonraki.al());
     EXPECT_EQ(sunucu.shown().size(), 0);
 
     motorYaz(root, InstallationSettings::Engine::Server);
-    kurs::shell::ProgramKilidi sunucuKurulumu(root);
+    kurs::mainform::ProgramKilidi sunucuKurulumu(root);
     EXPECT_TRUE(sunucuKurulumu.al());
     EXPECT_EQ(sunucu.shown().size(), 0);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/ui/QtDialogPresenter.h"
 
-namespace kurs::shell::testing {
+namespace kurs::mainform::testing {
 
 class QtEnvironment : public ::testing::Environment {
   public:
@@ -24,4 +24,4 @@ class QtEnvironment : public ::testing::Environment {
 
 inline const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-} // namespace kurs::shell::testing
+} // namespace kurs::mainform::testing

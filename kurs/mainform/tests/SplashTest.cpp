@@ -10,13 +10,13 @@
 #include <QTimer>
 
 #include "kurs/data/modules/AppContext.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/SplashF.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/program/SplashF.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/ui/QtDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::shell;
+using namespace kurs::mainform;
 using platform::files::InstallRoot;
 
 namespace {

@@ -20,9 +20,9 @@
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/testing/FakeOutputs.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/KurulumDosyalari.h"
-#include "kurs/mainform/OzelRaporListesi.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/reports/KurulumDosyalari.h"
+#include "kurs/mainform/reports/OzelRaporListesi.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/files/InstallRoot.h"
@@ -30,7 +30,7 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using kurs::shell::TAnaF;
+using kurs::mainform::TAnaF;
 using platform::files::InstallRoot;
 
 namespace {
@@ -66,7 +66,7 @@ class TopluFaturaYazdirma : public ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(dir.isValid());
         root = std::make_unique<InstallRoot>(dir.path());
         ASSERT_TRUE(root->ensureFolders());
-        ASSERT_TRUE(kurs::shell::kurulumDosyalariniKur(*root));
+        ASSERT_TRUE(kurs::mainform::kurulumDosyalariniKur(*root));
         kurs::data::resetAppContext();
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
@@ -100,7 +100,7 @@ class TopluFaturaYazdirma : public ::testing::TestWithParam<const char*> {
         kurs::data::D_Genel = genel.get();
         kurs::data::TabloAc(genel->Ayar_Ds, QStringLiteral("AYAR"));
         ana = std::make_unique<TAnaF>(*root, QStringList());
-        ana->ozelRaporSecimi = [this] { return kurs::shell::programinOzelRaporSecimi(ana.get()); };
+        ana->ozelRaporSecimi = [this] { return kurs::mainform::programinOzelRaporSecimi(ana.get()); };
         yazicilar.names = {QStringLiteral("Ofis")};
         yazicilar.current = 0;
         oncekiYazicilar = kurs::reports::setPrinterCatalogue(&yazicilar);

@@ -24,8 +24,8 @@
 #include "kurs/reports/custom/K_OzelRaporAyarF.h"
 #include "kurs/reports/custom/OzelRaporF.h"
 #include "kurs/reports/preview/ReportPreview.h"
-#include "kurs/mainform/AnaF.h"
-#include "kurs/mainform/KurulumDosyalari.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/reports/KurulumDosyalari.h"
 #include "kurs/students/list/F_OgrenciF.h"
 #include "kurs/students/list/OgrenciListeTurleri.h"
 #include "kurs/ui/login/K_PasswordF.h"
@@ -40,7 +40,7 @@
 #include "QtTestEnvironment.h"
 #include "reportlayout/LayoutPaths.h"
 
-using kurs::shell::TAnaF;
+using kurs::mainform::TAnaF;
 using platform::files::InstallRoot;
 using Folder = platform::files::InstallRoot::Folder;
 using platform::ui::ScriptedDialogPresenter;
@@ -56,8 +56,8 @@ class YeniKurulum : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         root = std::make_unique<InstallRoot>(dir.path());
         ASSERT_TRUE(root->ensureFolders());
-        ASSERT_TRUE(kurs::shell::kurulumDosyalariniKur(*root)); // as the program does at start
-        kurs::shell::testing::girisSunucusunaBosPortVer(*root);
+        ASSERT_TRUE(kurs::mainform::kurulumDosyalariniKur(*root)); // as the program does at start
+        kurs::mainform::testing::girisSunucusunaBosPortVer(*root);
         kurs::data::resetAppContext();
         genel = std::make_unique<kurs::data::TD_Genel>();
         dosya = std::make_unique<kurs::data::TD_Dosya>();

@@ -28,12 +28,12 @@
 #include <QToolButton>
 
 using namespace kurs::notes;
-using kurs::services::AdDegerListesi;
+using kurs::desktop::AdDegerListesi;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-class KayitciSes final : public kurs::services::SesCalici {
+class KayitciSes final : public kurs::desktop::SesCalici {
   public:
     void cal(const QString& ad) override { calinanlar << ad; }
     QStringList calinanlar;
@@ -514,10 +514,10 @@ TEST_F(Notlar, OldStoreOfThreeRecordsBecomesThreeNotes)
 {
     QByteArray tum;
     for (int i = 0; i < 3; ++i) {
-        kurs::services::MasaustuNotu n;
+        kurs::desktop::MasaustuNotu n;
         n.tarih = kBugun;
         n.metin = QStringLiteral("eski %1").arg(i);
-        tum += kurs::services::eskiNotKaydiYaz(n, 0.25);
+        tum += kurs::desktop::eskiNotKaydiYaz(n, 0.25);
     }
     const QString eski = dizin.filePath("not.dat");
     QFile f(eski);

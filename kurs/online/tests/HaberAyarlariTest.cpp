@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::services;
-namespace h = kurs::services::haber;
+using namespace kurs::online;
+using kurs::desktop::AdDegerListesi;
+namespace h = kurs::online::haber;
 
 namespace {
 void yaz(const QString& yol, const QByteArray& bytes)

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace kurs::services {
+namespace kurs::online {
 
 class SahteServis {
   public:
@@ -61,4 +61,4 @@ class SahteServis {
     int m_port = 0;
 };
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::services;
+using namespace kurs::online;
 
 namespace {
 

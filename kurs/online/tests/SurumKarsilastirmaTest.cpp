@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kurs::services;
+using namespace kurs::online;
 
 TEST(SurumKarsilastirma, BilesenBilesen)
 {

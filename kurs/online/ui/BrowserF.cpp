@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kurs::services {
+namespace kurs::online {
 
 namespace {
 const QByteArray kSayfaTarayiciKimligi =
@@ -81,4 +81,4 @@ void TBrowserF::linkTiklandi(const QUrl& link)
         kurs::components::openAddress(tam);
 }
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -10,7 +10,7 @@
 
 class QTextBrowser;
 
-namespace kurs::services {
+namespace kurs::online {
 
 class ServisIstemcisi;
 
@@ -43,4 +43,4 @@ class TBrowserF : public QWidget {
     bool m_yuklendi = false;
 };
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -24,7 +24,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-namespace kurs::services {
+namespace kurs::online {
 
 namespace {
 const QByteArray kSurumTarayiciKimligi = "Mozilla/3.0 (compatible; Indy Library)";
@@ -159,7 +159,7 @@ void TSurumKontrolF::showEvent(QShowEvent* event)
     m_gosterildi = true;
     PageControl1->setCurrentIndex(0);
     if (QFileInfo::exists(m_bilgi.ayarDosyasi)) {
-        const AdDegerListesi ayar = AdDegerListesi::yukle(m_bilgi.ayarDosyasi);
+        const desktop::AdDegerListesi ayar = desktop::AdDegerListesi::yukle(m_bilgi.ayarDosyasi);
         CheckOto->setChecked(ayar.deger(QStringLiteral("OTOKONTROL")) == QLatin1String("True"));
         bool tamam = false;
         const int gun = ayar.deger(QStringLiteral("ARALIK")).trimmed().toInt(&tamam);
@@ -252,7 +252,7 @@ void TSurumKontrolF::ayarlariYaz() const
 {
     if (m_bilgi.ayarDosyasi.isEmpty())
         return;
-    AdDegerListesi ayar;
+    desktop::AdDegerListesi ayar;
     ayar.ayarla(QStringLiteral("OTOKONTROL"),
                 CheckOto->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     ayar.ayarla(QStringLiteral("ARALIK"), QString::number(TrackAralik->value()));
@@ -265,4 +265,4 @@ void TSurumKontrolF::done(int result)
     BaseDialog::done(result);
 }
 
-} // namespace kurs::services
+} // namespace kurs::online

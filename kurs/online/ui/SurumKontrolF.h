@@ -20,7 +20,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 
-namespace kurs::services {
+namespace kurs::online {
 
 class ServisIstemcisi;
 
@@ -86,4 +86,4 @@ class TSurumKontrolF : public platform::ui::BaseDialog {
     bool m_gosterildi = false;
 };
 
-} // namespace kurs::services
+} // namespace kurs::online

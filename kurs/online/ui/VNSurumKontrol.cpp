@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace kurs::services {
+namespace kurs::online {
 
 namespace {
-int sayi(const AdDegerListesi& l, const char* ad, int varsayilan)
+int sayi(const desktop::AdDegerListesi& l, const char* ad, int varsayilan)
 {
     bool tamam = false;
     const int v = l.deger(QString::fromLatin1(ad)).trimmed().toInt(&tamam);
@@ -50,7 +50,7 @@ void TVNSurumKontrol::Execute(QWidget* sahip)
 bool TVNSurumKontrol::OtoKontrolYap(const QDate& bugun)
 {
     const QString dosya = AyarDosyasi();
-    AdDegerListesi ayar = AdDegerListesi::yukle(dosya);
+    desktop::AdDegerListesi ayar = desktop::AdDegerListesi::yukle(dosya);
     const auto bugunuYaz = [&] {
         ayar.ayarla(QStringLiteral("SONKONTROLGUN"), QString::number(bugun.day()));
         ayar.ayarla(QStringLiteral("SONKONTROLAY"), QString::number(bugun.month()));
@@ -70,9 +70,9 @@ bool TVNSurumKontrol::OtoKontrolYap(const QDate& bugun)
         return false;
     Execute();
     // The window's close wrote the file anew: read it again before adding the date.
-    ayar = AdDegerListesi::yukle(dosya);
+    ayar = desktop::AdDegerListesi::yukle(dosya);
     bugunuYaz();
     return true;
 }
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QUrl>
 
-namespace kurs::services {
+namespace kurs::online {
 
 class TVNSurumKontrol : public QObject {
     Q_OBJECT
@@ -41,4 +41,4 @@ class TVNSurumKontrol : public QObject {
     bool OtoKontrolYap(const QDate& bugun = QDate::currentDate());
 };
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -8,7 +8,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
-namespace kurs::services {
+namespace kurs::online {
 
 namespace {
 const QByteArray kHaberTarayiciKimligi =
@@ -134,7 +134,7 @@ void TVnHaber::QueryNews()
 {
     // At most one query at a time; the timer stays off until its answer.
     m_sorguda = true;
-    const AdDegerListesi eski = m_ayarlar;
+    const desktop::AdDegerListesi eski = m_ayarlar;
     const QStringList alanlar = haber::sorguAlanlari(eski, m_programKodu, m_programSurumu, m_dil);
     QPointer<TVnHaber> ben(this);
     m_istemci->formGonder(m_servis, alanlar, kHaberTarayiciKimligi, [ben, eski](const ServisCevabi& cevap) {
@@ -153,4 +153,4 @@ void TVnHaber::QueryNews()
     });
 }
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -13,7 +13,7 @@
 
 class QTimer;
 
-namespace kurs::services {
+namespace kurs::online {
 
 class ServisIstemcisi;
 class TBrowserF;
@@ -44,7 +44,7 @@ class TVnHaber : public QObject {
 
     ServisIstemcisi& istemci() { return *m_istemci; }
     QTimer* zamanlayici() const { return m_zamanlayici; }
-    const AdDegerListesi& ayarlar() const { return m_ayarlar; }
+    const desktop::AdDegerListesi& ayarlar() const { return m_ayarlar; }
     // The news window while it is open.
     TBrowserF* sonPencere() const;
     bool sorguda() const { return m_sorguda; }
@@ -63,11 +63,11 @@ class TVnHaber : public QObject {
     QString m_dosya;
     QUrl m_servis;
     QString m_programKodu, m_programSurumu, m_dil;
-    AdDegerListesi m_ayarlar;
+    desktop::AdDegerListesi m_ayarlar;
     QTimer* m_zamanlayici;
     ServisIstemcisi* m_istemci;
     QPointer<TBrowserF> m_pencere;
     bool m_sorguda = false;
 };
 
-} // namespace kurs::services
+} // namespace kurs::online

@@ -20,7 +20,7 @@
 #include "kurs/components/panels/VNFormHeader.h"
 #include "kurs/data/modules/VeriErisim.h"
 #include "kurs/data/routines/GenelBicimler.h"
-#include "kurs/mainform/FormStorage.h"
+#include "kurs/mainform/storage/FormStorage.h"
 #include "kurs/settings/OtoNoF.h"
 #include "kurs/settings/PrgAyarF.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -411,7 +411,7 @@ TEST_F(PrgAyarF, AnExamCaptionThatCannotBeWrittenIsToldAndStaysOnTheForm)
 
 TEST_F(PrgAyarF, BackupValuesThatCannotBeWrittenAreToldAndKeptForAnotherTry)
 {
-    kurs::shell::TFormStorage fsAyar;
+    kurs::mainform::TFormStorage fsAyar;
     fsAyar.IniFileName = kurs::data::IniDizini() + QStringLiteral("Ayar.Ini");
     fsAyar.Load({});
     fsAyar.setValue(QStringLiteral("YEDEKDIZIN"), QStringLiteral("/yedek"));
@@ -421,7 +421,7 @@ TEST_F(PrgAyarF, BackupValuesThatCannotBeWrittenAreToldAndKeptForAnotherTry)
     const QByteArray once = dosya.readAll();
     dosya.close();
     saltOkunur(fsAyar.IniFileName);
-    AnaFormDeposu<kurs::shell::TFormStorage> depo(fsAyar);
+    AnaFormDeposu<kurs::mainform::TFormStorage> depo(fsAyar);
     form.reset();
     form = std::make_unique<TK_PrgAyarF>(depo, kBaslik);
     form->show();

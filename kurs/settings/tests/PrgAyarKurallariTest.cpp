@@ -6,7 +6,7 @@
 
 #include "kurs/components/grid/GridLayout.h"
 #include "kurs/data/routines/GenelBicimler.h"
-#include "kurs/mainform/FormStorage.h"
+#include "kurs/mainform/storage/FormStorage.h"
 #include "kurs/settings/PrgAyarKurallari.h"
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -187,16 +187,16 @@ struct BosDepo : AnaFormDegerleri {
 
 TEST_F(DegerDosyasi, BackupValuesGoThroughTheMainFormsStoreIntoAyarIni)
 {
-    kurs::shell::TFormStorage fsAyar;
+    kurs::mainform::TFormStorage fsAyar;
     fsAyar.IniFileName = kurs::data::IniDizini() + QStringLiteral("Ayar.Ini");
     fsAyar.Load({});
-    AnaFormDeposu<kurs::shell::TFormStorage> depo(fsAyar);
+    AnaFormDeposu<kurs::mainform::TFormStorage> depo(fsAyar);
     ASSERT_TRUE(yedekAyarlariYaz(depo, false, 2, QStringLiteral("/yedek/dado")));
 
-    kurs::shell::TFormStorage okunan;
+    kurs::mainform::TFormStorage okunan;
     okunan.IniFileName = fsAyar.IniFileName;
     okunan.Load({});
-    const YedekAyarlari y = yedekAyarlariOku(AnaFormDeposu<kurs::shell::TFormStorage>(okunan));
+    const YedekAyarlari y = yedekAyarlariOku(AnaFormDeposu<kurs::mainform::TFormStorage>(okunan));
     EXPECT_EQ(y.otoYedek, false);
     EXPECT_EQ(y.yedekTuru, 2);
     EXPECT_EQ(y.yedekDizin, QStringLiteral("/yedek/dado"));

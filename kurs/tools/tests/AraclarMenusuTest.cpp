@@ -27,7 +27,7 @@
 #include "QtOrtami.h"
 
 using namespace kurs::tools;
-using kurs::services::AracOgesi;
+using kurs::desktop::AracOgesi;
 using platform::ui::ScriptedDialogPresenter;
 using Kind = ScriptedDialogPresenter::Kind;
 
@@ -104,7 +104,7 @@ class AraclarMenusu : public ::testing::Test {
 
 TEST_F(AraclarMenusu, MenuDosyalardanKurulurHerOgeKendiResminiTutar)
 {
-    ASSERT_TRUE(kurs::services::aracDosyasiYaz(
+    ASSERT_TRUE(kurs::desktop::aracDosyasiYaz(
         araclar.TnmFileName, {{"Betik", "ipucu", 3, "Ctrl+F9", stub}, {"Kayıp", "", -1, "", "/yok/program"}}));
     araclar.AraclarYukle();
     const QStringList beklenen{U("|Araçlar Menüsünü &Düzenle|||"),
@@ -125,14 +125,14 @@ TEST_F(AraclarMenusu, MenuDosyalardanKurulurHerOgeKendiResminiTutar)
 
     // Rebuilt without the first user tool: no item is left twice and the
     // others keep their pictures.
-    ASSERT_TRUE(kurs::services::aracDosyasiYaz(araclar.TnmFileName, {{"Betik2", "", 3, "", stub}}));
+    ASSERT_TRUE(kurs::desktop::aracDosyasiYaz(araclar.TnmFileName, {{"Betik2", "", 3, "", stub}}));
     araclar.AraclarYukle();
     EXPECT_EQ(menu.actions().size(), 6);
     EXPECT_EQ(araclar.olusturulanOgeler()[1]->icon().availableSizes().value(0), QSize(16, 16));
     EXPECT_FALSE(araclar.olusturulanOgeler()[4]->icon().isNull());
 
     // Without user tools no separator.
-    ASSERT_TRUE(kurs::services::aracDosyasiYaz(araclar.TnmFileName, {}));
+    ASSERT_TRUE(kurs::desktop::aracDosyasiYaz(araclar.TnmFileName, {}));
     araclar.AraclarYukle();
     EXPECT_EQ(ogeler().size(), 4);
     EXPECT_FALSE(ogeler().contains("-"));
@@ -140,7 +140,7 @@ TEST_F(AraclarMenusu, MenuDosyalardanKurulurHerOgeKendiResminiTutar)
 
 TEST_F(AraclarMenusu, SabitDosyaYalnizYolVeKisayoluDegistirir)
 {
-    ASSERT_TRUE(kurs::services::aracDosyasiYaz(araclar.SbtFileName, {{"x", "h", 1, "F5", "/a"},
+    ASSERT_TRUE(kurs::desktop::aracDosyasiYaz(araclar.SbtFileName, {{"x", "h", 1, "F5", "/a"},
                                                                     {"y", "h", 2, "F6", "/b"},
                                                                     {"z", "h", 3, "F7", "/c"},
                                                                     {"fazla", "h", 4, "F8", "/d"}}));
@@ -156,7 +156,7 @@ TEST_F(AraclarMenusu, SabitDosyaYalnizYolVeKisayoluDegistirir)
 
 TEST_F(AraclarMenusu, BozukDosyaBadOlurOkunanlarKalir)
 {
-    QByteArray bytes = kurs::services::aracKaydiYaz({"ilk", "", -1, "", stub}) + "yarim";
+    QByteArray bytes = kurs::desktop::aracKaydiYaz({"ilk", "", -1, "", stub}) + "yarim";
     {
         QFile f(araclar.TnmFileName);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -287,10 +287,10 @@ TEST_F(AraclarMenusu, MenuDuzenleDosyalariYazarMenuyuKurar)
     });
     araclar.MenuDuzenle();
     EXPECT_EQ(sunucu.last().className, "kurs::tools::TK_VnAracMenuF");
-    const auto okunan = kurs::services::aracDosyasiOku(araclar.TnmFileName);
+    const auto okunan = kurs::desktop::aracDosyasiOku(araclar.TnmFileName);
     ASSERT_EQ(okunan.ogeler.size(), 1);
     EXPECT_EQ(okunan.ogeler[0].dosyaAdi, stub);
-    EXPECT_EQ(kurs::services::aracDosyasiOku(araclar.SbtFileName).ogeler.size(), 3);
+    EXPECT_EQ(kurs::desktop::aracDosyasiOku(araclar.SbtFileName).ogeler.size(), 3);
     EXPECT_TRUE(ogeler().contains("AraclarTanim0|Yeni||0|-1"));
 }
 
@@ -318,7 +318,7 @@ TEST_F(AraclarMenusu, ProgramKabuksuzBaslar)
 // without a word: the user is told once, the file kept whole beside it.
 TEST_F(AraclarMenusu, BozukDosyaKenaraAlinirVeBirKezSoylenir)
 {
-    ASSERT_TRUE(kurs::services::aracDosyasiYaz(araclar.TnmFileName, {{"Betik", "", -1, "", stub}}));
+    ASSERT_TRUE(kurs::desktop::aracDosyasiYaz(araclar.TnmFileName, {{"Betik", "", -1, "", stub}}));
     QFile f(araclar.TnmFileName);
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("kesik kayit");

@@ -21,7 +21,7 @@ using namespace kurs::tools;
 
 namespace {
 
-struct SesKaydi : kurs::services::SesCalici {
+struct SesKaydi : kurs::desktop::SesCalici {
     void cal(const QString& ad) override { calinan << ad; }
     QStringList calinan;
 };

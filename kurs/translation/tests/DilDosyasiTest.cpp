@@ -7,8 +7,8 @@
 #include "kurs/translation/FileSearch.h"
 #include "platform/text/Cp1254.h"
 
-using kurs::services::TBaseSearch;
-using kurs::services::TFileSearch;
+using kurs::translation::TBaseSearch;
+using kurs::translation::TFileSearch;
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST(DilDosyasi, FileOf4GiBIsNotTaken)
 
 TEST(DilDosyasi, Escapes)
 {
-    EXPECT_EQ(kurs::services::DilKodla(QStringLiteral("&Kaydet = 'a'\r\nb\nc")),
+    EXPECT_EQ(kurs::translation::DilKodla(QStringLiteral("&Kaydet = 'a'\r\nb\nc")),
               QStringLiteral("Kaydet ^E ^Ta^T^Mb^Mc"));
-    EXPECT_EQ(kurs::services::DilCoz(QStringLiteral("a^Mb^T^E")), QStringLiteral("a\r\nb'="));
+    EXPECT_EQ(kurs::translation::DilCoz(QStringLiteral("a^Mb^T^E")), QStringLiteral("a\r\nb'="));
 }

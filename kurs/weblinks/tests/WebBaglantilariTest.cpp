@@ -12,7 +12,7 @@
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::services;
+using namespace kurs::weblinks;
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "kurs/reports/DizaynPreviewF.h"
 #include "kurs/reports/PrinterCatalogue.h"
 #include "kurs/reports/VnRapor.h"
-#include "kurs/mainform/RaporVeriKumeleri.h"
+#include "kurs/mainform/reports/RaporVeriKumeleri.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -291,7 +291,7 @@ TEST_F(KasaRaporFormu, ANewInstallationPrintsTheDailyReportWithItsRowsAndTotals)
     kurs::reports::TVnRapor* servis = kurs::reports::newReportService(&ana);
     // The main form's answers for the report's keys.
     servis->OnGetDataSet = [](QObject*, const QString& anahtar, platform::db::AbstractDataSet*& ds) {
-        ds = kurs::shell::raporVeriKumesi(kurs::shell::programinVeriKaynaklari(), anahtar, ds);
+        ds = kurs::mainform::raporVeriKumesi(kurs::mainform::programinVeriKaynaklari(), anahtar, ds);
     };
     kurs::reports::FakePrinterCatalogue yazicilar;
     yazicilar.names = {QStringLiteral("Lazer")};

@@ -17,8 +17,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-using namespace kurs::services;
-namespace h = kurs::services::haber;
+using namespace kurs::online;
+using kurs::desktop::AdDegerListesi;
+namespace h = kurs::online::haber;
 
 inline void PrintTo(const QUrl& url, std::ostream* os)
 {

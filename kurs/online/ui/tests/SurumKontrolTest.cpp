@@ -16,7 +16,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-using namespace kurs::services;
+using namespace kurs::online;
+using kurs::desktop::AdDegerListesi;
 using platform::ui::ScriptedDialogPresenter;
 
 inline void PrintTo(const QUrl& url, std::ostream* os)

@@ -1,0 +1,243 @@
+// The main form's backup and restore: the menu items and the start-up's
+// automatic backup.
+#include <QDateTime>
+#include <QDir>
+#include <QTimer>
+
+#include "kurs/backup/IstemciDegisimi.h"
+#include "kurs/backup/VNIBYedek.h"
+#include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekSeti.h"
+#include "kurs/backup/YedekZamani.h"
+#include "kurs/data/login/InstallationSettings.h"
+#include "kurs/data/modules/AppContext.h"
+#include "kurs/data/modules/D_Genel.h"
+#include "kurs/data/routines/GenelMesajlar.h"
+#include "kurs/data/schema/SchemaUpgrader.h"
+#include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/menu/AnaMenu.h"
+#include "kurs/mainform/errors/ErrorLog.h"
+#include "kurs/loginserver/GirisProtokolu.h"
+#include "kurs/loginserver/GirisSunucusuDegisimi.h"
+#include "kurs/ui/login/VnKPasswordGirisi.h"
+#include "platform/db/Database.h"
+#include "platform/db/Services.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/uicore/DialogPresenter.h"
+
+namespace kurs::mainform {
+
+using kurs::data::appContext;
+
+namespace {
+
+qint64 baglantiNumarasi(platform::db::Database& db)
+{
+    platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+    platform::db::Statement q(tr);
+    q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    q.execute();
+    return q.fetch() ? q.value(0).toLongLong() : -1;
+}
+
+} // namespace
+using platform::files::InstallRoot;
+
+void TAnaF::yedekBileseniniAyarla()
+{
+    kurs::backup::TVNIBYedek& y = *VNIBYedek1;
+    // The databases are those the login connected to: this installation's
+    // own folder, or on a client the server's folder (a path on the server's
+    // disk, which its service manager reads and writes). That folder is what
+    // is backed up and the only place a restore writes to. The databases are
+    // named, not looked for: a client cannot list the server's folder.
+    const QString dbKlasoru = VnKPassword1->DatabaseFolder.trimmed();
+    y.KaynakDizin = QDir::cleanPath(dbKlasoru.isEmpty() ? m_root.path(InstallRoot::Folder::Database) : dbKlasoru);
+    y.YedeklemeTuru = kurs::backup::TYedeklemeTuru::ytSecilenDosyalar;
+    y.DosyaListesi = {QDir(y.KaynakDizin).filePath(appContext().KursDbAdi),
+                      QDir(y.KaynakDizin).filePath(appContext().DosyaDbAdi)};
+    const QString kendiKlasoru = QDir::cleanPath(m_root.path(InstallRoot::Folder::Database));
+    const bool istemci = !kurs::backup::ayniKlasor(y.KaynakDizin, kendiKlasoru);
+    const bool embedded = m_kurulum.engine == kurs::data::InstallationSettings::Engine::Embedded;
+    // A client may run on another machine, which cannot reach the server's
+    // disk: its sets are its own, the backups streamed through the server's
+    // service connection. On the server machine too the database server may
+    // run as another system user, who cannot write into the owner-only set
+    // folders: through a server every set file is written by this program.
+    y.AkisIle = istemci || !embedded;
+    y.HedefDizin = FSAyar.text(QStringLiteral("YEDEKDIZIN")).trimmed();
+    // No folder chosen yet: beside this installation's database folder, never
+    // wherever the program was started.
+    if (y.HedefDizin.isEmpty())
+        y.HedefDizin = QDir::cleanPath(QDir(istemci ? kendiKlasoru : y.KaynakDizin).filePath(QStringLiteral("../Yedek")));
+    y.Caption = windowTitle();
+    y.YedekBilgiDizini = QDir(m_root.path(InstallRoot::Folder::Data)).filePath(QStringLiteral("BACKUPINF"));
+    // The account of the login: the administrator's, or a staff user's own on a server.
+    y.Params = {QStringLiteral("user_name=") + VnKPassword1->DatabaseKullaniciAdi,
+                QStringLiteral("password=") + VnKPassword1->DatabaseSifresi};
+    const QString sunucu = appContext().SunucuAdresi;
+    const QString port = m_kurulum.databasePort;
+    y.ServisYoneticisi = embedded ? QStringLiteral("service_mgr") : platform::db::serviceManagerName(sunucu, port);
+    y.BaglantiAdi = [embedded, sunucu, port](const QString& yol) {
+        return embedded ? yol : platform::db::remoteDatabaseName(sunucu, port, yol);
+    };
+    // Only the server's machine can rename the server's files.
+    y.SunucuDegisimi = istemci ? std::make_shared<kurs::loginserver::GirisSunucusuDegisimi>(sunucu, appContext().SunucuPortu.toUShort())
+                               : nullptr;
+}
+
+bool TAnaF::yoneticiHesabiniSor()
+{
+    kurs::backup::TVNIBYedek& y = *VNIBYedek1;
+    if (VnKPassword1->DatabaseKullaniciAdi.compare(kYoneticiKullanici, Qt::CaseInsensitive) == 0)
+        return true;
+    // Only the server's administrator may back up and restore its databases;
+    // a staff user works on his own account, so the administrator's password
+    // is asked for this once and kept nowhere.
+    platform::ui::InputRequest r;
+    r.caption = windowTitle();
+    r.prompt = QString::fromUtf8("Yedekleme ve geri yükleme veritabanı sunucusunun yöneticisi (SYSDBA) ile "
+                                 "yapılır.\r\nYönetici parolasını giriniz:");
+    r.masked = true;
+    r.maxLength = kurs::data::kSifreUzunlugu;
+    r.parent = this;
+    const std::optional<QString> sifre = platform::ui::dialogPresenter().inputText(r);
+    if (!sifre || sifre->isEmpty())
+        return false;
+    y.Params = {QStringLiteral("user_name=") + kYoneticiKullanici, QStringLiteral("password=") + *sifre};
+    return true;
+}
+
+void TAnaF::YedeklemeClick()
+{
+    yedekBileseniniAyarla();
+    if (!yoneticiHesabiniSor())
+        return;
+    VNIBYedek1->Yedek();
+}
+
+bool TAnaF::GeriYukleClick()
+{
+    yedekBileseniniAyarla();
+    if (!yoneticiHesabiniSor())
+        return false;
+    disconnectDatabases(true, true);
+    const bool sonuc = VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
+    baglantilariYenile();
+    return sonuc;
+}
+
+void TAnaF::baglantilariYenile()
+{
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    const auto& ctx = appContext();
+    kp.ConnectDatabase(mainConnection(), databaseName(ctx.KursDbAdi), true);
+    kp.ConnectDatabase(fileConnection(), databaseName(ctx.DosyaDbAdi), true);
+    if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
+        for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Cari_Ds, &g->Ogretmen_Ds,
+                                          &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
+            if (!ds->isActive())
+                ds->open();
+        g->Varsayilan();
+    }
+}
+
+kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti()
+{
+    if (!m_degisimBiletleri)
+        m_degisimBiletleri = std::make_unique<kurs::backup::DegisimBiletleri>();
+    kurs::loginserver::DegisimBileti b;
+    b.bilet = m_degisimBiletleri->ver();
+    // This program lets its own connections go for the switch: the client's last look leaves them out.
+    for (kurs::data::DatabaseConnection* c : {&mainConnection(), &fileConnection()}) {
+        if (!c->connected())
+            continue;
+        try {
+            b.baglantilar << baglantiNumarasi(c->database());
+        } catch (const std::exception&) {
+        }
+    }
+    return b;
+}
+
+kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QString& bilet)
+{
+    kurs::loginserver::DegisimCevabi cevap;
+    if (!m_degisimBiletleri || !m_degisimBiletleri->kullan(bilet)) {
+        cevap.hata = QString::fromUtf8("Geri yükleme bileti geçersiz ya da süresi dolmuş");
+        return cevap;
+    }
+    kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
+    const auto& ctx = appContext();
+    const platform::db::ConnectionParams hesap = mainConnection().connectionParams();
+    const auto kopyaKusuru = [&](const QString& kopya) {
+        platform::db::ConnectionParams p = hesap;
+        p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort, kopya);
+        return kurs::backup::istemciKopyasiKusuru(p);
+    };
+    // The client looked for other desks a round trip ago; the last look is made here, right before the renames.
+    const auto kullanimda = [&]() -> QString {
+        for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi}) {
+            platform::db::ConnectionParams p = hesap;
+            p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort,
+                                                          QDir(kp.DatabaseFolder).filePath(ad));
+            try {
+                if (kurs::backup::digerBaglantiSayisi(p) > 0)
+                    return kurs::backup::kullanimdaMesaji(ad);
+            } catch (const std::exception& e) {
+                // No look, no switch: the old set stays.
+                return QString::fromUtf8("%1 veritabanına başka bağlantı olup olmadığına bakılamadı (%2)")
+                    .arg(ad, QString::fromUtf8(e.what()));
+            }
+        }
+        return {};
+    };
+    bool birakildi = false;
+    const kurs::backup::DegisimSonucu r = kurs::backup::istemciIcinDegistir(
+        kp.DatabaseFolder, {ctx.KursDbAdi, ctx.DosyaDbAdi}, bilet, kopyaKusuru,
+        [&] {
+            disconnectDatabases(true, true);
+            birakildi = true;
+        },
+        kullanimda);
+    if (birakildi) {
+        try {
+            baglantilariYenile();
+        } catch (const std::exception& e) {
+            qWarning("reconnect after a client's restore: %s", e.what());
+        }
+    }
+    cevap.tamam = r.basarili;
+    cevap.canliDokunulmadi = r.canliDokunulmadi;
+    cevap.hata = r.hata;
+    // Told after the reply went out, so the client is not kept waiting by this window.
+    const QString mesaj = r.basarili
+                              ? QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine kondu; "
+                                                  "bu bilgisayarın veritabanı bağlantıları yenilendi.")
+                              : QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine "
+                                                  "konamadı: %1")
+                                    .arg(r.hata);
+    if (birakildi)
+        QTimer::singleShot(0, this, [mesaj] { kurs::data::BilgiMesaji(mesaj); });
+    return cevap;
+}
+
+void TAnaF::YedekKontrol()
+{
+    const QString durum = m_root.filePath(InstallRoot::Folder::Ini, kurs::backup::kYedekDurumDosyasi);
+    const auto sonuc = kurs::backup::otomatikYedekKontrol(
+        FSAyar.flag(QStringLiteral("OTOYEDEK")), FSAyar.value(QStringLiteral("YEDEKTURU")).toInt(), durum,
+        QDateTime::currentDateTime(), [this] {
+            yedekBileseniniAyarla();
+            return VNIBYedek1->OtoYedek();
+        });
+    if (!sonuc || sonuc->basarili)
+        return;
+    const QString mesaj = QString::fromUtf8("Otomatik yedekleme yapılamadı: ") + sonuc->mesaj;
+    writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
+                  errorLogLine(QDateTime::currentDateTime(), mesaj));
+    kurs::data::BilgiMesaji(mesaj);
+}
+
+} // namespace kurs::mainform
