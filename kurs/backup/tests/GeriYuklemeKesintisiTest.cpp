@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <iostream>
 #include <sys/types.h>
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "kurs/backup/IstemciDegisimi.h"
@@ -41,6 +44,16 @@ namespace {
 
 constexpr int kSetOgrenciSayisi = 4000;
 const char* const kCocukDegiskeni = "KURS_GERIYUKLEME_COCUK";
+// The child's line naming a shared memory file its database engine mapped.
+const char* const kEslemeSatiri = "mapped: ";
+
+// The lock folder of the database engine of programs started without one of
+// their own: this test program's, the desks', every other test's.
+QString ortakKilitKlasoru()
+{
+    const QString klasor = qEnvironmentVariable("FIREBIRD_LOCK", QStringLiteral("/tmp/firebird"));
+    return QFileInfo(klasor).absoluteFilePath();
+}
 
 enum class KesintiKipi { Embedded, Akis, Istemci };
 
@@ -198,11 +211,20 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
     }
 
     // The restore in a child process; `kes` is asked while it runs and stops
-    // it (true) by killing it or cutting its connection.
-    void cocuktaGeriYukle(const std::function<bool(qint64 ms)>& kes, bool oldur)
+    // it (true) by killing it or cutting its connection. What the child's
+    // database engine shared with other programs is returned: the shared
+    // memory files it had mapped in the folder every other program's engine
+    // uses, when it ran to its end.
+    QStringList cocuktaGeriYukle(const std::function<bool(qint64 ms)>& kes, bool oldur)
     {
         QProcess cocuk;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A child killed inside its engine can leave a lock of the engine's
+        // shared memory held by a thread that no longer exists; in the lock
+        // folder every program's engine shares, each later program would wait
+        // for it for ever. The child's locks stay in a folder of its own.
+        QTemporaryDir kilitKlasoru;
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), kilitKlasoru.path());
         env.insert(QString::fromLatin1(kCocukDegiskeni),
                    QStringList{m_h.veri, m_h.yedekKlasoru, m_h.servisYoneticisi, m_h.onEk, m_h.parola,
                                m_h.akis ? QStringLiteral("1") : QStringLiteral("0"), QString::number(m_h.girisPortu)}
@@ -212,7 +234,10 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
         cocuk.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=GeriYuklemeKesintisiCocugu.DISABLED_GeriYukler"),
                      QStringLiteral("--gtest_also_run_disabled_tests")});
-        ASSERT_TRUE(cocuk.waitForStarted());
+        if (!cocuk.waitForStarted()) {
+            ADD_FAILURE() << "the child did not start";
+            return {};
+        }
         QElapsedTimer t;
         t.start();
         bool kesildi = false;
@@ -230,9 +255,19 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
             }
             cocuk.waitForFinished(1);
         }
-        ASSERT_NE(cocuk.state(), QProcess::Running) << "the restore did not end";
+        EXPECT_NE(cocuk.state(), QProcess::Running) << "the restore did not end";
         // The relay's side of a dead child's connections closes with it.
         QTest::qWait(200);
+        QStringList paylasilan;
+        const QString ortak = ortakKilitKlasoru();
+        for (const QString& satir : QString::fromLocal8Bit(cocuk.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (!satir.startsWith(QLatin1String(kEslemeSatiri)))
+                continue;
+            const QString yol = satir.mid(int(std::strlen(kEslemeSatiri)));
+            if (QFileInfo(yol).absolutePath() == ortak)
+                paylasilan << yol;
+        }
+        return paylasilan;
     }
 
     // Both files open, online, with their tables, and of one set; its name.
@@ -298,7 +333,9 @@ TEST_P(GeriYuklemeKesintisi, KilledOrCutAtAnyMomentTheSetIsOldOrRestoredWholeAnd
     // An uninterrupted run first: the restored set is in place, and its length spreads the stops.
     QElapsedTimer sure;
     sure.start();
-    cocuktaGeriYukle([](qint64) { return false; }, true);
+    const QStringList paylasilan = cocuktaGeriYukle([](qint64) { return false; }, true);
+    EXPECT_TRUE(paylasilan.isEmpty()) << "the child's engine shared with every other program: "
+                                      << paylasilan.join(u' ').toStdString();
     const qint64 tamSure = sure.elapsed();
     EXPECT_EQ(setiDenetle(), QStringLiteral("Yeni"));
     for (const int yuzde : {10, 25, 40, 55, 70, 85, 95})
@@ -331,4 +368,18 @@ TEST(GeriYuklemeKesintisiCocugu, DISABLED_GeriYukler)
     Hedef h{p[0], p[1], p[2], p[3], p[4], p[5] == QLatin1String("1"), quint16(p[6].toUInt())};
     const GeriYuklemeSonucu r = geriYukle(istekOf(h));
     std::cerr << "restore: " << r.mesaj.toStdString() << std::endl;
+    // The shared memory files the engine of this process mapped, for the test to look at.
+    QFile haritalar(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(haritalar.open(QIODevice::ReadOnly));
+    QStringList eslenen;
+    for (const QByteArray& satir : haritalar.readAll().split('\n')) {
+        const QList<QByteArray> alanlar = satir.simplified().split(' ');
+        if (alanlar.size() < 6 || !alanlar[1].contains('s'))
+            continue;
+        const QString yol = QString::fromLocal8Bit(alanlar.mid(5).join(' '));
+        if (QFileInfo(yol).fileName().startsWith(QLatin1String("fb")) && !eslenen.contains(yol))
+            eslenen << yol;
+    }
+    for (const QString& yol : std::as_const(eslenen))
+        std::cout << kEslemeSatiri << yol.toLocal8Bit().constData() << std::endl;
 }
