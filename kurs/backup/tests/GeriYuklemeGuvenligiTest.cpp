@@ -557,6 +557,8 @@ TEST_P(GeriYuklemeGuvenligi, TheAutomaticWindowsCancelTheirJob)
         EXPECT_EQ(QDir(m_yedek).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("20240520_0930")});
         EXPECT_EQ(kayitlariListele(m_kayit).kayitlar.size(), 1);
     }
+    // The server may still be winding the cancelled backup's attachment down.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return digerBaglantiSayisi(baglanti(canli())) == 0; }, 60000));
     {
         SCOPED_TRACE("Otomatik Geri Yukleme");
         TVNIBOtoRestoreF f(bilesen, ibk, canli());
