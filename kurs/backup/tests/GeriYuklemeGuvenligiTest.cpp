@@ -203,7 +203,8 @@ class EnUzunAra {
         m_saat.start();
         m_nabiz.start(50);
     }
-    qint64 ms() const { return m_enUzun; }
+    // The wait going on now counts too: a thread held until now has not seen its timer since.
+    qint64 ms() const { return std::max(m_enUzun, m_saat.elapsed()); }
 
   private:
     QTimer m_nabiz;
