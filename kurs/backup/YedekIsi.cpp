@@ -395,8 +395,8 @@ using BaglantiAdi = std::function<platform::db::ConnectionParams(const QString&)
 
 // Removes the restored copies, a server's through the server, under the run's
 // limits. Returns what is left behind, told for the window (empty: nothing):
-// copies that were never switched are removed when the program on the
-// databases' machine opens them next.
+// copies that were never switched are removed at the next start of the
+// program on the databases' machine.
 QString geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda, const QString& ek, bool istemcide,
                             const BaglantiAdi& baglanti, const ServiceParams& servis)
 {
@@ -429,7 +429,7 @@ QString geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda, const QS
              istemcide ? QString::fromUtf8("Sunucu bilgisayarındaki Dado") : QStringLiteral("Dado"));
 }
 
-QString ekle(const QString& mesaj, const QString& not_)
+QString notuEkle(const QString& mesaj, const QString& not_)
 {
     return not_.isEmpty() ? mesaj : mesaj + QStringLiteral("\r\n") + not_;
 }
@@ -602,7 +602,7 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             kusur = hataMesaji(e);
         }
         if (!kusur.isEmpty()) {
-            sonuc.mesaj = ekle(geriYuklemeHatasi(yedek, kusur),
+            sonuc.mesaj = notuEkle(geriYuklemeHatasi(yedek, kusur),
                                geriYuklenenleriSil(hedefler, sunucuda, bilet, istemcide, baglanti, servis));
             return sonuc;
         }
@@ -632,7 +632,7 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             const QString kalan = geriYuklenenleriSil(hedefler, sunucuda, bilet, istemcide, baglanti, servis);
             sonuc.mesaj += QString::fromUtf8("\r\nHiçbiri değiştirilmedi (%1). Canlı veritabanına dokunulmadı.")
                                .arg(adlar.join(QStringLiteral(", ")));
-            sonuc.mesaj = ekle(sonuc.mesaj, kalan);
+            sonuc.mesaj = notuEkle(sonuc.mesaj, kalan);
         }
         if (!sonuc.guvenlikYedegi.isEmpty())
             sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
