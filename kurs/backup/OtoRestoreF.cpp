@@ -52,7 +52,7 @@ void TVNIBOtoRestoreF::GeriYuklemeYap()
         return;
     }
     GeriYuklemeIstegi istek;
-    istek.servis = m_bilesen.servis();
+    istek.servis = isBasladi(m_bilesen.servis());
     istek.akisla = m_bilesen.AkisIle;
     istek.yedekDosyalari = QStringList{m_yedekDosyasi};
     istek.veriKlasoru = m_bilesen.KaynakDizin;
@@ -60,6 +60,7 @@ void TVNIBOtoRestoreF::GeriYuklemeYap()
     istek.uzak = m_bilesen.SunucuDegisimi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
     const GeriYuklemeSonucu r = geriYukle(istek);
+    isBitti();
     LabelDurum->setText(r.mesaj);
     if (r.basarili) {
         tamamlandi = true;

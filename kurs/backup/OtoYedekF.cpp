@@ -32,11 +32,10 @@ void TVnIBOtoYedekF::showEvent(QShowEvent* event)
 
 void TVnIBOtoYedekF::OtoYedekle()
 {
-    setEnabled(false);
     const QDateTime an = QDateTime::currentDateTime();
     const QFileInfo kaynak(m_bilesen.KaynakDizin);
     YedekIstegi istek;
-    istek.servis = m_bilesen.servis();
+    istek.servis = isBasladi(m_bilesen.servis());
     istek.akisla = m_bilesen.AkisIle;
     istek.kaynak = m_bilesen.KaynakDizin;
     istek.tur = kOtomatikYedekleme;
@@ -54,6 +53,7 @@ void TVnIBOtoYedekF::OtoYedekle()
     }
     istek.satir = [this](const QString& s) { satirGoster(s); };
     const YedekSonucu r = yedekAl(istek);
+    isBitti();
     sonuc.basarili = r.basarili;
     sonuc.mesaj = r.mesaj;
     LabelDurum->setText(r.mesaj);

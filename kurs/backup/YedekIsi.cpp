@@ -6,16 +6,12 @@
 #include <QStorageInfo>
 #include <cstdio>
 #include <mutex>
-#include <exception>
-#include <thread>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QObject>
-#include <QTimer>
 
+#include "kurs/backup/SunucuBeklemesi.h"
 #include "kurs/backup/VeritabaniDegisimi.h"
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/components/files/VnFindFile.h"
@@ -30,96 +26,6 @@ namespace {
 
 using platform::db::DbError;
 using platform::db::ServiceParams;
-
-// How long a job asked to stop may take to end before it is given up.
-constexpr qint64 kDurmaSuresiMs = 10000;
-
-// What a job on its worker thread and this thread share; the worker may
-// outlive the call when it is given up (a server that no longer answers).
-struct IsDurumu {
-    std::mutex kilit;
-    QObject* alici = nullptr; // this thread's receiver of lines; none once the job was given up
-    std::exception_ptr hata;
-};
-
-// Runs `job` on a worker thread with the service account it is given; its
-// lines reach `satir` on this thread, each after the ones before it, and this
-// thread's events keep running. A job asked to stop that does not end within
-// a few seconds, and a job whose server has not answered for the account's
-// silence limit, is given up: the call returns with an error and the worker
-// is left to end on its own (it holds nothing of the caller's).
-void isiCalistir(const ServiceParams& servis,
-                 std::function<void(const ServiceParams&, const platform::db::ServiceOutput&)> job,
-                 const SatirAlici& satir)
-{
-    ServiceParams hesap = servis;
-    if (!hesap.watch)
-        hesap.watch = std::make_shared<platform::db::ServiceWatch>();
-    const std::shared_ptr<platform::db::ServiceWatch> izle = hesap.watch;
-    izle->lastAnswerMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
-    auto durum = std::make_shared<IsDurumu>();
-    QObject baglam;
-    QEventLoop dongu;
-    durum->alici = &baglam;
-    std::thread([durum, hesap, job = std::move(job), &satir, &dongu] {
-        std::exception_ptr hata;
-        try {
-            job(hesap, [durum, &satir](const QString& line) {
-                std::lock_guard<std::mutex> l(durum->kilit);
-                if (durum->alici)
-                    QMetaObject::invokeMethod(
-                        durum->alici,
-                        [&satir, line] {
-                            if (satir)
-                                satir(line);
-                        },
-                        Qt::QueuedConnection);
-            });
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        std::lock_guard<std::mutex> l(durum->kilit);
-        durum->hata = hata;
-        // Posted after the last line, so it runs after every line was handed over.
-        if (durum->alici)
-            QMetaObject::invokeMethod(durum->alici, [&dongu] { dongu.quit(); }, Qt::QueuedConnection);
-    }).detach();
-
-    const bool sunucu = platform::db::isRemoteDatabaseName(servis.serviceManager);
-    QString birakma;
-    qint64 durIstendi = -1;
-    QTimer bekci;
-    QObject::connect(&bekci, &QTimer::timeout, &dongu, [&] {
-        const qint64 simdi = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::steady_clock::now().time_since_epoch())
-                                 .count();
-        if (izle->stop && durIstendi < 0)
-            durIstendi = simdi;
-        if (durIstendi >= 0 && simdi - durIstendi > kDurmaSuresiMs)
-            birakma = platform::db::stoppedJobText();
-        else if (sunucu && simdi - izle->lastAnswerMs > servis.silencePatience.count())
-            birakma = QString::fromUtf8("Veritabanı sunucusu %1 saniyedir yanıt vermiyor; iş yarım bırakıldı, "
-                                        "tamamlanmış sayılmadı.")
-                          .arg(servis.silencePatience.count() / 1000);
-        if (!birakma.isEmpty())
-            dongu.quit();
-    });
-    bekci.start(200);
-    dongu.exec();
-    bekci.stop();
-    std::exception_ptr hata;
-    {
-        std::lock_guard<std::mutex> l(durum->kilit);
-        durum->alici = nullptr;
-        hata = durum->hata;
-    }
-    if (!birakma.isEmpty() && !hata)
-        throw DbError(birakma);
-    if (hata)
-        std::rethrow_exception(hata);
-}
 
 // The engine's errors a backup window meets, told in a Turkish sentence first.
 QString motorHatasiCumlesi(const DbError& e)
@@ -265,7 +171,7 @@ ServiceParams servisHesabi(const QStringList& params, const QString& servisYonet
 void yedekIsi(const ServiceParams& servis, const QString& veritabani, const QString& yedekDosyasi,
               const SatirAlici& satir, bool akisla)
 {
-    isiCalistir(
+    sinirliCalistir(
         servis,
         [veritabani, yedekDosyasi, akisla](const ServiceParams& servis, const platform::db::ServiceOutput& out) {
             if (akisla) {
@@ -293,7 +199,7 @@ void geriYuklemeIsi(const ServiceParams& servis, const QString& yedekDosyasi, co
                 qWarning("stdin could not be closed for the embedded restore");
         });
     }
-    isiCalistir(
+    sinirliCalistir(
         servis,
         [yedekDosyasi, veritabani, akisla](const ServiceParams& servis, const platform::db::ServiceOutput& out) {
             if (akisla) {
@@ -333,12 +239,16 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
         return sonuc;
     }
     sahibineOzelKlasor(istek.yedekKlasoru);
+    // One watch for every part: a server given up on one part is not waited on for the next.
+    ServiceParams servis = istek.servis;
+    if (!servis.watch)
+        servis.watch = std::make_shared<platform::db::ServiceWatch>();
     QStringList yazilan;
     QStringList eksik;
     for (const QString& dosya : istek.dosyalar) {
         const QString hedef = QDir(istek.yedekKlasoru).filePath(yedekDosyaAdi(dosya));
         try {
-            yedekIsi(istek.servis, dosya, hedef, istek.satir, istek.akisla);
+            yedekIsi(servis, dosya, hedef, istek.satir, istek.akisla);
             yazilan << hedef;
             // The server writes the file with its own mode.
             sahibineOzelDosya(hedef);
@@ -347,7 +257,9 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
             // What the job wrote of the part is no backup of it.
             QFile::remove(hedef);
             eksik << QString::fromUtf8("%1 yedeklenemedi: %2").arg(QFileInfo(dosya).fileName(), hataMesaji(e));
-            if (istek.devamEt && istek.devamEt(hataMesaji(e)))
+            // Neither after "İptal" nor on a server given up is the next part asked for.
+            if (!durduruldu(servis) && !yanitVermedi(servis) && istek.devamEt &&
+                istek.devamEt(hataMesaji(e)))
                 continue;
         }
         break;
@@ -438,23 +350,30 @@ GerekenTablolar gerekenTablolar(const QString& hedef)
 // own report is not enough: a backup file cut short restores without an
 // error, leaving part of the rows and the database shut down. A streamed
 // restore has no closing line to look for: the server tells a stream cut
-// short as a failure of the job.
+// short as a failure of the job. The copy is read through the server under
+// the run's limits; a server that stops answering gives the check up with an
+// error.
 QString geriYuklenenKusuru(const QStringList& satirlar, const platform::db::ConnectionParams& params,
-                           const QString& hedef, bool akisla)
+                           const QString& hedef, bool akisla, const ServiceParams& servis)
 {
     const bool bitti = akisla || std::any_of(satirlar.begin(), satirlar.end(), [](const QString& s) {
                            return s.contains(QLatin1String("finishing, closing, and going home"));
                        });
     if (!bitti)
         return QString::fromUtf8("yedek dosyası sonuna kadar okunamadı (eksik veya bozuk)");
-    const QString kusur = veritabaniKusuru(params, hedef);
+    const QString kusur = sunucuyaSor<QString>(servis, [params, hedef] { return veritabaniKusuru(params, hedef); });
     return kusur.isEmpty() ? kusur : QString::fromUtf8("geri yüklenen kopya: ") + kusur;
 }
 
 QString geriYuklemeHatasi(const QString& yedek, const QString& neden)
 {
     return QString::fromUtf8("%1 geri yüklenemedi: %2.\r\nCanlı veritabanına dokunulmadı.")
-        .arg(QFileInfo(yedek).fileName(), neden);
+        .arg(QFileInfo(yedek).fileName(), neden.endsWith(QLatin1Char('.')) ? neden.chopped(1) : neden);
+}
+
+QString baslatilamadi(const QString& neden)
+{
+    return QString::fromUtf8("Geri yükleme başlatılamadı: %1\r\nCanlı veritabanına dokunulmadı.").arg(neden);
 }
 
 // A database the server holds, dropped through it: a client cannot remove
@@ -472,34 +391,98 @@ void sunucudakiVeritabaniniDusur(const platform::db::ConnectionParams& params, c
     }
 }
 
-void geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda, const QString& ek,
-                         const std::function<platform::db::ConnectionParams(const QString&)>& baglanti)
+using BaglantiAdi = std::function<platform::db::ConnectionParams(const QString&)>;
+
+// Removes the restored copies, a server's through the server, under the run's
+// limits. Returns what is left behind, told for the window (empty: nothing):
+// copies that were never switched are removed at the next start of the
+// program on the databases' machine.
+QString geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda, const QString& ek, bool istemcide,
+                            const BaglantiAdi& baglanti, const ServiceParams& servis)
 {
+    QStringList kalan;
     for (const QString& hedef : hedefler) {
         const QString kopya = geriYuklenenKopya(hedef, ek);
-        if (sunucuda)
-            sunucudakiVeritabaniniDusur(baglanti(kopya), kopya);
-        else
+        if (!sunucuda) {
             QFile::remove(kopya);
+            continue;
+        }
+        try {
+            const platform::db::ConnectionParams p = baglanti(kopya);
+            sunucuyaSor<bool>(servis, [p, kopya] {
+                sunucudakiVeritabaniniDusur(p, kopya);
+                return true;
+            });
+            continue;
+        } catch (const DbError&) {
+            // The server did not answer in time; on its own machine the file is removed here.
+            if (!istemcide && (QFile::remove(kopya) || !QFileInfo::exists(kopya)))
+                continue;
+        }
+        kalan << QFileInfo(kopya).fileName();
     }
+    if (kalan.isEmpty())
+        return {};
+    return QString::fromUtf8("Veritabanı sunucusu yanıt vermediği için geri yüklenen kopya silinemedi: %1. %2 "
+                             "yeniden açıldığında silinecek.")
+        .arg(kalan.join(QStringLiteral(", ")),
+             istemcide ? QString::fromUtf8("Sunucu bilgisayarındaki Dado") : QStringLiteral("Dado"));
+}
+
+QString notuEkle(const QString& mesaj, const QString& not_)
+{
+    return not_.isEmpty() ? mesaj : mesaj + QStringLiteral("\r\n") + not_;
 }
 
 // Whether the server holds a database under that name. On the embedded
 // engine the file is looked at; a server is asked by attaching, since its
-// files are on its own disk.
-bool veritabaniVar(const QString& hedef, bool sunucuda, const platform::db::ConnectionParams& params)
+// files are on its own disk (under the run's limits).
+bool veritabaniVar(const QString& hedef, bool sunucuda, const platform::db::ConnectionParams& params,
+                   const ServiceParams& servis)
 {
     if (!sunucuda)
         return QFileInfo::exists(hedef);
-    try {
-        platform::db::Database db;
-        db.attach(params);
-        db.detach();
-        return true;
-    } catch (const DbError& e) {
-        // Refused or unreachable: the file may well be there.
-        return e.isLoginFailure() || e.isServerUnreachable() || e.isObjectInUse() || e.isLockConflict();
+    return sunucuyaSor<bool>(servis, [params] {
+        try {
+            platform::db::Database db;
+            db.attach(params);
+            db.detach();
+            return true;
+        } catch (const DbError& e) {
+            // Refused or unreachable: the file may well be there.
+            return e.isLoginFailure() || e.isServerUnreachable() || e.isObjectInUse() || e.isLockConflict();
+        }
+    });
+}
+
+// The first of the databases that another connection holds, told as such;
+// empty when none. A look that fails is told too: no look, no restore.
+// `haric` are attachments not counted (the server program's own).
+QString kullanimdaOlan(const QStringList& hedefler, const BaglantiAdi& baglanti, const QList<qint64>& haric,
+                       const ServiceParams& servis)
+{
+    for (const QString& hedef : hedefler) {
+        const platform::db::ConnectionParams p = baglanti(hedef);
+        try {
+            const QString kim = sunucuyaSor<QString>(servis, [p, hedef, haric]() -> QString {
+                try {
+                    return digerBaglantiSayisi(p, haric) > 0 ? kullanimdaMesaji(hedef) : QString();
+                } catch (const DbError& e) {
+                    if (e.isObjectInUse() || e.isLockConflict())
+                        return kullanimdaMesaji(hedef);
+                    if (e.isLoginFailure() || e.isServerUnreachable())
+                        return hataMesaji(e);
+                    // A file the server cannot open as a database is replaced by the restore.
+                    return {};
+                }
+            });
+            if (!kim.isEmpty())
+                return kim;
+        } catch (const DbError& e) {
+            return hataMesaji(e);
+        }
     }
+    return {};
 }
 
 } // namespace
@@ -516,7 +499,12 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         }
         hedefler << hedef;
     }
-    const auto baglanti = [&istek](const QString& yol) {
+    // One watch for the whole run: "İptal" reaches every step, and a server
+    // given up once is not waited on again, not even to tidy up.
+    ServiceParams servis = istek.servis;
+    if (!servis.watch)
+        servis.watch = std::make_shared<platform::db::ServiceWatch>();
+    const BaglantiAdi baglanti = [&istek](const QString& yol) {
         platform::db::ConnectionParams p;
         p.database = istek.baglantiAdi ? istek.baglantiAdi(yol) : yol;
         p.user = istek.servis.user;
@@ -525,46 +513,50 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     };
     // A server's files are on its disk: everything there goes through the server.
     const bool sunucuda = platform::db::isRemoteDatabaseName(istek.servis.serviceManager);
+    const bool istemcide = istek.uzak != nullptr;
     // The databases' folder is this machine's: a switch an earlier run left
     // half done is finished first, and what it left is tidied.
     if (!istek.uzak)
         // A client's copies are left to the next start: this job cannot tell whose ticket is live.
         yarimKalanDegisimiTamamla(istek.veriKlasoru, [](const QString&) { return true; });
     QStringList varOlanlar;
-    for (const QString& hedef : std::as_const(hedefler))
-        if (veritabaniVar(hedef, sunucuda, baglanti(hedef)))
-            varOlanlar << hedef;
+    try {
+        for (const QString& hedef : std::as_const(hedefler))
+            if (veritabaniVar(hedef, sunucuda, baglanti(hedef), servis))
+                varOlanlar << hedef;
+    } catch (const DbError& e) {
+        sonuc.mesaj = baslatilamadi(hataMesaji(e));
+        return sonuc;
+    }
     // A client's copies are switched by the server's machine, which names them by its ticket;
     // its own connections, which it lets go for the switch, are not counted as
     // desks that hold the databases.
     QString bilet;
     if (istek.uzak) {
+        if (durduruldu(servis)) {
+            sonuc.mesaj = baslatilamadi(platform::db::stoppedJobText());
+            return sonuc;
+        }
         QString hata;
         bilet = istek.uzak->biletAl(hata);
         if (bilet.isEmpty()) {
-            sonuc.mesaj = QString::fromUtf8("Geri yükleme başlatılamadı: %1\r\nCanlı veritabanına dokunulmadı.").arg(hata);
+            sonuc.mesaj = baslatilamadi(hata);
             return sonuc;
         }
     }
+    const QList<qint64> haric = istek.uzak ? istek.uzak->kendiBaglantilari() : QList<qint64>();
     // Every target is checked before the first one is replaced.
-    for (const QString& hedef : std::as_const(varOlanlar)) {
-        try {
-            if (digerBaglantiSayisi(baglanti(hedef), istek.uzak ? istek.uzak->kendiBaglantilari() : QList<qint64>()) >
-                0) {
-                sonuc.mesaj = kullanimdaMesaji(hedef);
-                return sonuc;
-            }
-        } catch (const DbError& e) {
-            // A file the server cannot open as a database is replaced by the restore.
-            if (e.isLoginFailure() || e.isServerUnreachable()) {
-                sonuc.mesaj = hataMesaji(e);
-                return sonuc;
-            }
-        }
+    if (const QString kim = kullanimdaOlan(varOlanlar, baglanti, haric, servis); !kim.isEmpty()) {
+        sonuc.mesaj = yanitVermedi(servis) ? baslatilamadi(kim) : kim;
+        return sonuc;
+    }
+    if (durduruldu(servis)) {
+        sonuc.mesaj = baslatilamadi(platform::db::stoppedJobText());
+        return sonuc;
     }
     if (!istek.guvenlikKlasoru.isEmpty()) {
         YedekIstegi guvenlik;
-        guvenlik.servis = istek.servis;
+        guvenlik.servis = servis;
         guvenlik.akisla = istek.akisla;
         guvenlik.dosyalar = varOlanlar;
         guvenlik.yedekKlasoru = istek.guvenlikKlasoru;
@@ -593,42 +585,35 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         QStringList satirlar;
         QString kusur;
         try {
+            if (durduruldu(servis))
+                throw DbError(platform::db::stoppedJobText());
             geriYuklemeIsi(
-                istek.servis, yedek, gecici,
+                servis, yedek, gecici,
                 [&](const QString& s) {
                     satirlar << s;
                     if (istek.satir)
                         istek.satir(s);
                 },
                 istek.akisla);
-            kusur = geriYuklenenKusuru(satirlar, baglanti(gecici), hedefler[i], istek.akisla);
+            kusur = geriYuklenenKusuru(satirlar, baglanti(gecici), hedefler[i], istek.akisla, servis);
         } catch (const DbError& e) {
             kusur = e.isObjectInUse() || e.isLockConflict() ? kullanimdaMesaji(hedefler[i]) : hataMesaji(e);
         } catch (const std::exception& e) {
             kusur = hataMesaji(e);
         }
         if (!kusur.isEmpty()) {
-            geriYuklenenleriSil(hedefler, sunucuda, bilet, baglanti);
-            sonuc.mesaj = geriYuklemeHatasi(yedek, kusur);
+            sonuc.mesaj = notuEkle(geriYuklemeHatasi(yedek, kusur),
+                               geriYuklenenleriSil(hedefler, sunucuda, bilet, istemcide, baglanti, servis));
             return sonuc;
         }
     }
     // The last look for other connections comes right before the switch: a
     // desk that logged in while the copies were made keeps the old set.
+    // "İptal" counts until then; after it the switch goes ahead.
     const auto kullanimda = [&]() -> QString {
-        const QList<qint64> haric = istek.uzak ? istek.uzak->kendiBaglantilari() : QList<qint64>();
-        for (const QString& hedef : std::as_const(varOlanlar)) {
-            try {
-                if (digerBaglantiSayisi(baglanti(hedef), haric) > 0)
-                    return kullanimdaMesaji(hedef);
-            } catch (const DbError& e) {
-                if (e.isObjectInUse() || e.isLockConflict())
-                    return kullanimdaMesaji(hedef);
-                if (e.isLoginFailure() || e.isServerUnreachable())
-                    return hataMesaji(e);
-            }
-        }
-        return {};
+        if (durduruldu(servis))
+            return platform::db::stoppedJobText();
+        return kullanimdaOlan(varOlanlar, baglanti, haric, servis);
     };
     DegisimSonucu degisim;
     if (!istek.uzak) {
@@ -644,9 +629,10 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             adlar << QFileInfo(hedef).fileName();
         sonuc.mesaj = QString::fromUtf8("Geri yüklenen veritabanı yerine konamadı: %1.").arg(degisim.hata);
         if (degisim.canliDokunulmadi) {
-            geriYuklenenleriSil(hedefler, sunucuda, bilet, baglanti);
+            const QString kalan = geriYuklenenleriSil(hedefler, sunucuda, bilet, istemcide, baglanti, servis);
             sonuc.mesaj += QString::fromUtf8("\r\nHiçbiri değiştirilmedi (%1). Canlı veritabanına dokunulmadı.")
                                .arg(adlar.join(QStringLiteral(", ")));
+            sonuc.mesaj = notuEkle(sonuc.mesaj, kalan);
         }
         if (!sonuc.guvenlikYedegi.isEmpty())
             sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);

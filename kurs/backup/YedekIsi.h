@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kurs/backup/SunucuBeklemesi.h"
 #include "kurs/backup/VeritabaniDegisimi.h"
 #include "platform/db/Services.h"
 
@@ -21,8 +22,6 @@ struct ConnectionParams;
 }
 
 namespace kurs::backup {
-
-using SatirAlici = std::function<void(const QString& satir)>;
 
 // The account of the component's parameter lines ("user_name=...",
 // "password=...") on the given service manager.

@@ -26,10 +26,13 @@ struct ConnectionParams;
 // Watches a running job from another thread: `stop` asks it to end (it ends
 // with an error at the server's next answer); `lastAnswerMs` is when the
 // server last answered (steady clock, ms), so that a watcher can tell a
-// server that no longer answers at all.
+// server that no longer answers at all. A watcher that gave work up on a
+// server that did not answer in time sets `unanswered`: what else the same
+// run has to ask that server is not waited for again.
 struct ServiceWatch {
     std::atomic<bool> stop{false};
     std::atomic<qint64> lastAnswerMs{0};
+    std::atomic<bool> unanswered{false};
 };
 
 // The error a job asked to stop ends with.

@@ -5,10 +5,16 @@
 // and with the sets kept here and streamed through the service connection.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QCheckBox>
@@ -176,6 +182,53 @@ void rastgeleYaz(const QString& yol, qint64 boy)
     for (qsizetype i = 0; i < b.size(); ++i)
         b[i] = char(QRandomGenerator::global()->bounded(256));
     f.write(b);
+}
+
+// The last line of a streamed restore of `ibk`: the whole file crossed, and
+// the job let its service connection go before it was told.
+bool sonAkisSatiri(const QString& satir, const QString& ibk)
+{
+    return satir.endsWith(QLocale(QLocale::Turkish).toString(QFileInfo(ibk).size() / 1024) +
+                          QString::fromUtf8(" KB gönderildi"));
+}
+
+// The longest time this thread's events had to wait while it was watched.
+class EnUzunAra {
+  public:
+    EnUzunAra()
+    {
+        QObject::connect(&m_nabiz, &QTimer::timeout, [this] {
+            m_enUzun = std::max(m_enUzun, m_saat.restart());
+        });
+        m_saat.start();
+        m_nabiz.start(50);
+    }
+    // The wait going on now counts too: a thread held until now has not seen its timer since.
+    qint64 ms() const { return std::max(m_enUzun, m_saat.elapsed()); }
+
+  private:
+    QTimer m_nabiz;
+    QElapsedTimer m_saat;
+    qint64 m_enUzun = 0;
+};
+
+// Drives an automatic backup or restore window shown on its own: once its
+// "İptal" shows, Esc is tried (the window must stay) and "İptal" clicked.
+// Returns when its job has ended, or when it closed itself (done, never cancelled).
+template <typename Pencere> void iptalEdilene(Pencere& f, bool& gorunurdu, bool& escSonrasiAcik)
+{
+    QTimer dugme;
+    QObject::connect(&dugme, &QTimer::timeout, [&] {
+        if (gorunurdu || !f.BitBtnIptal->isVisible() || !f.BitBtnIptal->isEnabled())
+            return;
+        gorunurdu = true;
+        QTest::keyClick(&f, Qt::Key_Escape);
+        escSonrasiAcik = f.isVisible();
+        QTest::mouseClick(f.BitBtnIptal, Qt::LeftButton);
+    });
+    dugme.start(20);
+    f.show(); // the job starts once the window shows
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Timer1->isActive() || (gorunurdu && !f.isSuruyor()); }, 180000));
 }
 
 std::string kipAdi(const ::testing::TestParamInfo<Kip>& info)
@@ -371,6 +424,158 @@ TEST_P(GeriYuklemeGuvenligi, AServerThatStopsAnsweringDoesNotHoldTheRestoreForEv
     relay.hold(false);
 }
 
+// A server that stops answering once the restore job has ended, while the
+// restored copy is checked and tidied away (every connection, the databases'
+// too, crosses a relay that stops passing data): the restore gives up after
+// the silence limit, this thread's events keep running meanwhile, the live
+// database keeps its rows and no copy is left beside it.
+TEST_P(GeriYuklemeGuvenligi, AServerThatStopsAnsweringAfterTheJobDoesNotHoldTheWindow)
+{
+    if (!akis())
+        GTEST_SKIP() << "a server reached over the network";
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    platform::db::testing::TcpRelayThread relay(quint16(testServer().port.toUInt()));
+    const QString port = QString::number(relay.port());
+    GeriYuklemeIstegi g = istek(ibk);
+    g.servis.serviceManager = platform::db::serviceManagerName(testServer().host, port);
+    g.servis.silencePatience = std::chrono::seconds(3);
+    g.baglantiAdi = [port](const QString& yol) { return platform::db::remoteDatabaseName(testServer().host, port, yol); };
+    QElapsedTimer t;
+    qint64 dondu = -1;
+    g.satir = [&](const QString& s) {
+        if (dondu < 0 && sonAkisSatiri(s, ibk)) {
+            relay.hold(std::chrono::seconds(40)); // let go then, so that a wait without a limit ends
+            dondu = t.elapsed();
+        }
+    };
+    EnUzunAra ara;
+    t.start();
+    const GeriYuklemeSonucu r = geriYukle(g);
+    const qint64 sure = t.elapsed();
+    relay.release();
+    ASSERT_GE(dondu, 0);
+    EXPECT_LT(sure - dondu, 15000);
+    EXPECT_LT(ara.ms(), 2000);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("yanıt vermiyor"))) << r.mesaj.toStdString();
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("Canlı veritabanına dokunulmadı"))) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+}
+
+// The same in the restore window with no short limit: "İptal" lets the
+// window go within the seconds a stop may take; it says what happened, Esc
+// then closes it, and the live database keeps its rows.
+TEST_P(GeriYuklemeGuvenligi, CancelLetsTheWindowGoWhenTheServerStopsAnsweringAfterTheJob)
+{
+    if (!akis())
+        GTEST_SKIP() << "a server reached over the network";
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    platform::db::testing::TcpRelayThread relay(quint16(testServer().port.toUInt()));
+    const QString port = QString::number(relay.port());
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+    bilesen.ServisYoneticisi = platform::db::serviceManagerName(testServer().host, port);
+    bilesen.BaglantiAdi = [port](const QString& yol) {
+        return platform::db::remoteDatabaseName(testServer().host, port, yol);
+    };
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    presenter.answerMessage(platform::ui::mrYes); // the question before the restore
+    QElapsedTimer t;
+    qint64 dondu = -1;
+    struct Pencere : TVNIBRestoreF {
+        using TVNIBRestoreF::TVNIBRestoreF;
+        std::function<void(const QString&)> gordu;
+        void satirGoster(const QString& s) override
+        {
+            TVNIBRestoreF::satirGoster(s);
+            if (gordu)
+                gordu(s);
+        }
+    } f(bilesen, {});
+    f.gordu = [&](const QString& s) {
+        if (dondu < 0 && sonAkisSatiri(s, ibk)) {
+            relay.hold(std::chrono::seconds(60));
+            dondu = t.elapsed();
+        }
+    };
+    f.show();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
+    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    qint64 iptal = -1;
+    QTimer dugme;
+    QObject::connect(&dugme, &QTimer::timeout, [&] {
+        if (iptal < 0 && dondu >= 0 && t.elapsed() - dondu > 500 && f.BitBtnIptal->isVisible() &&
+            f.BitBtnIptal->isEnabled()) {
+            QTest::mouseClick(f.BitBtnIptal, Qt::LeftButton);
+            iptal = t.elapsed();
+        }
+    });
+    dugme.start(50);
+    t.start();
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    const qint64 sure = t.elapsed();
+    dugme.stop();
+    relay.release();
+    ASSERT_GE(dondu, 0);
+    ASSERT_GE(iptal, 0) << "no İptal while the server did not answer";
+    EXPECT_LT(sure - iptal, 20000);
+    const QString durum = f.LabelDurum->text();
+    EXPECT_TRUE(durum.contains(QString::fromUtf8("İşlem iptal edildi"))) << durum.toStdString();
+    EXPECT_TRUE(durum.contains(QString::fromUtf8("Canlı veritabanına dokunulmadı"))) << durum.toStdString();
+    EXPECT_FALSE(f.BitBtnIptal->isVisible());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+}
+
+// The automatic backup and restore windows show "İptal" while their job
+// runs, Esc does not hide them meanwhile, and "İptal" ends the job: the
+// backup keeps no set and no record, the restore leaves the live database as
+// it was.
+TEST_P(GeriYuklemeGuvenligi, TheAutomaticWindowsCancelTheirJob)
+{
+    const QString ibk = yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    {
+        SCOPED_TRACE("Otomatik Yedekleme");
+        TVnIBOtoYedekF f(bilesen);
+        bool gorunurdu = false, escSonrasiAcik = false;
+        iptalEdilene(f, gorunurdu, escSonrasiAcik);
+        EXPECT_TRUE(gorunurdu);
+        EXPECT_TRUE(escSonrasiAcik);
+        EXPECT_FALSE(f.sonuc.basarili);
+        EXPECT_TRUE(f.sonuc.mesaj.contains(QString::fromUtf8("İşlem iptal edildi"))) << f.sonuc.mesaj.toStdString();
+        EXPECT_EQ(QDir(m_yedek).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("20240520_0930")});
+        EXPECT_EQ(kayitlariListele(m_kayit).kayitlar.size(), 1);
+    }
+    // The server may still be winding the cancelled backup's attachment down.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return digerBaglantiSayisi(baglanti(canli())) == 0; }, 60000));
+    {
+        SCOPED_TRACE("Otomatik Geri Yukleme");
+        TVNIBOtoRestoreF f(bilesen, ibk, canli());
+        bool gorunurdu = false, escSonrasiAcik = false;
+        iptalEdilene(f, gorunurdu, escSonrasiAcik);
+        EXPECT_TRUE(gorunurdu);
+        EXPECT_TRUE(escSonrasiAcik);
+        EXPECT_FALSE(f.tamamlandi);
+        const QString durum = f.LabelDurum->text();
+        EXPECT_TRUE(durum.contains(QString::fromUtf8("İşlem iptal edildi"))) << durum.toStdString();
+        EXPECT_TRUE(durum.contains(QString::fromUtf8("Canlı veritabanına dokunulmadı"))) << durum.toStdString();
+        EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+        EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+    }
+}
+
 // A safety backup that cannot be taken stops the restore before anything is replaced.
 TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
 {
@@ -512,6 +717,35 @@ TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, YedekGuvenligi, ::testing::Values(Kip::Embedded, Kip::Server, Kip::Akis), kipAdi);
+
+// A set file the disk cannot take (a device that is always full stands for a
+// full disk) is told as a full disk naming the folder, and nothing of the set
+// is kept or recorded.
+TEST_P(YedekGuvenligi, AFullDiskIsToldByItsName)
+{
+    if (!akis())
+        GTEST_SKIP() << "only a streamed set is written by this program";
+    const QString set = QDir(m_yedek).filePath(QStringLiteral("20240520_0930"));
+    ASSERT_TRUE(QDir().mkpath(set));
+    const QString ibk = QDir(set).filePath(QStringLiteral("KURS.IBK"));
+    if (::mknod(QFile::encodeName(ibk).constData(), S_IFCHR | 0600, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "no device file can be made here: " << std::strerror(errno);
+    YedekIstegi istek;
+    istek.servis = servis();
+    istek.akisla = true;
+    istek.dosyalar = {canli()};
+    istek.yedekKlasoru = set;
+    istek.kaynak = m_veri;
+    istek.tur = kManuelYedekleme;
+    istek.kayitKlasoru = m_kayit;
+    const YedekSonucu r = yedekAl(istek);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.mesaj.contains(QString::fromUtf8("KURS.FDB yedeklenemedi: Diskte yer kalmadı: ") + set))
+        << r.mesaj.toStdString();
+    EXPECT_FALSE(r.mesaj.contains(QStringLiteral("Bilinmeyen hata"))) << r.mesaj.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ibk));
+    EXPECT_TRUE(kayitlariListele(m_kayit).kayitlar.isEmpty());
+}
 
 // Backup sets hold every student and the staff password hashes: their
 // folders and files are for their owner only.

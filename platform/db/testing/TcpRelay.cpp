@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace platform::db::testing {
 
@@ -55,6 +56,54 @@ void TcpRelay::cut()
             outgoing->abort();
         incoming->abort();
     }
+}
+
+TcpRelayThread::TcpRelayThread(quint16 target)
+{
+    m_context = new QObject;
+    m_context->moveToThread(&m_thread);
+    m_thread.start();
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, target] {
+            m_relay = new TcpRelay(target);
+            m_port = m_relay->port();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+TcpRelayThread::~TcpRelayThread()
+{
+    QObject* context = m_context;
+    QMetaObject::invokeMethod(
+        context,
+        [this, context] {
+            delete m_relay;
+            m_relay = nullptr;
+            context->deleteLater(); // when the thread ends
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void TcpRelayThread::hold(std::chrono::milliseconds atMost)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, atMost] {
+            m_relay->hold(true);
+            QTimer::singleShot(atMost, m_context, [this] {
+                if (m_relay)
+                    m_relay->hold(false);
+            });
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void TcpRelayThread::release()
+{
+    QMetaObject::invokeMethod(m_context, [this] { m_relay->hold(false); }, Qt::BlockingQueuedConnection);
 }
 
 } // namespace platform::db::testing

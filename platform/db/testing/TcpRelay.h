@@ -2,8 +2,10 @@
 // A loopback relay for tests: passes every connection made to its port on to
 // a target port, and keeps what crossed it, so that a test can see what went
 // over the wire to a server and back. It runs on the thread's event loop.
+#include <chrono>
 #include <QByteArray>
 #include <QTcpServer>
+#include <QThread>
 
 namespace platform::db::testing {
 
@@ -26,6 +28,28 @@ class TcpRelay {
     bool m_held = false;
     quint16 m_target;
     QTcpServer m_listener;
+};
+
+// The same relay on a thread of its own: it keeps passing data while the
+// test's thread is held in a call that goes through it (a program that waits
+// on the server without running its events).
+class TcpRelayThread {
+  public:
+    explicit TcpRelayThread(quint16 target);
+    ~TcpRelayThread();
+    TcpRelayThread(const TcpRelayThread&) = delete;
+    TcpRelayThread& operator=(const TcpRelayThread&) = delete;
+    quint16 port() const { return m_port; }
+    // Holds as TcpRelay::hold does, and lets go by itself after `atMost`, so
+    // that a caller that would wait for ever is let go and can be seen to fail.
+    void hold(std::chrono::milliseconds atMost);
+    void release();
+
+  private:
+    QThread m_thread;
+    QObject* m_context = nullptr; // lives on m_thread
+    TcpRelay* m_relay = nullptr;  // made and used on m_thread only
+    quint16 m_port = 0;
 };
 
 } // namespace platform::db::testing
