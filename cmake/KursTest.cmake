@@ -38,6 +38,11 @@ function(kurs_add_test name)
   endforeach()
   set_target_properties(${name} PROPERTIES AUTOMOC ${needs_moc})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # A batch includes its files, so GCC takes each for a header and warns of
+  # every test fixture kept file-local; in a file of its own it is not.
+  if(CMAKE_UNITY_BUILD)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   # Test code is compiled unoptimised: it halves the compile time of a test
   # file, and the code under test keeps the build's optimisation.
   target_compile_options(${name} PRIVATE -O0)

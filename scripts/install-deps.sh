@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-liberation fonts-urw-base35
   xdg-utils poppler-utils
   python3 xdotool openbox x11-xkb-utils x11-utils imagemagick
+  universal-ctags
 )
 
 missing=()

@@ -15,7 +15,7 @@ constexpr int kHeaderFatEntries = 109;
 constexpr int kDirectoryEntrySize = 128;
 constexpr quint8 kStreamEntry = 2;
 
-[[noreturn]] void damaged()
+[[noreturn]] void damagedFile()
 {
     throw SheetError(QStringLiteral("Dosya bozuk: Excel dosyasının iç yapısı okunamadı."));
 }
@@ -23,14 +23,14 @@ constexpr quint8 kStreamEntry = 2;
 quint32 u32(const QByteArray& bytes, qsizetype at)
 {
     if (at < 0 || at + 4 > bytes.size())
-        damaged();
+        damagedFile();
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 quint16 u16(const QByteArray& bytes, qsizetype at)
 {
     if (at < 0 || at + 2 > bytes.size())
-        damaged();
+        damagedFile();
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
@@ -39,14 +39,14 @@ class Container {
     explicit Container(const QByteArray& file) : m_file(file)
     {
         if (!file.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")))
-            damaged();
+            damagedFile();
         const quint16 shift = u16(file, 0x1E);
         if (shift != 9 && shift != 12)
-            damaged();
+            damagedFile();
         m_sectorSize = 1 << shift;
         m_miniSectorSize = 1 << u16(file, 0x20);
         if (m_miniSectorSize != 64)
-            damaged();
+            damagedFile();
         m_sectorCount = quint32(std::max<qsizetype>(0, file.size() / m_sectorSize - 1));
         m_miniCutoff = u32(file, 0x38);
         readFat();
@@ -60,7 +60,7 @@ class Container {
         quint32 sector = first;
         for (std::size_t steps = 0; sector != kEndOfChain; ++steps) {
             if (sector >= m_sectorCount || sector >= m_fat.size() || steps > m_fat.size())
-                damaged();
+                damagedFile();
             out.append(m_file.constData() + (qsizetype(sector) + 1) * m_sectorSize, m_sectorSize);
             if (size >= 0 && out.size() >= size)
                 break;
@@ -68,7 +68,7 @@ class Container {
         }
         if (size >= 0) {
             if (out.size() < size)
-                damaged();
+                damagedFile();
             out.truncate(qsizetype(size));
         }
         return out;
@@ -110,7 +110,7 @@ class Container {
     {
         const quint32 fatSectors = u32(m_file, 0x2C);
         if (fatSectors > m_sectorCount)
-            damaged();
+            damagedFile();
         std::vector<quint32> fatSectorList;
         for (int i = 0; i < kHeaderFatEntries && fatSectorList.size() < fatSectors; ++i)
             fatSectorList.push_back(u32(m_file, 0x4C + 4 * i));
@@ -118,7 +118,7 @@ class Container {
         const int perSector = m_sectorSize / 4 - 1;
         for (quint32 steps = 0; fatSectorList.size() < fatSectors; ++steps) {
             if (extra >= m_sectorCount || steps > m_sectorCount)
-                damaged();
+                damagedFile();
             const qsizetype base = (qsizetype(extra) + 1) * m_sectorSize;
             for (int i = 0; i < perSector && fatSectorList.size() < fatSectors; ++i)
                 fatSectorList.push_back(u32(m_file, base + 4 * i));
@@ -127,7 +127,7 @@ class Container {
         m_fat.reserve(std::size_t(fatSectors) * (m_sectorSize / 4));
         for (const quint32 sector : fatSectorList) {
             if (sector >= m_sectorCount)
-                damaged();
+                damagedFile();
             const qsizetype base = (qsizetype(sector) + 1) * m_sectorSize;
             for (int i = 0; i < m_sectorSize / 4; ++i)
                 m_fat.push_back(u32(m_file, base + 4 * i));
@@ -147,7 +147,7 @@ class Container {
         for (qsizetype steps = 0; out.size() < qsizetype(size); ++steps) {
             if (sector == kEndOfChain || sector == kNoStream || qsizetype(sector) >= entries ||
                 steps > entries || (qsizetype(sector) + 1) * m_miniSectorSize > container.size())
-                damaged();
+                damagedFile();
             out.append(container.constData() + qsizetype(sector) * m_miniSectorSize, m_miniSectorSize);
             sector = u32(miniFat, 4 * qsizetype(sector));
         }

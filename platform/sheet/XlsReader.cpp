@@ -39,7 +39,7 @@ class FreeXlHandle {
     const void* m_handle = nullptr;
 };
 
-[[noreturn]] void damaged()
+[[noreturn]] void damagedWorkbook()
 {
     throw SheetError(QStringLiteral("Dosya bozuk: Excel sayfası okunamadı."));
 }
@@ -48,7 +48,7 @@ unsigned int info(const FreeXlHandle& file, unsigned short what)
 {
     unsigned int value = 0;
     if (freexl_get_info(file.get(), what, &value) != FREEXL_OK)
-        damaged();
+        damagedWorkbook();
     return value;
 }
 
@@ -86,17 +86,17 @@ Sheet readSheet(const FreeXlHandle& file, unsigned short index)
     const char* utf8Name = nullptr;
     if (freexl_select_active_worksheet(file.get(), index) != FREEXL_OK ||
         freexl_get_worksheet_name(file.get(), index, &utf8Name) != FREEXL_OK)
-        damaged();
+        damagedWorkbook();
     Sheet sheet(QString::fromUtf8(utf8Name));
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(file.get(), &rows, &columns) != FREEXL_OK)
-        damaged();
+        damagedWorkbook();
     for (unsigned int r = 0; r < rows && r < unsigned(kMaxRows); ++r) {
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue value{};
             if (freexl_get_cell_value(file.get(), r, c, &value) != FREEXL_OK)
-                damaged();
+                damagedWorkbook();
             const Cell cell = cellOf(value);
             if (!cell.isEmpty() && !(cell.kind == CellKind::Date && !cell.date.isValid()))
                 sheet.setCell(int(r) + 1, int(c) + 1, cell);

@@ -68,7 +68,7 @@ void aktifAlani(DataSet& ds)
         ->setDisplayValues(QStringLiteral("Evet;Hayir"));
 }
 
-qint64 anahtar(const AbstractDataSet& ds)
+qint64 kayitAnahtari(const AbstractDataSet& ds)
 {
     return ds.field(QStringLiteral("BLKODU"))->asLargeInt();
 }
@@ -329,14 +329,14 @@ void TOzelAlanAyarF::wireFields()
     t.onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("AKTIF_C"),
                          ds.fieldValue(QStringLiteral("AKTIF")).toString() == kAyarBir);
-        ds.setFieldValue(QStringLiteral("VERITABANIALANADI"), OzelAlanKolonAdi(anahtar(ds)));
+        ds.setFieldValue(QStringLiteral("VERITABANIALANADI"), OzelAlanKolonAdi(kayitAnahtari(ds)));
     };
     t.onNewRecord = [this](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("AKTIF"), kAyarBir);
         ds.setFieldValue(QStringLiteral("FILTRELEMEAKTIF"), kAyarBir);
         ds.setFieldValue(QStringLiteral("VERITIPI"), int(vtMetin));
         ds.setFieldValue(QStringLiteral("UZUNLUK"), 30);
-        ds.setFieldValue(QStringLiteral("BLGRUPKODU"), double(anahtar(OzelAlanGrup_Ds)));
+        ds.setFieldValue(QStringLiteral("BLGRUPKODU"), double(kayitAnahtari(OzelAlanGrup_Ds)));
     };
     t.beforeEdit = [this](AbstractDataSet&) { GrupDuzenle(); };
     t.beforeInsert = [this](AbstractDataSet&) { GrupDuzenle(); };
@@ -365,7 +365,7 @@ void TOzelAlanAyarF::TanimListesiniYenile()
     t.close();
     if (!g.isActive() || g.state() == DataSetState::Insert || g.isEmpty())
         return;
-    t.setSql(QStringLiteral("SELECT * FROM OZELALANTANIM WHERE BLGRUPKODU=") + QString::number(anahtar(g)) +
+    t.setSql(QStringLiteral("SELECT * FROM OZELALANTANIM WHERE BLGRUPKODU=") + QString::number(kayitAnahtari(g)) +
              QStringLiteral(" ORDER BY SIRALAMA"));
     t.open();
 }
@@ -447,7 +447,7 @@ void TOzelAlanAyarF::GrupSilmedenOnce()
 void TOzelAlanAyarF::AddFieldColumn()
 {
     const DataSet& t = OzelAlanTanim_Ds;
-    TabloDegistir(AddFieldColumnSql(ModulKodu, anahtar(t), t.field(QStringLiteral("VERITIPI"))->asInteger(),
+    TabloDegistir(AddFieldColumnSql(ModulKodu, kayitAnahtari(t), t.field(QStringLiteral("VERITIPI"))->asInteger(),
                                     t.field(QStringLiteral("UZUNLUK"))->asInteger(), Collate));
 }
 
@@ -455,18 +455,18 @@ void TOzelAlanAyarF::AlterFieldColumn()
 {
     const DataSet& t = OzelAlanTanim_Ds;
     TabloDegistir(
-        AlterFieldColumnSql(ModulKodu, anahtar(t), t.field(QStringLiteral("UZUNLUK"))->asInteger()));
+        AlterFieldColumnSql(ModulKodu, kayitAnahtari(t), t.field(QStringLiteral("UZUNLUK"))->asInteger()));
 }
 
 void TOzelAlanAyarF::DropFieldColumn()
 {
-    TabloDegistir(DropFieldColumnSql(ModulKodu, anahtar(OzelAlanTanim_Ds)));
+    TabloDegistir(DropFieldColumnSql(ModulKodu, kayitAnahtari(OzelAlanTanim_Ds)));
 }
 
 bool TOzelAlanAyarF::ColumnHasData()
 {
     platform::db::Statement count(*m_tr);
-    count.setSql(ColumnHasDataSql(ModulKodu, anahtar(OzelAlanTanim_Ds)));
+    count.setSql(ColumnHasDataSql(ModulKodu, kayitAnahtari(OzelAlanTanim_Ds)));
     count.execute();
     const bool hasData = count.fetch() && count.value(0).toLongLong() > 0;
     count.close();
@@ -504,7 +504,7 @@ void TOzelAlanAyarF::ModulAlaniniCikar()
 {
     if (!ModulDs)
         return;
-    const QString name = OzelAlanKolonAdi(anahtar(OzelAlanTanim_Ds));
+    const QString name = OzelAlanKolonAdi(kayitAnahtari(OzelAlanTanim_Ds));
     if (!ModulDs->findField(name))
         return;
     ModulDs->close();

@@ -21,7 +21,7 @@ constexpr int kDenemeSayisi = 5;
 constexpr unsigned long kIlkBeklemeMs = 20;
 
 // One try: true when written, false when another transaction holds the row.
-bool yaz(TD_Genel& m, const QString& sql, const QVariant& anahtar)
+bool sayacYaz(TD_Genel& m, const QString& sql, const QVariant& anahtar)
 {
     Transaction tr(m.Kurs_DB.database());
     try {
@@ -68,7 +68,7 @@ void AyarSayaciniYaz(TD_Genel& m, const QString& kolon, const QString& generator
         for (int deneme = 0; deneme < kDenemeSayisi; ++deneme) {
             if (deneme > 0)
                 QThread::msleep(kIlkBeklemeMs << (deneme - 1));
-            if (yaz(m, sql, anahtar)) {
+            if (sayacYaz(m, sql, anahtar)) {
                 ayar.refreshRecord();
                 return;
             }

@@ -30,7 +30,7 @@ struct Sonuclar {
     QString operator[](int i) const { return QString::fromUtf8(metin[i]); }
 };
 
-void yaz(platform::db::AbstractDataSet& veriKumesi, const QString& alan, const QString& deger)
+void alanaYaz(platform::db::AbstractDataSet& veriKumesi, const QString& alan, const QString& deger)
 {
     if (!alan.isEmpty())
         veriKumesi.setFieldValue(alan, deger);
@@ -52,10 +52,10 @@ void sonucuYaz(const KimlikSorgusu& sorgu, const Sonuclar& sonuc)
     }
     platform::db::AbstractDataSet& veriKumesi = *sorgu.veriKumesi;
     veriKumesi.edit();
-    yaz(veriKumesi, sorgu.kimlikAlani, kimlikNo);
-    yaz(veriKumesi, sorgu.ciltAlani, sonuc[Sonuclar::Cilt]);
-    yaz(veriKumesi, sorgu.aileSiraAlani, sonuc[Sonuclar::AileSira]);
-    yaz(veriKumesi, sorgu.siraAlani, sonuc[Sonuclar::Sira]);
+    alanaYaz(veriKumesi, sorgu.kimlikAlani, kimlikNo);
+    alanaYaz(veriKumesi, sorgu.ciltAlani, sonuc[Sonuclar::Cilt]);
+    alanaYaz(veriKumesi, sorgu.aileSiraAlani, sonuc[Sonuclar::AileSira]);
+    alanaYaz(veriKumesi, sorgu.siraAlani, sonuc[Sonuclar::Sira]);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ bool yetki(int tur, const char* anahtar)
     return rightsChecker().YetkiKontrol(tur, QLatin1String(anahtar));
 }
 
-bool taksitMi(const AbstractDataSet& ds)
+bool taksitSatiriMi(const AbstractDataSet& ds)
 {
     return metin(ds, "OZELKODU") == QStringLiteral("Taksit");
 }
@@ -46,7 +46,7 @@ bool kartDuzenlemeYetkisi(const AbstractDataSet& ds)
         return yetki(YetkiDuzenle, "OGR_KAYIT_ODEMEDUZENLE");
     if (rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYIT_ODEMEDUZENLE")))
         return true;
-    if (!taksitMi(ds))
+    if (!taksitSatiriMi(ds))
         return yetki(YetkiDuzenle, "OGR_KAYIT_ODEMEDUZENLE");
     return yetki(YetkiDuzenle, "OGR_KAYIT_ODEMETAKSITODE");
 }
@@ -250,7 +250,7 @@ void HareketSahibiBelirle(TD_Genel& m, std::optional<HareketSahibi> sahip)
 
 bool OdenmisTaksitMi(const AbstractDataSet& odeme)
 {
-    return odeme.isActive() && !odeme.isEmpty() && taksitMi(odeme) &&
+    return odeme.isActive() && !odeme.isEmpty() && taksitSatiriMi(odeme) &&
            metin(odeme, "TUTARTURU") == QStringLiteral("1") && metin(odeme, "ODEDI") == QStringLiteral("1");
 }
 

@@ -105,7 +105,7 @@ bool sunucuKullanicilariVar(TD_Genel& m)
     return platform::db::isRemoteDatabaseName(m.Kurs_DB.database().params().database);
 }
 
-void kaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
+void personelKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
 {
     yoneticiOlmali();
     zorunlu(ds, "ADI", "Personel adını girmelisiniz.");
@@ -170,7 +170,7 @@ void PersonelKurallariniKur(TD_Genel& m)
             ds.setFieldValue(QLatin1String(alan), QStringLiteral("1"));
         kural::ilkKontroluOdakla(kPersonelKarti);
     };
-    r.beforePost = [&m](AbstractDataSet& ds) { kaydetmedenOnce(m, ds); };
+    r.beforePost = [&m](AbstractDataSet& ds) { personelKaydetmedenOnce(m, ds); };
     r.beforeDelete = r.beforeInsert;
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;

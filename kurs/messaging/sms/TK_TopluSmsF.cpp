@@ -65,7 +65,7 @@ QToolButton* arac(QWidget* sahip, const char* ad, const QString& metin)
     return b;
 }
 
-QString metin(const AbstractDataSet& ds, const char* alan)
+QString alanMetni(const AbstractDataSet& ds, const char* alan)
 {
     return ds.fieldValue(QLatin1String(alan)).toString();
 }
@@ -464,17 +464,17 @@ void TK_TopluSmsF::ListeAktar()
             continue;
         RxSms_Ds->append();
         RxSms_Ds->setFieldValue(QStringLiteral("GONDER"), true);
-        RxSms_Ds->setFieldValue(QStringLiteral("ADI"), metin(*kaynak, "ADI"));
-        RxSms_Ds->setFieldValue(QStringLiteral("SOYADI"), metin(*kaynak, "SOYADI"));
-        RxSms_Ds->setFieldValue(QStringLiteral("GSM"), metin(*kaynak, "CEPTEL"));
-        RxSms_Ds->setFieldValue(QStringLiteral("GSMAnne"), metin(*kaynak, "CEPTEL2"));
-        RxSms_Ds->setFieldValue(QStringLiteral("GSMBaba"), metin(*kaynak, "CEPTEL3"));
+        RxSms_Ds->setFieldValue(QStringLiteral("ADI"), alanMetni(*kaynak, "ADI"));
+        RxSms_Ds->setFieldValue(QStringLiteral("SOYADI"), alanMetni(*kaynak, "SOYADI"));
+        RxSms_Ds->setFieldValue(QStringLiteral("GSM"), alanMetni(*kaynak, "CEPTEL"));
+        RxSms_Ds->setFieldValue(QStringLiteral("GSMAnne"), alanMetni(*kaynak, "CEPTEL2"));
+        RxSms_Ds->setFieldValue(QStringLiteral("GSMBaba"), alanMetni(*kaynak, "CEPTEL3"));
         if (bakiye)
             RxSms_Ds->setFieldValue(
                 QStringLiteral("MESAJ"),
                 platform::text::formatFloat(kurs::data::ParaBicimi(),
                                             kaynak->fieldValue(QStringLiteral("GENELBAKIYE")).toDouble()) +
-                    QLatin1Char(' ') + metin(*kaynak, "GENELBTR"));
+                    QLatin1Char(' ') + alanMetni(*kaynak, "GENELBTR"));
         RxSms_Ds->post();
     }
 }
@@ -482,7 +482,7 @@ void TK_TopluSmsF::ListeAktar()
 QString TK_TopluSmsF::OzelMesajOlustur(const QString& yazi) const
 {
     const bool satirVar = RxSms_Ds->isActive() && !RxSms_Ds->isEmpty();
-    const auto alan = [&](const char* ad) { return satirVar ? metin(*RxSms_Ds, ad) : QString(); };
+    const auto alan = [&](const char* ad) { return satirVar ? alanMetni(*RxSms_Ds, ad) : QString(); };
     return sms::OzelMesajOlustur(yazi, alan("ADI"), alan("SOYADI"), alan("MESAJ"));
 }
 

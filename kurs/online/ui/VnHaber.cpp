@@ -17,7 +17,7 @@ const QByteArray kHaberTarayiciKimligi =
 constexpr int kIlkAralikMs = 3000;
 constexpr int kBeklemeAralikMs = 60000;
 
-int sayi(const QString& metin, int varsayilan)
+int tamSayi(const QString& metin, int varsayilan)
 {
     bool tamam = false;
     const int v = metin.trimmed().toInt(&tamam);
@@ -92,8 +92,8 @@ void TVnHaber::ShowNews()
     if (!HasNews())
         return;
     const QUrl link(m_ayarlar.deger(QStringLiteral("HABERLINK")).trimmed());
-    const QSize boyut(sayi(m_ayarlar.deger(QStringLiteral("HABERGENISLIK")), 650),
-                      sayi(m_ayarlar.deger(QStringLiteral("HABERYUKSEKLIK")), 400));
+    const QSize boyut(tamSayi(m_ayarlar.deger(QStringLiteral("HABERGENISLIK")), 650),
+                      tamSayi(m_ayarlar.deger(QStringLiteral("HABERYUKSEKLIK")), 400));
     delete m_pencere.data();
     // The main form's caption as it is now (the login changes it).
     const auto* sahip = qobject_cast<const QWidget*>(parent());

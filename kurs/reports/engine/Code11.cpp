@@ -15,7 +15,7 @@ const char* const kCode11Wide[11] = {"00001", "10001", "01001", "11000", "00101"
 const char kCode11StartStop[] = "00110";
 constexpr int kLongestWithOneCheck = 10;
 
-int checkValue(const std::vector<int>& values, int maxWeight)
+int weightedCheckValue(const std::vector<int>& values, int maxWeight)
 {
     return weightedSumFromRight(values, maxWeight) % 11;
 }
@@ -32,9 +32,9 @@ std::optional<std::vector<bool>> code11Modules(const QString& text, bool addChec
     std::vector<int>& values = *read;
     if (addCheck) {
         const bool twoChecks = values.size() > kLongestWithOneCheck;
-        values.push_back(checkValue(values, 10));
+        values.push_back(weightedCheckValue(values, 10));
         if (twoChecks)
-            values.push_back(checkValue(values, 9));
+            values.push_back(weightedCheckValue(values, 9));
     }
     return gappedNarrowWide(values, kCode11Wide, kCode11StartStop, kCode11Characters, fullCode);
 }

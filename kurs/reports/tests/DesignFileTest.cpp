@@ -20,7 +20,7 @@ QByteArray ss(const QByteArray& text)
     return char(text.size()) + text;
 }
 
-QByteArray bytes(std::initializer_list<int> list)
+QByteArray byteDizisi(std::initializer_list<int> list)
 {
     QByteArray out;
     for (int b : list)
@@ -30,7 +30,7 @@ QByteArray bytes(std::initializer_list<int> list)
 
 QByteArray int8Property(const QByteArray& name, int value)
 {
-    return ss(name) + bytes({0x02, value});
+    return ss(name) + byteDizisi({0x02, value});
 }
 
 QByteArray identProperty(const QByteArray& name, const QByteArray& value)
@@ -87,14 +87,14 @@ TEST(DesignFile, NewTextDesignSavedAtOnce)
 {
     const QByteArray expected =
         "TPF0" + ss("TCheckBox") + ss("CheckZReport") + int8Property("Left", 0) + int8Property("Top", 0) +
-        int8Property("Width", 100) + int8Property("Height", 17) + ss("Checked") + bytes({0x09, 0x00, 0x00}) +
+        int8Property("Width", 100) + int8Property("Height", 17) + ss("Checked") + byteDizisi({0x09, 0x00, 0x00}) +
         "TPF0" + ss("TZReport") + ss("Report1") + int8Property("Left", 0) + int8Property("Top", 0) +
         int8Property("Width", 80) + int8Property("Height", 66) + ss("Bands.HasDetail") + char(0x09) +
         identProperty("Options.PaperType", "zptContinuous") +
         identProperty("Options.PreviewMode", "zpmWholeReport") + ss("Options.Scissors") +
-        bytes({0x08, 0x00}) + ss("TZRBand") + ss("") + int8Property("Left", 0) + int8Property("Top", 0) +
+        byteDizisi({0x08, 0x00}) + ss("TZRBand") + ss("") + int8Property("Left", 0) + int8Property("Top", 0) +
         int8Property("Width", 80) + int8Property("Height", 1) + identProperty("BandType", "zbtDetail") +
-        bytes({0x00, 0x00}) + bytes({0x00}) + bytes({0x00, 0x00});
+        byteDizisi({0x00, 0x00}) + byteDizisi({0x00}) + byteDizisi({0x00, 0x00});
     EXPECT_EQ(writeDesign(newDesign(DesignKind::Text)), expected);
 }
 
@@ -139,7 +139,7 @@ TEST(DesignFile, StoredFormsOtherThanOursSurviveARoundTrip)
                                                    {"caption", wide},
                                                    {"WordWrap", StreamValue::fromBool(true)},
                                                    {"Size.Values", sizes}}));
-    const QByteArray file = record(band) + bytes({0x00});
+    const QByteArray file = record(band) + byteDizisi({0x00});
     const Design design = readDesign(file);
     EXPECT_EQ(writeDesign(design), file);
     const Component& label = design.components[0].children()[0];
@@ -168,7 +168,7 @@ TEST(DesignFile, OnlyTheCataloguesPropertiesAndTheEnginesHandlersAreRead)
                                       {"Cursor", StreamValue::fromIdent("crHandPoint")},
                                       {"OnPrint", StreamValue::fromIdent("CustomLabelPrint")},
                                       {"Tag", StreamValue::fromInt(2)}})) +
-        bytes({0x00});
+        byteDizisi({0x00});
     DesignReadOptions options;
     const Component dropped = readDesign(file, options).components[0];
     QList<QByteArray> names;
@@ -201,16 +201,16 @@ TEST(DesignFile, ForbiddenContentRefusesTheFileInTurkish)
     StreamComponent form;
     form.className = "TForm";
     form.name = "Form1";
-    EXPECT_EQ(readError(record(form) + bytes({0x00})),
+    EXPECT_EQ(readError(record(form) + byteDizisi({0x00})),
               QStringLiteral("Tasarımda izin verilmeyen nesne sınıfı: \"TForm\""));
 
-    EXPECT_EQ(readError(record(streamLabel("Ad Soyad", {})) + bytes({0x00})),
+    EXPECT_EQ(readError(record(streamLabel("Ad Soyad", {})) + byteDizisi({0x00})),
               QStringLiteral("Geçersiz nesne adı: \"Ad Soyad\""));
 
     StreamComponent inherited = streamLabel("Label1", {});
     inherited.filerFlags = FilerInherited;
     EXPECT_TRUE(
-        readError(record(inherited) + bytes({0x00})).startsWith(QStringLiteral("Türetilmiş nesne kaydı")));
+        readError(record(inherited) + byteDizisi({0x00})).startsWith(QStringLiteral("Türetilmiş nesne kaydı")));
 
     EXPECT_EQ(readError(QByteArray()), QStringLiteral("Dosya boş"));
     EXPECT_TRUE(readError("Bir metin dosyası\r\n").contains(QStringLiteral("\"TPF0\" imzası yok")));
@@ -231,7 +231,7 @@ TEST(DesignFile, AFileThatCannotBeReadLeavesTheLoadedDesignAsItWas)
     QByteArray hostilePicture = writeDesign(samples::graphicSample());
     const qsizetype picture = hostilePicture.indexOf("\x07TBitmap") - 4; // the picture's four length bytes
     ASSERT_GT(picture, 0);
-    hostilePicture.replace(picture, 4, bytes({0xFF, 0xFF, 0xFF, 0x7F}));
+    hostilePicture.replace(picture, 4, byteDizisi({0xFF, 0xFF, 0xFF, 0x7F}));
 
     DesignReadOptions small = samples::readOptions();
     small.maxFileBytes = good.size() - 1;

@@ -30,7 +30,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-const QString kDefault = QStringLiteral("/kurs/DefDizayn/A_Kutuk.arp");
+const QString kKutukDizayni = QStringLiteral("/kurs/DefDizayn/A_Kutuk.arp");
 
 class VnRapor : public ::testing::Test {
   protected:
@@ -75,11 +75,11 @@ TEST_F(VnRapor, ResolveReportFollowsThePlaceFile)
         Pick pick;
         QString expected;
     } cases[] = {
-        {"no place file", nullptr, false, Pick::NotShown, kDefault},
-        {"empty file", "", false, Pick::NotShown, kDefault},
-        {"only [*] lines", "[*]PRINTER=HP LaserJet\r\n[*]COPY=2\r\n", false, Pick::NotShown, kDefault},
+        {"no place file", nullptr, false, Pick::NotShown, kKutukDizayni},
+        {"empty file", "", false, Pick::NotShown, kKutukDizayni},
+        {"only [*] lines", "[*]PRINTER=HP LaserJet\r\n[*]COPY=2\r\n", false, Pick::NotShown, kKutukDizayni},
         {"designs without [def]", "B.arp|Birinci\r\nC.arp|\r\n[*]COPY=1\r\n", false, Pick::NotShown,
-         kDefault},
+         kKutukDizayni},
         {"[def] with a description", "B.arp|Birinci\r\n[def]C.arp|Ikinci\r\n", false, Pick::NotShown,
          QStringLiteral("C.arp")},
         {"[def] without |", "[def]C:\\Kurs\\Raporlar\\Fis.arp\r\n", false, Pick::NotShown,
@@ -87,7 +87,7 @@ TEST_F(VnRapor, ResolveReportFollowsThePlaceFile)
         {"two [def] lines: the first", "[def]B.arp|Bir\r\n[def]C.arp|Iki\r\n", false, Pick::NotShown,
          QStringLiteral("B.arp")},
         {"[def] only at the start counts", "x[def]B.arp|Bir\r\n[DEF]C.arp|Iki\r\n", false, Pick::NotShown,
-         kDefault},
+         kKutukDizayni},
         {"lone LF line breaks", "B.arp|Bir\n[def]C.arp|Iki\n", false, Pick::NotShown,
          QStringLiteral("C.arp")},
         {"choice, output: the chosen row", "B.arp|Bir\r\n[def]C.arp|Iki\r\n[*]RAPORSECENEKLERINIGOSTER\r\n",
@@ -102,7 +102,7 @@ TEST_F(VnRapor, ResolveReportFollowsThePlaceFile)
         {"choice, design: the [def] design", "B.arp|Bir\r\n[def]C.arp|Iki\r\n[*]RAPORSECENEKLERINIGOSTER\r\n",
          true, Pick::NotShown, QStringLiteral("C.arp")},
         {"choice, design without [def]: the default", "B.arp|Bir\r\n[*]RAPORSECENEKLERINIGOSTER\r\n", true,
-         Pick::NotShown, kDefault},
+         Pick::NotShown, kKutukDizayni},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +111,7 @@ TEST_F(VnRapor, ResolveReportFollowsThePlaceFile)
         if (c.pick != Pick::NotShown)
             presenter.answerModal([pick = c.pick](QDialog& d) { return answer(pick, d); });
         QString report = QStringLiteral("önceki");
-        fx.service.ResolveReport(placeFile, kDefault, report, c.forDesign);
+        fx.service.ResolveReport(placeFile, kKutukDizayni, report, c.forDesign);
         EXPECT_EQ(report, c.expected);
         EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), c.pick == Pick::NotShown ? 0 : 1);
         EXPECT_EQ(presenter.pendingAnswers(), 0);
@@ -132,8 +132,8 @@ TEST_F(VnRapor, PickReportShowsTheListInChooseMode)
         return dialog.result();
     });
     QString report;
-    fx.service.PickReport(placeFile, kDefault, report);
-    EXPECT_EQ(report, kDefault);
+    fx.service.PickReport(placeFile, kKutukDizayni, report);
+    EXPECT_EQ(report, kKutukDizayni);
 }
 
 TEST_F(VnRapor, PrinterAndCopiesOfAPlace)
@@ -315,13 +315,13 @@ TEST_F(VnRapor, APlacesPrinterAndCopiesApplyToItsOwnOutputOnly)
         printers << service.printerForJob();
         throw std::runtime_error("yazıcı hatası");
     };
-    const ReportPlace makbuz{fx.placeFile("[*]PRINTER=Epson LX-300\r\n[*]COPY=2\r\n"), kDefault};
+    const ReportPlace makbuz{fx.placeFile("[*]PRINTER=Epson LX-300\r\n[*]COPY=2\r\n"), kKutukDizayni};
     EXPECT_THROW(outputReportPlace(fx.service, makbuz, ReportOutput::Print), std::runtime_error);
     EXPECT_EQ(fx.host.YaziciAyarDosyasi(), QString());
     EXPECT_EQ(fx.printers.currentIndex(), 2);
 
     fx.engine.onRun = [&](TVnRapor& service, const ReportJob&) { printers << service.printerForJob(); };
-    fx.service.PrintReport(kDefault); // an output started from no place
+    fx.service.PrintReport(kKutukDizayni); // an output started from no place
     ASSERT_EQ(printers.size(), 2);
     EXPECT_EQ(placeFiles, QStringList{makbuz.placeFile});
     EXPECT_EQ(printers[0].index, 1);
@@ -334,7 +334,7 @@ TEST_F(VnRapor, APlacesPrinterAndCopiesApplyToItsOwnOutputOnly)
 
 TEST_F(VnRapor, APlaceOutputRunsOnlyWhenTheActiveDesignResolves)
 {
-    const ReportPlace place{fx.placeFile("[def]B.arp|Bir\r\n[*]RAPORSECENEKLERINIGOSTER\r\n"), kDefault};
+    const ReportPlace place{fx.placeFile("[def]B.arp|Bir\r\n[*]RAPORSECENEKLERINIGOSTER\r\n"), kKutukDizayni};
     presenter.answerModal([](QDialog& d) { return d.reject(), d.result(); }); // closed without a choice
     EXPECT_FALSE(outputReportPlace(fx.service, place, ReportOutput::Preview));
     EXPECT_TRUE(fx.engine.jobs.isEmpty());

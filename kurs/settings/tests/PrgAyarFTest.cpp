@@ -37,7 +37,7 @@ using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-const QString kBaslik = QStringLiteral("VORTELAN Zefturan 1.0");
+const QString kProgramBasligi = QStringLiteral("VORTELAN Zefturan 1.0");
 const QString kKaydetSorusu = QStringLiteral("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?");
 
 class PrgAyarF : public ::testing::Test {
@@ -64,7 +64,7 @@ class PrgAyarF : public ::testing::Test {
     void ac()
     {
         form.reset();
-        form = std::make_unique<TK_PrgAyarF>(ortam.depo, kBaslik);
+        form = std::make_unique<TK_PrgAyarF>(ortam.depo, kProgramBasligi);
         form->show();
         QApplication::setActiveWindow(form.get());
     }
@@ -91,7 +91,7 @@ class PrgAyarF : public ::testing::Test {
 
 TEST_F(PrgAyarF, OpensOnTheFirstPageWithTheMainFormsCaption)
 {
-    EXPECT_EQ(form->windowTitle(), kBaslik);
+    EXPECT_EQ(form->windowTitle(), kProgramBasligi);
     EXPECT_EQ(form->SeciliSayfa(), QStringLiteral("Dado Kayıt"));
     EXPECT_EQ(form->Notebook1->currentWidget()->objectName(), QStringLiteral("Dado Kayıt"));
     EXPECT_EQ(form->PageControl1->tabText(form->PageControl1->currentIndex()), QStringLiteral("Dado Adları"));
@@ -339,7 +339,7 @@ TEST_F(PrgAyarF, ExamCaptionsChangeWithCtrlAndAClickAndAreKeptByTheForm)
     ortam.presenter.answerInput(QStringLiteral("Yazılı-1 (%)"));
     QTest::mouseClick(form->Label12, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_EQ(ortam.presenter.count(ScriptedDialogPresenter::Kind::Input), 1);
-    EXPECT_EQ(ortam.presenter.last().caption, kBaslik);
+    EXPECT_EQ(ortam.presenter.last().caption, kProgramBasligi);
     EXPECT_EQ(ortam.presenter.last().text, QStringLiteral("Yeni başlık değeri"));
     EXPECT_EQ(ortam.presenter.last().inputText, QStringLiteral("Vize-1 Çarpanı (%)"));
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Yazılı-1 (%)"));
@@ -423,7 +423,7 @@ TEST_F(PrgAyarF, BackupValuesThatCannotBeWrittenAreToldAndKeptForAnotherTry)
     saltOkunur(fsAyar.IniFileName);
     AnaFormDeposu<kurs::mainform::TFormStorage> depo(fsAyar);
     form.reset();
-    form = std::make_unique<TK_PrgAyarF>(depo, kBaslik);
+    form = std::make_unique<TK_PrgAyarF>(depo, kProgramBasligi);
     form->show();
     form->SayfaSec(QStringLiteral("Yedekleme"));
 
@@ -508,7 +508,7 @@ TEST_F(PrgAyarF, RendersEveryPage)
             form->PageControl1->setCurrentIndex(0);
         }
     }
-    TK_OtoNoF otoNo(kBaslik);
+    TK_OtoNoF otoNo(kProgramBasligi);
     otoNo.Label1->setText(form->LabelCRNO->text());
     otoNo.Edit1->setText(QStringLiteral("1"));
     otoNo.show();

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-void run(Database& db, const QString& sql)
+void runSql(Database& db, const QString& sql)
 {
     Transaction tr(db);
     Statement q(tr);
@@ -39,7 +39,7 @@ TEST_P(OnBothEngines, EveryCodePageCharacterRoundTrips)
 {
     ScratchDatabase scratch(GetParam());
     Database& db = scratch.create();
-    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL, S VARCHAR(300) COLLATE PXW_TURK, B BLOB SUB_TYPE 1)"));
+    runSql(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL, S VARCHAR(300) COLLATE PXW_TURK, B BLOB SUB_TYPE 1)"));
 
     QByteArray all;
     for (int b = 1; b < 256; ++b)
@@ -72,7 +72,7 @@ TEST_P(OnBothEngines, CommitRetainingKeepsAnOpenCursorUsable)
 {
     ScratchDatabase scratch(GetParam());
     Database& db = scratch.create();
-    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, V INTEGER)"));
+    runSql(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, V INTEGER)"));
 
     Transaction tr(db);
     Statement ins(tr);
@@ -115,8 +115,8 @@ TEST_P(OnBothEngines, SecondEditorOfAHeldRowGetsLockConflictAtOnce)
 {
     ScratchDatabase scratch(GetParam());
     Database& db = scratch.create();
-    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, V INTEGER)"));
-    run(db, QStringLiteral("INSERT INTO T VALUES (1, 0)"));
+    runSql(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, V INTEGER)"));
+    runSql(db, QStringLiteral("INSERT INTO T VALUES (1, 0)"));
 
     Transaction first(db);
     Statement hold(first);
@@ -144,7 +144,7 @@ TEST_P(OnBothEngines, UnitOfWorkLandsWholeOrNotAtAll)
 {
     ScratchDatabase scratch(GetParam());
     Database& db = scratch.create();
-    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY)"));
+    runSql(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY)"));
 
     Transaction tr(db);
     auto insertTwo = [&](bool fail) {
@@ -184,7 +184,7 @@ TEST_P(OnBothEngines, UnknownTableAndColumnAreToldByCode)
 {
     ScratchDatabase scratch(GetParam());
     Database& db = scratch.create();
-    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+    runSql(db, QStringLiteral("CREATE TABLE T (ID INTEGER)"));
     for (const QString& sql : {QStringLiteral("SELECT * FROM NOSUCHTABLE"), QStringLiteral("SELECT NOSUCH FROM T")}) {
         Transaction tr(db);
         Statement q(tr);

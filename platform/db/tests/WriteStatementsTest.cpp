@@ -13,7 +13,7 @@ using platform::db::testing::ScratchDatabase;
 
 namespace {
 
-qint64 run(Transaction& tr, const QStringList& lines, const QVariantList& values = {})
+qint64 runStatements(Transaction& tr, const QStringList& lines, const QVariantList& values = {})
 {
     Statement q(tr);
     q.setSql(lines);
@@ -43,28 +43,28 @@ TEST(WriteStatements, EachTouchesTheKeyedRowAndTheColumnsNamedOnly)
 {
     ScratchDatabase scratch;
     Transaction tr(scratch.create());
-    run(tr, {QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, AD VARCHAR(20),"),
+    runStatements(tr, {QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, AD VARCHAR(20),"),
              QStringLiteral(" \"Soy Adı\" VARCHAR(20), \"Not\"\"u\" VARCHAR(20))")});
     tr.commitRetaining();
-    run(tr, {QStringLiteral("INSERT INTO T VALUES (1, 'a', 'b', 'c')")});
-    run(tr, {QStringLiteral("INSERT INTO T VALUES (2, 'd', 'e', 'f')")});
+    runStatements(tr, {QStringLiteral("INSERT INTO T VALUES (1, 'a', 'b', 'c')")});
+    runStatements(tr, {QStringLiteral("INSERT INTO T VALUES (2, 'd', 'e', 'f')")});
     const QString odd = QStringLiteral("Soy Adı");
     const QString quoted = QStringLiteral("Not\"u");
 
     // A value that looks like SQL stays a value.
-    EXPECT_EQ(run(tr, updateStatement(QStringLiteral("T"), {quoted, odd}, QStringLiteral("K")),
+    EXPECT_EQ(runStatements(tr, updateStatement(QStringLiteral("T"), {quoted, odd}, QStringLiteral("K")),
                   {QStringLiteral("x' WHERE 1=1 --"), QStringLiteral("y"), 2}),
               1);
     EXPECT_EQ(rows(tr), QStringLiteral("1:a|b|c 2:d|y|x' WHERE 1=1 --"));
     EXPECT_TRUE(updateStatement(QStringLiteral("T"), {}, QStringLiteral("K")).isEmpty())
         << "nothing changed, nothing written";
-    EXPECT_EQ(run(tr, updateStatement(QStringLiteral("T"), {QStringLiteral("AD")}, QStringLiteral("K")),
+    EXPECT_EQ(runStatements(tr, updateStatement(QStringLiteral("T"), {QStringLiteral("AD")}, QStringLiteral("K")),
                   {QStringLiteral("z"), 9}),
               0)
         << "no such row";
 
     EXPECT_EQ(
-        run(tr, insertStatement(QStringLiteral("T"), {QStringLiteral("K"), odd}), {3, QStringLiteral("g")}),
+        runStatements(tr, insertStatement(QStringLiteral("T"), {QStringLiteral("K"), odd}), {3, QStringLiteral("g")}),
         1);
     Statement back(tr);
     back.setSql(refreshStatement(QStringLiteral("T"), {quoted, odd}, QStringLiteral("K")));
@@ -75,7 +75,7 @@ TEST(WriteStatements, EachTouchesTheKeyedRowAndTheColumnsNamedOnly)
     EXPECT_EQ(back.value(1).toString(), QStringLiteral("g"));
     back.close();
 
-    EXPECT_EQ(run(tr, deleteStatement(QStringLiteral("T"), QStringLiteral("K")), {1}), 1);
+    EXPECT_EQ(runStatements(tr, deleteStatement(QStringLiteral("T"), QStringLiteral("K")), {1}), 1);
     EXPECT_EQ(rows(tr), QStringLiteral("2:d|y|x' WHERE 1=1 -- 3:|g|"));
     tr.commit();
 }

@@ -66,11 +66,11 @@ TEST(KontenjanListesi, EachSetFilterAddsItsLineAndTheFlagsUnlessAllAreAsked)
         EXPECT_EQ(kontenjanListesiSorgusu(d.filtre), d.beklenen) << d.ad;
 }
 
-QGuiApplication& uygulama() { return platform::ui::testing::guiApplication(); }
+QGuiApplication& guiUygulamasi() { return platform::ui::testing::guiApplication(); }
 
 TEST(KontenjanYazdirma, ClassCodesLessonsAndGroupsPrintNestedWithShortHours)
 {
-    uygulama();
+    guiUygulamasi();
     KontenjanYazdirmaVerisi veri;
     const QVariant dokuz = QTime(9, 0), on = QTime(10, 15, 30);
     veri.doldur({

@@ -40,7 +40,7 @@ struct RecordingEngine : ReportEngine {
     void design(TVnRapor&, const QString& file) override { designed << file; }
 };
 
-QByteArray readAll(const QString& path)
+QByteArray dosyaIcerigi(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -292,7 +292,7 @@ TEST_F(TDizaynAnaFTest, ShippedDesignsOpenedAndSavedInTheFormAreTheSameFiles)
         ASSERT_TRUE(QFile::copy(designs.filePath(name), copy));
         TDizaynAnaF& f = open(copy);
         ASSERT_TRUE(f.kaydet()) << name.toStdString();
-        EXPECT_EQ(readAll(copy), readAll(designs.filePath(name))) << name.toStdString();
+        EXPECT_EQ(dosyaIcerigi(copy), dosyaIcerigi(designs.filePath(name))) << name.toStdString();
         f.close();
     }
 }

@@ -13,7 +13,7 @@ namespace {
 
 // A text design of the given width, 66 lines, a one-line detail with the
 // name at column 2 and a header line "LISTE" centred over 9 columns.
-Design textDesign(int columns)
+Design textDesignOfWidth(int columns)
 {
     Design design = newDesign(DesignKind::Text);
     Component& page = design.components[1];
@@ -47,7 +47,7 @@ TEST(TextReportBytes, EightyColumnsByteForByte)
     FakeHost host;
     host.dataSets.insert(QStringLiteral("LISTE"), table.get());
 
-    const PreparedReport r = prepareReport(textDesign(80), &host);
+    const PreparedReport r = prepareReport(textDesignOfWidth(80), &host);
     ASSERT_FALSE(r.refused);
     const QByteArray expected = QByteArray("\x1B@") + QByteArray("\x1B" "C") + char(66) + "  LISTE\r\n\r\n" +
                                 "  Cigdem Oz\r\n  Ali\r\n" + QByteArray("\x0C");
@@ -60,7 +60,7 @@ TEST(TextReportBytes, AHundredAndSixtyColumnsAreCondensed)
     FakeHost host;
     host.dataSets.insert(QStringLiteral("LISTE"), table.get());
 
-    const PreparedReport r = prepareReport(textDesign(160), &host);
+    const PreparedReport r = prepareReport(textDesignOfWidth(160), &host);
     const QByteArray expected = QByteArray("\x1B@") + QByteArray("\x1B" "C") + char(66) + char(15) +
                                 "  LISTE\r\n\r\n  Ogrenci 1\r\n" + char(18) + QByteArray("\x0C");
     EXPECT_EQ(r.textBytes, expected);
@@ -79,7 +79,7 @@ TEST(TextReportBytes, PagesBreakAtThePageLengthWithAFormFeed)
     auto table = studentTable(5);
     FakeHost host;
     host.dataSets.insert(QStringLiteral("LISTE"), table.get());
-    Design design = textDesign(80);
+    Design design = textDesignOfWidth(80);
     // 4 lines a page: 2 header lines and 2 rows, then 4 rows a page
     design.components[1].setInteger("Height", 4);
 
@@ -94,7 +94,7 @@ TEST(TextReportBytes, EveryPageStartsBelowTheTopMargin)
     auto table = studentTable(5);
     FakeHost host;
     host.dataSets.insert(QStringLiteral("LISTE"), table.get());
-    Design design = textDesign(80);
+    Design design = textDesignOfWidth(80);
     // 8 lines less 3 on top and 1 at the bottom leave the 4 lines of the page above
     design.components[1].setInteger("Height", 8);
     design.components[1].setInteger("Margins.Top", 3);
