@@ -609,11 +609,15 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     }
     // The last look for other connections comes right before the switch: a
     // desk that logged in while the copies were made keeps the old set.
-    // "İptal" counts until then; after it the switch goes ahead.
+    // "İptal" counts until then, also while the look itself runs (the window
+    // takes clicks meanwhile); after it the switch goes ahead.
     const auto kullanimda = [&]() -> QString {
         if (durduruldu(servis))
             return platform::db::stoppedJobText();
-        return kullanimdaOlan(varOlanlar, baglanti, haric, servis);
+        const QString kim = kullanimdaOlan(varOlanlar, baglanti, haric, servis);
+        if (kim.isEmpty() && durduruldu(servis))
+            return platform::db::stoppedJobText();
+        return kim;
     };
     DegisimSonucu degisim;
     if (!istek.uzak) {
