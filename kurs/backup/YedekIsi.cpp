@@ -470,7 +470,8 @@ QString kullanimdaOlan(const QStringList& hedefler, const BaglantiAdi& baglanti,
                 } catch (const DbError& e) {
                     if (e.isObjectInUse() || e.isLockConflict())
                         return kullanimdaMesaji(hedef);
-                    if (e.isLoginFailure() || e.isServerUnreachable())
+                    // A connection lost mid-look is no look either.
+                    if (e.isLoginFailure() || e.isServerUnreachable() || e.isConnectionLost())
                         return hataMesaji(e);
                     // A file the server cannot open as a database is replaced by the restore.
                     return {};
