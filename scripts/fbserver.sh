@@ -4,6 +4,7 @@
 # a server the machine already runs.
 #   fbserver.sh start DIR   starts it and writes DIR/env (KURS_TEST_FB_* variables)
 #   fbserver.sh stop DIR    stops it
+# Its messages are in DIR/log/firebird3.0.log where the machine allows it.
 set -euo pipefail
 cmd=${1:?start|stop}
 dir=$(realpath -m "${2:?folder}")
@@ -76,7 +77,16 @@ if grep -q 'Statement failed' "$dir/security.log"; then
   exit 1
 fi
 
-setsid "$server" > "$dir/server.log" 2>&1 < /dev/null &
+# Debian's engine writes its messages to one log for the whole machine. Where
+# this machine lets us, the server gets a mount view of its own in which that
+# folder is DIR/log, so a failed run can show what this server said.
+mkdir -p "$dir/log"
+if [ -d /var/log/firebird ] && unshare -m true 2>/dev/null; then
+  setsid unshare -m sh -c 'mount --bind "$1" /var/log/firebird 2>/dev/null; exec "$2"' sh "$dir/log" "$server" \
+    > "$dir/server.log" 2>&1 < /dev/null &
+else
+  setsid "$server" > "$dir/server.log" 2>&1 < /dev/null &
+fi
 echo $! > "$dir/server.pid"
 for _ in $(seq 1 100); do
   if ! port_free "$port"; then break; fi

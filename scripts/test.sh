@@ -19,4 +19,11 @@ trap 'scripts/fbserver.sh stop "$server_dir"; report_times' EXIT
 scripts/fbserver.sh start "$server_dir"
 # shellcheck disable=SC1091
 . "$server_dir/env"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600
+server_log="$server_dir/log/firebird3.0.log"
+if ! ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600; then
+  if [ -s "$server_log" ]; then
+    echo "Firebird test sunucusunun günlüğü ($server_log), son satırlar:"
+    tail -n 40 "$server_log"
+  fi
+  exit 1
+fi
