@@ -91,25 +91,33 @@ bool baglantilariBirak(const QList<kurs::data::DatabaseConnection*>& baglantilar
         if (sunucudan(c->database())) {
             auto tutulan = std::make_shared<platform::db::AttachmentHold>(c->database());
             auto sordu = std::make_shared<std::atomic<bool>>(false);
-            try {
-                kurs::backup::sinirliCalistir(servis, [tutulan, sordu](const platform::db::ServiceParams&,
-                                                                       const platform::db::ServiceOutput&) {
-                    struct Son {
-                        std::atomic<bool>& bayrak;
-                        ~Son() { bayrak = true; }
-                    } son{*sordu};
-                    tutulan->ping();
-                });
-            } catch (const platform::db::DbError&) {
-                // A connection that broke is let go below as before; a server
-                // given up on gets this side cut, which ends the worker's wait
-                // too. The client does not take two threads on a connection
-                // that is being cut: the worker comes out first.
-                if (birakildi(servis)) {
-                    yanitVerdi = false;
-                    tutulan->cut();
-                    bitinceyeKadar(*sordu, kKesilenBitisiMs);
+            // Once given up on in this run, a server is not asked again.
+            bool yanitladi = false;
+            const bool soruldu = !birakildi(servis);
+            if (soruldu) {
+                try {
+                    kurs::backup::sinirliCalistir(servis, [tutulan, sordu](const platform::db::ServiceParams&,
+                                                                           const platform::db::ServiceOutput&) {
+                        struct Son {
+                            std::atomic<bool>& bayrak;
+                            ~Son() { bayrak = true; }
+                        } son{*sordu};
+                        tutulan->ping();
+                    });
+                    yanitladi = true;
+                } catch (const platform::db::DbError&) {
+                    // A connection that broke is let go below as before.
+                    yanitladi = !birakildi(servis);
                 }
+            }
+            if (!yanitladi) {
+                // This side is cut, which ends the worker's wait too. The
+                // client does not take two threads on a connection being
+                // cut: the worker comes out first.
+                yanitVerdi = false;
+                tutulan->cut();
+                if (soruldu)
+                    bitinceyeKadar(*sordu, kKesilenBitisiMs);
             }
         }
         KesmeBekcisi bekci(servis.silencePatience);
