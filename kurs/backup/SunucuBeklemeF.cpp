@@ -74,11 +74,18 @@ bool SunucuBeklemeF::eventFilter(QObject* alici, QEvent* olay)
 {
     if (!kullaniciGirdisi(olay))
         return false;
-    // Input reaches the window system's window first, then the widget under it.
-    if (auto* pencere = qobject_cast<QWindow*>(alici))
-        return pencere != windowHandle();
-    auto* w = qobject_cast<QWidget*>(alici);
-    return !(w && w->window() == this);
+    // Input reaches the window system's window first, then the widget under
+    // it. A wait inside another wait shows a window of its own, which takes
+    // input too.
+    QWidget* hedef = nullptr;
+    if (auto* pencere = qobject_cast<QWindow*>(alici)) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == pencere)
+                hedef = w;
+    } else if (auto* w = qobject_cast<QWidget*>(alici)) {
+        hedef = w->window();
+    }
+    return !qobject_cast<SunucuBeklemeF*>(hedef);
 }
 
 void SunucuBeklemeF::reject()

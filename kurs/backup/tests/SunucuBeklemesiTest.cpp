@@ -10,8 +10,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "kurs/backup/SunucuBeklemeF.h"
 #include "kurs/backup/SunucuBeklemesi.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -50,6 +53,36 @@ TEST(SunucuBeklemesi, AProgramThatGaveUpOnASilentServerStillEnds)
     EXPECT_TRUE(bitti) << "the program did not end in " << t.elapsed() << " ms";
     EXPECT_EQ(cocuk.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(cocuk.exitCode(), 7);
+}
+
+// While the program waits on the server no click reaches the windows behind
+// the wait window; a wait inside another wait takes clicks in its own window.
+TEST(SunucuBeklemeF, OnlyTheWaitWindowsTakeClicks)
+{
+    platform::ui::testing::testApplication();
+    QWidget ana;
+    auto* dugme = new QPushButton(QStringLiteral("Öğrenci"), &ana);
+    int tiklama = 0;
+    QObject::connect(dugme, &QPushButton::clicked, [&tiklama] { ++tiklama; });
+    ana.show();
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    ASSERT_EQ(tiklama, 1);
+    {
+        kurs::backup::SunucuBeklemeF dis(QStringLiteral("dış"));
+        kurs::backup::SunucuBeklemeF ic(QStringLiteral("iç"));
+        const platform::db::ServiceParams disIs = dis.izlenen({});
+        const platform::db::ServiceParams icIs = ic.izlenen({});
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QTest::keyClick(dugme, Qt::Key_Space);
+        EXPECT_EQ(tiklama, 1);
+        QTest::mouseClick(ic.BitBtnIptal, Qt::LeftButton);
+        EXPECT_TRUE(kurs::backup::durduruldu(icIs));
+        EXPECT_FALSE(kurs::backup::durduruldu(disIs));
+        QTest::mouseClick(dis.BitBtnIptal, Qt::LeftButton);
+        EXPECT_TRUE(kurs::backup::durduruldu(disIs));
+    }
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    EXPECT_EQ(tiklama, 2);
 }
 
 // The child's part: an attachment through a relay that passes nothing, given
