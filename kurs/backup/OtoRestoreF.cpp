@@ -59,6 +59,7 @@ void TVNIBOtoRestoreF::GeriYuklemeYap()
     istek.baglantiAdi = m_bilesen.BaglantiAdi;
     istek.uzak = m_bilesen.SunucuDegisimi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
+    istek.geriDonusYok = [this] { geriDonusYok(); };
     const GeriYuklemeSonucu r = geriYukle(istek);
     isBitti();
     LabelDurum->setText(r.mesaj);

@@ -256,6 +256,7 @@ void TVNIBRestoreF::geriYukle(const QString& yedekKlasoru, const QString& kaynak
     istek.baglantiAdi = m_bilesen.BaglantiAdi;
     istek.uzak = m_bilesen.SunucuDegisimi;
     istek.satir = [this](const QString& s) { satirGoster(s); };
+    istek.geriDonusYok = [this] { geriDonusYok(); };
     istek.guvenlikKlasoru = guvenlikKlasoru;
     istek.kayitKlasoru = m_bilesen.YedekBilgiDizini;
     const GeriYuklemeSonucu sonuc = kurs::backup::geriYukle(istek);

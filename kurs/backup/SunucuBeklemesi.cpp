@@ -1,6 +1,9 @@
 #include "kurs/backup/SunucuBeklemesi.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -33,7 +36,11 @@ struct IsDurumu {
     QObject* alici = nullptr; // this thread's receiver of lines; none once the call returned
     std::exception_ptr hata;
     bool bitti = false;
+    bool birakildi = false;
 };
+
+// Workers given up on that have not ended yet.
+std::atomic<int> g_birakilanIsler{0};
 
 } // namespace
 
@@ -45,6 +52,15 @@ bool durduruldu(const ServiceParams& servis)
 bool yanitVermedi(const ServiceParams& servis)
 {
     return servis.watch && servis.watch->unanswered;
+}
+
+void programiBitir(int kod)
+{
+    if (g_birakilanIsler > 0) {
+        std::fflush(nullptr);
+        std::_Exit(kod);
+    }
+    std::exit(kod);
 }
 
 void sinirliCalistir(const ServiceParams& servis, SunucuIsi is, const SatirAlici& satir)
@@ -80,6 +96,8 @@ void sinirliCalistir(const ServiceParams& servis, SunucuIsi is, const SatirAlici
         std::lock_guard<std::mutex> l(durum->kilit);
         durum->hata = hata;
         durum->bitti = true;
+        if (durum->birakildi)
+            --g_birakilanIsler;
         // Posted after the last line, so it runs after every line was handed over.
         if (durum->alici)
             QMetaObject::invokeMethod(durum->alici, [&dongu] { dongu.quit(); }, Qt::QueuedConnection);
@@ -113,6 +131,10 @@ void sinirliCalistir(const ServiceParams& servis, SunucuIsi is, const SatirAlici
         durum->alici = nullptr;
         hata = durum->hata;
         bitti = durum->bitti;
+        if (!bitti) {
+            durum->birakildi = true;
+            ++g_birakilanIsler;
+        }
     }
     if (!bitti) {
         if (birakma.isEmpty()) // the program is quitting

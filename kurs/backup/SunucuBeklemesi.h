@@ -36,6 +36,12 @@ template <typename T> T sunucuyaSor(const platform::db::ServiceParams& servis, s
     return std::move(**cevap);
 }
 
+// Ends the process with `kod` once the program is done. Work given up on a
+// server that never answered may still wait inside the database client, and
+// the client's own clean-up at exit would wait for it for ever: then the
+// process ends without that clean-up (the program has saved what it keeps).
+[[noreturn]] void programiBitir(int kod);
+
 // Whether the watch was told to stop, or its server was given up as one that does not answer.
 bool durduruldu(const platform::db::ServiceParams& servis);
 bool yanitVermedi(const platform::db::ServiceParams& servis);

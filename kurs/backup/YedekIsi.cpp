@@ -626,6 +626,8 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     } else if (const QString kim = kullanimda(); !kim.isEmpty()) {
         degisim.hata = kim;
     } else {
+        if (istek.geriDonusYok)
+            istek.geriDonusYok();
         degisim = istek.uzak->degistir(bilet);
     }
     if (!degisim.basarili) {

@@ -107,6 +107,9 @@ struct GeriYuklemeIstegi {
     // server's machine puts the checked copies in place; none: the files are
     // this machine's and are switched here.
     std::shared_ptr<UzakDegisim> uzak;
+    // Called right before the switch is asked of the server's machine: from
+    // then on "İptal" cannot take the restore back.
+    std::function<void()> geriDonusYok;
 };
 
 struct GeriYuklemeSonucu {

@@ -52,6 +52,8 @@ class YedekPenceresi : public platform::ui::BaseDialog {
     // closes; the account it runs under is `servis` with the watch "İptal" stops.
     platform::db::ServiceParams isBasladi(platform::db::ServiceParams servis);
     void isBitti();
+    // The server's machine switches the restored set in: "İptal" goes grey, as that cannot be taken back.
+    void geriDonusYok();
     bool closeQuery(int result) override;
     const TVNIBYedek& m_bilesen;
 

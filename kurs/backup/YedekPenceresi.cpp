@@ -76,6 +76,13 @@ void YedekPenceresi::isBitti()
     BitBtnIptal->hide();
 }
 
+void YedekPenceresi::geriDonusYok()
+{
+    BitBtnIptal->setEnabled(false);
+    LabelDurum->setText(QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koyuyor; "
+                                          "bu adım iptal edilemez, lütfen bekleyiniz..."));
+}
+
 bool YedekPenceresi::closeQuery(int)
 {
     // Esc or the close box while a job runs would hide the window and leave

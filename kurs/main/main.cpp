@@ -8,6 +8,7 @@
 #include <QSystemSemaphore>
 #include <QTimer>
 
+#include "kurs/backup/SunucuBeklemesi.h"
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/routines/GenelRutinler.h"
@@ -39,9 +40,8 @@ void stopProgram()
         QTimer::singleShot(50, qApp, stopProgram);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The program from start to end; its exit code.
+int calistir(int argc, char* argv[])
 {
     kurs::mainform::StopSignals::blockInAllThreads(); // before any thread starts
     // The citizen-ID lookup library starts a web engine, which needs this before the application exists.
@@ -103,4 +103,12 @@ int main(int argc, char* argv[])
     dosya.reset();
     genel.reset();
     return rc;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Everything of the program is gone by now.
+    kurs::backup::programiBitir(calistir(argc, argv));
 }

@@ -651,6 +651,57 @@ TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheS
     EXPECT_LT(relay.toTarget.size(), 2 * QFileInfo(ibk).size());
 }
 
+// A client's restore: once the switch is asked of the server's machine,
+// "İptal" goes grey and the window says that this step cannot be taken back
+// (a click there would not be heeded); a switch refused there leaves the
+// live database as it was.
+TEST_P(GeriYuklemeGuvenligi, CancelIsNotOfferedWhileTheServersMachineSwitches)
+{
+    struct SunucuMakinesi : UzakDegisim {
+        std::function<void()> degisirken;
+        QString biletAl(QString&) override { return QStringLiteral("0123456789abcdef0123456789abcdef"); }
+        QList<qint64> kendiBaglantilari() const override { return {}; }
+        DegisimSonucu degistir(const QString&) override
+        {
+            if (degisirken)
+                degisirken();
+            DegisimSonucu r;
+            r.hata = QString::fromUtf8("sınamada yapılmadı");
+            return r;
+        }
+    };
+    yedekAlindi();
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    TVNIBYedek bilesen;
+    bileseniKur(bilesen);
+    auto makine = std::make_shared<SunucuMakinesi>();
+    bilesen.SunucuDegisimi = makine;
+    ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scoped{presenter};
+    presenter.answerMessage(platform::ui::mrYes); // the question before the restore
+    TVNIBRestoreF f(bilesen, {});
+    f.show();
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
+    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    bool soruldu = false, gorunur = false, etkin = true;
+    QString durum;
+    makine->degisirken = [&] {
+        soruldu = true;
+        gorunur = f.BitBtnIptal->isVisible();
+        etkin = f.BitBtnIptal->isEnabled();
+        durum = f.LabelDurum->text();
+    };
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    ASSERT_TRUE(soruldu) << f.LabelDurum->text().toStdString();
+    EXPECT_TRUE(gorunur);
+    EXPECT_FALSE(etkin);
+    EXPECT_TRUE(durum.contains(QString::fromUtf8("iptal edilemez"))) << durum.toStdString();
+    EXPECT_TRUE(f.LabelDurum->text().contains(QString::fromUtf8("Canlı veritabanına dokunulmadı")))
+        << f.LabelDurum->text().toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GeriYuklemeGuvenligi, ::testing::Values(Kip::Embedded, Kip::Server, Kip::Akis), kipAdi);
 
 // A backup that could not write one of its parts is no backup: it says so and

@@ -1,4 +1,5 @@
 #include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/form/BaglantiBeklemesi.h"
 
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
 #include "kurs/accounting/balances/TK_YTLCeviriF.h"
@@ -818,7 +819,11 @@ void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
                                                       "yüklemelerden önce alınan güvenlik yedekleri ve bu "
                                                       "kurulumun yedekleri listelenir.")) == platform::ui::mrYes) {
         yedekBileseniniAyarla();
-        VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
+        const QScopedValueRollback suruyor(m_geriYuklemeSuruyor, true);
+        VNIBYedek1->GeriYukle([this] {
+            if (!baglantilariBeklemeyleBirak())
+                kurs::data::BilgiMesaji(birakilamadiMesaji());
+        });
         kusur = kusurBul(yol);
         if (kusur.isEmpty())
             return;

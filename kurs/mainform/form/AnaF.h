@@ -55,6 +55,7 @@ class TVnKPasswordGirisi;
 
 namespace platform::db {
 struct ConnectionParams;
+struct ServiceParams;
 }
 
 namespace kurs::backup {
@@ -354,8 +355,15 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     void veritabanlariniDenetle(const platform::db::ConnectionParams& hesap);
     // Fills the backup component from the installation and the login.
     void yedekBileseniniAyarla();
-    // Connects both databases again after a restore and reopens the shared data sets.
-    void baglantilariYenile();
+    // Lets both databases go before a restore, waiting on their server under
+    // the backup windows' limits with "İptal" (see BaglantiBeklemesi); false
+    // when the server was given up on.
+    bool baglantilariBeklemeyleBirak();
+    // Connects both databases again after a restore and reopens the shared
+    // data sets, under the same limits; false when the server was given up on.
+    bool baglantilariYenile();
+    // The account and limits every wait on the databases' server goes by.
+    platform::db::ServiceParams sunucuHesabi();
     // A client's restore: the ticket its copies are named by, and the switch it asks for.
     kurs::loginserver::DegisimBileti istemciyeDegisimBileti();
     kurs::loginserver::DegisimCevabi istemciGeriYuklemesiniYerineKoy(const QString& bilet);
@@ -368,6 +376,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     QStringList m_arguments;
     kurs::data::InstallationSettings m_kurulum;
     std::unique_ptr<kurs::backup::DegisimBiletleri> m_degisimBiletleri;
+    // A restore of this program or a client's switch runs: a client's switch waits for no other.
+    bool m_geriYuklemeSuruyor = false;
     bool m_activationQueued = false;
     bool m_activating = false; // the first activation runs (its login waits for the user)
     QString m_yaziciAyarDosyasi;

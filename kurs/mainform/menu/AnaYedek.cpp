@@ -2,9 +2,12 @@
 // automatic backup.
 #include <QDateTime>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "kurs/backup/IstemciDegisimi.h"
+#include "kurs/backup/SunucuBeklemeF.h"
+#include "kurs/backup/SunucuBeklemesi.h"
 #include "kurs/backup/VNIBYedek.h"
 #include "kurs/backup/YedekIsi.h"
 #include "kurs/backup/YedekSeti.h"
@@ -15,6 +18,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "kurs/mainform/form/AnaF.h"
+#include "kurs/mainform/form/BaglantiBeklemesi.h"
 #include "kurs/mainform/menu/AnaMenu.h"
 #include "kurs/mainform/errors/ErrorLog.h"
 #include "kurs/loginserver/GirisProtokolu.h"
@@ -122,25 +126,79 @@ bool TAnaF::GeriYukleClick()
     yedekBileseniniAyarla();
     if (!yoneticiHesabiniSor())
         return false;
-    disconnectDatabases(true, true);
-    const bool sonuc = VNIBYedek1->GeriYukle([this] { disconnectDatabases(true, true); });
-    baglantilariYenile();
+    const QScopedValueRollback suruyor(m_geriYuklemeSuruyor, true);
+    if (!baglantilariBeklemeyleBirak()) {
+        kurs::data::BilgiMesaji(birakilamadiMesaji());
+        return false;
+    }
+    const bool sonuc = VNIBYedek1->GeriYukle([this] { baglantilariBeklemeyleBirak(); });
+    if (!baglantilariYenile()) {
+        kurs::data::BilgiMesaji(kurulamadiMesaji());
+        return false;
+    }
     return sonuc;
 }
 
-void TAnaF::baglantilariYenile()
+platform::db::ServiceParams TAnaF::sunucuHesabi()
+{
+    return platform::db::serviceParamsOf(mainConnection().connectionParams());
+}
+
+bool TAnaF::baglantilariBeklemeyleBirak()
+{
+    if (!mainConnection().connected() && !fileConnection().connected())
+        return true;
+    kurs::backup::SunucuBeklemeF bekleme(QString::fromUtf8("Veritabanı bağlantıları kapatılıyor..."), this);
+    return baglantilariBirak({&mainConnection(), &fileConnection()}, bekleme.izlenen(sunucuHesabi()));
+}
+
+bool TAnaF::baglantilariYenile()
 {
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();
-    kp.ConnectDatabase(mainConnection(), databaseName(ctx.KursDbAdi), true);
-    kp.ConnectDatabase(fileConnection(), databaseName(ctx.DosyaDbAdi), true);
-    if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
-        for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Cari_Ds, &g->Ogretmen_Ds,
-                                          &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
-            if (!ds->isActive())
-                ds->open();
-        g->Varsayilan();
+    kurs::data::DatabaseConnection& ana = mainConnection();
+    kurs::data::DatabaseConnection& dosya = fileConnection();
+    // Names and account first; the server is asked once for each database on
+    // a worker, and only a server that answered is connected to here.
+    kp.ConnectDatabase(ana, databaseName(ctx.KursDbAdi), false);
+    kp.ConnectDatabase(dosya, databaseName(ctx.DosyaDbAdi), false);
+    kurs::backup::SunucuBeklemeF bekleme(QString::fromUtf8("Veritabanı bağlantıları yeniden kuruluyor..."), this);
+    const platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
+    if (!sunucuYanitVeriyor({ana.connectionParams(), dosya.connectionParams()}, servis))
+        return false;
+    // A server that stops answering now has the connections cut after the limit.
+    KesmeBekcisi bekci(servis.silencePatience);
+    try {
+        for (kurs::data::DatabaseConnection* c : {&ana, &dosya}) {
+            const std::function<void()> sonra = c->afterConnect;
+            c->afterConnect = [&bekci, c, &sonra] {
+                bekci.tut(c->database());
+                if (sonra)
+                    sonra();
+            };
+            try {
+                c->open();
+            } catch (...) {
+                c->afterConnect = sonra;
+                throw;
+            }
+            c->afterConnect = sonra;
+        }
+        if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
+            for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Cari_Ds, &g->Ogretmen_Ds,
+                                              &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
+                if (!ds->isActive())
+                    ds->open();
+            g->Varsayilan();
+        }
+    } catch (const std::exception&) {
+        if (!bekci.kesti())
+            throw;
     }
+    if (!bekci.kesti())
+        return true;
+    disconnectDatabases(true, true); // cut: nothing of them waits on the server
+    return false;
 }
 
 kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti()
@@ -164,17 +222,36 @@ kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti()
 kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QString& bilet)
 {
     kurs::loginserver::DegisimCevabi cevap;
+    // The request comes in while this program waits on something itself (a
+    // restore of its own, or another client's switch in its last look): the
+    // switch is not made inside that wait.
+    if (m_geriYuklemeSuruyor) {
+        cevap.hata = QString::fromUtf8("Sunucu bilgisayarındaki Dado'da şu anda bir geri yükleme sürüyor; "
+                                       "geri yüklenen veritabanı yerine konmadı. O bittikten sonra yeniden deneyiniz");
+        cevap.canliDokunulmadi = true;
+        return cevap;
+    }
     if (!m_degisimBiletleri || !m_degisimBiletleri->kullan(bilet)) {
         cevap.hata = QString::fromUtf8("Geri yükleme bileti geçersiz ya da süresi dolmuş");
         return cevap;
     }
+    const QScopedValueRollback suruyor(m_geriYuklemeSuruyor, true);
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();
     const platform::db::ConnectionParams hesap = mainConnection().connectionParams();
-    const auto kopyaKusuru = [&](const QString& kopya) {
+    // Every question to the server below runs on a worker under one watch,
+    // while this window shows what it waits for and offers "İptal".
+    kurs::backup::SunucuBeklemeF bekleme(
+        QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine konuyor..."), this);
+    const platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
+    const auto kopyaKusuru = [&](const QString& kopya) -> QString {
         platform::db::ConnectionParams p = hesap;
         p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort, kopya);
-        return kurs::backup::istemciKopyasiKusuru(p);
+        try {
+            return kurs::backup::sunucuyaSor<QString>(servis, [p] { return kurs::backup::istemciKopyasiKusuru(p); });
+        } catch (const std::exception& e) {
+            return QString::fromUtf8("kopya denetlenemedi (%1)").arg(QString::fromUtf8(e.what()));
+        }
     };
     // The client looked for other desks a round trip ago; the last look is made here, right before the renames.
     const auto kullanimda = [&]() -> QString {
@@ -183,7 +260,7 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
             p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort,
                                                           QDir(kp.DatabaseFolder).filePath(ad));
             try {
-                if (kurs::backup::digerBaglantiSayisi(p) > 0)
+                if (kurs::backup::sunucuyaSor<int>(servis, [p] { return kurs::backup::digerBaglantiSayisi(p); }) > 0)
                     return kurs::backup::kullanimdaMesaji(ad);
             } catch (const std::exception& e) {
                 // No look, no switch: the old set stays.
@@ -194,16 +271,18 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
         return {};
     };
     bool birakildi = false;
+    bool sunucuBirakildi = false;
     const kurs::backup::DegisimSonucu r = kurs::backup::istemciIcinDegistir(
         kp.DatabaseFolder, {ctx.KursDbAdi, ctx.DosyaDbAdi}, bilet, kopyaKusuru,
         [&] {
-            disconnectDatabases(true, true);
+            sunucuBirakildi = !baglantilariBirak({&mainConnection(), &fileConnection()}, servis);
             birakildi = true;
         },
         kullanimda);
-    if (birakildi) {
+    bool yenilendi = !birakildi;
+    if (birakildi && !sunucuBirakildi) {
         try {
-            baglantilariYenile();
+            yenilendi = baglantilariYenile();
         } catch (const std::exception& e) {
             qWarning("reconnect after a client's restore: %s", e.what());
         }
@@ -212,12 +291,13 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
     cevap.canliDokunulmadi = r.canliDokunulmadi;
     cevap.hata = r.hata;
     // Told after the reply went out, so the client is not kept waiting by this window.
-    const QString mesaj = r.basarili
-                              ? QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine kondu; "
-                                                  "bu bilgisayarın veritabanı bağlantıları yenilendi.")
-                              : QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine "
-                                                  "konamadı: %1")
-                                    .arg(r.hata);
+    QString mesaj = r.basarili ? QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine kondu.")
+                               : QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine "
+                                                   "konamadı: %1")
+                                     .arg(r.hata);
+    if (birakildi)
+        mesaj += yenilendi ? QString::fromUtf8("\r\nBu bilgisayarın veritabanı bağlantıları yenilendi.")
+                           : QStringLiteral("\r\n") + kurulamadiMesaji();
     if (birakildi)
         QTimer::singleShot(0, this, [mesaj] { kurs::data::BilgiMesaji(mesaj); });
     return cevap;
