@@ -42,40 +42,23 @@ def blank(match):
     return re.sub(r"[^\n]", " ", match.group(0))
 
 
+LEXEMES = re.compile(r"""(?P<raw>(?<!\w)(?:u8|[uUL])?R"(?P<delim>[^(\s"]*)\(.*?\)(?P=delim)")"""
+                     r"""|(?P<line>//[^\n]*)|(?P<block>/\*.*?(?:\*/|\Z))"""
+                     r"""|(?P<text>"(?:\\.|[^"\\\n])*"?)|(?P<char>(?<!\w)(?:u8|[uUL])?'(?:\\.|[^'\\\n])+'?)""", re.S)
+
+
 def stripped(text):
-    """The text with comments, literals' contents and preprocessor lines blanked."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c == '"' or (c == "'" and not (i > 0 and text[i - 1].isalnum() and i + 1 < n
-                                             and text[i + 1].isalnum() and text[i - 1].isdigit())):
-            raw = c == '"' and re.search(r"(?:^|[^\w])(?:u8|[uUL])?R$", text[max(0, i - 3):i])
-            if raw:
-                m = re.compile(r'"([^(\s]*)\(').match(text, i)
-                end = text.find(")" + m.group(1) + '"', m.end()) if m else -1
-                j = n if end < 0 else end + len(m.group(1)) + 2
-            else:
-                j = i + 1
-                while j < n and text[j] != c and text[j] != "\n":
-                    j += 2 if text[j] == "\\" else 1
-                j = min(j + 1, n)
-            out.append(c + re.sub(r"[^\n]", " ", text[i + 1:j - 1]) + c)
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    result = "".join(out)
+    """The text with comments, literals' contents and preprocessor lines blanked.
+
+    Every character keeps its place, so offsets and line numbers stay true."""
+    def blank_lexeme(m):
+        s = m.group(0)
+        if m.group("line") or m.group("block"):
+            return re.sub(r"[^\n]", " ", s)
+        first = min(i for i in (s.find('"'), s.find("'")) if i >= 0)
+        return s[:first + 1] + re.sub(r"[^\n]", " ", s[first + 1:-1]) + s[-1]
+
+    result = LEXEMES.sub(blank_lexeme, text)
     return re.sub(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", blank, result, flags=re.M)
 
 
@@ -246,34 +229,37 @@ def main():
                           "used (using ns::Name;) or qualify them")
 
     groups = batches(build_dir, source_dir)
-    members = {p for _, ps in groups for p in ps}
-    names = own_names(members)
+    suspects = []  # (path, name, owner, alias, earlier member, unity file, offset of the first use)
     for unity, paths in groups:
         for i, path in enumerate(paths):
-            scan = scans[path][0] if path in scans else None
-            if scan is None:
+            if path not in scans:
                 continue
-            headers = included_project_headers(path, scans[path][1], source_dir, scans)
+            scan = scans[path][0]
             declared = set(scan.declarations) | set(scan.aliases) | scan.local_names
-            for header in headers:
+            for header in included_project_headers(path, scans[path][1], source_dir, scans):
                 declared |= set(scans[header][0].declarations) | set(scans[header][0].aliases)
             for earlier in paths[:i]:
-                other = scans.get(earlier, (None,))[0]
-                if other is None:
+                if earlier not in scans:
                     continue
+                other = scans[earlier][0]
                 leaked = [(n, o, False) for n, o in other.declarations.items()]
                 leaked += [(a, ns, True) for a, ns in other.aliases.items()]
                 for name, owner, alias in leaked:
-                    if (name in declared or name in names.get(path, ()) or inside(scan.namespaces, owner)
+                    if (name in declared or inside(scan.namespaces, owner)
                             or named_by(scan.local_directives, owner)):
                         continue
                     found = uses(scan.code, name, alias)
                     if found:
-                        what = f"namespace alias '{name}'" if alias else f"'{name}' ({owner}::{name})"
-                        faults.append(f"{os.path.relpath(path, source_dir)}:{scan.line(found[0])}: uses "
-                                      f"{what}, declared only by the earlier batch member "
-                                      f"{os.path.relpath(earlier, source_dir)} ({unity}); declare it here")
+                        suspects.append((path, name, owner, alias, earlier, unity, found[0]))
                         declared.add(name)
+    names = own_names({s[0] for s in suspects})  # ctags only where it can matter: it is the slow part
+    for path, name, owner, alias, earlier, unity, offset in suspects:
+        if name in names.get(path, ()):
+            continue
+        what = f"namespace alias '{name}'" if alias else f"'{name}' ({owner}::{name})"
+        faults.append(f"{os.path.relpath(path, source_dir)}:{scans[path][0].line(offset)}: uses "
+                      f"{what}, declared only by the earlier batch member "
+                      f"{os.path.relpath(earlier, source_dir)} ({unity}); declare it here")
     for fault in faults:
         print(fault)
     if faults:
