@@ -33,7 +33,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp1254.h"
 
-using namespace platform::db;
+using platform::db::DataSet;
+using platform::db::Statement;
+using platform::db::Transaction;
 
 namespace {
 

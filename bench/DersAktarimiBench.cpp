@@ -20,8 +20,8 @@
 #include "RatioReporter.h"
 #include "TurnsMedian.h"
 
-using namespace platform::db;
-using namespace kurs::data;
+using platform::db::Statement;
+using platform::db::Transaction;
 
 namespace {
 
@@ -38,21 +38,21 @@ const QString kCiplakEkleme = QStringLiteral(
 
 struct Ortam {
     QTemporaryDir klasor;
-    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
     std::unique_ptr<kurs::courses::TDersAktarimi> aktarim;
 
     Ortam()
     {
-        ConnectionParams p;
+        platform::db::ConnectionParams p;
         p.database = klasor.filePath(QStringLiteral("KURS.FDB"));
         p.user = QStringLiteral("SYSDBA");
         {
-            Database db;
-            createMainDatabase(db, p);
+            platform::db::Database db;
+            kurs::data::createMainDatabase(db, p);
         }
-        modul = std::make_unique<TD_Genel>();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
         calistir({QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
                                  "INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, KAYDISILINDI) "
                                  "VALUES (:I, 'Ad', 'Soyad', '0'); I = I + 1; END END")

@@ -18,7 +18,11 @@
 #include "kurs/reports/engine/ReportEngine.h"
 #include "RatioReporter.h"
 
-using namespace kurs::reports;
+namespace designer = kurs::reports::designer;
+namespace engine = kurs::reports::engine;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
 
 namespace {
 
@@ -27,7 +31,7 @@ constexpr int kItems = 300;
 // One A4 page whose title band holds 300 fixed items: labels, shapes and memos in a grid.
 Design tasarim()
 {
-    Design design = newDesign(DesignKind::Graphic);
+    Design design = kurs::reports::newDesign(kurs::reports::DesignKind::Graphic);
     Component& page = design.components.front();
     Component& band = page.children().front();
     band.setIdentifier("BandType", "rbTitle");
@@ -37,7 +41,7 @@ Design tasarim()
     page.setBoolean("Bands.HasDetail", false);
     const ComponentClass classes[] = {ComponentClass::QRLabel, ComponentClass::QRShape, ComponentClass::QRMemo};
     for (int i = 0; i < kItems; ++i) {
-        Component item = prototypeOf(classes[i % 3]);
+        Component item = kurs::reports::prototypeOf(classes[i % 3]);
         const int left = (i % 15) * 47, top = (i / 15) * 48, width = 44, height = 40;
         item.setInteger("Left", left);
         item.setInteger("Top", top);
@@ -54,7 +58,7 @@ Design tasarim()
 struct Fixture {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("yuz.arp"));
-    Fixture() { writeDesignFile(path, tasarim()); }
+    Fixture() { kurs::reports::writeDesignFile(path, tasarim()); }
 };
 
 Fixture& fixture()
@@ -89,7 +93,7 @@ void BM_EngineReadAndPaint(benchmark::State& state)
 {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const Design design = readDesignFile(f.path);
+        const Design design = kurs::reports::readDesignFile(f.path);
         const engine::PreparedReport report = engine::prepareReport(design, nullptr);
         if (report.pages.empty()) {
             state.SkipWithError("no page");

@@ -17,8 +17,7 @@
 #include "platform/db/Transaction.h"
 #include "RatioReporter.h"
 
-using namespace platform::db;
-using namespace kurs::data;
+using platform::db::Statement;
 
 namespace {
 
@@ -46,7 +45,7 @@ QByteArray ornekDosya()
 struct Ortam {
     QTemporaryDir klasor;
     QString dosya;
-    TD_Dosya modul;
+    kurs::data::TD_Dosya modul;
 
     Ortam()
     {
@@ -56,14 +55,14 @@ struct Ortam {
         f.write(ornekDosya());
         f.close();
 
-        ConnectionParams p;
+        platform::db::ConnectionParams p;
         p.database = klasor.filePath(QStringLiteral("DOSYA.FDB"));
         p.user = QStringLiteral("SYSDBA");
-        Database db;
-        createFileDatabase(db, p);
+        platform::db::Database db;
+        kurs::data::createFileDatabase(db, p);
         db.detach();
-        ConnectDatabase(modul.Dosya_DB, p.database, true,
-                        DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(modul.Dosya_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
         dosyayiBuyut();
     }
 
@@ -71,7 +70,7 @@ struct Ortam {
     // timed, so neither side pays for growing it.
     void dosyayiBuyut()
     {
-        const QByteArray blob = blobKodla(ornekDosya());
+        const QByteArray blob = kurs::data::blobKodla(ornekDosya());
         for (int kod = 1; kod <= 4; ++kod) {
             Statement q(modul.Dosya_Tr);
             q.setSql(QStringLiteral("INSERT INTO DOSYA (BLKODU, FILEDATA) VALUES (?, ?)"));
@@ -110,7 +109,7 @@ Ortam& ortam()
 void BM_ZlibVeCiplakBlob(benchmark::State& state)
 {
     Ortam& o = ortam();
-    Transaction& tr = o.modul.Dosya_Tr;
+    platform::db::Transaction& tr = o.modul.Dosya_Tr;
     qint64 kod = 1000000;
     for (auto _ : state) {
         QFile f(o.dosya);
@@ -159,14 +158,14 @@ BENCHMARK(BM_ZlibVeCiplakBlob)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5
 void BM_DosyaKaydetVeBlobAc(benchmark::State& state)
 {
     Ortam& o = ortam();
-    DataSet& kayit = o.modul.DosyaKayit_Ds;
+    platform::db::DataSet& kayit = o.modul.DosyaKayit_Ds;
     for (auto _ : state) {
-        TabloAc(kayit, QStringLiteral("DOSYA"), QStringLiteral("1=2"));
-        DosyaKaydet(o.dosya, QStringLiteral("OGRN_1"), *kayit.field(QStringLiteral("FILEDATA")), true);
+        kurs::data::TabloAc(kayit, QStringLiteral("DOSYA"), QStringLiteral("1=2"));
+        kurs::data::DosyaKaydet(o.dosya, QStringLiteral("OGRN_1"), *kayit.field(QStringLiteral("FILEDATA")), true);
         const qint64 kod = kayit.field(QStringLiteral("BLKODU"))->asLargeInt();
 
-        TabloAc(kayit, QStringLiteral("DOSYA"), QStringLiteral("BLKODU=%1").arg(kod));
-        if (BlobAc(*kayit.field(QStringLiteral("FILEDATA"))).size() != kBoy)
+        kurs::data::TabloAc(kayit, QStringLiteral("DOSYA"), QStringLiteral("BLKODU=%1").arg(kod));
+        if (kurs::data::BlobAc(*kayit.field(QStringLiteral("FILEDATA"))).size() != kBoy)
             state.SkipWithError("size");
 
         state.PauseTiming();

@@ -22,8 +22,8 @@
 #include "RatioReporter.h"
 #include "TurnsMedian.h"
 
-using namespace platform::db;
-using namespace kurs::data;
+using platform::db::Statement;
+using kurs::data::TD_Genel;
 
 namespace {
 
@@ -36,19 +36,19 @@ struct Ortam {
 
     Ortam()
     {
-        ConnectionParams p;
+        platform::db::ConnectionParams p;
         p.database = klasor.filePath(QStringLiteral("KURS.FDB"));
         p.user = QStringLiteral("SYSDBA");
         {
-            Database db;
-            createMainDatabase(db, p);
+            platform::db::Database db;
+            kurs::data::createMainDatabase(db, p);
         }
         modul = std::make_unique<TD_Genel>();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
         faturaFormu.setObjectName(QStringLiteral("K_FaturaF"));
         platform::ui::OpenFormRegistry::add(&faturaFormu);
-        TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("1=2"));
+        kurs::data::TabloAc(modul->Fatura_Ds, QStringLiteral("FATURA"), QStringLiteral("1=2"));
     }
     ~Ortam() { platform::ui::OpenFormRegistry::remove(&faturaFormu); }
 };
@@ -72,7 +72,7 @@ double fiyat(int i)
 // The bare save: the key, the header and the lines on the same transaction, one commit.
 void ciplakKaydet(TD_Genel& m)
 {
-    Transaction& tr = m.Fatura_Tr;
+    platform::db::Transaction& tr = m.Fatura_Tr;
     Statement anahtar(tr);
     anahtar.setSql(QStringLiteral("SELECT GEN_ID(FATURA_GEN, 1) FROM RDB$DATABASE"));
     anahtar.execute();
@@ -107,8 +107,8 @@ void ciplakKaydet(TD_Genel& m)
 // The save through the rules, each line computed as the invoice form does it; false when a line is lost.
 bool kurallarlaKaydet(TD_Genel& m)
 {
-    DataSet& fatura = m.Fatura_Ds;
-    MemoryTable& satirlar = m.MFaturaHR;
+    platform::db::DataSet& fatura = m.Fatura_Ds;
+    platform::db::MemoryTable& satirlar = m.MFaturaHR;
     fatura.append();
     fatura.setFieldValue(QStringLiteral("KDVDAHIL"), QStringLiteral("0"));
     for (int i = 0; i < kSatir; ++i) {
@@ -119,7 +119,7 @@ bool kurallarlaKaydet(TD_Genel& m)
         satirlar.setFieldValue(QStringLiteral("MIKTAR"), 2);
         satirlar.setFieldValue(QStringLiteral("BIRIM_FIYAT"), fiyat(i));
         satirlar.setFieldValue(QStringLiteral("KDV_ORAN"), 18);
-        FaturaSatirHesapla(m);
+        kurs::data::FaturaSatirHesapla(m);
     }
     fatura.post();
     return satirlar.recordCount() == kSatir;

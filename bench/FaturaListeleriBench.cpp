@@ -40,7 +40,9 @@
 
 namespace {
 
-using namespace kurs::accounting::invoicelists;
+using kurs::accounting::invoicelists::FaturaListeSorgusu;
+using kurs::accounting::invoicelists::TF_FaturaF;
+using kurs::accounting::invoicelists::TK_TopluFaturaF;
 
 constexpr int kFatura = 100000;
 constexpr int kOgrenci = 10000;
@@ -135,9 +137,9 @@ QList<QStringList> faturalar()
 }
 
 // The two filters: VAT included and a part of the name.
-FaturaListeFiltresi ikiFiltre()
+kurs::accounting::invoicelists::FaturaListeFiltresi ikiFiltre()
 {
-    FaturaListeFiltresi f;
+    kurs::accounting::invoicelists::FaturaListeFiltresi f;
     f.kdvDurumu = kurs::lists::UcluSecim::Birinci;
     f.adi = QStringLiteral("ad1");
     return f;

@@ -20,7 +20,7 @@
 #include "platform/db/Transaction.h"
 #include "RatioReporter.h"
 
-using namespace platform::db;
+using platform::db::Transaction;
 
 namespace {
 
@@ -77,7 +77,7 @@ BENCHMARK(BM_FirebirdFetchIntoPlainValues)->Unit(benchmark::kMillisecond)->MinTi
 void BM_DataSetOpenLast(benchmark::State& state)
 {
     Transaction tr(scratch().db);
-    DataSet ds(tr);
+    platform::db::DataSet ds(tr);
     ds.setSql(kSelect);
     ds.setTableName(QStringLiteral("OGRENCI"));
     for (auto _ : state) {
@@ -95,13 +95,13 @@ BENCHMARK(BM_DataSetOpenLast)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_GridOpenCtrlEnd(benchmark::State& state)
 {
     Transaction tr(scratch().db);
-    DataSet ds(tr);
+    platform::db::DataSet ds(tr);
     ds.setSql(kSelect);
     ds.setTableName(QStringLiteral("OGRENCI"));
     for (auto _ : state) {
         QWidget form;
         form.resize(800, 500);
-        DataSource source(&ds);
+        platform::db::DataSource source(&ds);
         auto* grid = new kurs::components::TVNRXDBGrid(&form);
         grid->setGeometry(0, 0, 800, 500);
         grid->setFixedCols(1);

@@ -24,11 +24,12 @@
 
 namespace {
 
-using namespace kurs::statistics;
+using kurs::statistics::Gruplama;
+using kurs::statistics::Sinav;
 
 constexpr int kKayit = 100000;
-const SinavOranlari kOranlar{50, 30, 0, 70};
-const OgrenciDurumu kDurum{false, {false, false, false, false}};
+const kurs::statistics::SinavOranlari kOranlar{50, 30, 0, 70};
+const kurs::statistics::OgrenciDurumu kDurum{false, {false, false, false, false}};
 
 struct Kurulum {
     QTemporaryDir dir;
@@ -83,7 +84,7 @@ QStringList ciplakSayimSorgusu()
 {
     QStringList sql{QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS LEFT JOIN OGRENCI ON "
                                    "(OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE BLOGRDERSKODU > -1")};
-    sql << OgrenciDurumSatirlari(Gruplama::Genel, kDurum);
+    sql << kurs::statistics::OgrenciDurumSatirlari(Gruplama::Genel, kDurum);
     return sql;
 }
 
@@ -99,9 +100,9 @@ BENCHMARK(BM_BareCount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_OverallStatistics(benchmark::State& state)
 {
     platform::db::Transaction tr(kurulum().db);
-    Sayim s;
+    kurs::statistics::Sayim s;
     for (auto _ : state)
-        benchmark::DoNotOptimize(s = Say(tr, Gruplama::Genel, Sinav::Sonuc, kOranlar, QString(), kDurum));
+        benchmark::DoNotOptimize(s = kurs::statistics::Say(tr, Gruplama::Genel, Sinav::Sonuc, kOranlar, QString(), kDurum));
     if (s.basarili + s.basarisiz == 0)
         state.SkipWithError("nothing counted");
 }
@@ -112,7 +113,7 @@ void BM_BareGroupedCount(benchmark::State& state)
     platform::db::Transaction tr(kurulum().db);
     QStringList sql{QStringLiteral("SELECT OGRETMEN, COUNT(*) FROM OGRENCIDERS LEFT JOIN OGRENCI ON "
                                    "(OGRENCI.BLOGRKODU=OGRENCIDERS.BLOGRKODU) WHERE BLOGRDERSKODU > -1")};
-    sql << OgrenciDurumSatirlari(Gruplama::Genel, kDurum) << QStringLiteral("GROUP BY OGRETMEN");
+    sql << kurs::statistics::OgrenciDurumSatirlari(Gruplama::Genel, kDurum) << QStringLiteral("GROUP BY OGRETMEN");
     for (auto _ : state) {
         platform::db::Statement q(tr);
         q.setParamCheck(false);
@@ -129,9 +130,9 @@ BENCHMARK(BM_BareGroupedCount)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_TeacherTable(benchmark::State& state)
 {
     platform::db::Transaction tr(kurulum().db);
-    Tablo t;
+    kurs::statistics::Tablo t;
     for (auto _ : state)
-        benchmark::DoNotOptimize(t = TabloHesapla(tr, Gruplama::Ogretmen, Sinav::Sonuc, kOranlar, kDurum));
+        benchmark::DoNotOptimize(t = kurs::statistics::TabloHesapla(tr, Gruplama::Ogretmen, Sinav::Sonuc, kOranlar, kDurum));
     if (t.satirlar.size() != 20)
         state.SkipWithError("not one row per teacher");
 }
@@ -144,7 +145,7 @@ double genelSirayla()
     const QStringList sql = ciplakSayimSorgusu();
     return bench::medianRatioInTurns(
         15, [&] { benchmark::DoNotOptimize(tekSayi(tr, sql)); },
-        [&] { benchmark::DoNotOptimize(Say(tr, Gruplama::Genel, Sinav::Sonuc, kOranlar, QString(), kDurum)); });
+        [&] { benchmark::DoNotOptimize(kurs::statistics::Say(tr, Gruplama::Genel, Sinav::Sonuc, kOranlar, QString(), kDurum)); });
 }
 
 } // namespace

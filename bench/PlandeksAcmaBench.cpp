@@ -16,8 +16,6 @@
 #include "reportlayout/LayoutFile.h"
 #include "TurnsMedian.h"
 
-using namespace plandeks;
-
 namespace {
 
 constexpr int kSmall = 2000;
@@ -43,14 +41,14 @@ QString writeLayoutOf(const QTemporaryDir& dir, int items)
 }
 
 struct Windows {
-    DesignSession session;
-    TRaporF surface{session};
-    TInspectorF inspector{session};
+    plandeks::DesignSession session;
+    plandeks::TRaporF surface{session};
+    plandeks::TInspectorF inspector{session};
     QImage canvas{1000, 1300, QImage::Format_RGB32};
 
     void open(const QString& path)
     {
-        std::optional<LayoutDocument> opened = openDocument(session.document(), path, QString());
+        std::optional<plandeks::LayoutDocument> opened = plandeks::openDocument(session.document(), path, QString());
         if (!opened)
             std::abort();
         session.replace(std::move(*opened));

@@ -15,24 +15,23 @@
 #include "RatioReporter.h"
 #include "TurnsMedian.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::engine;
+using kurs::reports::engine::prepareReport;
 
 namespace {
 
 constexpr int kRows = 1000;
 
 struct Fixture {
-    std::unique_ptr<platform::db::MemoryTable> table = testing::studentTable(kRows);
-    testing::FakeHost host;
-    Design design;
+    std::unique_ptr<platform::db::MemoryTable> table = kurs::reports::engine::testing::studentTable(kRows);
+    kurs::reports::engine::testing::FakeHost host;
+    kurs::reports::Design design;
     QTemporaryDir dir;
-    std::vector<DisplayPage> pages; // for the bare painting: where each text goes
+    std::vector<kurs::reports::engine::DisplayPage> pages; // for the bare painting: where each text goes
 
     Fixture()
     {
         host.dataSets.insert(QStringLiteral("LISTE"), table.get());
-        design.components.push_back(testing::listReport());
+        design.components.push_back(kurs::reports::engine::testing::listReport());
         pages = prepareReport(design, &host).pages;
     }
 };
@@ -52,10 +51,10 @@ void countPages(benchmark::State& state, size_t pages)
 bool reportToPdf(Fixture& f, size_t* pages = nullptr)
 {
     f.table->first();
-    const PreparedReport report = prepareReport(f.design, &f.host);
+    const kurs::reports::engine::PreparedReport report = prepareReport(f.design, &f.host);
     if (pages)
         *pages = report.pages.size();
-    return savePagesAsPdf(report.pages, f.dir.filePath(QStringLiteral("report.pdf")));
+    return kurs::reports::engine::savePagesAsPdf(report.pages, f.dir.filePath(QStringLiteral("report.pdf")));
 }
 
 // The same texts at the same places, drawn with one font and no layout.
@@ -71,7 +70,7 @@ void barePdfTexts(Fixture& f)
     for (size_t p = 0; p < f.pages.size(); ++p) {
         if (p > 0)
             writer.newPage();
-        for (const DisplayItem* item : f.pages[p].texts()) {
+        for (const kurs::reports::engine::DisplayItem* item : f.pages[p].texts()) {
             const QRectF& r = item->rect;
             painter.drawText(
                 QRectF(r.left() * dotsPerMm, r.top() * dotsPerMm, r.width() * dotsPerMm, r.height() * dotsPerMm),

@@ -24,8 +24,9 @@
 #include "RatioReporter.h"
 #include "TurnsMedian.h"
 
-using namespace platform::db;
-using namespace kurs::data;
+using platform::db::Statement;
+using platform::db::Transaction;
+using kurs::data::TabloAc;
 using kurs::accounting::HareketDegisikligi;
 using kurs::accounting::HareketPlani;
 
@@ -36,21 +37,21 @@ const QString kOgrenci = QStringLiteral("5");
 
 struct Ortam {
     QTemporaryDir klasor;
-    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
     QWidget ogrenciKarti; // the movements belong to the open card's student
 
     Ortam()
     {
-        ConnectionParams p;
+        platform::db::ConnectionParams p;
         p.database = klasor.filePath(QStringLiteral("KURS.FDB"));
         p.user = QStringLiteral("SYSDBA");
         {
-            Database db;
-            createMainDatabase(db, p);
+            platform::db::Database db;
+            kurs::data::createMainDatabase(db, p);
         }
-        modul = std::make_unique<TD_Genel>();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, QString(), QStringLiteral("WIN1254")});
         Statement ogrenci(modul->Kurs_Tr);
         ogrenci.setSql(QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (5, 'ALİ', 'KAYA')"));
         ogrenci.execute();
@@ -215,9 +216,9 @@ QList<qint64> acikTaksitler(Ortam& o)
     for (int i = 0; i < kTaksit; ++i)
         ciplakEkle(*st, "Taksit", "1", "0", 250);
     o.modul->Kurs_Tr.commitRetaining();
-    KonumluYenile(o.modul->Odeme_Ds);
+    kurs::data::KonumluYenile(o.modul->Odeme_Ds);
     QList<qint64> anahtarlar;
-    DataSet& ds = o.modul->Odeme_Ds;
+    platform::db::DataSet& ds = o.modul->Odeme_Ds;
     for (ds.first(); !ds.eof(); ds.next())
         anahtarlar << ds.field(QStringLiteral("BLODEMEKODU"))->asLargeInt();
     return anahtarlar;

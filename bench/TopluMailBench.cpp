@@ -13,7 +13,8 @@
 #include "kurs/messaging/mail/MailMetni.h"
 #include "kurs/messaging/mail/MimeMesaj.h"
 
-using namespace kurs::messaging::mail;
+using kurs::messaging::mail::GonderimIstegi;
+using kurs::messaging::mail::MailKaydi;
 
 namespace {
 
@@ -66,7 +67,7 @@ GonderimIstegi istek()
     i.smtp = {QStringLiteral("127.0.0.1"), sunucu().port, QStringLiteral("okul"), QStringLiteral("pw"), false, sunucu().ca, 20};
     i.gonderen = QStringLiteral("kurs@okul.test");
     i.konu = QStringLiteral("Sınav günü");
-    i.govde = HtmlHazirla(QStringLiteral("<p>Sayın [OGRENCI.ADI] [OGRENCI.SOYADI], sınavınız [DERS.TARIH] günüdür.</p>"));
+    i.govde = kurs::messaging::mail::HtmlHazirla(QStringLiteral("<p>Sayın [OGRENCI.ADI] [OGRENCI.SOYADI], sınavınız [DERS.TARIH] günüdür.</p>"));
     return i;
 }
 
@@ -88,7 +89,7 @@ void BM_TopluMail(benchmark::State& state)
     const QList<MailKaydi> k = kayitlar();
     std::atomic<bool> iptal{false};
     for (auto _ : state) {
-        const GonderimSonucu s = TopluMailGonder(i, k, iptal, {});
+        const kurs::messaging::mail::GonderimSonucu s = kurs::messaging::mail::TopluMailGonder(i, k, iptal, {});
         if (s.gonderilen != kMesaj)
             state.SkipWithError("not every message was sent");
     }
@@ -111,12 +112,12 @@ void BM_CiplakCurlDongusu(benchmark::State& state)
 {
     const GonderimIstegi i = istek();
     const QList<MailKaydi> k = kayitlar();
-    const MimeMesaj mime({}, {});
+    const kurs::messaging::mail::MimeMesaj mime({}, {});
     QList<QByteArray> mesajlar;
     for (const MailKaydi& r : k) {
         QByteArray m;
-        const QString govde = AlanlariDoldur(i.govde.govde, r.degerler, true);
-        mime.olustur({i.gonderen, {r.adres}, i.konu, false}, govde, HtmlDuzMetin(govde), {}, &m);
+        const QString govde = kurs::messaging::mail::AlanlariDoldur(i.govde.govde, r.degerler, true);
+        mime.olustur({i.gonderen, {r.adres}, i.konu, false}, govde, kurs::messaging::mail::HtmlDuzMetin(govde), {}, &m);
         mesajlar << m;
     }
     const QByteArray url = QStringLiteral("smtp://127.0.0.1:%1").arg(sunucu().port).toUtf8();

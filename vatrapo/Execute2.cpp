@@ -13,8 +13,6 @@
 
 namespace {
 
-using namespace vatrapo;
-
 QString text(const char* utf8)
 {
     return utf8 ? QString::fromUtf8(utf8) : QString();
@@ -26,12 +24,12 @@ void give(char** target, const QString& value)
         *target = strdup(value.toUtf8().constData());
 }
 
-LookupResult runDialog(const CallerData& data)
+vatrapo::LookupResult runDialog(const vatrapo::CallerData& data)
 {
     // The caller's active window owns the dialog, so it stays above it.
-    TK_VatrapoF form(std::make_unique<WebLookupPage>(), ProvinceTable::shipped(),
+    vatrapo::TK_VatrapoF form(std::make_unique<vatrapo::WebLookupPage>(), vatrapo::ProvinceTable::shipped(),
                      QApplication::activeWindow());
-    form.setRegistryAddress(registryAddress(runningInstallation()));
+    form.setRegistryAddress(vatrapo::registryAddress(vatrapo::runningInstallation()));
     form.Prefill(data);
     form.exec();
     return {form.ResultMessage, form.ResultIdNumber, form.ResultVolumeNo, form.ResultFamilyRowNo,
@@ -46,7 +44,7 @@ extern "C" VATRAPO_EXPORT void Execute2(const char* province, const char* distri
                                         char** idNumber, char** volumeNo, char** familyRowNo,
                                         char** personRowNo)
 {
-    LookupResult result;
+    vatrapo::LookupResult result;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) &&
         QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
         try {

@@ -37,7 +37,8 @@
 
 namespace kurs::courses {
 
-using namespace kurs::components;
+using kurs::components::TBiDiDBNavigator;
+using kurs::components::TVNRXDBGrid;
 using kurs::data::D_Genel;
 using platform::db::DataSet;
 
@@ -59,7 +60,7 @@ bool acik(const char* ad)
 
 void secimListesi(TVNRXDBGrid* grid, const char* alan, const QStringList& liste)
 {
-    if (TVNRXDBGridColumn* c = grid->Columns().ColumnByField(QLatin1String(alan)))
+    if (kurs::components::TVNRXDBGridColumn* c = grid->Columns().ColumnByField(QLatin1String(alan)))
         c->setPickList(liste);
 }
 
@@ -177,9 +178,9 @@ void TK_GrupF::sayfaEylemi(QAction* eylem)
 
 // ------------------------------------------------------------------ building
 
-TVnWinButton* TK_GrupF::dugme(const QString& ad, const QString& metin)
+kurs::components::TVnWinButton* TK_GrupF::dugme(const QString& ad, const QString& metin)
 {
-    auto* b = new TVnWinButton(this);
+    auto* b = new kurs::components::TVnWinButton(this);
     b->setObjectName(ad);
     b->setText(metin);
     b->setFixedHeight(28);
@@ -192,7 +193,7 @@ TVNRXDBGrid* TK_GrupF::izgara(const QString& ad, platform::db::DataSource* kayna
     auto* g = new TVNRXDBGrid(this);
     g->setObjectName(ad);
     g->setDataSource(kaynak);
-    IzgaraMenusuBagla(g);
+    kurs::components::IzgaraMenusuBagla(g);
     return g;
 }
 
@@ -203,7 +204,7 @@ TBiDiDBNavigator* TK_GrupF::navigator(const QString& ad, platform::db::DataSourc
     n->setDataSource(kaynak);
     n->setDataSourceAct(kaynak);
     n->setActionList(this);
-    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbPrior, kurs::components::nbNext, kurs::components::nbLast})
         n->setButtonVisible(b, false);
     return n;
 }
@@ -273,7 +274,7 @@ QWidget* TK_GrupF::sayfaKayitlar()
                                 {"BITISTARIHI", "Bitiş Tarihi", 90}});
     VNRXDBGrid1->setMinimumWidth(170);
     VNRXDBGrid1->setMaximumWidth(240);
-    VnDGDateEdit1 = new TVnDGDateEdit(VNRXDBGrid3);
+    VnDGDateEdit1 = new kurs::components::TVnDGDateEdit(VNRXDBGrid3);
     VnDGDateEdit1->setObjectName(QStringLiteral("VnDGDateEdit1"));
     VnDGDateEdit1->hide();
     VNRXDBGrid3->setCont_DateEdit(VnDGDateEdit1);
@@ -281,7 +282,7 @@ QWidget* TK_GrupF::sayfaKayitlar()
     VNRXDBGrid1->installEventFilter(this);
 
     BiDiDBNavigator1->setParent(sayfa);
-    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbPrior, kurs::components::nbNext, kurs::components::nbLast})
         BiDiDBNavigator1->setButtonVisible(b, false);
     BiDiDBNavigator2 = navigator(QStringLiteral("BiDiDBNavigator2"), dersS);
     BiDiDBNavigator3 = navigator(QStringLiteral("BiDiDBNavigator3"), grupS);

@@ -37,9 +37,10 @@
 
 namespace kurs::courses {
 
-using namespace kurs::components;
+namespace colors = kurs::components::colors;
+using kurs::components::TVnTimeEdit;
+using kurs::components::kEmptyTime;
 using kurs::data::D_Genel;
-using namespace kurs::courses::program;
 
 namespace {
 
@@ -48,20 +49,20 @@ QLabel* etiket(const char* metin, QWidget* parent)
     return new QLabel(QString::fromUtf8(metin), parent);
 }
 
-TVnFiltreComboBox* filtreCombo(const char* ad, const char* alan, QWidget* parent)
+kurs::components::TVnFiltreComboBox* filtreCombo(const char* ad, const char* alan, QWidget* parent)
 {
-    auto* c = new TVnFiltreComboBox(parent);
+    auto* c = new kurs::components::TVnFiltreComboBox(parent);
     c->setObjectName(QLatin1String(ad));
     c->setF_FieldName(QLatin1String(alan));
-    c->setF_FilterType(ftEsit);
+    c->setF_FilterType(kurs::components::ftEsit);
     c->setEditable(true);
     c->setMinimumWidth(150);
     return c;
 }
 
-TVnFiltreDateEdit* filtreTarih(const char* ad, TDateFilterType tur, QWidget* parent)
+kurs::components::TVnFiltreDateEdit* filtreTarih(const char* ad, kurs::components::TDateFilterType tur, QWidget* parent)
 {
-    auto* d = new TVnFiltreDateEdit(parent);
+    auto* d = new kurs::components::TVnFiltreDateEdit(parent);
     d->setObjectName(QLatin1String(ad));
     d->setF_FieldName(QStringLiteral("DERS_TARIHI"));
     d->setF_FilterType(tur);
@@ -108,8 +109,8 @@ QWidget* TK_GrupF::sayfaDersAktar()
     PanIslemler->setObjectName(QStringLiteral("PanIslemler"));
     auto* filtre = new QWidget(PanIslemler);
     filtre->setObjectName(QStringLiteral("PanelGrupFiltre"));
-    DersTarihi1 = filtreTarih("DersTarihi1", dftBuyukEsit, filtre);
-    DersTarihi2 = filtreTarih("DersTarihi2", dftKucukEsit, filtre);
+    DersTarihi1 = filtreTarih("DersTarihi1", kurs::components::dftBuyukEsit, filtre);
+    DersTarihi2 = filtreTarih("DersTarihi2", kurs::components::dftKucukEsit, filtre);
     ComboGrupAdi = filtreCombo("ComboGrupAdi", "GRUPADI", filtre);
     ComboOgretmen = filtreCombo("ComboOgretmen", "OGRETMEN", filtre);
     ComboYOgretmen = filtreCombo("ComboYOgretmen", "YEDEK_OGRETMEN", filtre);
@@ -166,9 +167,9 @@ QWidget* TK_GrupF::sayfaDersAktar()
                                {"YEDEK_OGRETMEN", "Yedek Öğretmen", 150},
                                {"BASLAMATARIHI", "Başlama Tarihi", 0},
                                {"BITISTARIHI", "Bitiş Tarihi", 90}});
-    if (TVNRXDBGridColumn* drm = DBGridGrup->Columns().ColumnByField(QStringLiteral("KontenjanDRM"))) {
+    if (kurs::components::TVNRXDBGridColumn* drm = DBGridGrup->Columns().ColumnByField(QStringLiteral("KontenjanDRM"))) {
         drm->setColor(colors::clRed);
-        GridFont f;
+        kurs::components::GridFont f;
         f.name = DBGridGrup->font().family();
         f.size = DBGridGrup->font().pointSize();
         f.color = colors::clWhite;
@@ -305,8 +306,8 @@ QWidget* TK_GrupF::dersProgramiFiltresi(QWidget* sayfa)
     ComboDrsProgOgretmen = secimKutusu("ComboDrsProgOgretmen", false, filtre);
     auto* tarihler = new QGroupBox(QStringLiteral("Ders Tarihi"), filtre);
     tarihler->setObjectName(QStringLiteral("GroupDersTarihi"));
-    DPDersTarihi1 = filtreTarih("DPDersTarihi1", dftBuyukEsit, tarihler);
-    DPDersTarihi2 = filtreTarih("DPDersTarihi2", dftKucukEsit, tarihler);
+    DPDersTarihi1 = filtreTarih("DPDersTarihi1", kurs::components::dftBuyukEsit, tarihler);
+    DPDersTarihi2 = filtreTarih("DPDersTarihi2", kurs::components::dftKucukEsit, tarihler);
     auto* tl = new QGridLayout(tarihler);
     tl->addWidget(DPDersTarihi1, 0, 0);
     tl->addWidget(DPDersTarihi2, 1, 0);
@@ -366,7 +367,7 @@ QWidget* TK_GrupF::sayfaDersProgrami()
     // The reports find the programme by its name among the form's children.
     RX_DersPRG.setObjectName(QStringLiteral("RX_DersPRG"));
     RX_DersPRG.setParent(this);
-    programTablosunuKur(RX_DersPRG);
+    kurs::courses::program::programTablosunuKur(RX_DersPRG);
     RX_DersPRG.open();
     DersPRG_S.setDataSet(&RX_DersPRG);
     VNRXDBGrid5 = izgara(QStringLiteral("VNRXDBGrid5"), &DersPRG_S);
@@ -376,10 +377,10 @@ QWidget* TK_GrupF::sayfaDersProgrami()
                                 {"DersTarihi", "Ders Tarihi", 90},
                                 {"GUNSTR", "Gün", 80},
                                 {"OGRETMEN", "Öğretmen Adı Soyadı", 150}});
-    for (int yer = 1; yer <= kDersYeriSayisi; ++yer) {
-        sutunEkle(VNRXDBGrid5, girisAlani(yer), QStringLiteral("Giriş-%1").arg(yer), 70);
-        sutunEkle(VNRXDBGrid5, cikisAlani(yer), QStringLiteral("Çıkış-%1").arg(yer), 70);
-        sutunEkle(VNRXDBGrid5, dersAlani(yer), QStringLiteral("%1.Ders").arg(yer), 110);
+    for (int yer = 1; yer <= kurs::courses::program::kDersYeriSayisi; ++yer) {
+        sutunEkle(VNRXDBGrid5, kurs::courses::program::girisAlani(yer), QStringLiteral("Giriş-%1").arg(yer), 70);
+        sutunEkle(VNRXDBGrid5, kurs::courses::program::cikisAlani(yer), QStringLiteral("Çıkış-%1").arg(yer), 70);
+        sutunEkle(VNRXDBGrid5, kurs::courses::program::dersAlani(yer), QStringLiteral("%1.Ders").arg(yer), 110);
     }
 
     auto* l = new QVBoxLayout(sayfa);
@@ -389,9 +390,9 @@ QWidget* TK_GrupF::sayfaDersProgrami()
     return sayfa;
 }
 
-ProgramFiltresi TK_GrupF::programFiltresi()
+kurs::courses::program::ProgramFiltresi TK_GrupF::programFiltresi()
 {
-    ProgramFiltresi f;
+    kurs::courses::program::ProgramFiltresi f;
     f.sinif = kutuMetni(ComboDrsProgSinif);
     f.grup = kutuMetni(ComboDrsProgGrup);
     f.ders = kutuMetni(ComboDrsProgDers);
@@ -404,7 +405,7 @@ ProgramFiltresi TK_GrupF::programFiltresi()
 
 void TK_GrupF::IQGrapFiltreleClick()
 {
-    dersProgramiOlustur(D_Genel->Kurs_Tr, programFiltresi(), RX_DersPRG);
+    kurs::courses::program::dersProgramiOlustur(D_Genel->Kurs_Tr, programFiltresi(), RX_DersPRG);
 }
 
 void TK_GrupF::DersProgramiTemizle()
@@ -459,14 +460,14 @@ QWidget* TK_GrupF::kontenjanFiltresiPaneli(QWidget* sayfa)
     ComboKontGunu = gunKutusu("ComboKontGunu", filtre);
     ComboKontOgretmen = secimKutusu("ComboKontOgretmen", false, filtre);
     ComboKontDersAdi = secimKutusu("ComboKontDersAdi", true, filtre);
-    KontDersTarihi = filtreTarih("KontDersTarihi", dftEsit, filtre);
+    KontDersTarihi = filtreTarih("KontDersTarihi", kurs::components::dftEsit, filtre);
     DersSaat1 = new TVnTimeEdit(filtre);
     DersSaat1->setObjectName(QStringLiteral("DersSaat1"));
     DersSaat2 = new TVnTimeEdit(filtre);
     DersSaat2->setObjectName(QStringLiteral("DersSaat2"));
     for (TVnTimeEdit* saat : {DersSaat1, DersSaat2})
         saat->setFixedWidth(70);
-    RadioSiralama = new TVnFiltreRadioGroup(filtre);
+    RadioSiralama = new kurs::components::TVnFiltreRadioGroup(filtre);
     RadioSiralama->setObjectName(QStringLiteral("RadioSiralama"));
     RadioSiralama->setTitle(QStringLiteral("Sıralama"));
     RadioSiralama->setItems({QStringLiteral("Öğrenci Adı "), QStringLiteral("Öğrenci Soyadı"),
@@ -564,9 +565,9 @@ QWidget* TK_GrupF::sayfaKontenjan()
     return sayfa;
 }
 
-KontenjanFiltresi TK_GrupF::kontenjanFiltresi()
+kurs::courses::program::KontenjanFiltresi TK_GrupF::kontenjanFiltresi()
 {
-    KontenjanFiltresi f;
+    kurs::courses::program::KontenjanFiltresi f;
     f.sinif = kutuMetni(ComboKontSinif);
     f.grup = kutuMetni(ComboKontGrup);
     f.gunu = qMax(0, ComboKontGunu->currentIndex());
@@ -581,14 +582,14 @@ KontenjanFiltresi TK_GrupF::kontenjanFiltresi()
     f.sertifikaAlabilenler = CheckBoxSertifikaAlabilenler->isChecked();
     f.sertifikaAlanlar = CheckBoxSertifikaAlanlar->isChecked();
     const int sira = RadioSiralama->ItemIndex();
-    f.sira = sira < 0 ? KontenjanSirasi::Yok : KontenjanSirasi(sira);
+    f.sira = sira < 0 ? kurs::courses::program::KontenjanSirasi::Yok : kurs::courses::program::KontenjanSirasi(sira);
     return f;
 }
 
 void TK_GrupF::VnWinButton3Click()
 {
     Kontenjan_Q.close();
-    Kontenjan_Q.setSql(kontenjanListesiSorgusu(kontenjanFiltresi()));
+    Kontenjan_Q.setSql(kurs::courses::program::kontenjanListesiSorgusu(kontenjanFiltresi()));
     Kontenjan_Q.open();
     Kontenjan_Q.fetchAll();
     LabelKontenjanSayisi->setText(QStringLiteral(" Kontenjan Sayısı = ") +
@@ -624,7 +625,7 @@ void TK_GrupF::ToolButtonYazClick()
     const QString kursAdi = ayar.isActive() && !ayar.isEmpty()
                                 ? ayar.fieldValue(QStringLiteral("KURSADIUZUN")).toString()
                                 : QString();
-    kontenjanRaporunuGoster(this, D_Genel->Kurs_Tr, kursAdi);
+    kurs::courses::program::kontenjanRaporunuGoster(this, D_Genel->Kurs_Tr, kursAdi);
 }
 
 // ------------------------------------------------------------------ the group list

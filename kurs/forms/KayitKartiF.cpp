@@ -20,13 +20,11 @@
 
 namespace kurs::forms {
 
-using namespace kurs::components;
-
 namespace {
 
-TVnWinButton* dugme(const QString& ad, const QString& metin, const QString& ipucu, QWidget* parent)
+kurs::components::TVnWinButton* dugme(const QString& ad, const QString& metin, const QString& ipucu, QWidget* parent)
 {
-    auto* b = new TVnWinButton(parent);
+    auto* b = new kurs::components::TVnWinButton(parent);
     b->setObjectName(ad);
     b->setText(metin);
     b->setToolTip(ipucu);
@@ -46,14 +44,14 @@ TKayitKartiF::TKayitKartiF(const QString& formAdi, const QString& baslik, const 
     odakFiltresiniKur();
     setPosition(Position::MainFormCenter);
 
-    VNFormHeader1 = new TVNFormHeader(this);
+    VNFormHeader1 = new kurs::components::TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
     VNFormHeader1->SetTitle(baslik);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
-    BiDiDBNavigator1 = new TBiDiDBNavigator(this);
+    BiDiDBNavigator1 = new kurs::components::TBiDiDBNavigator(this);
     BiDiDBNavigator1->setObjectName(QStringLiteral("BiDiDBNavigator1"));
     BiDiDBNavigator1->setDataSource(veri.kaynak);
     BiDiDBNavigator1->setDataSourceAct(veri.kaynak);

@@ -29,14 +29,16 @@
 
 namespace kurs::lessonplan {
 
-using namespace kurs::components;
+namespace colors = kurs::components::colors;
+using kurs::components::TVnFiltreDateEdit;
+using kurs::components::TVnTimeEdit;
 
 TK_DersPlaniF* K_DersPlaniF = nullptr;
 
 namespace {
 
 // Rows with clashes stand out in this colour (a BGR colour value).
-constexpr TColor kHataliSatirRengi = 15127260;
+constexpr kurs::components::TColor kHataliSatirRengi = 15127260;
 
 QComboBox* combo(QWidget* parent, const char* ad)
 {
@@ -71,7 +73,7 @@ TK_DersPlaniF::TK_DersPlaniF(QWidget* parent) : BaseDialog(parent)
     Kapat->setObjectName(QStringLiteral("Kapat"));
     connect(Kapat, &QAction::triggered, this, [this] { reject(); });
 
-    VNFormHeader1 = new TVNFormHeader(this);
+    VNFormHeader1 = new kurs::components::TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
     VNFormHeader1->SetTitle(QStringLiteral("Hızlı Ders Planı"));
 
@@ -93,9 +95,9 @@ TK_DersPlaniF::~TK_DersPlaniF()
 
 // ------------------------------------------------------------------ building
 
-TVnWinButton* TK_DersPlaniF::dugme(const char* ad, const char* metin)
+kurs::components::TVnWinButton* TK_DersPlaniF::dugme(const char* ad, const char* metin)
 {
-    auto* b = new TVnWinButton(this);
+    auto* b = new kurs::components::TVnWinButton(this);
     b->setObjectName(QLatin1String(ad));
     b->setText(QString::fromUtf8(metin));
     b->setFixedHeight(28);
@@ -195,7 +197,7 @@ QWidget* TK_DersPlaniF::planPaneli()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelPlan"));
-    VNRXDBGrid3 = new TVNRXDBGrid(panel);
+    VNRXDBGrid3 = new kurs::components::TVNRXDBGrid(panel);
     VNRXDBGrid3->setObjectName(QStringLiteral("VNRXDBGrid3"));
     VNRXDBGrid3->setDataSource(&DersPlani_S);
     VNRXDBGrid3->setReadOnly(true);
@@ -229,24 +231,24 @@ QWidget* TK_DersPlaniF::planPaneli()
             qMax(c.genislik, VNRXDBGrid3->fontMetrics().horizontalAdvance(baslik) + 16));
     }
     VNRXDBGrid3->Columns().EndUpdate();
-    VNRXDBGrid3->OnGetCellParams = [](TVNRXDBGrid&, TGridCellParams& p) {
+    VNRXDBGrid3->OnGetCellParams = [](kurs::components::TVNRXDBGrid&, kurs::components::TGridCellParams& p) {
         if (p.Highlight)
             return;
         p.Background = p.value(QStringLiteral("HataDrm")).toInt() > 0 ? kHataliSatirRengi : colors::clWhite;
     };
 
-    MemoLog = new TDBMemo(panel);
+    MemoLog = new kurs::components::TDBMemo(panel);
     MemoLog->setObjectName(QStringLiteral("MemoLog"));
     MemoLog->setDataSource(&DersPlani_S);
     MemoLog->setDataField(QStringLiteral("HataDrmSTR"));
     MemoLog->setReadOnly(true);
     MemoLog->setFixedWidth(250);
 
-    BiDiDBNavigator1 = new TBiDiDBNavigator(panel);
+    BiDiDBNavigator1 = new kurs::components::TBiDiDBNavigator(panel);
     BiDiDBNavigator1->setObjectName(QStringLiteral("BiDiDBNavigator1"));
     BiDiDBNavigator1->setDataSource(&DersPlani_S);
     BiDiDBNavigator1->setDataSourceAct(&DersPlani_S);
-    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbEdit, nbRefresh})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbPrior, kurs::components::nbNext, kurs::components::nbLast, kurs::components::nbInsert, kurs::components::nbEdit, kurs::components::nbRefresh})
         BiDiDBNavigator1->setButtonVisible(b, false);
 
     auto* log = new QVBoxLayout;

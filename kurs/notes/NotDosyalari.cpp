@@ -6,8 +6,6 @@
 
 namespace kurs::notes {
 
-using namespace kurs::desktop;
-
 QStringList notDosyalari(const QString& dizin)
 {
     QStringList yollar;
@@ -22,16 +20,16 @@ QString yeniNotDosyaAdi(const QDateTime& an)
 {
     // The global generator: seeding from the clock before each name gave two
     // names of one millisecond the same number.
-    return notDosyaAdi(an, int(QRandomGenerator::global()->bounded(10000)));
+    return kurs::desktop::notDosyaAdi(an, int(QRandomGenerator::global()->bounded(10000)));
 }
 
 QList<NotSatiri> notSatirlari(const QString& dizin)
 {
     QList<NotSatiri> satirlar;
     for (const QString& yol : notDosyalari(dizin)) {
-        const AdDegerListesi liste = AdDegerListesi::yukle(yol);
-        if (!notDosyasiBozuk(liste)) // one the loading could not set aside
-            satirlar.append({notuOku(liste), yol});
+        const kurs::desktop::AdDegerListesi liste = kurs::desktop::AdDegerListesi::yukle(yol);
+        if (!kurs::desktop::notDosyasiBozuk(liste)) // one the loading could not set aside
+            satirlar.append({kurs::desktop::notuOku(liste), yol});
     }
     std::stable_sort(satirlar.begin(), satirlar.end(), [](const NotSatiri& a, const NotSatiri& b) {
         if (a.not_.tarih != b.not_.tarih)

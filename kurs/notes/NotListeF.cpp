@@ -20,7 +20,6 @@
 namespace kurs::notes {
 
 using platform::db::FieldType;
-using namespace kurs::desktop;
 
 TNotListeF::TNotListeF(TVnNot* bilesen, QWidget& sahip)
     : BaseDialog(&sahip), RxMemoryData1(new platform::db::MemoryTable(this)), m_bilesen(bilesen)
@@ -96,7 +95,7 @@ void TNotListeF::Listele()
         return;
     RxMemoryData1->emptyTable();
     for (const NotSatiri& s : notSatirlari(m_bilesen->NotDizini())) {
-        const MasaustuNotu& n = s.not_;
+        const kurs::desktop::MasaustuNotu& n = s.not_;
         RxMemoryData1->appendRecord({n.goster, n.alarm, n.tarih,
                                      n.saat() ? QVariant(*n.saat()) : QVariant(), n.metin.left(255), s.yol});
     }
@@ -113,7 +112,7 @@ void TNotListeF::VNRXDBGrid1DblClick()
     RxMemoryData1->edit();
     RxMemoryData1->setFieldValue(QStringLiteral("GOSTER"), goster);
     RxMemoryData1->post();
-    AdDegerListesi liste = AdDegerListesi::yukle(yol);
+    kurs::desktop::AdDegerListesi liste = kurs::desktop::AdDegerListesi::yukle(yol);
     liste.ayarla(QStringLiteral("D_GOSTER"), goster ? QStringLiteral("-1") : QStringLiteral("0"));
     liste.kaydet(yol);
     if (!m_bilesen)

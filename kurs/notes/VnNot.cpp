@@ -26,7 +26,7 @@
 
 namespace kurs::notes {
 
-using namespace kurs::desktop;
+using kurs::desktop::AdDegerListesi;
 
 namespace {
 void basligiKopyala(const kurs::components::TVNFormHeader* kaynak, kurs::components::TVNFormHeader* hedef)
@@ -133,12 +133,12 @@ void TVnNot::setActive(bool active)
         m_timer->stop();
 }
 
-SesCalici& TVnNot::sesCalici()
+kurs::desktop::SesCalici& TVnNot::sesCalici()
 {
     if (m_disSes)
         return *m_disSes;
     if (!m_ses)
-        m_ses = multimedyaSesCalici();
+        m_ses = kurs::desktop::multimedyaSesCalici();
     return *m_ses;
 }
 
@@ -164,7 +164,7 @@ QList<TVnNot1F*> TVnNot::notPencereleri() const
     return pencereler;
 }
 
-TVnNot1F* TVnNot::notPenceresiAc(const QString& ad, const MasaustuNotu& n)
+TVnNot1F* TVnNot::notPenceresiAc(const QString& ad, const kurs::desktop::MasaustuNotu& n)
 {
     auto* pencere = new TVnNot1F(this, &parentFormGerekli());
     pencere->setWindowTitle(ad);
@@ -188,11 +188,11 @@ void TVnNot::NotlariYukle()
     QList<kurs::desktop::KenaraAlinan> bozuklar;
     for (const QString& yol : notDosyalari(m_notDizini)) {
         const AdDegerListesi liste = AdDegerListesi::yukle(yol);
-        if (notDosyasiBozuk(liste)) {
+        if (kurs::desktop::notDosyasiBozuk(liste)) {
             bozuklar.append({yol, kurs::desktop::bozukDosyayiKenaraAl(yol)});
             continue;
         }
-        const MasaustuNotu n = notuOku(liste);
+        const kurs::desktop::MasaustuNotu n = kurs::desktop::notuOku(liste);
         TVnNot1F* pencere = notPenceresiAc(QFileInfo(yol).fileName(), n);
         pencere->move(ekranaSigdir(n.sol, pencere->width(), ekranBoyu.width()),
                       ekranaSigdir(n.ust, pencere->height(), ekranBoyu.height()));
@@ -247,22 +247,22 @@ void TVnNot::TumNotlariKaydet()
 
 void TVnNot::EskiNotKaydet(const QString& dosya)
 {
-    eskiNotlariTasi(dosya, m_notDizini, [this] { return yeniNotDosyaAdi(Saat()); });
+    kurs::desktop::eskiNotlariTasi(dosya, m_notDizini, [this] { return yeniNotDosyaAdi(Saat()); });
 }
 
-QString TVnNot::EncodeLineBreak(const QString& metin) { return satirSonlariniKodla(metin); }
+QString TVnNot::EncodeLineBreak(const QString& metin) { return kurs::desktop::satirSonlariniKodla(metin); }
 
-QString TVnNot::DecodeLineBreak(const QString& metin) { return satirSonlariniCoz(metin); }
+QString TVnNot::DecodeLineBreak(const QString& metin) { return kurs::desktop::satirSonlariniCoz(metin); }
 
 void TVnNot::AlarmKontrol()
 {
     if (!m_parentForm || !m_active)
         return;
     const QList<TVnNot1F*> pencereler = notPencereleri();
-    QList<AlarmliNot> notlar;
+    QList<kurs::desktop::AlarmliNot> notlar;
     for (const TVnNot1F* p : pencereler)
         notlar.append({p->zilVar(), tarihEtiketi(p->LabelTarih->text()), saatEtiketi(p->LabelSaat->text())});
-    for (int i : alarmTiki(notlar, Saat(), oturumKapali(*m_parentForm), sesCalici())) {
+    for (int i : kurs::desktop::alarmTiki(notlar, Saat(), oturumKapali(*m_parentForm), sesCalici())) {
         TVnNot1F* p = pencereler[i];
         if (p->isHidden()) {
             etkinlestirmedenGoster(p);

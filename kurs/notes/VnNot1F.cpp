@@ -16,7 +16,7 @@
 
 namespace kurs::notes {
 
-using namespace kurs::desktop;
+using kurs::desktop::AdDegerListesi;
 
 namespace {
 constexpr QSize kBoy(140, 160);
@@ -110,7 +110,7 @@ TVnNot1F::TVnNot1F(TVnNot* bilesen, QWidget* sahip)
 
 TVnNot1F::~TVnNot1F() = default;
 
-void TVnNot1F::notuGoster(const MasaustuNotu& n, const QString& saatMetni)
+void TVnNot1F::notuGoster(const kurs::desktop::MasaustuNotu& n, const QString& saatMetni)
 {
     LabelTarih->setText(n.tarih.toString(QStringLiteral("dd.MM.yyyy")));
     LabelSaat->setText(saatMetni);
@@ -160,10 +160,10 @@ void TVnNot1F::Duzenle()
     if (!m_bilesen)
         return;
     TVnNot2F dialog(m_bilesen, m_bilesen->parentFormGerekli());
-    dialog.notuAc(windowTitle(), notuOku(AdDegerListesi::yukle(yol)));
+    dialog.notuAc(windowTitle(), kurs::desktop::notuOku(AdDegerListesi::yukle(yol)));
     const int sonuc = platform::ui::dialogPresenter().execModal(dialog);
     if (sonuc == platform::ui::mrOk) {
-        const MasaustuNotu n = notuOku(AdDegerListesi::yukle(yol));
+        const kurs::desktop::MasaustuNotu n = kurs::desktop::notuOku(AdDegerListesi::yukle(yol));
         const QTime saat = n.saat().value_or(QTime(8, 0));
         notuGoster(n, saat.toString(QStringLiteral("hh:mm:ss")));
         if (n.goster)

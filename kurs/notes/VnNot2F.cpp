@@ -22,7 +22,7 @@
 
 namespace kurs::notes {
 
-using namespace kurs::desktop;
+using kurs::desktop::AdDegerListesi;
 using kurs::components::TVnWinButton;
 
 namespace {
@@ -117,7 +117,7 @@ TVnNot2F::TVnNot2F(TVnNot* bilesen, QWidget& sahip) : BaseDialog(&sahip), m_bile
 
 TVnNot2F::~TVnNot2F() = default;
 
-void TVnNot2F::notuAc(const QString& dosyaAdi, const MasaustuNotu& n)
+void TVnNot2F::notuAc(const QString& dosyaAdi, const kurs::desktop::MasaustuNotu& n)
 {
     m_duzenlenen = dosyaAdi;
     DateTimePicker1->setTarih(n.tarih);
@@ -146,7 +146,7 @@ void TVnNot2F::BitBtn2Click()
     const QString ad = yeni ? yeniNotDosyaAdi(m_bilesen->Saat()) : m_duzenlenen;
     const QString yol = m_bilesen->notDosyasi(ad);
     AdDegerListesi liste = yeni ? AdDegerListesi() : AdDegerListesi::yukle(yol);
-    MasaustuNotu n = notuOku(liste); // an edited note keeps its place
+    kurs::desktop::MasaustuNotu n = kurs::desktop::notuOku(liste); // an edited note keeps its place
     if (yeni)
         n.ust = n.sol = 0;
     n.tarih = DateTimePicker1->tarih();
@@ -157,7 +157,7 @@ void TVnNot2F::BitBtn2Click()
     n.alarm = CheckBox1->isChecked();
     n.metin = Memo1->toPlainText();
     n.goster = CheckBox2->isChecked();
-    notuYaz(n, liste);
+    kurs::desktop::notuYaz(n, liste);
     QDir().mkpath(m_bilesen->NotDizini());
     if (!liste.kaydet(yol))
         throw std::runtime_error(QString::fromUtf8("Not dosyası yazılamadı: %1").arg(yol).toStdString());

@@ -37,7 +37,10 @@
 
 namespace kurs::settings {
 
-using namespace kurs::components;
+using kurs::components::TDBCheckBox;
+using kurs::components::TDBRadioGroup;
+using kurs::components::TDBText;
+using kurs::components::TVnDBBtnEdit;
 using kurs::data::D_Genel;
 using platform::ui::mrCancel;
 using platform::ui::mrNone;
@@ -68,9 +71,9 @@ QLabel* ornekEtiketi(const QString& metin, QWidget* parent)
     return l;
 }
 
-TVnWinButton* dugme(const QString& ad, const QString& metin, QWidget* parent, int genislik = 110)
+kurs::components::TVnWinButton* dugme(const QString& ad, const QString& metin, QWidget* parent, int genislik = 110)
 {
-    auto* b = new TVnWinButton(parent);
+    auto* b = new kurs::components::TVnWinButton(parent);
     b->setObjectName(ad);
     b->setText(metin);
     b->setFixedSize(genislik, 30);
@@ -106,7 +109,7 @@ TK_PrgAyarF::TK_PrgAyarF(AnaFormDegerleri& anaFormDegerleri, const QString& anaF
     setObjectName(QStringLiteral("K_PrgAyarF"));
     setPosition(Position::MainFormCenter);
 
-    VNFormHeader1 = new TVNFormHeader(this);
+    VNFormHeader1 = new kurs::components::TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
     VNFormHeader1->SetTitle(QStringLiteral("Genel Ayarlar"));
 
@@ -173,7 +176,7 @@ template <class Kontrol> Kontrol* TK_PrgAyarF::bagla(Kontrol* kontrol, const QSt
 
 QLineEdit* TK_PrgAyarF::metinAlani(const QString& kolon, bool sayisal)
 {
-    auto* e = bagla(new TDBEdit(this), kolon);
+    auto* e = bagla(new kurs::components::TDBEdit(this), kolon);
     e->setObjectName(QStringLiteral("DBEdit") + kolon);
     // Typing stops at the column's size rather than failing at the post.
     if (const platform::db::Field* f = D_Genel->Ayar_Ds.findField(kolon);
@@ -211,7 +214,7 @@ QWidget* TK_PrgAyarF::sayfaDadoKayit()
     dizayn->setText(QStringLiteral("Gelişmiş Rapor Dizayn ve Yazdırma Sistemini Kullan"));
     dizayn->setObjectName(QStringLiteral("DBCheckDIZAYN_ARP"));
     g->addWidget(dizayn, satir++, 1);
-    auto* tarih = bagla(new TDBDateEdit(adlar), QStringLiteral("EGITIM_BAS_TAR"));
+    auto* tarih = bagla(new kurs::components::TDBDateEdit(adlar), QStringLiteral("EGITIM_BAS_TAR"));
     tarih->setObjectName(QStringLiteral("DBDateEGITIM_BAS_TAR"));
     auto* tarihSatiri = new QHBoxLayout;
     tarihSatiri->addWidget(tarih);
@@ -240,7 +243,7 @@ QWidget* TK_PrgAyarF::sayfaDadoKayit()
     ekleDiger(QStringLiteral("Dado Müdürü : "), metinAlani(QStringLiteral("KURSMUDUR")));
     ekleDiger(QStringLiteral("Web Sayfası : "), metinAlani(QStringLiteral("WEB")));
     ekleDiger(QStringLiteral("E Mail : "), metinAlani(QStringLiteral("EMAIL")));
-    auto* adres = bagla(new TDBMemo(diger), QStringLiteral("ADRES"));
+    auto* adres = bagla(new kurs::components::TDBMemo(diger), QStringLiteral("ADRES"));
     adres->setObjectName(QStringLiteral("DBMemoADRES"));
     adres->setFixedHeight(80);
     ekleDiger(QStringLiteral("Adres : "), adres);
@@ -288,7 +291,7 @@ QWidget* TK_PrgAyarF::sayfaOgrenciKayit()
         g->addWidget(etiket, 0, 0);
         g->addWidget(numara, 0, 1);
 
-        auto* basamak = bagla(new TDBListComboBox(kutu), onEk + QStringLiteral("BASSAYI"));
+        auto* basamak = bagla(new kurs::components::TDBListComboBox(kutu), onEk + QStringLiteral("BASSAYI"));
         basamak->setObjectName(QStringLiteral("DBCombo") + onEk + QStringLiteral("BASSAYI"));
         basamak->setItems(basamaklar);
         g->addWidget(new QLabel(QStringLiteral("Basamak Sayısı"), kutu), 1, 0);
@@ -488,15 +491,15 @@ QWidget* TK_PrgAyarF::sayfaYedekleme()
 {
     QWidget* s = sayfa(QStringLiteral("Yedekleme"), this);
     auto* dizinKutusu = new QGroupBox(QStringLiteral("Standart Yedekleme Dizini"), s);
-    DirectoryEditYedek = new TVnBtnEdit(dizinKutusu);
+    DirectoryEditYedek = new kurs::components::TVnBtnEdit(dizinKutusu);
     DirectoryEditYedek->setObjectName(QStringLiteral("DirectoryEditYedek"));
-    DirectoryEditYedek->VnWinButton()->setGlyphKind(TGlyphKind::gkDefault);
+    DirectoryEditYedek->VnWinButton()->setGlyphKind(kurs::components::TGlyphKind::gkDefault);
     DirectoryEditYedek->installEventFilter(this);
     m_metinAlanlari << DirectoryEditYedek;
     auto* dl = new QVBoxLayout(dizinKutusu);
     dl->addWidget(DirectoryEditYedek);
     connect(DirectoryEditYedek, &QLineEdit::textEdited, this, [this] { yedekDegisti(); });
-    connect(DirectoryEditYedek, &TVnBtnEdit::OnBtnClick, this, [this] {
+    connect(DirectoryEditYedek, &kurs::components::TVnBtnEdit::OnBtnClick, this, [this] {
         platform::ui::FileRequest r;
         r.kind = platform::ui::FileRequest::Kind::Folder;
         r.caption = QStringLiteral("Standart Yedekleme Dizini");
@@ -569,7 +572,7 @@ QWidget* TK_PrgAyarF::sayfaOdemeAyarlari()
 QWidget* TK_PrgAyarF::sayfaZorunluAlan()
 {
     QWidget* s = sayfa(QStringLiteral("Zorunlu Alan"), this);
-    VNRXDBGridZorunlu = new TVNRXDBGrid(s);
+    VNRXDBGridZorunlu = new kurs::components::TVNRXDBGrid(s);
     VNRXDBGridZorunlu->setObjectName(QStringLiteral("VNRXDBGridZorunlu"));
     VNRXDBGridZorunlu->setReadOnly(true);
     VNRXDBGridZorunlu->setRowSelect(true);
@@ -580,7 +583,7 @@ QWidget* TK_PrgAyarF::sayfaZorunluAlan()
     VNRXDBGridZorunlu->Columns().Add(QStringLiteral("FIELD_ACIKLAMA"), QStringLiteral("Açıklama"), 300);
     VNRXDBGridZorunlu->Columns().Add(QStringLiteral("ZORUNLU_DRM_STR"), QStringLiteral("Zorunlu"), 100);
     VNRXDBGridZorunlu->setDataSource(D_Genel->SMZorunluAlan);
-    VNRXDBGridZorunlu->OnGetCellParams = [](TVNRXDBGrid&, TGridCellParams& p) {
+    VNRXDBGridZorunlu->OnGetCellParams = [](kurs::components::TVNRXDBGrid&, kurs::components::TGridCellParams& p) {
         if (!p.Highlight)
             p.Background = zorunluAlanSatirRengi(p.displayText(QStringLiteral("ZORUNLU_DRM")));
     };

@@ -32,7 +32,8 @@
 
 namespace kurs::staff {
 
-using namespace kurs::components;
+using kurs::components::TDBEdit;
+using kurs::components::TDBText;
 using kurs::data::D_Genel;
 using platform::db::DataSetState;
 
@@ -74,8 +75,8 @@ TK_PersonelF::TK_PersonelF(QWidget* parent)
                                            "Kaydet (Alt+F2)",
                                            "Değişiklikleri iptal et (F3)",
                                            "Kaydı yenile"};
-    for (int i = 0; i <= nbRefresh; ++i)
-        BiDiDBNavigator1->button(TNavigateBtn(i))->setToolTip(U(ipuclari[i]));
+    for (int i = 0; i <= kurs::components::nbRefresh; ++i)
+        BiDiDBNavigator1->button(kurs::components::TNavigateBtn(i))->setToolTip(U(ipuclari[i]));
     BtnKapat->setText(QStringLiteral(" Kapat "));
     BtnKapat->setToolTip(QStringLiteral("Kapat (Esc)"));
 
@@ -149,7 +150,7 @@ QWidget* TK_PersonelF::genelSayfa()
     f->addRow(new QLabel(U("Özel Kodu"), sayfa), bagla(new TDBEdit(sayfa), "OZELKODU", kaynak));
     f->addRow(new QLabel(QStringLiteral("Sicil No"), sayfa), bagla(new TDBEdit(sayfa), "SICIL_NO", kaynak));
     f->addRow(new QLabel(QStringLiteral("Telefonu"), sayfa), bagla(new TDBEdit(sayfa), "TELEFONU", kaynak));
-    DBDateEditDOG_TARIHI = bagla(new TDBDateEdit(sayfa), "DOG_TARIHI", kaynak);
+    DBDateEditDOG_TARIHI = bagla(new kurs::components::TDBDateEdit(sayfa), "DOG_TARIHI", kaynak);
     f->addRow(new QLabel(U("Doğum Tarihi"), sayfa), DBDateEditDOG_TARIHI);
     f->addRow(new QLabel(U("Doğum Yeri"), sayfa), bagla(new TDBEdit(sayfa), "DOG_YERI", kaynak));
     f->addRow(new QLabel(QStringLiteral("Adres"), sayfa), bagla(new TDBEdit(sayfa), "ADRES1", kaynak));
@@ -164,7 +165,7 @@ QWidget* TK_PersonelF::ozelSayfa()
     auto* f = new QFormLayout(sayfa);
     f->addRow(new QLabel(QStringLiteral("Cep Telefonu"), sayfa), bagla(new TDBEdit(sayfa), "CEP_TEL", kaynak));
     DBEditE_MAIL = bagla(new TDBEdit(sayfa), "E_MAIL", kaynak);
-    BtnMailYaz = new TVnWinButton(sayfa);
+    BtnMailYaz = new kurs::components::TVnWinButton(sayfa);
     BtnMailYaz->setText(QStringLiteral("Mail yaz"));
     connect(BtnMailYaz, &QAbstractButton::clicked, this, [this] { MailYazClick(); });
     auto* mail = new QHBoxLayout;

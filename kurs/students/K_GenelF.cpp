@@ -23,7 +23,6 @@
 
 namespace kurs::students {
 
-using namespace kurs::components;
 using kurs::data::D_Genel;
 
 TK_GenelF* K_GenelF = nullptr;
@@ -34,33 +33,33 @@ TK_GenelF::TK_GenelF(QWidget* parent) : BaseDialog(parent)
     setPosition(Position::MainFormCenter);
     platform::db::DataSource* kaynak = D_Genel->dataSource(QStringLiteral("GenelKayit_S"));
 
-    VNFormHeader1 = new TVNFormHeader(this);
+    VNFormHeader1 = new kurs::components::TVNFormHeader(this);
     VNFormHeader1->setObjectName(QStringLiteral("VNFormHeader1"));
     VNFormHeader1->SetTitle(QStringLiteral(" Başlık"));
 
-    ToolButtonKapat = new TVnWinButton(this);
+    ToolButtonKapat = new kurs::components::TVnWinButton(this);
     ToolButtonKapat->setObjectName(QStringLiteral("ToolButtonKapat"));
     ToolButtonKapat->setText(QStringLiteral("Kapat (Esc)"));
     ToolButtonKapat->setFixedSize(110, 30);
     setCancelButton(ToolButtonKapat);
     setButtonResult(ToolButtonKapat, platform::ui::mrCancel);
 
-    VNRXDBGrid1 = new TVNRXDBGrid(this);
+    VNRXDBGrid1 = new kurs::components::TVNRXDBGrid(this);
     VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->Columns().Add(QStringLiteral("KAYITADI"), QStringLiteral("Adı"), 300);
     VNRXDBGrid1->setDataSource(kaynak);
     kurs::components::IzgaraMenusuBagla(VNRXDBGrid1);
 
-    BiDiDBNavigator1 = new TBiDiDBNavigator(this);
+    BiDiDBNavigator1 = new kurs::components::TBiDiDBNavigator(this);
     BiDiDBNavigator1->setObjectName(QStringLiteral("BiDiDBNavigator1"));
     BiDiDBNavigator1->setDataSource(kaynak);
     BiDiDBNavigator1->setDataSourceAct(kaynak);
     BiDiDBNavigator1->setActionList(this);
-    BiDiDBNavigator1->setButtonVisible(nbEdit, false);
+    BiDiDBNavigator1->setButtonVisible(kurs::components::nbEdit, false);
 
     const auto edit = [&](const QString& kolon) {
-        auto* e = new TDBEdit(this);
+        auto* e = new kurs::components::TDBEdit(this);
         e->setObjectName(QStringLiteral("DBEdit") + kolon);
         e->setDataSource(kaynak);
         e->setDataField(kolon);

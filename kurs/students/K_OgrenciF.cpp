@@ -40,7 +40,6 @@
 
 namespace kurs::students {
 
-using namespace kurs::components;
 using kurs::data::D_Genel;
 
 TK_OgrenciF* K_OgrenciF = nullptr;
@@ -78,12 +77,12 @@ TK_OgrenciF::TK_OgrenciF(QWidget* parent)
     KayitBul->setToolTip(QStringLiteral("Kursiyer Bul (F5)"));
 
     // The student navigator: insert, delete, edit, post, cancel and refresh.
-    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbPrior, kurs::components::nbNext, kurs::components::nbLast})
         BiDiDBNavigator1->setButtonVisible(b, false);
-    const std::pair<TNavigateBtn, const char*> ipuclari[] = {
-        {nbInsert, "Yeni kayıt ekle (Ctrl+F2)"},    {nbDelete, "Kaydı sil (Ctrl+F3)"},
-        {nbEdit, "Kayıtta düzeltme yap"},           {nbPost, "Kaydet (Alt+F2)"},
-        {nbCancel, "Değişiklikleri iptal et (F3)"}, {nbRefresh, "Kaydı yenile"}};
+    const std::pair<kurs::components::TNavigateBtn, const char*> ipuclari[] = {
+        {kurs::components::nbInsert, "Yeni kayıt ekle (Ctrl+F2)"},    {kurs::components::nbDelete, "Kaydı sil (Ctrl+F3)"},
+        {kurs::components::nbEdit, "Kayıtta düzeltme yap"},           {kurs::components::nbPost, "Kaydet (Alt+F2)"},
+        {kurs::components::nbCancel, "Değişiklikleri iptal et (F3)"}, {kurs::components::nbRefresh, "Kaydı yenile"}};
     for (const auto& [b, ipucu] : ipuclari)
         BiDiDBNavigator1->button(b)->setToolTip(QString::fromUtf8(ipucu));
 
@@ -148,7 +147,7 @@ void TK_OgrenciF::yapilmayanDugmeleriKapat()
     ciktiDugmeleriniAc();
     // The receipt prints through the main form's print popup.
     ToolButtonMakbuz->setEnabled(bool(kurs::components::menuBaglamaRutini()));
-    const std::pair<TVnWinButton*, const char*> muhasebeDugmeleri[] = {
+    const std::pair<kurs::components::TVnWinButton*, const char*> muhasebeDugmeleri[] = {
         {BtnHareketEkle, "TK_OdemeF"},        {BtnHareketDuzenle, "TK_OdemeF"}, {BtnTaksitlendir, "TK_TaksitF"},
         {BtnTaksitOdeme, "TK_TaksitOdemeF"},  {BtnTopluOdeme, "TK_TopluOdemeF"},
         {BtnBakiyeGoster, "TK_BakiyeGosterF"}, {ToolButtonSenet, "TK_SeriSenetF"},
@@ -316,7 +315,7 @@ void TK_OgrenciF::yetkileriAyarla()
 {
     yetkileriUygula();
     if (!kurs::data::YetkiVarMi(QStringLiteral("OGRN_DOSYA_SILME")))
-        DosyaNavigator->setButtonVisible(nbDelete, false);
+        DosyaNavigator->setButtonVisible(kurs::components::nbDelete, false);
     const bool islemler = kurs::data::YetkiVarMi(QStringLiteral("OGR_KAYIT_ISLEMLER"));
     GroupBoxIslemler->setEnabled(islemler);
     GroupBoxIslemler->setToolTip(islemler
@@ -414,7 +413,7 @@ void TK_OgrenciF::GenelKayitDuzenle(const QString& tur)
     }
     QStringList l;
     kurs::data::KayitTuruAdlari(l, tur, false);
-    TDBListComboBox* combo = tur == QLatin1String("S")   ? DBComboSINIFI
+    kurs::components::TDBListComboBox* combo = tur == QLatin1String("S")   ? DBComboSINIFI
                              : tur == QLatin1String("B") ? DBComboBOLUMU
                                                          : DBComboKURSTURU;
     combo->setItems(l);
@@ -428,7 +427,7 @@ void TK_OgrenciF::TamEkranClick()
     panel.resize(width() - 20, height() - 20);
     auto* buyuk = new QPlainTextEdit(DBMemoACIKLAMA->toPlainText(), &panel);
     buyuk->setObjectName(QStringLiteral("MemoTamEkran"));
-    auto* kapat = new TVnWinButton(&panel);
+    auto* kapat = new kurs::components::TVnWinButton(&panel);
     kapat->setObjectName(QStringLiteral("BtnPanelKapat"));
     kapat->setText(QStringLiteral("Kapat"));
     kapat->setToolTip(QStringLiteral("Pencereyi kapat"));

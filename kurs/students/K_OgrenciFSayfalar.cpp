@@ -26,7 +26,9 @@
 
 namespace kurs::students {
 
-using namespace kurs::components;
+using kurs::components::TDBMemo;
+using kurs::components::TDBText;
+using kurs::components::TVnWinButton;
 using kurs::data::D_Genel;
 using kurs::forms::TDBDegerListeComboBox;
 using kurs::forms::TDBDoldurulanComboBox;
@@ -97,11 +99,11 @@ QHBoxLayout* yanYana(QWidget* kontrol, QWidget* dugme)
     return l;
 }
 
-TVNRXDBGrid* izgara(const QString& ad, platform::db::DataSource* kaynak,
+kurs::components::TVNRXDBGrid* izgara(const QString& ad, platform::db::DataSource* kaynak,
                     const QList<std::pair<const char*, const char*>>& sutunlar, QWidget* parent,
                     bool paylasilanMenu = true)
 {
-    auto* g = new TVNRXDBGrid(parent);
+    auto* g = new kurs::components::TVNRXDBGrid(parent);
     g->setObjectName(ad);
     g->setReadOnly(true);
     for (const auto& [alan, baslik] : sutunlar)
@@ -140,7 +142,7 @@ Kontrol* TK_OgrenciF::bagla(Kontrol* kontrol, const QString& kolon, const QStrin
 
 QWidget* TK_OgrenciF::metin(const QString& kolon)
 {
-    auto* e = bagla(new TDBEdit(this), kolon, QStringLiteral("DBEdit"));
+    auto* e = bagla(new kurs::components::TDBEdit(this), kolon, QStringLiteral("DBEdit"));
     // Typing stops at the column's size rather than failing at the post.
     if (const platform::db::Field* f = D_Genel->Ogrenci_Ds.findField(kolon);
         f && f->dataType() == platform::db::FieldType::String)
@@ -150,7 +152,7 @@ QWidget* TK_OgrenciF::metin(const QString& kolon)
 
 QWidget* TK_OgrenciF::tarih(const QString& kolon)
 {
-    auto* d = bagla(new TDBDateEdit(this), kolon, QStringLiteral("DBDate"));
+    auto* d = bagla(new kurs::components::TDBDateEdit(this), kolon, QStringLiteral("DBDate"));
     d->setMinimumWidth(110);
     return d;
 }
@@ -162,17 +164,17 @@ TDBMemo* TK_OgrenciF::memo(const QString& kolon, int yukseklik)
     return m;
 }
 
-TDBListComboBox* TK_OgrenciF::liste(const QString& kolon, const QStringList& ogeler)
+kurs::components::TDBListComboBox* TK_OgrenciF::liste(const QString& kolon, const QStringList& ogeler)
 {
-    auto* c = bagla(new TDBListComboBox(this), kolon, QStringLiteral("DBCombo"));
+    auto* c = bagla(new kurs::components::TDBListComboBox(this), kolon, QStringLiteral("DBCombo"));
     c->setItems(ogeler);
     return c;
 }
 
-TDBCheckBox* TK_OgrenciF::kutu(const QString& kolon, const QString& metin, const QString& isaretli,
+kurs::components::TDBCheckBox* TK_OgrenciF::kutu(const QString& kolon, const QString& metin, const QString& isaretli,
                                const QString& bos)
 {
-    auto* k = bagla(new TDBCheckBox(this), kolon, QStringLiteral("DBCheck"));
+    auto* k = bagla(new kurs::components::TDBCheckBox(this), kolon, QStringLiteral("DBCheck"));
     k->setText(metin);
     k->setValueChecked(isaretli);
     k->setValueUnchecked(bos);
@@ -276,7 +278,7 @@ QWidget* TK_OgrenciF::sayfaOgrenciBilgileri()
     Satirlar k(kisisel);
     auto* kod = bagla(new TDBText(kisisel), QStringLiteral("BLOGRKODU"), QStringLiteral("DBText"));
     k.ekle(U("Bil. Kodu"), kod);
-    auto* kimlik = bagla(new TVnDBBtnEdit(kisisel), QStringLiteral("VATRAPONO"), QStringLiteral("DBEdit"));
+    auto* kimlik = bagla(new kurs::components::TVnDBBtnEdit(kisisel), QStringLiteral("VATRAPONO"), QStringLiteral("DBEdit"));
     kimlik->setMaxLength(11);
     BtnKimlikNo = kimlik->VnWinButton();
     BtnKimlikNo->setObjectName(QStringLiteral("BtnKimlikNo"));
@@ -502,11 +504,11 @@ QWidget* TK_OgrenciF::sayfaGorusmeler()
         izgara(QStringLiteral("GorusmeGrid"), kaynak,
                {{"TARIH", "Tarih"}, {"SAAT", "Saat"}, {"GRUP", "Grup"}, {"GORUSULEN_KISI", "Görüşülen Kişi"}},
                sayfa);
-    GorusmeNavigator = new TBiDiDBNavigator(sayfa);
+    GorusmeNavigator = new kurs::components::TBiDiDBNavigator(sayfa);
     GorusmeNavigator->setObjectName(QStringLiteral("GorusmeNavigator"));
     GorusmeNavigator->setDataSource(kaynak);
     GorusmeNavigator->setOldCreator(false); // the card's navigator keeps the keyboard
-    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbEdit})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbPrior, kurs::components::nbNext, kurs::components::nbLast, kurs::components::nbEdit})
         GorusmeNavigator->setButtonVisible(b, false);
 
     auto* editorler = new QWidget(sayfa);
@@ -518,15 +520,15 @@ QWidget* TK_OgrenciF::sayfaGorusmeler()
         return k;
     };
     e.ekle(U("Tarih : "),
-           bagli(new TDBDateEdit(editorler), QStringLiteral("TARIH"), QStringLiteral("DBDate")));
+           bagli(new kurs::components::TDBDateEdit(editorler), QStringLiteral("TARIH"), QStringLiteral("DBDate")));
     e.ekle(U("Saat : "),
-           bagli(new TVnDBTimeEdit(editorler), QStringLiteral("SAAT"), QStringLiteral("DBTime")));
+           bagli(new kurs::components::TVnDBTimeEdit(editorler), QStringLiteral("SAAT"), QStringLiteral("DBTime")));
     DBComboGRUP =
         bagli(new TDBDoldurulanComboBox(editorler), QStringLiteral("GRUP"), QStringLiteral("DBCombo"));
     DBComboGRUP->addItems({U("Ön Görüşme"), U("Hatırlatmalar")});
     e.ekle(U("Grup : "), DBComboGRUP);
     DBComboGORUSULEN_KISI =
-        bagli(new TDBComboBox(editorler), QStringLiteral("GORUSULEN_KISI"), QStringLiteral("DBCombo"));
+        bagli(new kurs::components::TDBComboBox(editorler), QStringLiteral("GORUSULEN_KISI"), QStringLiteral("DBCombo"));
     e.ekle(U("Görüşülen Kişi : "), DBComboGORUSULEN_KISI);
     auto* aciklama =
         bagli(new TDBMemo(editorler), QStringLiteral("ACIKLAMA"), QStringLiteral("DBMemoGorusme"));
@@ -594,7 +596,7 @@ QWidget* TK_OgrenciF::sayfaDersler()
         panel->setObjectName(QStringLiteral("Panel") + QLatin1String(ad[i]));
         SinavEtiketleri[i] = baslikEtiketi(QStringLiteral("Label") + QLatin1String(ad[i]), kBaslikIpucu);
         SinavEtiketleri[i]->setParent(panel);
-        auto* e = new TDBEdit(panel);
+        auto* e = new kurs::components::TDBEdit(panel);
         e->setObjectName(QStringLiteral("DBEdit") + QLatin1String(kolon[i]));
         e->setDataSource(dersKaynagi);
         e->setDataField(QLatin1String(kolon[i]));
@@ -617,11 +619,11 @@ QWidget* TK_OgrenciF::sayfaDersler()
     DBTextSONUC->setDataField(QStringLiteral("SONUC"));
     sonuc->addWidget(DBTextSONUC);
     si->addLayout(sonuc);
-    SinavNavigator = new TBiDiDBNavigator(sinav);
+    SinavNavigator = new kurs::components::TBiDiDBNavigator(sinav);
     SinavNavigator->setObjectName(QStringLiteral("SinavNavigator"));
     SinavNavigator->setDataSource(dersKaynagi);
     SinavNavigator->setOldCreator(false); // the card's navigator keeps the keyboard
-    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbEdit, nbRefresh})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbPrior, kurs::components::nbNext, kurs::components::nbLast, kurs::components::nbInsert, kurs::components::nbDelete, kurs::components::nbEdit, kurs::components::nbRefresh})
         SinavNavigator->setButtonVisible(b, false);
     si->addWidget(SinavNavigator);
     auto* not_ = new QLabel(
@@ -745,10 +747,10 @@ QWidget* TK_OgrenciF::sayfaOzelAlan()
 {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabSheetOzelAlan"));
-    VNOzelAlan1 = new TVNOzelAlan(sayfa);
+    VNOzelAlan1 = new kurs::components::TVNOzelAlan(sayfa);
     VNOzelAlan1->setObjectName(QStringLiteral("VNOzelAlan1"));
     VNOzelAlan1->setModulKodu(QStringLiteral("OGRENCI"));
-    VNOzelAlan1->setOzelAlanTipi(aotKayit);
+    VNOzelAlan1->setOzelAlanTipi(kurs::components::aotKayit);
     VNOzelAlan1->setDataSource(D_Genel->Ogrenci_S);
     VNOzelAlan1->setQueryGrup(&D_Genel->OzelGrup_Q);
     VNOzelAlan1->setQueryAlan(&D_Genel->OzelAlan_Q);

@@ -32,7 +32,7 @@
 
 namespace kurs::teachers {
 
-using namespace kurs::components;
+using kurs::components::TDBMemo;
 using kurs::data::D_Dosya;
 using kurs::data::D_Genel;
 using platform::db::DataSet;
@@ -72,7 +72,7 @@ TK_OgretmenF::TK_OgretmenF(QWidget* parent)
     KayitTamamlaMesaji = kurs::students::photo::kOgretmenKaydiYokMesaji;
     KayitBul->setObjectName(QStringLiteral("ToolButton1"));
 
-    ToolButton2 = new TVnWinButton(this);
+    ToolButton2 = new kurs::components::TVnWinButton(this);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
     ToolButton2->setText(QStringLiteral("Ders Prog."));
     ToolButton2->setFixedHeight(30);
@@ -132,13 +132,13 @@ QWidget* TK_OgretmenF::sayfaBilgiler()
         kontrol->setDataField(QLatin1String(alan));
         return kontrol;
     };
-    const auto edit = [&](const char* alan) { return bagla(new TDBEdit(sayfa), "DBEdit", alan); };
+    const auto edit = [&](const char* alan) { return bagla(new kurs::components::TDBEdit(sayfa), "DBEdit", alan); };
     const auto ders = [&](const char* alan) {
-        auto* c = bagla(new TDBComboBox(sayfa), "DBCombo", alan);
+        auto* c = bagla(new kurs::components::TDBComboBox(sayfa), "DBCombo", alan);
         c->setEditable(true);
         return c;
     };
-    DBTextBLOGRETKODU = bagla(new TDBText(sayfa), "DBText", "BLOGRETKODU");
+    DBTextBLOGRETKODU = bagla(new kurs::components::TDBText(sayfa), "DBText", "BLOGRETKODU");
     ekle(QStringLiteral("Bil. Kodu"), DBTextBLOGRETKODU);
     ekle(U("Adı"), edit("ADI"));
     ekle(U("Soyadı"), edit("SOYADI"));
@@ -159,7 +159,7 @@ QWidget* TK_OgretmenF::sayfaBilgiler()
     ekle(QStringLiteral("E Mail"), edit("EMAIL"));
     ekle(QStringLiteral("Banka - Hesap 1"), edit("BANKA1"), edit("HESAP1"));
     ekle(QStringLiteral("Banka - Hesap 2"), edit("BANKA2"), edit("HESAP2"));
-    ekle(U("Doğum Tarihi"), bagla(new TDBDateEdit(sayfa), "DBDateEdit", "DOGUMTARIHI"));
+    ekle(U("Doğum Tarihi"), bagla(new kurs::components::TDBDateEdit(sayfa), "DBDateEdit", "DOGUMTARIHI"));
     auto* aciklama = bagla(new TDBMemo(sayfa), "DBMemo", "ACIKLAMA");
     aciklama->setFixedHeight(48);
     ekle(U("Açıklama"), aciklama);
@@ -197,7 +197,7 @@ QWidget* TK_OgretmenF::sayfaDersler()
 {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabSheetDers"));
-    DersGrid = new TVNRXDBGrid(sayfa);
+    DersGrid = new kurs::components::TVNRXDBGrid(sayfa);
     DersGrid->setObjectName(QStringLiteral("DersGrid"));
     DersGrid->setReadOnly(true);
     for (const auto& [alan, baslik] : QList<std::pair<const char*, const char*>>{{"SINIFKODU", "Sınıf"},
@@ -210,7 +210,7 @@ QWidget* TK_OgretmenF::sayfaDersler()
                                                                                {"BASLAMATARIHI", "Başlama Tarihi"}})
         DersGrid->Columns().Add(QLatin1String(alan), U(baslik), 100);
     DersGrid->setDataSource(D_Genel->dataSource(D_Genel->DersProg_Q.objectName() + QStringLiteral("_S")));
-    IzgaraMenusuBagla(DersGrid);
+    kurs::components::IzgaraMenusuBagla(DersGrid);
     auto* l = new QVBoxLayout(sayfa);
     l->addWidget(DersGrid);
     return sayfa;
@@ -243,7 +243,7 @@ void TK_OgretmenF::FormShow()
     kurs::data::Ogretmen_DsAfterScroll(*D_Genel);
     QStringList dersler;
     kurs::data::KayitTuruListesi(dersler, QStringLiteral("D"), false);
-    for (TDBComboBox* c : {DBComboDERS1, DBComboDERS2, DBComboDERS3}) {
+    for (kurs::components::TDBComboBox* c : {DBComboDERS1, DBComboDERS2, DBComboDERS3}) {
         const QString yazili = c->currentText();
         c->clear();
         c->addItems(dersler);
@@ -252,7 +252,7 @@ void TK_OgretmenF::FormShow()
     PageControl1->setCurrentIndex(0);
     yetkileriUygula();
     if (!kurs::data::YetkiVarMi(QStringLiteral("OGRT_DOSYA_SILME")))
-        Dosyalar->DosyaNavigator->setButtonVisible(nbDelete, false);
+        Dosyalar->DosyaNavigator->setButtonVisible(kurs::components::nbDelete, false);
 }
 
 bool TK_OgretmenF::eventFilter(QObject* watched, QEvent* event)
@@ -292,7 +292,7 @@ void TK_OgretmenF::ToolButton2Click()
         ToolButton2->setFocus();
         odak->setFocus();
     }
-    YazdirMenusunuAc(ToolButton2, kDersProgramiYeri);
+    kurs::components::YazdirMenusunuAc(ToolButton2, kDersProgramiYeri);
 }
 
 kurs::students::photo::FotoSahibi TK_OgretmenF::fotoSahibi() const

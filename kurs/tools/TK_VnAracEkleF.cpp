@@ -18,10 +18,9 @@ namespace kurs::tools {
 
 using kurs::components::TVNFormHeader;
 using kurs::components::TVnWinButton;
-using namespace platform::ui;
 
 TK_VnAracEkleF::TK_VnAracEkleF(TVnAraclar& araclar, int satir, const QString& satirYazisi, QWidget* parent)
-    : BaseDialog(parent), m_araclar(araclar), m_satir(satir)
+    : platform::ui::BaseDialog(parent), m_araclar(araclar), m_satir(satir)
 {
     setObjectName(QStringLiteral("K_VnAracEkleF"));
     setPosition(Position::OwnerFormCenter);
@@ -49,7 +48,7 @@ TK_VnAracEkleF::TK_VnAracEkleF(TVnAraclar& araclar, int satir, const QString& sa
     BtnIptal = new TVnWinButton(this);
     BtnIptal->setObjectName(QStringLiteral("BtnIptal"));
     BtnIptal->setText(QStringLiteral("İptal"));
-    setButtonResult(BtnIptal, mrCancel);
+    setButtonResult(BtnIptal, platform::ui::mrCancel);
     setCancelButton(BtnIptal);
 
     auto* form = new QFormLayout;
@@ -73,18 +72,18 @@ TK_VnAracEkleF::TK_VnAracEkleF(TVnAraclar& araclar, int satir, const QString& sa
 
 void TK_VnAracEkleF::showEvent(QShowEvent* event)
 {
-    setWindowTitle(OpenFormRegistry::mainFormCaption());
-    BaseDialog::showEvent(event);
+    setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption());
+    platform::ui::BaseDialog::showEvent(event);
 }
 
 void TK_VnAracEkleF::DosyaSec()
 {
-    FileRequest r;
-    r.kind = FileRequest::Kind::Open;
+    platform::ui::FileRequest r;
+    r.kind = platform::ui::FileRequest::Kind::Open;
     if (!BtnEdit1->text().isEmpty())
         r.directory = QFileInfo(BtnEdit1->text()).absolutePath();
     r.parent = this;
-    const QStringList secilen = dialogPresenter().chooseFiles(r);
+    const QStringList secilen = platform::ui::dialogPresenter().chooseFiles(r);
     if (secilen.isEmpty())
         return;
     BtnEdit1->setText(secilen.first());
@@ -94,10 +93,10 @@ void TK_VnAracEkleF::DosyaSec()
 void TK_VnAracEkleF::BtnTamamClick()
 {
     if (Edit1->text().isEmpty()) {
-        MessageRequest r;
+        platform::ui::MessageRequest r;
         r.text = kProgramAdiGirin;
         r.parent = this;
-        dialogPresenter().message(r);
+        platform::ui::dialogPresenter().message(r);
     } else {
         const qsizetype sabitSayisi = m_araclar.Sabitler.size();
         if (m_satir < 0)
@@ -109,7 +108,7 @@ void TK_VnAracEkleF::BtnTamamClick()
         oge.dosyaAdi = BtnEdit1->text();
         oge.kisayol = HotKey1->keySequence().toString(QKeySequence::PortableText);
     }
-    setModalResult(mrOk);
+    setModalResult(platform::ui::mrOk);
 }
 
 } // namespace kurs::tools

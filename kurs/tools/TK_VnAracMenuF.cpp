@@ -15,7 +15,7 @@ namespace kurs::tools {
 
 using kurs::components::TVNFormHeader;
 using kurs::components::TVnWinButton;
-using namespace platform::ui;
+using platform::ui::dialogPresenter;
 
 namespace {
 
@@ -29,7 +29,7 @@ TVnWinButton* dugme(QWidget* sahip, const char* ad, const char* yazi)
 
 } // namespace
 
-TK_VnAracMenuF::TK_VnAracMenuF(TVnAraclar& araclar, QWidget* parent) : BaseDialog(parent), m_araclar(araclar)
+TK_VnAracMenuF::TK_VnAracMenuF(TVnAraclar& araclar, QWidget* parent) : platform::ui::BaseDialog(parent), m_araclar(araclar)
 {
     setObjectName(QStringLiteral("K_VnAracMenuF"));
     setPosition(Position::ScreenCenter);
@@ -45,7 +45,7 @@ TK_VnAracMenuF::TK_VnAracMenuF(TVnAraclar& araclar, QWidget* parent) : BaseDialo
     BtnKaldir = dugme(this, "BtnKaldir", "Kaldır");
     BtnDuzenle = dugme(this, "BtnDuzenle", "Düzenle");
     BtnKapat = dugme(this, "BtnKapat", "Kapat");
-    setButtonResult(BtnKapat, mrCancel);
+    setButtonResult(BtnKapat, platform::ui::mrCancel);
     setCancelButton(BtnKapat);
     connect(BtnEkle, &QAbstractButton::clicked, this, [this] { BtnEkleClick(); });
     connect(BtnKaldir, &QAbstractButton::clicked, this, [this] { BtnKaldirClick(); });
@@ -79,9 +79,9 @@ TK_VnAracMenuF::TK_VnAracMenuF(TVnAraclar& araclar, QWidget* parent) : BaseDialo
 
 void TK_VnAracMenuF::showEvent(QShowEvent* event)
 {
-    setWindowTitle(OpenFormRegistry::mainFormCaption());
+    setWindowTitle(platform::ui::OpenFormRegistry::mainFormCaption());
     ListeyiDoldur();
-    BaseDialog::showEvent(event);
+    platform::ui::BaseDialog::showEvent(event);
 }
 
 void TK_VnAracMenuF::ListeyiDoldur()
@@ -120,10 +120,10 @@ namespace {
 
 void secinizDe()
 {
-    MessageRequest r;
+    platform::ui::MessageRequest r;
     r.caption = QStringLiteral("Bilgi");
     r.text = kElemanSeciniz;
-    r.icon = MessageIcon::Information;
+    r.icon = platform::ui::MessageIcon::Information;
     dialogPresenter().message(r);
 }
 
@@ -150,14 +150,14 @@ void TK_VnAracMenuF::BtnKaldirClick()
     const int tanim = satir - int(m_araclar.Sabitler.size());
     if (tanim < 0)
         return; // a fixed tool is never removed
-    MessageRequest r;
+    platform::ui::MessageRequest r;
     r.caption = QStringLiteral("Onay");
     r.text = ListBox1->item(satir)->text() + QStringLiteral(" menusunu silmek istiyor musunuz?");
-    r.icon = MessageIcon::Question;
-    r.buttons = {mrYes, mrNo};
-    r.defaultButton = mrNo;
+    r.icon = platform::ui::MessageIcon::Question;
+    r.buttons = {platform::ui::mrYes, platform::ui::mrNo};
+    r.defaultButton = platform::ui::mrNo;
     r.parent = this;
-    if (dialogPresenter().message(r) != mrYes)
+    if (dialogPresenter().message(r) != platform::ui::mrYes)
         return;
     m_araclar.Tanimlar.removeAt(tanim);
     delete ListBox1->takeItem(satir);

@@ -14,8 +14,6 @@
 
 namespace kurs::tools {
 
-using namespace kurs::desktop;
-
 TVnAraclar::TVnAraclar(QObject* owner) : QObject(owner) {}
 
 QIcon programIkonu(const QString& dosya)
@@ -30,21 +28,21 @@ void TVnAraclar::ReadToolFiles()
 {
     // A damaged file is set aside by the reading; the user is told, once, why
     // tools went from the menu.
-    QList<KenaraAlinan> bozuklar;
+    QList<kurs::desktop::KenaraAlinan> bozuklar;
     const auto oku = [&bozuklar](const QString& yol) {
-        AracDosyasiOkuma okunan = aracDosyasiOku(yol);
+        kurs::desktop::AracDosyasiOkuma okunan = kurs::desktop::aracDosyasiOku(yol);
         if (okunan.bozuk)
             bozuklar.append({yol, okunan.kenaraAlinan});
         return okunan.ogeler;
     };
     if (!SbtFileName.trimmed().isEmpty() && QFileInfo::exists(SbtFileName))
-        sabitAraclaraUygula(Sabitler, oku(SbtFileName));
+        kurs::desktop::sabitAraclaraUygula(Sabitler, oku(SbtFileName));
     if (!TnmFileName.trimmed().isEmpty() && QFileInfo::exists(TnmFileName))
         Tanimlar = oku(TnmFileName);
     if (!bozuklar.isEmpty()) {
         platform::ui::MessageRequest kutu;
         kutu.caption = QStringLiteral("Dikkat");
-        kutu.text = kenaraAlindiMesaji(QStringLiteral("Araçlar menüsü dosyası"), bozuklar);
+        kutu.text = kurs::desktop::kenaraAlindiMesaji(QStringLiteral("Araçlar menüsü dosyası"), bozuklar);
         kutu.icon = platform::ui::MessageIcon::Warning;
         platform::ui::dialogPresenter().message(kutu);
     }
@@ -52,15 +50,15 @@ void TVnAraclar::ReadToolFiles()
 
 void TVnAraclar::WriteToolFiles() const
 {
-    const auto yaz = [](const QString& yol, const QList<AracOgesi>& ogeler) {
-        if (!yol.trimmed().isEmpty() && !aracDosyasiYaz(yol, ogeler))
+    const auto yaz = [](const QString& yol, const QList<kurs::desktop::AracOgesi>& ogeler) {
+        if (!yol.trimmed().isEmpty() && !kurs::desktop::aracDosyasiYaz(yol, ogeler))
             throw platform::files::RecordFileError(QStringLiteral("%1 dosyası yazılamadı.").arg(yol));
     };
     yaz(SbtFileName, Sabitler);
     yaz(TnmFileName, Tanimlar);
 }
 
-QAction* TVnAraclar::ogeEkle(const AracOgesi& oge, const QString& ad, int no, const QIcon& ikon)
+QAction* TVnAraclar::ogeEkle(const kurs::desktop::AracOgesi& oge, const QString& ad, int no, const QIcon& ikon)
 {
     auto* eylem = new QAction(ikon, oge.baslik, MenuItem);
     eylem->setObjectName(ad);

@@ -11,7 +11,7 @@
 
 namespace kurs::tools {
 
-using namespace kurs::desktop;
+using kurs::desktop::BildirimSirasi;
 
 TVnNotify::TVnNotify(QObject* owner)
     : QObject(owner), m_kuyrukZamanlayicisi(new QTimer(this)), m_animasyonZamanlayicisi(new QTimer(this))
@@ -53,7 +53,7 @@ void TVnNotify::Notify(const QString& title, const QString& text, const QString&
     const auto renk = [](const QColor& c, const QColor& varsayilan) {
         return c.isValid() && (c.rgb() & 0xFFFFFF) != 0 ? c : varsayilan;
     };
-    const BildirimIstegi istek{title, text, clickId, duration, renk(startColor, StartColor),
+    const kurs::desktop::BildirimIstegi istek{title, text, clickId, duration, renk(startColor, StartColor),
                                renk(endColor, EndColor), showOptions, sound};
     QScreen* ekran = Ekran ? Ekran.data() : QGuiApplication::primaryScreen();
     if (const auto hucre = sira(ekran).iste(istek))
@@ -62,7 +62,7 @@ void TVnNotify::Notify(const QString& title, const QString& text, const QString&
         m_kuyrukZamanlayicisi->start();
 }
 
-void TVnNotify::pencereAc(QScreen* ekran, const BildirimIstegi& istek, const BildirimHucresi& hucre)
+void TVnNotify::pencereAc(QScreen* ekran, const kurs::desktop::BildirimIstegi& istek, const kurs::desktop::BildirimHucresi& hucre)
 {
     sesCal(istek.ses);
     BildirimSirasi& s = sira(ekran);
@@ -89,7 +89,7 @@ void TVnNotify::sesCal(const QString& ad)
         return;
     if (!m_sesCalici) {
         if (!m_varsayilanSes)
-            m_varsayilanSes = multimedyaSesCalici();
+            m_varsayilanSes = kurs::desktop::multimedyaSesCalici();
         m_sesCalici = m_varsayilanSes.get();
     }
     m_sesCalici->cal(ad);

@@ -28,7 +28,6 @@
 
 namespace kurs::weblinks {
 
-using namespace kurs::components;
 using kurs::data::D_Genel;
 
 TK_WebYonetF* K_WebYonetF = nullptr;
@@ -38,18 +37,18 @@ namespace {
 const QString kTablo = QStringLiteral("WEB");
 const QString kSira = QStringLiteral("SIRA");
 
-TDBEdit* alan(const QString& ad, platform::db::DataSource* kaynak, QWidget* parent)
+kurs::components::TDBEdit* alan(const QString& ad, platform::db::DataSource* kaynak, QWidget* parent)
 {
-    auto* e = new TDBEdit(parent);
+    auto* e = new kurs::components::TDBEdit(parent);
     e->setObjectName(QStringLiteral("DBEdit") + ad);
     e->setDataSource(kaynak);
     e->setDataField(ad);
     return e;
 }
 
-TDBText* metin(const QString& ad, platform::db::DataSource* kaynak, QWidget* parent)
+kurs::components::TDBText* metin(const QString& ad, platform::db::DataSource* kaynak, QWidget* parent)
 {
-    auto* t = new TDBText(parent);
+    auto* t = new kurs::components::TDBText(parent);
     t->setObjectName(QStringLiteral("DBText") + ad);
     t->setDataSource(kaynak);
     t->setDataField(ad);
@@ -79,7 +78,7 @@ TK_WebYonetF::TK_WebYonetF(QWidget* parent, QList<kurs::data::WebSayfasi> varsay
             onceki ? web.prior() : web.next();
         });
     }
-    for (TNavigateBtn b : {nbFirst, nbPrior, nbNext, nbLast})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbPrior, kurs::components::nbNext, kurs::components::nbLast})
         BiDiDBNavigator1->setButtonVisible(b, false);
     BiDiDBNavigator1->setConfirmDelete(false);
 
@@ -108,14 +107,14 @@ TK_WebYonetF::TK_WebYonetF(QWidget* parent, QList<kurs::data::WebSayfasi> varsay
     LabelUyari->setStyleSheet(QStringLiteral("color: #b00000;"));
     LabelUyari->setWordWrap(true);
     LabelUyari->setMinimumHeight(LabelUyari->fontMetrics().height());
-    DBMemoACIKLAMA = new TDBMemo(sayfa);
+    DBMemoACIKLAMA = new kurs::components::TDBMemo(sayfa);
     DBMemoACIKLAMA->setObjectName(QStringLiteral("DBMemoACIKLAMA"));
     DBMemoACIKLAMA->setDataSource(kaynak);
     DBMemoACIKLAMA->setDataField(QStringLiteral("ACIKLAMA"));
     DBMemoACIKLAMA->setFixedHeight(60);
     DBEditSIRA = alan(kSira, kaynak, sayfa);
     DBEditSIRA->setMaximumWidth(80);
-    DBRadioGroupKONUM = new TDBRadioGroup(sayfa);
+    DBRadioGroupKONUM = new kurs::components::TDBRadioGroup(sayfa);
     DBRadioGroupKONUM->setObjectName(QStringLiteral("DBRadioGroupKONUM"));
     DBRadioGroupKONUM->setTitle(QStringLiteral("Menü Konumu"));
     DBRadioGroupKONUM->setItems({QStringLiteral("Sol"), QStringLiteral("Sağ")});
@@ -123,7 +122,7 @@ TK_WebYonetF::TK_WebYonetF(QWidget* parent, QList<kurs::data::WebSayfasi> varsay
     DBRadioGroupKONUM->setDataSource(kaynak);
     DBRadioGroupKONUM->setDataField(QStringLiteral("KONUM"));
 
-    BtnVarsayilanAktar = new TVnWinButton(sayfa);
+    BtnVarsayilanAktar = new kurs::components::TVnWinButton(sayfa);
     BtnVarsayilanAktar->setObjectName(QStringLiteral("BtnVarsayilanAktar"));
     BtnVarsayilanAktar->setText(QStringLiteral("Varsayılan WEB Sayfalarını Aktar"));
     BtnVarsayilanAktar->setToolTip(QStringLiteral("Varsayılan WEB Sayfalarını Aktar"));
@@ -151,7 +150,7 @@ TK_WebYonetF::TK_WebYonetF(QWidget* parent, QList<kurs::data::WebSayfasi> varsay
     editler->addRow(new QLabel(QStringLiteral("Açıklama :"), sayfa), DBMemoACIKLAMA);
     editler->addRow(new QLabel(QStringLiteral("Menü Sırası :"), sayfa), sira);
 
-    VNRXDBGrid1 = new TVNRXDBGrid(sayfa);
+    VNRXDBGrid1 = new kurs::components::TVNRXDBGrid(sayfa);
     VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->setRowSelect(true);

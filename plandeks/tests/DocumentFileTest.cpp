@@ -9,7 +9,10 @@
 #include "plandeks/DocumentFile.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace plandeks;
+using plandeks::LayoutDocument;
+using plandeks::loadBackgroundPicture;
+using plandeks::openDocument;
+using plandeks::saveDocument;
 using reportlayout::ItemKind;
 
 namespace {
@@ -34,9 +37,9 @@ LayoutDocument sampleDocument()
     doc.switchBand(4, true);
     doc.setBandHeight(4, 60);
     doc.page().dataTable = "Cari Kartlar";
-    const ItemId text = doc.createItem(5, ItemKind::FixedText, {4, 5});
+    const plandeks::ItemId text = doc.createItem(5, ItemKind::FixedText, {4, 5});
     doc.renameItem(text, "Toplam");
-    const ItemId field = doc.createItem(1, ItemKind::DataField, {40, 50});
+    const plandeks::ItemId field = doc.createItem(1, ItemKind::DataField, {40, 50});
     doc.item(field)->record.info = "ADI-Adı";
     return doc;
 }
@@ -79,10 +82,10 @@ TEST(DocumentFile, SavedReportOpensAsItWasDesigned)
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->toLayout(), doc.toLayout());
     EXPECT_EQ(opened->itemListCaptions(), QStringList({"Toplam", "Veri Alanı_1"}));
-    EXPECT_EQ(opened->selectionKind(), SelectionKind::Page);
+    EXPECT_EQ(opened->selectionKind(), plandeks::SelectionKind::Page);
     EXPECT_FALSE(opened->changed());
     // Selected items are stored with their own colour, never the selection's.
-    EXPECT_EQ(opened->items()[0].record.colour, kWhite);
+    EXPECT_EQ(opened->items()[0].record.colour, plandeks::kWhite);
 }
 
 TEST(DocumentFile, AFailedOpenGivesNothingToReplaceTheReportWith)

@@ -6,7 +6,18 @@
 #include "plandeks/VORTRuler.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace plandeks;
+using plandeks::ArrowKey;
+using plandeks::ItemId;
+using plandeks::ItemZone;
+using plandeks::LayoutDocument;
+using plandeks::MarginLine;
+using plandeks::RowSet;
+using plandeks::SelectionKind;
+using plandeks::Tool;
+using plandeks::itemZoneAt;
+using plandeks::kNoItem;
+using platform::surface::RulerMark;
+using platform::surface::TVORTRuler;
 using reportlayout::ItemKind;
 
 namespace {
@@ -70,7 +81,7 @@ TEST(LayoutDocument, ANewItemHasTheDesignerDefaultsAndIsSelected)
     EXPECT_EQ(QRect(r.left, r.top, r.width, r.height), QRect(12, 34, 100, 17));
     EXPECT_EQ(r.fontName, "Arial");
     EXPECT_EQ(r.fontSize, 12);
-    EXPECT_EQ(r.colour, kWhite);
+    EXPECT_EQ(r.colour, plandeks::kWhite);
     EXPECT_EQ(r.karakter, -1);
     EXPECT_EQ(r.lineWidth, 1);
     EXPECT_EQ(r.lineColour, 0);
@@ -452,7 +463,7 @@ TEST(TVORTRuler, TicksEveryFiveMillimetresAndCentimetreNumbers)
     };
     const Mark expected[] = {{30, 10, 0, 32}, {49, 5, -1, 0},    {68, 10, 1, 70},
                              {87, 5, -1, 0},  {106, 10, 2, 108}, {124, 5, -1, 0}};
-    const QList<RulerMark> marks = TVORTRuler(TVORTRulerOrientation::Horizontal, 3.7795, 30, 100).marks();
+    const QList<RulerMark> marks = TVORTRuler(platform::surface::TVORTRulerOrientation::Horizontal, 3.7795, 30, 100).marks();
     ASSERT_EQ(marks.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Mark& e = expected[i];
@@ -486,7 +497,7 @@ TEST(TVORTRuler, OnlyTheVisibleStretchOfARulerIsMarked)
     };
     for (const auto& c : cases) {
         const QList<RulerMark> marks =
-            TVORTRuler(TVORTRulerOrientation::Vertical, 3.7795, c.zeroMark, c.rulerLength)
+            TVORTRuler(platform::surface::TVORTRulerOrientation::Vertical, 3.7795, c.zeroMark, c.rulerLength)
                 .marks(c.visibleFrom, c.visibleTo);
         QList<Mark> got;
         for (const RulerMark& m : marks)

@@ -6,7 +6,12 @@
 #include "plandeks/PropertyPanel.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace plandeks;
+namespace rows = plandeks::rows;
+using plandeks::ItemId;
+using plandeks::LayoutDocument;
+using plandeks::PropertyPanel;
+using plandeks::dataTables;
+using plandeks::parseNumber;
 using reportlayout::ItemKind;
 
 namespace {
@@ -16,7 +21,7 @@ constexpr qint32 kPanelPage = reportlayout::kPageParent;
 QList<int> visibleRows(const PropertyPanel& propertyPanel)
 {
     QList<int> visible;
-    for (int row = 1; row <= kPropertyPanelRows; ++row) {
+    for (int row = 1; row <= plandeks::kPropertyPanelRows; ++row) {
         if (propertyPanel.rowVisible(row))
             visible.append(row);
     }
@@ -149,7 +154,7 @@ TEST(PropertyPanel, TextRowsSetThePage)
     LayoutDocument doc;
     PropertyPanel propertyPanel(doc);
     propertyPanel.applyText(rows::kLeft, "12,5");
-    EXPECT_EQ(doc.marginLineRect(MarginLine::Left).left(), 45);
+    EXPECT_EQ(doc.marginLineRect(plandeks::MarginLine::Left).left(), 45);
 }
 
 TEST(PropertyPanel, TextRowsSetEverySelectedItem)
@@ -334,11 +339,11 @@ TEST(PropertyPanel, TheSelectionColourIsNeverAnItemsOwnColour)
     PropertyPanel propertyPanel(doc);
     const ItemId id = doc.createItem(kPanelPage, ItemKind::FixedText, {0, 0});
     propertyPanel.applyColour(rows::kColour, QColor(0, 255, 0));
-    EXPECT_EQ(doc.item(id)->record.colour, kWhite);
+    EXPECT_EQ(doc.item(id)->record.colour, plandeks::kWhite);
     propertyPanel.applyColour(rows::kColour, QColor(0x11, 0x22, 0x33));
     EXPECT_EQ(doc.item(id)->record.colour, 0x00332211);
     propertyPanel.applyColour(rows::kLineColour, QColor(0, 255, 0));
-    EXPECT_EQ(doc.item(id)->record.lineColour, kSelectionColour);
+    EXPECT_EQ(doc.item(id)->record.lineColour, plandeks::kSelectionColour);
 
     doc.selectPage();
     propertyPanel.applyColour(rows::kLineColour, QColor(0, 0, 255));
@@ -390,7 +395,7 @@ TEST(Catalogue, TwelveTablesWithTheirFieldCounts)
     QStringList tables;
     for (const auto& c : cases) {
         tables << c.table;
-        const QStringList entries = fieldCatalogue(c.table);
+        const QStringList entries = plandeks::fieldCatalogue(c.table);
         EXPECT_EQ(entries.size(), c.entries) << c.table.toStdString();
         EXPECT_TRUE(c.sample.isEmpty() || entries.contains(c.sample)) << c.sample.toStdString();
     }

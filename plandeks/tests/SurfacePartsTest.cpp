@@ -3,7 +3,10 @@
 #include "plandeks/ShapeSizeable.h"
 #include "plandeks/VNBands.h"
 
-using namespace plandeks;
+using plandeks::MarginLine;
+using plandeks::TShapeSizeable;
+using plandeks::TSizebleShapeStyle;
+using plandeks::TVNBands;
 
 // The seven bands stack downwards in number order, each with its caption,
 // and the strip remembers the band last pressed.

@@ -25,7 +25,17 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "reportlayout/LayoutPaths.h"
 
-using namespace plandeks;
+namespace rows = plandeks::rows;
+using plandeks::ItemId;
+using plandeks::LayoutDocument;
+using plandeks::MarginLine;
+using plandeks::MergeDialog;
+using plandeks::SurfaceCanvas;
+using plandeks::TInspectorF;
+using plandeks::TRaporDizaynF;
+using plandeks::TRaporF;
+using plandeks::Tool;
+using plandeks::saveDocument;
 using platform::ui::ScriptedDialogPresenter;
 using reportlayout::ItemKind;
 
@@ -106,7 +116,7 @@ TEST_F(PlandeksWindows, StartsWithTheFileOfItsCommandLineOrAnEmptyReport)
         const LayoutDocument& doc = window->session().document();
         EXPECT_EQ(doc.items().size(), c.items);
         EXPECT_EQ(doc.page().leftMargin, 38);
-        EXPECT_EQ(doc.selectionKind(), SelectionKind::Page);
+        EXPECT_EQ(doc.selectionKind(), plandeks::SelectionKind::Page);
         EXPECT_FALSE(doc.changed());
         EXPECT_TRUE(closes(*window)) << "closing at once does not ask";
     }
@@ -278,7 +288,7 @@ TEST_F(PlandeksWindows, TheMouseAndArrowKeysOnTheSurface)
     EXPECT_EQ(doc.itemRect(doc.items()[1].id).topLeft(), QPoint(155, 250));
     trigger(window->surfaceWindow(), "Sil");
     EXPECT_EQ(doc.items().size(), 1);
-    EXPECT_EQ(doc.selectionKind(), SelectionKind::Page);
+    EXPECT_EQ(doc.selectionKind(), plandeks::SelectionKind::Page);
     trigger(window.get(), "ToolButton3");
     EXPECT_EQ(doc.tool(), Tool::Data);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, onCanvas({300, 500}));
@@ -756,7 +766,7 @@ TEST_F(PlandeksWindows, ALandscapeLayoutShowsTheSheetTheMainProgramPrints)
     EXPECT_EQ(sheet(), "Yatay 297,0 x 210,0");
     const int rightEdge = doc.marginLineRect(MarginLine::Right).left();
     ASSERT_FALSE(doc.items().isEmpty());
-    for (const Item& item : doc.items())
+    for (const plandeks::Item& item : doc.items())
         EXPECT_LT(doc.itemRect(item.id).right(), doc.page().width - doc.page().rightMargin)
             << item.record.caption.toStdString();
     EXPECT_GE(window->surfaceWindow()->canvas()->width(), doc.page().width);

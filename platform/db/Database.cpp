@@ -6,7 +6,9 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-using namespace Firebird;
+using Firebird::IAttachment;
+using Firebird::IXpbBuilder;
+using Firebird::ThrowStatusWrapper;
 
 namespace platform::db {
 namespace {
@@ -61,7 +63,7 @@ void Database::attach(const ConnectionParams& params, ForcedWrites forcedWrites)
     detach();
     m_attachment = detail::call([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = buildDpb(st, params, nullptr, forcedWrites);
-        IProvider* prov = detail::master()->getDispatcher();
+        Firebird::IProvider* prov = detail::master()->getDispatcher();
         IAttachment* att = nullptr;
         try {
             att = prov->attachDatabase(st, params.database.toUtf8().constData(),
@@ -84,7 +86,7 @@ void Database::create(const ConnectionParams& params, const CreateParams& create
     detach();
     m_attachment = detail::call([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = buildDpb(st, params, &create, forcedWrites);
-        IProvider* prov = detail::master()->getDispatcher();
+        Firebird::IProvider* prov = detail::master()->getDispatcher();
         IAttachment* att = nullptr;
         try {
             att = prov->createDatabase(st, params.database.toUtf8().constData(),

@@ -11,7 +11,9 @@
 #include "platform/db/FbApi.h"
 #include "platform/text/Cp1254.h"
 
-using namespace Firebird;
+using Firebird::IService;
+using Firebird::IXpbBuilder;
+using Firebird::ThrowStatusWrapper;
 
 namespace platform::db {
 namespace {
@@ -302,7 +304,7 @@ void ServiceConnection::attach(const ServiceParams& params)
     detach();
     m_service = detail::call([&](ThrowStatusWrapper* st) {
         IXpbBuilder* spb = detail::util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
-        IProvider* prov = detail::master()->getDispatcher();
+        Firebird::IProvider* prov = detail::master()->getDispatcher();
         IService* svc = nullptr;
         try {
             // Every text of this service connection in UTF-8, as the server keeps
@@ -619,7 +621,7 @@ namespace {
 // The answer to one information item, grown until it fits.
 std::vector<unsigned char> databaseInfo(Database& db, unsigned char item)
 {
-    IAttachment* att = db.attachment();
+    Firebird::IAttachment* att = db.attachment();
     if (!att)
         throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
     const unsigned char items[] = {item, isc_info_end};

@@ -11,7 +11,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp1254.h"
 
-using namespace Firebird;
+using Firebird::IMessageMetadata;
+using Firebird::IStatement;
+using Firebird::ThrowStatusWrapper;
 
 namespace platform::db {
 namespace {
@@ -77,7 +79,7 @@ std::atomic<quint64> serverPrepares{0};
 struct Statement::Impl {
     Transaction& tr;
     IStatement* stmt = nullptr;
-    IResultSet* cursor = nullptr;
+    Firebird::IResultSet* cursor = nullptr;
     IMessageMetadata* inMeta = nullptr;
     IMessageMetadata* outMeta = nullptr;
     unsigned stmtType = 0;
@@ -107,7 +109,7 @@ struct Statement::Impl {
         singletonPending = false;
         if (!cursor)
             return;
-        IResultSet* c = cursor;
+        Firebird::IResultSet* c = cursor;
         cursor = nullptr;
         try {
             detail::call([&](ThrowStatusWrapper* st) { c->close(st); });
@@ -140,7 +142,7 @@ struct Statement::Impl {
 
     void writeBlob(ThrowStatusWrapper* st, ISC_QUAD* id, const QByteArray& bytes)
     {
-        IBlob* blob = tr.database().attachment()->createBlob(st, tr.handle(), id, 0, nullptr);
+        Firebird::IBlob* blob = tr.database().attachment()->createBlob(st, tr.handle(), id, 0, nullptr);
         try {
             for (qsizetype pos = 0; pos < bytes.size(); pos += 32768) {
                 const unsigned n = unsigned(qMin<qsizetype>(32768, bytes.size() - pos));
@@ -158,13 +160,13 @@ struct Statement::Impl {
         return detail::call([&](ThrowStatusWrapper* st) {
             QByteArray out;
             ISC_QUAD copy = *id;
-            IBlob* blob = tr.database().attachment()->openBlob(st, tr.handle(), &copy, 0, nullptr);
+            Firebird::IBlob* blob = tr.database().attachment()->openBlob(st, tr.handle(), &copy, 0, nullptr);
             try {
                 char buf[32768];
                 for (;;) {
                     unsigned n = 0;
                     const int rc = blob->getSegment(st, sizeof(buf), buf, &n);
-                    if (rc == IStatus::RESULT_NO_DATA)
+                    if (rc == Firebird::IStatus::RESULT_NO_DATA)
                         break;
                     out.append(buf, n);
                 }
@@ -332,7 +334,7 @@ void Statement::execute()
         QList<QByteArray> holders;
         const unsigned pc = unsigned(d->params.size());
         if (pc > 0) {
-            IMetadataBuilder* b = d->inMeta->getBuilder(st);
+            Firebird::IMetadataBuilder* b = d->inMeta->getBuilder(st);
             try {
                 for (unsigned i = 0; i < pc; ++i) {
                     const QVariant& v = d->params[int(i)];
@@ -481,7 +483,7 @@ void Statement::execute()
             }
         } guard{meta};
 
-        ITransaction* tra = m_tr.handle();
+        Firebird::ITransaction* tra = m_tr.handle();
         if (d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd) {
             d->cursor = d->stmt->openCursor(st, tra, meta, pc ? inBuf.data() : nullptr, d->outMeta, 0);
         } else {
@@ -507,12 +509,12 @@ bool Statement::fetch()
     int rc = 0;
     try {
         rc = d->cursor->fetchNext(&d->fetchStatus, d->outBuf.data());
-    } catch (const FbException& e) {
+    } catch (const Firebird::FbException& e) {
         DbError error = detail::toDbError(e.getStatus());
         d->fetchStatus.init();
         throw error;
     }
-    d->hasRow = rc == IStatus::RESULT_OK;
+    d->hasRow = rc == Firebird::IStatus::RESULT_OK;
     if (!d->hasRow)
         d->closeCursor();
     return d->hasRow;

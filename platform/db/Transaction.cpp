@@ -5,7 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/FbApi.h"
 
-using namespace Firebird;
+using Firebird::ITransaction;
+using Firebird::ThrowStatusWrapper;
 
 namespace platform::db {
 
@@ -29,7 +30,7 @@ void Transaction::start()
     if (!m_db.isAttached())
         throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
     m_handle = detail::call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* tpb = detail::util()->getXpbBuilder(st, IXpbBuilder::TPB, nullptr, 0);
+        Firebird::IXpbBuilder* tpb = detail::util()->getXpbBuilder(st, Firebird::IXpbBuilder::TPB, nullptr, 0);
         tpb->insertTag(st, m_params.readOnly ? isc_tpb_read : isc_tpb_write);
         switch (m_params.isolation) {
         case TransactionParams::Isolation::ReadCommitted:

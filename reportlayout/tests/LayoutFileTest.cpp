@@ -7,7 +7,15 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "reportlayout/LayoutFile.h"
 
-using namespace reportlayout;
+using reportlayout::ItemRecord;
+using reportlayout::LayoutFileError;
+using reportlayout::ReportLayout;
+using reportlayout::decodeBand;
+using reportlayout::decodeItem;
+using reportlayout::decodePage;
+using reportlayout::encodeItem;
+using reportlayout::encodeLayout;
+using reportlayout::readLayout;
 
 namespace {
 
@@ -52,11 +60,11 @@ ItemRecord sampleItem()
     item.parent = 5;
     item.dataTable = QString::fromUtf8("Öğrenci Bilgileri");
     item.info = QString::fromUtf8("ADI-Adı");
-    item.kind = DataField;
+    item.kind = reportlayout::DataField;
     item.fontName = QStringLiteral("Arial");
     item.fontSize = 14;
     item.fontColour = 0x000000FF;
-    item.fontStyle = Bold | Underline;
+    item.fontStyle = reportlayout::Bold | reportlayout::Underline;
     item.left = 11;
     item.top = -3;
     item.width = 120;
@@ -93,7 +101,7 @@ TEST(LayoutFile, NewReportIsEightRecordsWithDefaults)
 
 TEST(LayoutFile, PageRecordOffsets)
 {
-    PageRecord page;
+    reportlayout::PageRecord page;
     page.bandPresent = {true, false, true, true, false, false, true};
     page.dataTable = QString::fromUtf8("Cari Kartlar");
     page.leftMargin = 40;
@@ -107,7 +115,7 @@ TEST(LayoutFile, PageRecordOffsets)
     page.frame = {true, false, false, true};
     page.lineWidth = 3;
     page.lineColour = static_cast<qint32>(0x80000008u);
-    const QByteArray r = encodePage(page);
+    const QByteArray r = reportlayout::encodePage(page);
     ASSERT_EQ(r.size(), 1592);
     EXPECT_EQ(r.left(8), QByteArray("\x01\x00\x01\x01\x00\x00\x01\x00", 8));
     EXPECT_EQ(shortAt(r, 12), QByteArray("\x0C"
@@ -130,14 +138,14 @@ TEST(LayoutFile, PageRecordOffsets)
 
 TEST(LayoutFile, BandRecordOffsets)
 {
-    BandRecord band;
+    reportlayout::BandRecord band;
     band.dataTable = QString::fromUtf8("Alınan Dersler");
     band.height = 57;
     band.lines = {false, true, true, false};
     band.lineWidth = 2;
     band.lineColour = 0x00112233;
     band.colour = 0x00C0FFEE;
-    const QByteArray r = encodeBand(band);
+    const QByteArray r = reportlayout::encodeBand(band);
     ASSERT_EQ(r.size(), 1592);
     EXPECT_EQ(shortAt(r, 12), QByteArray("\x0E"
                                          "Al\xFDnan Dersler"));
@@ -192,8 +200,8 @@ TEST(LayoutFile, AnyNonZeroFlagByteIsYes)
         r[offset] = '\x7F';
     const ItemRecord item = decodeItem(r);
     EXPECT_TRUE(item.wordWrap);
-    EXPECT_EQ(item.lines, (FrameLines{true, true, true, true}));
-    QByteArray page = encodePage(PageRecord{});
+    EXPECT_EQ(item.lines, (reportlayout::FrameLines{true, true, true, true}));
+    QByteArray page = reportlayout::encodePage(reportlayout::PageRecord{});
     page[4] = '\x02';
     EXPECT_TRUE(decodePage(page).bandPresent[4]);
 }
@@ -216,13 +224,13 @@ TEST(LayoutFile, WrittenAndReadBackInOrder)
     const QString path = dir.filePath(QStringLiteral("rapor.rap"));
     ReportLayout layout;
     layout.page.bandPresent[3] = true;
-    layout.band(Band::AltDetay).dataTable = QStringLiteral("Cari Hareketler");
-    layout.band(Band::Detay).height = 50;
+    layout.band(reportlayout::Band::AltDetay).dataTable = QStringLiteral("Cari Hareketler");
+    layout.band(reportlayout::Band::Detay).height = 50;
     ItemRecord second = sampleItem();
     second.parent = 9; // belongs to no band; kept as it is
     second.kind = 7;
     layout.items = {sampleItem(), second};
-    writeLayout(path, layout);
+    reportlayout::writeLayout(path, layout);
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -290,7 +298,7 @@ TEST(LayoutFile, MutatedFilesNeverCrash)
         if (round % 5 == 2)
             bytes += QByteArray(static_cast<qsizetype>(random() % 3000), static_cast<char>(random()));
         try {
-            const ReportLayout layout = decodeLayout(bytes);
+            const ReportLayout layout = reportlayout::decodeLayout(bytes);
             EXPECT_EQ(layout.items.size(), bytes.size() / 1592 - 8);
             for (const ItemRecord& item : layout.items)
                 ASSERT_LE(item.caption.size(), 250);

@@ -4,7 +4,12 @@
 
 #include "reportlayout/LayoutLimits.h"
 
-using namespace reportlayout;
+using reportlayout::Band;
+using reportlayout::ReportLayout;
+using reportlayout::extentFits;
+using reportlayout::layoutPrintRefusal;
+using reportlayout::layoutSizeRefusal;
+using reportlayout::lengthFits;
 
 namespace {
 
@@ -41,7 +46,7 @@ TEST(LayoutLimits, PagesBandsAndItemsBeyondTheLimitsAreRefused)
     };
     for (const auto& c : cases) {
         ReportLayout d;
-        d.items = {ItemRecord{}};
+        d.items = {reportlayout::ItemRecord{}};
         c.change(d);
         EXPECT_EQ(layoutSizeRefusal(d), c.expected) << c.name;
     }
@@ -95,7 +100,7 @@ TEST(LayoutLimits, MarginsThatLeaveNoRoomAndFontsNoPageShowsAreRefused)
     };
     for (const auto& c : cases) {
         ReportLayout d;
-        d.items = {ItemRecord{}};
+        d.items = {reportlayout::ItemRecord{}};
         c.change(d);
         EXPECT_EQ(layoutPrintRefusal(d), c.expected) << c.name;
     }

@@ -8,7 +8,13 @@
 #include "reportlayout/LayoutFile.h"
 #include "reportlayout/LayoutPaths.h"
 
-using namespace reportlayout;
+using reportlayout::dataFieldName;
+using reportlayout::isMergedList;
+using reportlayout::joinCommandLine;
+using reportlayout::mergedListDialogFilter;
+using reportlayout::mergedListLayouts;
+using reportlayout::readMergedList;
+using reportlayout::resolveLayoutPath;
 
 TEST(LayoutPaths, UserFolderMarkOnlyAtTheStart)
 {
@@ -53,7 +59,7 @@ TEST(LayoutPaths, MergedListIsFourCrLfLines)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("liste.brp"));
-    writeMergedList(path, {QString::fromUtf8("Öğrenci.rap"), QString(), QStringLiteral("/a/b.rap")});
+    reportlayout::writeMergedList(path, {QString::fromUtf8("Öğrenci.rap"), QString(), QStringLiteral("/a/b.rap")});
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\xD6\xF0renci.rap\r\n\r\n/a/b.rap\r\n\r\n"));
@@ -88,7 +94,7 @@ TEST(LayoutPaths, MergedListLoadingOrder)
     f.close();
     EXPECT_EQ(mergedListLayouts(shortList, reports),
               (QStringList{QStringLiteral("/a/1.rap"), QStringLiteral("/a/2.rap")}));
-    EXPECT_THROW(mergedListLayouts(dir.filePath(QStringLiteral("yok.orb")), reports), LayoutFileError);
+    EXPECT_THROW(mergedListLayouts(dir.filePath(QStringLiteral("yok.orb")), reports), reportlayout::LayoutFileError);
 }
 
 TEST(LayoutPaths, CommandLineJoinsAPathWithBlanks)

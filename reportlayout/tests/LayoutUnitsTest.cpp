@@ -5,7 +5,15 @@
 #include "reportlayout/LayoutFile.h"
 #include "reportlayout/LayoutUnits.h"
 
-using namespace reportlayout;
+using reportlayout::Band;
+using reportlayout::ItemPlace;
+using reportlayout::bandOfParent;
+using reportlayout::colourFromStored;
+using reportlayout::kPixelsPerMillimetre;
+using reportlayout::millimetresToPixels;
+using reportlayout::pixelsToMillimetres;
+using reportlayout::placeOfParent;
+using reportlayout::storedFromColour;
 
 TEST(LayoutUnits, HalvesGoToTheEvenNeighbour)
 {
@@ -35,7 +43,7 @@ TEST(LayoutColours, StoredValuesAreBgrOrSystemColours)
     EXPECT_EQ(colourFromStored(0x000000FF), QColor(255, 0, 0));
     EXPECT_EQ(colourFromStored(0x00FF0000), QColor(0, 0, 255));
     EXPECT_EQ(colourFromStored(0x00336699), QColor(0x99, 0x66, 0x33));
-    EXPECT_EQ(colourFromStored(kWindowTextColour), QColor(Qt::black));
+    EXPECT_EQ(colourFromStored(reportlayout::kWindowTextColour), QColor(Qt::black));
     EXPECT_EQ(colourFromStored(static_cast<qint32>(0x80000005u)), QColor(Qt::white));
     EXPECT_EQ(storedFromColour(QColor(0x11, 0x22, 0x33)), 0x00332211);
     EXPECT_EQ(storedFromColour(QColor(Qt::yellow)), 0x0000FFFF);

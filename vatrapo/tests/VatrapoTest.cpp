@@ -22,8 +22,18 @@
 #include "vatrapo/ProvinceTable.h"
 #include "vatrapo/RegistryAddress.h"
 
-using namespace vatrapo;
-using namespace Qt::Literals::StringLiterals;
+namespace field = vatrapo::field;
+using vatrapo::CodedName;
+using vatrapo::LookupDriver;
+using vatrapo::LookupQuery;
+using vatrapo::LookupResult;
+using vatrapo::ParseLookupResult;
+using vatrapo::ProvinceTable;
+using vatrapo::TK_VatrapoF;
+using vatrapo::firstInputError;
+using vatrapo::queryPageUrl;
+using vatrapo::registryAddress;
+using Qt::Literals::StringLiterals::operator""_s;
 
 namespace {
 
@@ -37,7 +47,7 @@ QString fixture(const char* name)
 }
 
 // A page that writes down what it was asked and answers with the body it holds.
-class FakePage : public LookupPage {
+class FakePage : public vatrapo::LookupPage {
   public:
     void load(const QUrl& url) override { calls << u"load "_s + url.toString(); }
     void SetWebFormField(const QString& name, const QString& value) override
@@ -193,7 +203,7 @@ TEST(LookupChecks, StopAtTheFirstMissingValueInTheFormsOrder)
 
 TEST(RegistryAddress, OnlyHttpsOrALoopbackServerGivesTheQueryPage)
 {
-    const QString path = kQueryPagePath;
+    const QString path = vatrapo::kQueryPagePath;
     const struct {
         const char* address;
         QString page; // empty: refused

@@ -32,7 +32,7 @@
 
 namespace kurs::accounting {
 
-using namespace kurs::components;
+using kurs::components::TVnWinButton;
 using kurs::data::D_Genel;
 using platform::db::DataSet;
 
@@ -41,7 +41,7 @@ TK_CariF* K_CariF = nullptr;
 namespace {
 
 // The sky blue of a credit row.
-constexpr TColor kAlacakRengi = 0xF0CAA6;
+constexpr kurs::components::TColor kAlacakRengi = 0xF0CAA6;
 
 QLabel* etiket(const QString& metin, QWidget* sahip)
 {
@@ -62,7 +62,7 @@ TVnWinButton* cariDugmesi(QWidget* sahip, const char* ad, const QString& metin)
 
 void TCariGrupKutusu::focusOutEvent(QFocusEvent* event)
 {
-    TDBComboBox::focusOutEvent(event);
+    kurs::components::TDBComboBox::focusOutEvent(event);
     // The list dropping down takes the focus without leaving the combo.
     if (OnExit && event->reason() != Qt::PopupFocusReason)
         OnExit();
@@ -94,7 +94,7 @@ TK_CariF::TK_CariF(QWidget* parent)
     KayitBul->setToolTip(QStringLiteral("Cari Bul (F5)"));
 
     const auto metin = [this, kaynak](const char* alan, QWidget* sahip) {
-        auto* t = new TDBText(sahip);
+        auto* t = new kurs::components::TDBText(sahip);
         t->setObjectName(QStringLiteral("DBText") + QLatin1String(alan));
         t->setDataSource(kaynak);
         t->setDataField(QLatin1String(alan));
@@ -148,7 +148,7 @@ QWidget* TK_CariF::genelSayfasi()
         ++satir;
     };
     const auto edit = [&](const char* alan) {
-        auto* e = new TDBEdit(sayfa);
+        auto* e = new kurs::components::TDBEdit(sayfa);
         e->setObjectName(QStringLiteral("DBEdit") + QLatin1String(alan));
         e->setDataSource(kaynak);
         e->setDataField(QLatin1String(alan));
@@ -165,7 +165,7 @@ QWidget* TK_CariF::genelSayfasi()
     DBComboBox1->setDataSource(kaynak);
     DBComboBox1->setDataField(QStringLiteral("GRUBU"));
     DBComboBox1->OnExit = [this] { DBComboBox1Exit(); };
-    SpeedButton1 = new TVnSpeedButton(sayfa);
+    SpeedButton1 = new kurs::components::TVnSpeedButton(sayfa);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("?"));
     SpeedButton1->setToolTip(QStringLiteral("Araç Kaydı Formuna Git"));
@@ -179,7 +179,7 @@ QWidget* TK_CariF::genelSayfasi()
     grupAlani->setLayout(grup);
     ekle(QStringLiteral("Grubu : "), grupAlani);
 
-    auto* tarih = new TDBDateEdit(sayfa);
+    auto* tarih = new kurs::components::TDBDateEdit(sayfa);
     tarih->setObjectName(QStringLiteral("DBDateEditKAYIT_TARIHI"));
     tarih->setDataSource(kaynak);
     tarih->setDataField(QStringLiteral("KAYIT_TARIHI"));
@@ -207,7 +207,7 @@ QWidget* TK_CariF::hareketSayfasi()
 {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("TabHareketler"));
-    VNRXDBGrid1 = new TVNRXDBGrid(sayfa);
+    VNRXDBGrid1 = new kurs::components::TVNRXDBGrid(sayfa);
     VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->setRowSelect(true);
@@ -248,7 +248,7 @@ QWidget* TK_CariF::hareketSayfasi()
     return sayfa;
 }
 
-void TK_CariF::HareketRengi(TVNRXDBGrid&, TGridCellParams& hucre)
+void TK_CariF::HareketRengi(kurs::components::TVNRXDBGrid&, kurs::components::TGridCellParams& hucre)
 {
     if (!hucre.Highlight && hucre.value(QStringLiteral("TUTARTURU")).toString() == QLatin1String("0"))
         hucre.Background = kAlacakRengi;

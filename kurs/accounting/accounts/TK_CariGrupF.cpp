@@ -20,7 +20,6 @@
 
 namespace kurs::accounting {
 
-using namespace kurs::components;
 using kurs::data::D_Genel;
 
 QString YeniGrupAdi;
@@ -38,7 +37,7 @@ TK_CariGrupF::TK_CariGrupF(QWidget* parent)
     KayitBul->hide();
 
     auto* alan = new QWidget(this);
-    VNRXDBGrid1 = new TVNRXDBGrid(alan);
+    VNRXDBGrid1 = new kurs::components::TVNRXDBGrid(alan);
     VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->setRowSelect(true);
@@ -46,11 +45,11 @@ TK_CariGrupF::TK_CariGrupF(QWidget* parent)
     VNRXDBGrid1->Columns().Add(QStringLiteral("ACIKLAMA"), QStringLiteral("Açıklama"), 260);
     VNRXDBGrid1->setDataSource(kaynak);
 
-    DBEditGRUPADI = new TDBEdit(alan);
+    DBEditGRUPADI = new kurs::components::TDBEdit(alan);
     DBEditGRUPADI->setObjectName(QStringLiteral("DBEditGRUPADI"));
     DBEditGRUPADI->setDataSource(kaynak);
     DBEditGRUPADI->setDataField(QStringLiteral("GRUPADI"));
-    DBEditACIKLAMA = new TDBEdit(alan);
+    DBEditACIKLAMA = new kurs::components::TDBEdit(alan);
     DBEditACIKLAMA->setObjectName(QStringLiteral("DBEditACIKLAMA"));
     DBEditACIKLAMA->setDataSource(kaynak);
     DBEditACIKLAMA->setDataField(QStringLiteral("ACIKLAMA"));

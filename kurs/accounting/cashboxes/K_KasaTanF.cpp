@@ -31,7 +31,6 @@
 
 namespace kurs::accounting {
 
-using namespace kurs::components;
 using kurs::data::D_Genel;
 
 TK_KasaTanF* K_KasaTanF = nullptr;
@@ -87,15 +86,15 @@ TK_KasaTanF::TK_KasaTanF(QWidget* parent)
     BtnOncekiKayit->hide();
     BtnSonrakiKayit->hide();
     KayitBul->hide();
-    BiDiDBNavigator1->setButtonVisible(nbEdit, false);
-    BiDiDBNavigator1->setButtonVisible(nbRefresh, false);
+    BiDiDBNavigator1->setButtonVisible(kurs::components::nbEdit, false);
+    BiDiDBNavigator1->setButtonVisible(kurs::components::nbRefresh, false);
 
     // The name and the key on the top panel.
-    DBEditKASA_ADI = new TDBEdit(this);
+    DBEditKASA_ADI = new kurs::components::TDBEdit(this);
     DBEditKASA_ADI->setObjectName(QStringLiteral("DBEditKASA_ADI"));
     DBEditKASA_ADI->setDataSource(kaynak);
     DBEditKASA_ADI->setDataField(QStringLiteral("KASA_ADI"));
-    DBTextBLKODU = new TDBText(this);
+    DBTextBLKODU = new kurs::components::TDBText(this);
     DBTextBLKODU->setObjectName(QStringLiteral("DBTextBLKODU"));
     DBTextBLKODU->setDataSource(kaynak);
     DBTextBLKODU->setDataField(QStringLiteral("BLKODU"));
@@ -111,7 +110,7 @@ TK_KasaTanF::TK_KasaTanF(QWidget* parent)
     sayfaEkle(kartAlani(), QStringLiteral("Kasa Kartları"));
     PageControl1->tabBar()->hide();
 
-    ToolButton3 = new TVnWinButton(this);
+    ToolButton3 = new kurs::components::TVnWinButton(this);
     ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
     ToolButton3->setText(QStringLiteral("Tüm Hareketleri Aktar"));
     ToolButton3->setFixedHeight(30);
@@ -134,7 +133,7 @@ QWidget* TK_KasaTanF::kartAlani()
     platform::db::DataSource* kaynak = VeriKaynagi();
     auto* alan = new QWidget(this);
 
-    VNRXDBGrid1 = new TVNRXDBGrid(alan);
+    VNRXDBGrid1 = new kurs::components::TVNRXDBGrid(alan);
     VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     VNRXDBGrid1->setReadOnly(true);
     VNRXDBGrid1->Columns().Add(QStringLiteral("KASA_ADI"), QStringLiteral("Kasa Adı"), 220);
@@ -142,15 +141,15 @@ QWidget* TK_KasaTanF::kartAlani()
     VNRXDBGrid1->installEventFilter(this);
     connect(VNRXDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { ListeCiftTiklandi(); });
 
-    DBEditYETKILI = new TDBEdit(alan);
+    DBEditYETKILI = new kurs::components::TDBEdit(alan);
     DBEditYETKILI->setObjectName(QStringLiteral("DBEditYETKILI"));
     DBEditYETKILI->setDataSource(kaynak);
     DBEditYETKILI->setDataField(QStringLiteral("YETKILI"));
-    DBMemoACIKLAMA = new TDBMemo(alan);
+    DBMemoACIKLAMA = new kurs::components::TDBMemo(alan);
     DBMemoACIKLAMA->setObjectName(QStringLiteral("DBMemoACIKLAMA"));
     DBMemoACIKLAMA->setDataSource(kaynak);
     DBMemoACIKLAMA->setDataField(QStringLiteral("ACIKLAMA"));
-    DBDateEditKAYIT_TARIHI = new TDBDateEdit(alan);
+    DBDateEditKAYIT_TARIHI = new kurs::components::TDBDateEdit(alan);
     DBDateEditKAYIT_TARIHI->setObjectName(QStringLiteral("DBDateEditKAYIT_TARIHI"));
     DBDateEditKAYIT_TARIHI->setDataSource(kaynak);
     DBDateEditKAYIT_TARIHI->setDataField(QStringLiteral("KAYIT_TARIHI"));
@@ -187,7 +186,7 @@ QWidget* TK_KasaTanF::aktarimPaneli()
     Kasalar_Q->setObjectName(QStringLiteral("Kasalar_Q"));
     Kasalar_S = new platform::db::DataSource(Kasalar_Q, this);
     Kasalar_S->setObjectName(QStringLiteral("Kasalar_S"));
-    VNRXDBGrid2 = new TVNRXDBGrid(panel);
+    VNRXDBGrid2 = new kurs::components::TVNRXDBGrid(panel);
     VNRXDBGrid2->setObjectName(QStringLiteral("VNRXDBGrid2"));
     VNRXDBGrid2->setReadOnly(true);
     VNRXDBGrid2->Columns().Add(QStringLiteral("KASA_ADI"), QStringLiteral(" Kullanılan Kasa Tanımları"), 300);
@@ -195,7 +194,7 @@ QWidget* TK_KasaTanF::aktarimPaneli()
     connect(VNRXDBGrid2, &QAbstractItemView::doubleClicked, this, [this] { KasalarCiftTiklandi(); });
 
     const auto dugme = [panel](const char* ad, const QString& metin) {
-        auto* b = new TVnSpeedButton(panel);
+        auto* b = new kurs::components::TVnSpeedButton(panel);
         b->setObjectName(QLatin1String(ad));
         b->setText(metin);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);

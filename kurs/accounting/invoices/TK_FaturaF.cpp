@@ -37,7 +37,6 @@
 
 namespace kurs::accounting {
 
-using namespace kurs::components;
 using kurs::data::D_Genel;
 using platform::db::DataSetState;
 
@@ -79,13 +78,13 @@ TK_FaturaF::TK_FaturaF(QWidget* parent)
     KayitBul->hide();
     BiDiDBNavigator1->setConfirmDelete(false);
     const struct {
-        TNavigateBtn dugme;
+        kurs::components::TNavigateBtn dugme;
         const char* ipucu;
-    } ipuclari[] = {{nbFirst, "İlk kayıt (Ctrl+Home)"},      {nbPrior, "Önceki kayıt (Page Up)"},
-                    {nbNext, "Sonraki kayıt (Page Down)"},   {nbLast, "Son kayıt (Ctrl+End)"},
-                    {nbInsert, "Yeni kayıt ekle (Ctrl+F2)"}, {nbDelete, "Kaydı sil (Ctrl+F3)"},
-                    {nbEdit, "Kayıtta düzeltme yap"},        {nbPost, "Kaydet (Alt+F2)"},
-                    {nbCancel, "Değişiklikleri iptal et (F3)"}, {nbRefresh, "Kaydı yenile"}};
+    } ipuclari[] = {{kurs::components::nbFirst, "İlk kayıt (Ctrl+Home)"},      {kurs::components::nbPrior, "Önceki kayıt (Page Up)"},
+                    {kurs::components::nbNext, "Sonraki kayıt (Page Down)"},   {kurs::components::nbLast, "Son kayıt (Ctrl+End)"},
+                    {kurs::components::nbInsert, "Yeni kayıt ekle (Ctrl+F2)"}, {kurs::components::nbDelete, "Kaydı sil (Ctrl+F3)"},
+                    {kurs::components::nbEdit, "Kayıtta düzeltme yap"},        {kurs::components::nbPost, "Kaydet (Alt+F2)"},
+                    {kurs::components::nbCancel, "Değişiklikleri iptal et (F3)"}, {kurs::components::nbRefresh, "Kaydı yenile"}};
     for (const auto& i : ipuclari)
         BiDiDBNavigator1->button(i.dugme)->setToolTip(QString::fromUtf8(i.ipucu));
 
@@ -109,8 +108,8 @@ TK_FaturaF::TK_FaturaF(QWidget* parent)
     addAction(f4);
     connect(f4, &QAction::triggered, this, [this] { kendiMenusunuAc(); });
     // Ctrl+Home and Ctrl+End stand for the first and last invoice as well.
-    for (const auto& [tus, dugme] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Home), nbFirst},
-                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_End), nbLast}}) {
+    for (const auto& [tus, dugme] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Home), kurs::components::nbFirst},
+                                     std::pair{QKeySequence(Qt::CTRL | Qt::Key_End), kurs::components::nbLast}}) {
         auto* a = new QAction(this);
         a->setShortcut(tus);
         addAction(a);
@@ -138,9 +137,9 @@ TK_FaturaF::TK_FaturaF(QWidget* parent)
         if (f && (f->fieldName() == QLatin1String("MIKTAR") || f->fieldName() == QLatin1String("BIRIM_FIYAT")))
             platform::ui::runGuarded([this] { SatirDegisti(); });
     });
-    for (TDBEdit* e : {DBEditKDVOrani, DBEditISKORAN})
+    for (kurs::components::TDBEdit* e : {DBEditKDVOrani, DBEditISKORAN})
         connect(e, &QLineEdit::textEdited, this, [this] { platform::ui::runGuarded([this] { SatirDegisti(); }); });
-    connect(DBRadioKDVDrm, &TDBRadioGroup::Change, this,
+    connect(DBRadioKDVDrm, &kurs::components::TDBRadioGroup::Change, this,
             [this] { platform::ui::runGuarded([this] { DBRadioKDVDrmClick(); }); });
     for (QWidget* e : std::initializer_list<QWidget*>{DBCalcMiktar, DBCalcBirimFiyat, DBEditKDVOrani,
                                                       DBEditISKORAN, DBCalcIskTutar})
@@ -185,7 +184,7 @@ void TK_FaturaF::paraBicimleriniVer()
 {
     const QString bicim = kurs::data::ParaBicimi();
     const int ondalik = kurs::data::ParaOndalik();
-    for (TDBCalcEdit* e : findChildren<TDBCalcEdit*>()) {
+    for (kurs::components::TDBCalcEdit* e : findChildren<kurs::components::TDBCalcEdit*>()) {
         if (e == DBCalcMiktar || e->objectName() == QLatin1String("DBCalcMIKTAR") ||
             e->objectName() == QLatin1String("DBCalcKDV") || e->objectName() == QLatin1String("DBCalcISK_ORAN"))
             continue;
@@ -216,7 +215,7 @@ void TK_FaturaF::showEvent(QShowEvent* event)
             // The button drops the main print menu; what the design prints
             // (the VAT breakdown, the total in words) is made ready as it is
             // pressed, before the menu's entry runs.
-            YazdirMenusuBagla(ToolButtonYaz, kYazYeri);
+            kurs::components::YazdirMenusuBagla(ToolButtonYaz, kYazYeri);
             ToolButtonYaz->installEventFilter(this);
         }
         platform::ui::runGuarded([this] { OzelDegerYukle(); });
@@ -405,14 +404,14 @@ void TK_FaturaF::ToolButtonYazClick()
 void TK_FaturaF::kendiMenusunuAc()
 {
     // A value being typed is stored before anything prints.
-    if (BekleyenGiris* giris = odaktakiGiris(this))
+    if (kurs::components::BekleyenGiris* giris = kurs::components::odaktakiGiris(this))
         giris->bekleyeniYaz();
     PopupMenu3->popup(ToolButtonYaz->mapToGlobal(QPoint(0, ToolButtonYaz->height())));
 }
 
 void TK_FaturaF::tasarimIcinHazirla()
 {
-    if (BekleyenGiris* giris = odaktakiGiris(this))
+    if (kurs::components::BekleyenGiris* giris = kurs::components::odaktakiGiris(this))
         giris->bekleyeniYaz();
     kurs::data::KdvDokumuHazirla(*D_Genel);
     OzelDegerYukle();
@@ -454,7 +453,7 @@ void TK_FaturaF::ToolButtonYazYeniMouseDown()
     kurs::data::UyarVeDur(baslikDuzenlemede(), kFaturaTamamlaMesaji, kurs::data::MesajModu, nullptr);
     kurs::data::KdvDokumuHazirla(*D_Genel);
     OzelDegerYukle();
-    YazdirMenusunuAc(ToolButtonYazYeni, kYazYeniYeri);
+    kurs::components::YazdirMenusunuAc(ToolButtonYazYeni, kYazYeniYeri);
 }
 
 // --- closing

@@ -18,7 +18,8 @@
 
 namespace kurs::accounting {
 
-using namespace kurs::components;
+using kurs::components::TDBCalcEdit;
+using kurs::components::TDBEdit;
 using kurs::data::D_Genel;
 
 namespace {
@@ -39,9 +40,9 @@ TDBCalcEdit* saltOkunur(TDBCalcEdit* e)
     return e;
 }
 
-TVnWinButton* dugme(QWidget* sahip, const char* ad, const QString& metin)
+kurs::components::TVnWinButton* dugme(QWidget* sahip, const char* ad, const QString& metin)
 {
-    auto* b = new TVnWinButton(sahip);
+    auto* b = new kurs::components::TVnWinButton(sahip);
     b->setObjectName(QLatin1String(ad));
     b->setText(metin);
     b->setFixedHeight(28);
@@ -67,14 +68,14 @@ QWidget* TK_FaturaF::ogrenciAlani()
 {
     platform::db::DataSource* f = VeriKaynagi();
     auto* grup = new QGroupBox(QStringLiteral("Öğrenci Bilgileri"), this);
-    DBText1 = bagli<TDBText>(grup, "DBText1", f, "BLKRKODU");
+    DBText1 = bagli<kurs::components::TDBText>(grup, "DBText1", f, "BLKRKODU");
     DBEdit12 = bagli<TDBEdit>(grup, "DBEdit12", f, "VATRAPONO");
     DBEdit1 = bagli<TDBEdit>(grup, "DBEdit1", f, "TICARIUNVAN");
     DBEdit2 = bagli<TDBEdit>(grup, "DBEdit2", f, "ADI");
     DBEdit3 = bagli<TDBEdit>(grup, "DBEdit3", f, "SOYADI");
     DBEdit4 = bagli<TDBEdit>(grup, "DBEdit4", f, "VERGIDAIRE");
     DBEdit5 = bagli<TDBEdit>(grup, "DBEdit5", f, "VERGINO");
-    DBMemo1 = bagli<TDBMemo>(grup, "DBMemo1", f, "ADRES");
+    DBMemo1 = bagli<kurs::components::TDBMemo>(grup, "DBMemo1", f, "ADRES");
     DBMemo1->setFixedHeight(48);
     auto* duzen = new QFormLayout(grup);
     auto* kod = new QHBoxLayout;
@@ -95,12 +96,12 @@ QWidget* TK_FaturaF::faturaAlani()
 {
     platform::db::DataSource* f = VeriKaynagi();
     auto* grup = new QGroupBox(QStringLiteral("Fatura Bilgileri"), this);
-    DBText2 = bagli<TDBText>(grup, "DBText2", f, "BLFATURAKODU");
+    DBText2 = bagli<kurs::components::TDBText>(grup, "DBText2", f, "BLFATURAKODU");
     DBEdit8 = bagli<TDBEdit>(grup, "DBEdit8", f, "FATURANO");
     DBEdit9 = bagli<TDBEdit>(grup, "DBEdit9", f, "FATURASAATI");
-    DBDateEdit1 = bagli<TDBDateEdit>(grup, "DBDateEdit1", f, "FATURATARIHI");
-    DBDateEdit2 = bagli<TDBDateEdit>(grup, "DBDateEdit2", f, "VADESI");
-    DBRadioKDVDrm = bagli<TDBRadioGroup>(grup, "DBRadioKDVDrm", f, "KDVDAHIL");
+    DBDateEdit1 = bagli<kurs::components::TDBDateEdit>(grup, "DBDateEdit1", f, "FATURATARIHI");
+    DBDateEdit2 = bagli<kurs::components::TDBDateEdit>(grup, "DBDateEdit2", f, "VADESI");
+    DBRadioKDVDrm = bagli<kurs::components::TDBRadioGroup>(grup, "DBRadioKDVDrm", f, "KDVDAHIL");
     DBRadioKDVDrm->setTitle(QStringLiteral("KDV Durumu"));
     DBRadioKDVDrm->setItems({QStringLiteral("KDV Dahil"), QStringLiteral("KDV Hariç")});
     DBRadioKDVDrm->setValues({QStringLiteral("1"), QStringLiteral("0")});
@@ -188,7 +189,7 @@ QWidget* TK_FaturaF::hareketAlani()
     sol->addLayout(editler);
     sol->addStretch(1);
 
-    VNRXDBGrid1 = new TVNRXDBGrid(grup);
+    VNRXDBGrid1 = new kurs::components::TVNRXDBGrid(grup);
     VNRXDBGrid1->setObjectName(QStringLiteral("VNRXDBGrid1"));
     VNRXDBGrid1->setReadOnly(true);
     const struct {
@@ -206,13 +207,13 @@ QWidget* TK_FaturaF::hareketAlani()
     VNRXDBGrid1->setDataSource(s);
     VNRXDBGrid1->setColumnVisible(std::size(sutunlar) - 1, false);
 
-    BiDiDBNavigator2 = new TBiDiDBNavigator(grup);
+    BiDiDBNavigator2 = new kurs::components::TBiDiDBNavigator(grup);
     BiDiDBNavigator2->setObjectName(QStringLiteral("BiDiDBNavigator2"));
     BiDiDBNavigator2->setDataSource(s);
     // The header's navigator keeps the keys; this one only has its buttons.
     BiDiDBNavigator2->setOldCreator(false);
     BiDiDBNavigator2->setConfirmDelete(false);
-    for (TNavigateBtn b : {nbFirst, nbLast, nbInsert, nbRefresh})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbLast, kurs::components::nbInsert, kurs::components::nbRefresh})
         BiDiDBNavigator2->setButtonVisible(b, false);
 
     auto* sag = new QVBoxLayout;

@@ -22,7 +22,7 @@
 
 namespace kurs::accounting {
 
-using namespace kurs::components;
+using kurs::components::TDBText;
 using kurs::data::D_Genel;
 
 namespace {
@@ -59,7 +59,7 @@ THareketKartiF::THareketKartiF(const HareketKartiTuru& tur, QWidget* parent)
     BtnOncekiKayit->hide();
     BtnSonrakiKayit->hide();
     KayitBul->hide();
-    BiDiDBNavigator1->setButtonVisible(nbEdit, false);
+    BiDiDBNavigator1->setButtonVisible(kurs::components::nbEdit, false);
     BiDiDBNavigator1->setConfirmDelete(false); // the data layer asks
 
     auto* sayfa = new QWidget(PageControl1);
@@ -78,14 +78,14 @@ THareketKartiF::THareketKartiF(const HareketKartiTuru& tur, QWidget* parent)
     LabelDuzenleyen = etiket(QStringLiteral("Düzenleyen :"), this, QStringLiteral("LabelDuzenleyen"));
     DBTextDuzenleyen = bagla(new TDBText(this), "DBTextDuzenleyen", "DUZENLEYEN", kaynak);
 
-    DBDateEdit1 = bagla(new TDBDateEdit(sayfa), "DBDateEdit1", "TARIH", kaynak);
-    DBDateEdit2 = bagla(new TDBDateEdit(sayfa), "DBDateEdit2", "VADE", kaynak);
-    RxDBCalcEdit1 = bagla(new TDBCalcEdit(sayfa), "RxDBCalcEdit1", "TUTAR", kaynak);
+    DBDateEdit1 = bagla(new kurs::components::TDBDateEdit(sayfa), "DBDateEdit1", "TARIH", kaynak);
+    DBDateEdit2 = bagla(new kurs::components::TDBDateEdit(sayfa), "DBDateEdit2", "VADE", kaynak);
+    RxDBCalcEdit1 = bagla(new kurs::components::TDBCalcEdit(sayfa), "RxDBCalcEdit1", "TUTAR", kaynak);
     // The side of an amount is "Tutar Türü"; the amount itself is never below 0.
     RxDBCalcEdit1->setEksiOlur(false);
     DBTextParaSimge = bagla(new TDBText(sayfa), "DBTextParaSimge", "PARASIMGE", D_Genel->Ayar_S);
 
-    DBRadioGroup1 = bagla(new TDBRadioGroup(sayfa), "DBRadioGroup1", "TUTARTURU", kaynak);
+    DBRadioGroup1 = bagla(new kurs::components::TDBRadioGroup(sayfa), "DBRadioGroup1", "TUTARTURU", kaynak);
     DBRadioGroup1->setTitle(QStringLiteral("Tutar Türü"));
     DBRadioGroup1->setItems(tur.tutarTurleri);
     DBRadioGroup1->setValues({QStringLiteral("1"), QStringLiteral("0")});
@@ -94,7 +94,7 @@ THareketKartiF::THareketKartiF(const HareketKartiTuru& tur, QWidget* parent)
     LabelNakit = nullptr;
     QWidget* islemTuru = nullptr;
     if (tur.islemTuruSecilir) {
-        DBComboBox1 = bagla(new TDBListComboBox(sayfa), "DBComboBox1", "ISLEMTURU", kaynak);
+        DBComboBox1 = bagla(new kurs::components::TDBListComboBox(sayfa), "DBComboBox1", "ISLEMTURU", kaynak);
         DBComboBox1->setItems({QStringLiteral("Evrak"), QStringLiteral("Nakit"), QStringLiteral("Fatura"),
                                QStringLiteral("Dekont"), QStringLiteral("Çek"), QStringLiteral("Senet"),
                                QStringLiteral("Kredi Kartı")});
@@ -103,14 +103,14 @@ THareketKartiF::THareketKartiF(const HareketKartiTuru& tur, QWidget* parent)
         LabelNakit = etiket(QStringLiteral("Nakit"), sayfa, QStringLiteral("LabelNakit"));
         islemTuru = LabelNakit;
     }
-    DBEdit1 = bagla(new TDBEdit(sayfa), "DBEdit1", "ACIKLAMA", kaynak);
-    DBEdit2 = bagla(new TDBEdit(sayfa), "DBEdit2", "EVRAKNO", kaynak);
-    DBComboBox2 = bagla(new TDBComboBox(sayfa), "DBComboBox2", "OZELKODU", kaynak);
+    DBEdit1 = bagla(new kurs::components::TDBEdit(sayfa), "DBEdit1", "ACIKLAMA", kaynak);
+    DBEdit2 = bagla(new kurs::components::TDBEdit(sayfa), "DBEdit2", "EVRAKNO", kaynak);
+    DBComboBox2 = bagla(new kurs::components::TDBComboBox(sayfa), "DBComboBox2", "OZELKODU", kaynak);
     DBComboBox2->addItems(tur.ozelKodlar);
 
     GroupKASA = new QGroupBox(QStringLiteral("Kasa Adı"), sayfa);
     GroupKASA->setObjectName(QStringLiteral("GroupKASA"));
-    DBComboKASA = bagla(new TDBListComboBox(GroupKASA), "DBComboKASA", "KASA_ADI", kaynak);
+    DBComboKASA = bagla(new kurs::components::TDBListComboBox(GroupKASA), "DBComboKASA", "KASA_ADI", kaynak);
     KasaTanimButonu = new QToolButton(GroupKASA);
     KasaTanimButonu->setObjectName(QStringLiteral("KasaTanimButonu"));
     KasaTanimButonu->setText(QStringLiteral("..."));

@@ -23,7 +23,6 @@
 
 namespace kurs::accounting::stock {
 
-using namespace kurs::components;
 using kurs::data::D_Genel;
 
 TK_StokF* K_StokF = nullptr;
@@ -55,25 +54,25 @@ TK_StokF::TK_StokF(QWidget* parent)
     BtnSonrakiKayit->hide();
     KayitBul->hide();
     BiDiDBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    for (TNavigateBtn b : {nbFirst, nbLast, nbRefresh})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbFirst, kurs::components::nbLast, kurs::components::nbRefresh})
         BiDiDBNavigator1->setButtonVisible(b, false);
     BiDiDBNavigator1->setConfirmDelete(false);
     BtnKapat->setObjectName(QStringLiteral("ToolButton1"));
     BtnKapat->setText(QStringLiteral("  Kapat  "));
 
     auto* alan = new QWidget(this);
-    DBEdit1 = bagla(new TDBEdit(alan), "DBEdit1", "STOKADI", kaynak);
-    DBText1 = bagla(new TDBText(alan), "DBText1", "BLKODU", kaynak);
-    DBEdit2 = bagla(new TDBEdit(alan), "DBEdit2", "KDV_ORAN", kaynak);
-    RxDBComboBox3 = bagla(new TDBComboBox(alan), "RxDBComboBox3", "BIRIMI", kaynak);
+    DBEdit1 = bagla(new kurs::components::TDBEdit(alan), "DBEdit1", "STOKADI", kaynak);
+    DBText1 = bagla(new kurs::components::TDBText(alan), "DBText1", "BLKODU", kaynak);
+    DBEdit2 = bagla(new kurs::components::TDBEdit(alan), "DBEdit2", "KDV_ORAN", kaynak);
+    RxDBComboBox3 = bagla(new kurs::components::TDBComboBox(alan), "RxDBComboBox3", "BIRIMI", kaynak);
     RxDBComboBox3->addItems({QStringLiteral("Adet"), QStringLiteral("Kg"), QStringLiteral("Litre"),
                              QStringLiteral("Paket"), QStringLiteral("Kutu"), U("Diğer")});
     // A fixed choice: the unit is picked from the list, not typed.
     RxDBComboBox3->lineEdit()->setReadOnly(true);
-    RxDBCalcBrFiyat = bagla(new TDBCalcEdit(alan), "RxDBCalcBrFiyat", "BIRIM_FIYAT", kaynak);
+    RxDBCalcBrFiyat = bagla(new kurs::components::TDBCalcEdit(alan), "RxDBCalcBrFiyat", "BIRIM_FIYAT", kaynak);
     RxDBCalcBrFiyat->setEksiOlur(false);
 
-    DBGrid1 = new TVNRXDBGrid(alan);
+    DBGrid1 = new kurs::components::TVNRXDBGrid(alan);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);

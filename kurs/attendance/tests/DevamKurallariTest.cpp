@@ -10,7 +10,13 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::attendance;
+using kurs::attendance::DerslerKosulu;
+using kurs::attendance::DevamDurumMetni;
+using kurs::attendance::DevamOgrenciSorgusu;
+using kurs::attendance::DevamSaati;
+using kurs::attendance::DevamSiralamaBasliklari;
+using kurs::attendance::DevamsizlikKosulu;
+using kurs::attendance::SonrakiDevamDurumu;
 using kurs::students::OgrenciFiltresi;
 using kurs::students::UcluSecim;
 

@@ -40,7 +40,6 @@
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::attendance;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 
@@ -116,7 +115,7 @@ class DevamsizlikFormu : public ::testing::Test {
             kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         D_Genel = modul.get();
         modul->Varsayilan();
-        form = std::make_unique<TK_DevamsizlikF>();
+        form = std::make_unique<kurs::attendance::TK_DevamsizlikF>();
         form->setSecilenGun(kGun);
     }
 
@@ -209,7 +208,7 @@ class DevamsizlikFormu : public ::testing::Test {
     QTemporaryDir kok;
     platform::db::testing::ScratchDatabase scratch;
     std::unique_ptr<kurs::data::TD_Genel> modul;
-    std::unique_ptr<TK_DevamsizlikF> form;
+    std::unique_ptr<kurs::attendance::TK_DevamsizlikF> form;
 };
 
 TEST_F(DevamsizlikFormu, EachListedStudentShowsTheStateOfTheChosenDay)
@@ -540,7 +539,7 @@ TEST_F(DevamsizlikFormu, ADoubleClickOnAPresentStudentsStateStartsHisAbsenceOfTh
     QApplication::processEvents();
     ASSERT_TRUE(kurs::components::testing::IzgaraHucresineCiftTikla(grid, satir, QStringLiteral("DEVAM_DURUMU")));
     ASSERT_EQ(sunucu.shown().size(), 1);
-    EXPECT_EQ(sunucu.shown()[0].text, kDersYokMesaji);
+    EXPECT_EQ(sunucu.shown()[0].text, kurs::attendance::kDersYokMesaji);
     EXPECT_EQ(devamsizliklar(3), QStringList{QStringLiteral("501/31/1/")});
 }
 
@@ -573,7 +572,7 @@ TEST_F(DevamsizlikFormu, AddingWithoutListedLessonsTellsSoAndAddsNothing)
     sunucu.answerInput(std::nullopt);
     form->btnDevamsizlikEkleClick();
     ASSERT_EQ(sunucu.shown().size(), 3);
-    EXPECT_EQ(sunucu.shown()[2].text, kDersYokMesaji);
+    EXPECT_EQ(sunucu.shown()[2].text, kurs::attendance::kDersYokMesaji);
     EXPECT_EQ(devamsizliklar(4).size(), 1);
 }
 

@@ -40,7 +40,17 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::backup;
+using kurs::backup::GeriYuklemeIstegi;
+using kurs::backup::GeriYuklemeSonucu;
+using kurs::backup::TVNIBRestoreF;
+using kurs::backup::TVNIBYedek;
+using kurs::backup::YedekIstegi;
+using kurs::backup::YedekSonucu;
+using kurs::backup::geriYukle;
+using kurs::backup::kGeriYuklemeTamamlandi;
+using kurs::backup::kManuelYedekleme;
+using kurs::backup::kayitlariListele;
+using kurs::backup::yedekAl;
 using platform::db::ConnectionParams;
 using platform::db::Database;
 using platform::db::testing::Engine;
@@ -105,9 +115,9 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Kip> {
     platform::db::ServiceParams servis() const
     {
         if (motor() == Engine::Server)
-            return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServer().password},
+            return kurs::backup::servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServer().password},
                                 platform::db::serviceManagerName(testServer().host, testServer().port));
-        return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=x")},
+        return kurs::backup::servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=x")},
                             QStringLiteral("service_mgr"));
     }
     ConnectionParams baglanti(const QString& yol) const
@@ -338,13 +348,13 @@ TEST_P(GeriYuklemeGuvenligi, TheWindowAsksOnceAndBacksTheLiveDataUpFirst)
 
     // The safety set: named so, recorded, and holding the data as they were.
     const QStringList guvenlik =
-        QDir(m_yedek).entryList({kGeriYuklemeOncesiKlasoru + QLatin1Char('*')}, QDir::Dirs);
+        QDir(m_yedek).entryList({kurs::backup::kGeriYuklemeOncesiKlasoru + QLatin1Char('*')}, QDir::Dirs);
     ASSERT_EQ(guvenlik.size(), 1);
     EXPECT_TRUE(f.LabelDurum->text().contains(guvenlik.first()));
     QStringList turler;
-    for (const YedekKaydi& k : kayitlariListele(m_kayit).kayitlar)
+    for (const kurs::backup::YedekKaydi& k : kayitlariListele(m_kayit).kayitlar)
         turler << k.tur;
-    EXPECT_TRUE(turler.contains(kGeriYuklemeOncesiYedek)) << turler.join(u',').toStdString();
+    EXPECT_TRUE(turler.contains(kurs::backup::kGeriYuklemeOncesiYedek)) << turler.join(u',').toStdString();
     const QString eskiVeri = QDir(m_tmp->path()).filePath(QStringLiteral("eski"));
     QDir().mkpath(eskiVeri);
     QFile::setPermissions(eskiVeri, QFileDevice::Permissions(0x7777));
@@ -548,7 +558,7 @@ TEST_P(GeriYuklemeGuvenligi, TheAutomaticWindowsCancelTheirJob)
     platform::ui::ScopedDialogPresenter scoped{presenter};
     {
         SCOPED_TRACE("Otomatik Yedekleme");
-        TVnIBOtoYedekF f(bilesen);
+        kurs::backup::TVnIBOtoYedekF f(bilesen);
         bool gorunurdu = false, escSonrasiAcik = false;
         iptalEdilene(f, gorunurdu, escSonrasiAcik);
         EXPECT_TRUE(gorunurdu);
@@ -559,10 +569,10 @@ TEST_P(GeriYuklemeGuvenligi, TheAutomaticWindowsCancelTheirJob)
         EXPECT_EQ(kayitlariListele(m_kayit).kayitlar.size(), 1);
     }
     // The server may still be winding the cancelled backup's attachment down.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return digerBaglantiSayisi(baglanti(canli())) == 0; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kurs::backup::digerBaglantiSayisi(baglanti(canli())) == 0; }, 60000));
     {
         SCOPED_TRACE("Otomatik Geri Yukleme");
-        TVNIBOtoRestoreF f(bilesen, ibk, canli());
+        kurs::backup::TVNIBOtoRestoreF f(bilesen, ibk, canli());
         bool gorunurdu = false, escSonrasiAcik = false;
         iptalEdilene(f, gorunurdu, escSonrasiAcik);
         EXPECT_TRUE(gorunurdu);
@@ -621,10 +631,10 @@ TEST_P(GeriYuklemeGuvenligi, AStreamedSetIsKeptHereAndNothingIsWrittenBesideTheS
     {
         ScriptedDialogPresenter presenter;
         platform::ui::ScopedDialogPresenter scoped{presenter};
-        TVNIBYedekF f(bilesen);
+        kurs::backup::TVNIBYedekF f(bilesen);
         f.show();
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        ASSERT_EQ(f.LabelDurum->text(), kYedeklemeTamamlandi) << f.LabelDurum->text().toStdString();
+        ASSERT_EQ(f.LabelDurum->text(), kurs::backup::kYedeklemeTamamlandi) << f.LabelDurum->text().toStdString();
     }
     EXPECT_EQ(sunucuTarafi(), yalnizVeritabani);
     const QStringList setler = QDir(m_yedek).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -721,7 +731,7 @@ TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
     platform::ui::ScopedDialogPresenter scoped{presenter};
     {
         // "Evet" to "devam etmek istiyormusunuz!": the part is skipped.
-        TVNIBYedekF f(bilesen);
+        kurs::backup::TVNIBYedekF f(bilesen);
         f.show();
         presenter.answerMessage(platform::ui::mrYes);
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
@@ -736,7 +746,7 @@ TEST_P(YedekGuvenligi, ABackupMissingAPartIsNotRecordedAndLeavesNoFolder)
     EXPECT_TRUE(kayitlariListele(m_kayit).kayitlar.isEmpty());
 
     {
-        TVnIBOtoYedekF f(bilesen);
+        kurs::backup::TVnIBOtoYedekF f(bilesen);
         f.OtoYedekle();
         EXPECT_FALSE(f.sonuc.basarili);
         EXPECT_TRUE(f.sonuc.mesaj.startsWith(QString::fromUtf8("Yedekleme işlemi tamamlanamadı")))

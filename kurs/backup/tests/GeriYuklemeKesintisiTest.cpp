@@ -26,6 +26,7 @@
 #include "kurs/loginserver/GirisSunucusu.h"
 #include "kurs/loginserver/GirisSunucusuDegisimi.h"
 #include "kurs/backup/YedekIsi.h"
+#include "kurs/backup/YedekSeti.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/testing/TestMainDatabase.h"
 #include "platform/db/Statement.h"
@@ -34,7 +35,6 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::backup;
 using platform::db::ConnectionParams;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
@@ -70,10 +70,10 @@ struct Hedef {
     quint16 girisPortu = 0; // a client's: the login server of the databases' machine
 };
 
-GeriYuklemeIstegi istekOf(const Hedef& h)
+kurs::backup::GeriYuklemeIstegi istekOf(const Hedef& h)
 {
-    GeriYuklemeIstegi g;
-    g.servis = servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + h.parola},
+    kurs::backup::GeriYuklemeIstegi g;
+    g.servis = kurs::backup::servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + h.parola},
                             h.servisYoneticisi);
     g.akisla = h.akis;
     g.yedekDosyalari = {QDir(h.yedekKlasoru).filePath(QStringLiteral("KURS.IBK")),
@@ -128,12 +128,12 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
                     c.hata = QStringLiteral("bilet");
                     return c;
                 }
-                const DegisimSonucu r = istemciIcinDegistir(
+                const kurs::backup::DegisimSonucu r = kurs::backup::istemciIcinDegistir(
                     m_h.veri, {QStringLiteral("KURS.FDB"), QStringLiteral("DOSYA.FDB")}, bilet,
                     [this](const QString& kopya) {
                         ConnectionParams p = baglanti(QStringLiteral("KURS.FDB"));
                         p.database = testServer().databaseName(kopya);
-                        return istemciKopyasiKusuru(p);
+                        return kurs::backup::istemciKopyasiKusuru(p);
                     },
                     {});
                 c.tamam = r.basarili;
@@ -170,15 +170,15 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
         ASSERT_TRUE(QFile::copy(kurs.filePath(), canli(QStringLiteral("KURS.FDB"))));
         ASSERT_TRUE(QFile::copy(dosya.filePath(), canli(QStringLiteral("DOSYA.FDB"))));
         for (const QString& ad : {QStringLiteral("KURS.FDB"), QStringLiteral("DOSYA.FDB")}) {
-            YedekIstegi y;
+            kurs::backup::YedekIstegi y;
             y.servis = istekOf(m_h).servis;
             y.akisla = akis();
             y.dosyalar = {canli(ad)};
             y.yedekKlasoru = m_h.yedekKlasoru;
             y.kaynak = m_h.veri;
-            y.tur = kManuelYedekleme;
+            y.tur = kurs::backup::kManuelYedekleme;
             y.klasoreKayit = false;
-            const YedekSonucu r = yedekAl(y);
+            const kurs::backup::YedekSonucu r = kurs::backup::yedekAl(y);
             ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
         }
         platform::db::testing::runCommitted(baglanti(QStringLiteral("KURS.FDB")),
@@ -297,7 +297,7 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
     std::unique_ptr<platform::db::testing::TcpRelay> m_relay;
     std::unique_ptr<kurs::loginserver::GirisSunucusu> m_giris;
     std::unique_ptr<platform::db::testing::TcpRelay> m_girisRelay;
-    DegisimBiletleri m_biletler;
+    kurs::backup::DegisimBiletleri m_biletler;
     Hedef m_h;
 };
 
@@ -320,11 +320,11 @@ TEST_P(GeriYuklemeKesintisi, KilledOrCutAtAnyMomentTheSetIsOldOrRestoredWholeAnd
     };
     // A client's copies carry its ticket in their names.
     const auto kopya = [this](const char* ad) {
-        const QStringList l = QDir(m_h.veri).entryList({QString::fromLatin1(ad) + QLatin1Char('*') + kGeriYuklenenUzanti},
+        const QStringList l = QDir(m_h.veri).entryList({QString::fromLatin1(ad) + QLatin1Char('*') + kurs::backup::kGeriYuklenenUzanti},
                                                        QDir::Files | QDir::Hidden);
         return l.isEmpty() ? QString() : QDir(m_h.veri).filePath(l.first());
     };
-    const QString not_ = QDir(m_h.veri).filePath(kDegisimNotu);
+    const QString not_ = QDir(m_h.veri).filePath(kurs::backup::kDegisimNotu);
     std::vector<Nokta> noktalar = {
         {"birinci kopya yazılırken", [&](qint64) { return QFileInfo(kopya("KURS.FDB")).size() > 600 * 1024; }},
         {"ikinci kopya yazılırken", [&](qint64) { return !kopya("DOSYA.FDB").isEmpty(); }},
@@ -350,7 +350,7 @@ TEST_P(GeriYuklemeKesintisi, KilledOrCutAtAnyMomentTheSetIsOldOrRestoredWholeAnd
             eskiSeteDon();
             cocuktaGeriYukle(n.kes, oldur);
             // What the program does first at its next start.
-            yarimKalanDegisimiTamamla(m_h.veri);
+            kurs::backup::yarimKalanDegisimiTamamla(m_h.veri);
             gorulen << setiDenetle();
         }
     }
@@ -366,7 +366,7 @@ TEST(GeriYuklemeKesintisiCocugu, DISABLED_GeriYukler)
     ASSERT_EQ(p.size(), 7);
     platform::ui::testing::testApplication();
     Hedef h{p[0], p[1], p[2], p[3], p[4], p[5] == QLatin1String("1"), quint16(p[6].toUInt())};
-    const GeriYuklemeSonucu r = geriYukle(istekOf(h));
+    const kurs::backup::GeriYuklemeSonucu r = kurs::backup::geriYukle(istekOf(h));
     std::cerr << "restore: " << r.mesaj.toStdString() << std::endl;
     // The shared memory files the engine of this process mapped, for the test to look at.
     QFile haritalar(QStringLiteral("/proc/self/maps"));

@@ -13,12 +13,11 @@
 #include "platform/db/Services.h"
 #include "platform/db/testing/TestDatabases.h"
 
-using namespace kurs::backup;
 using platform::db::testing::testServer;
 
 TEST(DegisimBileti, ATicketServesOnceAndForADayAtMost)
 {
-    DegisimBiletleri b;
+    kurs::backup::DegisimBiletleri b;
     const QDateTime t0 = QDateTime(QDate(2024, 5, 20), QTime(9, 0), QTimeZone::utc());
     const QString ilk = b.ver(t0);
     const QString ikinci = b.ver(t0);
@@ -45,7 +44,7 @@ TEST(IstemciDegisimi, OnlyTheAdministratorsCopiesNamedByTheTicketAreSwitched)
         f.write("canli");
     }
     const QString bilet = QStringLiteral("00112233445566778899aabbccddeeff");
-    const QString kopya = geriYuklenenKopya(canli, bilet);
+    const QString kopya = kurs::backup::geriYuklenenKopya(canli, bilet);
     platform::db::ServiceConnection svc;
     svc.attach(platform::db::ServiceParams{platform::db::serviceManagerName(testServer().host, testServer().port),
                                            QStringLiteral("SYSDBA"), testServer().password});
@@ -70,7 +69,7 @@ TEST(IstemciDegisimi, OnlyTheAdministratorsCopiesNamedByTheTicketAreSwitched)
     const auto denetle = [&yonetici](const QString& yol) {
         platform::db::ConnectionParams p = yonetici;
         p.database = testServer().databaseName(yol);
-        return istemciKopyasiKusuru(p);
+        return kurs::backup::istemciKopyasiKusuru(p);
     };
 
     const struct {
@@ -87,7 +86,7 @@ TEST(IstemciDegisimi, OnlyTheAdministratorsCopiesNamedByTheTicketAreSwitched)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        const QString yol = geriYuklenenKopya(canli, d.kopyaBileti);
+        const QString yol = kurs::backup::geriYuklenenKopya(canli, d.kopyaBileti);
         {
             platform::db::ConnectionParams p = yonetici;
             p.database = testServer().databaseName(yol);
@@ -97,7 +96,7 @@ TEST(IstemciDegisimi, OnlyTheAdministratorsCopiesNamedByTheTicketAreSwitched)
             db.create(p);
             db.detach();
         }
-        const DegisimSonucu r = istemciIcinDegistir(tmp.path(), {QStringLiteral("KURS.FDB")}, bilet, denetle, {});
+        const kurs::backup::DegisimSonucu r = kurs::backup::istemciIcinDegistir(tmp.path(), {QStringLiteral("KURS.FDB")}, bilet, denetle, {});
         EXPECT_EQ(r.basarili, d.yerineKonur) << r.hata.toStdString();
         QFile f(canli);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

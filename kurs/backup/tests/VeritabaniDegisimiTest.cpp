@@ -12,7 +12,9 @@
 
 #include "kurs/backup/VeritabaniDegisimi.h"
 
-using namespace kurs::backup;
+using kurs::backup::DegisimSonucu;
+using kurs::backup::degisimiYap;
+using kurs::backup::yarimKalanDegisimiTamamla;
 
 namespace {
 
@@ -92,7 +94,7 @@ TEST_F(VeritabaniDegisimi, OneFileThatCannotChangeKeepsTheWholeSetOld)
         EXPECT_TRUE(r.hata.contains(QString::fromUtf8(d.mesajda))) << r.hata.toStdString();
         EXPECT_EQ(oku(QStringLiteral("KURS.FDB")), "eski kurs");
         EXPECT_FALSE(QFile::exists(yol(QStringLiteral("KURS.FDB.eski"))));
-        EXPECT_FALSE(QFile::exists(yol(kDegisimNotu)));
+        EXPECT_FALSE(QFile::exists(yol(kurs::backup::kDegisimNotu)));
     }
 }
 
@@ -103,7 +105,7 @@ TEST_F(VeritabaniDegisimi, ASwitchCutOffBetweenTheRenamesIsFinishedAtTheNextStar
     hazirla();
     ASSERT_TRUE(QFile::link(yol(QStringLiteral("KURS.FDB")), yol(QStringLiteral("KURS.FDB.eski"))));
     ASSERT_TRUE(QFile::link(yol(QStringLiteral("DOSYA.FDB")), yol(QStringLiteral("DOSYA.FDB.eski"))));
-    yaz(kDegisimNotu, "KURS.FDB\tKURS.FDB.geriyukleme\nDOSYA.FDB\tDOSYA.FDB.geriyukleme\n");
+    yaz(kurs::backup::kDegisimNotu, "KURS.FDB\tKURS.FDB.geriyukleme\nDOSYA.FDB\tDOSYA.FDB.geriyukleme\n");
     ASSERT_EQ(::rename(QFile::encodeName(yol(QStringLiteral("KURS.FDB.geriyukleme"))).constData(),
                        QFile::encodeName(yol(QStringLiteral("KURS.FDB"))).constData()),
               0);

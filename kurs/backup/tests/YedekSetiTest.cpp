@@ -6,7 +6,14 @@
 
 #include "kurs/backup/YedekSeti.h"
 
-using namespace kurs::backup;
+using kurs::backup::YedekKaydi;
+using kurs::backup::geriYuklemeHedefi;
+using kurs::backup::kayitDosyaAdi;
+using kurs::backup::kayitMetni;
+using kurs::backup::kayitYaz;
+using kurs::backup::yedekDamgasi;
+using kurs::backup::yedekDosyaAdi;
+using kurs::backup::yedekKlasoru;
 
 namespace {
 
@@ -56,7 +63,7 @@ TEST(YedekSetiAdlari, BackupFileRecordFileAndFolders)
 
 TEST(YedekKaydi, FiveLinesInCodePage1254WithCrLf)
 {
-    const YedekKaydi k = yeniKayit(kOtomatikYedekleme, QDateTime(QDate(2009, 3, 5), QTime(9, 5, 7)),
+    const YedekKaydi k = kurs::backup::yeniKayit(kurs::backup::kOtomatikYedekleme, QDateTime(QDate(2009, 3, 5), QTime(9, 5, 7)),
                                    QString::fromUtf8("/kurum/Veritabanı"), QStringLiteral("/yedek/20090305_0905"));
     const QByteArray expected = "Otomatik Yedekleme\r\n05.03.2009\r\n09:05:07\r\n/kurum/Veritaban\xFD\r\n"
                                 "/yedek/20090305_0905\r\n";
@@ -65,7 +72,7 @@ TEST(YedekKaydi, FiveLinesInCodePage1254WithCrLf)
     QTemporaryDir tmp;
     const QString yol = tmp.filePath("BACKUP_x.IBD");
     ASSERT_TRUE(kayitYaz(yol, k));
-    const YedekKaydi okunan = kayitOku(yol);
+    const YedekKaydi okunan = kurs::backup::kayitOku(yol);
     EXPECT_EQ(okunan.kaynak, QString::fromUtf8("/kurum/Veritabanı"));
     EXPECT_EQ(okunan.hedef, QStringLiteral("/yedek/20090305_0905"));
 }
@@ -89,7 +96,7 @@ TEST(GeriYuklemeListesi, ListsLiveSetsOldStampsIncludedAndStopsAtAShortRecord)
     kayit("BACKUP_20100101_0800.IBD", canli2);
     yaz(QDir(kayitlar).filePath("notes.txt"), "x");
 
-    KayitListesi l = kayitlariListele(kayitlar);
+    kurs::backup::KayitListesi l = kurs::backup::kayitlariListele(kayitlar);
     ASSERT_EQ(l.kayitlar.size(), 2);
     EXPECT_EQ(l.kayitlar[0].hedef, canli1);
     EXPECT_EQ(l.kayitlar[1].hedef, canli2);
@@ -97,7 +104,7 @@ TEST(GeriYuklemeListesi, ListsLiveSetsOldStampsIncludedAndStopsAtAShortRecord)
     EXPECT_FALSE(l.hata);
 
     kayit("BACKUP_2009999.IBD", canli1, 4); // sorts between the two live ones
-    l = kayitlariListele(kayitlar);
+    l = kurs::backup::kayitlariListele(kayitlar);
     ASSERT_EQ(l.kayitlar.size(), 1);
     ASSERT_TRUE(l.hata);
     EXPECT_TRUE(l.hata->startsWith(QString::fromUtf8("Yedekleme dosyaları incelenirken hatayla karşılaşıldı...\r\n")));

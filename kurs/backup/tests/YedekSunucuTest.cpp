@@ -20,7 +20,11 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::backup;
+using kurs::backup::GeriYuklemeSonucu;
+using kurs::backup::geriYukle;
+using kurs::backup::kayitlariListele;
+using kurs::backup::otomatikYedekKontrol;
+using kurs::backup::yedekAl;
 using platform::db::ConnectionParams;
 using platform::db::Database;
 using platform::db::testing::Engine;
@@ -74,7 +78,7 @@ platform::db::ServiceParams sunucuServisi()
 {
     // As the main form sets up the component: the runs go over the encrypted wire.
     const auto& s = testServer();
-    return servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + s.password},
+    return kurs::backup::servisHesabi({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + s.password},
                         platform::db::serviceManagerName(s.host, s.port));
 }
 
@@ -149,7 +153,7 @@ TEST(YedekServisHesabi, AServersServiceManagerGetsTheEncryptedWire)
         {"sunucu:service_mgr", true},
     };
     for (const auto& d : durumlar) {
-        const platform::db::ServiceParams s = servisHesabi(params, QString::fromLatin1(d.yonetici));
+        const platform::db::ServiceParams s = kurs::backup::servisHesabi(params, QString::fromLatin1(d.yonetici));
         EXPECT_EQ(s.serviceManager, QString::fromLatin1(d.yonetici));
         EXPECT_EQ(s.user, QStringLiteral("SYSDBA"));
         EXPECT_EQ(s.password, QStringLiteral("gizli"));
@@ -163,30 +167,30 @@ TEST_F(YedekSunucu, ABackupRestoresIntoANewFileWithEveryRowAndGbakReadsIt)
     const auto kaynakOzet = tabloOzetleri(m_kurs.params());
     ASSERT_EQ(kaynakOzet.value("OGRENCI").satir, 5);
 
-    YedekIstegi istek;
+    kurs::backup::YedekIstegi istek;
     istek.servis = sunucuServisi();
     istek.dosyalar = {m_kurs.filePath()};
     istek.yedekKlasoru = QDir(yeniKlasor("yedek")).filePath("20240520_0930");
     istek.kaynak = QFileInfo(m_kurs.filePath()).path();
-    istek.tur = kManuelYedekleme;
+    istek.tur = kurs::backup::kManuelYedekleme;
     istek.kayitKlasoru = yeniKlasor("BACKUPINF");
     QStringList satirlar;
     istek.satir = [&](const QString& s) { satirlar << s; };
-    const YedekSonucu sonuc = yedekAl(istek);
+    const kurs::backup::YedekSonucu sonuc = yedekAl(istek);
     ASSERT_TRUE(sonuc.basarili) << sonuc.mesaj.toStdString();
     EXPECT_EQ(sonuc.mesaj, QString::fromUtf8("Yedekleme işlemi tamamlandı..."));
     EXPECT_GT(satirlar.size(), 5);
     for (const QString& s : std::as_const(satirlar))
         EXPECT_FALSE(s.contains(istek.servis.password));
-    const QString ibk = QDir(istek.yedekKlasoru).filePath(yedekDosyaAdi(m_kurs.filePath()));
+    const QString ibk = QDir(istek.yedekKlasoru).filePath(kurs::backup::yedekDosyaAdi(m_kurs.filePath()));
     ASSERT_TRUE(QFile::exists(ibk));
     EXPECT_TRUE(QFile::exists(QDir(istek.yedekKlasoru).filePath("BACKUP_20240520_0930.IBD")));
-    const KayitListesi liste = kayitlariListele(istek.kayitKlasoru);
+    const kurs::backup::KayitListesi liste = kayitlariListele(istek.kayitKlasoru);
     ASSERT_EQ(liste.kayitlar.size(), 1);
     EXPECT_EQ(liste.kayitlar[0].hedef, istek.yedekKlasoru);
 
     // The program's restore into a new data folder.
-    GeriYuklemeIstegi geri;
+    kurs::backup::GeriYuklemeIstegi geri;
     geri.servis = sunucuServisi();
     geri.yedekDosyalari = {ibk};
     geri.veriKlasoru = yeniKlasor("veri");
@@ -195,7 +199,7 @@ TEST_F(YedekSunucu, ABackupRestoresIntoANewFileWithEveryRowAndGbakReadsIt)
     geri.satir = [&](const QString& s) { geriSatirlar << s; };
     const GeriYuklemeSonucu g = geriYukle(geri);
     ASSERT_TRUE(g.basarili) << g.mesaj.toStdString();
-    const QString hedef = geriYuklemeHedefi(geri.veriKlasoru, ibk);
+    const QString hedef = kurs::backup::geriYuklemeHedefi(geri.veriKlasoru, ibk);
     EXPECT_TRUE(hedef.endsWith(".FDB"));
     EXPECT_EQ(geriSatirlar.filter("going home").size(), 1);
     EXPECT_EQ(tabloOzetleri(baglanti(hedef)), kaynakOzet);
@@ -220,15 +224,15 @@ TEST_F(YedekSunucu, ARestoreOverADatabaseInUseIsRefusedAndLeavesItInPlace)
 {
     const QString veri = kopyala();
     const QString canli = QDir(veri).filePath("KURS.FDB");
-    YedekIstegi istek;
+    kurs::backup::YedekIstegi istek;
     istek.servis = sunucuServisi();
     istek.dosyalar = {canli};
     istek.yedekKlasoru = QDir(yeniKlasor("yedek")).filePath("20240520_0930");
-    istek.tur = kManuelYedekleme;
+    istek.tur = kurs::backup::kManuelYedekleme;
     ASSERT_TRUE(yedekAl(istek).basarili);
     platform::db::testing::runCommitted(baglanti(canli), {"DELETE FROM OGRENCI WHERE BLOGRKODU = 1"});
 
-    GeriYuklemeIstegi geri;
+    kurs::backup::GeriYuklemeIstegi geri;
     geri.servis = sunucuServisi();
     geri.yedekDosyalari = {QDir(istek.yedekKlasoru).filePath("KURS.IBK")};
     geri.veriKlasoru = veri;
@@ -238,7 +242,7 @@ TEST_F(YedekSunucu, ARestoreOverADatabaseInUseIsRefusedAndLeavesItInPlace)
         baskaMasa.attach(baglanti(canli));
         const GeriYuklemeSonucu g = geriYukle(geri);
         EXPECT_FALSE(g.basarili);
-        EXPECT_EQ(g.mesaj, kullanimdaMesaji(canli));
+        EXPECT_EQ(g.mesaj, kurs::backup::kullanimdaMesaji(canli));
         EXPECT_EQ(tabloOzetleri(baglanti(canli)).value("OGRENCI").satir, 4);
         baskaMasa.detach();
     }
@@ -253,7 +257,7 @@ TEST_F(YedekSunucu, TheAutomaticBackupOfANewInstallationRunsOnceADayAndSaysSo)
     const QString veri = kopyala();
     const QString kurulum = QFileInfo(veri).path();
 
-    TVNIBYedek bilesen;
+    kurs::backup::TVNIBYedek bilesen;
     bilesen.DBUzanti = "FDB";
     bilesen.KaynakDizin = veri;
     bilesen.HedefDizin = QDir(kurulum).filePath("Yedek");
@@ -264,7 +268,7 @@ TEST_F(YedekSunucu, TheAutomaticBackupOfANewInstallationRunsOnceADayAndSaysSo)
 
     QStringList gosterilen;
     const auto oto = [&] {
-        TVnIBOtoYedekF f(bilesen);
+        kurs::backup::TVnIBOtoYedekF f(bilesen);
         f.OtoYedekle();
         gosterilen << f.LabelDurum->text();
         EXPECT_FALSE(f.LabelDurum->text().contains(testServer().password));

@@ -6,7 +6,8 @@
 
 #include "kurs/backup/YedekZamani.h"
 
-using namespace kurs::backup;
+using kurs::backup::otomatikYedekKontrol;
+using kurs::backup::yedekZamaniGeldiMi;
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(OtomatikYedekKontrol, RewritesTheStateOnlyAfterABackupThatSucceeded)
     bool basarili = false;
     const auto yedekle = [&] {
         ++calisti;
-        return OtoYedekSonucu{basarili, basarili ? QStringLiteral("tamam") : QStringLiteral("sunucu yok")};
+        return kurs::backup::OtoYedekSonucu{basarili, basarili ? QStringLiteral("tamam") : QStringLiteral("sunucu yok")};
     };
 
     EXPECT_FALSE(otomatikYedekKontrol(false, 0, vnk, simdi, yedekle));

@@ -32,7 +32,9 @@ using platform::db::DbError;
 using platform::db::FieldType;
 using platform::db::SilentAbort;
 using platform::ui::MessageIcon;
-using namespace platform::ui; // the button codes mrYes ...
+using platform::ui::mrNo;
+using platform::ui::mrOk;
+using platform::ui::mrYes;
 
 namespace {
 
@@ -130,7 +132,7 @@ TVNRXDBGrid* izgara(const char* name, platform::db::DataSource* source, const QS
 } // namespace
 
 TOzelAlanAyarF::TOzelAlanAyarF(QWidget* parent)
-    : BaseDialog(parent), m_grupSource(new platform::db::DataSource(&OzelAlanGrup_Ds, this)),
+    : platform::ui::BaseDialog(parent), m_grupSource(new platform::db::DataSource(&OzelAlanGrup_Ds, this)),
       m_tanimSource(new platform::db::DataSource(&OzelAlanTanim_Ds, this))
 {
     setObjectName(QStringLiteral("OzelAlanAyarF"));
@@ -542,7 +544,7 @@ bool TOzelAlanAyarF::closeQuery(int)
 {
     if (!duzenleniyor(OzelAlanGrup_Ds))
         return true;
-    switch (Soru(QStringLiteral("Degisiklikler kaydedilsin mi ?"), {mrYes, mrNo, mrCancel}, mrYes)) {
+    switch (Soru(QStringLiteral("Degisiklikler kaydedilsin mi ?"), {mrYes, mrNo, platform::ui::mrCancel}, mrYes)) {
     case mrYes:
         OzelAlanGrup_Ds.post();
         return true;
@@ -563,24 +565,24 @@ QString TOzelAlanAyarF::TranslateCaption(const QString& text) const
 
 void TOzelAlanAyarF::Bilgi(const QString& text, MessageIcon icon)
 {
-    MessageRequest box;
+    platform::ui::MessageRequest box;
     box.caption = TranslateCaption(QStringLiteral("Bilgi"));
     box.text = TranslateCaption(text);
     box.icon = icon;
     box.parent = this;
-    dialogPresenter().message(box);
+    platform::ui::dialogPresenter().message(box);
 }
 
 int TOzelAlanAyarF::Soru(const QString& text, const QList<int>& buttons, int defaultButton, MessageIcon icon)
 {
-    MessageRequest box;
+    platform::ui::MessageRequest box;
     box.caption = TranslateCaption(QStringLiteral("Soru"));
     box.text = TranslateCaption(text);
     box.icon = icon;
     box.buttons = buttons;
     box.defaultButton = defaultButton;
     box.parent = this;
-    return dialogPresenter().message(box);
+    return platform::ui::dialogPresenter().message(box);
 }
 
 } // namespace kurs::components

@@ -25,7 +25,10 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-using namespace kurs::components;
+using kurs::components::NavGlyph;
+using kurs::components::TLabel3D;
+using kurs::components::TVNProgress;
+using kurs::components::TVnTimeEdit;
 
 namespace {
 
@@ -45,13 +48,13 @@ void save(QWidget& widget, const QString& name)
     }
 }
 
-ImageList& icons()
+kurs::components::ImageList& icons()
 {
-    static ImageList list(QSize(16, 16));
+    static kurs::components::ImageList list(QSize(16, 16));
     if (list.count() == 0) {
         for (int i = 0; i < 10; ++i)
-            list.add(navigatorGlyph(NavGlyph(i)));
-        list.add(openFolderGlyph());
+            list.add(kurs::components::navigatorGlyph(NavGlyph(i)));
+        list.add(kurs::components::openFolderGlyph());
     }
     return list;
 }
@@ -65,15 +68,15 @@ void buttons()
     const char* captions[] = {"Sol", "Sağ", "Üst", "Alt"};
     for (int state = 0; state < 3; ++state) {
         auto* row = new QHBoxLayout;
-        for (int align = poLeft; align <= poBottom; ++align) {
-            auto* b = new TVnWinButton(&panel);
+        for (int align = kurs::components::poLeft; align <= kurs::components::poBottom; ++align) {
+            auto* b = new kurs::components::TVnWinButton(&panel);
             b->setText(QString::fromUtf8(captions[align]));
             b->setImages(&icons());
             b->setImageIndex(int(NavGlyph::Post));
             b->setGlphyAlign(align);
-            b->setFixedSize(100, align >= poTop ? 46 : 30);
+            b->setFixedSize(100, align >= kurs::components::poTop ? 46 : 30);
             if (state == 1) {
-                b->setGradient(grTopToBottom);
+                b->setGradient(kurs::components::grTopToBottom);
                 b->setGradStartCl(QColor(0xFF, 0xFF, 0xFF));
                 b->setGradEndCl(QColor(0x9C, 0xB8, 0xE0));
                 b->setDown(align % 2 == 1);
@@ -91,15 +94,15 @@ void edits()
 {
     QWidget panel;
     auto* layout = new QVBoxLayout(&panel);
-    auto* btnEdit = new TVnBtnEdit(&panel);
+    auto* btnEdit = new kurs::components::TVnBtnEdit(&panel);
     btnEdit->setText(QStringLiteral("Öğrenci seçiniz"));
-    btnEdit->VnWinButton()->setGlyphKind(TGlyphKind::gkDefault);
+    btnEdit->VnWinButton()->setGlyphKind(kurs::components::TGlyphKind::gkDefault);
     layout->addWidget(btnEdit);
     auto* time = new TVnTimeEdit(&panel);
     time->SetTimeValue((9 * 3600 + 30 * 60) / 86400.0);
     layout->addWidget(time);
     auto* seconds = new TVnTimeEdit(&panel);
-    seconds->setTimeFormat(VtfSSDDSS);
+    seconds->setTimeFormat(kurs::components::VtfSSDDSS);
     seconds->setTimeSeperator(QLatin1Char('.'));
     seconds->SetTimeValue((13 * 3600 + 45 * 60 + 30) / 86400.0);
     layout->addWidget(seconds);
@@ -113,15 +116,15 @@ void header()
 {
     QWidget panel;
     auto* layout = new QVBoxLayout(&panel);
-    auto* circle = new TVNFormHeader(&panel);
+    auto* circle = new kurs::components::TVNFormHeader(&panel);
     circle->SetTitle(QStringLiteral("Öğrenci Kartı"));
     layout->addWidget(circle);
-    auto* withIcon = new TVNFormHeader(&panel);
+    auto* withIcon = new kurs::components::TVNFormHeader(&panel);
     withIcon->setImageList(&icons());
     withIcon->setImageIndex(10);
     withIcon->SetTitle(QStringLiteral("Kasa Raporu"));
     layout->addWidget(withIcon);
-    auto* combo = new TVnLangComboBox(&panel);
+    auto* combo = new kurs::components::TVnLangComboBox(&panel);
     combo->addItems({QStringLiteral("Türkçe"), QStringLiteral("English")});
     layout->addWidget(combo);
     panel.resize(360, 120);
@@ -146,7 +149,7 @@ void progress()
     zero->setMax(0);
     layout->addWidget(zero);
     auto* upright = new TVNProgress(&panel);
-    upright->setOriention(vnHorizontal);
+    upright->setOriention(kurs::components::vnHorizontal);
     upright->setPosition(70);
     upright->setFixedSize(40, 80);
     upright->setForeColor(QColor(0x20, 0x90, 0x20));
@@ -161,7 +164,7 @@ void dropDown()
 {
     QWidget form;
     form.resize(300, 200);
-    TfmDropDown drop(&form);
+    kurs::components::TfmDropDown drop(&form);
     drop.resize(240, 120);
     auto* layout = new QVBoxLayout(&drop);
     auto* edit = new QLineEdit(QStringLiteral("Ankara"), &drop);
@@ -185,7 +188,7 @@ void menuPanel()
     reports->menuAction()->setProperty("Tag", 65);
     reports->addAction(QStringLiteral("Sınıf Listesi"));
     reports->addAction(QStringLiteral("Öğrenci Kartı"));
-    TVNOzelMenu panel;
+    kurs::components::TVNOzelMenu panel;
     panel.resize(520, 160);
     panel.MenuOlustur(nullptr, &icons(), top.menuAction());
     panel.show();
@@ -202,7 +205,7 @@ void smallControls()
     panel.resize(420, 230);
     const char* styles[] = {"tsNone",     "tsRaised",        "tsLightRaised",
                             "tsRecessed", "tsHeavyRecessed", "tsShadow"};
-    for (int s = tsNone; s <= tsShadow; ++s) {
+    for (int s = kurs::components::tsNone; s <= kurs::components::tsShadow; ++s) {
         auto* label = new TLabel3D(&panel);
         QFont f = label->font();
         f.setPointSize(12);
@@ -223,19 +226,19 @@ void smallControls()
     upright->move(300, 10);
     auto* link = new TLabel3D(&panel);
     link->setText(QStringLiteral("www.example.com"));
-    link->setLabelStyle(lsWWWAddress);
+    link->setLabelStyle(kurs::components::lsWWWAddress);
     link->setBorder(true);
-    link->setBorderType(btRecessed);
+    link->setBorderType(kurs::components::btRecessed);
     link->setAutoSize(false);
     link->setGeometry(170, 120, 140, 20);
-    auto* speed = new TVnSpeedButton(&panel);
+    auto* speed = new kurs::components::TVnSpeedButton(&panel);
     speed->setImageList(&icons());
     speed->setImageIndex(int(NavGlyph::Refresh));
     speed->move(10, 170);
-    auto* bitBtn = new TVnBitBtn(&panel);
+    auto* bitBtn = new kurs::components::TVnBitBtn(&panel);
     bitBtn->setText(QStringLiteral("Kapat"));
     bitBtn->move(60, 170);
-    auto* skinned = new TsBitBtnVN(&panel);
+    auto* skinned = new kurs::components::TsBitBtnVN(&panel);
     skinned->setImages(&icons());
     skinned->setImageIndex(int(NavGlyph::Cancel));
     skinned->setText(QStringLiteral("Vazgeç"));
@@ -258,26 +261,26 @@ void dataControls()
 
     QWidget panel;
     auto* layout = new QVBoxLayout(&panel);
-    auto* navigator = new TBiDiDBNavigator(&panel);
+    auto* navigator = new kurs::components::TBiDiDBNavigator(&panel);
     navigator->setObjectName(QStringLiteral("BiDiDBNavigator1"));
     navigator->setDataSource(&source);
     navigator->setDataSourceAct(&source);
     navigator->setFixedSize(250, 25);
     layout->addWidget(navigator);
-    auto* mirrored = new TBiDiDBNavigator(&panel);
+    auto* mirrored = new kurs::components::TBiDiDBNavigator(&panel);
     mirrored->setOldCreator(false);
     mirrored->setDataSource(&source);
-    for (TNavigateBtn b : {nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh})
+    for (kurs::components::TNavigateBtn b : {kurs::components::nbInsert, kurs::components::nbDelete, kurs::components::nbEdit, kurs::components::nbPost, kurs::components::nbCancel, kurs::components::nbRefresh})
         mirrored->setButtonVisible(b, false);
     mirrored->setFixedSize(120, 25);
     mirrored->setBiDiMode(Qt::RightToLeft);
     layout->addWidget(mirrored);
-    auto* name = new TVnDBBtnEdit(&panel);
+    auto* name = new kurs::components::TVnDBBtnEdit(&panel);
     name->setDataSource(&source);
     name->setDataField(QStringLiteral("ADI"));
-    name->VnWinButton()->setGlyphKind(TGlyphKind::gkDefault);
+    name->VnWinButton()->setGlyphKind(kurs::components::TGlyphKind::gkDefault);
     layout->addWidget(name);
-    auto* time = new TVnDBTimeEdit(&panel);
+    auto* time = new kurs::components::TVnDBTimeEdit(&panel);
     time->setDataSource(&source);
     time->setDataField(QStringLiteral("BASSAAT"));
     layout->addWidget(time);

@@ -9,12 +9,17 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::ButtonFaceLayout;
+using kurs::components::TVnWinButton;
+using kurs::components::buttonFaceLayout;
+using kurs::components::buttonHighlightCaption;
+using kurs::components::poLeft;
+using kurs::components::poTop;
 
 namespace {
 
 struct FaceCase {
-    TPicPos align;
+    kurs::components::TPicPos align;
     bool pressed;
     QPoint picture;
     QPoint caption;
@@ -37,10 +42,10 @@ TEST_P(ButtonFaceLayoutTest, PlacesPictureAndCaption)
 INSTANTIATE_TEST_SUITE_P(
     Alignments, ButtonFaceLayoutTest,
     ::testing::Values(FaceCase{poLeft, false, {21, 17}, {42, 18}}, FaceCase{poLeft, true, {23, 19}, {44, 20}},
-                      FaceCase{poRight, false, {66, 17}, {21, 18}},
-                      FaceCase{poRight, true, {68, 19}, {23, 20}}, FaceCase{poTop, false, {42, 8}, {30, 27}},
-                      FaceCase{poTop, true, {44, 10}, {32, 29}}, FaceCase{poBottom, false, {42, 23}, {30, 9}},
-                      FaceCase{poBottom, true, {44, 25}, {32, 11}}));
+                      FaceCase{kurs::components::poRight, false, {66, 17}, {21, 18}},
+                      FaceCase{kurs::components::poRight, true, {68, 19}, {23, 20}}, FaceCase{poTop, false, {42, 8}, {30, 27}},
+                      FaceCase{poTop, true, {44, 10}, {32, 29}}, FaceCase{kurs::components::poBottom, false, {42, 23}, {30, 9}},
+                      FaceCase{kurs::components::poBottom, true, {44, 25}, {32, 11}}));
 
 TEST(ButtonFaceLayout, CentresWhatIsAlone)
 {

@@ -8,7 +8,11 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::components;
+namespace colors = kurs::components::colors;
+using kurs::components::ShowGridCustomizeForm;
+using kurs::components::TCustomizeForm;
+using kurs::components::TVNRXDBGrid;
+using kurs::components::TVNRXDBGridColumn;
 using platform::db::FieldType;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -29,7 +33,7 @@ class CustomizeFormTest : public ::testing::Test {
         TVNRXDBGridColumn* adi = grid.Columns().Add(QStringLiteral("ADI"), QStringLiteral("Adı"), 120);
         adi->setColor(colors::clYellow);
         adi->setTitleColor(colors::clRed);
-        adi->setFont(GridFont{QStringLiteral("Arial"), colors::clNavy, 10, true});
+        adi->setFont(kurs::components::GridFont{QStringLiteral("Arial"), colors::clNavy, 10, true});
         grid.Columns().Add(QStringLiteral("GIZLI"), QStringLiteral("Gizli"), 50)->setVisible(false);
         grid.Columns().Add(QStringLiteral("TUTAR"), QStringLiteral("Tutar"), 70);
         grid.Columns().Add(QStringLiteral("TIP"), QStringLiteral("Tıp"), 40);
@@ -172,7 +176,7 @@ TEST_F(CustomizeFormTest, FontAndColourOfTheSelectedColumn)
     EXPECT_EQ(tutar->Font().name, QStringLiteral("Tahoma"));
     EXPECT_EQ(tutar->Font().size, 12);
     EXPECT_TRUE(tutar->Font().italic);
-    EXPECT_EQ(tutar->Color(), TColor(0x332211)); // $00BBGGRR
+    EXPECT_EQ(tutar->Color(), kurs::components::TColor(0x332211)); // $00BBGGRR
     EXPECT_EQ(grid.Columns()[0]->Font().name, QStringLiteral("Arial"));
 }
 

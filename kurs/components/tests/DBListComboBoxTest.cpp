@@ -7,7 +7,7 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::itemIndexOfText;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 
@@ -47,7 +47,7 @@ class DBListComboBoxTest : public ::testing::Test {
 
     platform::db::MemoryTable table;
     platform::db::DataSource source{&table};
-    TDBListComboBox box;
+    kurs::components::TDBListComboBox box;
 };
 
 TEST_F(DBListComboBoxTest, ShowsTheMatchingItemAndNoneForAnUnknownText)

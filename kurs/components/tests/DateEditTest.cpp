@@ -16,7 +16,6 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 
@@ -50,7 +49,7 @@ class DbDateEditTest : public ::testing::Test {
         table.first();
 
         form.resize(300, 120);
-        edit = new TDBDateEdit(&form);
+        edit = new kurs::components::TDBDateEdit(&form);
         edit->setGeometry(0, 0, 140, 26);
         edit->setDataSource(&source);
         edit->setDataField(QStringLiteral("DOGUM"));
@@ -65,7 +64,7 @@ class DbDateEditTest : public ::testing::Test {
     platform::db::MemoryTable table;
     platform::db::DataSource source{&table};
     QWidget form;
-    TDBDateEdit* edit = nullptr;
+    kurs::components::TDBDateEdit* edit = nullptr;
     QLineEdit* other = nullptr;
 };
 
@@ -115,7 +114,7 @@ TEST_F(DbDateEditTest, HalfTypedDateIsKeptAndToldOrReadByItsTwoDigitYear)
     platform::ui::ScopedDialogPresenter scope{presenter};
     using Kind = platform::ui::ScriptedDialogPresenter::Kind;
     // The rule itself is tested with a fixed year beside the reading of typed dates.
-    const int kisaYil = ikiHaneliYilliTarih(QStringLiteral("1.2.05"), QDate::currentDate().year()).year();
+    const int kisaYil = kurs::components::ikiHaneliYilliTarih(QStringLiteral("1.2.05"), QDate::currentDate().year()).year();
 
     struct Durum {
         const char* yazi;
@@ -287,7 +286,7 @@ TEST(FilterDateEdit, TakesATypedDateAndOpensOnTodayWhenEmpty)
     for (const char* keys : kTypings) {
         SCOPED_TRACE(keys);
         QWidget form;
-        auto* date = new TVnFiltreDateEdit(&form);
+        auto* date = new kurs::components::TVnFiltreDateEdit(&form);
         date->setGeometry(0, 0, 140, 26);
         form.show();
         QApplication::setActiveWindow(&form);
@@ -296,7 +295,7 @@ TEST(FilterDateEdit, TakesATypedDateAndOpensOnTodayWhenEmpty)
         EXPECT_EQ(shown(date->Date()), "2010-02-01");
     }
     QWidget form;
-    auto* date = new TVnFiltreDateEdit(&form);
+    auto* date = new kurs::components::TVnFiltreDateEdit(&form);
     date->setGeometry(0, 0, 140, 26);
     form.show();
     QCalendarWidget* calendar = openCalendar(date);

@@ -11,7 +11,11 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::TDBEdit;
+using kurs::components::TVnDBBtnEdit;
+using kurs::components::fieldValueForTime;
+using kurs::components::kEmptyTime;
+using kurs::components::timeValueOfField;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 
@@ -40,7 +44,7 @@ class DbTimeEditTest : public ::testing::Test {
         table.first();
 
         form.resize(300, 120);
-        edit = new TVnDBTimeEdit(&form);
+        edit = new kurs::components::TVnDBTimeEdit(&form);
         edit->setDataSource(&source);
         edit->setDataField(QStringLiteral("BASSAAT"));
         other = new QLineEdit(&form);
@@ -52,7 +56,7 @@ class DbTimeEditTest : public ::testing::Test {
     platform::db::MemoryTable table;
     platform::db::DataSource source{&table};
     QWidget form;
-    TVnDBTimeEdit* edit = nullptr;
+    kurs::components::TVnDBTimeEdit* edit = nullptr;
     QLineEdit* other = nullptr;
 };
 
@@ -228,7 +232,7 @@ const QString k21 = QStringLiteral("abcdefghijklmnopqrstu");
 TEST_F(DBEditMaxLengthTest, TypingStopsAtTheStringFieldsSize)
 {
     auto* edit = bound<TDBEdit>(QStringLiteral("ADI"));
-    auto* combo = bound<TDBComboBox>(QStringLiteral("ADI"));
+    auto* combo = bound<kurs::components::TDBComboBox>(QStringLiteral("ADI"));
     for (QWidget* typed : {static_cast<QWidget*>(edit), static_cast<QWidget*>(combo)}) {
         SCOPED_TRACE(typed->metaObject()->className());
         typed->show();

@@ -10,10 +10,16 @@
 #include "ComponentPrinters.h"
 #include <stdexcept>
 
-using namespace kurs::components;
+using kurs::components::DropDownEdge;
+using kurs::components::TfmDropDown;
+using kurs::components::ddpAbove;
+using kurs::components::ddpBelow;
+using kurs::components::dropDownEdgeAt;
+using kurs::components::dropDownPlacement;
+using kurs::components::rollDownSteps;
 
 namespace kurs::components {
-void PrintTo(const RollDownSteps& steps, std::ostream* os)
+void PrintTo(const kurs::components::RollDownSteps& steps, std::ostream* os)
 {
     *os << steps.count << " steps of " << steps.stepHeight;
 }
@@ -25,7 +31,7 @@ struct PlacementCase {
     QPoint at;
     QSize size;
     QRect workArea;
-    DropDownPlacement expected;
+    kurs::components::DropDownPlacement expected;
 };
 
 class DropDownPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
@@ -52,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropDownPlacementTest,
 struct RollDownCase {
     int height;
     int resolution;
-    RollDownSteps expected;
+    kurs::components::RollDownSteps expected;
 };
 
 void PrintTo(const RollDownCase& c, std::ostream* os)

@@ -15,7 +15,36 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::EslesikZaman;
+using kurs::components::FilterDateLiteral;
+using kurs::components::FilterJoinOperator;
+using kurs::components::FilterNumberLiteral;
+using kurs::components::FilterTemplates;
+using kurs::components::FilterTimeLiteral;
+using kurs::components::FiltreComboAyar;
+using kurs::components::FiltreEditAyar;
+using kurs::components::NumericFilterFormats;
+using kurs::components::TFilterType;
+using kurs::components::checkedIndexesFor;
+using kurs::components::collateClause;
+using kurs::components::dftEsit;
+using kurs::components::dftKucuk;
+using kurs::components::filtreCheckKodu;
+using kurs::components::filtreCokluKodu;
+using kurs::components::filtreComboKodu;
+using kurs::components::filtreEditKodu;
+using kurs::components::filtreLangComboKodu;
+using kurs::components::filtreSayiKodu;
+using kurs::components::filtreTarihKodu;
+using kurs::components::filtreZamanKodu;
+using kurs::components::ftEsit;
+using kurs::components::ftLike1;
+using kurs::components::ftLike2;
+using kurs::components::ftNotLike1;
+using kurs::components::ftNotLike2;
+using kurs::components::kBosZaman;
+using kurs::components::sutVTSART;
+using kurs::components::sutYok;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -37,7 +66,7 @@ void PrintTo(const FragmentCase& c, std::ostream* os)
 
 using platform::text::U;
 
-FiltreEditAyar edit(const char* field, TFilterType type, TVNFSQLUpperType upper = sutYok,
+FiltreEditAyar edit(const char* field, TFilterType type, kurs::components::TVNFSQLUpperType upper = sutYok,
                     const char* collate = "")
 {
     FiltreEditAyar a;
@@ -51,13 +80,13 @@ FiltreEditAyar edit(const char* field, TFilterType type, TVNFSQLUpperType upper 
 FiltreEditAyar number(const char* field, TFilterType type)
 {
     FiltreEditAyar a = edit(field, type);
-    a.F_FieldType = ftInteger;
+    a.F_FieldType = kurs::components::ftInteger;
     return a;
 }
 
 double at(int h, int m, int s)
 {
-    return timeValueOf(QTime(h, m, s));
+    return kurs::components::timeValueOf(QTime(h, m, s));
 }
 
 const QDate kJan5(2008, 1, 5);
@@ -88,13 +117,13 @@ std::vector<FragmentCase> fragmentCases()
         "EmptyText", [] { return filtreEditKodu(edit("ADI", ftLike2, sutVTSART), QString()); }, "", nullptr);
     add(
         "EmptyTextIsNull",
-        [] { return filtreEditKodu(edit("ADI", ftIsNull, sutVTSART, "PXW_TURK"), QString()); },
+        [] { return filtreEditKodu(edit("ADI", kurs::components::ftIsNull, sutVTSART, "PXW_TURK"), QString()); },
         " AND ADI IS NULL", "OGRENCI");
     add(
-        "EmptyTextIsNotNull", [] { return filtreEditKodu(edit("ADI", ftIsNotNull), U("x")); },
+        "EmptyTextIsNotNull", [] { return filtreEditKodu(edit("ADI", kurs::components::ftIsNotNull), U("x")); },
         " AND ADI IS NOT NULL", "OGRENCI");
     add(
-        "BlankFieldName", [] { return filtreEditKodu(edit(" ", ftIsNull), QString()); }, "", nullptr);
+        "BlankFieldName", [] { return filtreEditKodu(edit(" ", kurs::components::ftIsNull), QString()); }, "", nullptr);
     add(
         "BlankPartsDropped", [] { return filtreEditKodu(edit("ADI", ftEsit), U(", ,a")); }, " AND ADI='a'",
         "OGRENCI");
@@ -102,7 +131,7 @@ std::vector<FragmentCase> fragmentCases()
         "BlankKept", [] { return filtreEditKodu(edit("ADI", ftEsit), U("a, b")); },
         " AND (ADI='a' OR ADI=' b')", "OGRENCI");
     add(
-        "NotEqualJoinedWithAnd", [] { return filtreEditKodu(edit("ADI", ftEsitDegil), U("a,b")); },
+        "NotEqualJoinedWithAnd", [] { return filtreEditKodu(edit("ADI", kurs::components::ftEsitDegil), U("a,b")); },
         " AND (ADI<>'a' AND ADI<>'b')", "OGRENCI");
     add(
         "NotStartingOrNull", [] { return filtreEditKodu(edit("ADI", ftNotLike1, sutVTSART), U("a;b")); },
@@ -110,7 +139,7 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "NotLikeTwoParts",
         [] {
-            FiltreEditAyar a = edit("ADI", ftNotLike2, sutSART, "PXW_TURK");
+            FiltreEditAyar a = edit("ADI", ftNotLike2, kurs::components::sutSART, "PXW_TURK");
             a.F_Ayirac = u';';
             return filtreEditKodu(a, U("a;b"));
         },
@@ -118,13 +147,13 @@ std::vector<FragmentCase> fragmentCases()
         "(ADI NOT LIKE UPPER('%b%'  COLLATE PXW_TURK) OR ADI IS NULL))",
         "OGRENCI");
     add(
-        "ColumnOnlyUpper", [] { return filtreEditKodu(edit("ADI", ftBuyukEsit, sutVT, "PXW_TURK"), U("m")); },
+        "ColumnOnlyUpper", [] { return filtreEditKodu(edit("ADI", kurs::components::ftBuyukEsit, kurs::components::sutVT, "PXW_TURK"), U("m")); },
         " AND UPPER(ADI COLLATE PXW_TURK)>='m'", "OGRENCI");
     add(
         "StartingWith", [] { return filtreEditKodu(edit("ADI", ftLike1, sutVTSART), U("Ay")); },
         " AND UPPERTR(ADI) STARTING WITH UPPERTR('Ay' )", "OGRENCI");
     add(
-        "PlaceholderTextInValue", [] { return filtreEditKodu(edit("ADI", ftEsit, sutSART), U("v3v4")); },
+        "PlaceholderTextInValue", [] { return filtreEditKodu(edit("ADI", ftEsit, kurs::components::sutSART), U("v3v4")); },
         " AND ADI=UPPERTR('v3v4' )", "OGRENCI");
     add(
         "UnsafeCollationLeftOut",
@@ -145,7 +174,7 @@ std::vector<FragmentCase> fragmentCases()
         "IntegerContains", [] { return filtreEditKodu(number("BLOGRKODU", ftNotLike2), U("5")); },
         " AND BLOGRKODU NOT LIKE '%5%'", "OGRENCI");
     add(
-        "IntegerTwoParts", [] { return filtreEditKodu(number("BLOGRKODU", ftBuyuk), U("5,7")); },
+        "IntegerTwoParts", [] { return filtreEditKodu(number("BLOGRKODU", kurs::components::ftBuyuk), U("5,7")); },
         " AND (BLOGRKODU>5 OR BLOGRKODU>7)", "OGRENCI");
     add(
         "IntegerNotDigitsQuoted", [] { return filtreEditKodu(number("BLOGRKODU", ftEsit), U("5' OR 1=1")); },
@@ -216,13 +245,13 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "Radio",
         [] {
-            return filtreRadioKodu({-1, {U("CALISIYOR='E'"), U("CALISIYOR='H'")}, {}}, 1);
+            return kurs::components::filtreRadioKodu({-1, {U("CALISIYOR='E'"), U("CALISIYOR='H'")}, {}}, 1);
         },
         " AND CALISIYOR='H'", "OGRENCI");
     add(
         "RadioNoChoice",
         [] {
-            return filtreRadioKodu({-1, {U("CALISIYOR='E'")}, {}}, -1);
+            return kurs::components::filtreRadioKodu({-1, {U("CALISIYOR='E'")}, {}}, -1);
         },
         "", nullptr);
     add(
@@ -242,7 +271,7 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "Date",
         [] {
-            return filtreTarihKodu({U("KAYITTARIHI"), dftBuyukEsit, false, {}}, kJan5, std::nullopt);
+            return filtreTarihKodu({U("KAYITTARIHI"), kurs::components::dftBuyukEsit, false, {}}, kJan5, std::nullopt);
         },
         " AND KAYITTARIHI>='5.Jan.2008'", "OGRENCI");
     add(
@@ -254,7 +283,7 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "DateIsNull",
         [] {
-            return filtreTarihKodu({U("KAYITTARIHI"), dftIsNull, false, {}}, QDate(), std::nullopt);
+            return filtreTarihKodu({U("KAYITTARIHI"), kurs::components::dftIsNull, false, {}}, QDate(), std::nullopt);
         },
         " AND KAYITTARIHI IS NULL", "OGRENCI");
     add(
@@ -288,7 +317,7 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "DateWithBlankTime",
         [] {
-            return filtreTarihKodu({U("TARIH"), dftEsitDegil, false, {}}, kJan5,
+            return filtreTarihKodu({U("TARIH"), kurs::components::dftEsitDegil, false, {}}, kJan5,
                                    EslesikZaman{U("SAAT"), kBosZaman});
         },
         " AND TARIH<>'5.Jan.2008'", "OGRENCIGORUSME");
@@ -301,19 +330,19 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "Time",
         [] {
-            return filtreZamanKodu({U("SAAT"), dftBuyuk, false, {}}, at(9, 5, 0), false);
+            return filtreZamanKodu({U("SAAT"), kurs::components::dftBuyuk, false, {}}, at(9, 5, 0), false);
         },
         " AND SAAT>'9.5.0'", "OGRENCIGORUSME");
     add(
         "TimeBlank",
         [] {
-            return filtreZamanKodu({U("SAAT"), dftBuyuk, false, {}}, kBosZaman, false);
+            return filtreZamanKodu({U("SAAT"), kurs::components::dftBuyuk, false, {}}, kBosZaman, false);
         },
         "", nullptr);
     add(
         "TimeIsNotNull",
         [] {
-            return filtreZamanKodu({U("SAAT"), dftIsNotNull, false, {}}, kBosZaman, false);
+            return filtreZamanKodu({U("SAAT"), kurs::components::dftIsNotNull, false, {}}, kBosZaman, false);
         },
         " AND SAAT IS NOT NULL", "OGRENCIGORUSME");
 
@@ -321,7 +350,7 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "Number",
         [] {
-            return filtreSayiKodu({U("BLOGRKODU"), dftKucukEsit, false, {}}, 12.5);
+            return filtreSayiKodu({U("BLOGRKODU"), kurs::components::dftKucukEsit, false, {}}, 12.5);
         },
         " AND BLOGRKODU<=12.5", "OGRENCIGORUSME");
     add(
@@ -333,7 +362,7 @@ std::vector<FragmentCase> fragmentCases()
     add(
         "NumberZeroIsNull",
         [] {
-            return filtreSayiKodu({U("BLOGRKODU"), dftIsNull, false, {}}, 0);
+            return filtreSayiKodu({U("BLOGRKODU"), kurs::components::dftIsNull, false, {}}, 0);
         },
         " AND BLOGRKODU IS NULL", "OGRENCIGORUSME");
 
@@ -488,10 +517,10 @@ TEST(FilterLiterals, DateTimeAndNumber)
 TEST(FilterTemplates, TableAndJoin)
 {
     EXPECT_STREQ(FilterTemplates[ftNotLike1], "(v1 NOT STARTING WITH v3'v2'v4 OR v1 IS NULL)");
-    EXPECT_STREQ(NumericFilterFormats[ftIsNotNull], "%s IS NOT NULL");
-    for (TFilterType t : {ftEsitDegil, ftNotLike1, ftNotLike2})
+    EXPECT_STREQ(NumericFilterFormats[kurs::components::ftIsNotNull], "%s IS NOT NULL");
+    for (TFilterType t : {kurs::components::ftEsitDegil, ftNotLike1, ftNotLike2})
         EXPECT_EQ(FilterJoinOperator(t), QStringLiteral(" AND "));
-    for (TFilterType t : {ftEsit, ftKucuk, ftBuyuk, ftKucukEsit, ftBuyukEsit, ftLike1, ftLike2})
+    for (TFilterType t : {ftEsit, kurs::components::ftKucuk, kurs::components::ftBuyuk, kurs::components::ftKucukEsit, kurs::components::ftBuyukEsit, ftLike1, ftLike2})
         EXPECT_EQ(FilterJoinOperator(t), QStringLiteral(" OR "));
 }
 

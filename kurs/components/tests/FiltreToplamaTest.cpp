@@ -16,9 +16,11 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::components;
-using namespace kurs::data;
-using namespace kurs::ui;
+using kurs::components::TVnFiltreEdit;
+using kurs::ui::FiltreCollateAyarla;
+using kurs::ui::FiltreKoduTopla;
+using kurs::ui::FiltreKosuluEkle;
+using kurs::ui::FiltreTemizle;
 
 namespace {
 
@@ -32,11 +34,11 @@ struct FilterForm {
 
         adi = new TVnFiltreEdit(panel);
         adi->setF_FieldName(QStringLiteral("ADI"));
-        adi->setF_UpperType(sutVTSART);
+        adi->setF_UpperType(kurs::components::sutVTSART);
 
-        bolum = new TVnFiltreComboBox(panel);
+        bolum = new kurs::components::TVnFiltreComboBox(panel);
         bolum->setF_FieldName(QStringLiteral("BOLUMU"));
-        bolum->setF_UpperType(sutYok);
+        bolum->setF_UpperType(kurs::components::sutYok);
         bolum->addItems({QStringLiteral(" "), QStringLiteral("Fen")});
 
         grup = new TVnFiltreEdit(panel); // asked only by its group
@@ -44,29 +46,29 @@ struct FilterForm {
         grup->setF_FiltreGrubu(QStringLiteral("G"));
         grup->setText(QStringLiteral("x"));
 
-        calisiyor = new TVnFiltreRadioGroup(&form);
+        calisiyor = new kurs::components::TVnFiltreRadioGroup(&form);
         calisiyor->setItems({QStringLiteral("Tümü"), QStringLiteral("Evet")});
         calisiyor->setF_SQLValues({QString(), QStringLiteral("CALISIYOR='E'")});
         calisiyor->setF_DefaultIndex(0);
 
-        bitti = new TVnFiltreCheckBox(&form);
+        bitti = new kurs::components::TVnFiltreCheckBox(&form);
         bitti->setF_CheckedSQL(QStringLiteral("ISLEMLERIBITTI='E'"));
         bitti->setF_DefaultState(false);
 
-        tarih = new TVnFiltreDateEdit(&form);
+        tarih = new kurs::components::TVnFiltreDateEdit(&form);
         tarih->setF_FieldName(QStringLiteral("KAYITTARIHI"));
-        saat = new TVnFiltreTimeEdit(&form);
+        saat = new kurs::components::TVnFiltreTimeEdit(&form);
         saat->setF_FieldName(QStringLiteral("SAAT"));
 
-        kod = new TVnFiltreCalcEdit(&form);
+        kod = new kurs::components::TVnFiltreCalcEdit(&form);
         kod->setF_FieldName(QStringLiteral("OGRENCI.BLOGRKODU"));
 
-        tur = new TVnFiltreLangCombo(&form);
+        tur = new kurs::components::TVnFiltreLangCombo(&form);
         tur->setF_FieldName(QStringLiteral("KURSTURU"));
         tur->addItems({QStringLiteral("Tümü"), QStringLiteral("A")});
         tur->setValues({QString(), QStringLiteral("'A'")});
 
-        coklu = new TVnFiltreLangEdit(&form); // not collected
+        coklu = new kurs::components::TVnFiltreLangEdit(&form); // not collected
         coklu->setVN_FieldName(QStringLiteral("SINIFI"));
         coklu->setVN_Items({QStringLiteral("1")});
         coklu->setVN_Values({QStringLiteral("1")});
@@ -79,7 +81,7 @@ struct FilterForm {
         calisiyor->setItemIndex(1);
         bitti->setChecked(true);
         tarih->SetDate(QDate(2008, 1, 5));
-        saat->SetTimeValue(timeValueOf(QTime(9, 5)));
+        saat->SetTimeValue(kurs::components::timeValueOf(QTime(9, 5)));
         kod->setValue(7);
         tur->setCurrentIndex(1);
         coklu->VN_SetCheckedValue(QStringLiteral("1"));
@@ -87,15 +89,15 @@ struct FilterForm {
 
     QWidget form;
     TVnFiltreEdit* adi;
-    TVnFiltreComboBox* bolum;
+    kurs::components::TVnFiltreComboBox* bolum;
     TVnFiltreEdit* grup;
-    TVnFiltreRadioGroup* calisiyor;
-    TVnFiltreCheckBox* bitti;
-    TVnFiltreDateEdit* tarih;
-    TVnFiltreTimeEdit* saat;
-    TVnFiltreCalcEdit* kod;
-    TVnFiltreLangCombo* tur;
-    TVnFiltreLangEdit* coklu;
+    kurs::components::TVnFiltreRadioGroup* calisiyor;
+    kurs::components::TVnFiltreCheckBox* bitti;
+    kurs::components::TVnFiltreDateEdit* tarih;
+    kurs::components::TVnFiltreTimeEdit* saat;
+    kurs::components::TVnFiltreCalcEdit* kod;
+    kurs::components::TVnFiltreLangCombo* tur;
+    kurs::components::TVnFiltreLangEdit* coklu;
 };
 
 } // namespace
@@ -182,7 +184,7 @@ TEST(FiltreTemizle, EveryKindBackToItsRest)
     EXPECT_FALSE(f.tarih->Date().isValid());
     EXPECT_EQ(f.kod->value(), 0.0);
     EXPECT_EQ(f.tur->currentIndex(), 0);
-    EXPECT_EQ(f.saat->GetTimeValue(), kBosZaman);
+    EXPECT_EQ(f.saat->GetTimeValue(), kurs::components::kBosZaman);
     EXPECT_EQ(f.grup->text(), QString()); // the group does not matter for clearing
     EXPECT_EQ(FiltreKoduTopla(&f.form), QStringLiteral(" AND ISLEMLERIBITTI='E'"));
 
@@ -201,11 +203,11 @@ TEST(FiltreCollateAyarla, EditsAndComboBoxesTakeASafeCollation)
     FiltreCollateAyarla(&f.form, QStringLiteral("X) OR (1=1"));
     EXPECT_EQ(f.adi->F_Collate(), QStringLiteral("PXW_TURK"));
 
-    resetAppContext();
-    TVnKPassword login;
+    kurs::data::resetAppContext();
+    kurs::data::TVnKPassword login;
     login.Collation = QStringLiteral("WIN1254");
-    appContext().VnKPassword1 = &login;
+    kurs::data::appContext().VnKPassword1 = &login;
     FiltreCollateAyarla(&f.form);
     EXPECT_EQ(f.bolum->F_Collate(), QStringLiteral("WIN1254"));
-    resetAppContext();
+    kurs::data::resetAppContext();
 }

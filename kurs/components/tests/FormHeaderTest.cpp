@@ -6,18 +6,19 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::FormHeaderLayout;
+using kurs::components::TVNFormHeader;
 
 namespace {
 
 TEST(FormHeaderLayout, IconOrCircleAndTitle)
 {
-    const FormHeaderLayout circle = formHeaderLayout(QSize(300, 30), 16, QSize(), false);
+    const FormHeaderLayout circle = kurs::components::formHeaderLayout(QSize(300, 30), 16, QSize(), false);
     EXPECT_TRUE(circle.circle);
     EXPECT_EQ(circle.icon, QRect(15, 5, 20, 20));
     EXPECT_EQ(circle.titleTopLeft, QPoint(40, 7));
     EXPECT_EQ(circle.gradient, QRect(QPoint(1, 1), QPoint(301, 27)));
-    const FormHeaderLayout image = formHeaderLayout(QSize(300, 30), 16, QSize(16, 16), true);
+    const FormHeaderLayout image = kurs::components::formHeaderLayout(QSize(300, 30), 16, QSize(16, 16), true);
     EXPECT_EQ(image.icon, QRect(5, 7, 16, 16));
 }
 
@@ -58,7 +59,7 @@ TEST(VNFormHeader, AssignComponentTakesColours)
 
 TEST(VnLangComboBox, CarriesASecondList)
 {
-    TVnLangComboBox combo;
+    kurs::components::TVnLangComboBox combo;
     combo.addItems({QStringLiteral("Adı"), QStringLiteral("Soyadı")});
     combo.setFieldList({QStringLiteral("ADI"), QStringLiteral("SOYADI")});
     EXPECT_EQ(combo.FieldList().at(combo.findText(QStringLiteral("Soyadı"))), QStringLiteral("SOYADI"));

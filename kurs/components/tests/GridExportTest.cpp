@@ -21,7 +21,13 @@
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::components;
+using kurs::components::ExportGridToExcel;
+using kurs::components::ExportGridToHtml;
+using kurs::components::GridAlignment;
+using kurs::components::GridExportTable;
+using kurs::components::TVNProgress;
+using kurs::components::gridHtmlFileBytes;
+using kurs::components::openInSpreadsheet;
 using platform::db::FieldType;
 
 namespace {
@@ -78,7 +84,7 @@ struct CellCase {
 // The one record line of a one-record table: the line before the closing one.
 QString htmlRecordLine(const GridExportTable& t)
 {
-    const QStringList lines = gridHtmlLines(t, false);
+    const QStringList lines = kurs::components::gridHtmlLines(t, false);
     return lines.value(lines.size() - 2);
 }
 
@@ -107,7 +113,7 @@ TEST(GridExport, AzeriExportsAreUnicodeWithTheirCharset)
     GridExportTable t;
     t.columns = {{QStringLiteral("~!"), GridAlignment::Left}};
     t.values = {{platform::sheet::Cell::fromText(QStringLiteral("a~"))}};
-    const platform::sheet::Sheet& sheet = gridWorkbook(t, true).sheets.at(0);
+    const platform::sheet::Sheet& sheet = kurs::components::gridWorkbook(t, true).sheets.at(0);
     EXPECT_EQ(sheet.cell(1, 1).text, QString::fromUtf8("\u018F\u0259"));
     EXPECT_EQ(sheet.cell(2, 1).text, QString::fromUtf8("a\u018F"));
     const QByteArray html = gridHtmlFileBytes(t, true);
@@ -204,7 +210,7 @@ class GridExportGridTest : public ::testing::Test {
                             QDate(1999, 12, 31), QVariant()});
         table.first();
         form.resize(400, 300);
-        grid = new TVNRXDBGrid(&form);
+        grid = new kurs::components::TVNRXDBGrid(&form);
         grid->setDataSource(&source);
         grid->Columns().Clear();
         grid->Columns().Add(QStringLiteral("ADI"), QStringLiteral("Adı"));
@@ -223,7 +229,7 @@ class GridExportGridTest : public ::testing::Test {
     platform::db::MemoryTable table;
     platform::db::DataSource source{&table};
     QWidget form;
-    TVNRXDBGrid* grid = nullptr;
+    kurs::components::TVNRXDBGrid* grid = nullptr;
     QStatusBar* bar = nullptr;
     QTemporaryDir dir;
 };

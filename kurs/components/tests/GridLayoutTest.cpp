@@ -8,7 +8,14 @@
 #include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::components;
+namespace colors = kurs::components::colors;
+using kurs::components::GridColumn;
+using kurs::components::GridLayoutState;
+using kurs::components::colorToString;
+using kurs::components::gridLayoutPath;
+using kurs::components::loadGridLayout;
+using kurs::components::saveGridLayout;
+using kurs::components::stringToColor;
 
 namespace {
 
@@ -38,7 +45,7 @@ void writeAll(const QString& path, const QByteArray& bytes)
 
 QByteArray legacyRecord(const QByteArray& field, qint32 width, bool visible)
 {
-    QByteArray r(kLegacyLayoutRecordSize, '\0');
+    QByteArray r(kurs::components::kLegacyLayoutRecordSize, '\0');
     auto putString = [&](int at, const QByteArray& s) {
         r[at] = char(s.size());
         r.replace(at + 1, s.size(), s);
@@ -62,7 +69,7 @@ QByteArray legacyRecord(const QByteArray& field, qint32 width, bool visible)
 TEST(DelphiColor, TextFormsRoundTrip)
 {
     struct Case {
-        TColor color;
+        kurs::components::TColor color;
         const char* text;
     };
     const Case cases[] = {{colors::clWindow, "clWindow"}, {colors::clWindowText, "clWindowText"},
@@ -152,7 +159,7 @@ TEST(GridLayout, OldLayoutWithOneRecordPerColumnIsAppliedThenReplaced)
     EXPECT_EQ(g.columns[0].font.color, 0x0000FF);
     EXPECT_TRUE(g.columns[0].font.bold && g.columns[0].font.underline && !g.columns[0].font.italic);
     EXPECT_EQ(g.columns[0].color, 0x00C0FFFF);
-    EXPECT_EQ(g.columns[0].alignment, GridAlignment::Right);
+    EXPECT_EQ(g.columns[0].alignment, kurs::components::GridAlignment::Right);
 }
 
 TEST(GridLayout, OldLayoutWithAnotherRecordCountIsDroppedAndOtherFilesAreLeftAlone)

@@ -22,7 +22,10 @@
 #include "platform/files/IniFile.h"
 #include "platform/ui/DataSetModel.h"
 
-using namespace kurs::components;
+namespace colors = kurs::components::colors;
+using kurs::components::TVNRXDBGrid;
+using kurs::components::TVnDGCheckBox;
+using kurs::components::TVnDGDateEdit;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 
@@ -68,7 +71,7 @@ class GridTest : public ::testing::Test {
 
     void addColumns()
     {
-        TVNRXDBGridColumns& c = grid->Columns();
+        kurs::components::TVNRXDBGridColumns& c = grid->Columns();
         c.BeginUpdate();
         c.Clear();
         c.Add(QStringLiteral("KOD"), QStringLiteral("Kod"), 50);
@@ -408,11 +411,11 @@ TEST_F(GridTest, CellParamsColourRowsByTheirOwnValues)
     addColumns();
     grid->Columns().ColumnByField(QStringLiteral("ADI"))->setColor(colors::clYellow);
     QList<QString> seen;
-    grid->OnGetCellParams = [&](TVNRXDBGrid&, TGridCellParams& p) {
+    grid->OnGetCellParams = [&](TVNRXDBGrid&, kurs::components::TGridCellParams& p) {
         if (p.Highlight)
             return;
         if (p.value(QStringLiteral("ODENDI")).toString() == QStringLiteral("0"))
-            p.Background = fromQColor(QColor(242, 171, 153));
+            p.Background = kurs::components::fromQColor(QColor(242, 171, 153));
         if (p.Field && p.Field->fieldName() == QStringLiteral("KOD"))
             seen << p.displayText(QStringLiteral("KOD"));
     };
@@ -463,11 +466,11 @@ TEST_F(GridLayoutFileTest, SaveAndLoadRestoreTheColumns)
 {
     addColumns();
     grid->Columns().Add(QString(), QStringLiteral("Boş"), 30);
-    TVNRXDBGridColumn* tutar = grid->Columns().ColumnByField(QStringLiteral("TUTAR"));
+    kurs::components::TVNRXDBGridColumn* tutar = grid->Columns().ColumnByField(QStringLiteral("TUTAR"));
     tutar->setIndex(0);
     tutar->setWidth(111);
     tutar->setColor(colors::clYellow);
-    GridFont bold = tutar->Font();
+    kurs::components::GridFont bold = tutar->Font();
     bold.bold = true;
     bold.color = colors::clRed;
     tutar->setFont(bold);
@@ -562,7 +565,7 @@ TEST_F(GridLayoutFileTest, ColumnsWithoutASectionKeepFollowingTheGridFont)
 // One record of the old layout file.
 QByteArray legacyRecord(const QString& field, const QString& title, int width, bool visible)
 {
-    QByteArray r(kLegacyLayoutRecordSize, '\0');
+    QByteArray r(kurs::components::kLegacyLayoutRecordSize, '\0');
     const auto put = [&](int at, const QString& s) {
         const QByteArray b = s.toLatin1();
         r[at] = char(b.size());

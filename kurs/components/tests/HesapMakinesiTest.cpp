@@ -3,7 +3,12 @@
 
 #include "kurs/components/calc/HesapDurumu.h"
 
-using namespace kurs::components::calc;
+using kurs::components::calc::HesapDurumu;
+using kurs::components::calc::HesapTusu;
+using kurs::components::calc::StringFormat;
+using kurs::components::calc::sayiDegeri;
+using kurs::components::calc::tusaBas;
+using kurs::components::calc::tuslariBas;
 
 namespace {
 
@@ -194,10 +199,10 @@ TEST(HesapMakinesi, LargeAndTinyResultsAreShownInExponentForm)
 
 TEST(HesapMakinesiPenceresi, KeysReachTheDisplayAndASecondExecuteKeepsOneWindow)
 {
-    TVnCalc calc;
+    kurs::components::calc::TVnCalc calc;
     calc.CalcCaption = QStringLiteral("VORTELAN");
     calc.Execute();
-    QPointer<TVnCalcMainF> pencere = calc.window();
+    QPointer<kurs::components::calc::TVnCalcMainF> pencere = calc.window();
     ASSERT_TRUE(pencere);
     calc.Execute();
     EXPECT_EQ(calc.window(), pencere.data());
@@ -215,9 +220,9 @@ TEST(HesapMakinesiPenceresi, DivisionByZeroIsToldInABox)
 {
     platform::ui::ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kapsam(sunucu);
-    TVnCalc calc;
+    kurs::components::calc::TVnCalc calc;
     calc.Execute();
-    QPointer<TVnCalcMainF> pencere = calc.window();
+    QPointer<kurs::components::calc::TVnCalcMainF> pencere = calc.window();
     ASSERT_TRUE(pencere);
     QTest::keyClicks(pencere, QStringLiteral("7/0,0"));
     QTest::keyClick(pencere, Qt::Key_Return);

@@ -14,7 +14,6 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::components;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
@@ -36,14 +35,14 @@ class HucreYazimiTest : public ::testing::Test {
         table.first();
 
         form.resize(520, 220);
-        grid = new TVNRXDBGrid(&form);
+        grid = new kurs::components::TVNRXDBGrid(&form);
         grid->setGeometry(10, 10, 500, 160);
-        dateEdit = new TVnDGDateEdit(&form);
+        dateEdit = new kurs::components::TVnDGDateEdit(&form);
         dateEdit->hide();
         grid->setCont_DateEdit(dateEdit);
         dateEdit->setDBGrid(grid);
         grid->setDataSource(&source);
-        TVNRXDBGridColumns& c = grid->Columns();
+        kurs::components::TVNRXDBGridColumns& c = grid->Columns();
         c.BeginUpdate();
         c.Add(QStringLiteral("KOD"), QStringLiteral("Kod"), 50);
         c.Add(QStringLiteral("TARIH"), QStringLiteral("Tarih"), 110);
@@ -113,8 +112,8 @@ class HucreYazimiTest : public ::testing::Test {
     platform::db::MemoryTable table;
     platform::db::DataSource source{&table};
     QWidget form;
-    TVNRXDBGrid* grid = nullptr;
-    TVnDGDateEdit* dateEdit = nullptr;
+    kurs::components::TVNRXDBGrid* grid = nullptr;
+    kurs::components::TVnDGDateEdit* dateEdit = nullptr;
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scope{presenter};
 };

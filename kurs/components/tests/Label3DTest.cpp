@@ -7,7 +7,13 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::RotatedText;
+using kurs::components::TLabel3D;
+using kurs::components::isOpenableAddress;
+using kurs::components::labelLinkUrl;
+using kurs::components::lsWWWAddress;
+using kurs::components::normalizeEscapement;
+using kurs::components::rotatedTextPlacement;
 
 namespace {
 
@@ -48,7 +54,7 @@ TEST(TLabel3D, SettingTheEscapementNormalises)
 TEST(TLabel3D, ShadowLayerMovesByShift)
 {
     TLabel3D label;
-    label.setTextStyle(tsShadow);
+    label.setTextStyle(kurs::components::tsShadow);
     label.setShift(5);
     const auto layers = label.textLayers();
     ASSERT_EQ(layers.size(), 2);
@@ -74,19 +80,19 @@ TEST(UrlOpening, LinkAddressesOfTheLabelStyles)
               QUrl(QStringLiteral("http://www.example.com")));
     EXPECT_EQ(labelLinkUrl(lsWWWAddress, QStringLiteral("https://example.com")),
               QUrl(QStringLiteral("https://example.com")));
-    EXPECT_EQ(labelLinkUrl(lsEMailAddress, QStringLiteral("info@example.com")),
+    EXPECT_EQ(labelLinkUrl(kurs::components::lsEMailAddress, QStringLiteral("info@example.com")),
               QUrl(QStringLiteral("mailto:info@example.com")));
     // A command written as an address never gets through.
     EXPECT_FALSE(isOpenableAddress(labelLinkUrl(lsWWWAddress, QStringLiteral("file:///bin/sh"))));
-    EXPECT_TRUE(labelLinkUrl(lsDefault, QStringLiteral("www.example.com")).isEmpty());
+    EXPECT_TRUE(labelLinkUrl(kurs::components::lsDefault, QStringLiteral("www.example.com")).isEmpty());
 }
 
 class LinkLabelTest : public ::testing::Test {
   protected:
-    void SetUp() override { previous = setUrlOpener(&fake); }
-    void TearDown() override { setUrlOpener(previous); }
-    FakeUrlOpener fake;
-    UrlOpener* previous = nullptr;
+    void SetUp() override { previous = kurs::components::setUrlOpener(&fake); }
+    void TearDown() override { kurs::components::setUrlOpener(previous); }
+    kurs::components::FakeUrlOpener fake;
+    kurs::components::UrlOpener* previous = nullptr;
 };
 
 TEST_F(LinkLabelTest, ClickOpensTheAddressAndFiresClick)
@@ -107,7 +113,7 @@ TEST_F(LinkLabelTest, EmptyAddressOnlyFiresClick)
 {
     TLabel3D label;
     label.setText(QStringLiteral("E-posta"));
-    label.setLabelStyle(lsEMailAddress);
+    label.setLabelStyle(kurs::components::lsEMailAddress);
     label.show();
     QSignalSpy clicks(&label, &TLabel3D::clicked);
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));

@@ -8,7 +8,9 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::MenuEntryKind;
+using kurs::components::MenuPanelEntry;
+using kurs::components::menuPanelKeySelection;
 
 namespace {
 
@@ -62,7 +64,7 @@ TEST(MenuPanelEntries, CommandsSeparatorsReportsAndHiddenItems)
     tree.command(top, QStringLiteral("Gizli"))->setVisible(false);
     tree.command(top, QStringLiteral("Etiketsiz"), -1);
 
-    const QList<MenuPanelEntry> entries = menuPanelEntries(top, kRaporTag);
+    const QList<MenuPanelEntry> entries = kurs::components::menuPanelEntries(top, kRaporTag);
     EXPECT_EQ(captions(entries, MenuEntryKind::Command), QStringList{QStringLiteral("&Yeni Öğrenci")});
     EXPECT_EQ(captions(entries, MenuEntryKind::Report),
               (QStringList{QStringLiteral("Liste"), QStringLiteral("Kart"), QStringLiteral("Etiket")}));
@@ -79,7 +81,7 @@ TEST(MenuPanelEntries, ReportTaggedChildOfACommandMenuGivesItsCommands)
     tree.command(nested, QStringLiteral("İç rapor"), kRaporTag);
     tree.command(commands, QStringLiteral("Alacak"));
 
-    EXPECT_EQ(captions(menuPanelEntries(top, kRaporTag), MenuEntryKind::Command),
+    EXPECT_EQ(captions(kurs::components::menuPanelEntries(top, kRaporTag), MenuEntryKind::Command),
               (QStringList{QStringLiteral("Borç"), QStringLiteral("İç komut"), QStringLiteral("Alacak")}));
 }
 
@@ -116,7 +118,7 @@ class MenuPanelWidgetTest : public ::testing::Test {
     void SetUp() override
     {
         form.resize(640, 400);
-        panel = new TVNOzelMenu(&form);
+        panel = new kurs::components::TVNOzelMenu(&form);
         panel->setGeometry(0, 0, 640, 400);
         top = tree.top(QStringLiteral("Öğrenci"));
         first = tree.command(top, QStringLiteral("&Yeni Öğrenci"));
@@ -130,7 +132,7 @@ class MenuPanelWidgetTest : public ::testing::Test {
 
     QWidget form;
     MenuTree tree;
-    TVNOzelMenu* panel = nullptr;
+    kurs::components::TVNOzelMenu* panel = nullptr;
     QAction* top = nullptr;
     QAction* first = nullptr;
     QAction* second = nullptr;

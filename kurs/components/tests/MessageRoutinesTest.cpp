@@ -9,7 +9,12 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::AskQuestion;
+using kurs::components::MarkersToAzeriLetters;
+using kurs::components::ShowInfoMessage;
+using kurs::components::TranslateFormCaptions;
+using kurs::components::TranslateText;
+using kurs::components::TurkishToAscii;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {

@@ -21,7 +21,11 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::TDBMemo;
+using kurs::components::kullanilamazKarakterMesaji;
+using kurs::components::memoSatirSonlari;
+using kurs::components::saklananUzunluk;
+using kurs::components::sigacakKadari;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
@@ -235,10 +239,10 @@ class KodSayfasiTest : public ::testing::Test {
 TEST_F(KodSayfasiTest, ACharacterTheCodePageLacksIsRefusedWithABalloonInEveryTextControl)
 {
     platform::ui::ScopedDialogPresenter kapsam{presenter};
-    auto* edit = bagla<TDBEdit>(QStringLiteral("DBEditADI"));
+    auto* edit = bagla<kurs::components::TDBEdit>(QStringLiteral("DBEditADI"));
     auto* memo = bagla<TDBMemo>(QStringLiteral("DBMemoADI"));
-    auto* combo = bagla<TDBComboBox>(QStringLiteral("DBComboADI"));
-    auto* btnEdit = bagla<TVnDBBtnEdit>(QStringLiteral("DBBtnEditADI"));
+    auto* combo = bagla<kurs::components::TDBComboBox>(QStringLiteral("DBComboADI"));
+    auto* btnEdit = bagla<kurs::components::TVnDBBtnEdit>(QStringLiteral("DBBtnEditADI"));
     struct Kontrol {
         QWidget* w;
         std::function<QString()> metin;
@@ -282,7 +286,7 @@ TEST_F(KodSayfasiTest, ACharacterTheCodePageLacksIsRefusedWithABalloonInEveryTex
 TEST_F(KodSayfasiTest, AGridsTextCellEditorRefusesIt)
 {
     platform::ui::ScopedDialogPresenter kapsam{presenter};
-    auto* izgara = new TVNRXDBGrid(&form);
+    auto* izgara = new kurs::components::TVNRXDBGrid(&form);
     izgara->setDataSource(&source);
     izgara->resize(380, 200);
     izgara->show();
@@ -303,7 +307,7 @@ TEST_F(KodSayfasiTest, AGridsTextCellEditorRefusesIt)
 // On screen: the balloon is there once the refused key is released.
 TEST_F(KodSayfasiTest, TheBalloonIsOnTheScreenAfterTheKey)
 {
-    auto* edit = bagla<TDBEdit>(QStringLiteral("DBEditADI"));
+    auto* edit = bagla<kurs::components::TDBEdit>(QStringLiteral("DBEditADI"));
     edit->setFocus();
     QToolTip::hideText();
     yaz(edit, U("Ə"));

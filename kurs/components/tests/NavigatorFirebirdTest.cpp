@@ -14,8 +14,9 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
-using namespace platform::db;
+using platform::db::DataSetState;
+using platform::db::Database;
+using platform::db::Transaction;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -24,7 +25,7 @@ namespace {
 void run(Database& db, const QString& sql)
 {
     Transaction tr(db);
-    Statement q(tr);
+    platform::db::Statement q(tr);
     q.setSql(sql);
     q.execute();
     tr.commit();
@@ -33,7 +34,7 @@ void run(Database& db, const QString& sql)
 QVariant scalar(Database& db, const QString& sql)
 {
     Transaction tr(db);
-    Statement q(tr);
+    platform::db::Statement q(tr);
     q.setSql(sql);
     q.execute();
     return q.fetch() ? q.value(0) : QVariant();
@@ -52,17 +53,17 @@ class NavigatorFirebirdTest : public ::testing::TestWithParam<Engine> {
         run(db, QStringLiteral("INSERT INTO KURS VALUES (1, 'Matematik')"));
         run(db, QStringLiteral("INSERT INTO KURS VALUES (2, 'Türkçe')"));
         tr = std::make_unique<Transaction>(db);
-        ds = std::make_unique<DataSet>(*tr);
+        ds = std::make_unique<platform::db::DataSet>(*tr);
         ds->setSql(QStringList{QStringLiteral("SELECT * FROM KURS"), QStringLiteral("ORDER BY BLKURSKODU")});
         ds->setTableName(QStringLiteral("KURS"));
         // The owner commits retaining after every write, as the data modules do.
-        ds->afterPost = [this](AbstractDataSet&) { tr->commitRetaining(); };
-        ds->afterDelete = [this](AbstractDataSet&) { tr->commitRetaining(); };
+        ds->afterPost = [this](platform::db::AbstractDataSet&) { tr->commitRetaining(); };
+        ds->afterDelete = [this](platform::db::AbstractDataSet&) { tr->commitRetaining(); };
         ds->open();
-        source = std::make_unique<DataSource>(ds.get());
+        source = std::make_unique<platform::db::DataSource>(ds.get());
 
         form = std::make_unique<QWidget>();
-        auto* navigator = new TBiDiDBNavigator(form.get());
+        auto* navigator = new kurs::components::TBiDiDBNavigator(form.get());
         navigator->setDataSource(source.get());
         navigator->setDataSourceAct(source.get());
         edit = new QLineEdit(form.get());
@@ -84,8 +85,8 @@ class NavigatorFirebirdTest : public ::testing::TestWithParam<Engine> {
 
     std::unique_ptr<ScratchDatabase> scratch;
     std::unique_ptr<Transaction> tr;
-    std::unique_ptr<DataSet> ds;
-    std::unique_ptr<DataSource> source;
+    std::unique_ptr<platform::db::DataSet> ds;
+    std::unique_ptr<platform::db::DataSource> source;
     std::unique_ptr<QWidget> form;
     QLineEdit* edit = nullptr;
 };

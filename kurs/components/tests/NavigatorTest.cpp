@@ -14,7 +14,18 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::TBiDiDBNavigator;
+using kurs::components::TNavigateBtn;
+using kurs::components::TVNRXDBGrid;
+using kurs::components::naPost;
+using kurs::components::nbCancel;
+using kurs::components::nbDelete;
+using kurs::components::nbEdit;
+using kurs::components::nbFirst;
+using kurs::components::nbLast;
+using kurs::components::nbNext;
+using kurs::components::nbPost;
+using kurs::components::nbPrior;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 
@@ -90,8 +101,8 @@ TEST_F(NavigatorTest, DisabledActionsDoNothing)
 {
     // Post and cancel need a row being edited.
     EXPECT_FALSE(navigator->action(naPost)->isEnabled());
-    EXPECT_FALSE(navigator->action(naCancel)->isEnabled());
-    EXPECT_FALSE(navigator->action(naPrior)->isEnabled()); // on the first row
+    EXPECT_FALSE(navigator->action(kurs::components::naCancel)->isEnabled());
+    EXPECT_FALSE(navigator->action(kurs::components::naPrior)->isEnabled()); // on the first row
     press(Qt::Key_F3);
     press(Qt::AltModifier | Qt::Key_F2);
     EXPECT_EQ(table.state(), DataSetState::Browse);
@@ -145,10 +156,10 @@ TEST_P(SecondNavigatorTest, WithoutOldCreatorLeavesTheShortcutsToTheMainOne)
         bindToFiles();
         second->setOldCreator(false);
     }
-    for (int i = 0; i < kNavigatorActionCount; ++i) {
+    for (int i = 0; i < kurs::components::kNavigatorActionCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(second->action(TNavigatorAction(i))->isEnabled());
-        EXPECT_TRUE(second->action(TNavigatorAction(i))->associatedObjects().isEmpty());
+        EXPECT_FALSE(second->action(kurs::components::TNavigatorAction(i))->isEnabled());
+        EXPECT_TRUE(second->action(kurs::components::TNavigatorAction(i))->associatedObjects().isEmpty());
     }
 
     press(Qt::Key_PageDown);
@@ -234,7 +245,7 @@ TEST_P(NavigatorCommitTest, CellBeingTypedIsWrittenBeforeTheNavigatorActs)
 {
     TVNRXDBGrid* grid = gridOnName();
     table.first(); // rows follow it, so "next" is allowed too
-    QTest::mouseClick(navigator->button(nbInsert), Qt::LeftButton);
+    QTest::mouseClick(navigator->button(kurs::components::nbInsert), Qt::LeftButton);
     ASSERT_EQ(table.state(), DataSetState::Insert);
     table.setFieldValue(QStringLiteral("KOD"), 4);
     typeIntoCell(grid, QStringLiteral("Deniz"));
@@ -267,7 +278,7 @@ TEST_P(NavigatorCommitTest, FocusedDataAwareEditIsWrittenBeforeTheNavigatorActs)
     notes.open();
     notes.appendRecord({QStringLiteral("eski")});
     platform::db::DataSource notesSource(&notes);
-    auto* note = new TDBEdit(&form);
+    auto* note = new kurs::components::TDBEdit(&form);
     note->setGeometry(0, 200, 200, 24);
     note->setDataSource(&notesSource);
     note->setDataField(QStringLiteral("NOT"));
@@ -346,7 +357,7 @@ TEST_F(NavigatorTest, DeleteButtonAsksFirst)
 
 TEST_F(NavigatorTest, RightToLeftMirrorsTheVisibleButtonsAndArrows)
 {
-    for (TNavigateBtn b : {nbInsert, nbDelete, nbEdit, nbPost, nbCancel, nbRefresh})
+    for (TNavigateBtn b : {kurs::components::nbInsert, nbDelete, nbEdit, nbPost, nbCancel, kurs::components::nbRefresh})
         navigator->setButtonVisible(b, false);
     const QPixmap firstGlyph = navigator->GlyphFirst();
     const QPixmap priorGlyph = navigator->GlyphPrior();

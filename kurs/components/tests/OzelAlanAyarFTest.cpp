@@ -17,17 +17,24 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
-using namespace ozelalan_test;
+using kurs::components::TBiDiDBNavigator;
+using kurs::components::TDBEdit;
+using kurs::components::vtCoktanSecmeli;
+using kurs::components::vtMetin;
+using ozelalan_test::kolonTipi;
+using ozelalan_test::run;
+using ozelalan_test::scalar;
 using platform::db::DataSetState;
 using platform::db::SilentAbort;
 using platform::ui::MessageIcon;
 using platform::ui::ScriptedDialogPresenter;
-using namespace platform::ui;
+using platform::ui::mrCancel;
+using platform::ui::mrNo;
+using platform::ui::mrYes;
 
 namespace {
 
-class OzelAlanAyarFTest : public OzelAlanVeritabani {};
+class OzelAlanAyarFTest : public ozelalan_test::OzelAlanVeritabani {};
 
 // Types a text key by key, Turkish letters too.
 void yaz(QWidget* widget, const QString& text)
@@ -142,7 +149,7 @@ TEST_P(OzelAlanAyarFTest, CancelOnClosingKeepsTheGroupInEdit)
     form->OzelAlanGrup_Ds.edit();
     presenter.answerMessage(mrCancel);
     form->setModalResult(mrCancel);
-    EXPECT_EQ(form->result(), mrNone);
+    EXPECT_EQ(form->result(), platform::ui::mrNone);
     EXPECT_EQ(form->OzelAlanGrup_Ds.state(), DataSetState::Edit);
     const ScriptedDialogPresenter::Shown box = presenter.last();
     EXPECT_EQ(box.caption, QStringLiteral("Soru"));
@@ -158,7 +165,7 @@ TEST_P(OzelAlanAyarFTest, RefusalsKeepFieldsGroupsAndColumns)
     const qint64 n = alanEkle(*form, QStringLiteral("Meslek"), vtMetin);
     platform::db::DataSet& t = form->OzelAlanTanim_Ds;
     t.edit();
-    t.setFieldValue(QStringLiteral("VERITIPI"), vtTamsayi);
+    t.setFieldValue(QStringLiteral("VERITIPI"), kurs::components::vtTamsayi);
     EXPECT_THROW(t.post(), SilentAbort);
     EXPECT_EQ(presenter.last().text,
               QStringLiteral("Daha once kaydedilmis bir tanimin veri tipini degistiremezsiniz."));
@@ -246,27 +253,27 @@ TEST_P(OzelAlanAyarFTest, DrivenOnScreen)
     auto* grupNav = form->findChild<TBiDiDBNavigator*>(QStringLiteral("BiDiDBNavigatorGrup"));
     auto* alanNav = form->findChild<TBiDiDBNavigator*>(QStringLiteral("BiDiDBNavigatorAlan"));
     ASSERT_TRUE(grupNav && alanNav);
-    grupNav->BtnClick(nbInsert);
+    grupNav->BtnClick(kurs::components::nbInsert);
     auto* kategori = form->findChild<TDBEdit*>(QStringLiteral("DBEditKategoriAdi"));
     kategori->setFocus();
     yaz(kategori, QStringLiteral("Genel"));
-    grupNav->BtnClick(nbPost);
+    grupNav->BtnClick(kurs::components::nbPost);
     ASSERT_EQ(form->OzelAlanGrup_Ds.state(), DataSetState::Browse);
 
-    alanNav->BtnClick(nbInsert);
+    alanNav->BtnClick(kurs::components::nbInsert);
     auto* tanimi = form->findChild<TDBEdit*>(QStringLiteral("DBEditAlanTanimi"));
     tanimi->setFocus();
     yaz(tanimi, QStringLiteral("Öğrenim"));
-    auto* secenekler = form->findChild<TDBMemo*>(QStringLiteral("DBMemoSecenekler"));
+    auto* secenekler = form->findChild<kurs::components::TDBMemo*>(QStringLiteral("DBMemoSecenekler"));
     EXPECT_FALSE(secenekler->isVisible()) << "options only for choice fields";
-    auto* tipler = form->findChild<TDBRadioGroup*>(QStringLiteral("DBRadioGroupVeriTipi"));
+    auto* tipler = form->findChild<kurs::components::TDBRadioGroup*>(QStringLiteral("DBRadioGroupVeriTipi"));
     QList<QRadioButton*> buttons = tipler->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 7);
     EXPECT_EQ(buttons[6]->text(), QStringLiteral("Coktan Secmeli"));
     // On the round mark: the rest of the line is no part of the button.
     QTest::mouseClick(buttons[6], Qt::LeftButton, {}, QPoint(8, buttons[6]->height() / 2));
     EXPECT_TRUE(secenekler->isVisible());
-    auto* uzunluk = form->findChild<TDBCalcEdit*>(QStringLiteral("DBCalcEditUzunluk"));
+    auto* uzunluk = form->findChild<kurs::components::TDBCalcEdit*>(QStringLiteral("DBCalcEditUzunluk"));
     uzunluk->setFocus();
     uzunluk->selectAll();
     yaz(uzunluk, QStringLiteral("40"));
@@ -281,9 +288,9 @@ TEST_P(OzelAlanAyarFTest, DrivenOnScreen)
     EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/OzelAlanAyarF.png")));
 
     const qint64 n = form->OzelAlanTanim_Ds.field(QStringLiteral("BLKODU"))->asLargeInt();
-    EXPECT_EQ(form->findChild<TDBText*>(QStringLiteral("DBTextAlanAdi"))->text(), kolon(n));
-    QTest::mouseClick(form->findChild<TVnWinButton*>(QStringLiteral("VnWinButtonTamam")), Qt::LeftButton);
-    EXPECT_EQ(form->result(), mrOk);
+    EXPECT_EQ(form->findChild<kurs::components::TDBText*>(QStringLiteral("DBTextAlanAdi"))->text(), kolon(n));
+    QTest::mouseClick(form->findChild<kurs::components::TVnWinButton*>(QStringLiteral("VnWinButtonTamam")), Qt::LeftButton);
+    EXPECT_EQ(form->result(), platform::ui::mrOk);
     EXPECT_TRUE(form->Degisti());
     EXPECT_EQ(kolonTipi(db(), kolon(n)), QStringLiteral("VARCHAR(40) PXW_TURK"));
     EXPECT_EQ(scalar(db(), QStringLiteral("SELECT SECENEKLER FROM OZELALANTANIM WHERE BLKODU = %1").arg(n))
@@ -372,7 +379,7 @@ TEST_P(OzelAlanAyarFTest, TheNavigatorsStayInSightForEveryDataKind)
     QApplication::setActiveWindow(form.get());
     grupEkle(*form, QStringLiteral("Genel"));
     form->OzelAlanTanim_Ds.append();
-    auto* tipler = form->findChild<TDBRadioGroup*>(QStringLiteral("DBRadioGroupVeriTipi"));
+    auto* tipler = form->findChild<kurs::components::TDBRadioGroup*>(QStringLiteral("DBRadioGroupVeriTipi"));
     const QList<QRadioButton*> buttons = tipler->findChildren<QRadioButton*>();
     ASSERT_EQ(buttons.size(), 7);
     for (QRadioButton* b : buttons) {
@@ -387,9 +394,9 @@ TEST_P(OzelAlanAyarFTest, TheNavigatorsStayInSightForEveryDataKind)
             EXPECT_TRUE(nav->parentWidget()->rect().contains(nav->geometry())) << ad;
         }
     }
-    EXPECT_TRUE(form->findChild<TDBMemo*>(QStringLiteral("DBMemoSecenekler"))->isVisible());
+    EXPECT_TRUE(form->findChild<kurs::components::TDBMemo*>(QStringLiteral("DBMemoSecenekler"))->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, OzelAlanAyarFTest, ::testing::Values(Engine::Embedded, Engine::Server));
+INSTANTIATE_TEST_SUITE_P(Engines, OzelAlanAyarFTest, ::testing::Values(platform::db::testing::Engine::Embedded, platform::db::testing::Engine::Server));
 
 } // namespace

@@ -14,7 +14,17 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::AddFieldColumnSql;
+using kurs::components::AlterFieldColumnSql;
+using kurs::components::ColumnHasDataSql;
+using kurs::components::DropFieldColumnSql;
+using kurs::components::OzelAlanSayfaYerlesimi;
+using kurs::components::OzelAlanTanimi;
+using kurs::components::OzelAlanYenilemeCumlesi;
+using kurs::components::OzelAlanYerlesimi;
+using kurs::components::SecilenTanimlar;
+using kurs::components::aotKayit;
+using kurs::components::vtMetin;
 using platform::db::DbError;
 using platform::db::FieldType;
 using platform::db::MemoryTable;
@@ -140,7 +150,7 @@ TEST(OzelAlanYerlesimi, TwentyTextFieldsOnAnEntryPageFillColumnsOf460)
 TEST(OzelAlanYerlesimi, ALowPageStartsAThirdColumnAt930)
 {
     // 100 high: rows while 77 >= row * 23 + 15, so three to a column.
-    const OzelAlanSayfaYerlesimi y = OzelAlanYerlesimi(aotKayit, QList<int>(7, vtTamsayi), QSize(200, 100));
+    const OzelAlanSayfaYerlesimi y = OzelAlanYerlesimi(aotKayit, QList<int>(7, kurs::components::vtTamsayi), QSize(200, 100));
     ASSERT_EQ(y.alanlar.size(), 7);
     EXPECT_EQ(y.alanlar[2].etiket, QRect(10, 61, 188, 13));
     EXPECT_EQ(y.alanlar[3].etiket, QRect(470, 15, 188, 13));
@@ -151,7 +161,7 @@ TEST(OzelAlanYerlesimi, ALowPageStartsAThirdColumnAt930)
 TEST(OzelAlanYerlesimi, EntryEditorWidthsByDataKind)
 {
     const OzelAlanSayfaYerlesimi y = OzelAlanYerlesimi(
-        aotKayit, {vtMetin, vtTamsayi, vtOndalikliSayi, vtTarih, vtSaat, vtVarYok, vtCoktanSecmeli},
+        aotKayit, {vtMetin, kurs::components::vtTamsayi, kurs::components::vtOndalikliSayi, kurs::components::vtTarih, kurs::components::vtSaat, kurs::components::vtVarYok, kurs::components::vtCoktanSecmeli},
         QSize(600, 400));
     const QList<QSize> sizes = {{250, 21}, {150, 21}, {150, 21}, {150, 21}, {50, 21}, {50, 17}, {250, 21}};
     ASSERT_EQ(y.alanlar.size(), sizes.size());
@@ -164,7 +174,7 @@ TEST(OzelAlanYerlesimi, EntryEditorWidthsByDataKind)
 TEST(OzelAlanYerlesimi, TwentyMixedFieldsOnAFilterPage)
 {
     const QList<int> tipler = {1, 2, 3, 4, 5, 6, 7, 1, 4, 2, 6, 5, 7, 3, 1, 1, 4, 6, 2, 7};
-    const OzelAlanSayfaYerlesimi y = OzelAlanYerlesimi(aotFiltre, tipler, QSize(400, 300));
+    const OzelAlanSayfaYerlesimi y = OzelAlanYerlesimi(kurs::components::aotFiltre, tipler, QSize(400, 300));
     const QList<Yer> expected = {
         {{10, 15, 88, 13}, {{100, 10, 130, 21}}},
         {{10, 38, 88, 13}, {{100, 33, 63, 21}, {167, 33, 63, 21}}},
@@ -209,7 +219,7 @@ OzelAlanTanimi tanim(qint64 blkodu, qint64 grup, const char* baslik, bool aktif,
 }
 
 // Groups in their SIRALAMA order: an other module's, an inactive one.
-const QList<OzelAlanGrubu> kGruplar = {
+const QList<kurs::components::OzelAlanGrubu> kGruplar = {
     {4, QStringLiteral("Ek"), true, QStringLiteral("OGRENCI")},
     {1, QStringLiteral("Genel"), true, QStringLiteral("OGRENCI")},
     {2, QStringLiteral("Pasif"), false, QStringLiteral("OGRENCI")},
@@ -234,7 +244,7 @@ TEST(OzelAlanSecimi, ActiveFieldsOfActiveGroupsOfTheModuleInGroupOrder)
     EXPECT_EQ(keys(SecilenTanimlar(kGruplar, kTanimlar, QStringLiteral("OGRENCI"), aotKayit)),
               (QList<qint64>{40, 10, 12}));
     // Filter pages leave out what is not offered as a filter.
-    EXPECT_EQ(keys(SecilenTanimlar(kGruplar, kTanimlar, QStringLiteral("OGRENCI"), aotFiltre)),
+    EXPECT_EQ(keys(SecilenTanimlar(kGruplar, kTanimlar, QStringLiteral("OGRENCI"), kurs::components::aotFiltre)),
               (QList<qint64>{40, 10}));
     EXPECT_TRUE(SecilenTanimlar(kGruplar, kTanimlar, QStringLiteral("CARI"), aotKayit).isEmpty());
 }
@@ -264,15 +274,15 @@ TEST(OzelAlanSecimi, RowsReadFromTheQueries)
     alan.appendRecord({21.0, 7.0, QStringLiteral("Beden"), QStringLiteral("1"), 7, 5,
                        QStringLiteral("S\r\nM\r\nL\r\n"), QStringLiteral("0")});
 
-    const QList<OzelAlanGrubu> g = OzelAlanGruplariniOku(grup);
+    const QList<kurs::components::OzelAlanGrubu> g = kurs::components::OzelAlanGruplariniOku(grup);
     ASSERT_EQ(g.size(), 2);
     EXPECT_EQ(g[0].blkodu, 7);
     EXPECT_TRUE(g[0].aktif);
     EXPECT_FALSE(g[1].aktif) << "a flag is on only for the text 1";
-    const QList<OzelAlanTanimi> t = OzelAlanTanimlariniOku(alan);
+    const QList<OzelAlanTanimi> t = kurs::components::OzelAlanTanimlariniOku(alan);
     ASSERT_EQ(t.size(), 1);
     EXPECT_EQ(t[0].grupKodu, 7);
-    EXPECT_EQ(t[0].veriTipi, vtCoktanSecmeli);
+    EXPECT_EQ(t[0].veriTipi, kurs::components::vtCoktanSecmeli);
     EXPECT_EQ(t[0].uzunluk, 5);
     EXPECT_EQ(t[0].secenekler, (QStringList{"S", "M", "L"}));
     EXPECT_FALSE(t[0].filtrele);
@@ -293,9 +303,9 @@ TEST(OzelAlanCumleleri, ADataSetWithoutAKeyRaisesTheAssertion)
     ds.setObjectName(QStringLiteral("Ogrenci_Ds"));
     ds.addField(QStringLiteral("ADI"), FieldType::String, 30);
     try {
-        FindKeyFieldName(ds);
+        kurs::components::FindKeyFieldName(ds);
         FAIL() << "no assertion";
-    } catch (const OzelAlanAssertion& e) {
+    } catch (const kurs::components::OzelAlanAssertion& e) {
         EXPECT_EQ(e.text(),
                   QString::fromUtf8("\r\n\"Ogrenci_Ds\" Dataset PrimaryKey field is \"ProviderFlags\" "
                                     "not in pfInKey\r\nLütfen yetkili satıcınıza başvurunuz ! "
@@ -315,7 +325,7 @@ TEST(OzelAlanRaporListesi, TwoUpdatesLeaveOneLinePerFieldAndKeepTheOthers)
     QStringList list = others;
     list.insert(1, QStringLiteral("OGRENCI||OGRENCILISTE||OZELALANTANIM_99|Silinmis|[OGRENCILISTE]"));
     for (int pass = 0; pass < 2; ++pass)
-        UpdateReportFieldList(list, QStringLiteral("OGRENCI"), {QStringLiteral("OGRENCI")},
+        kurs::components::UpdateReportFieldList(list, QStringLiteral("OGRENCI"), {QStringLiteral("OGRENCI")},
                               {QStringLiteral("OGRENCILISTE")}, kGruplar, kTanimlar);
     const QStringList added = {
         QStringLiteral("OGRENCI||OGRENCILISTE||OZELALANTANIM_40|Ek alan|[OGRENCILISTE]"),
@@ -338,7 +348,7 @@ TEST(OzelAlanRaporListesi, CaptionsWithTheSeparatorReadBackWhole)
     const QString diger = QString::fromUtf8("OGRENCI|Öğrenci|OGRENCILISTE|Öğrenci Listesi|ADI|Adı|");
     QStringList list = {diger};
     for (int pass = 0; pass < 2; ++pass)
-        UpdateReportFieldList(list, QStringLiteral("OGRENCI"), {QStringLiteral("OGRENCI")},
+        kurs::components::UpdateReportFieldList(list, QStringLiteral("OGRENCI"), {QStringLiteral("OGRENCI")},
                               {QStringLiteral("OGRENCILISTE")}, kGruplar, tanimlar);
 
     ASSERT_EQ(list.size(), 1 + basliklar.size());

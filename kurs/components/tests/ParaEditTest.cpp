@@ -8,7 +8,7 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::TParaEdit;
 
 namespace {
 

@@ -4,7 +4,10 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::TVNProgress;
+using kurs::components::progressFillLength;
+using kurs::components::progressPercent;
+using kurs::components::progressText;
 
 namespace {
 
@@ -116,7 +119,7 @@ TEST(VNProgress, OrientationChangeResetsThePosition)
 {
     TVNProgress bar;
     bar.setPosition(40);
-    bar.setOriention(vnHorizontal);
+    bar.setOriention(kurs::components::vnHorizontal);
     EXPECT_EQ(bar.Position(), 0);
 }
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace kurs::components;
+using kurs::components::saatMetni;
 
 namespace {
 
-using S = YaziSonucu;
+using S = kurs::components::YaziSonucu;
 
 // Typed times, read as the typing ends: with a colon or a dot, or digits
 // alone; a time that cannot exist is refused, one on its way is half typed.
@@ -52,7 +52,7 @@ TEST(SaatYazimi, ReadsTypedTimesRefusedOrHalfTyped)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.metin);
-        const SaatOkumasi okuma = saatOku(QString::fromLatin1(d.metin));
+        const kurs::components::SaatOkumasi okuma = kurs::components::saatOku(QString::fromLatin1(d.metin));
         EXPECT_EQ(int(okuma.sonuc), int(d.sonuc));
         EXPECT_EQ(okuma.saat, d.saat);
     }

@@ -14,7 +14,11 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::components;
+using kurs::components::SayiKurali;
+using kurs::components::SayiTusuReddi;
+using kurs::components::SayiYaziKurali;
+using kurs::components::kEksiDegerMesaji;
+using kurs::components::kKusuratMesaji;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -41,8 +45,8 @@ TEST(SayiTuslari, EachRuleTakesItsKeysAndSaysWhyItRefusesTheOthers)
         {Qt::Key_Comma, Qt::NoModifier, ",", tamSayi, kKusuratMesaji},
         {Qt::Key_Period, Qt::KeypadModifier, ".", tamSayi, kKusuratMesaji},
         {Qt::Key_7, Qt::NoModifier, "7", tamSayi, {}},
-        {Qt::Key_A, Qt::NoModifier, "a", tutar, kRakamMesaji},
-        {Qt::Key_Space, Qt::NoModifier, " ", tutar, kRakamMesaji},
+        {Qt::Key_A, Qt::NoModifier, "a", tutar, kurs::components::kRakamMesaji},
+        {Qt::Key_Space, Qt::NoModifier, " ", tutar, kurs::components::kRakamMesaji},
         {Qt::Key_Backspace, Qt::NoModifier, "\b", tamSayi, {}},
         {Qt::Key_Return, Qt::NoModifier, "\r", tamSayi, {}},
         {Qt::Key_Enter, Qt::KeypadModifier, "\r", tamSayi, {}},
@@ -83,12 +87,12 @@ class ParaGirisi : public ::testing::Test {
         tablo.appendRecord({0.0});
         tablo.first();
         form.resize(300, 140);
-        bagli = new TDBCalcEdit(&form);
+        bagli = new kurs::components::TDBCalcEdit(&form);
         bagli->setDataSource(&kaynak);
         bagli->setDataField(QStringLiteral("TUTAR"));
         bagli->setObjectName(QStringLiteral("RxDBCalcEdit1"));
         bagli->setEksiOlur(false);
-        serbest = new TParaEdit(&form);
+        serbest = new kurs::components::TParaEdit(&form);
         serbest->move(0, 40);
         diger = new QLineEdit(&form);
         diger->move(0, 80);
@@ -128,8 +132,8 @@ class ParaGirisi : public ::testing::Test {
     platform::db::MemoryTable tablo;
     platform::db::DataSource kaynak{&tablo};
     QWidget form;
-    TDBCalcEdit* bagli = nullptr;
-    TParaEdit* serbest = nullptr;
+    kurs::components::TDBCalcEdit* bagli = nullptr;
+    kurs::components::TParaEdit* serbest = nullptr;
     QLineEdit* diger = nullptr;
 };
 

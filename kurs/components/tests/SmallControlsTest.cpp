@@ -11,16 +11,18 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::NavGlyph;
+using kurs::components::TsBitBtnVN;
+using kurs::components::navigatorGlyph;
 
 namespace {
 
 TEST(VnSpeedButton, GlyphFollowsIndexAndList)
 {
-    auto* list = new ImageList(QSize(16, 16));
+    auto* list = new kurs::components::ImageList(QSize(16, 16));
     list->add(navigatorGlyph(NavGlyph::First));
     list->add(navigatorGlyph(NavGlyph::Last));
-    TVnSpeedButton button;
+    kurs::components::TVnSpeedButton button;
     button.setImageList(list);
     EXPECT_TRUE(button.glyph().isNull()); // ImageIndex -1
     button.setImageIndex(1);
@@ -36,7 +38,7 @@ TEST(VnSpeedButton, GlyphFollowsIndexAndList)
 
 TEST(TsBitBtnVN, KeepsItsImageIndexWhenAnActionIsAssigned)
 {
-    ImageList list;
+    kurs::components::ImageList list;
     for (int i = 0; i < 8; ++i)
         list.add(navigatorGlyph(NavGlyph(i)));
     TsBitBtnVN button;
@@ -55,7 +57,7 @@ TEST(TsBitBtnVN, KeepsItsImageIndexWhenAnActionIsAssigned)
 
 TEST(VnBitBtn, CaptionTurnsBoldUnderTheMouse)
 {
-    TVnBitBtn button;
+    kurs::components::TVnBitBtn button;
     EXPECT_EQ(button.About(), QStringLiteral("s1.01"));
     EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -68,7 +70,7 @@ TEST(VnBitBtn, CaptionTurnsBoldUnderTheMouse)
 
 TEST(VnWinButton, FaceIsColorOrGradient)
 {
-    TVnWinButton button;
+    kurs::components::TVnWinButton button;
     button.resize(100, 30);
     button.setFocusPolicy(Qt::NoFocus);
     button.setColor(QColor(200, 10, 10));
@@ -77,7 +79,7 @@ TEST(VnWinButton, FaceIsColorOrGradient)
     EXPECT_EQ(face.pixelColor(0, 29), QColor(Qt::black)); // the frame
     EXPECT_EQ(face.pixelColor(1, 10), QColor(Qt::white)); // the raised band
 
-    button.setGradient(grTopToBottom);
+    button.setGradient(kurs::components::grTopToBottom);
     button.setGradStartCl(QColor(0, 0, 255));
     button.setGradEndCl(QColor(0, 255, 0));
     face = button.grab().toImage();
@@ -92,7 +94,7 @@ TEST(VnWinButton, FaceIsColorOrGradient)
 
 TEST(VnWinButton, DisabledCaptionUsesTheGrayedColour)
 {
-    TVnWinButton button;
+    kurs::components::TVnWinButton button;
     button.resize(100, 30);
     button.setText(QStringLiteral("MMMM"));
     button.setGrayedFontColor(QColor(0, 160, 0));

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-using namespace kurs::components;
+using kurs::components::TarihYazimi;
+using kurs::components::ikiHaneliYilliTarih;
 
 namespace {
 
 struct Yazim {
     const char* metin;
-    TarihYazimDurumu durum;
+    kurs::components::TarihYazimDurumu durum;
     QDate tarih;
 };
 
-using D = TarihYazimDurumu;
+using D = kurs::components::TarihYazimDurumu;
 
 // How far a typed text has come, written from the two typed forms.
 const Yazim kYazimlar[] = {
@@ -59,7 +60,7 @@ TEST(TarihYazimi, ReadsTypedDatesAsFarAsTheyCame)
 {
     for (const Yazim& y : kYazimlar) {
         SCOPED_TRACE(y.metin);
-        const TarihYazimi sonuc = tarihYazimi(QString::fromLatin1(y.metin));
+        const TarihYazimi sonuc = kurs::components::tarihYazimi(QString::fromLatin1(y.metin));
         EXPECT_EQ(int(sonuc.durum), int(y.durum));
         EXPECT_EQ(sonuc.tarih, y.tarih);
     }
@@ -93,7 +94,7 @@ TEST(TarihYazimi, ReadsATwoDigitYearInTheHundredYearsEndingTenYearsAhead)
 // a day that does not exist is refused, anything else is kept to be finished.
 TEST(TarihYazimi, ReadsAFinishedTextAsADateRefusedOrHalfTyped)
 {
-    using S = YaziSonucu;
+    using S = kurs::components::YaziSonucu;
     const struct {
         const char* metin;
         S sonuc;
@@ -123,7 +124,7 @@ TEST(TarihYazimi, ReadsAFinishedTextAsADateRefusedOrHalfTyped)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.metin);
-        const TarihOkumasi okuma = tarihOku(QString::fromLatin1(d.metin), 2026);
+        const kurs::components::TarihOkumasi okuma = kurs::components::tarihOku(QString::fromLatin1(d.metin), 2026);
         EXPECT_EQ(int(okuma.sonuc), int(d.sonuc));
         EXPECT_EQ(okuma.tarih, d.tarih);
     }

@@ -10,13 +10,23 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::SingleLinePaste;
+using kurs::components::TVnBtnEdit;
+using kurs::components::TVnTimeEdit;
+using kurs::components::VtfSSDD;
+using kurs::components::VtfSSDDSS;
+using kurs::components::kEmptyTime;
+using kurs::components::normalizeTimeText;
+using kurs::components::pasteSingleLine;
+using kurs::components::timeEditMask;
+using kurs::components::timeTextFromValue;
+using kurs::components::timeValueFromText;
 
 namespace {
 
 struct NormalCase {
     const char* typed;
-    TVnTimeFormat format;
+    kurs::components::TVnTimeFormat format;
     const char* normal;
 };
 

@@ -23,11 +23,18 @@
 
 #include "ComponentPrinters.h"
 
-using namespace kurs::components;
-using namespace ozelalan_test;
+using kurs::components::TDBEdit;
+using kurs::components::TVNOzelAlan;
+using kurs::components::TVnFiltreComboBox;
+using kurs::components::TVnFiltreEdit;
+using kurs::components::aotFiltre;
+using kurs::components::aotKayit;
+using kurs::components::vtCoktanSecmeli;
+using kurs::components::vtMetin;
+using ozelalan_test::run;
+using ozelalan_test::scalar;
 using platform::db::FieldType;
 using platform::ui::ScriptedDialogPresenter;
-using namespace platform::ui;
 
 namespace {
 
@@ -46,16 +53,16 @@ QString resimKlasoru()
     return folder;
 }
 
-class VNOzelAlanTest : public OzelAlanVeritabani {
+class VNOzelAlanTest : public ozelalan_test::OzelAlanVeritabani {
   protected:
     void TearDown() override
     {
         form.reset();
-        OzelAlanVeritabani::TearDown();
+        ozelalan_test::OzelAlanVeritabani::TearDown();
     }
 
     // A card or list form with the custom-field pages and the module's grid.
-    TVNOzelAlan* kur(TVnOzelAlanTip tip, platform::db::DataSource* source)
+    TVNOzelAlan* kur(kurs::components::TVnOzelAlanTip tip, platform::db::DataSource* source)
     {
         form = std::make_unique<QWidget>();
         form->setObjectName(tip == aotKayit ? QStringLiteral("K_OgrenciF") : QStringLiteral("L_OgrenciF"));
@@ -70,7 +77,7 @@ class VNOzelAlanTest : public OzelAlanVeritabani {
         OzelAlan_Q->open();
         ozel->setQueryGrup(OzelGrup_Q.get());
         ozel->setQueryAlan(OzelAlan_Q.get());
-        grid = new TVNRXDBGrid(form.get());
+        grid = new kurs::components::TVNRXDBGrid(form.get());
         grid->setObjectName(QStringLiteral("VNRXDBGrid1"));
         grid->setGeometry(0, 400, 1000, 120);
         grid->setDataSource(source);
@@ -101,11 +108,11 @@ class VNOzelAlanTest : public OzelAlanVeritabani {
                       .arg(tip)
                       .arg(QString::fromUtf8(secenekler), QLatin1String(filtrele))
                       .arg(uzunluk));
-        run(db(), AddFieldColumnSql(QStringLiteral("OGRENCI"), blkodu, tip, uzunluk, {}));
+        run(db(), kurs::components::AddFieldColumnSql(QStringLiteral("OGRENCI"), blkodu, tip, uzunluk, {}));
     }
 
     std::unique_ptr<QWidget> form;
-    TVNRXDBGrid* grid = nullptr;
+    kurs::components::TVNRXDBGrid* grid = nullptr;
 };
 
 // The definitions form adds a field; the pages are rebuilt, the settings
@@ -129,7 +136,7 @@ TEST_P(VNOzelAlanTest, AFieldAddedIsReadAndWrittenThroughTheModuleDataSet)
 
     qint64 n = 0;
     presenter.answerModal([&](QDialog& dialog) {
-        auto& ayar = dynamic_cast<TOzelAlanAyarF&>(dialog);
+        auto& ayar = dynamic_cast<kurs::components::TOzelAlanAyarF&>(dialog);
         EXPECT_FALSE(Ogrenci_Ds->isActive()) << "closed while its table changes";
         grupEkle(ayar, QStringLiteral("Ek Bilgiler"));
         n = alanEkle(ayar, QStringLiteral("Meslek"), vtMetin, 40);
@@ -143,7 +150,7 @@ TEST_P(VNOzelAlanTest, AFieldAddedIsReadAndWrittenThroughTheModuleDataSet)
 
     ASSERT_EQ(ozel->count(), 1);
     EXPECT_EQ(ozel->tabText(0), QStringLiteral("Ek Bilgiler"));
-    auto* ayarButton = ozel->findChild<TVnWinButton*>(QStringLiteral("AyarButton"));
+    auto* ayarButton = ozel->findChild<kurs::components::TVnWinButton*>(QStringLiteral("AyarButton"));
     ASSERT_TRUE(ayarButton);
     EXPECT_EQ(ayarButton->text(), QStringLiteral("Ayar"));
     EXPECT_FALSE(ayarButton->isHidden());
@@ -186,11 +193,11 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
     grup(3, "Ek", "1", 3);
     grup(4, "Personel", "1", 0, "PERSONEL");
     tanim(10, 1, "Meslek", vtMetin, 1, "1", "1", "Kalan\r\nseçenekler"); // left from an earlier kind
-    tanim(11, 1, "Kardeş", vtTamsayi, 2);
-    tanim(12, 1, "Boy", vtOndalikliSayi, 3);
-    tanim(13, 1, "Mezuniyet", vtTarih, 4);
-    tanim(14, 1, "Servis", vtSaat, 5);
-    tanim(15, 1, "Burslu", vtVarYok, 6);
+    tanim(11, 1, "Kardeş", kurs::components::vtTamsayi, 2);
+    tanim(12, 1, "Boy", kurs::components::vtOndalikliSayi, 3);
+    tanim(13, 1, "Mezuniyet", kurs::components::vtTarih, 4);
+    tanim(14, 1, "Servis", kurs::components::vtSaat, 5);
+    tanim(15, 1, "Burslu", kurs::components::vtVarYok, 6);
     tanim(16, 1, "Öğrenim", vtCoktanSecmeli, 7, "1", "1", "Lise\r\nÜniversite");
     tanim(17, 1, "Kapalı", vtMetin, 8, "0");
     tanim(30, 3, "Not", vtMetin, 1, "1", "0");
@@ -221,8 +228,8 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
         return nullptr;
     };
     auto* metin = qobject_cast<TDBEdit*>(at(0));
-    auto* tamsayi = qobject_cast<TDBCalcEdit*>(at(1));
-    auto* ondalik = qobject_cast<TDBCalcEdit*>(at(2));
+    auto* tamsayi = qobject_cast<kurs::components::TDBCalcEdit*>(at(1));
+    auto* ondalik = qobject_cast<kurs::components::TDBCalcEdit*>(at(2));
     ASSERT_TRUE(metin && tamsayi && ondalik);
     EXPECT_EQ(metin->geometry(), QRect(200, 10, 250, 21));
     EXPECT_EQ(tamsayi->width(), 150);
@@ -230,15 +237,15 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
     EXPECT_EQ(tamsayi->DisplayFormat(), QStringLiteral("################"));
     EXPECT_EQ(ondalik->DecimalPlaces(), 6);
     EXPECT_EQ(ondalik->DisplayFormat(), QStringLiteral(",0.######"));
-    EXPECT_TRUE(qobject_cast<TDBDateEdit*>(at(3)));
-    auto* saat = qobject_cast<TVnDBTimeEdit*>(at(4));
+    EXPECT_TRUE(qobject_cast<kurs::components::TDBDateEdit*>(at(3)));
+    auto* saat = qobject_cast<kurs::components::TVnDBTimeEdit*>(at(4));
     ASSERT_TRUE(saat);
     EXPECT_EQ(saat->width(), 50);
-    auto* burslu = qobject_cast<TDBCheckBox*>(at(5));
+    auto* burslu = qobject_cast<kurs::components::TDBCheckBox*>(at(5));
     ASSERT_TRUE(burslu);
     EXPECT_EQ(burslu->ValueChecked(), QStringLiteral("1"));
     EXPECT_EQ(burslu->ValueUnchecked(), QStringLiteral("0"));
-    auto* ogrenim = qobject_cast<TDBComboBox*>(at(6));
+    auto* ogrenim = qobject_cast<kurs::components::TDBComboBox*>(at(6));
     ASSERT_TRUE(ogrenim);
     EXPECT_EQ(ogrenim->count(), 2);
     EXPECT_EQ(ogrenim->itemText(1), QStringLiteral("Üniversite"));
@@ -252,11 +259,11 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
     for (const auto& [name, type] : types)
         EXPECT_EQ(Ogrenci_Ds->field(QLatin1String(name))->dataType(), type) << name;
     EXPECT_EQ(Ogrenci_Ds->field(QStringLiteral("OZELALANTANIM_15"))->size(), 1);
-    EXPECT_EQ(grid->ColumnFieldNames().filter(kOzelAlanOnEki).size(), 8) << "seven and the one of Ek";
+    EXPECT_EQ(grid->ColumnFieldNames().filter(kurs::components::kOzelAlanOnEki).size(), 8) << "seven and the one of Ek";
     EXPECT_FALSE(grid->ColumnFieldNames().contains(QStringLiteral("OZELALANTANIM_17")));
     // Only the choice field's column offers its options.
     for (int i = 0; i < grid->Columns().Count(); ++i) {
-        const TVNRXDBGridColumn* c = grid->Columns()[i];
+        const kurs::components::TVNRXDBGridColumn* c = grid->Columns()[i];
         const QStringList expected = c->FieldName() == QStringLiteral("OZELALANTANIM_16")
                                          ? QStringList{QStringLiteral("Lise"), QStringLiteral("Üniversite")}
                                          : QStringList();
@@ -274,7 +281,7 @@ TEST_P(VNOzelAlanTest, EntryPagesHoldAnEditorPerActiveField)
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0);
     EXPECT_EQ(presenter.last().text, QStringLiteral("Öncelikle kaydı tamamlayınız."));
     EXPECT_EQ(presenter.last().caption, QStringLiteral("Bilgi"));
-    EXPECT_EQ(presenter.last().icon, MessageIcon::Information);
+    EXPECT_EQ(presenter.last().icon, platform::ui::MessageIcon::Information);
 }
 
 // A card builds its pages before it is laid out: once the component has its
@@ -319,7 +326,7 @@ TEST_P(VNOzelAlanTest, TextAndChoiceEditorsTakeNoMoreThanTheFieldsLength)
 
     const QString typed = QStringLiteral("abcdefghijklmnopqrstu");
     auto* edit = ozel->findChild<TDBEdit*>();
-    auto* combo = ozel->findChild<TDBComboBox*>();
+    auto* combo = ozel->findChild<kurs::components::TDBComboBox*>();
     ASSERT_TRUE(edit && combo);
     edit->setFocus();
     QTest::keyClicks(edit, typed);
@@ -339,9 +346,9 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
 {
     grup(1, "Genel", "1", 1);
     tanim(10, 1, "Meslek", vtMetin, 1);
-    tanim(11, 1, "Mezuniyet", vtTarih, 2);
-    tanim(12, 1, "Boy", vtOndalikliSayi, 3);
-    tanim(13, 1, "Burslu", vtVarYok, 4);
+    tanim(11, 1, "Mezuniyet", kurs::components::vtTarih, 2);
+    tanim(12, 1, "Boy", kurs::components::vtOndalikliSayi, 3);
+    tanim(13, 1, "Burslu", kurs::components::vtVarYok, 4);
     tanim(14, 1, "Gizli", vtMetin, 5, "1", "0");
     tanim(15, 1, "Öğrenim", vtCoktanSecmeli, 6, "1", "1", "Lise\r\nÜniversite");
     run(db(), QStringLiteral("UPDATE OGRENCI SET OZELALANTANIM_10 = 'Mühendis', OZELALANTANIM_13 = '1'"));
@@ -360,15 +367,15 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
     EXPECT_FALSE(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_14")))
         << "not offered as a filter";
     EXPECT_TRUE(ozel->findChild<TVnFiltreComboBox*>(QStringLiteral("VnFiltrComboBox_OZELALANTANIM_15")));
-    const TVNRXDBGridColumn* ogrenim = grid->Columns().ColumnByField(QStringLiteral("OZELALANTANIM_15"));
+    const kurs::components::TVNRXDBGridColumn* ogrenim = grid->Columns().ColumnByField(QStringLiteral("OZELALANTANIM_15"));
     ASSERT_TRUE(ogrenim);
     EXPECT_TRUE(ogrenim->PickList().isEmpty()) << "a list shows the options, it does not offer them";
-    const QList<TVnFiltreCalcEdit*> boy = ozel->findChildren<TVnFiltreCalcEdit*>();
+    const QList<kurs::components::TVnFiltreCalcEdit*> boy = ozel->findChildren<kurs::components::TVnFiltreCalcEdit*>();
     ASSERT_EQ(boy.size(), 2);
     EXPECT_EQ(boy[0]->decimals(), 6);
     EXPECT_EQ(boy[1]->decimals(), 6);
-    EXPECT_EQ(boy[0]->F_FilterType(), dftBuyukEsit);
-    EXPECT_EQ(boy[1]->F_FilterType(), dftKucukEsit);
+    EXPECT_EQ(boy[0]->F_FilterType(), kurs::components::dftBuyukEsit);
+    EXPECT_EQ(boy[1]->F_FilterType(), kurs::components::dftKucukEsit);
     auto* panel = ozel->findChild<QWidget*>(QStringLiteral("GPanel_1"));
     QList<QLabel*> labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(labels.size(), 5);
@@ -377,7 +384,7 @@ TEST_P(VNOzelAlanTest, FilterPagesGiveConditionsThatFindTheirRows)
 
     alanaYaz(ozel->findChild<TVnFiltreEdit*>(QStringLiteral("VnFiltreEdit_OZELALANTANIM_10")),
         QStringLiteral("Müh"));
-    ozel->findChild<TVnFiltreCheckBox*>()->setChecked(true);
+    ozel->findChild<kurs::components::TVnFiltreCheckBox*>()->setChecked(true);
     EXPECT_TRUE(ozel->GetSQLCode().contains(QStringLiteral(" AND OZELALANTANIM_13=1")));
 
     QStringList sql{QStringLiteral("SELECT BLOGRKODU FROM OGRENCI WHERE 1=1")};
@@ -496,7 +503,7 @@ struct DigerMasa {
         ds.setTableName(QStringLiteral("OGRENCI"));
         ds.setKeyField(QStringLiteral("BLOGRKODU"));
         ds.open();
-        BuildUpdateSqls(ds, QStringLiteral("OGRENCI"));
+        kurs::components::BuildUpdateSqls(ds, QStringLiteral("OGRENCI"));
     }
     // Changes one column of the student and saves, as the card does.
     void kaydet(const QString& kolon, const QVariant& deger)
@@ -563,7 +570,7 @@ TEST_P(VNOzelAlanTest, ACustomFieldDeletedOnAnotherDeskLeavesTheStudentSaveWorki
           QStringLiteral("DELETE FROM OZELALANTANIM WHERE BLKODU = 10"),
           QStringLiteral("INSERT INTO OZELALANTANIM (BLKODU, BLGRUPKODU, BASLIK, AKTIF, SIRALAMA, VERITIPI, "
                          "FILTRELEMEAKTIF, UZUNLUK) VALUES (12, 1, 'Okul', '1', 3, 1, '1', 30)"),
-          AddFieldColumnSql(QStringLiteral("OGRENCI"), 12, vtMetin, 30, {})})
+          kurs::components::AddFieldColumnSql(QStringLiteral("OGRENCI"), 12, vtMetin, 30, {})})
         run(b.db, sql);
 
     Ogrenci_Ds->edit();
@@ -598,6 +605,6 @@ TEST_P(VNOzelAlanTest, ACustomFieldDeletedOnAnotherDeskLeavesTheStudentSaveWorki
               QStringLiteral("Fen Lisesi"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, VNOzelAlanTest, ::testing::Values(Engine::Embedded, Engine::Server));
+INSTANTIATE_TEST_SUITE_P(Engines, VNOzelAlanTest, ::testing::Values(platform::db::testing::Engine::Embedded, platform::db::testing::Engine::Server));
 
 } // namespace

@@ -16,7 +16,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::components;
+using kurs::components::TVnFiltreEdit;
+using kurs::components::TVnFiltreLangEdit;
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(VnFiltreEdit, TextAndSyncEdit)
     TVnFiltreEdit edit;
     TVnFiltreEdit mirror;
     edit.setF_FieldName(QStringLiteral("ADI"));
-    edit.setF_UpperType(sutYok);
+    edit.setF_UpperType(kurs::components::sutYok);
     edit.setSyncEdit(&mirror);
     edit.setText(QStringLiteral("a"));
     EXPECT_EQ(mirror.text(), QStringLiteral("a"));
@@ -67,7 +68,7 @@ TEST(VnFiltreEdit, IntegerKindTakesDigitsOnly)
 {
     TVnFiltreEdit edit;
     edit.setF_FieldName(QStringLiteral("F"));
-    edit.setF_FieldType(ftInteger);
+    edit.setF_FieldType(kurs::components::ftInteger);
     for (char c : std::string("5a'7"))
         typeChar(&edit, c);
     EXPECT_EQ(edit.text(), QStringLiteral("57"));
@@ -76,7 +77,7 @@ TEST(VnFiltreEdit, IntegerKindTakesDigitsOnly)
 
 TEST(VnFiltreLangCombo, GetAndSetValue)
 {
-    TVnFiltreLangCombo combo;
+    kurs::components::TVnFiltreLangCombo combo;
     combo.addItems({QStringLiteral("Tümü"), QStringLiteral("Bir"), QStringLiteral("On")});
     combo.setValues({QString(), QStringLiteral("1"), QStringLiteral("10")});
     combo.setF_FieldName(QStringLiteral("BLOGRKODU"));
@@ -94,7 +95,7 @@ TEST(VnFiltreLangCombo, GetAndSetValue)
 
 TEST(VnFiltreRadioGroup, ItemConditions)
 {
-    TVnFiltreRadioGroup group;
+    kurs::components::TVnFiltreRadioGroup group;
     group.setItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
     group.setF_SQLValues({QStringLiteral("A='E'"), QStringLiteral("A='H'")});
     EXPECT_EQ(group.ItemIndex(), -1);
@@ -107,8 +108,8 @@ TEST(VnFiltreRadioGroup, ItemConditions)
 
 TEST(VnFiltreDateEdit, PairedTimeEdit)
 {
-    TVnFiltreDateEdit date;
-    TVnFiltreTimeEdit time;
+    kurs::components::TVnFiltreDateEdit date;
+    kurs::components::TVnFiltreTimeEdit time;
     date.setF_FieldName(QStringLiteral("TARIH"));
     time.setF_FieldName(QStringLiteral("SAAT"));
     date.setF_VnFltTimeEdit(&time);
@@ -117,7 +118,7 @@ TEST(VnFiltreDateEdit, PairedTimeEdit)
     EXPECT_EQ(date.GetFilterCode(), QString());
     date.SetDate(QDate(2008, 1, 5));
     EXPECT_EQ(date.GetFilterCode(), QStringLiteral(" AND TARIH='5.Jan.2008'"));
-    time.SetTimeValue(timeValueOf(QTime(9, 5)));
+    time.SetTimeValue(kurs::components::timeValueOf(QTime(9, 5)));
     EXPECT_EQ(date.GetFilterCode(),
               QStringLiteral(" AND CAST(TARIH || ' ' || SAAT AS TIMESTAMP)='5.Jan.2008 9.5.0'"));
     EXPECT_EQ(time.GetFilterCode(), QString());

@@ -11,8 +11,9 @@
 #include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::courses;
-using namespace kurs::courses::testing;
+using kurs::courses::AktarimTuru;
+using platform::text::U;
+using kurs::courses::testing::GrupVeritabani;
 
 namespace {
 
@@ -21,7 +22,7 @@ class DersAktarimi : public GrupVeritabani {
     void SetUp() override
     {
         GrupVeritabani::SetUp();
-        sayfa = std::make_unique<TDersAktarimi>(*modul);
+        sayfa = std::make_unique<kurs::courses::TDersAktarimi>(*modul);
     }
     void TearDown() override
     {
@@ -36,7 +37,7 @@ class DersAktarimi : public GrupVeritabani {
         sayfa->GrupListesiAc({QStringLiteral(" AND BLDERSKODU = ") + QString::number(dersKodu)});
     }
 
-    std::unique_ptr<TDersAktarimi> sayfa;
+    std::unique_ptr<kurs::courses::TDersAktarimi> sayfa;
 };
 
 // ------------------------------------------------------------ quota
@@ -229,11 +230,11 @@ TEST_F(DersAktarimi, TheClashQueryAgreesWithTheOverlapRule)
         SCOPED_TRACE(c.neden);
         calistir({QStringLiteral("DELETE FROM OGRENCIDERS"),
                   QStringLiteral("UPDATE GRUP SET BASLAMASAATI = %1, BITISSAATI = %2")
-                      .arg(saatLiterali(c.bas1), saatLiterali(c.bit1))});
+                      .arg(kurs::courses::testing::saatLiterali(c.bas1), kurs::courses::testing::saatLiterali(c.bit1))});
         dersKaydi(++anahtar, 1, 99, "2026-03-09", c.bas2, c.bit2);
         listele(QStringLiteral("1"));
-        const QString mesaj = OgrenciyiGrubaKaydet(*modul, sayfa->cariOgrenci(), sayfa->QGrupList, false);
-        EXPECT_EQ(mesaj == kSaatCakisiyor, c.cakisir) << mesaj.toStdString();
+        const QString mesaj = kurs::courses::OgrenciyiGrubaKaydet(*modul, sayfa->cariOgrenci(), sayfa->QGrupList, false);
+        EXPECT_EQ(mesaj == kurs::courses::kSaatCakisiyor, c.cakisir) << mesaj.toStdString();
     }
 }
 
@@ -322,10 +323,10 @@ TEST_F(DersAktarimi, TheQuotaTableListsGroupsAndALessonWithoutGroups)
     dersKaydi(1000, 1, 2, "2026-03-10", "10:00", "11:00");
 
     platform::db::MemoryTable tablo;
-    KontenjanTablosuTanimla(tablo);
+    kurs::courses::KontenjanTablosuTanimla(tablo);
     modul->SinifKodu_Ds.open();
     ASSERT_TRUE(modul->Dersler_Ds.locate(QStringLiteral("BLDERSKODU"), 1));
-    KontenjanTablosuDoldur(*modul, tablo);
+    kurs::courses::KontenjanTablosuDoldur(*modul, tablo);
     ASSERT_EQ(tablo.recordCount(), 2);
     QStringList satirlar;
     for (tablo.first(); !tablo.eof(); tablo.next())
@@ -336,7 +337,7 @@ TEST_F(DersAktarimi, TheQuotaTableListsGroupsAndALessonWithoutGroups)
     EXPECT_EQ(satirlar, (QStringList{U("A1 Pazartesi 0/10"), U("A2 Salı 1/3")}));
 
     ASSERT_TRUE(modul->Dersler_Ds.locate(QStringLiteral("BLDERSKODU"), 2));
-    KontenjanTablosuDoldur(*modul, tablo);
+    kurs::courses::KontenjanTablosuDoldur(*modul, tablo);
     ASSERT_EQ(tablo.recordCount(), 1);
     EXPECT_EQ(tablo.fieldValue(QStringLiteral("DERSADI")).toString(), U("Fizik"));
     EXPECT_EQ(tablo.fieldValue(QStringLiteral("OGRETMEN")).toString(), U("Fizikçi"));
@@ -347,7 +348,7 @@ TEST_F(DersAktarimi, QuickEntryCreatesOnlyNamesNotYetThere)
 {
     calistir({QStringLiteral("INSERT INTO SINIFKODU (BLSKKODU, SKODU) VALUES (1000, 'ABCDEFGHIJKLMNO')")});
     modul->SinifKodu_Ds.open();
-    HizliGirisKaydet(modul->SinifKodu_Ds, QStringLiteral("SKODU"),
+    kurs::courses::HizliGirisKaydet(modul->SinifKodu_Ds, QStringLiteral("SKODU"),
                      {QStringLiteral("ABCDEFGHIJKLMNOP"), QStringLiteral("Yeni")});
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM SINIFKODU"), 2);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM SINIFKODU WHERE SKODU = 'Yeni'"), 1);

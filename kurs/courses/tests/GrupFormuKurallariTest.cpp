@@ -3,7 +3,14 @@
 #include "kurs/courses/GrupFormuKurallari.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::courses;
+using kurs::courses::AktarimTuru;
+using kurs::courses::GrupFormuAcilisi;
+using kurs::courses::aktarimAdimlari;
+using kurs::courses::dersEklemeYetkisiYokMesaji;
+using kurs::courses::kalanOgrenciAnahtarlari;
+using kurs::courses::kontenjanDurumu;
+using kurs::courses::kontenjanSatiri;
+using kurs::courses::logSatiri;
 
 namespace {
 
@@ -88,7 +95,7 @@ TEST(GrupFormuAcilisi, EachOpenerGetsItsMode)
     };
     for (const AcilisOrnegi& o : ornekler) {
         SCOPED_TRACE(o.acan);
-        const GrupFormuGorunumu g = grupFormuGorunumu(o.acilis);
+        const kurs::courses::GrupFormuGorunumu g = kurs::courses::grupFormuGorunumu(o.acilis);
         EXPECT_EQ(g.saltOkunur, o.saltOkunur);
         EXPECT_EQ(g.baslik, Ux(o.baslik));
         EXPECT_EQ(g.secGorunur, o.sec);
@@ -109,7 +116,7 @@ struct AktarimOrnegi {
     QList<int> secili;
     QList<int> kalanlar;
     int ogrenci;
-    QList<AktarimAdimi> beklenen;
+    QList<kurs::courses::AktarimAdimi> beklenen;
 };
 
 TEST(DersAktarimAdimlari, TheKindAndTheSelectionChooseTheGroups)

@@ -11,8 +11,9 @@
 #include "platform/db/DbError.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::courses;
-using namespace kurs::courses::testing;
+using kurs::courses::AktarimTuru;
+using platform::text::U;
+using kurs::courses::testing::GrupVeritabani;
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST_F(IkiMasa, ADeskEnrollingWhileAnothersTransferIsUnderWayIsToldToTryAgain)
         ogrenci(4, "Diger", "0");
         dersKaydi(1000, 1, 2, "2026-03-10", "10:00", "11:00");
 
-        TDersAktarimi birinciMasa(*modul);
-        TDersAktarimi ikinciMasa(*ikinci);
+        kurs::courses::TDersAktarimi birinciMasa(*modul);
+        kurs::courses::TDersAktarimi ikinciMasa(*ikinci);
         ikinciMasa.GrupKilidiBeklemesi = {1, 0};
         birinciMasa.OgrenciListesiAnahtarlarla(QStringLiteral("1,2"));
         birinciMasa.GrupListesiAc({QStringLiteral(" AND BLGRUPKODU IN (1, 2)")});
@@ -123,7 +124,7 @@ TEST_F(IkiMasa, ADeskEnrollingWhileAnothersTransferIsUnderWayIsToldToTryAgain)
 TEST_F(IkiMasa, EnrollingAtOnceNeverPassesTheQuotaNorDoublesAStudent)
 {
     constexpr int kTurlar = 200;
-    const QStringList gerekceler{kEksikKontenjan, kGrupKaydiMevcut, kGrupMesgul};
+    const QStringList gerekceler{kurs::courses::kEksikKontenjan, kurs::courses::kGrupKaydiMevcut, kurs::courses::kGrupMesgul};
     const kurs::data::KilitBeklemesi bekleme{200, 1};
     int reddedilen = 0;
     for (int tur = 1; tur <= kTurlar; ++tur) {
@@ -157,7 +158,7 @@ TEST_F(IkiMasa, EnrollingAtOnceNeverPassesTheQuotaNorDoublesAStudent)
             for (qint64 ogrenci : masa.ogrenciler) {
                 try {
                     // Both desks read two free places before they began.
-                    masa.mesajlar << OgrenciyiGrubaKaydet(*masa.modul, {ogrenci, QString()}, *masa.grup,
+                    masa.mesajlar << kurs::courses::OgrenciyiGrubaKaydet(*masa.modul, {ogrenci, QString()}, *masa.grup,
                                                           false, bekleme);
                 } catch (const std::exception& e) {
                     masa.mesajlar << QStringLiteral("hata: ") + QString::fromUtf8(e.what());

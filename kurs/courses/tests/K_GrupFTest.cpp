@@ -30,8 +30,13 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/OpenFormRegistry.h"
 
-using namespace kurs::courses;
-using namespace kurs::courses::testing;
+using kurs::courses::AktarimTuru;
+using kurs::courses::SecilenGrupAdi;
+using kurs::courses::SecilenGrupBaslamaTarihi;
+using kurs::courses::SecilenGrupKodu;
+using kurs::courses::TK_GrupF;
+using platform::text::U;
+using kurs::courses::testing::GrupVeritabani;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
@@ -64,8 +69,8 @@ class GrupFormu : public GrupVeritabani {
                     ds->cancel();
             form.reset();
         }
-        GrupKontenjanModu = 0;
-        GrupSecimModu = 0;
+        kurs::courses::GrupKontenjanModu = 0;
+        kurs::courses::GrupSecimModu = 0;
         GrupVeritabani::TearDown();
     }
 
@@ -182,7 +187,7 @@ TEST_F(GrupFormu, ClosingIsRefusedWhileALevelIsBeingEdited)
     TK_GrupF& f = ac();
     modul->Dersler_Ds.edit();
     EXPECT_FALSE(f.close());
-    EXPECT_EQ(mesajlar(), QStringList{kKapatmadanKaydet});
+    EXPECT_EQ(mesajlar(), QStringList{kurs::courses::kKapatmadanKaydet});
     EXPECT_TRUE(modul->Dersler_Ds.isEditing()) << "the pending edit stays";
     modul->Dersler_Ds.cancel();
     EXPECT_TRUE(f.close());
@@ -190,7 +195,7 @@ TEST_F(GrupFormu, ClosingIsRefusedWhileALevelIsBeingEdited)
 
 TEST_F(GrupFormu, PickModeHandsThePickedGroupToTheOpener)
 {
-    GrupSecimModu = 1;
+    kurs::courses::GrupSecimModu = 1;
     TK_GrupF& f = ac();
     EXPECT_EQ(f.VNFormHeader1->Title(), U("Ders Grubu Seçiniz"));
     EXPECT_TRUE(f.ToolButtonSec->isVisible());
@@ -201,7 +206,7 @@ TEST_F(GrupFormu, PickModeHandsThePickedGroupToTheOpener)
 
     SecilenGrupAdi = QStringLiteral("eski");
     f.ToolButtonSecClick();
-    EXPECT_EQ(mesajlar(), QStringList{kSecilecekGrupYok});
+    EXPECT_EQ(mesajlar(), QStringList{kurs::courses::kSecilecekGrupYok});
     EXPECT_EQ(SecilenGrupAdi, QStringLiteral("eski"));
     EXPECT_TRUE(f.isVisible());
 
@@ -209,8 +214,8 @@ TEST_F(GrupFormu, PickModeHandsThePickedGroupToTheOpener)
     calistir({QStringLiteral("UPDATE GRUP SET DERSLIK = 'D1', BASLAMATARIHI = '2026-03-01'")});
     kurs::data::Dersler_DsAfterScroll(*modul);
     f.ToolButtonSecClick();
-    EXPECT_EQ((QStringList{SecilenGrupSinifKodu, SecilenGrupDersAdi, SecilenGrupDerslik, SecilenGrupAdi,
-                           SecilenGrupOgretmen}),
+    EXPECT_EQ((QStringList{kurs::courses::SecilenGrupSinifKodu, kurs::courses::SecilenGrupDersAdi, kurs::courses::SecilenGrupDerslik, SecilenGrupAdi,
+                           kurs::courses::SecilenGrupOgretmen}),
               (QStringList{"S1", "Matematik", "D1", "A1", U("Öğretmen")}));
     EXPECT_EQ(SecilenGrupBaslamaTarihi, QDate(2026, 3, 1));
     EXPECT_EQ(SecilenGrupKodu, 1000) << "the roll call finds the group by its key";
@@ -284,7 +289,7 @@ TEST_F(GrupFormu, TakingTheLastStudentOffDisablesTheGroupPanel)
     ogrenci(7, "Ali", "0");
     TK_GrupF& f = ac();
     f.BtnOgrenciSilClick();
-    EXPECT_EQ(mesajlar(), QStringList{kListeBos});
+    EXPECT_EQ(mesajlar(), QStringList{kurs::courses::kListeBos});
 
     f.OgrenciListesiniAl({QStringLiteral("SELECT * FROM OGRENCI")});
     ASSERT_TRUE(f.PanIslemler->isEnabled());
@@ -365,7 +370,7 @@ TEST_F(GrupFormu, ATransferEndsOnTheLessonsTabOrTheLog)
     EXPECT_EQ(f.PageControlAlt->currentWidget(), f.TabLog);
     EXPECT_EQ(f.MemoLog->toPlainText(),
               U("Ali Soyad-A1-Matematik--> Gurup kaydı Öğrenci ders kaydında mevcut."));
-    EXPECT_EQ(mesajlar(), (QStringList{kIslemTamam, kLogInceleyiniz}));
+    EXPECT_EQ(mesajlar(), (QStringList{kurs::courses::kIslemTamam, kurs::courses::kLogInceleyiniz}));
 }
 
 // A staff user's own account may not read PERSONEL: the refusal still names her.
@@ -434,7 +439,7 @@ TEST_F(GrupFormu, QuickClassEntryCreatesTheCheckedNamesNotYetThere)
     EXPECT_EQ(sunulan, (QStringList{"S1", "S2"}));
     EXPECT_EQ(metin("SELECT LIST(SKODU, ',') FROM (SELECT SKODU FROM SINIFKODU ORDER BY SKODU)"),
               QStringLiteral("S1,S2"));
-    EXPECT_EQ(f.HizliGirisTuru, HizliGirisYok);
+    EXPECT_EQ(f.HizliGirisTuru, kurs::courses::HizliGirisYok);
 }
 
 TEST_F(GrupFormu, QuickLessonEntryNeedsAClassCode)
@@ -442,8 +447,8 @@ TEST_F(GrupFormu, QuickLessonEntryNeedsAClassCode)
     calistir({QStringLiteral("DELETE FROM DERSLER"), QStringLiteral("DELETE FROM SINIFKODU")});
     TK_GrupF& f = ac();
     EXPECT_THROW(f.DersKayitExecute(), platform::db::SilentAbort);
-    EXPECT_EQ(mesajlar(), QStringList{kEnAzBirSinif});
-    EXPECT_EQ(f.HizliGirisTuru, HizliGirisYok);
+    EXPECT_EQ(mesajlar(), QStringList{kurs::courses::kEnAzBirSinif});
+    EXPECT_EQ(f.HizliGirisTuru, kurs::courses::HizliGirisYok);
 }
 
 // A class code without lessons has no groups to show or to add to.
@@ -738,7 +743,7 @@ TEST_F(KontenjanSayfasi, PrintingWithAnUnsavedChangeStopsAndKeepsIt)
                                                       QStringLiteral("BLSKKODU > 0 ")),
                              platform::db::SilentAbort);
             }
-            EXPECT_EQ(mesajlar(), QStringList{kKapatmadanKaydet});
+            EXPECT_EQ(mesajlar(), QStringList{kurs::courses::kKapatmadanKaydet});
             ASSERT_TRUE(ds.isEditing());
             EXPECT_EQ(ds.fieldValue(QLatin1String(d.alan)).toString(), QStringLiteral("Z9"));
             ds.cancel();

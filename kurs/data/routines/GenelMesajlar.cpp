@@ -7,7 +7,11 @@
 
 namespace kurs::data {
 
-using namespace platform::ui;
+using platform::ui::MessageIcon;
+using platform::ui::MessageRequest;
+using platform::ui::dialogPresenter;
+using platform::ui::mrNo;
+using platform::ui::mrYes;
 
 namespace {
 
@@ -23,7 +27,7 @@ std::function<QString(const QString&)>& cevirRutini()
 
 void balon(const QString& metin, QObject* kontrol)
 {
-    BalloonRequest r;
+    platform::ui::BalloonRequest r;
     r.control = kontrol;
     r.title = kBilgi;
     r.text = metin;
@@ -45,7 +49,7 @@ void BilgiMesaji(const QString& metin)
     r.caption = ProgramBasligi() + QStringLiteral(" - ") + kBilgi;
     r.text = metin;
     r.icon = MessageIcon::Information;
-    r.buttons = {mrOk};
+    r.buttons = {platform::ui::mrOk};
     dialogPresenter().message(r);
 }
 
@@ -53,7 +57,7 @@ int SoruSor(const QString& metin, unsigned ekBayraklar)
 {
     // 36: question icon with Yes and No.
     const int cevap = dialogPresenter().message(
-        messageFromFlags(ProgramBasligi() + QLatin1Char(' ') + kSoru, metin, 36u | ekBayraklar));
+        platform::ui::messageFromFlags(ProgramBasligi() + QLatin1Char(' ') + kSoru, metin, 36u | ekBayraklar));
     appContext().SonCevap = short(cevap);
     return cevap;
 }
@@ -74,7 +78,7 @@ int OnaySor(int tur, const QString& metin)
     case 2:
         r.text =
             soru.isEmpty() ? QStringLiteral("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?") : soru;
-        r.buttons = {mrYes, mrNo, mrCancel};
+        r.buttons = {mrYes, mrNo, platform::ui::mrCancel};
         r.defaultButton = mrYes;
         break;
     default:
@@ -109,12 +113,12 @@ void UyarVeDur(bool kosul, const QString& metin, int mod, QObject* kontrol)
     if (!kosul)
         return;
     if (mod != 1 && kontrol) {
-        showControlPage(kontrol);
+        platform::ui::showControlPage(kontrol);
         balon(s, kontrol);
     } else {
         BilgiMesaji(s);
     }
-    focusControl(kontrol);
+    platform::ui::focusControl(kontrol);
     throw platform::db::SilentAbort();
 }
 
@@ -154,7 +158,7 @@ bool DegisiklikKaydetSor(platform::db::AbstractDataSet& veriKumesi)
 
 bool GirisKutusu(const QString& baslik, const QString& soru, QString& deger)
 {
-    InputRequest r;
+    platform::ui::InputRequest r;
     r.caption = baslik;
     r.prompt = soru;
     r.text = deger;

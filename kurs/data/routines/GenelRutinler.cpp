@@ -19,8 +19,6 @@
 
 namespace kurs::data {
 
-using namespace platform::ui;
-
 namespace {
 
 
@@ -40,17 +38,17 @@ bool CheckFirebirdClient(const platform::db::ClientVersion& version)
 {
     if (version.atLeast(3, 0))
         return true;
-    MessageRequest r;
+    platform::ui::MessageRequest r;
     r.caption = QStringLiteral("Bilgi");
     r.text = QStringLiteral("Uyumsuz firebird sürümü : ") + QStringLiteral("\r\n") +
              QStringLiteral("Kullanılan Sürüm : ") + version.text() + QStringLiteral("\r\n") +
              QStringLiteral("Gerekli Sürüm : 3.0.x.xxxx veya üstü");
-    r.buttons = {mrOk};
-    dialogPresenter().message(r);
+    r.buttons = {platform::ui::mrOk};
+    platform::ui::dialogPresenter().message(r);
     const QString not_ = kurulumKoku().findFile(platform::files::InstallRoot::Folder::Root,
                                                 QString::fromLatin1(kFirebirdKurulumNotu));
     if (QFileInfo::exists(not_))
-        fileOpener().open(not_);
+        platform::ui::fileOpener().open(not_);
     return false;
 }
 
@@ -121,7 +119,7 @@ bool DataSetStateIs(const platform::db::AbstractDataSet& dataSet, int kind)
 
 bool ShellOpen(const QString& file, const QStringList& parameters)
 {
-    return fileOpener().open(file, parameters);
+    return platform::ui::fileOpener().open(file, parameters);
 }
 
 bool ReopenDataSet(platform::db::DataSet& dataSet, const QString& table, const QString& condition,

@@ -15,7 +15,8 @@ using platform::db::AbstractDataSet;
 using platform::db::FieldType;
 using platform::db::MemoryTable;
 using platform::text::sqlQuoted;
-using namespace kural;
+using kurs::data::kural::metin;
+using kurs::data::kural::ogrenciHareketleriSorgusu;
 
 namespace {
 
@@ -72,7 +73,7 @@ void tutarlar(MemoryTable& t, std::initializer_list<const char*> adlar)
 
 void adiSoyadi(AbstractDataSet& ds)
 {
-    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), kurs::data::kural::adSoyadi(ds));
 }
 
 void kursBakiye(MemoryTable& t)

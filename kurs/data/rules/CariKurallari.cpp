@@ -22,7 +22,7 @@ using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 using platform::db::Statement;
-using namespace kural;
+using kurs::data::kural::metin;
 
 namespace {
 
@@ -53,7 +53,7 @@ void hareketlereYansit(TD_Genel& m, AbstractDataSet& ds)
 // after the account's own write.
 bool cariKaydetmedenOnce(AbstractDataSet& ds)
 {
-    auto* kart = acikForm<CariKarti>(kCariKarti);
+    auto* kart = kurs::data::kural::acikForm<CariKarti>(kCariKarti);
     if (kart && !metin(ds, "GRUBU").isEmpty())
         kart->grupSecildi();
     return ds.state() == DataSetState::Edit && SoruSor(kCariYansitSorusu, 256) == platform::ui::mrYes;
@@ -97,7 +97,7 @@ void CariKurallariniKur(TD_Genel& m)
     m.Cari_Ds.setTransaction(&m.Cari_Tr);
     TableRules& r = m.kurallar(m.Cari_Ds);
     r.afterInsert = [](AbstractDataSet& ds) {
-        ilkKontroluOdakla(kCariKarti);
+        kurs::data::kural::ilkKontroluOdakla(kCariKarti);
         ds.setFieldValue(QStringLiteral("KAYIT_TARIHI"), QDate::currentDate());
     };
     auto yansit = std::make_shared<bool>(false);
@@ -115,11 +115,11 @@ void CariKurallariniKur(TD_Genel& m)
     m.Cari_Ds.afterScroll = [&m](AbstractDataSet&) { Cari_DsAfterScroll(m); };
     m.Cari_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
     m.Cari_Ds.onCalcFields = [](AbstractDataSet& ds) {
-        ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+        ds.setFieldValue(QStringLiteral("ADISOYADI"), kurs::data::kural::adSoyadi(ds));
     };
 
     TableRules& g = m.kurallar(m.CariGrup_Ds);
-    g.beforeInsert = [](AbstractDataSet&) { ilkKontroluOdakla(kCariGrupFormu); };
+    g.beforeInsert = [](AbstractDataSet&) { kurs::data::kural::ilkKontroluOdakla(kCariGrupFormu); };
     g.confirmDelete = true;
     g.skipConfirmWhenSilmeOnayiSorma = false;
 }

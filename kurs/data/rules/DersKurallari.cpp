@@ -14,7 +14,7 @@ namespace kurs::data {
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 using platform::db::SilentAbort;
-using namespace kural;
+using kurs::data::kural::metin;
 
 namespace {
 
@@ -58,7 +58,7 @@ void dersKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     }
     anahtarAl(m, ds, "BLDERSKODU", "DERSLER_GEN");
     // A lesson belongs to the class code the form stands on.
-    if (kayitliSatirda(m.SinifKodu_Ds))
+    if (kurs::data::kural::kayitliSatirda(m.SinifKodu_Ds))
         ds.setFieldValue(QStringLiteral("BLSKKODU"), m.SinifKodu_Ds.fieldValue(QStringLiteral("BLSKKODU")));
 }
 
@@ -73,7 +73,7 @@ void detayKapat(TD_Genel& m, DataSet& detay)
 bool derslerAc(TD_Genel& m)
 {
     const bool var = TabloAcVarMi(m.Dersler_Ds, QStringLiteral("DERSLER"),
-                                  QStringLiteral("BLSKKODU = ") + anahtarMetni(m.SinifKodu_Ds, "BLSKKODU"));
+                                  QStringLiteral("BLSKKODU = ") + kurs::data::kural::anahtarMetni(m.SinifKodu_Ds, "BLSKKODU"));
     // Without a lesson there is no row to scroll to, so the groups would stay on the old one.
     if (!var)
         m.Grup_Ds.close();
@@ -83,7 +83,7 @@ bool derslerAc(TD_Genel& m)
 void gruplarAc(TD_Genel& m)
 {
     TabloAcVarMi(m.Grup_Ds, QStringLiteral("GRUP"),
-                 QStringLiteral("BLDERSKODU = ") + anahtarMetni(m.Dersler_Ds, "BLDERSKODU"),
+                 QStringLiteral("BLDERSKODU = ") + kurs::data::kural::anahtarMetni(m.Dersler_Ds, "BLDERSKODU"),
                  QStringLiteral("DERS_TARIHI"));
 }
 
@@ -92,7 +92,7 @@ void sinifinDersleriniSil(TD_Genel& m)
     m.SilmeOnayiSorma = true;
     const auto geriAl = qScopeGuard([&m] { m.SilmeOnayiSorma = false; });
     derslerAc(m);
-    tumSatirlariSil(m.Dersler_Ds);
+    kurs::data::kural::tumSatirlariSil(m.Dersler_Ds);
 }
 
 void dersinGruplariniSil(TD_Genel& m)
@@ -100,7 +100,7 @@ void dersinGruplariniSil(TD_Genel& m)
     m.DersSiliniyor = true;
     const auto geriAl = qScopeGuard([&m] { m.DersSiliniyor = false; });
     gruplarAc(m);
-    tumSatirlariSil(m.Grup_Ds);
+    kurs::data::kural::tumSatirlariSil(m.Grup_Ds);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void Dersler_DsAfterScroll(TD_Genel& m)
     if (ders.state() == platform::db::DataSetState::Edit)
         return;
     // A new lesson has no groups yet; a group posted now would belong to no lesson.
-    if (!kayitliSatirda(ders))
+    if (!kurs::data::kural::kayitliSatirda(ders))
         detayKapat(m, m.Grup_Ds);
     else
         gruplarAc(m);
@@ -130,7 +130,7 @@ void SinifDersKurallariniKur(TD_Genel& m)
 {
     TableRules& s = m.kurallar(m.SinifKodu_Ds);
     s.beforeDelete = [&m](AbstractDataSet& ds) {
-        BilgiVerVeDur(ogrenciDersleriVar(m, ds, "BLSKKODU"), kKullanilanKayitMesaji);
+        BilgiVerVeDur(kurs::data::kural::ogrenciDersleriVar(m, ds, "BLSKKODU"), kKullanilanKayitMesaji);
     };
     s.confirmDelete = true;
     s.skipConfirmWhenSilmeOnayiSorma = false;
@@ -143,7 +143,7 @@ void SinifDersKurallariniKur(TD_Genel& m)
 
     TableRules& d = m.kurallar(m.Dersler_Ds);
     d.beforeDelete = [&m](AbstractDataSet& ds) {
-        BilgiVerVeDur(ogrenciDersleriVar(m, ds, "BLDERSKODU"), kKullanilanKayitMesaji);
+        BilgiVerVeDur(kurs::data::kural::ogrenciDersleriVar(m, ds, "BLDERSKODU"), kKullanilanKayitMesaji);
     };
     d.confirmDelete = true;
     d.skipConfirmWhenSilmeOnayiSorma = true;

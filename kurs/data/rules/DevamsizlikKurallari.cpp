@@ -15,7 +15,6 @@ namespace kurs::data {
 
 using platform::db::AbstractDataSet;
 using platform::db::FieldType;
-using namespace kural;
 
 namespace {
 
@@ -49,7 +48,7 @@ void dersDevamIsaretiniYaz(TD_Genel& m, const DersAnahtari& anahtar)
 
 void formunDevamDurumu()
 {
-    if (auto* form = acikForm<DevamsizlikFormu>(kDevamsizlikFormuAdi))
+    if (auto* form = kurs::data::kural::acikForm<DevamsizlikFormu>(kDevamsizlikFormuAdi))
         form->DevamDurumuYaz(form->DevamDurumBul());
 }
 
@@ -93,7 +92,7 @@ void hesapla(AbstractDataSet& ds)
 {
     ds.setFieldValue(QStringLiteral("DEVAM_DURUMU_STR"),
                      DevamDurumuAdi(ds.field(QStringLiteral("DEVAM_DURUMU"))->asInteger()));
-    ds.setFieldValue(QStringLiteral("OGRENCI_ADSOY"), adSoyadi(ds));
+    ds.setFieldValue(QStringLiteral("OGRENCI_ADSOY"), kurs::data::kural::adSoyadi(ds));
 }
 
 } // namespace

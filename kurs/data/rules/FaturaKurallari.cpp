@@ -35,7 +35,10 @@ using platform::db::FieldType;
 using platform::db::MemoryTable;
 using platform::db::SilentAbort;
 using platform::db::Statement;
-using namespace kural;
+using kurs::data::kural::acikForm;
+using kurs::data::kural::acikMi;
+using kurs::data::kural::metin;
+using kurs::data::kural::sayi;
 
 namespace {
 
@@ -442,7 +445,7 @@ void faturaHesapla(TD_Genel& m, AbstractDataSet& ds)
     if (!acikMi(kFaturaFormu))
         return;
     ds.setFieldValue(QStringLiteral("KDVDAHILSTR"), metin(ds, "KDVDAHIL") == QStringLiteral("1"));
-    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), kurs::data::kural::adSoyadi(ds));
     const bool ayarVar = m.Ayar_Ds.isActive() && !m.Ayar_Ds.isEmpty();
     ds.setFieldValue(QStringLiteral("ToplamTutarSTR"),
                      TutarYaziyla(ayarVar ? metin(m.Ayar_Ds, "PARASIMGE") : QString(),

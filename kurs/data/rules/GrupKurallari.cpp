@@ -21,7 +21,9 @@ using platform::db::DataSet;
 using platform::db::DbError;
 using platform::db::FieldType;
 using platform::db::SilentAbort;
-using namespace kural;
+using kurs::data::kural::esittir;
+using kurs::data::kural::kayitliSatirda;
+using kurs::data::kural::metin;
 
 namespace {
 
@@ -122,7 +124,7 @@ void grupKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     const QDate tarih = TarihDegeri(ds.fieldValue(QStringLiteral("DERS_TARIHI")));
     if (tarih.isValid())
         ds.setFieldValue(QStringLiteral("GUNU"), tarih.dayOfWeek());
-    if (!acikMi(kGrupFormuAdi)) {
+    if (!kurs::data::kural::acikMi(kGrupFormuAdi)) {
         saatSirasiKontrolu(ds);
         return;
     }
@@ -171,7 +173,7 @@ GrupCakismalari GrupCakismalariniBul(TD_Genel& m, const QString& grupAdi, const 
     };
     bulunan.ayniGrupKodu =
         bul({esittir("GRUPADI", grupAdi), esittir("DERSADI", dersAdi), ogretmenKosulu, sinifKosulu},
-            [](const DataSet& q) { return anahtarMetni(q, "BLGRUPKODU"); });
+            [](const DataSet& q) { return kurs::data::kural::anahtarMetni(q, "BLGRUPKODU"); });
     bulunan.ogretmen = bul({ogretmenKosulu}, [](const DataSet& q) { return metin(q, "OGRETMEN"); });
     bulunan.sinif = bul({sinifKosulu}, [](const DataSet& q) { return metin(q, "SINIFADI"); });
     m.Genel_Q.close();
@@ -229,7 +231,7 @@ void GrupKurallariniKur(TD_Genel& m)
 {
     TableRules& r = m.kurallar(m.Grup_Ds);
     r.beforeDelete = [&m](AbstractDataSet& ds) {
-        BilgiVerVeDur(ogrenciDersleriVar(m, ds, "BLGRUPKODU"), kKullanilanKayitMesaji);
+        BilgiVerVeDur(kurs::data::kural::ogrenciDersleriVar(m, ds, "BLGRUPKODU"), kKullanilanKayitMesaji);
     };
     r.confirmDelete = true;
     r.skipConfirmWhenSilmeOnayiSorma = false;

@@ -15,7 +15,7 @@ namespace kurs::data {
 using platform::db::AbstractDataSet;
 using platform::db::SilentAbort;
 using platform::db::Statement;
-using namespace kural;
+using kurs::data::kural::metin;
 
 namespace {
 
@@ -45,12 +45,12 @@ bool kasaYetkisi(int tur)
 
 bool kasaFormu()
 {
-    return acikMi(kKasaTanimFormu);
+    return kurs::data::kural::acikMi(kKasaTanimFormu);
 }
 
 QObject* adKontrolu()
 {
-    return alanKontrolu(kKasaTanimFormu, QStringLiteral("KASA_ADI"));
+    return kurs::data::kural::alanKontrolu(kKasaTanimFormu, QStringLiteral("KASA_ADI"));
 }
 
 void kullanimdaysaDur(TD_Genel& m, const AbstractDataSet& ds, const QString& mesaj)
@@ -138,7 +138,7 @@ void KasaKurallariniKur(TD_Genel& m)
     r.checkRight = [](int tur) { return kasaYetkisi(tur); };
     r.afterInsert = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("KASA_ADI"), QString());
-        odakla(adKontrolu());
+        kurs::data::kural::odakla(adKontrolu());
     };
     r.beforeEdit = [&m](AbstractDataSet& ds) { kullanimdaysaDur(m, ds, kKasaDegistirmeMesaji); };
     r.beforePost = [&m](AbstractDataSet& ds) { kasaKaydetmedenOnce(m, ds); };

@@ -20,7 +20,9 @@ namespace kurs::data {
 using platform::db::AbstractDataSet;
 using platform::db::FieldType;
 using platform::db::SilentAbort;
-using namespace kural;
+using kurs::data::kural::acikForm;
+using kurs::data::kural::acikMi;
+using kurs::data::kural::metin;
 
 namespace {
 
@@ -121,7 +123,7 @@ int paraOndaligi(TD_Genel& m)
 // whatever the decimals are now, so marking an instalment unpaid never moves it.
 double saklanacakTutar(TD_Genel& m, const AbstractDataSet& ds)
 {
-    const double tutar = sayi(ds, "TUTAR");
+    const double tutar = kurs::data::kural::sayi(ds, "TUTAR");
     return ds.field(QStringLiteral("TUTAR"))->isChanged() ? Yuvarla(0, tutar, paraOndaligi(m)) : tutar;
 }
 
@@ -133,7 +135,7 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
         BilgiMesaji(kTutarYokMesaji);
         for (const QString& ad : {kOdemeFormu, kKasaHareketFormu})
             if (auto* form = acikForm<HareketFormu>(ad))
-                odakla(form->tutarKontrolu());
+                kurs::data::kural::odakla(form->tutarKontrolu());
         throw SilentAbort();
     }
     HareketBaglami b;
@@ -150,7 +152,7 @@ void odemeKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     if (metin(ds, "KARTTIPI") == KartTipi(HareketSahibi::Kasa) && metin(ds, "KASA_ADI").trimmed().isEmpty()) {
         BilgiMesaji(kKasaBosMesaji);
         if (auto* form = acikForm<HareketFormu>(kKasaHareketFormu))
-            odakla(form->kasaKontrolu());
+            kurs::data::kural::odakla(form->kasaKontrolu());
         throw SilentAbort();
     }
     if (ds.field(QStringLiteral("TUTAR"))->isChanged())
@@ -293,7 +295,7 @@ void OdemeKurallariniKur(TD_Genel& m)
     m.OdemeAra_Ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 50);
     m.OdemeAra_Ds.onCalcFields = [](AbstractDataSet& ds) {
         ds.setFieldValue(QStringLiteral("TUTARTURUSTR"), metin(ds, "TUTARTURU") == QStringLiteral("1"));
-        ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+        ds.setFieldValue(QStringLiteral("ADISOYADI"), kurs::data::kural::adSoyadi(ds));
     };
 }
 

@@ -11,7 +11,6 @@ namespace kurs::data {
 using platform::db::AbstractDataSet;
 using platform::db::DataSet;
 using platform::db::FieldType;
-using namespace kural;
 
 namespace {
 
@@ -82,7 +81,7 @@ void ogrenciDersKaydetmedenOnce(TD_Genel& m, AbstractDataSet& ds)
     const SinavNotlari notlar{notu(ds, "ARASINAV"), notu(ds, "ARASINAV_2"), notu(ds, "FINAL"),
                               notu(ds, "BUTUNLEME")};
     ds.setFieldValue(QStringLiteral("SONUC"), SinavSonucu(ayardakiAgirliklar(m), notlar));
-    ogrenciAnahtariniAl(ds, m.Ogrenci_Ds);
+    kurs::data::kural::ogrenciAnahtariniAl(ds, m.Ogrenci_Ds);
 }
 
 void gunAdiAlani(DataSet& ds, const QString& ad)
@@ -108,7 +107,7 @@ void OgrenciDersKurallariniKur(TD_Genel& m)
     r.confirmDelete = true;
     r.confirmText = kDersKaydiSilmeOnayi;
     r.skipConfirmWhenSilmeOnayiSorma = true;
-    r.afterInsert = [&m](AbstractDataSet& ds) { ogrenciAnahtariniAl(ds, m.Ogrenci_Ds); };
+    r.afterInsert = [&m](AbstractDataSet& ds) { kurs::data::kural::ogrenciAnahtariniAl(ds, m.Ogrenci_Ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { ogrenciDersKaydetmedenOnce(m, ds); };
     gunAdiAlani(m.OgrenciDers_Ds, QStringLiteral("GUNSTR"));
     gunAdiAlani(m.SinavBil_Q, QStringLiteral("GUNU_STR"));

@@ -39,7 +39,9 @@ using platform::db::SilentAbort;
 using platform::db::Statement;
 using platform::db::Transaction;
 using platform::text::sqlQuoted;
-using namespace kural;
+using kurs::data::kural::acikForm;
+using kurs::data::kural::acikMi;
+using kurs::data::kural::metin;
 
 namespace {
 
@@ -48,7 +50,7 @@ using platform::text::U;
 // The student's key as the number text the statements take.
 QString ogrenciAnahtari(const AbstractDataSet& ds)
 {
-    return anahtarMetni(ds, "BLOGRKODU");
+    return kurs::data::kural::anahtarMetni(ds, "BLOGRKODU");
 }
 
 // --- the student card, found among the open forms
@@ -248,7 +250,7 @@ void yenidenAc(DataSet& ds, const QStringList& satirlar)
 
 QStringList odemeSorgusu(const QString& anahtar, bool sadeceKendi)
 {
-    QStringList satirlar = ogrenciHareketleriSorgusu(anahtar);
+    QStringList satirlar = kurs::data::kural::ogrenciHareketleriSorgusu(anahtar);
     if (sadeceKendi)
         satirlar << KendiHareketleriKosulu(appContext().GirisKullaniciAdi);
     satirlar << QStringLiteral("ORDER BY VADE,OZELKODU,TUTARTURU");
@@ -264,7 +266,7 @@ QStringList ogrenciDersSorgusu(const QString& anahtar, const OgrenciKarti* kart)
         {&suzgec.sinif, "SINIFKODU"}, {&suzgec.grup, "GRUPADI"}, {&suzgec.ders, "DERSADI"}};
     for (const auto& [deger, sutun] : suzgecler) {
         if (!deger->trimmed().isEmpty())
-            satirlar << esittir(sutun, *deger);
+            satirlar << kurs::data::kural::esittir(sutun, *deger);
     }
     satirlar << QStringLiteral("ORDER BY GUNU");
     return satirlar;
@@ -385,7 +387,7 @@ void ortakHesapAlanlari(AbstractDataSet& ds)
 
 void ortakHesapla(AbstractDataSet& ds)
 {
-    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), kurs::data::kural::adSoyadi(ds));
     ds.setFieldValue(QStringLiteral("ISLEMLERIBITTISTR"), metin(ds, "ISLEMLERIBITTI") == QStringLiteral("1"));
     ds.setFieldValue(QStringLiteral("KAYDISILINDISTR"), metin(ds, "KAYDISILINDI") == QStringLiteral("1"));
     ds.setFieldValue(QStringLiteral("CALISIYORSTR"), metin(ds, "CALISIYOR") == QStringLiteral("1"));
@@ -493,7 +495,7 @@ QString MukerrerOgrenciSorusu(const QString& ilkSatir, const AbstractDataSet& di
 {
     const QStringList satirlar{ilkSatir,
                                QString(),
-                               U("Adı Soyadı\t : ") + adSoyadi(diger),
+                               U("Adı Soyadı\t : ") + kurs::data::kural::adSoyadi(diger),
                                U("Sınıfı\t\t : ") + metin(diger, "SINIFI"),
                                U("Bölümü\t\t : ") + metin(diger, "BOLUMU"),
                                U("Dado Türü\t\t : ") + metin(diger, "KURSTURU"),
@@ -610,7 +612,7 @@ void OgrenciKurallariniKur(TD_Genel& m)
     TableRules& r = m.kurallar(m.Ogrenci_Ds);
     r.beforeInsert = [&m](AbstractDataSet&) {
         m.YenilenenOgrenci = 0;
-        ilkKontroluOdakla(kOgrenciKarti);
+        kurs::data::kural::ilkKontroluOdakla(kOgrenciKarti);
     };
     r.afterInsert = [](AbstractDataSet& ds) { ogrenciVarsayilanlari(ds); };
     r.beforePost = [&m](AbstractDataSet& ds) { ogrenciKaydetmedenOnce(m, ds); };

@@ -18,14 +18,13 @@ using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::FieldType;
 using platform::text::sqlQuoted;
-using namespace kural;
 
 namespace {
 
 // The card's first page comes forward and the control of the column takes the focus.
 void kartAlaninaGit(const QString& alan)
 {
-    if (auto* kart = acikForm<KayitFormu>(kOgretmenKarti))
+    if (auto* kart = kurs::data::kural::acikForm<KayitFormu>(kOgretmenKarti))
         kart->alanaGit(alan);
 }
 
@@ -33,7 +32,7 @@ void ogretmenAdSoyad(AbstractDataSet& ds)
 {
     for (const auto& [alan, mesaj] :
          {std::pair{"ADI", &kOgretmenAdiYokMesaji}, std::pair{"SOYADI", &kOgretmenSoyadiYokMesaji}}) {
-        if (metin(ds, alan).isEmpty()) {
+        if (kurs::data::kural::metin(ds, alan).isEmpty()) {
             BilgiMesaji(*mesaj);
             kartAlaninaGit(QLatin1String(alan));
             throw platform::db::SilentAbort();
@@ -59,9 +58,9 @@ void dersProgramiAc(TD_Genel& m, const QString& anahtar)
 
 void ogretmenKartinDosyalari(const QString& anahtar)
 {
-    if (!acikMi(kOgretmenKarti) || !D_Dosya || !D_Dosya->Dosya_DB.connected())
+    if (!kurs::data::kural::acikMi(kOgretmenKarti) || !D_Dosya || !D_Dosya->Dosya_DB.connected())
         return;
-    auto* kart = acikForm<ResimliKart>(kOgretmenKarti);
+    auto* kart = kurs::data::kural::acikForm<ResimliKart>(kOgretmenKarti);
     const std::pair<DataSet*, ResimAlani*> resimler[] = {
         {&D_Dosya->Dosya_Ds, kart ? kart->dosyaOnizlemesi() : nullptr},
         {&D_Dosya->Dosya2_Ds, kart ? kart->fotograf() : nullptr}};
@@ -78,7 +77,7 @@ void adSoyadAlani(DataSet& ds)
 {
     ds.addCalculatedField(QStringLiteral("ADISOYADI"), FieldType::String, 40);
     ds.onCalcFields = [](AbstractDataSet& satir) {
-        satir.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(satir));
+        satir.setFieldValue(QStringLiteral("ADISOYADI"), kurs::data::kural::adSoyadi(satir));
     };
 }
 
@@ -103,7 +102,7 @@ void dersProgramiHesapla(AbstractDataSet& ds)
     ds.setFieldValue(QStringLiteral("ToplamSaat"), ToplamSaat(ds.fieldValue(QStringLiteral("BASLAMASAATI")),
                                                               ds.fieldValue(QStringLiteral("BITISSAATI"))));
     ds.setFieldValue(QStringLiteral("DevamDrmSTR"), devamDurumu(*ds.field(QStringLiteral("DEVAM_OGRETMEN"))));
-    ds.setFieldValue(QStringLiteral("ADISOYADI"), adSoyadi(ds));
+    ds.setFieldValue(QStringLiteral("ADISOYADI"), kurs::data::kural::adSoyadi(ds));
 }
 
 } // namespace
@@ -134,7 +133,7 @@ void Ogretmen_DsAfterScroll(TD_Genel& m)
         m.DersProg_Q.close();
         return;
     }
-    const QString anahtar = anahtarMetni(ds, "BLOGRETKODU");
+    const QString anahtar = kurs::data::kural::anahtarMetni(ds, "BLOGRETKODU");
     dersProgramiAc(m, anahtar);
     ogretmenKartinDosyalari(anahtar);
 }

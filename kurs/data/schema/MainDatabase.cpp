@@ -8,17 +8,17 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
-using namespace platform::db;
+using platform::db::Transaction;
 
 namespace kurs::data {
 
-void createMainDatabase(Database& db, const ConnectionParams& params, const QString& collation)
+void createMainDatabase(platform::db::Database& db, const platform::db::ConnectionParams& params, const QString& collation)
 {
-    if (!isSafeIdentifier(collation))
-        throw DbError(QStringLiteral("Geçersiz karşılaştırma (collation) adı: %1").arg(collation));
+    if (!platform::db::isSafeIdentifier(collation))
+        throw platform::db::DbError(QStringLiteral("Geçersiz karşılaştırma (collation) adı: %1").arg(collation));
     // Hundreds of schema statements each commit; writing every page through to
     // disk only once the whole schema stands makes a new database quick.
-    db.create(params, {}, ForcedWrites::Off);
+    db.create(params, {}, platform::db::ForcedWrites::Off);
     try {
         Transaction tr(db);
         buildFirstLevelSchema(tr, collation);
@@ -27,10 +27,10 @@ void createMainDatabase(Database& db, const ConnectionParams& params, const QStr
         const SchemaUpgradeRun upgrade = runSchemaItems(tr, schemaUpgradeItems(), collation);
         const QStringList failures = upgrade.logLines.filter(QStringLiteral("   Hata... : "));
         if (!failures.isEmpty())
-            throw DbError(QStringLiteral("Veritabanı oluşturulamadı:\n") + failures.join(QLatin1Char('\n')));
+            throw platform::db::DbError(QStringLiteral("Veritabanı oluşturulamadı:\n") + failures.join(QLatin1Char('\n')));
         tr.commit();
         db.detach();
-        db.attach(params, ForcedWrites::On);
+        db.attach(params, platform::db::ForcedWrites::On);
     } catch (...) {
         try {
             db.drop();
@@ -48,7 +48,7 @@ void createMainDatabase(Database& db, const ConnectionParams& params, const QStr
 void buildFirstLevelSchema(Transaction& tr, const QString& collation)
 {
     auto run = [&](const QString& sql) {
-        Statement q(tr);
+        platform::db::Statement q(tr);
         q.setSql(sql);
         q.execute();
         tr.commitRetaining();
@@ -58,7 +58,7 @@ void buildFirstLevelSchema(Transaction& tr, const QString& collation)
         run(statement.replace(QLatin1String("PXW_TURK"), collation));
 }
 
-QString mainDatabaseLevel(Database& db)
+QString mainDatabaseLevel(platform::db::Database& db)
 {
     Transaction tr(db);
     const QString level = schemaLevel(tr, schemaUpgradeItems());

@@ -11,7 +11,12 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
+using kurs::data::BakiyeHesapla;
+using kurs::data::BakiyeRakamlari;
+using kurs::data::BakiyeTuru;
+using kurs::data::HareketOzeti;
+using kurs::data::TaksitBakiyesindeMi;
+using kurs::data::TaksitKosulu;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -111,7 +116,7 @@ TEST_F(BakiyeSorgusu, StudentTotalsTakeOnlyTheStudentsRows)
 
     platform::db::Transaction tr(scratch.db(), platform::db::TransactionParams::forReading());
     platform::db::Statement q(tr);
-    q.setSql(OgrenciBakiyeSorgusu(5).join(QLatin1Char('\n')));
+    q.setSql(kurs::data::OgrenciBakiyeSorgusu(5).join(QLatin1Char('\n')));
     q.execute();
     ASSERT_TRUE(q.fetch());
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 950); // 300 + 200 + 50 + 400

@@ -29,8 +29,24 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::BlobAc;
+using kurs::data::BlobDosyaAc;
+using kurs::data::ConnectDatabase;
+using kurs::data::D_Resim;
+using kurs::data::DatabaseAccount;
+using kurs::data::DosyaKaydet;
+using kurs::data::TabloAc;
+using kurs::data::appContext;
+using kurs::data::blobCoz;
+using kurs::data::kOgrenciKarti;
+using kurs::data::kOgretmenKarti;
+using platform::db::ConnectionParams;
+using platform::db::DataSetState;
+using platform::db::Database;
+using platform::db::DbError;
+using platform::db::Field;
+using platform::db::Statement;
+using platform::db::Transaction;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::ScriptedDialogPresenter;
@@ -118,7 +134,7 @@ void baglantiyiKes(const ConnectionParams& p, Transaction& tr)
 
 // The way the shell closes on logging out: a broken connection's errors are
 // not the user's concern there.
-void oturumuKapatirkenKapat(DatabaseConnection& baglanti)
+void oturumuKapatirkenKapat(kurs::data::DatabaseConnection& baglanti)
 {
     try {
         baglanti.close();
@@ -146,18 +162,18 @@ class DosyaModulu : public ::testing::Test {
     void SetUp() override
     {
         platform::ui::testing::guiApplication();
-        resetAppContext();
+        kurs::data::resetAppContext();
         giris.IsAdmin = false;
         giris.LoginAccepted = true;
         giris.UserFirstName = QStringLiteral("Ayşe");
         giris.UserLastName = QStringLiteral("Yılmaz");
         appContext().VnKPassword1 = &giris;
-        setKurulumKoku(platform::files::InstallRoot(kok.filePath(QStringLiteral("Dado"))));
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.filePath(QStringLiteral("Dado"))));
         onceki = platform::ui::setFileOpener(&acici);
 
-        createFileDatabase(scratch.db(), scratch.params());
+        kurs::data::createFileDatabase(scratch.db(), scratch.params());
         scratch.db().detach();
-        modul = std::make_unique<TD_Dosya>();
+        modul = std::make_unique<kurs::data::TD_Dosya>();
         const ConnectionParams p = scratch.params();
         ConnectDatabase(modul->Dosya_DB, p.database, true,
                         DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
@@ -166,7 +182,7 @@ class DosyaModulu : public ::testing::Test {
     {
         modul.reset();
         platform::ui::setFileOpener(onceki);
-        resetAppContext();
+        kurs::data::resetAppContext();
     }
 
     QString kaynakDosya(const QString& ad, const QByteArray& veri)
@@ -182,7 +198,7 @@ class DosyaModulu : public ::testing::Test {
     // A row written on a connection of its own, committed; its key.
     qint64 satirEkle(const QString& bagKodu, const QString& ad, const QByteArray& icerik)
     {
-        return hamSatirEkle(bagKodu, ad, blobKodla(icerik));
+        return hamSatirEkle(bagKodu, ad, kurs::data::blobKodla(icerik));
     }
     // The same with FILEDATA as given (a row another program wrote, say);
     // a key above 0 is taken instead of a new one.
@@ -192,7 +208,7 @@ class DosyaModulu : public ::testing::Test {
         db.attach(scratch.params());
         Transaction tr(db);
         if (kod <= 0)
-            kod = generatorValue(tr, QStringLiteral("DOSYA_GEN"));
+            kod = platform::db::generatorValue(tr, QStringLiteral("DOSYA_GEN"));
         Statement q(tr);
         q.setSql(
             QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI, FILEDATA) VALUES (?, ?, ?, ?)"));
@@ -252,17 +268,17 @@ class DosyaModulu : public ::testing::Test {
 
     QStringList geciciKlasorler() const
     {
-        return QDir(TempDizini()).entryList({QStringLiteral("Dosya-*")}, QDir::Dirs | QDir::Hidden);
+        return QDir(kurs::data::TempDizini()).entryList({QStringLiteral("Dosya-*")}, QDir::Dirs | QDir::Hidden);
     }
 
     QTemporaryDir kok;
     ScratchDatabase scratch;
-    TVnKPassword giris;
+    kurs::data::TVnKPassword giris;
     KancaliSunucu sunucu;
     platform::ui::ScopedDialogPresenter sunucuKur{sunucu};
     platform::ui::RecordingFileOpener acici;
     platform::ui::FileOpener* onceki = nullptr;
-    std::unique_ptr<TD_Dosya> modul;
+    std::unique_ptr<kurs::data::TD_Dosya> modul;
 };
 
 class DosyaMotorlari : public DosyaModulu, public ::testing::WithParamInterface<Engine> {
@@ -329,7 +345,7 @@ TEST_P(DosyaMotorlari, AStoredNameWithFolderStepsOpensInsideItsTemporaryFolderOn
     const QFileInfo acilan(acici.requests[0].path);
     EXPECT_EQ(acilan.fileName(), QStringLiteral("x"));
     // Its own folder right under the installation's Temp folder.
-    EXPECT_EQ(QFileInfo(acilan.absolutePath()).absolutePath(), QDir(TempDizini()).absolutePath());
+    EXPECT_EQ(QFileInfo(acilan.absolutePath()).absolutePath(), QDir(kurs::data::TempDizini()).absolutePath());
     EXPECT_TRUE(QFileInfo(acilan.absolutePath()).fileName().startsWith(QStringLiteral("Dosya-")));
     EXPECT_FALSE(acilan.permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeUser |
                                          QFileDevice::ExeGroup | QFileDevice::ExeOther));
@@ -342,7 +358,7 @@ TEST_P(DosyaMotorlari, AStoredNameWithFolderStepsOpensInsideItsTemporaryFolderOn
 
     // The opened copy stays while the program reading it may need it.
     EXPECT_EQ(geciciKlasorler().size(), 1);
-    GeciciDosyalariSil();
+    kurs::data::GeciciDosyalariSil();
     EXPECT_TRUE(geciciKlasorler().isEmpty());
 }
 
@@ -352,7 +368,7 @@ TEST_F(DosyaModulu, NamesThatCannotBeAFileOpenNothing)
          {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("belgeler/..")}) {
         const qint64 kod = satirEkle(QStringLiteral("OGRN_1"), ad, "veri");
         EXPECT_THROW(BlobDosyaAc(ad, nullptr, kayitAc(kod), false, true, nullptr, QStringLiteral("open")),
-                     DosyaBlobHatasi)
+                     kurs::data::DosyaBlobHatasi)
             << ad.toStdString();
     }
     EXPECT_TRUE(acici.requests.isEmpty());
@@ -411,7 +427,7 @@ TEST_P(Duzenleme, TheEditedFileIsStoredBackOnlyWhenItChangedThenRemoved)
     KilitlenenForm kart;
     bool kartKapaliydi = false;
     sunucu.mesajda = [&](const platform::ui::MessageRequest& r) {
-        ASSERT_EQ(r.text, kDuzenlemeBitinceMesaji);
+        ASSERT_EQ(r.text, kurs::data::kDuzenlemeBitinceMesaji);
         ASSERT_EQ(acici.requests.size(), 1);
         kartKapaliydi = !kart.isEnabled();
         if (GetParam().degistir) {
@@ -475,7 +491,7 @@ TEST_P(GeriYazma, TheEditedFileIsKeptAndToldWhereAndARetryStoresIt)
     QString yol;
     QStringList sorular;
     sunucu.mesajda = [&](const platform::ui::MessageRequest& r) {
-        if (r.text == kDuzenlemeBitinceMesaji) {
+        if (r.text == kurs::data::kDuzenlemeBitinceMesaji) {
             // The user edits; meanwhile the row or the connection goes.
             yol = acici.requests.value(0).path;
             QFile f(yol);
@@ -493,7 +509,7 @@ TEST_P(GeriYazma, TheEditedFileIsKeptAndToldWhereAndARetryStoresIt)
         EXPECT_EQ(oku(yol), duzeltilmis);
         if (durum.tekrarDene) {
             if (durum.engel == GeriYazmaEngeli::SatirSilindi)
-                hamSatirEkle(QStringLiteral("OGRN_1"), QStringLiteral("rapor.txt"), blobKodla("ilk hali"), kod);
+                hamSatirEkle(QStringLiteral("OGRN_1"), QStringLiteral("rapor.txt"), kurs::data::blobKodla("ilk hali"), kod);
             else
                 yenidenBaglan();
         }
@@ -518,7 +534,7 @@ TEST_P(GeriYazma, TheEditedFileIsKeptAndToldWhereAndARetryStoresIt)
         EXPECT_TRUE(geciciKlasorler().isEmpty());
     } else {
         // Given up: the edit is kept on disk, also past the end of the run.
-        GeciciDosyalariSil();
+        kurs::data::GeciciDosyalariSil();
         EXPECT_EQ(oku(yol), duzeltilmis);
         EXPECT_EQ(geciciKlasorler().size(), 1);
     }
@@ -585,7 +601,7 @@ TEST_F(DosyaModulu, WhenNothingOpensTheFileTheUserIsToldAndNothingIsKeptOrStored
 
     ASSERT_EQ(sunucu.count(ScriptedDialogPresenter::Kind::Message), 2);
     for (const auto& kutu : sunucu.shown(ScriptedDialogPresenter::Kind::Message))
-        EXPECT_EQ(kutu.text, kProgramYokMesaji);
+        EXPECT_EQ(kutu.text, kurs::data::kProgramYokMesaji);
     EXPECT_TRUE(kart.isEnabled());
     EXPECT_TRUE(geciciKlasorler().isEmpty());
     EXPECT_EQ(blobCoz(saklananBlob(kod)), QByteArray("veri"));
@@ -771,7 +787,7 @@ TEST_F(Onizleme, EditingAFileRowNeedsTheEditRightOfTheOpenCard)
             EXPECT_EQ(modul->Dosya_Ds.state(), DataSetState::Edit) << ne;
             modul->Dosya_Ds.cancel();
         } else {
-            EXPECT_THROW(modul->Dosya_Ds.edit(), SilentAbort) << ne;
+            EXPECT_THROW(modul->Dosya_Ds.edit(), platform::db::SilentAbort) << ne;
             EXPECT_EQ(modul->Dosya_Ds.state(), DataSetState::Browse) << ne;
             EXPECT_EQ(sunucu.last().text,
                       QStringLiteral("Kullanıcı : Ayşe Yılmaz Bu islemi yapmak için yetkiniz yok !"))
@@ -855,7 +871,7 @@ class RedEdilenYazma : public RedEdilenKayit, public ::testing::WithParamInterfa
 
 TEST_P(RedEdilenYazma, TheRowStaysInEditWithItsValuesAndNothingStoredUntilARetryStoresIt)
 {
-    DataSet& ds = modul->Dosya_Ds;
+    platform::db::DataSet& ds = modul->Dosya_Ds;
     const QString aciklama = QStringLiteral("Kayıt belgesi");
     if (GetParam().ekle) {
         ds.insert();
@@ -897,7 +913,7 @@ INSTANTIATE_TEST_SUITE_P(Durumlar, RedEdilenYazma,
 
 TEST_F(RedEdilenKayit, ARefusedDeleteBringsTheRowBackUntilARetryDeletesIt)
 {
-    DataSet& ds = modul->Dosya_Ds;
+    platform::db::DataSet& ds = modul->Dosya_Ds;
     ASSERT_TRUE(ds.locate(QStringLiteral("BLKODU"), double(pdf)));
 
     engelle();
@@ -940,7 +956,7 @@ TEST(EskiResimVeritabani, ReadsThePicturesOfAnOldPictureDatabase)
         tr.commit();
         db.detach();
     }
-    TD_Resim modul;
+    kurs::data::TD_Resim modul;
     EXPECT_EQ(D_Resim, &modul);
     const ConnectionParams p = eski.params();
     ConnectDatabase(modul.Resim_DB, p.database, true,
@@ -966,7 +982,7 @@ TEST(EskiResimVeritabani, ALostConnectionClosesAndConnectsAgain)
         tr.commit();
         db.detach();
     }
-    TD_Resim modul;
+    kurs::data::TD_Resim modul;
     const ConnectionParams p = eski.params();
     const auto baglan = [&] {
         ConnectDatabase(modul.Resim_DB, p.database, true,

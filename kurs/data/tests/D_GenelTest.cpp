@@ -24,8 +24,30 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::AlanAcVarMi;
+using kurs::data::KayitSayisiAl;
+using kurs::data::KonumluYenilemeSuruyor;
+using kurs::data::KosulluKayitSayisi;
+using kurs::data::OncekiSonrakiKayit;
+using kurs::data::ParaOndalik;
+using kurs::data::ParametreliAc;
+using kurs::data::SorguKayitSayisi;
+using kurs::data::TD_Genel;
+using kurs::data::TableRules;
+using kurs::data::TabloAc;
+using kurs::data::TabloAcVarMi;
+using kurs::data::TabloKayitSayisi;
+using kurs::data::TabloSec;
+using kurs::data::WebListesiDegisti;
+using kurs::data::YeniKodAl;
+using kurs::data::Yuvarla;
+using kurs::data::appContext;
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::DbError;
+using platform::db::SilentAbort;
+using platform::db::Statement;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::ScriptedDialogPresenter;
@@ -40,7 +62,7 @@ class GenelModul : public ::testing::Test {
 
     void SetUp() override
     {
-        resetAppContext();
+        kurs::data::resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
@@ -55,9 +77,9 @@ class GenelModul : public ::testing::Test {
     std::unique_ptr<TD_Genel> baglan()
     {
         auto m = std::make_unique<TD_Genel>();
-        const ConnectionParams p = scratch.params();
-        ConnectDatabase(m->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(m->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         return m;
     }
 
@@ -198,15 +220,15 @@ TEST_F(GenelModul, VarsayilanWritesExactlyTheDefaultsOnAnEmptySettingsTable)
 {
     modul->Varsayilan();
 
-    Database db;
+    platform::db::Database db;
     db.attach(scratch.params());
-    Transaction tr(db, TransactionParams::forReading());
+    platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
     Statement q(tr);
     q.setSql(QStringLiteral("SELECT * FROM AYAR"));
     q.execute();
     ASSERT_TRUE(q.fetch());
     QHash<QString, QVariant> expected;
-    for (const AyarVarsayilani& d : ayarVarsayilanlari())
+    for (const kurs::data::AyarVarsayilani& d : kurs::data::ayarVarsayilanlari())
         expected.insert(d.column, d.value);
     for (int i = 0; i < q.columnCount(); ++i) {
         const QString column = q.column(i).name;
@@ -289,7 +311,7 @@ TEST_F(GenelModul, VarsayilanOnAnExistingRowWritesNothing)
     EXPECT_EQ(ParaOndalik(), 2);
     calistir({QStringLiteral("INSERT INTO ODEME (BLODEMEKODU, TUTAR) VALUES (1, 1234.5)")});
     modul->Odeme_Ds.open();
-    EXPECT_EQ(modul->Odeme_Ds.field(QStringLiteral("TUTAR"))->displayFormat(), ParaBicimi());
+    EXPECT_EQ(modul->Odeme_Ds.field(QStringLiteral("TUTAR"))->displayFormat(), kurs::data::ParaBicimi());
     EXPECT_EQ(modul->Odeme_Ds.field(QStringLiteral("TUTAR"))->displayText(), QStringLiteral("1.234,50"));
 }
 
@@ -312,7 +334,7 @@ TEST_F(GenelModul, DaysBeforeAnInstalmentAreBetweenZeroAnd999)
         } else {
             EXPECT_THROW(ayar.post(), SilentAbort) << c.gun;
             EXPECT_EQ(ayar.state(), DataSetState::Edit);
-            EXPECT_EQ(presenter.last().text, kGunAraligiMesaji) << c.gun;
+            EXPECT_EQ(presenter.last().text, kurs::data::kGunAraligiMesaji) << c.gun;
             ayar.cancel();
         }
     }
@@ -325,7 +347,7 @@ TEST_F(GenelModul, MandatoryFieldsAreMatchedAsWholeNamesAndAnEmptyChoiceIsNotSto
     modul->OgranciZorunluAlan = {QStringLiteral("ADI=Adı=Metin"), QStringLiteral("BABAADI=Baba Adı=Metin"),
                                  QStringLiteral("DOGUMTARIHI=Doğum Tarihi=Tarih")};
     modul->ZorunluAlanYukle();
-    MemoryTable& t = modul->MZorunluAlan;
+    platform::db::MemoryTable& t = modul->MZorunluAlan;
     ASSERT_EQ(t.recordCount(), 3);
     QStringList chosen;
     for (t.first(); !t.eof(); t.next()) {
@@ -368,7 +390,7 @@ TEST_F(GenelModul, NewStudentTakesItsKeyAndTheCreatorAndPostIsVisibleToTheOtherI
     EXPECT_EQ(modul->Ogrenci_Ds.fieldValue(QStringLiteral("KAYDEDEN")).toString(), QStringLiteral("AHMET"));
 
     // Committed retaining at once: the other installation reads it now.
-    SorguCalistir(ikinci->Genel_Q,
+    kurs::data::SorguCalistir(ikinci->Genel_Q,
                   QStringLiteral("SELECT ADI, KAYDEDEN FROM OGRENCI WHERE BLOGRKODU=%1").arg(kod));
     ASSERT_FALSE(ikinci->Genel_Q.isEmpty());
     EXPECT_EQ(ikinci->Genel_Q.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("ALİ"));
@@ -376,7 +398,7 @@ TEST_F(GenelModul, NewStudentTakesItsKeyAndTheCreatorAndPostIsVisibleToTheOtherI
     modul->Ogrenci_Ds.edit();
     modul->Ogrenci_Ds.setFieldValue(QStringLiteral("ADI"), QStringLiteral("VELİ"));
     modul->Ogrenci_Ds.post();
-    SorguCalistir(ikinci->Genel_Q,
+    kurs::data::SorguCalistir(ikinci->Genel_Q,
                   QStringLiteral("SELECT ADI, DUZENLEYEN FROM OGRENCI WHERE BLOGRKODU=%1").arg(kod));
     EXPECT_EQ(ikinci->Genel_Q.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("VELİ"));
     EXPECT_EQ(ikinci->Genel_Q.fieldValue(QStringLiteral("DUZENLEYEN")).toString(), QStringLiteral("AHMET"));
@@ -469,7 +491,7 @@ TEST_F(GenelModul, AStudentTakenByAnotherUserWhileItsPostFailedIsToldAndTheError
     }
     EXPECT_EQ(a.state(), DataSetState::Edit);
     ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
-    EXPECT_EQ(presenter.last().text, kKayitBaskaKullanicidaMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kKayitBaskaKullanicidaMesaji);
     EXPECT_EQ(b.state(), DataSetState::Edit);
 }
 
@@ -489,10 +511,10 @@ TEST_P(IkiKurulum, BothInstallationsChangesToOneRowSurviveAndALockedRowRefusesAS
                       .arg(tablo, QLatin1String(c.anahtar), ikincininAlani, birincininAlani, zorunlu, eski,
                            zorunlu.isEmpty() ? QString()
                                              : QStringLiteral(", '%1'").arg(QLatin1String(c.zorunluDeger)))});
-        TVnKPassword yonetici;
+        kurs::data::TVnKPassword yonetici;
         yonetici.IsAdmin = yonetici.LoginAccepted = true;
         if (c.yoneticininSatiri) {
-            calistir({QStringLiteral("UPDATE %1 SET USERPWD = '%2'").arg(tablo, personelSifreOzeti(eski))});
+            calistir({QStringLiteral("UPDATE %1 SET USERPWD = '%2'").arg(tablo, kurs::data::personelSifreOzeti(eski))});
             appContext().VnKPassword1 = &yonetici;
         }
         const auto girisiBirak = qScopeGuard([] { appContext().VnKPassword1 = nullptr; });
@@ -642,7 +664,7 @@ TEST_F(GenelModul, YeniKodAlPreparesEachGeneratorOnceAndDrawsOnAfterAReconnectio
 
 TEST_F(GenelModul, RefusedRightAbortsTheInsert)
 {
-    struct Reddeden : RightsChecker {
+    struct Reddeden : kurs::data::RightsChecker {
         QStringList sorulan;
         bool YetkiVarMi(const QString&) override { return false; }
         bool YetkiKontrol(int kind, const QString& key) override
@@ -651,8 +673,8 @@ TEST_F(GenelModul, RefusedRightAbortsTheInsert)
             return false;
         }
     } reddeden;
-    RightsChecker* onceki = setRightsChecker(&reddeden);
-    const auto geriAl = qScopeGuard([&] { setRightsChecker(onceki); });
+    kurs::data::RightsChecker* onceki = kurs::data::setRightsChecker(&reddeden);
+    const auto geriAl = qScopeGuard([&] { kurs::data::setRightsChecker(onceki); });
     modul->Ogrenci_Ds.open();
     EXPECT_THROW(modul->Ogrenci_Ds.append(), SilentAbort);
     EXPECT_EQ(modul->Ogrenci_Ds.state(), DataSetState::Browse);
@@ -678,7 +700,7 @@ TEST_F(GenelModul, KonumluYenileReturnsToTheSameRowAndRunsTheScrollRuleOnce)
         ++kaydirma;
         yenilemeSirasinda = yenilemeSirasinda || KonumluYenilemeSuruyor();
     };
-    KonumluYenile(ds);
+    kurs::data::KonumluYenile(ds);
     EXPECT_EQ(ds.fieldValue(QStringLiteral("BLGKKODU")).toInt(), 2);
     EXPECT_TRUE(yenilemeSirasinda); // the locate's own scroll ran while the flag was set
     EXPECT_FALSE(KonumluYenilemeSuruyor());
@@ -686,7 +708,7 @@ TEST_F(GenelModul, KonumluYenileReturnsToTheSameRowAndRunsTheScrollRuleOnce)
 
     // A row deleted elsewhere: the first row.
     calistir({QStringLiteral("DELETE FROM GENELKAYIT WHERE BLGKKODU = 2")});
-    KonumluYenile(ds);
+    kurs::data::KonumluYenile(ds);
     EXPECT_EQ(ds.fieldValue(QStringLiteral("BLGKKODU")).toInt(), 1);
 }
 
@@ -784,7 +806,7 @@ TEST_F(GenelModul, KayitCogaltLeavesACopyBeingInserted)
 {
     const int kod = ogrenciEkle(*modul, QStringLiteral("ZEYNEP"));
     DataSet& ds = modul->Ogrenci_Ds;
-    KayitCogalt(ds, {QStringLiteral("BLOGRKODU")});
+    kurs::data::KayitCogalt(ds, {QStringLiteral("BLOGRKODU")});
     EXPECT_EQ(ds.state(), DataSetState::Insert);
     EXPECT_EQ(ds.fieldValue(QStringLiteral("ADI")).toString(), QStringLiteral("ZEYNEP"));
     EXPECT_TRUE(ds.field(QStringLiteral("BLOGRKODU"))->isNull());

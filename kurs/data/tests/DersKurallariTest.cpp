@@ -27,8 +27,15 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+namespace ornek = kurs::data::ornek;
+using kurs::data::DersDakikasi;
+using kurs::data::DevamDurumuAdi;
+using kurs::data::SinavAgirliklari;
+using kurs::data::SinavSonucu;
+using kurs::data::ToplamSaat;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::SilentAbort;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::ScriptedDialogPresenter;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
@@ -51,14 +58,14 @@ class DersKurallari : public ::testing::Test {
     void SetUp() override
     {
         platform::ui::testing::guiApplication();
-        resetAppContext();
-        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        modul = std::make_unique<TD_Genel>();
-        const ConnectionParams p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
     void TearDown() override { modul.reset(); }
 
@@ -98,7 +105,7 @@ class DersKurallari : public ::testing::Test {
     ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
-    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
 };
 
 // ------------------------------------------------------------ time overlap on stored rows
@@ -115,10 +122,10 @@ TEST_F(DersKurallari, TheOverlapConditionOnStoredRowsAgreesWithTheRule)
                       *c.bit2 ? QStringLiteral("'%1'").arg(QLatin1String(c.bit2)) : QStringLiteral("NULL"))});
         q.close();
         q.setSql(QStringList{QStringLiteral("SELECT * FROM GRUP WHERE 1=1"),
-                             SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
+                             kurs::data::SaatCakismaKosulu(QStringLiteral("BASLAMASAATI"), QStringLiteral("BITISSAATI"),
                                                QStringLiteral("BAS"), QStringLiteral("BIT"))});
-        q.setParam(QStringLiteral("BAS"), SaatParametresi(saat(c.bas1)));
-        q.setParam(QStringLiteral("BIT"), SaatParametresi(saat(c.bit1)));
+        q.setParam(QStringLiteral("BAS"), kurs::data::SaatParametresi(saat(c.bas1)));
+        q.setParam(QStringLiteral("BIT"), kurs::data::SaatParametresi(saat(c.bit1)));
         q.open();
         EXPECT_EQ(!q.isEmpty(), c.cakisir);
     }
@@ -159,7 +166,7 @@ TEST_F(DersKurallari, GroupClashCheckNamesTheSameGroupTheTeacherAndTheClass)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mesaj.toStdString());
         modul->CakismaMesaji = QStringLiteral("eski");
-        const bool cakisiyor = GrupCakismaKontrol(*modul, U(c.grup), U("Fizik"), U(c.sinif), U(c.ogretmen),
+        const bool cakisiyor = kurs::data::GrupCakismaKontrol(*modul, U(c.grup), U("Fizik"), U(c.sinif), U(c.ogretmen),
                                                   c.anahtar, c.bit, c.bas, c.tarih);
         EXPECT_EQ(cakisiyor, !c.mesaj.isEmpty());
         EXPECT_EQ(modul->CakismaMesaji, c.mesaj);
@@ -176,7 +183,7 @@ TEST_F(DersKurallari, ALessonNameWithAnApostropheIsComparedAsItIs)
         bool ayniGrup;
     } cases[] = {{"Kur'an", true}, {"kur'an", true}, {"Kuran", false}, {"Kur'an' OR ''='", false}};
     for (const auto& c : cases) {
-        GrupCakismaKontrol(*modul, QStringLiteral("G1"), U(c.ders), QStringLiteral("9-A"),
+        kurs::data::GrupCakismaKontrol(*modul, QStringLiteral("G1"), U(c.ders), QStringLiteral("9-A"),
                            QStringLiteral("Ali"), 8, QTime(11, 0), QTime(10, 30), QDate(2026, 12, 16));
         EXPECT_EQ(modul->CakismaMesaji.contains(U("Aynı şartlarda")), c.ayniGrup) << c.ders;
     }
@@ -770,12 +777,12 @@ TEST_F(DersKurallari, TeachersAreDeletedAfterAQuestionUnlessALessonIsBeingDelete
 TEST_F(DersKurallari, TheTeacherCardsFilesAndPhotographFollowTheTeacher)
 {
     ScratchDatabase dosyaDb{platform::db::testing::Engine::Embedded, QStringLiteral("DOSYA")};
-    createFileDatabase(dosyaDb.db(), dosyaDb.params());
+    kurs::data::createFileDatabase(dosyaDb.db(), dosyaDb.params());
     {
-        Transaction tr(dosyaDb.db());
+        platform::db::Transaction tr(dosyaDb.db());
         int kod = 0;
         for (const char* bag : {"OGRT_1", "OGRT_1", "OGRETMEN_1", "OGRT_2", "OGRN_1", "OGRENCI_1"}) {
-            Statement q(tr);
+            platform::db::Statement q(tr);
             q.setSql(QStringLiteral("INSERT INTO DOSYA (BLKODU, BAGKODU, DOSYAADI) VALUES (?, ?, 'a.txt')"));
             q.setParam(0, double(++kod));
             q.setParam(1, QLatin1String(bag));
@@ -784,10 +791,10 @@ TEST_F(DersKurallari, TheTeacherCardsFilesAndPhotographFollowTheTeacher)
         tr.commit();
     }
     dosyaDb.db().detach();
-    TD_Dosya dosya;
-    const ConnectionParams p = dosyaDb.params();
-    ConnectDatabase(dosya.Dosya_DB, p.database, true,
-                    DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    kurs::data::TD_Dosya dosya;
+    const platform::db::ConnectionParams p = dosyaDb.params();
+    kurs::data::ConnectDatabase(dosya.Dosya_DB, p.database, true,
+                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     calistir({QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (1, 'A', 'B')"),
               QStringLiteral("INSERT INTO OGRETMEN (BLOGRETKODU, ADI, SOYADI) VALUES (2, 'C', 'D')")});
     AcikForm kart(QStringLiteral("K_OgretmenF"));
@@ -929,10 +936,10 @@ TEST_F(Devamsizlik, AnAbsenceWhoseEnrolmentIsLockedElsewhereStaysBeingPostedUnti
         const QString mazeret = QLatin1String(c.mazeret);
         calistir({QStringLiteral("UPDATE OGRENCIDERS SET DEVAM_OGRENCI = 0")});
         // Another workstation holds the enrolment whose flag the post writes.
-        Database baska;
+        platform::db::Database baska;
         baska.attach(scratch.params());
-        Transaction kilit(baska);
-        Statement q(kilit);
+        platform::db::Transaction kilit(baska);
+        platform::db::Statement q(kilit);
         q.setSql(QStringLiteral("UPDATE OGRENCIDERS SET DERSADI = DERSADI WHERE BLOGRDERSKODU = 5"));
         q.execute();
 
@@ -950,7 +957,7 @@ TEST_F(Devamsizlik, AnAbsenceWhoseEnrolmentIsLockedElsewhereStaysBeingPostedUnti
         try {
             ds.post();
             ADD_FAILURE() << "the locked enrolment let the post through";
-        } catch (const DbError& e) {
+        } catch (const platform::db::DbError& e) {
             EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
         }
         EXPECT_EQ(ds.state(), c.state);

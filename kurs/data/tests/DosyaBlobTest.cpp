@@ -10,7 +10,10 @@
 #include "kurs/data/routines/DosyaBlob.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
+using kurs::data::blobCoz;
+using kurs::data::blobKodla;
+using kurs::data::dosyaUzantisi;
+using kurs::data::guvenliDosyaAdi;
 
 namespace {
 
@@ -113,7 +116,7 @@ TEST(BlobKodlamaTest, WhatIsNotOneWholeZlibStreamRaises)
     bozukSaglama[bozukSaglama.size() - 1] = char(bozukSaglama.back() ^ 0x01);
     for (const QByteArray& blob :
          {QByteArray("PK\x03\x04 not zlib"), dogru.left(dogru.size() - 5), dogru.left(2), bozukSaglama}) {
-        EXPECT_THROW(blobCoz(blob), DosyaBlobHatasi) << blob.toHex().left(40).constData();
+        EXPECT_THROW(blobCoz(blob), kurs::data::DosyaBlobHatasi) << blob.toHex().left(40).constData();
     }
 }
 

@@ -10,7 +10,24 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
+using kurs::data::AcikTaksit;
+using kurs::data::BakiyeYonu;
+using kurs::data::FaturaNumarasi;
+using kurs::data::FaturaNumarasiAyarReddi;
+using kurs::data::FaturaNumarasiReddi;
+using kurs::data::FaturaSatirGirdisi;
+using kurs::data::FaturaSatiri;
+using kurs::data::FaturaSatiriHesapla;
+using kurs::data::HareketOzeti;
+using kurs::data::HareketRengi;
+using kurs::data::HareketSahibi;
+using kurs::data::HareketSahibiSec;
+using kurs::data::IskontoReddi;
+using kurs::data::KalanTaksitlerMetni;
+using kurs::data::TopluOdemeTutari;
+using kurs::data::TutarYaziyla;
+using kurs::data::kIskontoBuyukMesaji;
+using kurs::data::kIskontoOraniMesaji;
 
 namespace {
 
@@ -332,7 +349,7 @@ TEST(FaturaHesap, VatBreakdownGroupsRatesInFirstSeenOrder)
     };
     const QList<FaturaSatiri> satirlar{satir(18, 100, 18), satir(8, 50, 4), satir(8, 1000, 80),
                                        satir(18, 200.004, 36.001)};
-    const QList<KdvDokumSatiri> dokum = KdvDokumu(satirlar, 2);
+    const QList<kurs::data::KdvDokumSatiri> dokum = kurs::data::KdvDokumu(satirlar, 2);
     ASSERT_EQ(dokum.size(), 2);
     EXPECT_EQ(dokum[0].kdvOran, 18);
     EXPECT_NEAR(dokum[0].araToplam, 300, kEps);
@@ -341,7 +358,7 @@ TEST(FaturaHesap, VatBreakdownGroupsRatesInFirstSeenOrder)
     EXPECT_NEAR(dokum[1].araToplam, 1050, kEps);
     EXPECT_NEAR(dokum[1].kdvTutari, 84, kEps);
 
-    const KdvDokumMetni metin = KdvDokumMetinleri(dokum, QStringLiteral(",0.00;-,0.00"));
+    const kurs::data::KdvDokumMetni metin = kurs::data::KdvDokumMetinleri(dokum, QStringLiteral(",0.00;-,0.00"));
     EXPECT_EQ(metin.kdvOrani, QStringLiteral("% 18\r\n% 8"));
     EXPECT_EQ(metin.kdvMatrahi, QStringLiteral("300,00\r\n1.050,00"));
     EXPECT_EQ(metin.hesaplananKdv, QStringLiteral("54,00\r\n84,00"));
@@ -371,11 +388,11 @@ TEST(FaturaHesap, InvoiceTotalIsTheSumOfRoundedLinesInFiguresAndWords)
     }
     // 100.00 + 86.42 + (99.99 less 10.00)
     EXPECT_EQ(satirToplami, 27641);
-    const FaturaToplami t = FaturaToplamlari(satirlar, 2);
+    const kurs::data::FaturaToplami t = kurs::data::FaturaToplamlari(satirlar, 2);
     EXPECT_NEAR(t.toplamTutar, 276.41, kEps);
     EXPECT_NEAR(t.araTutar + t.kdvTutar, t.toplamTutar, kEps);
     double dokumToplami = 0;
-    for (const KdvDokumSatiri& d : KdvDokumu(satirlar, 2))
+    for (const kurs::data::KdvDokumSatiri& d : kurs::data::KdvDokumu(satirlar, 2))
         dokumToplami += d.araToplam + d.kdvTutari;
     EXPECT_NEAR(dokumToplami, t.toplamTutar, kEps);
 
@@ -384,7 +401,7 @@ TEST(FaturaHesap, InvoiceTotalIsTheSumOfRoundedLinesInFiguresAndWords)
     EXPECT_EQ(rakam, QStringLiteral("276,41"));
     const QStringList parcalar = rakam.split(QLatin1Char(','));
     EXPECT_EQ(TutarYaziyla(QStringLiteral("TL"), QStringLiteral("Kr"), 2, t.toplamTutar),
-              SayiYaziyla(parcalar[0]) + QStringLiteral(" TL ") + SayiYaziyla(parcalar[1]) +
+              kurs::data::SayiYaziyla(parcalar[0]) + QStringLiteral(" TL ") + kurs::data::SayiYaziyla(parcalar[1]) +
                   QStringLiteral(" Kr"));
 }
 
@@ -445,7 +462,7 @@ TEST(BakiyeHesap, TheTenFigures)
     const QList<HareketOzeti> hareketler{h("1", "Taksit", "0", 300), h("1", "Taksit", "1", 300),
                                          h("1", "Harç", "0", 100),   h("0", "Peşinat", "0", 200),
                                          h("0", "Taksit", "0", 250), h("2", "Taksit", "0", 999)};
-    const BakiyeRakamlari b = BakiyeHesapla(hareketler, {100, 50}, 2);
+    const kurs::data::BakiyeRakamlari b = kurs::data::BakiyeHesapla(hareketler, {100, 50}, 2);
     EXPECT_EQ(b.taksitBorc, 600);
     EXPECT_EQ(b.taksitAlacak, 250);
     EXPECT_EQ(b.taksitBakiye, 350);
@@ -563,7 +580,7 @@ TEST(OdemeKurallari, OwnerComesFromTheCreatingFormBeforeTheOpenForms)
         {C, true, true, false, false, false, false, C},
     };
     for (const auto& c : cases) {
-        const HareketBaglami b{c.verilen, c.kart, c.kartBayrak, c.cari, c.cariBayrak, c.kasa, c.kasaBayrak};
+        const kurs::data::HareketBaglami b{c.verilen, c.kart, c.kartBayrak, c.cari, c.cariBayrak, c.kasa, c.kasaBayrak};
         EXPECT_EQ(HareketSahibiSec(b), c.beklenen);
     }
 }

@@ -11,7 +11,29 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
+using kurs::data::CepTelefonuBicimle;
+using kurs::data::DataDizini;
+using kurs::data::DizaynDizini;
+using kurs::data::EsittirParcasi;
+using kurs::data::IniDizini;
+using kurs::data::KimlikNoGecerliMi;
+using kurs::data::OndalikBicimAyarla;
+using kurs::data::ParaBicimi;
+using kurs::data::ParaBicimiDuz;
+using kurs::data::ParaGosterimBicimi;
+using kurs::data::ParaOndalik;
+using kurs::data::ProgramDizini;
+using kurs::data::RaporDizini;
+using kurs::data::SayiMi;
+using kurs::data::SayiYaziyla;
+using kurs::data::SmsMetniTemizle;
+using kurs::data::SqlTarihMetni;
+using kurs::data::TarihMetni;
+using kurs::data::TempDizini;
+using kurs::data::Tirnakla;
+using kurs::data::TutarYaziyla;
+using kurs::data::UcHaneYaziyla;
+using kurs::data::Yuvarla;
 
 namespace {
 
@@ -331,7 +353,7 @@ TEST(Klasorler, UnderTheInstallationRoot)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    setKurulumKoku(platform::files::InstallRoot(tmp.path()));
+    kurs::data::setKurulumKoku(platform::files::InstallRoot(tmp.path()));
     const QString kok = QDir(tmp.path()).absolutePath() + QLatin1Char('/');
     EXPECT_EQ(ProgramDizini(), kok);
     EXPECT_EQ(DataDizini(), kok + QStringLiteral("Data/"));

@@ -12,7 +12,9 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
+using kurs::data::KimlikNoSorgula;
+using kurs::data::KimlikSorgusu;
+using kurs::data::VatrapoKutuphaneYolu;
 using platform::db::DataSetState;
 using platform::ui::ScriptedDialogPresenter;
 using Kind = ScriptedDialogPresenter::Kind;
@@ -28,7 +30,7 @@ class KimlikNoSorgulaTest : public ::testing::Test {
     void SetUp() override
     {
         platform::ui::testing::guiApplication();
-        resetAppContext();
+        kurs::data::resetAppContext();
         ASSERT_TRUE(sahte.load()) << sahte.errorString().toStdString();
         cevapla = reinterpret_cast<Cevapla>(sahte.resolve("SahteVatrapoCevapla"));
         sonCagri = reinterpret_cast<SonCagri>(sahte.resolve("SahteVatrapoSonCagri"));

@@ -14,8 +14,14 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::RunSchemaUpgrade;
+using kurs::data::createMainDatabase;
+using kurs::data::isCommitPoint;
+using kurs::data::mainDatabaseLevel;
+using kurs::data::schemaLogHeader;
+using platform::db::Database;
+using platform::db::Statement;
+using platform::db::Transaction;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -23,7 +29,7 @@ namespace {
 
 QSet<QString> names(Database& db, const QString& sql)
 {
-    Transaction tr(db, TransactionParams::forReading());
+    Transaction tr(db, platform::db::TransactionParams::forReading());
     Statement q(tr);
     q.setSql(sql);
     q.execute();
@@ -37,7 +43,7 @@ QSet<QString> names(Database& db, const QString& sql)
 // the form of the golden description beside this test.
 class SchemaDescription {
   public:
-    explicit SchemaDescription(Database& db) : m_tr(db, TransactionParams::forReading()) {}
+    explicit SchemaDescription(Database& db) : m_tr(db, platform::db::TransactionParams::forReading()) {}
 
     QStringList lines()
     {
@@ -249,7 +255,7 @@ TEST_P(NewMainDatabase, HasEveryTableKeyAndGenerator)
         db, QStringLiteral(
                 "SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
                 "WHERE RDB$NULL_FLAG = 1"));
-    for (const TableKey& t : mainTables()) {
+    for (const kurs::data::TableKey& t : kurs::data::mainTables()) {
         EXPECT_TRUE(tables.contains(t.table)) << t.table.toStdString();
         EXPECT_TRUE(notNullColumns.contains(t.table + QLatin1Char('.') + t.keyColumn))
             << t.table.toStdString() << "." << t.keyColumn.toStdString();
@@ -258,7 +264,7 @@ TEST_P(NewMainDatabase, HasEveryTableKeyAndGenerator)
 
     const QSet<QString> generators =
         names(db, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE RDB$SYSTEM_FLAG = 0"));
-    for (const QString& g : mainGenerators())
+    for (const QString& g : kurs::data::mainGenerators())
         EXPECT_TRUE(generators.contains(g)) << g.toStdString();
 
     const QSet<QString> indexes =
@@ -287,9 +293,9 @@ TEST_P(NewMainDatabase, HasEveryTableKeyAndGenerator)
 TEST_P(NewMainDatabase, IsAtTheCurrentLevelAndTheUpgradeFindsNothingToDo)
 {
     Database& db = scratch->db();
-    EXPECT_EQ(mainDatabaseLevel(db), currentMainDatabaseLevel());
+    EXPECT_EQ(mainDatabaseLevel(db), kurs::data::currentMainDatabaseLevel());
     Transaction tr(db);
-    const SchemaUpgradeRun run = runSchemaItems(tr, schemaUpgradeItems(), kDefaultCollation);
+    const kurs::data::SchemaUpgradeRun run = kurs::data::runSchemaItems(tr, kurs::data::schemaUpgradeItems(), kurs::data::kDefaultCollation);
     EXPECT_FALSE(run.anyStatementRan) << run.logLines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(run.logLines.isEmpty());
 }
@@ -306,7 +312,7 @@ TEST_P(NewMainDatabase, WidenedColumnsHaveTheirCurrentWidth)
     q.execute();
     q.setSql(QStringLiteral("INSERT INTO GRUP (BLGRUPKODU, DERSLIK) VALUES (2, ?)"));
     q.setParam(0, QString(16, QLatin1Char('D')));
-    EXPECT_THROW(q.execute(), DbError);
+    EXPECT_THROW(q.execute(), platform::db::DbError);
 }
 
 TEST_P(NewMainDatabase, MatchesTheGoldenSchema)
@@ -330,19 +336,19 @@ TEST_P(UpgradedMainDatabase, MatchesTheGoldenSchema)
     ScratchDatabase scratch(GetParam(), QStringLiteral("KURS"));
     {
         Transaction tr(scratch.create());
-        buildFirstLevelSchema(tr);
+        kurs::data::buildFirstLevelSchema(tr);
         tr.commit();
     }
     scratch.db().detach();
 
-    DatabaseConnection connection(QStringLiteral("Kurs_DB"));
-    const ConnectionParams p = scratch.params();
-    ConnectDatabase(connection, p.database, true,
-                    DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
-    SchemaUpgradeOptions options;
+    kurs::data::DatabaseConnection connection(QStringLiteral("Kurs_DB"));
+    const platform::db::ConnectionParams p = scratch.params();
+    kurs::data::ConnectDatabase(connection, p.database, true,
+                    kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    kurs::data::SchemaUpgradeOptions options;
     options.keepAlive = [] {};
     QTemporaryDir logDir;
-    ASSERT_TRUE(RunSchemaUpgrade(connection, logDir.path(), kDefaultCollation, options));
+    ASSERT_TRUE(RunSchemaUpgrade(connection, logDir.path(), kurs::data::kDefaultCollation, options));
 
     expectGoldenSchema(connection.database());
     connection.close();
@@ -357,7 +363,7 @@ TEST(MainDatabaseCreation, RefusesACollationThatIsNoPlainName)
 {
     ScratchDatabase scratch;
     EXPECT_THROW(createMainDatabase(scratch.db(), scratch.params(), QStringLiteral("PXW_TURK; DROP")),
-                 DbError);
+                 platform::db::DbError);
     EXPECT_FALSE(scratch.db().isAttached());
 }
 

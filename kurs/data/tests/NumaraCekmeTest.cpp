@@ -16,8 +16,9 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::TD_Genel;
+using kurs::data::TabloAc;
+using platform::db::DataSet;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -31,8 +32,8 @@ class IkiMasa : public ::testing::Test {
     {
         KURS_REQUIRE_SERVER();
         platform::ui::testing::guiApplication();
-        resetAppContext();
-        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'MASA', 'BIR')"),
@@ -41,9 +42,9 @@ class IkiMasa : public ::testing::Test {
                   QStringLiteral("SET GENERATOR FATURA_GEN TO 100")});
         for (auto& m : masalar) {
             m = std::make_unique<TD_Genel>();
-            const ConnectionParams p = scratch.params();
-            ConnectDatabase(m->Kurs_DB, p.database, true,
-                            DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+            const platform::db::ConnectionParams p = scratch.params();
+            kurs::data::ConnectDatabase(m->Kurs_DB, p.database, true,
+                            kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
             m->Varsayilan(); // the first desk writes the row, the second reads it
         }
     }
@@ -193,10 +194,10 @@ TEST_F(IkiMasa, ASettingsRowHeldByAnotherDeskStopsNoNewInvoiceOrStudent)
         SCOPED_TRACE(c.ad);
         const QString sayac = QStringLiteral("SELECT %1 FROM AYAR").arg(QLatin1String(c.sayac));
         {
-            Database db;
+            platform::db::Database db;
             db.attach(scratch.params());
-            Transaction tutan(db);
-            Statement q(tutan);
+            platform::db::Transaction tutan(db);
+            platform::db::Statement q(tutan);
             q.setSql(QStringLiteral("UPDATE AYAR SET TEL = '555'"));
             q.execute();
 
@@ -228,8 +229,8 @@ TEST_F(IkiMasa, AnInvoiceNumberThatCannotBeDrawnLeavesNoNewInvoice)
     TabloAc(f, QStringLiteral("FATURA"), QStringLiteral("BLKRKODU = 1"));
     ASSERT_EQ(m.MFaturaHR.recordCount(), 1);
 
-    EXPECT_THROW(f.append(), SilentAbort);
-    EXPECT_EQ(f.state(), DataSetState::Browse);
+    EXPECT_THROW(f.append(), platform::db::SilentAbort);
+    EXPECT_EQ(f.state(), platform::db::DataSetState::Browse);
     EXPECT_EQ(f.recordCount(), 1);
     EXPECT_EQ(f.field(QStringLiteral("FATURANO"))->asString(), QStringLiteral("A7"));
     EXPECT_EQ(m.MFaturaHR.recordCount(), 1);

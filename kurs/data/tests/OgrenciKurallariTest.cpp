@@ -29,8 +29,16 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::GenelKayitAdSiniri;
+using kurs::data::GenelKayitTuru;
+using kurs::data::TD_Genel;
+using kurs::data::ZorunluAlanBosMu;
+using kurs::data::appContext;
+using platform::db::DataSet;
+using platform::db::FieldType;
+using platform::db::SilentAbort;
+using platform::db::Statement;
+using platform::db::Transaction;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::ScriptedDialogPresenter;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
@@ -41,7 +49,7 @@ using platform::text::U;
 
 // Grants everything but the keys it is told to refuse, and remembers what
 // the rules asked.
-struct KayitliYetkiler : RightsChecker {
+struct KayitliYetkiler : kurs::data::RightsChecker {
     QStringList reddedilen;
     QList<std::pair<int, QString>> sorulan;
     bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
@@ -61,7 +69,7 @@ using AcikForm = kurs::data::testing::SahteForm;
 struct DosyaVeritabani {
     explicit DosyaVeritabani(const QList<std::pair<const char*, QByteArray>>& satirlar)
     {
-        createFileDatabase(vt.db(), vt.params());
+        kurs::data::createFileDatabase(vt.db(), vt.params());
         {
             Transaction tr(vt.db());
             int kod = 0;
@@ -77,12 +85,12 @@ struct DosyaVeritabani {
             tr.commit();
         }
         vt.db().detach();
-        const ConnectionParams p = vt.params();
-        ConnectDatabase(modul.Dosya_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        const platform::db::ConnectionParams p = vt.params();
+        kurs::data::ConnectDatabase(modul.Dosya_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
     ScratchDatabase vt{platform::db::testing::Engine::Embedded, QStringLiteral("DOSYA")};
-    TD_Dosya modul;
+    kurs::data::TD_Dosya modul;
 };
 
 // A stored picture of the size, as the file rows hold it.
@@ -94,7 +102,7 @@ QByteArray saklananResim(int genislik, int yukseklik)
     QBuffer tampon(&bmp);
     tampon.open(QIODevice::WriteOnly);
     resim.save(&tampon, "BMP");
-    return blobKodla(bmp);
+    return kurs::data::blobKodla(bmp);
 }
 
 class OgrenciKurallari : public ::testing::Test {
@@ -102,20 +110,20 @@ class OgrenciKurallari : public ::testing::Test {
     void SetUp() override
     {
         platform::ui::testing::guiApplication();
-        resetAppContext();
+        kurs::data::resetAppContext();
         appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
-        onceki = setRightsChecker(&yetkiler);
+        onceki = kurs::data::setRightsChecker(&yetkiler);
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<TD_Genel>();
-        const ConnectionParams p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
     void TearDown() override
     {
         modul.reset();
-        setRightsChecker(onceki);
+        kurs::data::setRightsChecker(onceki);
         GenelKayitTuru.clear();
     }
 
@@ -169,7 +177,7 @@ class OgrenciKurallari : public ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     KayitliYetkiler yetkiler;
-    RightsChecker* onceki = nullptr;
+    kurs::data::RightsChecker* onceki = nullptr;
     std::unique_ptr<TD_Genel> modul;
 };
 
@@ -241,7 +249,7 @@ TEST_F(OgrenciKurallari, MandatoryFieldsAreEmptyByTheirType)
     ogrenci.setFieldValue(QStringLiteral("TAM"), 0);
     ogrenci.setFieldValue(QStringLiteral("ONDALIK"), 0.5);
     ogrenci.post();
-    MemoryTable& zorunlu = modul->MZorunluAlan;
+    platform::db::MemoryTable& zorunlu = modul->MZorunluAlan;
     zorunlu.open();
     const struct {
         const char* alan;
@@ -310,7 +318,7 @@ TEST_F(OgrenciKurallari, ADrawnNumberAnotherStudentHoldsIsDrawnAgain)
     EXPECT_THROW(ds.post(), SilentAbort);
     EXPECT_EQ(mesajlar(), QStringList{U("\"CR00042\" öğrenci numarası başka bir kayıtta kullanılıyor.\r\n"
                                         "Yeni numara verildi: \"CR00043\". Lütfen kaydı yeniden onaylayınız.")});
-    ASSERT_EQ(ds.state(), DataSetState::Insert);
+    ASSERT_EQ(ds.state(), platform::db::DataSetState::Insert);
     ds.post();
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE NUMARA = 'CR00043'")), 1);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCI WHERE NUMARA = 'CR00042'")), 1);
@@ -382,9 +390,9 @@ TEST_F(OgrenciKurallari, AStudentMarkedDeletedOnTheCardMustHaveNoBalance)
     AcikForm kart(QStringLiteral("K_OgrenciF"));
     kart.kaydiSilindi = true;
     // The balance is compared at the money decimals.
-    const int ondalik = ParaOndalik();
-    OndalikBicimAyarla(2);
-    const auto geri = qScopeGuard([ondalik] { OndalikBicimAyarla(ondalik); });
+    const int ondalik = kurs::data::ParaOndalik();
+    kurs::data::OndalikBicimAyarla(2);
+    const auto geri = qScopeGuard([ondalik] { kurs::data::OndalikBicimAyarla(ondalik); });
     const struct {
         double alacak;
         bool kaydedilir;
@@ -537,9 +545,9 @@ TEST_F(OgrenciKurallari, AFileRowBeingTypedIsAskedAboutBeforeTheDetailsReload)
     appContext().KullaniciYetkileri << QStringLiteral("OGRN_DOSYA_DUZENLE");
     DosyaVeritabani dosya({{"OGRN_1", QByteArray()}});
     const auto kayitliAciklama = [&dosya] {
-        Database db;
+        platform::db::Database db;
         db.attach(dosya.vt.params());
-        Transaction tr(db, TransactionParams::forReading());
+        Transaction tr(db, platform::db::TransactionParams::forReading());
         Statement q(tr);
         q.setSql(QStringLiteral("SELECT COALESCE(ACIKLAMA, '') FROM DOSYA WHERE BLKODU=1"));
         q.execute();
@@ -661,7 +669,7 @@ TEST_F(OgrenciKurallari, TheCardsLessonFiltersFoldTurkishLettersOnBothSides)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.sinif) + "/" + c.grup + "/" + c.ders);
         kart.suzgec = {U(c.sinif), U(c.grup), U(c.ders)};
-        Ogrenci_DsAfterScroll(*modul);
+        kurs::data::Ogrenci_DsAfterScroll(*modul);
         EXPECT_EQ(modul->OgrenciDers_Ds.recordCount(), c.satir);
     }
 }
@@ -809,11 +817,11 @@ TEST_F(OgrenciKurallari, ASaveOrDeleteOfAStudentDeletedOnAnotherDeskIsToldAndKee
         try {
             islem();
             ADD_FAILURE() << "went through a deleted student";
-        } catch (const DataSetError& e) {
-            EXPECT_EQ(e.kind(), DataSetError::Kind::RowGone);
+        } catch (const platform::db::DataSetError& e) {
+            EXPECT_EQ(e.kind(), platform::db::DataSetError::Kind::RowGone);
             EXPECT_EQ(e.message(), U("Kayıt başka bir kullanıcı tarafından silinmiş."));
         }
-        EXPECT_EQ(ds.state(), DataSetState::Edit);
+        EXPECT_EQ(ds.state(), platform::db::DataSetState::Edit);
         EXPECT_EQ(ds.fieldValue(QStringLiteral("ADI")).toString(), U("Yazılan"));
     }
     ds.cancel();
@@ -873,7 +881,7 @@ TEST_F(OgrenciKurallari, ADataSetNeverOpenedIsOrderedByItsFirstColumnNotByACalcu
     calistir({QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (2, 'A', 'B')"),
               QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI) VALUES (1, 'C', 'D')")});
     DataSet& ds = modul->Ogrenci_Ds;
-    TabloAc(ds, QStringLiteral("OGRENCI"));
+    kurs::data::TabloAc(ds, QStringLiteral("OGRENCI"));
     EXPECT_EQ(ds.sql().last(), QStringLiteral("ORDER BY BLOGRKODU"));
     EXPECT_EQ(ds.fieldValue(QStringLiteral("BLOGRKODU")).toInt(), 1);
     EXPECT_EQ(ds.fieldValue(QStringLiteral("ADISOYADI")).toString(), QStringLiteral("C D"));
@@ -1009,9 +1017,9 @@ TEST_F(OgrenciKurallari, ARenamedLookUpRowTakesItsUsesAlong)
         {"T", "2025", "2025 Bahar", {{ogrenci.arg("DONEMI"), {"5", "6"}}}},
     };
     const auto satirlar = [this](const QString& sql) {
-        Database db;
+        platform::db::Database db;
         db.attach(scratch.params());
-        Transaction tr(db, TransactionParams::forReading());
+        Transaction tr(db, platform::db::TransactionParams::forReading());
         Statement q(tr);
         q.setSql(sql);
         q.execute();
@@ -1164,7 +1172,7 @@ TEST_F(OgrenciKurallari, LookUpRowsTakeTheKindAndItsRights)
         ds.setFieldValue(QStringLiteral("KAYITADI"), QStringLiteral("Yeni %1").arg(GenelKayitTuru));
         ds.post();
         ASSERT_FALSE(yetkiler.sorulan.isEmpty());
-        EXPECT_EQ(yetkiler.sorulan.first(), std::make_pair(int(YetkiEkle), QString::fromLatin1(c.ekleme)));
+        EXPECT_EQ(yetkiler.sorulan.first(), std::make_pair(int(kurs::data::YetkiEkle), QString::fromLatin1(c.ekleme)));
         EXPECT_EQ(
             deger(QStringLiteral("SELECT KAYITTURU FROM GENELKAYIT WHERE KAYITADI='Yeni %1'").arg(c.tur))
                 .toString(),

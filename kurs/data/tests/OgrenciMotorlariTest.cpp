@@ -18,8 +18,6 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
-using namespace platform::db;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -28,7 +26,7 @@ namespace {
 using platform::text::U;
 
 // Grants everything but the keys it is told to refuse.
-struct ReddedenYetkiler : RightsChecker {
+struct ReddedenYetkiler : kurs::data::RightsChecker {
     QStringList reddedilen;
     bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
     bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
@@ -41,15 +39,15 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
         if (GetParam() == Engine::Server)
             KURS_REQUIRE_SERVER();
         platform::ui::testing::guiApplication();
-        resetAppContext();
-        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
-        onceki = setRightsChecker(&yetkiler);
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        onceki = kurs::data::setRightsChecker(&yetkiler);
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        modul = std::make_unique<TD_Genel>();
-        const ConnectionParams p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         kart = std::make_unique<QObject>();
         kart->setObjectName(QStringLiteral("K_OgrenciF"));
         platform::ui::OpenFormRegistry::add(kart.get());
@@ -60,7 +58,7 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
             platform::ui::OpenFormRegistry::remove(kart.get());
         modul.reset();
         if (onceki)
-            setRightsChecker(onceki);
+            kurs::data::setRightsChecker(onceki);
     }
 
     // Runs statements on a connection of their own and commits them.
@@ -72,10 +70,10 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
     // The first row of a select, read on a connection of its own.
     QVariantList satir(const QString& sql)
     {
-        Database db;
+        platform::db::Database db;
         db.attach(scratch.params());
-        Transaction tr(db, TransactionParams::forReading());
-        Statement q(tr);
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
         q.setSql(sql);
         q.execute();
         return q.fetch() ? q.row() : QVariantList();
@@ -85,9 +83,9 @@ class OgrenciMotorlari : public ::testing::TestWithParam<Engine> {
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     ReddedenYetkiler yetkiler;
-    RightsChecker* onceki = nullptr;
+    kurs::data::RightsChecker* onceki = nullptr;
     std::unique_ptr<QObject> kart; // the student card, open under its name
-    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
 };
 
 TEST_P(OgrenciMotorlari, ARegisteredStudentReadsBackExactly)
@@ -122,7 +120,7 @@ TEST_P(OgrenciMotorlari, ARegisteredStudentReadsBackExactly)
         {"EVRAKKONTROL", QStringLiteral("1")},
         {"ACIKLAMA", U("ş").repeated(500)},
     };
-    DataSet& ds = modul->Ogrenci_Ds;
+    platform::db::DataSet& ds = modul->Ogrenci_Ds;
     ds.open();
     ds.append();
     QStringList sutunlar;
@@ -144,7 +142,7 @@ TEST_P(OgrenciMotorlari, ARegisteredStudentReadsBackExactly)
         else
             EXPECT_EQ(okunan[i].toString(), beklenen.toString());
     }
-    EXPECT_EQ(okunan.last().toString(), appContext().GirisKullaniciAdi) << "stamped with who saved it";
+    EXPECT_EQ(okunan.last().toString(), kurs::data::appContext().GirisKullaniciAdi) << "stamped with who saved it";
 }
 
 TEST_P(OgrenciMotorlari, ADeleteThatStopsHalfWayLeavesEveryRowInPlace)
@@ -166,7 +164,7 @@ TEST_P(OgrenciMotorlari, ADeleteThatStopsHalfWayLeavesEveryRowInPlace)
                 << satir(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tablo)).value(0).toString();
         return sayilar.join(QLatin1Char(' '));
     };
-    DataSet& ds = modul->Ogrenci_Ds;
+    platform::db::DataSet& ds = modul->Ogrenci_Ds;
     ds.open();
     const struct {
         const char* reddedilen; // a right refused, or none

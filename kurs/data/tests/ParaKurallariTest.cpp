@@ -29,8 +29,22 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::FaturaSatirHesapla;
+using kurs::data::FaturaTaksitModu;
+using kurs::data::OdenmisTaksitMi;
+using kurs::data::OndalikBicimAyarla;
+using kurs::data::TD_Genel;
+using kurs::data::TabloAc;
+using kurs::data::kEksiSatirMesaji;
+using kurs::data::kOdenmisTaksitKalirNotu;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Database;
+using platform::db::DbError;
+using platform::db::MemoryTable;
+using platform::db::SilentAbort;
+using platform::db::Statement;
+using platform::db::Transaction;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -38,7 +52,7 @@ namespace {
 
 using platform::text::U;
 
-struct KayitliYetkiler : RightsChecker {
+struct KayitliYetkiler : kurs::data::RightsChecker {
     QStringList reddedilen;
     bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
     bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
@@ -59,9 +73,9 @@ class ParaKurallari : public ::testing::Test {
     void SetUp() override
     {
         platform::ui::testing::guiApplication();
-        resetAppContext();
-        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
-        onceki = setRightsChecker(&yetkiler);
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        onceki = kurs::data::setRightsChecker(&yetkiler);
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = baglan();
@@ -70,15 +84,15 @@ class ParaKurallari : public ::testing::Test {
     std::unique_ptr<TD_Genel> baglan()
     {
         auto m = std::make_unique<TD_Genel>();
-        const ConnectionParams p = scratch.params();
-        ConnectDatabase(m->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(m->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         return m;
     }
     void TearDown() override
     {
         modul.reset();
-        setRightsChecker(onceki);
+        kurs::data::setRightsChecker(onceki);
         FaturaTaksitModu = false;
     }
 
@@ -108,7 +122,7 @@ class ParaKurallari : public ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     KayitliYetkiler yetkiler;
-    RightsChecker* onceki = nullptr;
+    kurs::data::RightsChecker* onceki = nullptr;
     std::unique_ptr<TD_Genel> modul;
 };
 
@@ -184,7 +198,7 @@ TEST_F(ParaKurallari, AnAmountThatRoundsToZeroIsRefusedAsNoAmount)
         ds.append();
         ds.setFieldValue(QStringLiteral("TUTAR"), girilen);
         EXPECT_THROW(ds.post(), SilentAbort) << girilen;
-        EXPECT_EQ(presenter.last().text, kTutarYokMesaji) << girilen;
+        EXPECT_EQ(presenter.last().text, kurs::data::kTutarYokMesaji) << girilen;
         ds.cancel();
     }
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ODEME")), 0);
@@ -208,9 +222,9 @@ TEST_F(ParaKurallari, TheCreatingFormNamesTheOwnerOfItsMovements)
     EXPECT_EQ(yeniHareket(), std::pair(QStringLiteral("KURSIYER"), 5));
     EXPECT_EQ(ds.field(QStringLiteral("KURSIYERDONEMI"))->asString(), QStringLiteral("B"));
     // The cash form opened over the card posts cash movements.
-    HareketSahibiBelirle(*modul, HareketSahibi::Kasa);
+    kurs::data::HareketSahibiBelirle(*modul, kurs::data::HareketSahibi::Kasa);
     EXPECT_EQ(yeniHareket(), std::pair(QStringLiteral("KASA"), -1));
-    HareketSahibiBelirle(*modul, std::nullopt);
+    kurs::data::HareketSahibiBelirle(*modul, std::nullopt);
     EXPECT_EQ(yeniHareket(), std::pair(QStringLiteral("KURSIYER"), 5));
 }
 
@@ -227,7 +241,7 @@ TEST_F(ParaKurallari, OpenInstalmentsAndDownPaymentsAreTheStudentsOwn)
            "(4, 7, 'KASA', 'Peşinat', '0', 400)"),
          U("INSERT INTO ODEME (BLODEMEKODU, BLCARIKODU, KARTTIPI, OZELKODU, TUTARTURU, TUTAR) VALUES "
            "(5, 7, 'KURSIYER', 'Peşinat', '0', 500)")});
-    for (const auto& [sorgu, kod] : {std::pair{KalanTaksitlerSorgusu(7), 1}, {PesinatSorgusu(7), 5}}) {
+    for (const auto& [sorgu, kod] : {std::pair{kurs::data::KalanTaksitlerSorgusu(7), 1}, {kurs::data::PesinatSorgusu(7), 5}}) {
         DataSet& q = modul->Genel_Q;
         q.close();
         q.setSql(sorgu);
@@ -256,8 +270,8 @@ TEST_F(ParaKurallari, DeletingAnInstalmentPaymentSaysHowToReopenTheInstalment)
         int anahtar;
         QString soru;
     } cases[] = {
-        {2, kOdemeSilmeOnayi + QStringLiteral("\r\n") + kOdenmisTaksitKalirNotu + devam},
-        {3, kOdemeSilmeOnayi + devam},
+        {2, kurs::data::kOdemeSilmeOnayi + QStringLiteral("\r\n") + kOdenmisTaksitKalirNotu + devam},
+        {3, kurs::data::kOdemeSilmeOnayi + devam},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(ds.locate(QStringLiteral("BLODEMEKODU"), c.anahtar));
@@ -299,7 +313,7 @@ TEST_F(ParaKurallari, InvoiceItemsNeedANameAndStartAsPieces)
     EXPECT_EQ(ds.field(QStringLiteral("BIRIMI"))->asString(), QStringLiteral("Adet"));
     EXPECT_EQ(ds.field(QStringLiteral("KDV_ORAN"))->asFloat(), 0);
     EXPECT_THROW(ds.post(), SilentAbort);
-    EXPECT_EQ(presenter.last().text, kKalemAdiYokMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kKalemAdiYokMesaji);
     ds.setFieldValue(QStringLiteral("STOKADI"), QStringLiteral("Kitap"));
     ds.post();
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM STOK WHERE BIRIMI='Adet' AND BIRIM_FIYAT=0")), 1);
@@ -490,9 +504,9 @@ TEST_F(KasaKurallariTest, ABoxInUseCanBeNeitherRenamedNorDeleted)
 {
     DataSet& ds = modul->KasaTan_Ds;
     EXPECT_THROW(ds.edit(), SilentAbort);
-    EXPECT_EQ(presenter.last().text, kKasaDegistirmeMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kKasaDegistirmeMesaji);
     EXPECT_THROW(ds.deleteRecord(), SilentAbort);
-    EXPECT_EQ(presenter.last().text, kKasaSilmeMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kKasaSilmeMesaji);
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM KASA")), 2);
 
     ds.next();
@@ -514,7 +528,7 @@ TEST_F(KasaKurallariTest, TheSameNameTwiceIsRefusedWhateverTheCase)
     EXPECT_EQ(presenter.last().text, U("Aynı kasa daha önce tanımlanmış !\r\nO'nun Kasası AYŞE\r\nmerkez"));
     ds.setFieldValue(QStringLiteral("KASA_ADI"), QStringLiteral("  "));
     EXPECT_THROW(ds.post(), SilentAbort);
-    EXPECT_EQ(presenter.last().text, kKasaAdiYokMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kKasaAdiYokMesaji);
     ds.cancel();
 }
 
@@ -703,13 +717,13 @@ TEST_F(FaturaKurallariTest, ATypedDiscountAmountBecomesTheRateOrIsRefused)
     const auto tutarGir = [&](double tutar) {
         t.edit();
         t.setFieldValue(QStringLiteral("ISK_TUTAR"), tutar);
-        IskontoOraniHesapla(*modul);
+        kurs::data::IskontoOraniHesapla(*modul);
     };
     tutarGir(25);
     EXPECT_NEAR(t.field(QStringLiteral("ISK_ORAN"))->asFloat(), 25, 1e-9);
     EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 75, 1e-9);
     EXPECT_THROW(tutarGir(101), SilentAbort);
-    EXPECT_EQ(presenter.last().text, kIskontoBuyukMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kIskontoBuyukMesaji);
     EXPECT_NEAR(t.field(QStringLiteral("ISK_TUTAR"))->asFloat(), 25, 1e-9) << "the last accepted amount";
     EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 75, 1e-9);
     modul->Fatura_Ds.cancel();
@@ -730,7 +744,7 @@ TEST_F(FaturaKurallariTest, ADiscountRateOutsideNoughtToAHundredIsRefused)
     EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 90, 1e-9);
     for (const double oran : {150.0, -5.0, 100.5}) {
         EXPECT_THROW(oranGir(oran), SilentAbort) << oran;
-        EXPECT_EQ(presenter.last().text, kIskontoOraniMesaji);
+        EXPECT_EQ(presenter.last().text, kurs::data::kIskontoOraniMesaji);
         EXPECT_NEAR(t.field(QStringLiteral("ISK_ORAN"))->asFloat(), 10, 1e-9) << "the last accepted rate";
         EXPECT_NEAR(t.field(QStringLiteral("ISK_TUTAR"))->asFloat(), 10, 1e-9);
         EXPECT_NEAR(t.field(QStringLiteral("TOPLAM_TUTAR"))->asFloat(), 90, 1e-9);
@@ -754,7 +768,7 @@ TEST_F(FaturaKurallariTest, ATypedDiscountOnAVatIncludedInvoiceKeepsItsRate)
     const auto tutarGir = [&](double tutar) {
         t.edit();
         t.setFieldValue(QStringLiteral("ISK_TUTAR"), tutar);
-        IskontoOraniHesapla(*modul);
+        kurs::data::IskontoOraniHesapla(*modul);
     };
     OndalikBicimAyarla(2);
     satirEkle(1, 125, 25);
@@ -770,7 +784,7 @@ TEST_F(FaturaKurallariTest, ATypedDiscountOnAVatIncludedInvoiceKeepsItsRate)
     EXPECT_NEAR(satirda("TOPLAM_TUTAR"), 200, 1e-9);
     // the most is the net part of the 250: 200
     EXPECT_THROW(tutarGir(200.01), SilentAbort);
-    EXPECT_EQ(presenter.last().text, kIskontoBuyukMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kIskontoBuyukMesaji);
     EXPECT_NEAR(satirda("ISK_TUTAR"), 40, 1e-9);
     EXPECT_NEAR(satirda("ISK_ORAN"), 20, 1e-9);
     EXPECT_NEAR(satirda("TOPLAM_TUTAR"), 200, 1e-9);
@@ -795,12 +809,12 @@ TEST_F(FaturaKurallariTest, AnInvoiceTotalIsTheSumOfItsRoundedLinesInFiguresAndW
     satirEkle(7, 12.345, 18); // 86.415: 86.42
     satirEkle(3, 33.33, 8);   // 99.99
     const MemoryTable& toplam = modul->MToplamFat;
-    const auto sayiAl = [](const AbstractDataSet& ds, const char* alan) {
+    const auto sayiAl = [](const platform::db::AbstractDataSet& ds, const char* alan) {
         return ds.field(QLatin1String(alan))->asFloat();
     };
     EXPECT_NEAR(sayiAl(toplam, "GenelToplam"), 286.41, 1e-9);
     EXPECT_NEAR(sayiAl(toplam, "AraToplam") + sayiAl(toplam, "TopKDV"), 286.41, 1e-9);
-    KdvDokumuHazirla(*modul);
+    kurs::data::KdvDokumuHazirla(*modul);
     double dokum = 0;
     MemoryTable& d = modul->RxKDV;
     for (d.first(); !d.eof(); d.next())
@@ -812,7 +826,7 @@ TEST_F(FaturaKurallariTest, AnInvoiceTotalIsTheSumOfItsRoundedLinesInFiguresAndW
                 286.41, 1e-9);
     EXPECT_EQ(f.field(QStringLiteral("TOPLAMTUTAR"))->displayText(), QStringLiteral("286,41"));
     EXPECT_EQ(f.field(QStringLiteral("ToplamTutarSTR"))->asString(),
-              SayiYaziyla(QStringLiteral("286")) + QStringLiteral("  ") + SayiYaziyla(QStringLiteral("41")) +
+              kurs::data::SayiYaziyla(QStringLiteral("286")) + QStringLiteral("  ") + kurs::data::SayiYaziyla(QStringLiteral("41")) +
                   QStringLiteral(" "));
 }
 
@@ -825,7 +839,7 @@ TEST_F(FaturaKurallariTest, ThePrintedVatBreakdownHasOneRowPerRate)
     OndalikBicimAyarla(2);
     for (double oran : {18, 8, 8, 18})
         satirEkle(1, 100, oran);
-    KdvDokumuHazirla(*modul);
+    kurs::data::KdvDokumuHazirla(*modul);
     ASSERT_EQ(modul->RxKDV.recordCount(), 2);
     modul->RxKDV.first();
     EXPECT_EQ(modul->RxKDV.field(QStringLiteral("KDV_ORAN"))->asFloat(), 18);
@@ -845,7 +859,7 @@ TEST_F(FaturaKurallariTest, AnInvoiceWithoutItemsIsRefused)
     for (MemoryTable& t = modul->MFaturaHR; !t.isEmpty();)
         t.deleteRecord();
     EXPECT_THROW(f.post(), SilentAbort);
-    EXPECT_EQ(presenter.last().text, kHareketYokMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kHareketYokMesaji);
     f.cancel();
     EXPECT_EQ(satirlar(), 2);
 }
@@ -1000,8 +1014,8 @@ TEST_F(FaturaKurallariTest, ALineWithoutAnItemOrBelowZeroIsNeverStored)
         bool baskaSatirda;
         QString mesaj;
     } cases[] = {
-        {"no item, the current line", false, nullptr, false, kKalemsizSatirMesaji},
-        {"no item, another line", false, nullptr, true, kKalemsizSatirMesaji},
+        {"no item, the current line", false, nullptr, false, kurs::data::kKalemsizSatirMesaji},
+        {"no item, another line", false, nullptr, true, kurs::data::kKalemsizSatirMesaji},
         {"quantity below zero", true, "MIKTAR", false, kEksiSatirMesaji},
         {"unit price below zero", true, "BIRIM_FIYAT", false, kEksiSatirMesaji},
         {"VAT rate below zero", true, "KDV_ORAN", true, kEksiSatirMesaji},
@@ -1187,7 +1201,7 @@ class IkiMasaFatura : public FaturaKurallariTest {
     }
     QStringList kayitliSatirlar()
     {
-        Transaction tr(gozcu, TransactionParams::forReading());
+        Transaction tr(gozcu, platform::db::TransactionParams::forReading());
         Statement q(tr);
         q.setSql(QStringLiteral("SELECT STOKADI, TOPLAM_TUTAR FROM FATURAHR WHERE BLFTKODU = 1"));
         q.execute();
@@ -1217,7 +1231,7 @@ class IkiMasaFatura : public FaturaKurallariTest {
             sutunlar << QStringLiteral("COALESCE(F.%1, 0)").arg(QLatin1String(baslik))
                      << QStringLiteral("(SELECT COALESCE(SUM(H.%1), 0) FROM FATURAHR H WHERE H.BLFTKODU = 1)")
                             .arg(QLatin1String(satir));
-        Transaction tr(gozcu, TransactionParams::forReading());
+        Transaction tr(gozcu, platform::db::TransactionParams::forReading());
         Statement q(tr);
         q.setSql(QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")) +
                  QStringLiteral(" FROM FATURA F WHERE F.BLFATURAKODU = 1"));
@@ -1280,7 +1294,7 @@ TEST_F(IkiMasaFatura, AnEditStartedOnAnOldCopyWorksOnWhatIsStoredNow)
         if (c.eskiSatiraYonelik) {
             EXPECT_THROW(c.bDegistirir(), SilentAbort);
             ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1);
-            EXPECT_EQ(presenter.last().text, kFaturaDegistirilmisMesaji);
+            EXPECT_EQ(presenter.last().text, kurs::data::kFaturaDegistirilmisMesaji);
         }
         c.bDegistirir();
         EXPECT_TRUE(bellektekiSatirlar(b).contains(aninki + QStringLiteral("=40")));
@@ -1341,7 +1355,7 @@ TEST_F(IkiMasaFatura, TwoDesksTakingTurnsOnOneInvoiceLoseAndDoubleNothing)
                 return;
             } catch (const SilentAbort&) {
                 ++yenidenOkunan;
-                ASSERT_EQ(presenter.last().text, kFaturaDegistirilmisMesaji);
+                ASSERT_EQ(presenter.last().text, kurs::data::kFaturaDegistirilmisMesaji);
                 ASSERT_TRUE(a.Fatura_Ds.isEditing());
             }
             satiraGit(a, zar(a.MFaturaHR.recordCount()));

@@ -22,8 +22,13 @@
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::kPersonelKarti;
+using kurs::data::personelGirisiDogruMu;
+using kurs::data::personelYetkileri;
+using kurs::data::sifreOzetiMi;
+using platform::db::ConnectionParams;
+using platform::db::DataSet;
+using platform::db::Database;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -45,16 +50,16 @@ class SunucuPersoneli : public ::testing::Test {
     {
         if (!platform::db::testing::testServer().available())
             GTEST_SKIP() << "Firebird test server not running";
-        resetAppContext();
+        kurs::data::resetAppContext();
         giris.IsAdmin = true;
         giris.LoginAccepted = true;
-        appContext().VnKPassword1 = &giris;
-        appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
+        kurs::data::appContext().VnKPassword1 = &giris;
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("SYSDBA");
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        modul = std::make_unique<TD_Genel>();
+        modul = std::make_unique<kurs::data::TD_Genel>();
         const ConnectionParams p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true, DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true, kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         // Server users outlive the scratch database: each run takes names of its own.
         kullanici = QStringLiteral("PT%1_%2").arg(QCoreApplication::applicationPid()).arg(++sayac);
     }
@@ -64,17 +69,17 @@ class SunucuPersoneli : public ::testing::Test {
             return;
         try {
             modul->attachService(modul->IBSecurityService1);
-            deleteUser(modul->IBSecurityService1, kullanici);
+            platform::db::deleteUser(modul->IBSecurityService1, kullanici);
         } catch (const std::exception&) {
         }
         modul.reset();
-        resetAppContext();
+        kurs::data::resetAppContext();
     }
 
     bool sunucudaVar()
     {
         modul->attachService(modul->IBSecurityService1);
-        return hasUser(modul->IBSecurityService1, kullanici);
+        return platform::db::hasUser(modul->IBSecurityService1, kullanici);
     }
     ConnectionParams personelBaglantisi(const QString& sifre) const
     {
@@ -88,9 +93,9 @@ class SunucuPersoneli : public ::testing::Test {
     {
         Database db;
         db.attach(personelBaglantisi(sifre));
-        Transaction tr(db);
+        platform::db::Transaction tr(db);
         tr.start();
-        Statement q(tr);
+        platform::db::Statement q(tr);
         q.setSql(sql);
         try {
             q.execute();
@@ -98,7 +103,7 @@ class SunucuPersoneli : public ::testing::Test {
                 q.fetch();
             tr.commit();
             return true;
-        } catch (const DbError&) {
+        } catch (const platform::db::DbError&) {
             return false;
         }
     }
@@ -108,7 +113,7 @@ class SunucuPersoneli : public ::testing::Test {
             Database db;
             db.attach(personelBaglantisi(sifre));
             return true;
-        } catch (const DbError&) {
+        } catch (const platform::db::DbError&) {
             return false;
         }
     }
@@ -135,10 +140,10 @@ class SunucuPersoneli : public ::testing::Test {
 
     inline static int sayac = 0;
     ScratchDatabase scratch{Engine::Server, QStringLiteral("KURS")};
-    TVnKPassword giris;
+    kurs::data::TVnKPassword giris;
     platform::ui::ScriptedDialogPresenter kutular;
     platform::ui::ScopedDialogPresenter kutuKapsami{kutular};
-    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
     QString kullanici;
 };
 
@@ -236,13 +241,13 @@ TEST_F(SunucuPersoneli, OnlyTheAdministratorChangesStaffRowsAndBadNamesNeverReac
     const AcikForm kart(kPersonelKarti);
     const QString iyi = kullanici;
     kullanici = QStringLiteral("AY\"SE");
-    EXPECT_THROW(personelEkle(QStringLiteral("GIZLI1"), {}), SilentAbort);
-    EXPECT_EQ(modul->Personel_Ds.state(), DataSetState::Insert);
+    EXPECT_THROW(personelEkle(QStringLiteral("GIZLI1"), {}), platform::db::SilentAbort);
+    EXPECT_EQ(modul->Personel_Ds.state(), platform::db::DataSetState::Insert);
     modul->Personel_Ds.cancel();
     kullanici = iyi;
     EXPECT_FALSE(sunucudaVar());
 
     giris.IsAdmin = false;
-    EXPECT_THROW(modul->Personel_Ds.append(), SilentAbort);
+    EXPECT_THROW(modul->Personel_Ds.append(), platform::db::SilentAbort);
     EXPECT_FALSE(kutular.shown().isEmpty());
 }

@@ -15,7 +15,12 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::data;
+using kurs::data::BmpJpgCevir;
+using kurs::data::GrafikOku;
+using kurs::data::JpegBmpCevir;
+using kurs::data::ResimDosyasiYukle;
+using kurs::data::ResimKucult;
+using kurs::data::ResimUzantisiMi;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -191,7 +196,7 @@ TEST_F(Resim, JpegBmpCevirGivesABitmapFile)
     const QImage r = QImage::fromData(bmp, "BMP");
     EXPECT_EQ(r.size(), QSize(40, 30));
     EXPECT_TRUE(kirmiziyaYakin(r.pixel(5, 5)));
-    EXPECT_THROW(JpegBmpCevir(kodla(ornekResim(), "bmp")), ResimHatasi);
+    EXPECT_THROW(JpegBmpCevir(kodla(ornekResim(), "bmp")), kurs::data::ResimHatasi);
 }
 
 TEST_F(Resim, ResimKucultStretchesTheBitmapOverTheNewSize)

@@ -20,8 +20,20 @@
 #include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
-using namespace platform::db;
+using kurs::data::ConnectDatabase;
+using kurs::data::DatabaseAccount;
+using kurs::data::DatabaseConnection;
+using kurs::data::RunSchemaUpgrade;
+using kurs::data::SchemaUpgradeItem;
+using kurs::data::SchemaUpgradeOptions;
+using kurs::data::isPlainCollationName;
+using kurs::data::schemaLevel;
+using kurs::data::schemaUpgradeItems;
+using platform::db::ConnectionParams;
+using platform::db::DbError;
+using platform::db::Statement;
+using platform::db::Transaction;
+using platform::db::TransactionParams;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -29,15 +41,15 @@ namespace {
 
 const QDateTime kRunTime(QDate(2026, 3, 4), QTime(9, 5, 7));
 
-void buildFirstLevel(Database& db)
+void buildFirstLevel(platform::db::Database& db)
 {
     Transaction tr(db);
-    buildFirstLevelSchema(tr);
+    kurs::data::buildFirstLevelSchema(tr);
     tr.commit();
 }
 
 // The codes of the upgrade items whose probe holds on the database as it is.
-QStringList itemsWhoseProbeHolds(Database& db)
+QStringList itemsWhoseProbeHolds(platform::db::Database& db)
 {
     QStringList codes;
     Transaction tr(db);
@@ -124,7 +136,7 @@ TEST_P(Upgrader, BringsAFirstLevelDatabaseToTheCurrentLevel)
 
     {
         Transaction tr(connection->database());
-        EXPECT_EQ(schemaLevel(tr, schemaUpgradeItems()), currentMainDatabaseLevel());
+        EXPECT_EQ(schemaLevel(tr, schemaUpgradeItems()), kurs::data::currentMainDatabaseLevel());
         tr.rollback();
     }
 
@@ -138,7 +150,7 @@ TEST_P(Upgrader, BringsAFirstLevelDatabaseToTheCurrentLevel)
             continue;
         for (qsizetype i = 1; i < item.lines.size(); ++i) {
             // The log gives each statement one line.
-            if (!isCommitPoint(item.lines[i]))
+            if (!kurs::data::isCommitPoint(item.lines[i]))
                 expected << QStringLiteral("   Ok...   : ") + QString(item.lines[i]).remove(QLatin1Char('\n'));
         }
     }
@@ -165,7 +177,7 @@ class UpgraderOnCurrentLevel : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        createMainDatabase(scratch.db(), scratch.params());
+        kurs::data::createMainDatabase(scratch.db(), scratch.params());
         scratch.db().detach();
         const ConnectionParams p = scratch.params();
         ConnectDatabase(connection, p.database, true,

@@ -10,7 +10,8 @@
 #include "platform/text/Cp1254.h"
 #include "platform/text/TurkishCase.h"
 
-using namespace platform::db;
+using platform::db::Statement;
+using platform::db::Transaction;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 

@@ -3,7 +3,15 @@
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
+using kurs::data::BakiyeTuru;
+using kurs::data::FarkMetni;
+using kurs::data::HaftaninGunu;
+using kurs::data::KarakterFiltrele;
+using kurs::data::SifirDoldur;
+using kurs::data::SqlSayiMetni;
+using kurs::data::TurkceBuyukHarf;
+using kurs::data::satirdaSqlSozcugu;
+using kurs::data::sayimSorgusu;
 
 TEST(VeriMetinleri, TurkceBuyukHarf)
 {

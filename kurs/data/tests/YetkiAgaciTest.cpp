@@ -7,7 +7,13 @@
 #include "kurs/data/staff/YetkiAgaci.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
+using kurs::data::YetkiAgaci;
+using kurs::data::kullaniciAdiGecerliMi;
+using kurs::data::kullaniciDosyaAdi;
+using kurs::data::personelSifresiDogruMu;
+using kurs::data::sifreOzetiMi;
+using kurs::data::yetkiKaldirMetni;
+using kurs::data::yetkiVerMetni;
 
 namespace {
 
@@ -103,7 +109,7 @@ TEST(PersonelHaklari, GrantAndRevokeTextsQuoteTheUserAsAnIdentifier)
 {
     EXPECT_EQ(yetkiVerMetni({}, QStringLiteral("AYSE"), QStringLiteral("OGRENCI")),
               QStringLiteral("GRANT SELECT, INSERT, DELETE, UPDATE  ON OGRENCI TO \"AYSE\""));
-    TabloHaklari okuma;
+    kurs::data::TabloHaklari okuma;
     okuma.insert = okuma.del = okuma.update = false;
     EXPECT_EQ(yetkiVerMetni(okuma, QStringLiteral("AYSE"), QStringLiteral("DERSLER")),
               QStringLiteral("GRANT SELECT  ON DERSLER TO \"AYSE\""));
@@ -130,11 +136,11 @@ TEST(PersonelHaklari, UserNamesAreCheckedBeforeTheyReachAStatementOrAFileName)
 
 TEST(PersonelSifresi, StoredFormIsASaltedHashAndAClearOneStillLogsIn)
 {
-    const QString ozet = personelSifreOzeti(QStringLiteral("GIZLI1"));
+    const QString ozet = kurs::data::personelSifreOzeti(QStringLiteral("GIZLI1"));
     EXPECT_TRUE(sifreOzetiMi(ozet));
     EXPECT_FALSE(ozet.contains(QStringLiteral("GIZLI1")));
     EXPECT_LE(ozet.size(), 128); // the widened column
-    EXPECT_NE(ozet, personelSifreOzeti(QStringLiteral("GIZLI1"))); // salted
+    EXPECT_NE(ozet, kurs::data::personelSifreOzeti(QStringLiteral("GIZLI1"))); // salted
     EXPECT_TRUE(personelSifresiDogruMu(QStringLiteral("GIZLI1"), ozet));
     EXPECT_FALSE(personelSifresiDogruMu(QStringLiteral("gizli1"), ozet));
     EXPECT_TRUE(personelSifresiDogruMu(QStringLiteral("ESKI"), QStringLiteral("ESKI")));

@@ -14,7 +14,12 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
+using kurs::data::KosulOlustur;
+using kurs::data::YetkiKontrol;
+using kurs::data::YetkiVarMi;
+using kurs::data::appContext;
+using kurs::data::resetAppContext;
+using kurs::data::rightsChecker;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -33,7 +38,7 @@ class Rights : public ::testing::Test {
     }
     void TearDown() override { resetAppContext(); }
 
-    TVnKPassword login;
+    kurs::data::TVnKPassword login;
     ScriptedDialogPresenter boxes;
     platform::ui::ScopedDialogPresenter scope{boxes};
 };
@@ -54,7 +59,7 @@ TEST_F(Rights, KeysAreWholeLinesInAnyCase)
 TEST_F(Rights, AdministratorPassesWithoutABox)
 {
     login.IsAdmin = true;
-    EXPECT_TRUE(YetkiKontrol(YetkiSil, QStringLiteral("OGRENCISIL")));
+    EXPECT_TRUE(YetkiKontrol(kurs::data::YetkiSil, QStringLiteral("OGRENCISIL")));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -64,7 +69,7 @@ TEST_F(Rights, AdministratorFlagWithoutAnAcceptedLoginGrantsNothing)
     login.LoginAccepted = false;
     appContext().KullaniciYetkileri.clear();
     EXPECT_FALSE(YetkiVarMi(QStringLiteral("OGRENCISIL")));
-    TKPasswordVarsayilan kabulEdilen;
+    kurs::data::TKPasswordVarsayilan kabulEdilen;
     login.LoginData = &kabulEdilen; // the login handler runs
     EXPECT_TRUE(YetkiVarMi(QStringLiteral("OGRENCISIL")));
     login.LoginData = nullptr;
@@ -72,7 +77,7 @@ TEST_F(Rights, AdministratorFlagWithoutAnAcceptedLoginGrantsNothing)
 
 TEST_F(Rights, HeldKeyPassesWithoutABox)
 {
-    EXPECT_TRUE(YetkiKontrol(YetkiEkle, QStringLiteral("OgrenciEkle")));
+    EXPECT_TRUE(YetkiKontrol(kurs::data::YetkiEkle, QStringLiteral("OgrenciEkle")));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -100,11 +105,11 @@ TEST_F(Rights, RefusalShowsTheKindsTextAndStops)
 
 TEST_F(Rights, DataSetRulesAskThroughTheChecker)
 {
-    kullaniciYetkiKontrolunuKur();
-    EXPECT_TRUE(rightsChecker().YetkiKontrol(YetkiSil, QStringLiteral("CARISIL")));
-    EXPECT_FALSE(rightsChecker().YetkiKontrol(YetkiDuzenle, QStringLiteral("CARIDUZENLE")));
+    kurs::data::kullaniciYetkiKontrolunuKur();
+    EXPECT_TRUE(rightsChecker().YetkiKontrol(kurs::data::YetkiSil, QStringLiteral("CARISIL")));
+    EXPECT_FALSE(rightsChecker().YetkiKontrol(kurs::data::YetkiDuzenle, QStringLiteral("CARIDUZENLE")));
     EXPECT_EQ(boxes.count(ScriptedDialogPresenter::Kind::Message), 1);
-    setRightsChecker(nullptr);
+    kurs::data::setRightsChecker(nullptr);
 }
 
 // --- KosulOlustur
@@ -161,7 +166,7 @@ TEST(KosulOlustur, TakesTheLoginsCollation)
 {
     resetAppContext();
     EXPECT_EQ(KosulOlustur(QStringLiteral("x"), 0), QStringLiteral("=UPPER('x')"));
-    TVnKPassword login;
+    kurs::data::TVnKPassword login;
     appContext().VnKPassword1 = &login;
     login.Collation = QStringLiteral("PXW_TURK");
     EXPECT_EQ(KosulOlustur(QStringLiteral("x"), 0), QStringLiteral("=UPPER('x' COLLATE PXW_TURK)"));

@@ -6,7 +6,11 @@
 #include "kurs/data/tests/SaatCakismaOrnekleri.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
+namespace ornek = kurs::data::ornek;
+using kurs::data::DersGunu;
+using kurs::data::GunAdi;
+using kurs::data::SaatDegeri;
+using kurs::data::SaatlerCakisir;
 
 namespace {
 
@@ -40,7 +44,7 @@ TEST(ZamanAraliklari, TheTimeEditsBlankValueIsNoTimeButMidnightIsATime)
     for (const auto& c : cases)
         EXPECT_EQ(SaatDegeri(c.deger), c.saat) << c.deger.toString().toStdString();
     // A blank start is not taken as midnight, which would overlap the morning.
-    EXPECT_FALSE(SaatlerCakisir(saatAraligi(1.0, QTime(10, 0)), {QTime(9, 0), QTime(10, 0)}));
+    EXPECT_FALSE(SaatlerCakisir(kurs::data::saatAraligi(1.0, QTime(10, 0)), {QTime(9, 0), QTime(10, 0)}));
 }
 
 TEST(ZamanAraliklari, DayNamesRunFromMondayAndADateWinsOverTheStoredDay)

@@ -4,7 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::desktop;
+using kurs::desktop::AracOgesi;
+using kurs::desktop::aracDosyasiOku;
+using kurs::desktop::aracDosyasiYaz;
+using kurs::desktop::aracKaydiYaz;
+using kurs::desktop::aracKaydiniOku;
 
 TEST(AracKayitlari, KayitAlanlariVeKirpma)
 {
@@ -39,7 +43,7 @@ TEST(AracKayitlari, DosyaOkumaVeSabitler)
     EXPECT_FALSE(okunan.bozuk);
     ASSERT_EQ(okunan.ogeler.size(), 3);
     QList<AracOgesi> sabitler{{"Bir", "h1", 15, "F10", "/p1"}, {"İki", "h2", 16, "F11", "/p2"}};
-    sabitAraclaraUygula(sabitler, okunan.ogeler);
+    kurs::desktop::sabitAraclaraUygula(sabitler, okunan.ogeler);
     EXPECT_EQ(sabitler[0].baslik, "Bir");
     EXPECT_EQ(sabitler[0].resimNo, 15);
     EXPECT_EQ(sabitler[0].kisayol, "F5");

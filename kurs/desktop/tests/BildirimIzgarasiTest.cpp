@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace kurs::desktop;
+using kurs::desktop::BildirimHucresi;
+using kurs::desktop::BildirimIzgarasi;
+using kurs::desktop::BildirimSirasi;
 
 TEST(BildirimIzgarasi, CalismaAlani1024x738)
 {
@@ -25,7 +27,7 @@ TEST(BildirimIzgarasi, CalismaAlani1024x738)
 TEST(BildirimIzgarasi, DoluIzgaraBekletir)
 {
     BildirimSirasi s(QSize(300, 150), QSize(150, 150), -1);
-    BildirimIstegi istek{"Başlık", "Metin", "A", 1000, {}, {}, false, {}};
+    kurs::desktop::BildirimIstegi istek{"Başlık", "Metin", "A", 1000, {}, {}, false, {}};
     const auto a = s.iste(istek);
     const auto b = s.iste(istek);
     istek.tiklamaKimligi = "C";
@@ -43,7 +45,7 @@ TEST(BildirimIzgarasi, DoluIzgaraBekletir)
 TEST(BildirimIzgarasi, EnCokSiniriVeAyriTablolar)
 {
     BildirimSirasi s(QSize(1024, 738), QSize(150, 150), 2);
-    const BildirimIstegi istek{"t", "m", "1", -1, {}, {}, false, {}};
+    const kurs::desktop::BildirimIstegi istek{"t", "m", "1", -1, {}, {}, false, {}};
     ASSERT_TRUE(s.iste(istek).has_value());
     const auto ikinci = s.iste(istek);
     ASSERT_TRUE(ikinci.has_value());

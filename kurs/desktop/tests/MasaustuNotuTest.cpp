@@ -6,7 +6,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::desktop;
+using kurs::desktop::AdDegerListesi;
+using kurs::desktop::MasaustuNotu;
+using kurs::desktop::notCalmaliMi;
+using kurs::desktop::notDosyaAdi;
+using kurs::desktop::notDosyasiBozuk;
+using kurs::desktop::notMantiksalOku;
+using kurs::desktop::notuOku;
+using kurs::desktop::satirSonlariniCoz;
+using kurs::desktop::satirSonlariniKodla;
+using kurs::desktop::tarihSayisiOku;
 
 TEST(MasaustuNotu, DosyaGidipGelir)
 {
@@ -22,7 +31,7 @@ TEST(MasaustuNotu, DosyaGidipGelir)
     n.alarm = false;
     n.metin = "Ödeme\r\nÇağrı\nŞube\rson";
     n.goster = false;
-    notuYaz(n, eski);
+    kurs::desktop::notuYaz(n, eski);
     ASSERT_TRUE(eski.kaydet(yol));
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -138,14 +147,14 @@ TEST(EskiNotDeposu, KayitKodlamasi)
     n.tarih = QDate(2008, 1, 2);
     n.alarm = true;
     n.metin = "Kağıt " + QString(300, 'x');
-    const QByteArray k = eskiNotKaydiYaz(n, 39449.0 + (14 * 60 + 37) / 1440.0);
+    const QByteArray k = kurs::desktop::eskiNotKaydiYaz(n, 39449.0 + (14 * 60 + 37) / 1440.0);
     ASSERT_EQ(k.size(), 288);
     EXPECT_EQ(quint8(k[0]), 300 % 256);
     EXPECT_EQ(quint8(k[1]), 300 / 256);
     EXPECT_EQ(quint8(k[25]), 1);
     EXPECT_EQ(quint8(k[26]), 255);
     EXPECT_EQ(k[29], '\xF0'); // ğ in cp1254
-    const MasaustuNotu o = eskiNotKaydiniOku(k);
+    const MasaustuNotu o = kurs::desktop::eskiNotKaydiniOku(k);
     EXPECT_EQ(o.ust, 300);
     EXPECT_EQ(o.sol, 65000);
     EXPECT_EQ(o.tarih, QDate(2008, 1, 2));
@@ -164,7 +173,7 @@ QString eskiDosya(const QTemporaryDir& d, int kayit, int artik)
         n.tarih = QDate(2008, 1, 1 + i);
         n.alarm = i % 2 == 0;
         n.metin = QString("not %1").arg(i);
-        tum += eskiNotKaydiYaz(n, 0.5);
+        tum += kurs::desktop::eskiNotKaydiYaz(n, 0.5);
     }
     tum += QByteArray(artik, '\1');
     const QString yol = d.filePath("not.dat");
@@ -181,7 +190,7 @@ TEST(EskiNotDeposu, TasimaUcKayit)
     const QString yol = eskiDosya(d, 3, 0);
     int sayac = 0;
     const QString notlar = d.filePath("Data/Notlar");
-    const auto sonuc = eskiNotlariTasi(yol, notlar, [&] { return QString("N%1.INI").arg(sayac++); });
+    const auto sonuc = kurs::desktop::eskiNotlariTasi(yol, notlar, [&] { return QString("N%1.INI").arg(sayac++); });
     EXPECT_EQ(sonuc.tasinan, 3);
     EXPECT_FALSE(sonuc.okumaHatasi);
     EXPECT_FALSE(QFile::exists(yol));
@@ -198,7 +207,7 @@ TEST(EskiNotDeposu, OkunamayanKayitEskiDosyayiYedekler)
     QTemporaryDir d;
     const QString yol = eskiDosya(d, 2, 100);
     int sayac = 0;
-    const auto sonuc = eskiNotlariTasi(yol, d.filePath("Notlar"), [&] { return QString("N%1.INI").arg(sayac++); });
+    const auto sonuc = kurs::desktop::eskiNotlariTasi(yol, d.filePath("Notlar"), [&] { return QString("N%1.INI").arg(sayac++); });
     EXPECT_EQ(sonuc.tasinan, 2);
     EXPECT_TRUE(sonuc.okumaHatasi);
     EXPECT_FALSE(QFile::exists(yol));

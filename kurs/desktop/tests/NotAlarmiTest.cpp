@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-using namespace kurs::desktop;
+using kurs::desktop::alarmTiki;
 
 namespace {
-class KayitciSes final : public SesCalici {
+class KayitciSes final : public kurs::desktop::SesCalici {
   public:
     void cal(const QString& ad) override { calinanlar << ad; }
     QStringList calinanlar;
@@ -16,7 +16,7 @@ class KayitciSes final : public SesCalici {
 TEST(NotAlarmi, BirTiktaTekSes)
 {
     const QDate bugun(2024, 3, 5);
-    const QList<AlarmliNot> notlar{
+    const QList<kurs::desktop::AlarmliNot> notlar{
         {true, bugun, QTime(14, 0)},
         {true, bugun.addDays(-1), QTime(15, 0)},
         {false, bugun, QTime(8, 0)},

@@ -55,7 +55,14 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::enrolments;
+using kurs::enrolments::DersDurumu;
+using kurs::enrolments::OgrenciDersFiltresi;
+using kurs::enrolments::OgrenciDersSorgusu;
+using kurs::enrolments::kDevamsizlikAktar;
+using kurs::enrolments::kYoklama;
+using kurs::enrolments::ogrenciDersListesiHizmetleri;
+using kurs::enrolments::yoklamaDuzeniniKur;
+using kurs::enrolments::yoklamaTarihleri;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 using platform::text::sqlQuoted;
@@ -228,7 +235,7 @@ class OgrenciDersListesiVT : public ::testing::Test {
     {
         form.reset();
         kurs::data::appContext().ListeTuru = tur;
-        form = std::make_unique<TF_OgrenciDersF>();
+        form = std::make_unique<kurs::enrolments::TF_OgrenciDersF>();
         form->show();
         QCoreApplication::processEvents();
     }
@@ -261,7 +268,7 @@ class OgrenciDersListesiVT : public ::testing::Test {
     QTemporaryDir kok;
     platform::db::testing::ScratchDatabase scratch;
     std::unique_ptr<kurs::data::TD_Genel> modul;
-    std::unique_ptr<TF_OgrenciDersF> form;
+    std::unique_ptr<kurs::enrolments::TF_OgrenciDersF> form;
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
 };
@@ -405,9 +412,9 @@ TEST_F(OgrenciDersListesiVT, YoklamaSecilenGrubunSatiriylaBasilir)
         SecilenGrupBitisSaati = QStringLiteral("11:00");
         SecilenGrupOgretmen = U("Ayşe Kaya");
     };
-    ListeResimIndeksi = 95;
+    kurs::enrolments::ListeResimIndeksi = 95;
     formuAc(kYoklama);
-    EXPECT_EQ(form->VNFormHeader1->Title(), kYoklamaCizelgesi);
+    EXPECT_EQ(form->VNFormHeader1->Title(), kurs::enrolments::kYoklamaCizelgesi);
     EXPECT_EQ(form->VNFormHeader1->ImageIndex(), 95);
     D_Genel->Rx_T.append();
     D_Genel->Rx_T.setFieldValue(QStringLiteral("OGRETMEN"), QStringLiteral("eski"));
@@ -452,10 +459,10 @@ TEST_F(OgrenciDersListesiVT, AktarSecimsizVeDevamsizlikAcikDegilkenReddedilir)
     form->Filtrele();
     form->DBGrid1->clearSelection();
     form->BtnLISTEAKTARClick();
-    EXPECT_EQ(presenter.last().text, kAktarilacakSecin);
+    EXPECT_EQ(presenter.last().text, kurs::enrolments::kAktarilacakSecin);
     satirlariSec({0});
     form->BtnLISTEAKTARClick();
-    EXPECT_EQ(presenter.last().text, kDevamsizlikAcikDegil);
+    EXPECT_EQ(presenter.last().text, kurs::enrolments::kDevamsizlikAcikDegil);
     EXPECT_TRUE(devamsizliklar().isEmpty());
     EXPECT_NE(form->modalResult(), platform::ui::mrOk);
 }
@@ -526,7 +533,7 @@ TEST_F(OgrenciDersListesiVT, AktarKapaliDevamsizliklariAcikGirisFormunaBugununKa
 
 TEST_F(OgrenciDersListesiVT, TemizleIslemVeDersDurumunuKorurDersleriTumuyeIndirir)
 {
-    formuAc(kBasarisiz);
+    formuAc(kurs::enrolments::kBasarisiz);
     EXPECT_EQ(form->RadioDERSDURUMU->ItemIndex(), int(DersDurumu::Kaldi));
     form->RadioISLEM->setItemIndex(2);
     form->RadioIS->setItemIndex(0);
@@ -536,8 +543,8 @@ TEST_F(OgrenciDersListesiVT, TemizleIslemVeDersDurumunuKorurDersleriTumuyeIndiri
     form->ListDERSLER->item(0)->setSelected(true);
     form->Temizle();
     OgrenciDersFiltresi beklenen;
-    beklenen.dersler = {kTumDersler};
-    beklenen.islemDurumu = UcluSecim::Hepsi;
+    beklenen.dersler = {kurs::enrolments::kTumDersler};
+    beklenen.islemDurumu = kurs::lists::UcluSecim::Hepsi;
     beklenen.dersDurumu = DersDurumu::Kaldi;
     EXPECT_EQ(form->sorguSatirlari(), OgrenciDersSorgusu(beklenen));
 }
@@ -564,7 +571,7 @@ TEST_F(OgrenciDersListesiVT, BosListedeKartAcmakUyarir)
 {
     formuAc();
     form->KartiAc();
-    EXPECT_EQ(presenter.last().text, kKartListeBos);
+    EXPECT_EQ(presenter.last().text, kurs::enrolments::kKartListeBos);
 }
 
 // --- bulk SMS
@@ -749,10 +756,10 @@ TEST_F(OgrenciDersListesiVT, YoklamaGrubunOgrencileriniBirerSatirdaVeTarihleriyl
     ASSERT_EQ(rx.recordCount(), 1);
     rx.first();
     QList<QDate> tarihler;
-    for (int i = 1; i <= kYoklamaKutusu; ++i)
+    for (int i = 1; i <= kurs::enrolments::kYoklamaKutusu; ++i)
         tarihler << rx.fieldValue(QStringLiteral("YOKLAMATARIH%1").arg(i)).toDate();
     QList<QDate> beklenen{QDate(2026, 3, 2), QDate(2026, 3, 9)};
-    beklenen.resize(kYoklamaKutusu);
+    beklenen.resize(kurs::enrolments::kYoklamaKutusu);
     EXPECT_EQ(tarihler, beklenen);
 
     ASSERT_EQ(sayfalar.size(), 1u);
@@ -858,8 +865,8 @@ TEST(YoklamaDuzeni, KurulumKullanicininDosyasinaDokunmaz)
     const platform::files::InstallRoot kurulum(kok.path());
     using Folder = platform::files::InstallRoot::Folder;
     ASSERT_TRUE(yoklamaDuzeniniKur(kurulum));
-    const QString yazilan = kurulum.filePath(Folder::DefaultDesigns, kYoklamaDuzeniDosyasi);
-    EXPECT_EQ(reportlayout::readLayout(yazilan), yoklamaDuzeni());
+    const QString yazilan = kurulum.filePath(Folder::DefaultDesigns, kurs::enrolments::kYoklamaDuzeniDosyasi);
+    EXPECT_EQ(reportlayout::readLayout(yazilan), kurs::enrolments::yoklamaDuzeni());
     QFile::remove(yazilan);
     const QString kullanicinin = kurulum.filePath(Folder::DefaultDesigns, QStringLiteral("yoklama.rap"));
     QFile f(kullanicinin);

@@ -11,7 +11,13 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::enrolments;
+using kurs::enrolments::DersDurumu;
+using kurs::enrolments::OgrenciDersFiltresi;
+using kurs::enrolments::OgrenciDersKosullari;
+using kurs::enrolments::OgrenciDersSiralamasi;
+using kurs::enrolments::OgrenciDersSorgusu;
+using kurs::enrolments::ogrenciDersSiralamaBasliklari;
+using kurs::lists::UcluSecim;
 
 namespace {
 
@@ -184,7 +190,7 @@ class ListeTurleri : public ::testing::TestWithParam<TurVakasi> {};
 TEST_P(ListeTurleri, FormuTuruneGoreKurar)
 {
     const TurVakasi& d = GetParam();
-    const OgrenciDersGorunumu g = ogrenciDersGorunumu(QString::fromLatin1(d.tur), 95, d.gelismis);
+    const kurs::enrolments::OgrenciDersGorunumu g = kurs::enrolments::ogrenciDersGorunumu(QString::fromLatin1(d.tur), 95, d.gelismis);
     EXPECT_EQ(g.baslik, d.baslik);
     EXPECT_EQ(g.resimIndeksi, d.resim);
     EXPECT_EQ(g.dersDurumu, d.dersDurumu);

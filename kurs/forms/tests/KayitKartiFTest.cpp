@@ -19,7 +19,9 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::forms;
+using kurs::forms::kOdakRengiOzelligi;
+using kurs::forms::odakFiltresiniKur;
+using kurs::forms::veriGirisKontrolu;
 
 namespace {
 

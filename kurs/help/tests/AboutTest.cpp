@@ -16,7 +16,7 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::help;
+using kurs::help::TVNAbout;
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(Hakkinda, ExecuteShowsTheNameVersionCaptionAndTheWarningOnlyWhenGiven)
     const auto calistir = [this](TVNAbout& about) {
         Gorulen g;
         presenter.answerModal([&g](QDialog& d) {
-            auto& f = dynamic_cast<TAboutF&>(d);
+            auto& f = dynamic_cast<kurs::help::TAboutF&>(d);
             f.show();
             g = {f.windowTitle(), f.LabelBaslik->text(), f.LabelSurum->text(), f.LabelUyari->text(),
                  f.LabelUyari->isVisible(), f.ListTeam->isVisible(), {}};
@@ -103,7 +103,7 @@ TEST_F(Hakkinda, ContactLinksOpenOnlyWebAndMailAddresses)
     kurs::components::FakeUrlOpener acici;
     kurs::components::setUrlOpener(&acici);
     TVNAbout about;
-    std::unique_ptr<TAboutF> form(about.CreateForm());
+    std::unique_ptr<kurs::help::TAboutF> form(about.CreateForm());
     const QString metin = form->LabelIletisim->text();
     EXPECT_TRUE(metin.contains(QStringLiteral("href=\"https://vortelan.example\""))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("href=\"mailto:destek@vortelan.example\""))) << metin.toStdString();

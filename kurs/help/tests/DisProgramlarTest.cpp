@@ -13,7 +13,12 @@
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::help;
+using kurs::help::DisProgramAyarlari;
+using kurs::help::alanAktarimSatirlari;
+using kurs::help::kDisProgramBolumu;
+using kurs::help::temizDosyaAdi;
+using kurs::help::webSitesiniAc;
+using kurs::help::yardimDosyasiniAc;
 
 TEST(DisProgramAyarlari, DefaultsInTheProgramFolderAndRelativePathsTakenThere)
 {
@@ -91,7 +96,7 @@ TEST(DisProgramlar, OnlyAWebAddressOpensAsTheMakersSite)
 
 TEST(AlanAktarimi, OneFieldListLinePerField)
 {
-    const AlanAktarimBasligi b{QStringLiteral("OGRENCI"), QStringLiteral("Öğrenci"), QStringLiteral("Ogrenci_Ds"),
+    const kurs::help::AlanAktarimBasligi b{QStringLiteral("OGRENCI"), QStringLiteral("Öğrenci"), QStringLiteral("Ogrenci_Ds"),
                                QStringLiteral("Öğrenci Listesi")};
     EXPECT_EQ(alanAktarimSatirlari(b, {QStringLiteral("ADI"), QStringLiteral("SOYADI")}),
               (QStringList{QStringLiteral("OGRENCI|Öğrenci|Ogrenci_Ds|Öğrenci Listesi|ADI||"),
@@ -121,7 +126,7 @@ TEST(AlanAktarimi, TheFileNameNeverLeavesTheTemporaryFolder)
     QTemporaryDir dir;
     const QString klasor = dir.filePath(QStringLiteral("Temp"));
     ASSERT_TRUE(QDir().mkpath(klasor));
-    const QString yol = alanAktarimDosyasiYaz(klasor, QStringLiteral("../Öğr/enci"),
+    const QString yol = kurs::help::alanAktarimDosyasiYaz(klasor, QStringLiteral("../Öğr/enci"),
                                               {QStringLiteral("G|Ğ|D|Ş|ADI||"), QStringLiteral("G|Ğ|D|Ş|SOYADI||")});
     EXPECT_EQ(yol, klasor + QStringLiteral("/___Öğr_enci.txt"));
     QFile dosya(yol);

@@ -12,7 +12,13 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::import;
+using kurs::import::HucreAktar;
+using kurs::import::hedefOlamaz;
+using kurs::import::sutunHarfleri;
+using kurs::import::sutunNumarasi;
+using kurs::import::yerlesimKaydet;
+using kurs::import::yerlesimOku;
+using kurs::import::yerlesimOlustur;
 namespace sheet = platform::sheet;
 using platform::db::FieldType;
 
@@ -34,11 +40,11 @@ TEST(AktarimAlanlari, ColumnLettersRunFromAToBZ)
 
 TEST(AktarimAlanlari, CataloguesOfferNoKeyOrAuditColumn)
 {
-    const auto ogrenci = katalog(AktarimTuru::Ogrenci);
+    const auto ogrenci = katalog(kurs::import::AktarimTuru::Ogrenci);
     EXPECT_EQ(ogrenci.size(), 70);
     EXPECT_EQ(ogrenci.front().alan, QStringLiteral("VATRAPONO"));
     EXPECT_EQ(ogrenci.back().alan, QStringLiteral("ICRA_DRM"));
-    EXPECT_EQ(katalog(AktarimTuru::Borc).size(), 20);
+    EXPECT_EQ(katalog(kurs::import::AktarimTuru::Borc).size(), 20);
     for (const char* alan : {"BLOGRKODU", "BLODEMEKODU", "KAYDEDEN", "duzenleyen"})
         EXPECT_TRUE(hedefOlamaz(QLatin1String(alan))) << alan;
     EXPECT_FALSE(hedefOlamaz(QStringLiteral("BLCARIKODU")));
@@ -52,7 +58,7 @@ class AktarimYerlesimi : public ::testing::Test {
 
 TEST_F(AktarimYerlesimi, MappingFileRoundTripsItsRowsInOrder)
 {
-    const QList<YerlesimSatiri> satirlar{{true, QStringLiteral("ADI"), U("Adı"), QStringLiteral("B")},
+    const QList<kurs::import::YerlesimSatiri> satirlar{{true, QStringLiteral("ADI"), U("Adı"), QStringLiteral("B")},
                                          {false, QStringLiteral("SOYADI"), U("Soyadı"), QStringLiteral("AA")},
                                          {true, QStringLiteral("VATRAPONO"), U("Tc Kimlik No"), {}}};
     ASSERT_TRUE(yerlesimKaydet(dosya(), satirlar));
@@ -78,9 +84,9 @@ TEST_F(AktarimYerlesimi, BuildingKeepsMarksTakesCaptionsAndRefusesKeys)
             "[RecNo4]\nAKTAR=-1\nALANADI=KAYDEDEN\nEXCELALANI=E\n"
             "[RecNo5]\nAKTAR=bozuk\nALANADI=ADI\nEXCELALANI=B\n");
     f.close();
-    const QList<KatalogSatiri> katalog{{QStringLiteral("ADI"), U("Adı")}, {QStringLiteral("SOYADI"), U("Soyadı")},
+    const QList<kurs::import::KatalogSatiri> katalog{{QStringLiteral("ADI"), U("Adı")}, {QStringLiteral("SOYADI"), U("Soyadı")},
                                        {QStringLiteral("EMAIL"), U("E-Posta")}};
-    const QList<YerlesimSatiri> beklenen{
+    const QList<kurs::import::YerlesimSatiri> beklenen{
         {true, QStringLiteral("SOYADI"), U("Soyadı"), QStringLiteral("C")},
         {true, QStringLiteral("ESKIALAN"), U("Eski Alan"), QStringLiteral("D")},
         {false, QStringLiteral("ADI"), U("Adı"), QStringLiteral("B")},
@@ -201,7 +207,7 @@ TEST(HucreAktarimi, ATextWithALetterTheDatabaseCannotHoldIsRefused)
             try {
                 HucreAktar(f, sheet::Cell::fromText(QString::fromUtf16(metin)));
                 ADD_FAILURE() << "accepted";
-            } catch (const KarakterKullanilamaz& e) {
+            } catch (const kurs::import::KarakterKullanilamaz& e) {
                 EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(U("Bu karakter kullanılamaz: ")))
                     << e.what();
             }

@@ -22,21 +22,24 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::import;
-using namespace kurs::data;
+using kurs::import::Aktar;
+using kurs::import::AktarimAyarlari;
+using kurs::import::AktarimSonucu;
+using kurs::import::sonucOzeti;
+using kurs::import::yerlesimHatasi;
 using platform::db::testing::ScratchDatabase;
 
 namespace {
 
 using platform::text::U;
 
-struct Yetkiler : RightsChecker {
+struct Yetkiler : kurs::data::RightsChecker {
     QStringList reddedilen;
     bool YetkiVarMi(const QString& key) override { return !reddedilen.contains(key); }
     bool YetkiKontrol(int, const QString& key) override { return !reddedilen.contains(key); }
 };
 
-YerlesimSatiri isaret(const char* alan, const char* harf)
+kurs::import::YerlesimSatiri isaret(const char* alan, const char* harf)
 {
     return {true, QLatin1String(alan), {}, QLatin1String(harf)};
 }
@@ -46,22 +49,22 @@ class AktarimVeritabani : public ::testing::Test {
     void SetUp() override
     {
         platform::ui::testing::guiApplication();
-        resetAppContext();
-        appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
-        onceki = setRightsChecker(&yetkiler);
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
+        onceki = kurs::data::setRightsChecker(&yetkiler);
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        modul = std::make_unique<TD_Genel>();
-        D_Genel = modul.get();
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        kurs::data::D_Genel = modul.get();
         const platform::db::ConnectionParams p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
     void TearDown() override
     {
-        D_Genel = nullptr;
+        kurs::data::D_Genel = nullptr;
         modul.reset();
-        setRightsChecker(onceki);
+        kurs::data::setRightsChecker(onceki);
     }
 
     void calistir(const QStringList& statements) { platform::db::testing::runCommitted(scratch.params(), statements); }
@@ -73,8 +76,8 @@ class AktarimVeritabani : public ::testing::Test {
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
     Yetkiler yetkiler;
-    RightsChecker* onceki = nullptr;
-    std::unique_ptr<TD_Genel> modul;
+    kurs::data::RightsChecker* onceki = nullptr;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
     QTemporaryDir dir;
     // The import runs with its form open, as the student rules expect.
     kurs::data::testing::SahteForm form{QStringLiteral("K_ExcelAktarF")};
@@ -265,7 +268,7 @@ ws.append([5, 'KURSIYER', '1', '', None])
 ws.append([8, 'CARI', '1', 100, None])
 )"));
     AktarimAyarlari a;
-    a.tur = AktarimTuru::Borc;
+    a.tur = kurs::import::AktarimTuru::Borc;
     a.dosya = yol("borc.xlsx");
     a.yerlesim = {isaret("BLCARIKODU", "A"), isaret("KARTTIPI", "B"), isaret("TUTARTURU", "C"),
                   isaret("TUTAR", "D"), isaret("TARIH", "E")};
@@ -365,7 +368,7 @@ TEST_F(AktarimVeritabani, CustomStudentFieldsAreOfferedWithTheirDefinedCaptions)
     modul->OzelAlan_Q.close(); // read again, as after the custom fields form
     // Dates and times are not offered; a column without a definition is named by the table.
     QStringList alanlar;
-    for (const KatalogSatiri& k : ogrenciOzelAlanlari(*modul))
+    for (const kurs::import::KatalogSatiri& k : kurs::import::ogrenciOzelAlanlari(*modul))
         alanlar << k.alan + QLatin1Char('|') + k.baslik;
     EXPECT_EQ(alanlar, (QStringList{U("OZELALANTANIM_5|Mesleği"), U("OZELALANTANIM_6|Kardeş Sayısı"),
                                     U("OZELALANTANIM_7|OGRENCI.OZELALANTANIM_7")}));

@@ -6,7 +6,12 @@
 #include "kurs/lessonplan/DersPlani.h"
 #include "platform/text/Utf8.h"
 
-using namespace kurs::lessonplan;
+using kurs::lessonplan::DersPlaniGirdisi;
+using kurs::lessonplan::KayitOlusturulabilir;
+using kurs::lessonplan::PlanAlani;
+using kurs::lessonplan::PlanReddi;
+using kurs::lessonplan::kBitisSaatiMesaji;
+using kurs::lessonplan::planCakismasi;
 
 namespace {
 
@@ -86,7 +91,7 @@ TEST(DersPlani, GeneratesOneRowPerTickedDayOrRefuses)
         {"end date before start",
          [](DersPlaniGirdisi& g) { g.bitisTarihi = kPazartesi.addDays(-1); },
          {},
-         PlanReddi{kBitisTarihiMesaji, PlanAlani::BitisTarihi}},
+         PlanReddi{kurs::lessonplan::kBitisTarihiMesaji, PlanAlani::BitisTarihi}},
         {"end time before start",
          [](DersPlaniGirdisi& g) { g.bitisSaati = saat(9, 59); },
          {},
@@ -94,28 +99,28 @@ TEST(DersPlani, GeneratesOneRowPerTickedDayOrRefuses)
         {"empty start time edit",
          [](DersPlaniGirdisi& g) { g.baslamaSaati = kBosSaat; },
          {},
-         PlanReddi{kBaslamaSaatiBosMesaji, PlanAlani::BaslamaSaati}},
+         PlanReddi{kurs::lessonplan::kBaslamaSaatiBosMesaji, PlanAlani::BaslamaSaati}},
         {"empty end time edit",
          [](DersPlaniGirdisi& g) { g.bitisSaati = kBosSaat; },
          {},
-         PlanReddi{kBitisSaatiBosMesaji, PlanAlani::BitisSaati}},
+         PlanReddi{kurs::lessonplan::kBitisSaatiBosMesaji, PlanAlani::BitisSaati}},
         {"date order is told before times",
          [](DersPlaniGirdisi& g) {
              g.bitisTarihi = kPazartesi.addDays(-1);
              g.bitisSaati = kBosSaat;
          },
          {},
-         PlanReddi{kBitisTarihiMesaji, PlanAlani::BitisTarihi}},
+         PlanReddi{kurs::lessonplan::kBitisTarihiMesaji, PlanAlani::BitisTarihi}},
     };
     for (const UretimDurumu& d : durumlar) {
         SCOPED_TRACE(d.ad);
         DersPlaniGirdisi g = girdi();
         d.degistir(g);
-        const PlanSonucu sonuc = PlanOlustur(g);
+        const kurs::lessonplan::PlanSonucu sonuc = kurs::lessonplan::PlanOlustur(g);
         EXPECT_EQ(sonuc.red, d.red);
         QList<int> ofsetler;
         QList<int> gunler;
-        for (const PlanSatiri& s : sonuc.satirlar) {
+        for (const kurs::lessonplan::PlanSatiri& s : sonuc.satirlar) {
             ofsetler << int(kPazartesi.daysTo(s.dersTarihi));
             gunler << s.gunu;
         }
@@ -129,9 +134,9 @@ TEST(DersPlani, GeneratesOneRowPerTickedDayOrRefuses)
 
 TEST(DersPlani, RowCarriesTheInputsTheDayAndItsName)
 {
-    const PlanSonucu sonuc = PlanOlustur(girdi());
+    const kurs::lessonplan::PlanSonucu sonuc = kurs::lessonplan::PlanOlustur(girdi());
     ASSERT_EQ(sonuc.satirlar.size(), 4);
-    PlanSatiri beklenen;
+    kurs::lessonplan::PlanSatiri beklenen;
     beklenen.sinifAdi = QStringLiteral("9-A");
     beklenen.grupAdi = QStringLiteral("Sabah");
     beklenen.dersAdi = QStringLiteral("Matematik");
@@ -190,7 +195,7 @@ TEST(DersPlani, ClashMarksCountTheKindsAndWordThem)
         b.sinif = s;
         return b;
     };
-    const std::tuple<const char*, kurs::data::GrupCakismalari, PlanCakismasi> durumlar[] = {
+    const std::tuple<const char*, kurs::data::GrupCakismalari, kurs::lessonplan::PlanCakismasi> durumlar[] = {
         {"none", bul({}, {}, {}), {0, QString()}},
         {"teacher", bul({}, QStringLiteral("Ali Veli"), {}), {1, ogretmen}},
         {"class", bul({}, {}, QStringLiteral("9-A")), {1, derslik}},

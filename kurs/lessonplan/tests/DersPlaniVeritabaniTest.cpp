@@ -6,8 +6,11 @@
 #include "platform/db/MemoryTable.h"
 #include "platform/db/SilentAbort.h"
 
-using namespace kurs::lessonplan;
-using namespace kurs::lessonplan::testing;
+using kurs::lessonplan::DersPlaniGirdisi;
+using kurs::lessonplan::PlanKayitlariniAktar;
+using kurs::lessonplan::PlanSatiri;
+using kurs::lessonplan::PlanSatiriEkle;
+using platform::text::U;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
@@ -32,19 +35,19 @@ DersPlaniGirdisi onHaftalikPlan()
     return g;
 }
 
-class DersPlaniVeritabani : public PlanVeritabani {
+class DersPlaniVeritabani : public kurs::lessonplan::testing::PlanVeritabani {
   protected:
     void SetUp() override
     {
-        PlanVeritabani::SetUp();
-        DersPlaniTablosuTanimla(plan);
-        plan.beforePost = [this](platform::db::AbstractDataSet& ds) { CakismaKontrol(*modul, ds); };
+        kurs::lessonplan::testing::PlanVeritabani::SetUp();
+        kurs::lessonplan::DersPlaniTablosuTanimla(plan);
+        plan.beforePost = [this](platform::db::AbstractDataSet& ds) { kurs::lessonplan::CakismaKontrol(*modul, ds); };
         plan.open();
     }
 
     void olustur(const DersPlaniGirdisi& g)
     {
-        const PlanSonucu sonuc = PlanOlustur(g);
+        const kurs::lessonplan::PlanSonucu sonuc = kurs::lessonplan::PlanOlustur(g);
         ASSERT_FALSE(sonuc.red);
         for (const PlanSatiri& s : sonuc.satirlar)
             PlanSatiriEkle(plan, s);
@@ -184,7 +187,7 @@ TEST_F(DersPlaniVeritabani, TheGroupsWrittenEndAfterTheyStart)
         g.bitisTarihi = kPlanPazartesi.addDays(6);
         g.baslamaSaati = c.bas;
         g.bitisSaati = c.bit;
-        const PlanSonucu sonuc = PlanOlustur(g);
+        const kurs::lessonplan::PlanSonucu sonuc = kurs::lessonplan::PlanOlustur(g);
         EXPECT_EQ(sonuc.red.has_value(), c.yazilan == nullptr);
         if (sonuc.red) {
             EXPECT_EQ(sonuc.red->mesaj, U("Bitiş Saati Başlangıç Saatinden büyük olmalıdır"));

@@ -20,18 +20,18 @@
 #include "kurs/lessonplan/tests/PlanVeritabani.h"
 #include "platform/db/SilentAbort.h"
 
-using namespace kurs::lessonplan;
-using namespace kurs::lessonplan::testing;
+using kurs::lessonplan::TK_DersPlaniF;
+using platform::text::U;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
 
-class DersPlaniFormu : public PlanVeritabani {
+class DersPlaniFormu : public kurs::lessonplan::testing::PlanVeritabani {
   protected:
     void TearDown() override
     {
         form.reset();
-        PlanVeritabani::TearDown();
+        kurs::lessonplan::testing::PlanVeritabani::TearDown();
     }
 
     // The form shown with every input given: two weeks from Monday 2 March

@@ -5,7 +5,7 @@
 #include "kurs/lists/AnahtarGruplari.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::lists;
+using kurs::lists::anahtarKosulu;
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_P(AnahtarBolme, GruplarEnFazla1499AnahtarTasirVeHicbiriniKaybetmez)
 {
     const BolmeDurumu d = GetParam();
     const QList<qint64> girdi = anahtarlar(d.anahtarSayisi);
-    const QList<QList<qint64>> gruplar = anahtarGruplari(girdi);
+    const QList<QList<qint64>> gruplar = kurs::lists::anahtarGruplari(girdi);
     QList<int> boylar;
     QList<qint64> birlesik;
     for (const auto& g : gruplar) {

@@ -2,7 +2,14 @@
 
 #include "kurs/loginserver/GirisProtokolu.h"
 
-using namespace kurs::loginserver;
+using kurs::loginserver::SunucuCevabi;
+using kurs::loginserver::cevapOku;
+using kurs::loginserver::duzMutlakYol;
+using kurs::loginserver::gecerliKullaniciAdi;
+using kurs::loginserver::istekSatiri;
+using kurs::loginserver::satirCoz;
+using kurs::loginserver::satirKodla;
+using kurs::loginserver::sunucuAdresiHost;
 
 namespace {
 
@@ -29,7 +36,7 @@ TEST(GirisProtokolu, RequestAndReplyKeepTheProtocolsOrderAndCarryNoPassword)
     c.dbPath = QStringLiteral("/srv/dado/Data/");
     c.charset = QStringLiteral("WIN1254");
     c.surum = QStringLiteral("1.0");
-    const auto cevap = cevapSatiri(c);
+    const auto cevap = kurs::loginserver::cevapSatiri(c);
     ASSERT_TRUE(cevap);
     EXPECT_EQ(adlar(*cevap),
               (QStringList{"SERVER_PASSWORD", "SERVER_COLLATE", "SERVER_DBPATH", "SERVER_CHARSET",
@@ -60,12 +67,12 @@ TEST(GirisProtokolu, ReceiversReadByNameInAnyOrderIgnoringUnknownNames)
 TEST(GirisProtokolu, TextsTravelInCodePage1254)
 {
     SunucuCevabi c;
-    c.hata = kYanlisGiris;
-    const auto satir = cevapSatiri(c);
+    c.hata = kurs::loginserver::kYanlisGiris;
+    const auto satir = kurs::loginserver::cevapSatiri(c);
     ASSERT_TRUE(satir);
     // "ı" is 0xFD and "ş" 0xFE in code page 1254.
     EXPECT_TRUE(satir->contains("SERVER_ERROR= Kullan\xFD" "c\xFD" " ad\xFD" " veya parolas\xFD" " yanl\xFD\xFE."));
-    EXPECT_EQ(cevapOku(satirCoz(*satir)).hata, kYanlisGiris);
+    EXPECT_EQ(cevapOku(satirCoz(*satir)).hata, kurs::loginserver::kYanlisGiris);
     EXPECT_EQ(satirCoz("USERNAME=\xDE" "EN").value("USERNAME"), QString::fromUtf8("ŞEN"));
     EXPECT_FALSE(satirKodla({{"USERNAME", QString::fromUtf8("中")}}));
 }

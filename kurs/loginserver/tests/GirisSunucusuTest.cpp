@@ -11,7 +11,10 @@
 #include "kurs/loginserver/GirisIstemcisi.h"
 #include "kurs/loginserver/GirisSunucusu.h"
 
-using namespace kurs::loginserver;
+using kurs::loginserver::biletCevabiOku;
+using kurs::loginserver::degisimCevabiOku;
+using kurs::loginserver::gecersizPortMesaji;
+using kurs::loginserver::sunucuyaSor;
 
 namespace {
 
@@ -52,7 +55,7 @@ class Sunucu : public ::testing::Test {
         sunucu.sinirlar.enCokBaglanti = 32;
         ASSERT_TRUE(sunucu.baslat(QHostAddress::LocalHost, 0)) << sunucu.hataMetni().toStdString();
     }
-    std::optional<SunucuCevabi> sor(const QString& kullanici)
+    std::optional<kurs::loginserver::SunucuCevabi> sor(const QString& kullanici)
     {
         return sunucuyaSor(QStringLiteral("127.0.0.1"), sunucu.port(),
                            {kullanici, QStringLiteral("Dado"), QStringLiteral("Dado")}, 10000);
@@ -65,7 +68,7 @@ class Sunucu : public ::testing::Test {
         EXPECT_TRUE(s->waitForConnected(5000));
         return s;
     }
-    GirisSunucusu sunucu;
+    kurs::loginserver::GirisSunucusu sunucu;
 };
 
 } // namespace
@@ -87,41 +90,41 @@ TEST_F(Sunucu, AValidRequestGetsTheConnectionSettings)
 TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
 {
     const auto iste = [this](const std::optional<QByteArray>& satir) {
-        return istekGonder(QStringLiteral("127.0.0.1"), sunucu.port(), *satir, 10000);
+        return kurs::loginserver::istekGonder(QStringLiteral("127.0.0.1"), sunucu.port(), *satir, 10000);
     };
-    auto bilet = iste(biletIstegiSatiri());
+    auto bilet = iste(kurs::loginserver::biletIstegiSatiri());
     ASSERT_TRUE(bilet);
     EXPECT_TRUE(biletCevabiOku(*bilet).bilet.isEmpty());
     EXPECT_FALSE(biletCevabiOku(*bilet).hata.isEmpty());
 
     QStringList istenen;
     sunucu.degisimBiletiVer = [] {
-        DegisimBileti b;
+        kurs::loginserver::DegisimBileti b;
         b.bilet = QStringLiteral("00112233445566778899aabbccddeeff");
         b.baglantilar = {7, 9};
         return b;
     };
     sunucu.degisimiYap = [&istenen](const QString& b) {
         istenen << b;
-        DegisimCevabi c;
+        kurs::loginserver::DegisimCevabi c;
         c.tamam = true;
         return c;
     };
-    bilet = iste(biletIstegiSatiri());
+    bilet = iste(kurs::loginserver::biletIstegiSatiri());
     ASSERT_TRUE(bilet);
-    const DegisimBileti alinan = biletCevabiOku(*bilet);
+    const kurs::loginserver::DegisimBileti alinan = biletCevabiOku(*bilet);
     EXPECT_EQ(alinan.bilet, QStringLiteral("00112233445566778899aabbccddeeff"));
     EXPECT_EQ(alinan.baglantilar, (QList<qint64>{7, 9}));
 
     for (const QString& gecersiz : {QString(), QStringLiteral("../KURS.FDB"), QStringLiteral("0011")}) {
-        const auto cevap = iste(degisimIstegiSatiri(gecersiz));
+        const auto cevap = iste(kurs::loginserver::degisimIstegiSatiri(gecersiz));
         ASSERT_TRUE(cevap);
-        const DegisimCevabi c = degisimCevabiOku(*cevap);
+        const kurs::loginserver::DegisimCevabi c = degisimCevabiOku(*cevap);
         EXPECT_FALSE(c.tamam);
         EXPECT_TRUE(c.canliDokunulmadi);
     }
     EXPECT_TRUE(istenen.isEmpty());
-    const auto cevap = iste(degisimIstegiSatiri(alinan.bilet));
+    const auto cevap = iste(kurs::loginserver::degisimIstegiSatiri(alinan.bilet));
     ASSERT_TRUE(cevap);
     EXPECT_TRUE(degisimCevabiOku(*cevap).tamam);
     EXPECT_EQ(istenen, QStringList{alinan.bilet});
@@ -133,7 +136,7 @@ TEST_F(Sunucu, UserNamesWithQuotesOrBlanksAreRefusedWithoutSettings)
                              QStringLiteral("x' OR '1'='1")}) {
         const auto cevap = sor(ad);
         ASSERT_TRUE(cevap) << ad.toStdString();
-        EXPECT_EQ(cevap->hata, kYanlisGiris);
+        EXPECT_EQ(cevap->hata, kurs::loginserver::kYanlisGiris);
         EXPECT_EQ(cevap->dbPath, QString());
     }
     EXPECT_TRUE(sor(QStringLiteral("AYSE")).has_value());
@@ -217,7 +220,7 @@ TEST(GirisSunucusuPortu, ATakenPortIsToldWithItsNumberAndWhatToDo)
     QTcpServer baskasi;
     ASSERT_TRUE(baskasi.listen(QHostAddress::LocalHost, 0));
     const quint16 port = baskasi.serverPort();
-    GirisSunucusu s;
+    kurs::loginserver::GirisSunucusu s;
     EXPECT_FALSE(s.baslat(QHostAddress::LocalHost, port));
     EXPECT_EQ(s.baslatmaHatasiMesaji(port),
               QStringLiteral("Giriş sunucusu %1 numaralı portu açamadı: port başka bir program tarafından "

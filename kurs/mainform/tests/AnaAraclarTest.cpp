@@ -26,7 +26,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::anaMenuOgesi;
 using platform::files::InstallRoot;
 
 namespace {
@@ -48,14 +48,14 @@ class AnaAraclar : public ::testing::Test {
         ana.reset();
         kurs::data::resetAppContext();
     }
-    void ac() { ana = std::make_unique<TAnaF>(*root, QStringList()); }
+    void ac() { ana = std::make_unique<kurs::mainform::TAnaF>(*root, QStringList()); }
     QMenu* menu() const { return ana->MainMenu1->findChild<QMenu*>("MenuAraclarMenu"); }
     QAction* oge(const QString& ad) const { return menu()->findChild<QAction*>(ad); }
 
     QTemporaryDir dir;
     std::unique_ptr<InstallRoot> root;
     QString ini;
-    std::unique_ptr<TAnaF> ana;
+    std::unique_ptr<kurs::mainform::TAnaF> ana;
     platform::ui::ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kapsam{sunucu};
 };

@@ -73,7 +73,8 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::TAnaF;
+using kurs::mainform::anaMenuOgesi;
 using kurs::students::TK_OgrenciF;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
@@ -263,7 +264,7 @@ TEST_F(AnaMenu, EveryRowOfTheRightsTableShowsItsItemsByItsKey)
 TEST_F(AnaMenu, TheAdministratorsNameShowsItsItemsAndOthersNeverSeeTheStaffItems)
 {
     QStringList hepsi;
-    for (const AnaMenuOgesi& oge : anaMenuOgeleri())
+    for (const kurs::mainform::AnaMenuOgesi& oge : kurs::mainform::anaMenuOgeleri())
         hepsi << oge.yetkiler;
     girisYap(QStringLiteral("SYSDBA"), {});
     for (const char* ad : {"GenelAyarlar1", "Yedek2", "LYTLevrimi1"})
@@ -394,7 +395,7 @@ TEST_F(AnaMenu, CashMenuTakesItsPlaceAndItsItemsGoWithTheCashEntryRight)
     QAction* kasa = anaMenuOgesi(ana->MainMenu1, QStringLiteral("Kasa1"));
     ASSERT_NE(kasa, nullptr);
     EXPECT_EQ(kasa->text(), QStringLiteral("Kasa"));
-    EXPECT_EQ(kasa->property("Tag").toInt(), kAgacMenusuTag);
+    EXPECT_EQ(kasa->property("Tag").toInt(), kurs::mainform::kAgacMenusuTag);
 
     const QStringList ogeler{"GelirGirii1", "GiderGirii1", "KasaTanm1"};
     const QStringList basliklar{U("Gelir Girişi"), U("Gider Girişi"), U("Kasa Tanımı")};
@@ -505,7 +506,7 @@ TEST_F(AnaMenu, TheCardsCaptionsAndTheColourSettingReachTheMainFormsValues)
     TK_OgrenciF::AnaFormBasliklariniYaz(b);
     EXPECT_EQ(kurs::data::kullaniciBasliklari().CAPT_SINIFI, U("Şube"));
     // Stored at once: a fresh read of the file has them.
-    TFormStorage okunan;
+    kurs::mainform::TFormStorage okunan;
     okunan.IniFileName = ana->FSAyar.IniFileName;
     okunan.Load({});
     EXPECT_EQ(okunan.text(QStringLiteral("CAPT_SINIFI")), U("Şube"));
@@ -583,7 +584,7 @@ TEST_F(AnaMenu, HelpMenuOpensItsFilesAndSiteFromTheSettingsAndShowsTheAboutBox)
         return platform::ui::mrOk;
     });
     tikla("Hakkinda1");
-    EXPECT_EQ(gorulen, (QStringList{U("VORTELAN Zefturan 1.0.0"), U("Zefturan"), kProgramVersion}));
+    EXPECT_EQ(gorulen, (QStringList{U("VORTELAN Zefturan 1.0.0"), U("Zefturan"), kurs::mainform::kProgramVersion}));
 }
 
 TEST_F(AnaMenu, FormsTakeTheMainFormsCaption)
@@ -609,7 +610,7 @@ TEST_F(AnaMenu, NewsAndVersionItemsShowOnlyWithTheirServiceSet)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.haberServisi);
         ana.reset();
-        TFormStorage ayar;
+        kurs::mainform::TFormStorage ayar;
         ayar.IniFileName = root->filePath(InstallRoot::Folder::Ini, QStringLiteral("Ayar.Ini"));
         ayar.Load({});
         ayar.setValue(QStringLiteral("HABERSERVIS"), QString::fromLatin1(c.haberServisi));

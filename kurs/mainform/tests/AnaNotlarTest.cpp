@@ -16,7 +16,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::anaMenuOgesi;
 using platform::files::InstallRoot;
 
 // The main form moves an old "not.dat" into note files, loads the notes and
@@ -37,7 +37,7 @@ TEST(AnaNotlar, StartUpLoadsTheNotesAndTheMenuShowsAndHidesThem)
     platform::ui::ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kapsam(sunucu);
     kurs::data::resetAppContext();
-    TAnaF ana(root, QStringList());
+    kurs::mainform::TAnaF ana(root, QStringList());
 
     kurs::notes::TVnNot* vnNot = ana.VnNot1;
     EXPECT_EQ(vnNot->ParentForm(), &ana);

@@ -58,7 +58,8 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::kurulumDosyalariniKur;
+using kurs::reports::custom::kSecimBos;
 using kurs::components::TVNRXDBGrid;
 using platform::db::testing::ScratchDatabase;
 using platform::files::InstallRoot;
@@ -85,10 +86,10 @@ struct SecimKaydi {
     QStringList mesajlar;
 };
 
-class KayitliSecim : public OzelRaporSecimi {
+class KayitliSecim : public kurs::mainform::OzelRaporSecimi {
   public:
     explicit KayitliSecim(SecimKaydi& kayit) : m_kayit(kayit) {}
-    QString sec(OzelRaporListesi&) override { return kSecimBos; }
+    QString sec(kurs::mainform::OzelRaporListesi&) override { return kSecimBos; }
     void mesaj(const QString& metin) override { m_kayit.mesajlar << metin; }
     void calistir(const QString& dosya, bool yazdir) override
     {
@@ -108,7 +109,7 @@ class AnaFormMenuleri : public ::testing::Test {
         root = std::make_unique<InstallRoot>(dir.path());
         ASSERT_TRUE(root->ensureFolders());
         kurs::data::resetAppContext();
-        ana = std::make_unique<TAnaF>(*root, QStringList());
+        ana = std::make_unique<kurs::mainform::TAnaF>(*root, QStringList());
         ana->ozelRaporSecimi = [this] { return std::make_unique<KayitliSecim>(kayit); };
         liste = formAc(QStringLiteral("F_OgrenciF"));
     }
@@ -150,7 +151,7 @@ class AnaFormMenuleri : public ::testing::Test {
 
     QTemporaryDir dir;
     std::unique_ptr<InstallRoot> root;
-    std::unique_ptr<TAnaF> ana;
+    std::unique_ptr<kurs::mainform::TAnaF> ana;
     SecimKaydi kayit;
     std::vector<std::unique_ptr<QWidget>> formlar;
     QWidget* liste = nullptr;
@@ -260,7 +261,7 @@ TEST_F(AnaFormMenuleri, CustomReportPopupRunsTheListOfTheButtonsFormAndListKind)
 
 TEST_F(AnaFormMenuleri, ListDialogLeftWithVazgecStillSavesTheDefaultChosenInIt)
 {
-    ana->ozelRaporSecimi = [this] { return programinOzelRaporSecimi(ana.get()); };
+    ana->ozelRaporSecimi = [this] { return kurs::mainform::programinOzelRaporSecimi(ana.get()); };
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter kapsam{presenter};
     QStringList gorulen;
@@ -501,7 +502,7 @@ TEST_F(AnaFormVerisi, ANewInstallationPrintsTheDownPaymentReceipt)
                         QStringLiteral("BLODEMEKODU"));
     genel->Odeme_Ds.last(); // the plan leaves the card on the down payment's credit
     formAc(QStringLiteral("K_OgrenciF"));
-    ana->ozelRaporSecimi = [this] { return programinOzelRaporSecimi(ana.get()); };
+    ana->ozelRaporSecimi = [this] { return kurs::mainform::programinOzelRaporSecimi(ana.get()); };
 
     ASSERT_TRUE(kurs::students::TK_OgrenciF::OzelRaporYazdir);
     kurs::students::TK_OgrenciF::OzelRaporYazdir(kurs::data::IniDizini() + QStringLiteral("MakbuzOZR.ini"));

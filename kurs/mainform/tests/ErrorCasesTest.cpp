@@ -10,7 +10,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::ErrorEffect;
+using kurs::mainform::ErrorFacts;
+using kurs::mainform::errorReaction;
 using platform::db::ConnectionParams;
 using platform::db::Database;
 using platform::db::DbError;
@@ -21,9 +23,9 @@ using platform::db::testing::ScratchDatabase;
 
 namespace {
 
-ErrorContext context(bool loginOpen)
+kurs::mainform::ErrorContext context(bool loginOpen)
 {
-    ErrorContext c;
+    kurs::mainform::ErrorContext c;
     c.loginOpen = loginOpen;
     c.sunucuAdresi = QStringLiteral("127.0.0.1");
     return c;
@@ -81,7 +83,7 @@ TEST_P(RealErrors, SecondEditorOfARowIsTold)
         run(other, QStringLiteral("UPDATE T SET V = 2 WHERE ID = 1"));
         FAIL() << "no lock conflict";
     } catch (const DbError& e) {
-        const ErrorReaction r = errorReaction(ErrorFacts::of(e), context(false));
+        const kurs::mainform::ErrorReaction r = errorReaction(ErrorFacts::of(e), context(false));
         EXPECT_EQ(r.message,
                   QString::fromUtf8("İşlem yapmaya çalıştığınız kayıt başka bir kullanıcı tarafından "
                                     "düzenlenmektedir"));
@@ -137,7 +139,7 @@ TEST(RealErrorsOnServer, StoppedServerIsTold)
     p.database = platform::db::remoteDatabaseName(QStringLiteral("127.0.0.1"), QStringLiteral("1"),
                                                   QStringLiteral("/tmp/KURS.FDB"));
     const ErrorFacts facts = attachError(p);
-    ErrorReaction r = errorReaction(facts, context(true));
+    kurs::mainform::ErrorReaction r = errorReaction(facts, context(true));
     EXPECT_EQ(r.message, QString::fromUtf8("127.0.0.1 isimli bilgisayar bulunamadı."))
         << facts.message.toStdString();
     EXPECT_EQ(r.effect, ErrorEffect::DisconnectBoth);

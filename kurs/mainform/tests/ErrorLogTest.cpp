@@ -19,7 +19,15 @@
 #include <cstring>
 #include <optional>
 
-using namespace kurs::mainform;
+using kurs::mainform::ErrorContext;
+using kurs::mainform::ErrorEffect;
+using kurs::mainform::ErrorFacts;
+using kurs::mainform::ErrorReaction;
+using kurs::mainform::errorReaction;
+using kurs::mainform::kErrorLogFile;
+using kurs::mainform::readErrorLog;
+using kurs::mainform::readErrorLogFile;
+using kurs::mainform::writeErrorLog;
 
 namespace {
 
@@ -202,7 +210,7 @@ TEST(ErrorLogFile, FirstErrorMakesOneLine)
     QTemporaryDir dir;
     const QString path = dir.filePath(kErrorLogFile);
     const QDateTime when(QDate(2026, 3, 5), QTime(9, 7, 1));
-    ASSERT_TRUE(writeErrorLog(path, errorLogLine(when, QStringLiteral("ilk\r\nhata"))));
+    ASSERT_TRUE(writeErrorLog(path, kurs::mainform::errorLogLine(when, QStringLiteral("ilk\r\nhata"))));
     EXPECT_EQ(readErrorLog(path), QStringList{QStringLiteral("05.03.2026 09:07:01 - ilk hata")});
 }
 

@@ -11,7 +11,8 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::reports::custom::readOzelRaporValues;
+using kurs::reports::custom::writeOzelRaporValues;
 using platform::files::InstallRoot;
 
 namespace {
@@ -42,7 +43,7 @@ TEST(AyarIniPasswords, TurkishLetterAtEitherEndSurvivesUnderEveryKeyCharacter)
     for (char k = 0x20; k <= 0x7E; ++k) {
         const QByteArray key = QByteArray(17, k) + char(0x1A);
         for (const QChar letter : letters) {
-            TFormStorage writer;
+            kurs::mainform::TFormStorage writer;
             writer.IniFileName = iniFile;
             writer.CipherKey = key;
             writer.Load({});
@@ -51,7 +52,7 @@ TEST(AyarIniPasswords, TurkishLetterAtEitherEndSurvivesUnderEveryKeyCharacter)
             writer.setValue(QStringLiteral("SMSKULLANICISIFRE"), QString(letter));
             ASSERT_TRUE(writer.Save());
 
-            TFormStorage reader;
+            kurs::mainform::TFormStorage reader;
             reader.IniFileName = iniFile;
             reader.CipherKey = key;
             reader.Load({});
@@ -72,7 +73,7 @@ TEST(OzelRaporIni, MainFormReadsItInCodePage1254)
     // "Sözleşme.rap" and "ŞİĞÇÜÖı.rap" in code page 1254.
     writeBytes(path, "SOZLESME=S\xF6zle\xFEme.rap\r\n\r\nOGRLISTE=\xDE\xDD\xD0\xC7\xDC\xD6\xFD.rap\r\n");
     kurs::data::resetAppContext();
-    TAnaF form(root, QStringList());
+    kurs::mainform::TAnaF form(root, QStringList());
     EXPECT_EQ(
         kurs::data::appContext().OzelRaporDegerleri,
         (QStringList{QString::fromUtf8("SOZLESME=Sözleşme.rap"), QString::fromUtf8("OGRLISTE=ŞİĞÇÜÖı.rap")}));
@@ -86,7 +87,7 @@ TEST(OzelRaporIni, MissingFileIsCreatedEmptyAndValuesAreWrittenInCodePage1254)
     const QString path = root.filePath(InstallRoot::Folder::Ini, QStringLiteral("OzelRapor.ini"));
     kurs::data::resetAppContext();
     {
-        TAnaF form(root, QStringList());
+        kurs::mainform::TAnaF form(root, QStringList());
         EXPECT_TRUE(kurs::data::appContext().OzelRaporDegerleri.isEmpty());
     }
     ASSERT_TRUE(QFile::exists(path));

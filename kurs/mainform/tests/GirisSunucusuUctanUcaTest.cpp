@@ -37,7 +37,7 @@
 #include "GirisSunucusuPortu.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::TAnaF;
 using kurs::data::InstallationSettings;
 using kurs::mainform::testing::bosPort;
 using platform::files::InstallRoot;
@@ -94,7 +94,7 @@ struct Program {
     }
     bool gorunur(const char* ad) const
     {
-        QAction* a = anaMenuOgesi(form->MainMenu1, QString::fromLatin1(ad));
+        QAction* a = kurs::mainform::anaMenuOgesi(form->MainMenu1, QString::fromLatin1(ad));
         return a && a->isVisible();
     }
     std::unique_ptr<kurs::data::TD_Genel> genel;

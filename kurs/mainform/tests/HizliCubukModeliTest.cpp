@@ -7,7 +7,11 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::CubukHizasi;
+using kurs::mainform::HizliCubukModeli;
+using kurs::mainform::HizliDugme;
+using kurs::mainform::MenuDugumu;
+using kurs::mainform::hizliCubukDosyaAdi;
 
 namespace {
 
@@ -124,11 +128,11 @@ TEST(HizliCubukModeli, ButtonsGoAfterTheLastAndFollowTheBarsDirection)
     m.hizala(CubukHizasi::Ust);
     EXPECT_EQ(adlar(m.cubuktakiler()), (QStringList{"Yardim1_SP", "WebSitesi1_SP", "Kapat1_SP", "YeniOgrenci_SP"}));
     EXPECT_EQ(m.dugme(QStringLiteral("YeniOgrenci_SP"))->ust, 2);
-    EXPECT_EQ(m.dugme(QStringLiteral("YeniOgrenci_SP"))->sol, 4 + 3 * kHizliYatayAdim);
+    EXPECT_EQ(m.dugme(QStringLiteral("YeniOgrenci_SP"))->sol, 4 + 3 * kurs::mainform::kHizliYatayAdim);
     EXPECT_EQ(m.dugme(QStringLiteral("Yardim1_SP"))->sol, 4);
     // From the top to the bottom the places stay.
     m.hizala(CubukHizasi::Alt);
-    EXPECT_EQ(m.dugme(QStringLiteral("YeniOgrenci_SP"))->sol, 4 + 3 * kHizliYatayAdim);
+    EXPECT_EQ(m.dugme(QStringLiteral("YeniOgrenci_SP"))->sol, 4 + 3 * kurs::mainform::kHizliYatayAdim);
 }
 
 TEST(HizliCubukModeli, TheLayoutFileKeepsTheSideAndThePlaces)

@@ -19,7 +19,6 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -36,7 +35,7 @@ class HizliCubuk : public ::testing::Test {
         root = std::make_unique<InstallRoot>(dir.path());
         ASSERT_TRUE(root->ensureFolders());
         kurs::data::resetAppContext();
-        ana = std::make_unique<TAnaF>(*root, QStringList());
+        ana = std::make_unique<kurs::mainform::TAnaF>(*root, QStringList());
         girisYap(QStringLiteral("AHMET"));
     }
     void TearDown() override
@@ -69,7 +68,7 @@ class HizliCubuk : public ::testing::Test {
     void duzenle(const QString& bolum, const QString& dugme, bool cubukta)
     {
         presenter.answerModal([=](QDialog& d) {
-            auto& f = dynamic_cast<TSpeedBarCustomizeF&>(d);
+            auto& f = dynamic_cast<kurs::mainform::TSpeedBarCustomizeF&>(d);
             f.ListBolumler->setCurrentItem(f.ListBolumler->findItems(bolum, Qt::MatchExactly).value(0));
             const QList<QListWidgetItem*> bulunan = f.ListDugmeler->findItems(dugme, Qt::MatchExactly);
             EXPECT_EQ(bulunan.size(), 1) << dugme.toStdString();
@@ -77,12 +76,12 @@ class HizliCubuk : public ::testing::Test {
                 item->setCheckState(cubukta ? Qt::Checked : Qt::Unchecked);
             return platform::ui::mrOk;
         });
-        anaMenuOgesi(ana->MainMenu1, QStringLiteral("AraubuunuDzenle1"))->trigger();
+        kurs::mainform::anaMenuOgesi(ana->MainMenu1, QStringLiteral("AraubuunuDzenle1"))->trigger();
     }
 
     QTemporaryDir dir;
     std::unique_ptr<InstallRoot> root;
-    std::unique_ptr<TAnaF> ana;
+    std::unique_ptr<kurs::mainform::TAnaF> ana;
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
 };
@@ -96,7 +95,7 @@ TEST_F(HizliCubuk, AUserWithoutAFileGetsTheDefaultLayoutSavedAndItsButtonsRunThe
     // The sections are the visible top-level menus: no "Sabitler" or "SMS" without their rights
     // ("İstatistikler", "Ders Programı", the web links and the tools need none).
     QStringList bolumler;
-    for (const HizliBolum& b : ana->HizliCubuk.bolumler())
+    for (const kurs::mainform::HizliBolum& b : ana->HizliCubuk.bolumler())
         bolumler << b.baslik;
     EXPECT_EQ(bolumler, (QStringList{U("Kayıt"), U("İstatistikler"), U("Ders Programı"), U("Önemli WEB Sayfaları"),
                                      U("Yetkili Kişi"), U("Araçlar"), U("Notlar"), U("Yardım")}));
@@ -156,7 +155,7 @@ TEST_F(HizliCubuk, TheResetAsksWithNoAsDefaultThenBringsTheDefaultButsKeepsTheSi
     EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP", "YeniOgrenci_SP"}));
 
     presenter.answerMessage(platform::ui::mrYes);
-    anaMenuOgesi(ana->MainMenu1, QStringLiteral("AraubuunuSfrla1"))->trigger();
+    kurs::mainform::anaMenuOgesi(ana->MainMenu1, QStringLiteral("AraubuunuSfrla1"))->trigger();
     EXPECT_EQ(cubuk(), (QStringList{"Hakkinda1_SP", "Kapat1_SP", "Yardim1_SP"}));
     EXPECT_EQ(ana->dockWidgetArea(ana->SpeedBar1), Qt::LeftDockWidgetArea);
     girisYap(QStringLiteral("AHMET"));

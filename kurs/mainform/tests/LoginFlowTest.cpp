@@ -74,7 +74,9 @@
 
 #include <ibase.h>
 
-using namespace kurs::mainform;
+using kurs::mainform::StopSignals;
+using kurs::mainform::TAnaF;
+using kurs::mainform::anaMenuOgesi;
 using kurs::data::InstallationSettings;
 using kurs::ui::TK_PasswordF;
 using platform::db::testing::Engine;
@@ -224,8 +226,8 @@ QString messages(const ScriptedDialogPresenter& p)
 QString texts(const ScriptedDialogPresenter& p)
 {
     QStringList out;
-    if (AnaF)
-        out << readErrorLog(AnaF->installRoot().filePath(InstallRoot::Folder::Ini, kErrorLogFile));
+    if (kurs::mainform::AnaF)
+        out << kurs::mainform::readErrorLog(kurs::mainform::AnaF->installRoot().filePath(InstallRoot::Folder::Ini, kurs::mainform::kErrorLogFile));
     for (const auto& s : p.shown(ScriptedDialogPresenter::Kind::Message))
         out << s.text;
     return out.join(QLatin1Char('|'));
@@ -738,7 +740,7 @@ TEST_P(MainForm, ErrorWhileWorkingIsLoggedToldAndEndsTheProgram)
     EXPECT_EQ(presenter.last().caption, QStringLiteral("VORTELAN Zefturan - Bilgi"));
     EXPECT_FALSE(form->mainConnected());
     EXPECT_TRUE(QFile::exists(iniFile(QStringLiteral("Ayar.Ini")))); // closed: the settings were saved
-    const QStringList log = readErrorLog(iniFile(kErrorLogFile));
+    const QStringList log = kurs::mainform::readErrorLog(iniFile(kurs::mainform::kErrorLogFile));
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].endsWith(QStringLiteral(" - Error reading data from the connection.")));
 }
@@ -1197,7 +1199,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, MainForm, ::testing::Values(Engine::Embedded, 
 TEST(MainFormSettings, PasswordsOfAyarIniAreNeverClear)
 {
     QTemporaryDir dir;
-    TFormStorage s;
+    kurs::mainform::TFormStorage s;
     s.IniFileName = dir.filePath(QStringLiteral("Ayar.Ini"));
     s.CipherKey = QByteArray("ABCDEFGHIJKLMNOPQ") + char(0x1A);
     s.Load({});
@@ -1215,7 +1217,7 @@ TEST(MainFormSettings, PasswordsOfAyarIniAreNeverClear)
     EXPECT_TRUE(bytes.contains("[AnaF]"));
     EXPECT_EQ(QFile::permissions(s.IniFileName) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
-    TFormStorage again;
+    kurs::mainform::TFormStorage again;
     again.IniFileName = s.IniFileName;
     again.CipherKey = s.CipherKey;
     again.Load({});

@@ -39,7 +39,10 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::OzelRaporListesi;
+using kurs::mainform::RaporSec;
+using kurs::mainform::ozelRaporListesiSatirlari;
+using kurs::mainform::raporVeriKumesi;
 using kurs::components::TVNRXDBGrid;
 using platform::db::AbstractDataSet;
 using platform::db::MemoryTable;
@@ -70,7 +73,7 @@ class RaporVeriKumesiTest : public ::testing::Test {
               "Ogretmen_Ds", "OgretmenAra_Ds", "DersProg_Q", "CariAra2_Ds", "OdemeAra_Ds", "Fatura_Ds",
               "MFaturaHR", "RxFaturaOzel", "OdmBilgisiT", "TaksitPlaniT", "Odeme_Ds", "Rx_OgrAraRes"})
             veriKumesi(&modul, ad);
-        kaynaklar.acikForm = [](const QString& tip) -> QObject* { return acikFormBul(tip); };
+        kaynaklar.acikForm = [](const QString& tip) -> QObject* { return kurs::mainform::acikFormBul(tip); };
         kaynaklar.modulVeriKumesi = [this](const QString& ad) {
             return modul.findChild<AbstractDataSet*>(ad);
         };
@@ -111,7 +114,7 @@ class RaporVeriKumesiTest : public ::testing::Test {
     }
 
     QObject modul;
-    RaporVeriKaynaklari kaynaklar;
+    kurs::mainform::RaporVeriKaynaklari kaynaklar;
     std::vector<std::unique_ptr<QWidget>> formlar;
 };
 
@@ -172,7 +175,7 @@ TEST_F(RaporVeriKumesiTest, LastMatchingRowWinsAndClosedFormsAreSkipped)
 // context) only when no other is shown.
 TEST_F(RaporVeriKumesiTest, TheTopMostInvoiceFormAnswersTheInvoiceKeys)
 {
-    kaynaklar.enUstForm = enUstForm;
+    kaynaklar.enUstForm = kurs::mainform::enUstForm;
     struct Durum {
         std::vector<std::pair<const char*, bool>> acikFormlar; // type, shown; in the order they opened
         const char* fatura;
@@ -224,7 +227,7 @@ TEST(OzelRaporListesi, TheFirstStarredLineIsTheDefaultAndLosesItsStar)
         {{}, {}, QString()},
     };
     for (const Durum& d : durumlar) {
-        const OzelRaporListesi liste = ozelRaporListesiOku(d.satirlar);
+        const OzelRaporListesi liste = kurs::mainform::ozelRaporListesiOku(d.satirlar);
         EXPECT_EQ(liste.dosyalar, d.dosyalar) << d.satirlar.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(liste.varsayilan, d.varsayilan) << d.satirlar.join(QLatin1Char(',')).toStdString();
     }
@@ -240,7 +243,7 @@ TEST(OzelRaporListesi, SavedLinesStarTheDefaultOnlyWhenItIsListed)
 }
 
 // The list dialog and the runner, as the user would answer them.
-class SahteSecim : public OzelRaporSecimi {
+class SahteSecim : public kurs::mainform::OzelRaporSecimi {
   public:
     QString sec(OzelRaporListesi& liste) override
     {
@@ -316,13 +319,13 @@ TEST_F(RaporSecTest, AListNameWithoutAFolderIsTakenFromTheReportFolder)
 TEST_F(RaporSecTest, CancellingTheDialogStillSavesTheListAsEdited)
 {
     yaz(L({"a.rap", "*b.rap"}));
-    secim.cevap = kSecimBos;
+    secim.cevap = kurs::reports::custom::kSecimBos;
     secim.duzenle = [](OzelRaporListesi& l) {
         l.dosyalar.removeAll(QStringLiteral("b.rap"));
         l.dosyalar << QStringLiteral("c.rap");
         l.varsayilan = QStringLiteral("c.rap");
     };
-    EXPECT_EQ(RaporSec(secim, liste(), raporDizini(), false, true), kSecimBos);
+    EXPECT_EQ(RaporSec(secim, liste(), raporDizini(), false, true), kurs::reports::custom::kSecimBos);
     EXPECT_EQ(secim.gorulen.dosyalar, L({"a.rap", "b.rap"}));
     EXPECT_EQ(secim.gorulen.varsayilan, QStringLiteral("b.rap"));
     EXPECT_EQ(oku(), L({"a.rap", "*c.rap"}));
@@ -332,7 +335,7 @@ TEST_F(RaporSecTest, CancellingTheDialogStillSavesTheListAsEdited)
 TEST_F(RaporSecTest, EmptyingTheListDeletesTheListFile)
 {
     yaz(L({"*a.rap"}));
-    secim.cevap = kSecimTamam;
+    secim.cevap = kurs::reports::custom::kSecimTamam;
     secim.duzenle = [](OzelRaporListesi& l) { l.dosyalar.clear(); };
     RaporSec(secim, liste(), raporDizini(), false, true);
     EXPECT_FALSE(QFile::exists(liste()));
@@ -369,7 +372,7 @@ class IzgaraMenusuTest : public ::testing::Test {
     QTemporaryDir dir;
     QWidget form;
     TVNRXDBGrid* grid = nullptr;
-    TIzgaraMenusu menu;
+    kurs::mainform::TIzgaraMenusu menu;
     QStringList yetkiler;
     QString isaret;
 };
@@ -439,7 +442,7 @@ TEST_F(IzgaraMenusuTest, ItemsStandRightOfTheMargin)
     menu.goster(grid, QPoint(0, 0));
     for (QAction* a : menu.actions()) {
         if (a->isVisible() && !a->isSeparator()) {
-            EXPECT_GE(menu.actionGeometry(a).left(), kIzgaraMenusuKenari) << a->text().toStdString();
+            EXPECT_GE(menu.actionGeometry(a).left(), kurs::mainform::kIzgaraMenusuKenari) << a->text().toStdString();
         }
     }
     menu.close();
@@ -447,10 +450,10 @@ TEST_F(IzgaraMenusuTest, ItemsStandRightOfTheMargin)
 
 TEST(IzgaraMenusuKenari, GradientFromBlueToGreenWithTheNameInWhite)
 {
-    QImage resim(kIzgaraMenusuKenari, 300, QImage::Format_RGB32);
+    QImage resim(kurs::mainform::kIzgaraMenusuKenari, 300, QImage::Format_RGB32);
     resim.fill(Qt::black);
     QPainter p(&resim);
-    izgaraMenusuKenariniCiz(p, resim.rect());
+    kurs::mainform::izgaraMenusuKenariniCiz(p, resim.rect());
     p.end();
     const QColor ust = resim.pixelColor(1, 1);
     const QColor alt = resim.pixelColor(1, 298);

@@ -16,7 +16,7 @@
 #include "platform/ui/QtDialogPresenter.h"
 #include "QtTestEnvironment.h"
 
-using namespace kurs::mainform;
+using kurs::mainform::TSplashF;
 using platform::files::InstallRoot;
 
 namespace {
@@ -81,7 +81,7 @@ TEST(Splash, StepsBackWhileAStartUpMessageIsOpen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
     KutuCevaplayici cevaplayici(splash);
     {
-        TAnaF ana(root, QStringList());
+        kurs::mainform::TAnaF ana(root, QStringList());
         ASSERT_EQ(cevaplayici.kutular.size(), 2);
         EXPECT_TRUE(cevaplayici.kutular[0].metin.startsWith(QString::fromUtf8("Araçlar menüsü dosyası bozuk")))
             << cevaplayici.kutular[0].metin.toStdString();

@@ -11,7 +11,13 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::maintenance;
+using kurs::maintenance::BakimAraclari;
+using kurs::maintenance::bakimDosyalari;
+using kurs::maintenance::bakimLogunuYaz;
+using kurs::maintenance::durumSatiri;
+using kurs::maintenance::geriYuklenenAdi;
+using kurs::maintenance::veritabaniBakimi;
+using kurs::maintenance::yedekDosyasiAdi;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -167,7 +173,7 @@ TEST(BakimIslemiSunucuda, ASecondAttachmentRefusesTheMaintenance)
     ScratchDatabase vt(Engine::Server, QStringLiteral("BAKIM"));
     tabloKur(vt.create(), 3); // its attachment stays: another user
     QStringList log;
-    EXPECT_FALSE(veritabaniBakimi(vt.filePath(), sunucuAraclari(vt.params()), log));
+    EXPECT_FALSE(veritabaniBakimi(vt.filePath(), kurs::maintenance::sunucuAraclari(vt.params()), log));
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[1].startsWith(QString::fromUtf8("Yedekleniyor : Veritabanına bağlı 1 kullanıcı var"))) << log[1].toStdString();
     EXPECT_FALSE(QFileInfo::exists(yedekDosyasiAdi(vt.filePath())));
@@ -182,7 +188,7 @@ TEST(BakimIslemiSunucuda, TheRebuiltDatabaseTakesThePlaceOrAFailedSwapLeavesTheL
         ScratchDatabase vt(Engine::Server, QStringLiteral("BAKIM"));
         tabloKur(vt.create(), 5);
         vt.db().detach();
-        BakimAraclari a = sunucuAraclari(vt.params());
+        BakimAraclari a = kurs::maintenance::sunucuAraclari(vt.params());
         const auto gercek = a.adDegistir;
         a.adDegistir = [&](const QString& eski, const QString& yeni, QString& neden) {
             if (adHatasi && eski == geriYuklenenAdi(vt.filePath())) {

@@ -14,7 +14,10 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::maintenance;
+using kurs::maintenance::faturaAnahtariOnar;
+using kurs::maintenance::isaretYok;
+using kurs::maintenance::kResimGuncellemeIsareti;
+using kurs::maintenance::resimleriTasi;
 using platform::db::Statement;
 using platform::db::Transaction;
 using platform::db::testing::Engine;
@@ -59,9 +62,9 @@ TEST(FaturaAnahtariOnarimi, InvoiceLinesGetTheirInvoiceKeyOnce)
     sql(tr, QStringLiteral("INSERT INTO FATURAHR (BLKODU, BLCRKODU, FAT_NO, BLFTKODU) VALUES (3, 2, 'A1', 4)"));
     tr.commitRetaining();
 
-    ASSERT_TRUE(isaretYok(tr, kFaturaGuncellemeIsareti));
+    ASSERT_TRUE(isaretYok(tr, kurs::maintenance::kFaturaGuncellemeIsareti));
     faturaAnahtariOnar(tr);
-    EXPECT_FALSE(isaretYok(tr, kFaturaGuncellemeIsareti));
+    EXPECT_FALSE(isaretYok(tr, kurs::maintenance::kFaturaGuncellemeIsareti));
     EXPECT_EQ(deger(tr, QStringLiteral("SELECT LIST(BLFTKODU, ',') FROM (SELECT BLFTKODU FROM FATURAHR ORDER BY BLKODU)"))
                   .toString(),
               QStringLiteral("7,9,4"));
@@ -130,9 +133,9 @@ struct Kurulum {
         resimTr = std::make_unique<Transaction>(resim.db());
     }
 
-    ResimTasimaOrtami ortam(std::function<void()> ilerle = {})
+    kurs::maintenance::ResimTasimaOrtami ortam(std::function<void()> ilerle = {})
     {
-        ResimTasimaOrtami o;
+        kurs::maintenance::ResimTasimaOrtami o;
         o.ana = anaTr.get();
         o.dosya = dosyaTr.get();
         o.resim = resimTr.get();

@@ -4,7 +4,9 @@
 #include "platform/db/DbError.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::maintenance;
+using kurs::maintenance::OdsDurumu;
+using kurs::maintenance::odsDurumu;
+using kurs::maintenance::odsUyumsuzMu;
 
 namespace {
 
@@ -38,7 +40,7 @@ TEST(OdsKontrolu, AStructureTheServerCannotOpenIsToldHowToConvert)
     EXPECT_FALSE(odsUyumsuzMu(platform::db::DbError(QStringLiteral("lock conflict"), {335544345})));
     EXPECT_FALSE(odsUyumsuzMu(std::runtime_error("x")));
 
-    const QString m = odsUyumsuzMesaji(QStringLiteral("/srv/Veritabani/KURS.FDB"));
+    const QString m = kurs::maintenance::odsUyumsuzMesaji(QStringLiteral("/srv/Veritabani/KURS.FDB"));
     EXPECT_TRUE(m.contains(QStringLiteral("\"/srv/Veritabani/KURS.FDB\""))) << m.toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("12.0"))) << m.toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("gbak -b"))) << m.toStdString();

@@ -3,7 +3,8 @@
 #include "kurs/maintenance/SinifBasliklari.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::maintenance;
+using kurs::maintenance::SinifBasliklari;
+using kurs::maintenance::raporAlanBasliklari;
 
 TEST(SinifBasliklari, TheFourFieldsOfTheReportListTakeTheStoredCaptions)
 {

@@ -27,7 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-using namespace kurs::notes;
+using kurs::notes::TVnNot1F;
+using kurs::notes::notSatirlari;
 using kurs::desktop::AdDegerListesi;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -81,7 +82,7 @@ class Notlar : public ::testing::Test {
     QApplication& uygulama = platform::ui::testing::testApplication(); // before any widget
     QTemporaryDir dizin;
     QWidget ana;
-    TVnNot vnNot;
+    kurs::notes::TVnNot vnNot;
     KayitciSes ses;
     ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kapsam{sunucu};
@@ -97,7 +98,7 @@ TEST_F(Notlar, NewNoteIsWrittenToItsFileAndOpensAtTheTopLeft)
     renkler.setEndColor(Qt::yellow);
     renkler.setTitleColor(Qt::red);
     sunucu.answerModal([](QDialog& d) {
-        auto& f = dynamic_cast<TVnNot2F&>(d);
+        auto& f = dynamic_cast<kurs::notes::TVnNot2F&>(d);
         EXPECT_EQ(f.VNFormHeader1->Title(), QString::fromUtf8("Not Kayıt"));
         EXPECT_EQ(f.VNFormHeader1->StartColor(), QColor(Qt::darkGreen));
         EXPECT_EQ(f.VNFormHeader1->TitleColor(), QColor(Qt::red));
@@ -145,7 +146,7 @@ TEST_F(Notlar, EditKeepsThePlaceAndAMinuteNotInTheListIsRefused)
     ASSERT_NE(p, nullptr);
     p->calmayaBasla();
     sunucu.answerModal([](QDialog& d) {
-        auto& f = dynamic_cast<TVnNot2F&>(d);
+        auto& f = dynamic_cast<kurs::notes::TVnNot2F&>(d);
         EXPECT_EQ(f.ComboBox1->currentText(), "09");
         EXPECT_EQ(f.ComboBox2->currentIndex(), -1); // "07" is not an item
         EXPECT_EQ(f.Memo1->toPlainText(), QString::fromUtf8("ilk\nsatır"));
@@ -460,7 +461,7 @@ TEST_F(Notlar, ListShowsNotesInOrderAndItsShownColumnTogglesTheWindow)
     vnNot.setActive(true);
     simdi = QDateTime(kBugun, QTime(7, 0));
     sunucu.answerModal([&](QDialog& d) {
-        auto& f = dynamic_cast<TNotListeF&>(d);
+        auto& f = dynamic_cast<kurs::notes::TNotListeF&>(d);
         EXPECT_EQ(vnNot.listePenceresi(), &f);
         EXPECT_EQ(f.VNFormHeader1->Title(), "Not Listesi");
         EXPECT_EQ(f.VNRXDBGrid1->ColumnTitles(),
@@ -537,7 +538,7 @@ TEST_F(Notlar, OldStoreOfThreeRecordsBecomesThreeNotes)
 
 TEST_F(Notlar, MethodsThatNeedTheParentFormSayItIsMissing)
 {
-    TVnNot yalniz;
+    kurs::notes::TVnNot yalniz;
     const std::function<void()> islemler[] = {[&] { yalniz.YeniNotEkle(); }, [&] { yalniz.NotlariYukle(); },
                                               [&] { yalniz.NotlariListele(); }};
     for (const auto& islem : islemler) {

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::online;
 using kurs::desktop::AdDegerListesi;
 namespace h = kurs::online::haber;
 

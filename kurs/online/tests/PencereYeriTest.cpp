@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kurs::online;
+using kurs::online::ekranaSigdir;
 
 TEST(PencereYeri, EkranaSigarVeOrtalanir)
 {

@@ -12,7 +12,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace kurs::online;
+namespace haber = kurs::online::haber;
+using kurs::online::SahteServis;
+using kurs::online::ServisCevabi;
+using kurs::online::ServisHatasi;
+using kurs::online::ServisIstemcisi;
+using kurs::online::cevapHataMesaji;
+using kurs::online::cevapLinkiAcilabilir;
+using kurs::online::guncellemeGerekli;
+using kurs::online::haberCevapMetni;
+using kurs::online::servisAdresiKullanilabilir;
 
 namespace {
 
@@ -79,7 +88,7 @@ TEST_F(ServisIstemcisiTest, SurumSorgusuVeLinkler)
     const ServisCevabi c = bekle([&](auto s) { istemci.getir(adres, "Dado", s); });
     ASSERT_TRUE(c.basarili) << c.hata.toStdString();
     EXPECT_TRUE(stub.govde().startsWith("GET /musteri/zarnimoxinterface/versiyonkontrol.php?prg=KRS\n"));
-    const SurumCevabi s = surumCevabiOku(c.metin);
+    const kurs::online::SurumCevabi s = kurs::online::surumCevabiOku(c.metin);
     EXPECT_TRUE(guncellemeGerekli("1.9", s));
     EXPECT_FALSE(cevapLinkiAcilabilir(QUrl(s.indirmeLinki), adres));
     EXPECT_FALSE(cevapLinkiAcilabilir(QUrl("file:///etc/passwd"), adres));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace kurs::online;
+using kurs::online::guncellemeGerekli;
+using kurs::online::kullanilanSurum;
+using kurs::online::surumCevabiOku;
+using kurs::online::surumKarsilastir;
 
 TEST(SurumKarsilastirma, BilesenBilesen)
 {
@@ -16,7 +19,7 @@ TEST(SurumKarsilastirma, BilesenBilesen)
 
 TEST(SurumKarsilastirma, CevapOkuma)
 {
-    const SurumCevabi c = surumCevabiOku("SURUM=1.10<br>DOWNLOADLINK=https://indir/x.exe<br>");
+    const kurs::online::SurumCevabi c = surumCevabiOku("SURUM=1.10<br>DOWNLOADLINK=https://indir/x.exe<br>");
     EXPECT_EQ(c.surum, "1.10");
     EXPECT_EQ(c.indirmeLinki, "https://indir/x.exe");
     EXPECT_EQ(kullanilanSurum("s1.9"), "1.9");

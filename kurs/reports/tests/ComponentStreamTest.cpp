@@ -4,7 +4,13 @@
 #include "kurs/reports/design/ComponentStreamWriter.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
+using kurs::reports::ComponentStreamReader;
+using kurs::reports::ComponentStreamWriter;
+using kurs::reports::StreamComponent;
+using kurs::reports::StreamFormatError;
+using kurs::reports::StreamValue;
+using kurs::reports::ValueKind;
+using kurs::reports::sameValue;
 
 namespace {
 
@@ -153,7 +159,7 @@ TEST(ComponentStream, ComponentWithPropertiesAndChildren)
 TEST(ComponentStream, FilerFlagsAndChildPositionSurvive)
 {
     StreamComponent c = labelComponent();
-    c.filerFlags = FilerInherited | FilerChildPosition;
+    c.filerFlags = kurs::reports::FilerInherited | kurs::reports::FilerChildPosition;
     c.childPosition = withInteger(ValueKind::Int8, 3);
     const QByteArray encoded = bytes({0xF3, 0x02, 0x03}) + kLabelBytes;
     ComponentStreamWriter w;
@@ -198,7 +204,7 @@ TEST(ComponentStream, HostileValuesAreRefusedBeforeAnythingIsAllocated)
 
 TEST(ComponentStream, LimitsBoundCountsAndNesting)
 {
-    StreamLimits limits;
+    kurs::reports::StreamLimits limits;
     limits.maxListItems = 3;
     EXPECT_THROW(ComponentStreamReader(bytes({0x01, 0x09, 0x09, 0x09, 0x09, 0x00}), limits).readValue(),
                  StreamFormatError);

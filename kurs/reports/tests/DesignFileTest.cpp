@@ -10,7 +10,18 @@
 #include "kurs/reports/design/DesignPages.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
+using kurs::reports::Component;
+using kurs::reports::Design;
+using kurs::reports::DesignKind;
+using kurs::reports::DesignReadOptions;
+using kurs::reports::StreamComponent;
+using kurs::reports::StreamValue;
+using kurs::reports::ValueKind;
+using kurs::reports::isTextDesign;
+using kurs::reports::newDesign;
+using kurs::reports::readDesign;
+using kurs::reports::writeDesign;
+using kurs::reports::writeDesignFile;
 
 namespace {
 
@@ -56,13 +67,13 @@ QByteArray readFile(const QString& path)
 // One record holding the given stream component.
 QByteArray record(const StreamComponent& c)
 {
-    ComponentStreamWriter w;
+    kurs::reports::ComponentStreamWriter w;
     w.writeSignature();
     w.writeComponent(c);
     return w.bytes();
 }
 
-StreamComponent streamLabel(const QByteArray& name, std::vector<StreamProperty> properties)
+StreamComponent streamLabel(const QByteArray& name, std::vector<kurs::reports::StreamProperty> properties)
 {
     StreamComponent c;
     c.className = "TQRLabel";
@@ -75,7 +86,7 @@ QString readError(const QByteArray& contents, const DesignReadOptions& options =
 {
     try {
         readDesign(contents, options);
-    } catch (const StreamFormatError& e) {
+    } catch (const kurs::reports::StreamFormatError& e) {
         return e.reason();
     }
     return QStringLiteral("(no error)");
@@ -172,7 +183,7 @@ TEST(DesignFile, OnlyTheCataloguesPropertiesAndTheEnginesHandlersAreRead)
     DesignReadOptions options;
     const Component dropped = readDesign(file, options).components[0];
     QList<QByteArray> names;
-    for (const StreamProperty& p : dropped.properties())
+    for (const kurs::reports::StreamProperty& p : dropped.properties())
         names.append(p.name);
     EXPECT_EQ(names, (QList<QByteArray>{"Left", "Tag"}));
 
@@ -208,7 +219,7 @@ TEST(DesignFile, ForbiddenContentRefusesTheFileInTurkish)
               QStringLiteral("Geçersiz nesne adı: \"Ad Soyad\""));
 
     StreamComponent inherited = streamLabel("Label1", {});
-    inherited.filerFlags = FilerInherited;
+    inherited.filerFlags = kurs::reports::FilerInherited;
     EXPECT_TRUE(
         readError(record(inherited) + byteDizisi({0x00})).startsWith(QStringLiteral("Türetilmiş nesne kaydı")));
 
@@ -220,7 +231,7 @@ TEST(DesignFile, EveryCutShortFileIsAnError)
 {
     const QByteArray file = writeDesign(samples::textInvoiceSample());
     for (qsizetype n = 0; n < file.size() - 1; ++n)
-        EXPECT_THROW(readDesign(file.left(n)), StreamFormatError) << "cut after " << n << " bytes";
+        EXPECT_THROW(readDesign(file.left(n)), kurs::reports::StreamFormatError) << "cut after " << n << " bytes";
 }
 
 TEST(DesignFile, AFileThatCannotBeReadLeavesTheLoadedDesignAsItWas)
@@ -252,16 +263,16 @@ TEST(DesignFile, AFileThatCannotBeReadLeavesTheLoadedDesignAsItWas)
     for (const auto& c : cases) {
         Design target = loaded;
         try {
-            loadDesign(target, c.path, c.options);
+            kurs::reports::loadDesign(target, c.path, c.options);
             ADD_FAILURE() << c.what << ": no error";
-        } catch (const DesignFileError& e) {
+        } catch (const kurs::reports::DesignFileError& e) {
             EXPECT_TRUE(e.message().startsWith(c.path + QStringLiteral(" can not be read\n"))) << e.what();
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason))) << c.what << ": " << e.what();
         }
         EXPECT_EQ(target, loaded) << c.what;
     }
     Design target = loaded;
-    loadDesign(target, writeFile(dir, "iyi.arp", good));
+    kurs::reports::loadDesign(target, writeFile(dir, "iyi.arp", good));
     EXPECT_TRUE(isTextDesign(target));
 }
 
@@ -272,5 +283,5 @@ TEST(DesignFile, WritingReplacesTheWholeFile)
     writeDesignFile(path, newDesign(DesignKind::Graphic));
     EXPECT_EQ(readFile(path), writeDesign(newDesign(DesignKind::Graphic)));
     EXPECT_THROW(writeDesignFile(dir.filePath("yok/tasarim.arp"), newDesign(DesignKind::Graphic)),
-                 DesignFileError);
+                 kurs::reports::DesignFileError);
 }

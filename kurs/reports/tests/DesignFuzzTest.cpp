@@ -6,7 +6,8 @@
 #include "DesignSamples.h"
 #include "kurs/reports/design/DesignFile.h"
 
-using namespace kurs::reports;
+using kurs::reports::readDesign;
+using kurs::reports::writeDesign;
 
 // Random changes to valid files: every read ends with a design or with a
 // StreamFormatError, and a design read is written and read back the same.
@@ -22,10 +23,10 @@ TEST(DesignFuzz, MutatedFilesNeverCrashOrHang)
         for (int c = 0; c < changes && !bytes.isEmpty(); ++c)
             samples::mutate(bytes, random);
         try {
-            const Design design = readDesign(bytes, samples::readOptions());
+            const kurs::reports::Design design = readDesign(bytes, samples::readOptions());
             ++readable;
             ASSERT_EQ(readDesign(writeDesign(design), samples::readOptions()), design) << "iteration " << i;
-        } catch (const StreamFormatError&) {
+        } catch (const kurs::reports::StreamFormatError&) {
             ++refused;
         }
     }

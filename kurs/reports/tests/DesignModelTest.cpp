@@ -6,14 +6,19 @@
 #include "kurs/reports/design/Prototypes.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::classInfo;
+using kurs::reports::findClass;
+using kurs::reports::findProperty;
+using kurs::reports::prototypeOf;
 
 namespace {
 
 QList<QByteArray> storedNames(const Component& c)
 {
     QList<QByteArray> names;
-    for (const StreamProperty& p : c.properties())
+    for (const kurs::reports::StreamProperty& p : c.properties())
         names.append(p.name);
     return names;
 }
@@ -27,14 +32,14 @@ TEST(DesignCatalogue, HoldsTheTwentyOneClassesOfADesign)
                            "TQRShape",     "TQRImage",    "TQRDBImage",   "TStDbBarCode", "TStBarCode",
                            "TCheckBox",    "TZReport",    "TZRBand",      "TZRLabel",     "TZRSystemLabel",
                            "TZRTotalLabel"};
-    ASSERT_EQ(std::size(names), size_t(kComponentClassCount));
+    ASSERT_EQ(std::size(names), size_t(kurs::reports::kComponentClassCount));
     for (const char* name : names) {
-        const ClassInfo* info = findClass(name);
+        const kurs::reports::ClassInfo* info = findClass(name);
         ASSERT_NE(info, nullptr) << name;
         EXPECT_EQ(classInfo(info->componentClass).name, QByteArray(name));
         EXPECT_EQ(findClass(QByteArray(name).toLower()), info) << "class names ignore case";
         QSet<QByteArray> seen;
-        for (const PropertyInfo& p : info->properties) {
+        for (const kurs::reports::PropertyInfo& p : info->properties) {
             EXPECT_FALSE(seen.contains(p.name.toUpper()))
                 << name << " lists " << p.name.constData() << " twice";
             seen.insert(p.name.toUpper());
@@ -46,7 +51,7 @@ TEST(DesignCatalogue, HoldsTheTwentyOneClassesOfADesign)
 
 TEST(DesignCatalogue, ADesignNeverHoldsADataSetReference)
 {
-    for (int i = 0; i < kComponentClassCount; ++i) {
+    for (int i = 0; i < kurs::reports::kComponentClassCount; ++i) {
         EXPECT_EQ(findProperty(ComponentClass(i), "DataSet"), nullptr)
             << classInfo(ComponentClass(i)).name.constData();
         EXPECT_EQ(findProperty(ComponentClass(i), "Name"), nullptr);

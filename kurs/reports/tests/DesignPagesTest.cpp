@@ -5,7 +5,21 @@
 #include "kurs/reports/design/Prototypes.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
+using kurs::reports::DesignKind;
+using kurs::reports::designPages;
+using kurs::reports::findComponent;
+using kurs::reports::firstDataPicture;
+using kurs::reports::firstPage;
+using kurs::reports::freeComponentName;
+using kurs::reports::isPrototypeName;
+using kurs::reports::isTextDesign;
+using kurs::reports::newDesign;
+using kurs::reports::newPage;
+using kurs::reports::newPageName;
+using kurs::reports::prototypeNames;
 
 namespace {
 
@@ -38,7 +52,7 @@ TEST(DesignPages, PagesInComponentOrderWithoutPrototypes)
 {
     Design design = newDesign(DesignKind::Graphic);
     Component hidden = newPage(DesignKind::Graphic, QStringLiteral("Gizli"));
-    hidden.setTag(kPrototypeTag);
+    hidden.setTag(kurs::reports::kPrototypeTag);
     design.components.insert(design.components.begin(), hidden);
     design.components.push_back(newPage(DesignKind::Graphic, QStringLiteral("Report2")));
     design.components.push_back(newPage(DesignKind::Text, QStringLiteral("Yazi")));
@@ -57,7 +71,7 @@ TEST(DesignPages, FirstDataPictureSkipsPrototypes)
     EXPECT_EQ(firstDataPicture(design), nullptr);
     detail.addChild(Component(ComponentClass::QRDBImage, QStringLiteral("Dpst_TQRDBImage")));
     Component tagged(ComponentClass::QRDBImage, QStringLiteral("Gizli"));
-    tagged.setTag(kPrototypeTag);
+    tagged.setTag(kurs::reports::kPrototypeTag);
     detail.addChild(tagged);
     detail.addChild(Component(ComponentClass::QRDBImage, QStringLiteral("Foto")));
     ASSERT_NE(firstDataPicture(design), nullptr);

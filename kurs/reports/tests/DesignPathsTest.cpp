@@ -7,7 +7,8 @@
 #include "kurs/reports/design/DesignPaths.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
+using kurs::reports::resolveDesignPath;
+using kurs::reports::sameFileName;
 using platform::files::InstallRoot;
 
 namespace {

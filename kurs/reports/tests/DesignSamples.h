@@ -11,21 +11,25 @@
 
 namespace samples {
 
-using namespace kurs::reports;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
+using kurs::reports::DesignKind;
 
 inline const QStringList kEngineHandlers = {QStringLiteral("MQRBeforePrint"),
                                             QStringLiteral("MQrEtiketDetayBeforePrint")};
 
-inline DesignReadOptions readOptions()
+inline kurs::reports::DesignReadOptions readOptions()
 {
-    DesignReadOptions options;
+    kurs::reports::DesignReadOptions options;
     options.handlerNames = kEngineHandlers;
     return options;
 }
 
 inline Component item(ComponentClass cls, const QString& name, int left, int top, int width, int height)
 {
-    Component c = prototypeOf(cls);
+    Component c = kurs::reports::prototypeOf(cls);
     c.setName(name);
     c.setInteger("Left", left);
     c.setInteger("Top", top);
@@ -36,7 +40,7 @@ inline Component item(ComponentClass cls, const QString& name, int left, int top
 
 inline Component bound(Component c, const QString& dataSet, const QString& field)
 {
-    c.setHint(hintText({hintkey::DataSet + QLatin1Char('=') + dataSet,
+    c.setHint(kurs::reports::hintText({hintkey::DataSet + QLatin1Char('=') + dataSet,
                         hintkey::DataField + QLatin1Char('=') + field,
                         hintkey::GroupName + QStringLiteral("=OGRENCI")}));
     return c;
@@ -45,7 +49,7 @@ inline Component bound(Component c, const QString& dataSet, const QString& field
 inline Design graphicSample()
 {
     using C = ComponentClass;
-    Design design = newDesign(DesignKind::Graphic);
+    Design design = kurs::reports::newDesign(DesignKind::Graphic);
     Component& page = design.components.front();
     page.setText("ReportTitle", QStringLiteral("Öğrenci Listesi"));
     page.setHint(QStringLiteral("DATASET=OGRENCILISTE"));
@@ -69,7 +73,7 @@ inline Design graphicSample()
     title.addChild(vertical);
     title.addChild(item(C::QRSysData, QStringLiteral("Tarih"), 600, 5, 100, 17));
     Component picture = item(C::QRImage, QStringLiteral("Logo"), 400, 0, 60, 60);
-    picture.set("Picture.Data", StreamValue::fromBinary(QByteArray("\x07TBitmap\x04\x00\x00\x00"
+    picture.set("Picture.Data", kurs::reports::StreamValue::fromBinary(QByteArray("\x07TBitmap\x04\x00\x00\x00"
                                                                    "BM\x00\x01",
                                                                    16)));
     picture.setBoolean("Stretch", true);
@@ -112,7 +116,7 @@ inline Design graphicSample()
     sub.setHint(QStringLiteral("DATASET=ODEME"));
     page.addChild(sub);
 
-    Component second = newPage(DesignKind::Graphic, QStringLiteral("Report2"));
+    Component second = kurs::reports::newPage(DesignKind::Graphic, QStringLiteral("Report2"));
     second.setIdentifier("Page.Orientation", "poLandscape");
     second.setIdentifier("Page.PaperSize", "Custom");
     second.setInteger("PrinterSettings.Copies", 2);
@@ -123,9 +127,9 @@ inline Design graphicSample()
 inline Design textInvoiceSample()
 {
     using C = ComponentClass;
-    Design design = newDesign(DesignKind::Text);
+    Design design = kurs::reports::newDesign(DesignKind::Text);
     Component& page = design.components.back();
-    page.setHint(newInvoiceHint(DesignKind::Text));
+    page.setHint(kurs::reports::newInvoiceHint(DesignKind::Text));
     for (const char* margin : {"Margins.Left", "Margins.Top", "Margins.Right", "Margins.Bottom"})
         page.setInteger(margin, 1);
     page.setBoolean("Bands.HasColumnHeader", true);
@@ -145,7 +149,7 @@ inline Design textInvoiceSample()
     Component total =
         bound(item(C::ZRTotalLabel, QStringLiteral("Toplam"), 60, 0, 12, 1), "FATURADETAY", "TUTAR");
     total.setIdentifier("Level", "ZReport1");
-    total.setHint(withHintValue(total.hint(), hintkey::PrintOption, QStringLiteral("1")));
+    total.setHint(kurs::reports::withHintValue(total.hint(), hintkey::PrintOption, QStringLiteral("1")));
     detail.addChild(total);
     return design;
 }

@@ -27,7 +27,15 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::reports;
+namespace engine = kurs::reports::engine;
+namespace hintkey = kurs::reports::hintkey;
+namespace output = kurs::reports::output;
+namespace preview = kurs::reports::preview;
+using kurs::reports::Component;
+using kurs::reports::Design;
+using kurs::reports::ReportOutput;
+using kurs::reports::ReportPlace;
+using kurs::reports::outputReportPlace;
 using kurs::reports::testing::FakeLauncher;
 using kurs::reports::testing::FakePrintSink;
 using kurs::reports::testing::pdfPageCount;
@@ -39,12 +47,12 @@ namespace {
 // A text design of 80 columns and 66 lines: one detail line with the name.
 Design textListDesign()
 {
-    Design design = newDesign(DesignKind::Text);
+    Design design = kurs::reports::newDesign(kurs::reports::DesignKind::Text);
     Component& page = design.components[1];
     page.setInteger("Width", 80);
     page.setHint(hintkey::DataSet + "=LISTE");
-    Component name(ComponentClass::ZRLabel);
-    name.setHint(hintText({hintkey::DataSet + "=LISTE", hintkey::DataField + "=AD"}));
+    Component name(kurs::reports::ComponentClass::ZRLabel);
+    name.setHint(kurs::reports::hintText({hintkey::DataSet + "=LISTE", hintkey::DataField + "=AD"}));
     name.setInteger("Left", 2);
     name.setInteger("Width", 20);
     page.children()[0].addChild(name);
@@ -54,20 +62,20 @@ Design textListDesign()
 struct DizaynPreviewFTest : ::testing::Test {
     QTemporaryDir dir;
     InstallRoot root{dir.path()};
-    PlainReportHost host{root, QStringLiteral("Dado Kurs Otomasyonu")};
+    kurs::reports::PlainReportHost host{root, QStringLiteral("Dado Kurs Otomasyonu")};
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
     FakePrintSink sink;
     kurs::reports::testing::ScopedPrintSink scopedSink{sink};
     FakeLauncher launcher;
     kurs::reports::testing::ScopedLauncher scopedLauncher{launcher};
-    FakePrinterCatalogue printers;
-    PrinterCatalogue* previousPrinters = nullptr;
-    TDizaynPreviewF previewForm;
-    ScopedReportEngine scopedEngine{previewForm};
+    kurs::reports::FakePrinterCatalogue printers;
+    kurs::reports::PrinterCatalogue* previousPrinters = nullptr;
+    kurs::reports::TDizaynPreviewF previewForm;
+    kurs::reports::ScopedReportEngine scopedEngine{previewForm};
     std::unique_ptr<platform::db::MemoryTable> students = engine::testing::studentTable(120); // 3 pages
     QHash<QString, platform::db::AbstractDataSet*> dataSets{{QStringLiteral("LISTE"), students.get()}};
-    std::unique_ptr<TVnRapor> service;
+    std::unique_ptr<kurs::reports::TVnRapor> service;
 
     void SetUp() override
     {
@@ -77,8 +85,8 @@ struct DizaynPreviewFTest : ::testing::Test {
         printers.names = {QStringLiteral("HP LaserJet"), QStringLiteral("Epson LX-300"),
                           QStringLiteral("PDF")};
         printers.current = 2;
-        previousPrinters = setPrinterCatalogue(&printers);
-        service = std::make_unique<TVnRapor>();
+        previousPrinters = kurs::reports::setPrinterCatalogue(&printers);
+        service = std::make_unique<kurs::reports::TVnRapor>();
         service->setHost(&host);
         service->OnGetDataSet = [this](QObject*, const QString& key, platform::db::AbstractDataSet*& found) {
             if (dataSets.contains(key))
@@ -94,14 +102,14 @@ struct DizaynPreviewFTest : ::testing::Test {
                 copies = service->CopiesFromIni(host.YaziciAyarDosyasi());
         };
     }
-    void TearDown() override { setPrinterCatalogue(previousPrinters); }
+    void TearDown() override { kurs::reports::setPrinterCatalogue(previousPrinters); }
 
     // A place whose design our own writer put into the installation; the
     // place prints on the Epson with 2 copies.
     ReportPlace placeWith(const Design& design)
     {
         const QString designFile = root.filePath(InstallRoot::Folder::Reports, QStringLiteral("Liste.arp"));
-        writeDesignFile(designFile, design);
+        kurs::reports::writeDesignFile(designFile, design);
         const QString placeFile =
             root.filePath(InstallRoot::Folder::Ini, QStringLiteral("F_Test_Yazdir.ini"));
         QFile f(placeFile);
@@ -401,7 +409,7 @@ TEST_F(DizaynPreviewFTest, AKeyTheHostCannotAnswerRefusesTheRunWithNoOutput)
         presenter.clear();
         ASSERT_TRUE(outputReportPlace(*service, place, output));
         ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1)
-            << outputModeText(output).toStdString();
+            << kurs::reports::outputModeText(output).toStdString();
         EXPECT_EQ(presenter.last().text,
                   QStringLiteral("Bu raporu yazdirmak icin uygun raporlama formunda degilsiniz"));
         EXPECT_EQ(presenter.last().caption, QStringLiteral("Dado Kurs Otomasyonu"));
@@ -426,7 +434,7 @@ TEST_F(DizaynPreviewFTest, AnItemOutsideThePageRefusesTheRunWithItsMessage)
         presenter.clear();
         ASSERT_TRUE(outputReportPlace(*service, place, output));
         ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Message), 1)
-            << outputModeText(output).toStdString();
+            << kurs::reports::outputModeText(output).toStdString();
         EXPECT_EQ(presenter.last().text,
                   QStringLiteral(
                       "Rapor yazdırılamadı: \"UzakEtiket\" öğesinin konumu sayfanın sınırları dışında."));
@@ -438,7 +446,7 @@ TEST_F(DizaynPreviewFTest, AnItemOutsideThePageRefusesTheRunWithItsMessage)
 TEST_F(DizaynPreviewFTest, DbImageSizeIsThatOfTheFirstDataPicture)
 {
     Design design = listDesign();
-    Component photo(ComponentClass::QRDBImage, QStringLiteral("Foto"));
+    Component photo(kurs::reports::ComponentClass::QRDBImage, QStringLiteral("Foto"));
     photo.setInteger("Width", 96);
     photo.setInteger("Height", 120);
     design.components[0].children()[0].addChild(photo);

@@ -4,7 +4,19 @@
 #include "kurs/reports/design/Prototypes.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::DesignKind;
+using kurs::reports::hasHintKey;
+using kurs::reports::hintLines;
+using kurs::reports::hintValue;
+using kurs::reports::isInvoicePage;
+using kurs::reports::newInvoiceHint;
+using kurs::reports::printOption;
+using kurs::reports::prototypeOf;
+using kurs::reports::setHintValue;
+using kurs::reports::withHintValue;
 
 TEST(HintLines, KeysIgnoreCaseAndAMissingKeyIsEmpty)
 {
@@ -48,7 +60,7 @@ TEST(HintLines, ABindingGivesEverySelectedItemTheFirstItemsLines)
 
     setHintValue(selection, hintkey::DataSet, QStringLiteral("OGRENCILISTE"));
     setHintValue(selection, hintkey::DataField, QStringLiteral("ADI"));
-    setBindingPlaceholders(selection);
+    kurs::reports::setBindingPlaceholders(selection);
     const QString expected = QStringLiteral("PRINTOPTION=1\r\nDATASET=OGRENCILISTE\r\nDATAFIELD=ADI");
     for (const Component* c : selection)
         EXPECT_EQ(c->hint(), expected);
@@ -57,7 +69,7 @@ TEST(HintLines, ABindingGivesEverySelectedItemTheFirstItemsLines)
 
     setHintValue(selection, hintkey::DataSet, QString());
     setHintValue(selection, hintkey::DataField, QString());
-    setBindingPlaceholders(selection);
+    kurs::reports::setBindingPlaceholders(selection);
     EXPECT_EQ(third.text("DataField"), QStringLiteral(".")) << "a cleared binding leaves the placeholder";
     EXPECT_EQ(third.hint(), QStringLiteral("PRINTOPTION=1"));
 }
@@ -77,7 +89,7 @@ TEST(HintLines, InvoicePages)
               QStringLiteral("HAREKETBASLANGIC=75\r\nHAREKETALANIYUKSEKLIK=200\r\nHAREKETSAYISI=40"));
     EXPECT_EQ(newInvoiceHint(DesignKind::Text),
               QStringLiteral("HAREKETBASLANGIC=16\r\nHAREKETALANIYUKSEKLIK=35\r\nHAREKETSAYISI=35"));
-    Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
+    Component page = kurs::reports::newPage(DesignKind::Graphic, QStringLiteral("Report1"));
     EXPECT_FALSE(isInvoicePage(page));
     page.setHint(QStringLiteral("HAREKETSAYISI=12"));
     EXPECT_TRUE(isInvoicePage(page));

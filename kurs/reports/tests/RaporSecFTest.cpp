@@ -15,7 +15,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "ReportTestKit.h"
 
-using namespace kurs::reports;
+using kurs::reports::TRaporSecF;
 using kurs::reports::testing::ReportFixture;
 using platform::ui::mrCancel;
 using platform::ui::mrOk;
@@ -288,7 +288,7 @@ namespace {
 
 // Any service that answers the dialog's three questions will do; the dialog
 // asks nothing else of the one that opens it.
-class KayitliRaporListesiHizmeti : public RaporListesiHizmeti {
+class KayitliRaporListesiHizmeti : public kurs::reports::RaporListesiHizmeti {
   public:
     QString raporListesiBasligi() const override { return QStringLiteral("Deneme Dershanesi"); }
     QString raporKlasoru() const override { return QStringLiteral("/kurulum/Raporlar"); }

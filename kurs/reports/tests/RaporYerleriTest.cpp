@@ -4,7 +4,16 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "ReportTestKit.h"
 
-using namespace kurs::reports;
+using kurs::reports::RaporAyarlari;
+using kurs::reports::ReportPlace;
+using kurs::reports::parseDesignLine;
+using kurs::reports::placeFileBytes;
+using kurs::reports::placeFileLines;
+using kurs::reports::placeSettingsLines;
+using kurs::reports::raporAyariDosyasi;
+using kurs::reports::reportPlace;
+using kurs::reports::reportPlaceName;
+using kurs::reports::writePlaceFile;
 using kurs::reports::testing::ReportFixture;
 using platform::files::InstallRoot;
 
@@ -31,7 +40,7 @@ TEST(RaporYerleri, DesignLinesSplitAtTheirFirstBar)
 {
     const struct {
         const char* line;
-        PlaceDesign design;
+        kurs::reports::PlaceDesign design;
     } cases[] = {
         {"C:\\Dado\\A.arp|Makbuz", {"C:\\Dado\\A.arp", "Makbuz", false}},
         {"[def]C:\\Dado\\A.arp|Makbuz", {"C:\\Dado\\A.arp", "Makbuz", true}},
@@ -53,7 +62,7 @@ TEST(RaporYerleri, APlaceFileReadsAndWritesBackByteForByte)
                              "[*]RAPORSECENEKLERINIGOSTER\r\n"
                              "[*]PRINTER=Epson LX-300 (\xc7\xf6z\xfcm)\r\n"
                              "[*]COPY=2\r\n";
-    const PlaceSettings settings = readPlaceSettings(placeFileLines(bytes));
+    const kurs::reports::PlaceSettings settings = kurs::reports::readPlaceSettings(placeFileLines(bytes));
     ASSERT_EQ(settings.designs.size(), 3);
     EXPECT_EQ(settings.designs[0].description, QString::fromUtf8("Öğrenci makbuzu (kış)"));
     EXPECT_TRUE(settings.designs[1].isDefault);
@@ -71,9 +80,9 @@ TEST(RaporYerleri, APlaceFileReadsAndWritesBackByteForByte)
 
 TEST(RaporYerleri, ThePrinterAndCopiesLinesAreAlwaysWritten)
 {
-    PlaceSettings settings;
+    kurs::reports::PlaceSettings settings;
     EXPECT_EQ(placeFileBytes(placeSettingsLines(settings)), QByteArray("[*]PRINTER=\r\n[*]COPY=1\r\n"));
-    settings.designs << PlaceDesign{"B.arp", "", false};
+    settings.designs << kurs::reports::PlaceDesign{"B.arp", "", false};
     settings.copies = 3;
     EXPECT_EQ(placeFileBytes(placeSettingsLines(settings)),
               QByteArray("B.arp|\r\n[*]PRINTER=\r\n[*]COPY=3\r\n"));

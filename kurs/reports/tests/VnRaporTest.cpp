@@ -21,7 +21,14 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "ReportTestKit.h"
 
-using namespace kurs::reports;
+using kurs::reports::Component;
+using kurs::reports::PrintHelperLibrary;
+using kurs::reports::ReportJob;
+using kurs::reports::TVnRapor;
+using kurs::reports::defaultReportFieldList;
+using kurs::reports::defaultReportParameterList;
+using kurs::reports::outputReportPlace;
+using kurs::reports::setReportFieldCaption;
 using kurs::reports::testing::ReportFixture;
 using platform::ui::mrCancel;
 using platform::ui::mrOk;
@@ -45,7 +52,7 @@ enum class Pick { NotShown, FirstRowSelected, ThirdRow, Closed };
 
 int answer(Pick pick, QDialog& d)
 {
-    auto& dialog = static_cast<TRaporSecF&>(d);
+    auto& dialog = static_cast<kurs::reports::TRaporSecF&>(d);
     switch (pick) {
     case Pick::NotShown:
         ADD_FAILURE() << "no choice was expected";
@@ -122,7 +129,7 @@ TEST_F(VnRapor, PickReportShowsTheListInChooseMode)
 {
     const QString placeFile = fx.placeFile("[def]B.arp|Bir\r\n[*]RAPORSECENEKLERINIGOSTER\r\n");
     presenter.answerModal([](QDialog& d) {
-        auto& dialog = static_cast<TRaporSecF&>(d);
+        auto& dialog = static_cast<kurs::reports::TRaporSecF&>(d);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dado Kurs Otomasyonu"));
         EXPECT_EQ(dialog.VNFormHeader1->Title(), QStringLiteral("Rapor Seciniz"));
         EXPECT_TRUE(dialog.Panel2->isHidden());
@@ -166,7 +173,7 @@ TEST_F(VnRapor, EventsWithoutHandlersLeaveTheirArgumentsAlone)
 {
     platform::db::MemoryTable table;
     platform::db::AbstractDataSet* dataSet = &table;
-    Component item(ComponentClass::QRLabel, QStringLiteral("Etiket"));
+    Component item(kurs::reports::ComponentClass::QRLabel, QStringLiteral("Etiket"));
     Component* itemRef = &item;
     QString value = QStringLiteral("ERROR");
     int index = 2;
@@ -210,7 +217,7 @@ TEST_F(VnRapor, EventsReachTheirHandlersWithTheServiceAsSender)
 
     platform::db::AbstractDataSet* dataSet = nullptr;
     fx.service.GetDataSet(QStringLiteral("OGRENCILISTE"), dataSet);
-    Component item(ComponentClass::QRLabel);
+    Component item(kurs::reports::ComponentClass::QRLabel);
     Component* itemRef = &item;
     QString value = QStringLiteral("ERROR");
     fx.service.GetParam(itemRef, QStringLiteral("PARABIRIMI"), value);
@@ -308,15 +315,15 @@ TEST_F(VnRapor, APlacesPrinterAndCopiesApplyToItsOwnOutputOnly)
         if (!fx.host.YaziciAyarDosyasi().isEmpty())
             c = fx.service.CopiesFromIni(fx.host.YaziciAyarDosyasi());
     };
-    QList<JobPrinter> printers;
+    QList<kurs::reports::JobPrinter> printers;
     QStringList placeFiles;
     fx.engine.onRun = [&](TVnRapor& service, const ReportJob&) {
         placeFiles << fx.host.YaziciAyarDosyasi();
         printers << service.printerForJob();
         throw std::runtime_error("yazıcı hatası");
     };
-    const ReportPlace makbuz{fx.placeFile("[*]PRINTER=Epson LX-300\r\n[*]COPY=2\r\n"), kKutukDizayni};
-    EXPECT_THROW(outputReportPlace(fx.service, makbuz, ReportOutput::Print), std::runtime_error);
+    const kurs::reports::ReportPlace makbuz{fx.placeFile("[*]PRINTER=Epson LX-300\r\n[*]COPY=2\r\n"), kKutukDizayni};
+    EXPECT_THROW(outputReportPlace(fx.service, makbuz, kurs::reports::ReportOutput::Print), std::runtime_error);
     EXPECT_EQ(fx.host.YaziciAyarDosyasi(), QString());
     EXPECT_EQ(fx.printers.currentIndex(), 2);
 
@@ -334,16 +341,16 @@ TEST_F(VnRapor, APlacesPrinterAndCopiesApplyToItsOwnOutputOnly)
 
 TEST_F(VnRapor, APlaceOutputRunsOnlyWhenTheActiveDesignResolves)
 {
-    const ReportPlace place{fx.placeFile("[def]B.arp|Bir\r\n[*]RAPORSECENEKLERINIGOSTER\r\n"), kKutukDizayni};
+    const kurs::reports::ReportPlace place{fx.placeFile("[def]B.arp|Bir\r\n[*]RAPORSECENEKLERINIGOSTER\r\n"), kKutukDizayni};
     presenter.answerModal([](QDialog& d) { return d.reject(), d.result(); }); // closed without a choice
-    EXPECT_FALSE(outputReportPlace(fx.service, place, ReportOutput::Preview));
+    EXPECT_FALSE(outputReportPlace(fx.service, place, kurs::reports::ReportOutput::Preview));
     EXPECT_TRUE(fx.engine.jobs.isEmpty());
 
     QStringList placeFilesWhileDesigning;
     fx.engine.onDesign = [&](TVnRapor&, const QString&) {
         placeFilesWhileDesigning << fx.host.YaziciAyarDosyasi();
     };
-    designReportPlace(fx.service, place);
+    kurs::reports::designReportPlace(fx.service, place);
     EXPECT_EQ(fx.engine.designed, QStringList{fx.root.root() + QStringLiteral("/B.arp")});
     EXPECT_EQ(placeFilesWhileDesigning, QStringList{place.placeFile});
     EXPECT_EQ(fx.host.YaziciAyarDosyasi(), QString());

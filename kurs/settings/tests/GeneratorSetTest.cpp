@@ -9,7 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::settings;
+using kurs::settings::K_OtoNoF;
 using kurs::settings::testing::AyarOrtami;
 using platform::db::testing::Engine;
 using platform::ui::mrCancel;
@@ -40,7 +40,7 @@ class GeneratorSet : public ::testing::TestWithParam<Engine> {
         if (GetParam() == Engine::Server)
             KURS_REQUIRE_SERVER();
         ortam.kur();
-        form = std::make_unique<TK_PrgAyarF>(ortam.depo, kBaslik);
+        form = std::make_unique<kurs::settings::TK_PrgAyarF>(ortam.depo, kBaslik);
     }
     void TearDown() override
     {
@@ -52,7 +52,7 @@ class GeneratorSet : public ::testing::TestWithParam<Engine> {
     void sayiGirilecek(const QString& metin, int sonuc = mrOk)
     {
         ortam.presenter.answerModal([this, metin, sonuc](QDialog& d) {
-            auto& otoNo = static_cast<TK_OtoNoF&>(d);
+            auto& otoNo = static_cast<kurs::settings::TK_OtoNoF&>(d);
             gosterilenEtiket = otoNo.Label1->text();
             gosterilenDeger = otoNo.Edit1->text();
             acikMiydi = K_OtoNoF == &otoNo;
@@ -85,7 +85,7 @@ class GeneratorSet : public ::testing::TestWithParam<Engine> {
     }
 
     AyarOrtami ortam;
-    std::unique_ptr<TK_PrgAyarF> form;
+    std::unique_ptr<kurs::settings::TK_PrgAyarF> form;
     QString gosterilenEtiket;
     QString gosterilenDeger;
     bool acikMiydi = false;
@@ -167,7 +167,7 @@ TEST_P(GeneratorSet, AGeneratorThatCannotBeSetLeavesTheOldNumber)
     ortam.calistir({QStringLiteral("CREATE SEQUENCE YOK_GEN")});
     ortam.presenter.answerModal([this](QDialog& d) {
         ortam.calistir({QStringLiteral("DROP SEQUENCE YOK_GEN")});
-        static_cast<TK_OtoNoF&>(d).Edit1->setText(QStringLiteral("100"));
+        static_cast<kurs::settings::TK_OtoNoF&>(d).Edit1->setText(QStringLiteral("100"));
         return mrOk;
     });
     EXPECT_THROW(form->GeneratorSet(QStringLiteral("CRNO"), QStringLiteral("YOK_GEN"), QString()),

@@ -26,7 +26,12 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::settings;
+using kurs::settings::GenelAyarlarAc;
+using kurs::settings::K_PrgAyarF;
+using kurs::settings::TK_OtoNoF;
+using kurs::settings::TK_PrgAyarF;
+using kurs::settings::sinavBasliklariOku;
+using kurs::settings::sinavBasliklariYaz;
 using kurs::settings::testing::AyarOrtami;
 using platform::db::testing::Engine;
 using platform::ui::mrCancel;
@@ -394,8 +399,8 @@ void saltOkunur(const QString& dosya)
 
 TEST_F(PrgAyarF, AnExamCaptionThatCannotBeWrittenIsToldAndStaysOnTheForm)
 {
-    const QString dosya = prgAyarDegerDosyasi();
-    ASSERT_TRUE(sinavBasliklariYaz(dosya, SinavBasliklari{}));
+    const QString dosya = kurs::settings::prgAyarDegerDosyasi();
+    ASSERT_TRUE(sinavBasliklariYaz(dosya, kurs::settings::SinavBasliklari{}));
     saltOkunur(dosya);
     form->SayfaSec(QStringLiteral("Ders Geçme"));
 
@@ -406,7 +411,7 @@ TEST_F(PrgAyarF, AnExamCaptionThatCannotBeWrittenIsToldAndStaysOnTheForm)
     EXPECT_EQ(ortam.presenter.last().text,
               QStringLiteral("Sınav başlıkları kaydedilemedi: ") + dosya + QStringLiteral(" dosyasına yazılamadı."));
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Yazılı-1 (%)"));
-    EXPECT_EQ(sinavBasliklariOku(dosya), SinavBasliklari{});
+    EXPECT_EQ(sinavBasliklariOku(dosya), kurs::settings::SinavBasliklari{});
 }
 
 TEST_F(PrgAyarF, BackupValuesThatCannotBeWrittenAreToldAndKeptForAnotherTry)
@@ -421,7 +426,7 @@ TEST_F(PrgAyarF, BackupValuesThatCannotBeWrittenAreToldAndKeptForAnotherTry)
     const QByteArray once = dosya.readAll();
     dosya.close();
     saltOkunur(fsAyar.IniFileName);
-    AnaFormDeposu<kurs::mainform::TFormStorage> depo(fsAyar);
+    kurs::settings::AnaFormDeposu<kurs::mainform::TFormStorage> depo(fsAyar);
     form.reset();
     form = std::make_unique<TK_PrgAyarF>(depo, kProgramBasligi);
     form->show();

@@ -11,7 +11,19 @@
 #include "platform/files/InstallRoot.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::settings;
+using kurs::settings::SinavBasliklari;
+using kurs::settings::TusKarari;
+using kurs::settings::otoNoSayisi;
+using kurs::settings::otoNoTusuKabul;
+using kurs::settings::prgAyarDegerDosyasi;
+using kurs::settings::prgAyarDegerDosyasiAdi;
+using kurs::settings::sayisalAlanTusu;
+using kurs::settings::sinavBasliklariOku;
+using kurs::settings::sinavBasliklariYaz;
+using kurs::settings::yazilanKarakter;
+using kurs::settings::yedekAyarlariYaz;
+using kurs::settings::zorunluAlanSatirRengi;
+using kurs::settings::zorunluDurumuTersi;
 
 namespace {
 
@@ -179,7 +191,7 @@ TEST_F(DegerDosyasi, MissingCaptionsTakeTheirDefaults)
 
 // ----------------------------------------------------------- backup values
 
-struct BosDepo : AnaFormDegerleri {
+struct BosDepo : kurs::settings::AnaFormDegerleri {
     QVariant deger(const QString&) const override { return {}; }
     void degerYaz(const QString&, const QVariant&) override {}
     bool kaydet() override { return true; }
@@ -190,18 +202,18 @@ TEST_F(DegerDosyasi, BackupValuesGoThroughTheMainFormsStoreIntoAyarIni)
     kurs::mainform::TFormStorage fsAyar;
     fsAyar.IniFileName = kurs::data::IniDizini() + QStringLiteral("Ayar.Ini");
     fsAyar.Load({});
-    AnaFormDeposu<kurs::mainform::TFormStorage> depo(fsAyar);
+    kurs::settings::AnaFormDeposu<kurs::mainform::TFormStorage> depo(fsAyar);
     ASSERT_TRUE(yedekAyarlariYaz(depo, false, 2, QStringLiteral("/yedek/dado")));
 
     kurs::mainform::TFormStorage okunan;
     okunan.IniFileName = fsAyar.IniFileName;
     okunan.Load({});
-    const YedekAyarlari y = yedekAyarlariOku(AnaFormDeposu<kurs::mainform::TFormStorage>(okunan));
+    const kurs::settings::YedekAyarlari y = kurs::settings::yedekAyarlariOku(kurs::settings::AnaFormDeposu<kurs::mainform::TFormStorage>(okunan));
     EXPECT_EQ(y.otoYedek, false);
     EXPECT_EQ(y.yedekTuru, 2);
     EXPECT_EQ(y.yedekDizin, QStringLiteral("/yedek/dado"));
 
-    const YedekAyarlari bos = yedekAyarlariOku(BosDepo{});
+    const kurs::settings::YedekAyarlari bos = kurs::settings::yedekAyarlariOku(BosDepo{});
     EXPECT_FALSE(bos.otoYedek || bos.yedekTuru || bos.yedekDizin);
 }
 

@@ -34,7 +34,9 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
+using kurs::data::appContext;
+using kurs::data::personelSifresiDogruMu;
+using kurs::data::sifreOzetiMi;
 using platform::db::testing::Engine;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -46,7 +48,7 @@ class PersonelFormlari : public ::testing::Test {
     {
         if (!platform::db::testing::testServer().available())
             GTEST_SKIP() << "Firebird test server not running";
-        resetAppContext();
+        kurs::data::resetAppContext();
         ASSERT_TRUE(kok.isValid());
         kurs::data::setKurulumKoku(platform::files::InstallRoot(kok.path()));
         giris.IsAdmin = true;
@@ -62,10 +64,10 @@ class PersonelFormlari : public ::testing::Test {
              QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (2, 'AYSE', 'KAYA', 'AYSEK')"),
              QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME) VALUES (3, 'ALI', 'O''NEIL', 'ALIO')"),
              QStringLiteral("ALTER SEQUENCE PERSONEL_GEN RESTART WITH 3")});
-        modul = std::make_unique<TD_Genel>();
+        modul = std::make_unique<kurs::data::TD_Genel>();
         const auto p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
         // Server users outlive the scratch database: each run takes names of its own.
         kullanici = QStringLiteral("PF%1_%2").arg(QCoreApplication::applicationPid()).arg(++sayac);
     }
@@ -79,7 +81,7 @@ class PersonelFormlari : public ::testing::Test {
         } catch (const std::exception&) {
         }
         modul.reset();
-        resetAppContext();
+        kurs::data::resetAppContext();
     }
 
     QStringList listelenenler(const char* sutun)
@@ -118,10 +120,10 @@ class PersonelFormlari : public ::testing::Test {
     int argc = 0;
     QApplication app{argc, nullptr};
     platform::db::testing::ScratchDatabase scratch{Engine::Server, QStringLiteral("KURS")};
-    TVnKPassword giris;
+    kurs::data::TVnKPassword giris;
     ScriptedDialogPresenter kutular;
     platform::ui::ScopedDialogPresenter kutuKapsami{kutular};
-    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
     QString kullanici;
 };
 

@@ -21,7 +21,8 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
+using kurs::data::PersonelYetkiFormu;
+using kurs::data::resetAppContext;
 using platform::db::testing::Engine;
 
 TEST(PersonelYetkiFormu, ATickedLeafIsSavedWithItsAncestorsAndTheRowsOtherKeys)
@@ -32,20 +33,20 @@ TEST(PersonelYetkiFormu, ATickedLeafIsSavedWithItsAncestorsAndTheRowsOtherKeys)
     platform::ui::ScriptedDialogPresenter kutular;
     platform::ui::ScopedDialogPresenter kapsam{kutular};
     resetAppContext();
-    TVnKPassword giris;
+    kurs::data::TVnKPassword giris;
     giris.IsAdmin = true;
     giris.LoginAccepted = true;
-    appContext().VnKPassword1 = &giris;
+    kurs::data::appContext().VnKPassword1 = &giris;
     platform::db::testing::ScratchDatabase scratch{Engine::Server, QStringLiteral("KURS")};
     kurs::data::testing::createTestMainDatabase(scratch);
     scratch.db().detach();
     platform::db::testing::runCommitted(
         scratch.params(), {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD, YETKILER) "
                                           "VALUES (3, 'AYSE', 'KAYA', 'AYSEK', '%1', 'SMSTEK')")
-                               .arg(personelSifreOzeti(QStringLiteral("X")))});
-    auto modul = std::make_unique<TD_Genel>();
+                               .arg(kurs::data::personelSifreOzeti(QStringLiteral("X")))});
+    auto modul = std::make_unique<kurs::data::TD_Genel>();
     const auto p = scratch.params();
-    ConnectDatabase(modul->Kurs_DB, p.database, true, DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true, kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
 
     kurs::staff::TK_PersonelYetkiF form;
     ASSERT_TRUE(form.Hazirla());
@@ -91,14 +92,14 @@ TEST(PersonelYetkiFormu, FindChoosesTheUserPickedInTheSearchAndCopyingTakesAnoth
     platform::ui::ScriptedDialogPresenter kutular;
     platform::ui::ScopedDialogPresenter kapsam{kutular};
     resetAppContext();
-    TVnKPassword giris;
+    kurs::data::TVnKPassword giris;
     giris.IsAdmin = true;
     giris.LoginAccepted = true;
-    appContext().VnKPassword1 = &giris;
+    kurs::data::appContext().VnKPassword1 = &giris;
     platform::db::testing::ScratchDatabase scratch{Engine::Server, QStringLiteral("KURS")};
     kurs::data::testing::createTestMainDatabase(scratch);
     scratch.db().detach();
-    const QString ozet = personelSifreOzeti(QStringLiteral("X"));
+    const QString ozet = kurs::data::personelSifreOzeti(QStringLiteral("X"));
     platform::db::testing::runCommitted(
         scratch.params(),
         {QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD, YETKILER) "
@@ -107,9 +108,9 @@ TEST(PersonelYetkiFormu, FindChoosesTheUserPickedInTheSearchAndCopyingTakesAnoth
          QStringLiteral("INSERT INTO PERSONEL (BLPERKODU, ADI, SOYADI, USERNAME, USERPWD, YETKILER) "
                         "VALUES (4, 'CAN', 'ER', 'CANE', '%1', 'KURS\r\nKASA\r\nKASAKAYITGORME\r\n')")
              .arg(ozet)});
-    auto modul = std::make_unique<TD_Genel>();
+    auto modul = std::make_unique<kurs::data::TD_Genel>();
     const auto p = scratch.params();
-    ConnectDatabase(modul->Kurs_DB, p.database, true, DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+    kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true, kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
 
     kurs::staff::TK_PersonelYetkiF form;
     ASSERT_TRUE(form.Hazirla());

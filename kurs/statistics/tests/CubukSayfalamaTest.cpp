@@ -2,7 +2,8 @@
 
 #include "kurs/statistics/CubukSayfalama.h"
 
-using namespace kurs::statistics;
+using kurs::statistics::Cubuk;
+using kurs::statistics::CubukSayfalayici;
 
 namespace {
 

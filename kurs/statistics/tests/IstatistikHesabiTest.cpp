@@ -11,12 +11,17 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::statistics;
+using kurs::statistics::Gruplama;
+using kurs::statistics::OgrenciDurumSatirlari;
+using kurs::statistics::OgrenciDurumu;
+using kurs::statistics::Say;
+using kurs::statistics::Sayim;
+using kurs::statistics::Sinav;
 using platform::db::testing::Engine;
 
 namespace {
 
-const SinavOranlari kOranlar{50, 30, 0, 70};
+const kurs::statistics::SinavOranlari kOranlar{50, 30, 0, 70};
 
 class IstatistikHesabi : public ::testing::Test {
   public:
@@ -129,7 +134,7 @@ TEST_F(IstatistikHesabi, TheWeightedResultOfEachEnrolmentIsTheCards)
 // (old rows). The statistics count one student who passed, not eight failures.
 TEST_F(IstatistikHesabi, OneStudentWhoPassedIsOnePassNotEightFailures)
 {
-    const SinavOranlari oranlar{50, 30, 30, 40};
+    const kurs::statistics::SinavOranlari oranlar{50, 30, 30, 40};
     QStringList komutlar{QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI) VALUES (1, 'A')"),
                          QStringLiteral("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, OGRETMEN, DERSADI, "
                                         "ARASINAV, ARASINAV_2, FINAL, BUTUNLEME) VALUES (1, 1, 'T', 'Fizik', 40, "
@@ -152,7 +157,7 @@ TEST_F(IstatistikHesabi, OneStudentWhoPassedIsOnePassNotEightFailures)
         EXPECT_EQ(Say(tr, g, Sinav::Butunleme, oranlar, deger, {}), (Sayim{0, 0})) << int(g);
         EXPECT_EQ(Say(tr, g, Sinav::Final, oranlar, deger, {}), (Sayim{1, 0})) << int(g);
     }
-    const Tablo t = TabloHesapla(tr, Gruplama::Ders, Sinav::Sonuc, oranlar, {});
+    const kurs::statistics::Tablo t = kurs::statistics::TabloHesapla(tr, Gruplama::Ders, Sinav::Sonuc, oranlar, {});
     ASSERT_EQ(t.satirlar.size(), 1);
     EXPECT_EQ(t.satirlar[0].sayim, (Sayim{1, 0}));
 }
@@ -191,9 +196,9 @@ TEST_F(IstatistikHesabi, CountsEqualAHandCount)
     });
     platform::db::Transaction tr(scratch.db());
     const auto tablo = [&](Gruplama g, const OgrenciDurumu& d) {
-        const Tablo t = TabloHesapla(tr, g, Sinav::AraSinav1, {50, 30, 0, 70}, d);
+        const kurs::statistics::Tablo t = kurs::statistics::TabloHesapla(tr, g, Sinav::AraSinav1, {50, 30, 0, 70}, d);
         QStringList s;
-        for (const TabloSatiri& r : t.satirlar)
+        for (const kurs::statistics::TabloSatiri& r : t.satirlar)
             s << QStringLiteral("%1:%2/%3").arg(r.etiket).arg(r.sayim.basarili).arg(r.sayim.basarisiz);
         return s << QString::number(t.enBuyukSayi);
     };
@@ -205,7 +210,7 @@ TEST_F(IstatistikHesabi, CountsEqualAHandCount)
                            QStringLiteral("2")}));
     // The chart's groups are the table's.
     QStringList ogretmenler;
-    for (const Grup& g : GruplariOku(tr, Gruplama::Ogretmen))
+    for (const kurs::statistics::Grup& g : kurs::statistics::GruplariOku(tr, Gruplama::Ogretmen))
         ogretmenler << g.etiket;
     EXPECT_EQ(ogretmenler, (QStringList{QString(), QString::fromUtf8("Ayşe Işık"), QStringLiteral("Veli")}));
     EXPECT_EQ(tablo(Gruplama::Sinif, hepsi),

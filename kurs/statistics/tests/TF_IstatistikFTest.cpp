@@ -25,7 +25,6 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::statistics;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 
@@ -101,13 +100,13 @@ class IstatistikFormu : public ::testing::Test {
         form.reset();
         D_Genel = nullptr;
         modul.reset();
-        IstatistikTuru = 0;
+        kurs::statistics::IstatistikTuru = 0;
     }
 
     void ac(int tur)
     {
-        IstatistikTuru = tur;
-        form = std::make_unique<TF_IstatistikF>();
+        kurs::statistics::IstatistikTuru = tur;
+        form = std::make_unique<kurs::statistics::TF_IstatistikF>();
         form->show();
     }
 
@@ -120,7 +119,7 @@ class IstatistikFormu : public ::testing::Test {
     QTemporaryDir kok;
     platform::db::testing::ScratchDatabase scratch;
     std::unique_ptr<kurs::data::TD_Genel> modul;
-    std::unique_ptr<TF_IstatistikF> form;
+    std::unique_ptr<kurs::statistics::TF_IstatistikF> form;
 };
 
 TEST_F(IstatistikFormu, TwentyTeachersPageSixteenThenFourThenBackFifteenToOne)

@@ -23,7 +23,7 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::students;
+using kurs::students::TK_OgrenciF;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 using platform::ui::ScriptedDialogPresenter;

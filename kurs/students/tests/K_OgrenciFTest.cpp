@@ -53,7 +53,13 @@
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::students;
+using kurs::data::BakiyeOzeti;
+using kurs::data::KalanTaksitToplami;
+using kurs::students::K_OgrenciF;
+using kurs::students::OgrenciAra;
+using kurs::students::OgrenciKartSayfasi;
+using kurs::students::TK_GenelF;
+using kurs::students::TK_OgrenciF;
 using kurs::components::TDBEdit;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
@@ -181,7 +187,7 @@ class OgrenciKarti : public ::testing::Test {
     {
         form.reset();
         dosya.reset();
-        YeniOgrenciModu = false;
+        kurs::students::YeniOgrenciModu = false;
         OgrenciKartSayfasi = 0;
         TK_OgrenciF::AramaRutini = oncekiArama;
         D_Genel = nullptr;
@@ -282,7 +288,7 @@ class OgrenciKartiIslemleri : public OgrenciKarti {
         OgrenciKarti::SetUp();
         kurs::data::appContext().KullaniciYetkileri = kTumYetkiler + kIslemYetkileri;
         TK_OgrenciF::MuhasebeFormuGoster = [this](const QString& ad) {
-            acilan << ad + (YeniHareket ? QStringLiteral("+yeni") : QString());
+            acilan << ad + (kurs::data::YeniHareket ? QStringLiteral("+yeni") : QString());
         };
         TK_OgrenciF::DersFormuGoster = [this] { acilan << QStringLiteral("TK_GrupF"); };
     }
@@ -374,7 +380,7 @@ TEST_F(OgrenciKarti, TheFirstActivationListsTheLateDocumentsOnce)
 
 TEST_F(OgrenciKarti, NewStudentModeOpensOnAnInsertedRowWithoutTheLateDocumentsBox)
 {
-    YeniOgrenciModu = true;
+    kurs::students::YeniOgrenciModu = true;
     form = std::make_unique<TK_OgrenciF>();
     goster();
     EXPECT_EQ(D_Genel->Ogrenci_Ds.state(), platform::db::DataSetState::Insert);
@@ -708,7 +714,7 @@ TEST_F(OgrenciKarti, NextRecordOfACardOpenedFromTheSearchShowsTheNextStudentFoun
 {
     calistir({"INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, EVRAKKONTROL) VALUES (4, 'BERK', 'SARI', '0')"});
     presenter.answerModal([](QDialog& d) {
-        auto* arama = dynamic_cast<TA_OgrenciAraF*>(&d);
+        auto* arama = dynamic_cast<kurs::students::TA_OgrenciAraF*>(&d);
         if (!arama)
             return platform::ui::mrCancel;
         arama->show();
@@ -748,7 +754,7 @@ TEST_F(OgrenciKarti, F5FindsAnotherStudentUnlessTheRowIsBeingEdited)
     QTest::keyClick(form.get(), Qt::Key_F5);
     EXPECT_EQ(aramalar, 0);
     ASSERT_EQ(presenter.count(Kind::Message), 1);
-    EXPECT_EQ(presenter.last().text, kKayitTamamlaMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::students::kKayitTamamlaMesaji);
     D_Genel->Ogrenci_Ds.cancel();
 
     QTest::keyClick(form.get(), Qt::Key_F5);
@@ -822,7 +828,7 @@ TEST_F(OgrenciKarti, F5WithNoStudentSaysSo)
     presenter.clear();
     form->KayitBulClick();
     EXPECT_EQ(aramalar, 0);
-    EXPECT_EQ(presenter.last().text, kOgrenciYokMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::students::kOgrenciYokMesaji);
 }
 
 TEST_F(OgrenciKarti, CtrlClickRenamesACaptionWithTheRightAndItIsKept)
@@ -845,7 +851,7 @@ TEST_F(OgrenciKarti, CtrlClickRenamesACaptionWithTheRightAndItIsKept)
     // An empty answer shows the hint of a classification label.
     presenter.answerInput(QString());
     QTest::mouseClick(form->LabelSINIFI, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(form->LabelSINIFI->text(), kBaslikIpucu);
+    EXPECT_EQ(form->LabelSINIFI->text(), kurs::students::kBaslikIpucu);
 
     form->BtnKapat->click();
     form.reset();
@@ -1129,7 +1135,7 @@ TEST_F(OgrenciKartiIslemleri, HareketSilDeletesTheCurrentMovementAfterTheQuestio
     presenter.clear();
     sil();
     D_Genel->Ogrenci_Ds.cancel(); // reloads the movements
-    EXPECT_EQ(mesajlar(), QStringList{kKayitTamamlaMesaji});
+    EXPECT_EQ(mesajlar(), QStringList{kurs::students::kKayitTamamlaMesaji});
     D_Genel->Odeme_Ds.locate(QStringLiteral("BLODEMEKODU"), 2);
     presenter.clear();
     presenter.answerMessage(mrNo);

@@ -8,7 +8,15 @@
 #include "kurs/students/OgrenciKartCiktilari.h"
 #include "platform/text/Utf8.h"
 
-using namespace kurs::students;
+using kurs::students::YazdirmaDugmeKipi;
+using kurs::students::bosTaksitSatiri;
+using kurs::students::kartOzelRaporu;
+using kurs::students::kayitFormuAlanlari;
+using kurs::students::kayitFormuSorgusu;
+using kurs::students::ozelRaporOfseti;
+using kurs::students::tekSmsArgumanlari;
+using kurs::students::tekSmsDosyaAdi;
+using kurs::students::yazdirmaDugmeKipi;
 
 namespace {
 
@@ -85,12 +93,12 @@ TEST(YazdirmaDugmeleri, MenuReportsAndTheirOffsets)
                                  QStringLiteral("SOZLESMEUST=abc"), QStringLiteral("OGRENCIKARTI=/r/kart.rap"),
                                  QStringLiteral("OGRENCIKARTIUST=-3")};
     EXPECT_EQ(kartOzelRaporu(false, true, QStringLiteral("/d/"), ayarlar),
-              (KartOzelRaporu{QStringLiteral("/d/SOZLESME.RAP"), QStringLiteral("SOZLESMESOL"),
+              (kurs::students::KartOzelRaporu{QStringLiteral("/d/SOZLESME.RAP"), QStringLiteral("SOZLESMESOL"),
                               QStringLiteral("SOZLESMEUST")}));
     EXPECT_EQ(kartOzelRaporu(false, false, QStringLiteral("/d/"), ayarlar).dosya, QStringLiteral("/d/OGRENCIKARTI.RAP"));
     EXPECT_EQ(kartOzelRaporu(true, true, QStringLiteral("/d/"), ayarlar).dosya, QStringLiteral("/r/soz.rap"));
     EXPECT_EQ(kartOzelRaporu(true, false, QStringLiteral("/d/"), ayarlar),
-              (KartOzelRaporu{QStringLiteral("/r/kart.rap"), QStringLiteral("OGRENCIKARTISOL"),
+              (kurs::students::KartOzelRaporu{QStringLiteral("/r/kart.rap"), QStringLiteral("OGRENCIKARTISOL"),
                               QStringLiteral("OGRENCIKARTIUST")}));
     const std::pair<const char*, int> ofsetler[] = {
         {"SOZLESMESOL", 12}, {"SOZLESMEUST", 0}, {"OGRENCIKARTISOL", 0}, {"OGRENCIKARTIUST", -3}};
@@ -104,7 +112,7 @@ TEST(TekSms, FileNameAndLine)
     const std::pair<const char*, const char*> durumlar[] = {
         {"0532 123 45 67", "90-532-1234567"}, {"05321234567", "90-532-1234567"}, {"12345", nullptr}, {"", nullptr}};
     for (const auto& [numara, satir] : durumlar) {
-        const std::optional<QString> s = tekSmsSatiri(QLatin1String(numara));
+        const std::optional<QString> s = kurs::students::tekSmsSatiri(QLatin1String(numara));
         if (satir)
             EXPECT_EQ(s.value_or(QStringLiteral("<yok>")), QLatin1String(satir)) << numara;
         else
@@ -119,8 +127,8 @@ TEST(TekSms, APendingFileIsNeverOverwritten)
     QTemporaryDir kok;
     const QString klasor = kok.filePath(QStringLiteral("SMS"));
     const QDateTime an(QDate(2026, 3, 7), QTime(9, 5, 4));
-    const QString ilk = tekSmsDosyasiYaz(klasor, an, QStringLiteral("90-532-1234567"));
-    const QString ikinci = tekSmsDosyasiYaz(klasor, an, QStringLiteral("90-555-7654321"));
+    const QString ilk = kurs::students::tekSmsDosyasiYaz(klasor, an, QStringLiteral("90-532-1234567"));
+    const QString ikinci = kurs::students::tekSmsDosyasiYaz(klasor, an, QStringLiteral("90-555-7654321"));
     EXPECT_EQ(QFileInfo(ilk).fileName(), QStringLiteral("20260307090504.txt"));
     EXPECT_EQ(QFileInfo(ikinci).fileName(), QStringLiteral("20260307090505.txt"));
     QFile f(ilk);

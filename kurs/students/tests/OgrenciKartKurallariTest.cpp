@@ -5,7 +5,11 @@
 #include "kurs/students/OgrenciKartKurallari.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::students;
+using kurs::students::KartBasliklari;
+using kurs::students::gecikenEvraklarMetni;
+using kurs::students::genelKayitAdUzunlugu;
+using kurs::students::genelKayitBasligi;
+using kurs::students::kartBasliklariYaz;
 
 namespace {
 
@@ -62,7 +66,7 @@ TEST(KartBasliklari, DefaultsUntilStoredThenTheStoredValues)
 {
     QTemporaryDir dizin;
     const QString dosya = dizin.filePath(QStringLiteral("K_OgrenciF.Degerler"));
-    KartBasliklari b = kartBasliklariOku(dosya);
+    KartBasliklari b = kurs::students::kartBasliklariOku(dosya);
     EXPECT_EQ(b.tanim[0], QStringLiteral("Ek Tanım - 1"));
     EXPECT_EQ(b.tanim[9], QStringLiteral("Ek Tanım - 10"));
     EXPECT_EQ(b.ara1, QStringLiteral("Ara Sınav-1"));
@@ -70,7 +74,7 @@ TEST(KartBasliklari, DefaultsUntilStoredThenTheStoredValues)
     b.tanim[2] = QStringLiteral("Servis");
     b.final = QStringLiteral("Son Sınav");
     ASSERT_TRUE(kartBasliklariYaz(dosya, b));
-    const KartBasliklari okunan = kartBasliklariOku(dosya);
+    const KartBasliklari okunan = kurs::students::kartBasliklariOku(dosya);
     EXPECT_EQ(okunan.tanim[2], QStringLiteral("Servis"));
     EXPECT_EQ(okunan.final, QStringLiteral("Son Sınav"));
     EXPECT_EQ(okunan.ara2, QStringLiteral("Ara Sınav-2"));

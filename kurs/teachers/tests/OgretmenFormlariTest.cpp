@@ -29,7 +29,6 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::teachers;
 using platform::db::ConnectionParams;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -91,7 +90,7 @@ class OgretmenFormlari : public ::testing::Test {
     }
     void kartiAc()
     {
-        kart = std::make_unique<TK_OgretmenF>();
+        kart = std::make_unique<kurs::teachers::TK_OgretmenF>();
         kart->show();
     }
     template <class T> T* bul(const QString& ad) const
@@ -118,7 +117,7 @@ class OgretmenFormlari : public ::testing::Test {
     std::unique_ptr<kurs::data::TD_Dosya> dosya;
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
-    std::unique_ptr<TK_OgretmenF> kart;
+    std::unique_ptr<kurs::teachers::TK_OgretmenF> kart;
 };
 
 } // namespace
@@ -200,7 +199,7 @@ QStringList adlar(DataSet& ds)
 
 TEST_F(OgretmenFormlari, TheSearchFindsByAPartOfANameAndTheCardMovesToTheChosenTeacher)
 {
-    TA_OgretmenAraF arama;
+    kurs::teachers::TA_OgretmenAraF arama;
     arama.show();
     EXPECT_TRUE(arama.RadioSoyadi->isChecked());
     EXPECT_EQ(adlar(genel->OgretmenAra_Ds), QStringList({U("Alican Demir"), U("Ali Işık"), U("Veli Kaya")}))
@@ -225,7 +224,7 @@ TEST_F(OgretmenFormlari, TheSearchFindsByAPartOfANameAndTheCardMovesToTheChosenT
     // "Bul" on the card: the teacher chosen in the search becomes the card's row.
     kartiAc();
     presenter.answerModal([](QDialog& d) {
-        auto& f = static_cast<TA_OgretmenAraF&>(d);
+        auto& f = static_cast<kurs::teachers::TA_OgretmenAraF&>(d);
         f.show();
         f.RadioAdi->setChecked(true);
         f.EditArama->setText(QStringLiteral("vel"));
@@ -246,7 +245,7 @@ TEST_F(OgretmenFormlari, TheStatusListFiltersCountsMinutesAndMarksEveryListedLes
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN, DERSADI, GUNU, BASLAMASAATI, BITISSAATI, "
                 "DEVAM_OGRETMEN) VALUES (3, 'Veli Kaya', 'Kimya', 3, '10:00', '12:00', 0)"),
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, DERSADI) VALUES (4, 'Tarih')")});
-    TF_OgretmenDersF liste;
+    kurs::teachers::TF_OgretmenDersF liste;
     liste.show();
     EXPECT_EQ(liste.ComboOGRT->count(), 4) << "an empty item and the three teachers";
     DataSet& q = *liste.OgretmenDers_Q;
@@ -287,7 +286,7 @@ TEST_F(OgretmenFormlari, TheStatusListFiltersCountsMinutesAndMarksEveryListedLes
     EXPECT_EQ(isaretler(), QStringLiteral("1=-1,2=0,3=0,4=-1"));
     presenter.answerMessage(mrYes);
     liste.BtnKayitOlustur->click();
-    EXPECT_EQ(presenter.last().text, kDevamSorusu);
+    EXPECT_EQ(presenter.last().text, kurs::teachers::kDevamSorusu);
     EXPECT_EQ(isaretler(), QStringLiteral("1=1,2=1,3=0,4=-1")) << "only the listed lessons";
     ASSERT_EQ(q.recordCount(), 2);
     for (q.first(); !q.eof(); q.next())

@@ -5,7 +5,10 @@
 #include "kurs/teachers/OgretmenSorgulari.h"
 #include "platform/text/Utf8.h"
 
-using namespace kurs::teachers;
+using kurs::teachers::DersDurumSorgusu;
+using kurs::teachers::DersDurumToplamMetni;
+using kurs::teachers::OgretmenAramaSorgusu;
+using kurs::teachers::OgretmenDersSorgusu;
 
 namespace {
 
@@ -39,7 +42,7 @@ TEST(OgretmenAramaSorgusu, LinesByColumnAndText)
                    " AND UPPERTR(SOYADI)  LIKE ('%O''; DELETE FROM OGRETMEN --%')", "ORDER BY SOYADI"})},
     };
     for (const auto& c : cases) {
-        OgretmenAramaSecimi s;
+        kurs::teachers::OgretmenAramaSecimi s;
         s.sutun = QLatin1String(c.sutun);
         s.aramaMetni = U(c.metin);
         EXPECT_EQ(OgretmenAramaSorgusu(s), c.beklenen) << c.metin;
@@ -51,7 +54,7 @@ const QStringList kBas = satirlar({"SELECT O.*,OD.* FROM OGRETMEN O, OGRENCIDERS
 
 TEST(OgretmenDersSorgusu, OneLinePerFilledFilter)
 {
-    using F = OgretmenDersFiltresi;
+    using F = kurs::teachers::OgretmenDersFiltresi;
     const struct {
         const char* ad;
         std::function<void(F&)> doldur;

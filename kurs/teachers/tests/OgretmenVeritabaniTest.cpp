@@ -14,8 +14,7 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::teachers;
-using namespace platform::db;
+using kurs::teachers::OgretmenDevaminiYaz;
 using platform::db::testing::ScratchDatabase;
 
 namespace {
@@ -40,8 +39,8 @@ class OgretmenVeritabani : public ::testing::Test {
     // Column 0 (and 1 when asked) of every row of the select.
     QStringList satirlar(const QStringList& sql, int sutunlar = 1)
     {
-        Transaction tr(scratch.db());
-        Statement q(tr);
+        platform::db::Transaction tr(scratch.db());
+        platform::db::Statement q(tr);
         q.setSql(sql);
         q.execute();
         QStringList out;
@@ -80,10 +79,10 @@ TEST_F(OgretmenVeritabani, TheSearchFindsByAPartOfTheNameInTurkishCase)
                  {"SOYADI", "o'n", {U("Veli")}},
                  {"SOYADI", "", {U("Halil"), U("Alican"), U("Ali"), U("Veli")}}};
     for (const auto& c : cases) {
-        OgretmenAramaSecimi s;
+        kurs::teachers::OgretmenAramaSecimi s;
         s.sutun = QLatin1String(c.sutun);
         s.aramaMetni = U(c.metin);
-        QStringList sql = OgretmenAramaSorgusu(s);
+        QStringList sql = kurs::teachers::OgretmenAramaSorgusu(s);
         sql[0] = QStringLiteral("SELECT ADI FROM OGRETMEN");
         EXPECT_EQ(satirlar(sql), c.adlar) << c.metin;
     }
@@ -98,21 +97,21 @@ TEST_F(OgretmenVeritabani, TheStatusListPairsLessonsWithTheTeachersName)
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN) VALUES (12, 'Veli O''Neil')"),
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, OGRETMEN) VALUES (13, '')"),
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU) VALUES (14)")});
-    OgretmenDersFiltresi f;
+    kurs::teachers::OgretmenDersFiltresi f;
     f.sira = 0;
-    QStringList sql = OgretmenDersSorgusu(f);
+    QStringList sql = kurs::teachers::OgretmenDersSorgusu(f);
     sql[0] = QStringLiteral("SELECT OD.BLOGRDERSKODU, O.BLOGRETKODU FROM OGRETMEN O, OGRENCIDERS OD");
     sql.last() = QStringLiteral("ORDER BY OD.BLOGRDERSKODU");
     EXPECT_EQ(satirlar(sql, 2), QStringList({"10|1", "11|1", "12|3"}));
     f.ogretmen = U("veli o'n");
-    sql = OgretmenDersSorgusu(f);
+    sql = kurs::teachers::OgretmenDersSorgusu(f);
     sql[0] = QStringLiteral("SELECT OD.BLOGRDERSKODU FROM OGRETMEN O, OGRENCIDERS OD");
     EXPECT_EQ(satirlar(sql), QStringList({"12"}));
 }
 
 TEST_F(OgretmenVeritabani, TheCountListMergesLetterCaseAndLeavesDeletedStudentsOut)
 {
-    EXPECT_TRUE(satirlar(DersDurumSorgusu()).isEmpty()) << "no enrolment, no lesson";
+    EXPECT_TRUE(satirlar(kurs::teachers::DersDurumSorgusu()).isEmpty()) << "no enrolment, no lesson";
     calistir({U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, KAYDISILINDI) VALUES (1, 'A', 'B', '0')"),
               U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, KAYDISILINDI) VALUES (2, 'C', 'D', '0')"),
               U("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, KAYDISILINDI) VALUES (3, 'E', 'F', '1')"),
@@ -121,7 +120,7 @@ TEST_F(OgretmenVeritabani, TheCountListMergesLetterCaseAndLeavesDeletedStudentsO
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (3, 2, 'fizik')"),
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (4, 3, 'Fizik')"),
               U("INSERT INTO OGRENCIDERS (BLOGRDERSKODU, BLOGRKODU, DERSADI) VALUES (5, 3, 'Tarih')")});
-    EXPECT_EQ(satirlar(DersDurumSorgusu(), 2), QStringList({U("FİZİK|1"), U("KİMYA|2")}));
+    EXPECT_EQ(satirlar(kurs::teachers::DersDurumSorgusu(), 2), QStringList({U("FİZİK|1"), U("KİMYA|2")}));
 }
 
 class OgretmenDevamiTest : public OgretmenVeritabani {
@@ -137,7 +136,7 @@ class OgretmenDevamiTest : public OgretmenVeritabani {
         for (qint64 i = 1; i <= kSatir; ++i)
             anahtarlar << i;
         kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("ahmet");
-        kurs::data::appContext().KullaniciYetkileri = {kOgretmenDevamYetkisi};
+        kurs::data::appContext().KullaniciYetkileri = {kurs::teachers::kOgretmenDevamYetkisi};
     }
     int gelmedi() { return sayi(QStringLiteral("SELECT COUNT(*) FROM OGRENCIDERS WHERE DEVAM_OGRETMEN = 1")); }
 

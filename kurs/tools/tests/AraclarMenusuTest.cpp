@@ -26,7 +26,10 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "QtOrtami.h"
 
-using namespace kurs::tools;
+using kurs::tools::TK_VnAracEkleF;
+using kurs::tools::aracBaslamadiMesaji;
+using kurs::tools::aracBaslat;
+using kurs::tools::sabitAracBulunamadi;
 using kurs::desktop::AracOgesi;
 using platform::ui::ScriptedDialogPresenter;
 using Kind = ScriptedDialogPresenter::Kind;
@@ -96,7 +99,7 @@ class AraclarMenusu : public ::testing::Test {
     QTemporaryDir dir;
     QMenu menu;
     QAction* duzenle = nullptr;
-    TVnAraclar araclar;
+    kurs::tools::TVnAraclar araclar;
     QString stub;
     ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kapsam{sunucu};
@@ -174,7 +177,7 @@ TEST_F(AraclarMenusu, BozukDosyaBadOlurOkunanlarKalir)
 TEST_F(AraclarMenusu, YonetimPenceresi)
 {
     araclar.Tanimlar = {{"Bir", "", -1, "", "/x"}, {U("İki"), "", -1, "", "/y"}};
-    TK_VnAracMenuF pencere(araclar);
+    kurs::tools::TK_VnAracMenuF pencere(araclar);
     ASSERT_EQ(pencere.ListBox1->count(), 5);
     EXPECT_EQ(pencere.ListBox1->item(4)->text(), U("İki"));
 
@@ -217,7 +220,7 @@ TEST_F(AraclarMenusu, YonetimPenceresi)
 
 TEST_F(AraclarMenusu, EkleDuzenleDialogu)
 {
-    TK_VnAracMenuF pencere(araclar);
+    kurs::tools::TK_VnAracMenuF pencere(araclar);
     // Ekle: the path button fills path and name; the hot key is stored as text.
     sunucu.answerFiles({stub});
     sunucu.answerModal([](QDialog& d) {

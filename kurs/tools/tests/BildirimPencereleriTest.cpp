@@ -17,7 +17,8 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "QtOrtami.h"
 
-using namespace kurs::tools;
+using kurs::tools::TNotifyForm;
+using kurs::tools::TVnNotify;
 
 namespace {
 

@@ -19,16 +19,13 @@ using platform::db::DataSet;
 
 namespace kurs::ui {
 
-using namespace kurs::data;
-using namespace kurs::ui;
-
 namespace {
 
-TD_Genel& modul()
+kurs::data::TD_Genel& modul()
 {
-    if (!D_Genel)
+    if (!kurs::data::D_Genel)
         throw platform::db::DbError(QStringLiteral("Ana veri modülü oluşturulmamış."));
-    return *D_Genel;
+    return *kurs::data::D_Genel;
 }
 
 } // namespace
@@ -110,7 +107,7 @@ void ComboFarkliDoldur(DataSet& sorgu, const QString& sql, const QString& alanAd
     for (int i = 0; i < combo->count(); ++i)
         ogeler.append(combo->itemText(i));
     const int eskiSayi = int(ogeler.size());
-    const QStringList yeni = farkliDegerleriEkle(ogeler, degerler);
+    const QStringList yeni = kurs::data::farkliDegerleriEkle(ogeler, degerler);
     combo->addItems(yeni.mid(eskiSayi));
 }
 
@@ -166,7 +163,7 @@ void YetkiliAlanlariAyarla(QComboBox* combo1, QComboBox* combo2, QWidget* sekme,
 int GridSutunBul(const QObject* grid, const QString& alanAdi, bool sadeceGorunen)
 {
     const QStringList alanlar = sutunAlanlari(grid);
-    return sutunBul(alanlar, sadeceGorunen ? sutunGorunurlukleri(grid) : QList<bool>(), alanAdi,
+    return kurs::data::sutunBul(alanlar, sadeceGorunen ? sutunGorunurlukleri(grid) : QList<bool>(), alanAdi,
                     sadeceGorunen);
 }
 
@@ -181,7 +178,7 @@ void AyarSutunBasliklari(QObject* grid, const QStringList& sutunAdlari)
             return std::nullopt;
         return alan->asString();
     };
-    for (const SutunBasligi& adim : ayarSutunAdimlari(sutunAdlari, ayarDegeri, sutunAlanlari(grid))) {
+    for (const kurs::data::SutunBasligi& adim : kurs::data::ayarSutunAdimlari(sutunAdlari, ayarDegeri, sutunAlanlari(grid))) {
         const int indeks = SutunIndeksi(grid, adim.alan);
         if (adim.baslik)
             sutunBasliginiYaz(grid, indeks, *adim.baslik);
@@ -201,7 +198,7 @@ void BaslikHedefi::setText(const QString& metin) const
 void BaslikAyarla(const std::array<BaslikHedefi, 4>& etiketler, QObject* grid, const kurs::data::KullaniciBasliklari& b)
 {
     if (grid) {
-        for (const auto& [alan, baslik] : baslikSutunlari(b)) {
+        for (const auto& [alan, baslik] : kurs::data::baslikSutunlari(b)) {
             const int indeks = SutunIndeksi(grid, alan);
             if (indeks >= 0)
                 sutunBasliginiYaz(grid, indeks, baslik);
@@ -214,7 +211,7 @@ void BaslikAyarla(const std::array<BaslikHedefi, 4>& etiketler, QObject* grid, c
 
 void BaslikAyarla(const std::array<BaslikHedefi, 4>& etiketler, QObject* grid)
 {
-    BaslikAyarla(etiketler, grid, kullaniciBasliklari());
+    BaslikAyarla(etiketler, grid, kurs::data::kullaniciBasliklari());
 }
 
 } // namespace kurs::ui

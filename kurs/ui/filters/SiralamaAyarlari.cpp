@@ -17,9 +17,6 @@
 
 namespace kurs::ui {
 
-using namespace kurs::data;
-using namespace kurs::ui;
-
 namespace {
 
 constexpr int kFormAdiAlani = 31;
@@ -140,7 +137,7 @@ void SiralamaEkle(QObject* form, platform::db::DataSet& veri)
 
 QString sortIniYolu()
 {
-    return IniDizini() + kSortIniAdi;
+    return kurs::data::IniDizini() + kSortIniAdi;
 }
 
 void SiralamaKaydet(QWidget* form, const QList<QComboBox*>& kutular, const QList<QAbstractButton*>& isaretler,

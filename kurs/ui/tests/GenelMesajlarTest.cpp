@@ -23,10 +23,30 @@
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
-using namespace kurs::ui;
-using namespace platform::ui;
-using Kind = ScriptedDialogPresenter::Kind;
+using kurs::data::BilgiBalonu;
+using kurs::data::BilgiVerVeDur;
+using kurs::data::DataSetStateIs;
+using kurs::data::DegisiklikKaydetSor;
+using kurs::data::GirisKutusu;
+using kurs::data::KisayolIsaretiSil;
+using kurs::data::MesajCevir;
+using kurs::data::OnayMesaji;
+using kurs::data::OnaySor;
+using kurs::data::SatirSonuCoz;
+using kurs::data::SatirSonuKodla;
+using kurs::data::SoruSor;
+using kurs::data::UyarVeDur;
+using kurs::data::appContext;
+using kurs::ui::DegerSorDialog;
+using kurs::ui::FormuModalGoster;
+using platform::ui::BaseDialog;
+using platform::ui::OpenFormRegistry;
+using platform::ui::buttonText;
+using platform::ui::mrCancel;
+using platform::ui::mrNo;
+using platform::ui::mrOk;
+using platform::ui::mrYes;
+using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
 namespace {
 
@@ -39,22 +59,22 @@ class MesajTest : public ::testing::Test {
     void SetUp() override
     {
         testApplication();
-        resetAppContext();
+        kurs::data::resetAppContext();
     }
     static void testApplication() { platform::ui::testing::testApplication(); }
 
-    ScriptedDialogPresenter presenter;
-    ScopedDialogPresenter scope{presenter};
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope{presenter};
 };
 
 TEST_F(MesajTest, BilgiMesajiIsAnInformationBox)
 {
-    BilgiMesaji(QStringLiteral("Kayıt tamam^M"));
+    kurs::data::BilgiMesaji(QStringLiteral("Kayıt tamam^M"));
     ASSERT_EQ(presenter.count(Kind::Message), 1);
     const auto box = presenter.last();
     EXPECT_EQ(box.caption, kBilgiBasligi);
     EXPECT_EQ(box.text, QStringLiteral("Kayıt tamam^M"));
-    EXPECT_EQ(box.icon, MessageIcon::Information);
+    EXPECT_EQ(box.icon, platform::ui::MessageIcon::Information);
     EXPECT_EQ(box.buttons, QList<int>{mrOk});
 }
 
@@ -72,7 +92,7 @@ TEST_F(MesajTest, SoruSorReturnsTheAnswerAndKeepsIt)
         EXPECT_EQ(appContext().SonCevap, c.answer);
         const auto box = presenter.last();
         EXPECT_EQ(box.caption, QStringLiteral("VORTELAN Zefturan Soru"));
-        EXPECT_EQ(box.icon, MessageIcon::Question);
+        EXPECT_EQ(box.icon, platform::ui::MessageIcon::Question);
         EXPECT_EQ(box.buttons, (QList<int>{mrYes, mrNo}));
         EXPECT_EQ(box.defaultButton, c.expectedDefault);
     }
@@ -125,7 +145,7 @@ TEST_F(MesajTest, BilgiBalonuBalloonOrBox)
     EXPECT_EQ(shown.text, QStringLiteral("Bir\r\niki"));
     EXPECT_EQ(shown.objectName, QStringLiteral("EditADI"));
 
-    BilgiBalonu(QStringLiteral("Bir^Miki"), MesajModu, &edit);
+    BilgiBalonu(QStringLiteral("Bir^Miki"), kurs::data::MesajModu, &edit);
     EXPECT_EQ(presenter.last().kind, Kind::Message);
     EXPECT_EQ(presenter.last().text, QStringLiteral("Bir\r\niki"));
     BilgiBalonu(QStringLiteral("x"), 2, nullptr);
@@ -157,7 +177,7 @@ TEST_F(MesajTest, UyarVeDurShowsThePageTellsAndStopsSilently)
     EXPECT_EQ(presenter.last().text, U("Adres\r\nboş"));
     EXPECT_EQ(presenter.last().objectName, QStringLiteral("EditADRES"));
 
-    EXPECT_THROW(UyarVeDur(true, QStringLiteral("Kutu"), MesajModu, edit), platform::db::SilentAbort);
+    EXPECT_THROW(UyarVeDur(true, QStringLiteral("Kutu"), kurs::data::MesajModu, edit), platform::db::SilentAbort);
     EXPECT_EQ(presenter.last().kind, Kind::Message);
     EXPECT_EQ(presenter.last().caption, kBilgiBasligi);
 }
@@ -175,7 +195,7 @@ TEST_F(MesajTest, BilgiVerVeDurShowsTheTextAsItIsAndEndsTheActionSilently)
         BilgiVerVeDur(true, QStringLiteral("Tutar^Mgiriniz"), 2, &button);
         reachedEnd = true;
     });
-    const bool ranToEnd = runGuarded([&] { button.click(); });
+    const bool ranToEnd = platform::ui::runGuarded([&] { button.click(); });
     EXPECT_FALSE(ranToEnd);
     EXPECT_FALSE(reachedEnd);
     ASSERT_EQ(presenter.shown().size(), 1);
@@ -307,7 +327,7 @@ TEST_F(MesajTest, PaneliFormdaGosterGivesThePanelBack)
         EXPECT_EQ(d.size(), QSize(200, 120));
         return int(mrCancel);
     });
-    PaneliFormdaGoster(panel, QStringLiteral("Panel"));
+    kurs::ui::PaneliFormdaGoster(panel, QStringLiteral("Panel"));
     EXPECT_EQ(panel->parentWidget(), &owner);
     EXPECT_TRUE(panel->isHidden());
 }
@@ -326,7 +346,7 @@ TEST_F(MesajTest, PaneliFormdaGosterShowsALongTitleWhole)
         panelShown = panel->size();
         return int(mrCancel);
     });
-    PaneliFormdaGoster(panel, title);
+    kurs::ui::PaneliFormdaGoster(panel, title);
     QFont bold = owner.font();
     bold.setBold(true);
     const int barHeight = owner.style()->pixelMetric(QStyle::PM_TitleBarHeight);

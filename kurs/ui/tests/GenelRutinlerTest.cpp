@@ -27,8 +27,19 @@
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
-using namespace kurs::ui;
+using kurs::data::AmountToWords;
+using kurs::data::CheckFirebirdClient;
+using kurs::data::DosyaAc;
+using kurs::data::GetProductVersion;
+using kurs::data::HundredsToWords;
+using kurs::data::NumberToWords;
+using kurs::data::RecordCountOf;
+using kurs::data::ReopenDataSet;
+using kurs::data::SqlDegerAl;
+using kurs::data::TurkishUpperCase;
+using kurs::ui::HideWaitPanel;
+using kurs::ui::ShowWaitPanel;
+using kurs::ui::TPanelFiltreA;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -113,7 +124,7 @@ class CheckFirebirdClientTest : public WidgetTest {
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        setKurulumKoku(platform::files::InstallRoot(root.path()));
+        kurs::data::setKurulumKoku(platform::files::InstallRoot(root.path()));
         previousOpener = platform::ui::setFileOpener(&opener);
     }
     void TearDown() override { platform::ui::setFileOpener(previousOpener); }
@@ -292,7 +303,7 @@ class ShowPictureTest : public WidgetTest {
             shown.viewer = d.size();
             return int(platform::ui::mrCancel);
         });
-        ShowPicture(picture, QStringLiteral("Resim"));
+        kurs::ui::ShowPicture(picture, QStringLiteral("Resim"));
         return shown;
     }
 
@@ -354,7 +365,7 @@ TEST_F(WidgetTest, LoadDataSetShortcutsByLowerCaseName)
     refresh.setShortcut(QKeySequence(Qt::Key_F5));
     other.setObjectName(QStringLiteral("Yazdir"));
     other.setShortcut(QKeySequence(Qt::Key_F9));
-    LoadDataSetShortcuts({&post, &refresh, &other});
+    kurs::data::LoadDataSetShortcuts({&post, &refresh, &other});
     EXPECT_EQ(post.shortcut(), QKeySequence(Qt::ALT | Qt::Key_F2));
     EXPECT_TRUE(refresh.shortcut().isEmpty());
     EXPECT_EQ(other.shortcut(), QKeySequence(Qt::Key_F9));
@@ -436,7 +447,7 @@ TEST_F(RoutinesOnDatabase, FillComboBoxesAndServerTime)
     QComboBox combo;
     combo.addItem(QStringLiteral("eski"));
     QStringList keys;
-    FillComboBoxes(tr, QStringLiteral("SELECT AD, K FROM T ORDER BY K"), {&combo}, true, &keys);
+    kurs::ui::FillComboBoxes(tr, QStringLiteral("SELECT AD, K FROM T ORDER BY K"), {&combo}, true, &keys);
     ASSERT_EQ(combo.count(), 4);
     EXPECT_EQ(combo.itemText(0), QStringLiteral(" "));
     EXPECT_EQ(combo.itemText(1), U("Çınar"));
@@ -444,7 +455,7 @@ TEST_F(RoutinesOnDatabase, FillComboBoxesAndServerTime)
                                  QStringLiteral("3")}));
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
-    const QDateTime t = ServerTime(tr);
+    const QDateTime t = kurs::data::ServerTime(tr);
     EXPECT_TRUE(t.isValid());
     EXPECT_GT(t, before);
     EXPECT_LT(t, QDateTime::currentDateTime().addSecs(60));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace kurs::ui;
+using kurs::ui::alanKontrolu;
 
 // A card with a detail's tab control before its own page control, and the
 // surname's edit on the card's second page.
@@ -40,7 +40,7 @@ TEST(KayitFormuKontrolleri, TheCardsPageControlComesForwardNotADetailsTabs)
     platform::ui::testing::testApplication();
     Kart kart;
     kart.sayfalar->setCurrentIndex(1);
-    ilkKontroluOdakla(&kart.form);
+    kurs::ui::ilkKontroluOdakla(&kart.form);
     EXPECT_EQ(kart.sayfalar->currentIndex(), 0);
     EXPECT_EQ(kart.ic->currentIndex(), 1);
     EXPECT_EQ(alanKontrolu(&kart.form, QStringLiteral("soyadi")), kart.soyadi);
@@ -51,9 +51,9 @@ TEST(KayitFormuKontrolleri, AColumnsPageComesForward)
 {
     platform::ui::testing::testApplication();
     Kart kart;
-    alanaGit(&kart.form, QStringLiteral("SOYADI"));
+    kurs::ui::alanaGit(&kart.form, QStringLiteral("SOYADI"));
     EXPECT_EQ(kart.sayfalar->currentIndex(), 1);
-    alanaGit(&kart.form, QStringLiteral("TEL")); // no control: the first page only
+    kurs::ui::alanaGit(&kart.form, QStringLiteral("TEL")); // no control: the first page only
     EXPECT_EQ(kart.sayfalar->currentIndex(), 0);
     EXPECT_EQ(kart.ic->currentIndex(), 1);
 }

@@ -23,9 +23,24 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::data;
-using namespace kurs::ui;
-using namespace platform::db;
+using kurs::data::BellekTablosuYukle;
+using kurs::data::GrupOgrenciSayisi;
+using kurs::data::KayitTuruAdlari;
+using kurs::data::KayitTuruListesi;
+using kurs::data::TablolariYenile;
+using kurs::data::VarsayilanSatir;
+using kurs::data::WebSayfalariniAktar;
+using kurs::data::ayarSutunAdimlari;
+using kurs::data::farkliDegerleriEkle;
+using kurs::data::sutunBul;
+using kurs::data::webKonumu;
+using kurs::ui::AyarSutunBasliklari;
+using kurs::ui::BaslikAyarla;
+using kurs::ui::ComboFarkliDoldur;
+using kurs::ui::GridSutunBul;
+using kurs::ui::YetkiliAlanlariAyarla;
+using platform::db::FieldType;
+using platform::db::MemoryTable;
 using platform::db::testing::ScratchDatabase;
 
 namespace {
@@ -146,7 +161,7 @@ TEST(GridSutunBul, FindsTheFirstColumnOfTheFieldVisibleWhenAsked)
 struct AyarSutunDurumu {
     const char* ad;
     QStringList sutunlar;
-    QList<SutunBasligi> beklenen;
+    QList<kurs::data::SutunBasligi> beklenen;
 };
 
 TEST(AyarSutunBasliklari, TitlesNamedDocumentsDeletesUnnamedAndStopsAtTheFirstFailure)
@@ -193,8 +208,8 @@ TEST(BaslikAyarla, LabelsAndButtonsTakeTheStoredCaptionsInOrder)
     platform::ui::testing::testApplication();
     QLabel sinifi, bolumu;
     QPushButton kursTuru;
-    setKullaniciBasliklariKaynagi([] {
-        KullaniciBasliklari b;
+    kurs::data::setKullaniciBasliklariKaynagi([] {
+        kurs::data::KullaniciBasliklari b;
         b.CAPT_SINIFI = QStringLiteral("Şube");
         b.CAPT_KURS_TURU = QStringLiteral("Program");
         return b;
@@ -204,7 +219,7 @@ TEST(BaslikAyarla, LabelsAndButtonsTakeTheStoredCaptionsInOrder)
     EXPECT_EQ(bolumu.text(), QString::fromUtf8("Bölümü"));
     EXPECT_EQ(kursTuru.text(), QStringLiteral("Program"));
 
-    setKullaniciBasliklariKaynagi({});
+    kurs::data::setKullaniciBasliklariKaynagi({});
     BaslikAyarla({&sinifi, nullptr, nullptr, nullptr}, nullptr);
     EXPECT_EQ(sinifi.text(), QString::fromUtf8("Sınıfı"));
 }
@@ -242,7 +257,7 @@ TEST(BellekTablosu, RowsComeBackFromTheFileInPlaceOfTheTablesOwn)
     hedef.open();
     hedef.appendRecord({QStringLiteral("eski"), 1.0, QDate(2000, 1, 1)});
 
-    BellekTablosuKaydet(kaynak, yol);
+    kurs::data::BellekTablosuKaydet(kaynak, yol);
     BellekTablosuYukle(hedef, yol);
 
     ASSERT_EQ(hedef.recordCount(), 2);
@@ -256,7 +271,7 @@ TEST(BellekTablosu, RowsComeBackFromTheFileInPlaceOfTheTablesOwn)
 
     // An empty table saves and loads as no rows; a missing file is an error.
     kaynak.emptyTable();
-    BellekTablosuKaydet(kaynak, yol);
+    kurs::data::BellekTablosuKaydet(kaynak, yol);
     BellekTablosuYukle(hedef, yol);
     EXPECT_EQ(hedef.recordCount(), 0);
     EXPECT_THROW(BellekTablosuYukle(hedef, klasor.filePath(QStringLiteral("yok.dat"))),
@@ -273,14 +288,14 @@ class ListeModulu : public ::testing::Test {
     void SetUp() override
     {
         platform::ui::testing::testApplication();
-        resetAppContext();
-        appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
+        kurs::data::resetAppContext();
+        kurs::data::appContext().GirisKullaniciAdi = QStringLiteral("AHMET");
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
-        modul = std::make_unique<TD_Genel>();
-        const ConnectionParams p = scratch.params();
-        ConnectDatabase(modul->Kurs_DB, p.database, true,
-                        DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
+        modul = std::make_unique<kurs::data::TD_Genel>();
+        const platform::db::ConnectionParams p = scratch.params();
+        kurs::data::ConnectDatabase(modul->Kurs_DB, p.database, true,
+                        kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
     }
 
     // Runs statements on a connection of their own and commits them.
@@ -292,7 +307,7 @@ class ListeModulu : public ::testing::Test {
     ScratchDatabase scratch{platform::db::testing::Engine::Embedded, QStringLiteral("KURS")};
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
-    std::unique_ptr<TD_Genel> modul;
+    std::unique_ptr<kurs::data::TD_Genel> modul;
 };
 
 } // namespace
@@ -349,7 +364,7 @@ TEST_F(ListeModulu, QueryFillsOneListPerColumn)
         "INSERT INTO GENELKAYIT (BLGKKODU, KAYITTURU, KAYITADI) VALUES (2, 'B', 'Ahmet')",
     });
     QStringList adlar{QStringLiteral("eski")}, turler, ucuncu{QStringLiteral("eski")};
-    SorguListeDoldur(modul->Kurs_DB,
+    kurs::data::SorguListeDoldur(modul->Kurs_DB,
                      QStringLiteral("SELECT KAYITADI, KAYITTURU FROM GENELKAYIT ORDER BY BLGKKODU"),
                      {&adlar, &turler, &ucuncu}, true);
     EXPECT_EQ(adlar, (QStringList{"", "Zeynep", "Ahmet"}));
@@ -367,7 +382,7 @@ TEST_F(ListeModulu, DistinctComboKeepsAWholeValueThatIsPartOfAnother)
     });
     QComboBox combo;
     combo.addItem(QStringLiteral("eski"));
-    DataSet& sorgu = modul->Genel1_Q;
+    platform::db::DataSet& sorgu = modul->Genel1_Q;
     ComboFarkliDoldur(sorgu, QStringLiteral("SELECT KAYITADI FROM GENELKAYIT ORDER BY BLGKKODU"),
                       QStringLiteral("KAYITADI"), &combo, true);
     EXPECT_EQ(ogeler(combo), (QStringList{"AB", "A", "B"}));
@@ -389,13 +404,13 @@ TEST_F(ListeModulu, FieldListSkipsBlankValuesAndKeepsTheSecondListParallel)
     });
     QStringList adlar{QStringLiteral("eski")}, aciklamalar{QStringLiteral("eski")};
     const QString sql = QStringLiteral("SELECT KAYITADI, ACIKLAMA FROM GENELKAYIT ORDER BY BLGKKODU");
-    AlanListesiDoldur(modul->Genel1_Q, sql, QStringLiteral("KAYITADI"), QStringLiteral("ACIKLAMA"), adlar,
+    kurs::data::AlanListesiDoldur(modul->Genel1_Q, sql, QStringLiteral("KAYITADI"), QStringLiteral("ACIKLAMA"), adlar,
                       &aciklamalar);
     EXPECT_EQ(adlar, (QStringList{"Merkez", QStringLiteral("Şube")}));
     EXPECT_EQ(aciklamalar, (QStringList{"M1", ""}));
     EXPECT_FALSE(modul->Genel1_Q.controlsDisabled());
 
-    AlanListesiDoldur(modul->Genel1_Q, sql, QStringLiteral("KAYITADI"), {}, adlar, nullptr);
+    kurs::data::AlanListesiDoldur(modul->Genel1_Q, sql, QStringLiteral("KAYITADI"), {}, adlar, nullptr);
     EXPECT_EQ(adlar, (QStringList{"Merkez", QStringLiteral("Şube")}));
 }
 
@@ -448,7 +463,7 @@ TEST_F(ListeModulu, StaffUsersAreReadByNameAloneNeverThroughTheStaffRows)
 
 TEST_F(ListeModulu, DefaultWebLinksAreAddedOnceWithAlternatingPositions)
 {
-    const QList<WebSayfasi> varsayilanlar{
+    const QList<kurs::data::WebSayfasi> varsayilanlar{
         {QStringLiteral("Bakanlık"), QStringLiteral("https://meb.example")},
         {QStringLiteral("Belediye"), QStringLiteral("https://bel.example")},
         {QStringLiteral("Okul"), QStringLiteral("https://okul.example")},
@@ -458,14 +473,14 @@ TEST_F(ListeModulu, DefaultWebLinksAreAddedOnceWithAlternatingPositions)
     const auto menuAyarla = [&menu] { ++menu; };
 
     WebSayfalariniAktar(false, varsayilanlar, menuAyarla);
-    EXPECT_EQ(presenter.last().text, kWebAktarildiMesaji);
+    EXPECT_EQ(presenter.last().text, kurs::data::kWebAktarildiMesaji);
     EXPECT_EQ(menu, 0);
 
-    Database db;
+    platform::db::Database db;
     db.attach(scratch.params());
     const auto satirlar = [&db] {
-        Transaction tr(db, TransactionParams::forReading());
-        Statement q(tr);
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
         q.setSql(QStringLiteral("SELECT TANIMI, URL, KONUM, KAYDEDEN FROM WEB ORDER BY TANIMI"));
         q.execute();
         QStringList sonuc;
@@ -491,7 +506,7 @@ TEST_F(ListeModulu, DefaultWebLinksAreAddedOnceWithAlternatingPositions)
 
 TEST_F(ListeModulu, AtLoginATableWithMoreThanOneRowIsLeftAlone)
 {
-    const QList<WebSayfasi> varsayilanlar{{QStringLiteral("Okul"), QStringLiteral("https://okul.example")}};
+    const QList<kurs::data::WebSayfasi> varsayilanlar{{QStringLiteral("Okul"), QStringLiteral("https://okul.example")}};
     calistir({"INSERT INTO WEB (BLKODU, TANIMI) VALUES (100, 'A')",
               "INSERT INTO WEB (BLKODU, TANIMI) VALUES (101, 'B')"});
     int menu = 0;

@@ -23,8 +23,14 @@
 #include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
-using namespace kurs::ui;
+using kurs::data::FoldTurkishUpper;
+using kurs::data::InstallationSettings;
+using kurs::data::checkAdminPassword;
+using kurs::data::hashAdminPassword;
+using kurs::data::scrambleText;
+using kurs::data::unscrambleText;
+using kurs::ui::K_PasswordF;
+using kurs::ui::TK_PasswordF;
 
 namespace {
 
@@ -65,7 +71,7 @@ class Login : public ::testing::Test {
         kp.IniFileName = dir.filePath(QStringLiteral("Ini/KPassword.ini"));
         kp.CipherKey = kKey;
         kp.ProgramAdi = QStringLiteral("Zefturan");
-        kp.OnOk = [this](TKPasswordVarsayilan& d) {
+        kp.OnOk = [this](kurs::data::TKPasswordVarsayilan& d) {
             received.push_back(d);
             if (refuse)
                 throw platform::db::SilentAbort();
@@ -93,7 +99,7 @@ class Login : public ::testing::Test {
     platform::keystore::testing::MemoryKeyStore keyStore;
     platform::keystore::ScopedKeyStore keyStoreInUse{keyStore};
     kurs::ui::TVnKPasswordGirisi kp;
-    std::vector<TKPasswordVarsayilan> received;
+    std::vector<kurs::data::TKPasswordVarsayilan> received;
     bool refuse = false;
     int cancels = 0;
 };

@@ -18,8 +18,13 @@
 #include "platform/files/RecordCodec.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::data;
-using namespace kurs::ui;
+using kurs::ui::SiralamaEkle;
+using kurs::ui::SiralamaKaydet;
+using kurs::ui::SiralamaSecenekleri;
+using kurs::ui::SiralamaYukle;
+using kurs::ui::indeksliAlanlar;
+using kurs::ui::sortKaydiOku;
+using kurs::ui::sortKaydiYaz;
 
 namespace {
 
@@ -116,7 +121,7 @@ TEST(SiralamaEkle, NothingWithoutAChoiceOrWithoutBoxes)
 
 TEST(SortIni, RecordLayout)
 {
-    SiralamaKaydi k;
+    kurs::ui::SiralamaKaydi k;
     k.formAdi = QString::fromUtf8("F_ÖğrenciF");
     k.alanlar = {QStringLiteral("OGRENCI.ADI"), QString(), QStringLiteral("Yok"), QString(), QString()};
     k.azalan = {true, false, false, false, true};
@@ -128,7 +133,7 @@ TEST(SortIni, RecordLayout)
 
 TEST(SortIni, LongTextsAreCut)
 {
-    SiralamaKaydi k;
+    kurs::ui::SiralamaKaydi k;
     k.formAdi = QString(40, u'F');
     k.alanlar[4] = QString(120, u'A');
     const QByteArray r = sortKaydiYaz(k);
@@ -207,11 +212,11 @@ TEST(SortIni, MissingFileIsCreatedAndShortRecordFails)
 
 TEST(SiralamaSecenekleri, IndexedFirstThenEveryShownColumn)
 {
-    const QList<SiralamaSutunu> columns{{QStringLiteral("ADI"), QString::fromUtf8("Adı")},
+    const QList<kurs::ui::SiralamaSutunu> columns{{QStringLiteral("ADI"), QString::fromUtf8("Adı")},
                                         {QStringLiteral("SOYADI"), QString::fromUtf8("Soyadı")},
                                         {QStringLiteral("BLOGRKODU"), QStringLiteral("Kod")},
                                         {QStringLiteral("KAYITTARIHI"), QStringLiteral("Kayıt")}};
-    const SiralamaSecenekleri s = siralamaSecenekleri(
+    const SiralamaSecenekleri s = kurs::ui::siralamaSecenekleri(
         {QStringLiteral("OGRENCI.BLOGRKODU"), QStringLiteral("OGRENCI.ADI"), QStringLiteral("OGRENCI.EMAIL")},
         {QStringLiteral("OGRENCI.SOYADI"), QStringLiteral("OGRENCI.ADI"), QStringLiteral(" "),
          QStringLiteral("OGRENCI.NUMARA"), QStringLiteral("OGRENCI.KAYITTARIHI")},
@@ -236,7 +241,7 @@ TEST(SiralamaSecenekleri, FillsTheBoxesFromTheIndexes)
     EXPECT_TRUE(indeksliAlanlar(tr, QStringLiteral("O'GRENCI")).isEmpty());
 
     SortForm f(QStringLiteral("F_OgrenciF"));
-    SiralamaSecenekleriDoldur(tr, {QStringLiteral("OGRENCI.ADI")},
+    kurs::ui::SiralamaSecenekleriDoldur(tr, {QStringLiteral("OGRENCI.ADI")},
                               {{QStringLiteral("BLOGRKODU"), QStringLiteral("Kod")},
                                {QStringLiteral("ADI"), QString::fromUtf8("Adı")}},
                               QStringLiteral("OGRENCI"), f.boxes);
@@ -262,7 +267,7 @@ TEST(SiralamaSecenekleri, FromTheListDataSet)
     EXPECT_EQ(liste.sql().last(), QStringLiteral("ORDER BY  OGRENCI.ADI"));
     liste.open(); // the ORDER BY line is valid SQL
 
-    SiralamaSecenekleriDoldur(tr, liste,
+    kurs::ui::SiralamaSecenekleriDoldur(tr, liste,
                               {{QStringLiteral("SOYADI"), QString::fromUtf8("Soyadı")},
                                {QStringLiteral("BLOGRKODU"), QStringLiteral("Kod")},
                                {QStringLiteral("TAM"), QStringLiteral("Tam")}},

@@ -10,7 +10,7 @@
 
 namespace kurs::ui {
 
-using namespace platform::ui;
+using platform::ui::BaseDialog;
 
 namespace {
 
@@ -29,12 +29,12 @@ bool DegerSorDialog(const QString& baslik, const QString& soru, QWidget* sablon,
     auto* sablonCombo = qobject_cast<QComboBox*>(sablon);
     sonuc = indeksModu ? QStringLiteral("-1") : (sablonTarih ? QStringLiteral("0") : QString());
 
-    InputRequest r;
+    platform::ui::InputRequest r;
     r.caption = baslik;
     r.prompt = soru;
     r.okText = QStringLiteral("Tamam");
     r.cancelText = QStringLiteral("İptal");
-    InputQueryDialog dialog(r);
+    platform::ui::InputQueryDialog dialog(r);
     QComboBox* combo = nullptr;
     QDateEdit* tarih = nullptr;
     if (sablonCombo) {
@@ -48,7 +48,7 @@ bool DegerSorDialog(const QString& baslik, const QString& soru, QWidget* sablon,
         tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         dialog.replaceInput(tarih);
     }
-    if (dialogPresenter().execModal(dialog) != mrOk)
+    if (platform::ui::dialogPresenter().execModal(dialog) != platform::ui::mrOk)
         return false;
     if (indeksModu)
         sonuc = combo ? QString::number(combo->currentIndex()) : QStringLiteral("-1");
@@ -72,7 +72,7 @@ void PaneliFormdaGoster(QWidget* panel, const QString& baslik)
     form.setPosition(BaseDialog::Position::DesktopCenter);
     // No narrower than its title: a panel sized for its controls alone cut a
     // long title such as "DADO TÜRÜ KAYITLARI" in the title bar.
-    const QSize boyut = panel->size().expandedTo(QSize(widthShowingTitle(baslik, form.windowFlags(), &form), 0));
+    const QSize boyut = panel->size().expandedTo(QSize(platform::ui::widthShowingTitle(baslik, form.windowFlags(), &form), 0));
     form.setFixedSize(boyut);
     panel->resize(boyut);
     const auto geriVer = qScopeGuard([&] {
@@ -83,7 +83,7 @@ void PaneliFormdaGoster(QWidget* panel, const QString& baslik)
     panel->move(0, 0);
     panel->show();
     form.setWindowTitle(baslik);
-    dialogPresenter().execModal(form);
+    platform::ui::dialogPresenter().execModal(form);
 }
 
 void FormuHazirla(QWidget* form)

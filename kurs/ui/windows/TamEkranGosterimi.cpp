@@ -13,11 +13,9 @@
 
 namespace kurs::ui {
 
-using namespace platform::ui;
-
 void ShowPicture(const QPixmap& picture, const QString& caption)
 {
-    BaseDialog form(nullptr,
+    platform::ui::BaseDialog form(nullptr,
                     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     form.setWindowTitle(caption);
     const QRect alan = QGuiApplication::primaryScreen()
@@ -39,19 +37,19 @@ void ShowPicture(const QPixmap& picture, const QString& caption)
     // Esc closes the viewer through a button no one sees.
     auto* kapat = new QPushButton(&form);
     kapat->setGeometry(0, 0, 1, 1);
-    form.setButtonResult(kapat, mrCancel);
+    form.setButtonResult(kapat, platform::ui::mrCancel);
     form.setCancelButton(kapat);
     form.resize(gosterilen.size().expandedTo(QSize(300, 300)));
     form.move(alan.left() + (alan.width() - form.width()) / 2,
               alan.top() + (alan.height() - form.height()) / 2);
-    dialogPresenter().execModal(form);
+    platform::ui::dialogPresenter().execModal(form);
 }
 
 void TamEkranGrid(QWidget* grid)
 {
     if (!veriIzgarasiMi(grid))
         return;
-    BaseDialog form(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    platform::ui::BaseDialog form(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
     form.setGeometry(QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
                                                       : QRect(0, 0, 1024, 768));
     // A grid of the source's own class: this layer does not know the class.
@@ -68,9 +66,9 @@ void TamEkranGrid(QWidget* grid)
     // Esc closes the view through a button off the screen.
     auto* kapat = new QPushButton(&form);
     kapat->setGeometry(-5000, 0, 1, 1);
-    form.setButtonResult(kapat, mrCancel);
+    form.setButtonResult(kapat, platform::ui::mrCancel);
     form.setCancelButton(kapat);
-    dialogPresenter().execModal(form);
+    platform::ui::dialogPresenter().execModal(form);
 }
 
 } // namespace kurs::ui

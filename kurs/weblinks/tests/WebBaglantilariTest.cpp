@@ -12,7 +12,11 @@
 #include "platform/uicore/FileOpener.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::weblinks;
+using kurs::weblinks::AdresTuru;
+using kurs::weblinks::adresTuru;
+using kurs::weblinks::adresUyarisi;
+using kurs::weblinks::webAdresiniAc;
+using kurs::weblinks::webMenusunuKur;
 
 namespace {
 
@@ -42,7 +46,7 @@ QStringList adlar(const QMenu& m)
 TEST(WebMenusu, ItemsInRowOrderAfterTheEditorItem)
 {
     QMenu menu;
-    menu.addAction(QStringLiteral("WEB Sayfa Yönetimi"))->setObjectName(kWebYonetimAdi);
+    menu.addAction(QStringLiteral("WEB Sayfa Yönetimi"))->setObjectName(kurs::weblinks::kWebYonetimAdi);
     QList<qint64> tiklanan;
     const auto tikla = [&](qint64 k) { tiklanan << k; };
     webMenusunuKur(&menu,

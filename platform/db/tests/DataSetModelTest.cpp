@@ -8,17 +8,16 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/DataSetModel.h"
 
-using namespace platform::db;
 using platform::db::testing::ScratchDatabase;
 using platform::ui::DataSetModel;
 
 TEST(DataSetModel, FetchesAsTheViewAsksAndShowsDisplayTexts)
 {
     ScratchDatabase scratch;
-    Database& db = scratch.create();
+    platform::db::Database& db = scratch.create();
     {
-        Transaction tr(db);
-        Statement q(tr);
+        platform::db::Transaction tr(db);
+        platform::db::Statement q(tr);
         q.setSql(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, TUTAR DOUBLE PRECISION)"));
         q.execute();
         tr.commitRetaining();
@@ -30,15 +29,15 @@ TEST(DataSetModel, FetchesAsTheViewAsksAndShowsDisplayTexts)
         q.execute();
         tr.commit();
     }
-    Transaction tr(db);
-    DataSet ds(tr);
+    platform::db::Transaction tr(db);
+    platform::db::DataSet ds(tr);
     ds.setSql(QStringLiteral("SELECT * FROM T ORDER BY ID"));
     ds.setTableName(QStringLiteral("T"));
     ds.prepareFields();
     ds.field(QStringLiteral("TUTAR"))->setDisplayFormat(QStringLiteral(",0.00"));
     ds.field(QStringLiteral("TUTAR"))->setDisplayLabel(QStringLiteral("Tutar"));
     ds.setFetchBatch(100);
-    DataSource source(&ds);
+    platform::db::DataSource source(&ds);
     DataSetModel model(&source);
     model.setFetchBatch(300);
     ds.open();
@@ -67,7 +66,7 @@ TEST(DataSetModel, FetchesAsTheViewAsksAndShowsDisplayTexts)
     ASSERT_TRUE(model.flags(model.index(5, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(model.setData(model.index(5, 1), QStringLiteral("7,5")));
     EXPECT_EQ(ds.recNo(), 6);
-    EXPECT_EQ(ds.state(), DataSetState::Edit);
+    EXPECT_EQ(ds.state(), platform::db::DataSetState::Edit);
     EXPECT_EQ(model.data(model.index(5, 1)).toString(), QStringLiteral("7,50"));
     ds.post();
 
@@ -78,10 +77,10 @@ TEST(DataSetModel, FetchesAsTheViewAsksAndShowsDisplayTexts)
 
 TEST(DataSetModel, WorksOverAMemoryTable)
 {
-    MemoryTable t;
-    t.addField(QStringLiteral("AD"), FieldType::String, 10);
-    t.addField(QStringLiteral("VAR"), FieldType::Boolean)->setDisplayValues(QStringLiteral("Var;Yok"));
-    DataSource source(&t);
+    platform::db::MemoryTable t;
+    t.addField(QStringLiteral("AD"), platform::db::FieldType::String, 10);
+    t.addField(QStringLiteral("VAR"), platform::db::FieldType::Boolean)->setDisplayValues(QStringLiteral("Var;Yok"));
+    platform::db::DataSource source(&t);
     DataSetModel model(&source);
     t.open();
     t.appendRecord({QStringLiteral("Bir"), true});

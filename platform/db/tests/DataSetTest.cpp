@@ -10,7 +10,19 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace platform::db;
+using platform::db::AbstractDataSet;
+using platform::db::DataSet;
+using platform::db::DataSetError;
+using platform::db::DataSetState;
+using platform::db::DataSource;
+using platform::db::Database;
+using platform::db::Field;
+using platform::db::FieldType;
+using platform::db::LocateOption;
+using platform::db::LocateOptions;
+using platform::db::SilentAbort;
+using platform::db::Statement;
+using platform::db::Transaction;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 
@@ -137,7 +149,7 @@ TEST_F(DataSetTest, LocateLookupAndBookmarks)
               QStringLiteral("Çelik"));
 
     ds.locate(QStringLiteral("BLOGRKODU"), 4);
-    const Bookmark mark = ds.bookmark();
+    const platform::db::Bookmark mark = ds.bookmark();
     ds.first();
     ds.gotoBookmark(mark);
     EXPECT_EQ(ds.field(QStringLiteral("BLOGRKODU"))->asInteger(), 4);
@@ -261,7 +273,7 @@ TEST_P(TwoInstallations, EditingDifferentColumnsOfOneRowKeepsBothChanges)
     try {
         b.post();
         ADD_FAILURE() << "post went through a held row";
-    } catch (const DbError& e) {
+    } catch (const platform::db::DbError& e) {
         EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
     }
     EXPECT_EQ(b.state(), DataSetState::Edit);

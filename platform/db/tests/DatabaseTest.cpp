@@ -8,7 +8,10 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/Cp1254.h"
 
-using namespace platform::db;
+using platform::db::Database;
+using platform::db::DbError;
+using platform::db::Statement;
+using platform::db::Transaction;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 using platform::db::testing::testServer;
@@ -148,7 +151,7 @@ TEST_P(OnBothEngines, UnitOfWorkLandsWholeOrNotAtAll)
 
     Transaction tr(db);
     auto insertTwo = [&](bool fail) {
-        UnitOfWork work(tr);
+        platform::db::UnitOfWork work(tr);
         Statement q(tr);
         q.setSql(QStringLiteral("INSERT INTO T VALUES (?)"));
         q.setParam(0, 1);
@@ -208,7 +211,7 @@ TEST(ServerConnection, WrongPasswordIsToldApartFromAnUnreachableServer)
     ScratchDatabase scratch(Engine::Server);
     scratch.create();
 
-    ConnectionParams wrong = scratch.params();
+    platform::db::ConnectionParams wrong = scratch.params();
     wrong.password = QStringLiteral("yanlis-sifre");
     try {
         Database db;
@@ -219,9 +222,9 @@ TEST(ServerConnection, WrongPasswordIsToldApartFromAnUnreachableServer)
         EXPECT_FALSE(e.isServerUnreachable());
     }
 
-    ConnectionParams nowhere = scratch.params();
+    platform::db::ConnectionParams nowhere = scratch.params();
     // Port 1 on loopback: nothing listens there.
-    nowhere.database = remoteDatabaseName(QStringLiteral("127.0.0.1"), QStringLiteral("1"), scratch.filePath());
+    nowhere.database = platform::db::remoteDatabaseName(QStringLiteral("127.0.0.1"), QStringLiteral("1"), scratch.filePath());
     try {
         Database db;
         db.attach(nowhere);

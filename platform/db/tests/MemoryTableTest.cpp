@@ -9,7 +9,8 @@
 #include "platform/db/SilentAbort.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace platform::db;
+using platform::db::FieldType;
+using platform::db::MemoryTable;
 
 namespace {
 
@@ -79,10 +80,10 @@ TEST_F(MemoryTableTest, SortsInTurkishOrderAndFilters)
         EXPECT_EQ(names(), c.rows) << c.filter;
         EXPECT_EQ(t.recordCount(), c.rows.size()) << c.filter;
     }
-    EXPECT_THROW(t.setFilter(QStringLiteral("ZORUNLU_DRM =")), DataSetError);
+    EXPECT_THROW(t.setFilter(QStringLiteral("ZORUNLU_DRM =")), platform::db::DataSetError);
 
     t.setFilter(QStringLiteral("ZORUNLU_DRM=1"));
-    t.onFilterRecord = [](AbstractDataSet& d) { return d.field(QStringLiteral("TUTAR"))->asFloat() > 100; };
+    t.onFilterRecord = [](platform::db::AbstractDataSet& d) { return d.field(QStringLiteral("TUTAR"))->asFloat() > 100; };
     t.refilter();
     EXPECT_EQ(names(), QStringList{QStringLiteral("Demir")});
     t.setFiltered(false);
@@ -92,14 +93,14 @@ TEST_F(MemoryTableTest, SortsInTurkishOrderAndFilters)
 TEST_F(MemoryTableTest, BeforePostRuleSeesRowCountAndMayRefuse)
 {
     // As the invoice lines number themselves: row count + 1 on every post.
-    t.beforePost = [](AbstractDataSet& d) {
+    t.beforePost = [](platform::db::AbstractDataSet& d) {
         if (d.field(QStringLiteral("FIELD_ADI"))->isNull())
-            throw SilentAbort();
+            throw platform::db::SilentAbort();
         d.field(QStringLiteral("ZORUNLU_DRM"))->setValue(d.recordCount() + 1);
     };
     t.append();
-    EXPECT_THROW(t.post(), SilentAbort);
-    EXPECT_EQ(t.state(), DataSetState::Insert);
+    EXPECT_THROW(t.post(), platform::db::SilentAbort);
+    EXPECT_EQ(t.state(), platform::db::DataSetState::Insert);
     EXPECT_EQ(t.recordCount(), 4);
     t.field(QStringLiteral("FIELD_ADI"))->setAsString(QStringLiteral("Ece"));
     t.post();
@@ -128,7 +129,7 @@ TEST_F(MemoryTableTest, StructureAndRowsCopyAndRoundTrip)
 
     MemoryTable other;
     other.addField(QStringLiteral("X"), FieldType::Integer);
-    EXPECT_THROW(other.loadRecords(stored), DataSetError);
+    EXPECT_THROW(other.loadRecords(stored), platform::db::DataSetError);
 
     copy.emptyTable();
     EXPECT_TRUE(copy.isEmpty());

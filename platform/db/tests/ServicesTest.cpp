@@ -14,7 +14,28 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace platform::db;
+namespace detail = platform::db::detail;
+using platform::db::ConnectionParams;
+using platform::db::Database;
+using platform::db::DatabaseInfo;
+using platform::db::DbError;
+using platform::db::ForcedWrites;
+using platform::db::ServerUser;
+using platform::db::ServerUserChange;
+using platform::db::ServiceConnection;
+using platform::db::ServiceParams;
+using platform::db::addUser;
+using platform::db::backupDatabase;
+using platform::db::backupDatabaseToStream;
+using platform::db::deleteUser;
+using platform::db::hasUser;
+using platform::db::listUsers;
+using platform::db::modifyUser;
+using platform::db::restoreDatabase;
+using platform::db::restoreDatabaseFromStream;
+using platform::db::serviceManagerName;
+using platform::db::serviceManagerOf;
+using platform::db::serviceParamsOf;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 using platform::db::testing::testServer;
@@ -29,8 +50,8 @@ ServiceParams serverAdmin()
 
 void run(Database& db, const QString& sql)
 {
-    Transaction tr(db);
-    Statement q(tr);
+    platform::db::Transaction tr(db);
+    platform::db::Statement q(tr);
     q.setSql(sql);
     q.execute();
     tr.commit();
@@ -38,8 +59,8 @@ void run(Database& db, const QString& sql)
 
 int rowCount(Database& db, const QString& table)
 {
-    Transaction tr(db, TransactionParams::forReading());
-    Statement q(tr);
+    platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+    platform::db::Statement q(tr);
     q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + table);
     q.execute();
     q.fetch();
@@ -111,7 +132,7 @@ void fillForBackup(ScratchDatabase& database)
 }
 
 // Hands the first `length` bytes over, at most `part` at a time; `at` counts them.
-BackupSource bytesOf(const QByteArray& bytes, qint64 length, qint64 part, qint64& at)
+platform::db::BackupSource bytesOf(const QByteArray& bytes, qint64 length, qint64 part, qint64& at)
 {
     return [&bytes, length, part, &at](char* buffer, qint64 max) {
         const qint64 n = std::min({max, part, length - at});
@@ -232,7 +253,7 @@ TEST(ServiceConnection, TheConfigurationEntriesGoWithTheAttachment)
     EXPECT_FALSE(reddedilen.isAttached());
 
     ServiceParams sifreli = serverAdmin();
-    sifreli.config = QString::fromLatin1(kRemoteConnectionConfig);
+    sifreli.config = QString::fromLatin1(platform::db::kRemoteConnectionConfig);
     ServiceConnection svc;
     svc.attach(sifreli);
     EXPECT_FALSE(listUsers(svc).isEmpty());
@@ -428,7 +449,7 @@ TEST_P(BackupRestore, RestoredDatabaseHasTheRows)
 
     ScratchDatabase target(GetParam(), QStringLiteral("geri"));
     QStringList restoreLines;
-    RestoreOptions options;
+    platform::db::RestoreOptions options;
     options.pageSize = 8192;
     restoreDatabase(m_svc, m_backupFile, target.filePath(), options,
                     [&](const QString& line) { restoreLines << line; });
@@ -460,7 +481,7 @@ TEST_P(BackupRestore, FailedBackupRaisesAndTheConnectionStaysUsable)
     ScratchDatabase source(GetParam());
     source.create();
     source.db().detach();
-    backupDatabase(m_svc, source.filePath(), m_backupFile, BackupOptions{false});
+    backupDatabase(m_svc, source.filePath(), m_backupFile, platform::db::BackupOptions{false});
     EXPECT_TRUE(QFile::exists(m_backupFile));
 }
 
@@ -566,7 +587,7 @@ TEST_P(DatabaseInfoTest, ReadsTheFactsOfTheAttachedDatabase)
     DatabaseInfo info(db);
     EXPECT_EQ(info.odsMajorVersion(), 12);
     EXPECT_EQ(info.odsMinorVersion(), 0);
-    EXPECT_EQ(info.pageSize(), CreateParams{}.pageSize);
+    EXPECT_EQ(info.pageSize(), platform::db::CreateParams{}.pageSize);
     EXPECT_GT(info.allocation(), 0);
     EXPECT_GT(info.numBuffers(), 0);
     EXPECT_FALSE(info.readOnly());

@@ -7,7 +7,11 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TestDatabases.h"
 
-using namespace platform::db;
+using platform::db::DbError;
+using platform::db::Statement;
+using platform::db::Transaction;
+using platform::db::generatorValue;
+using platform::db::isSafeIdentifier;
 using platform::db::testing::ScratchDatabase;
 
 namespace {
@@ -16,7 +20,7 @@ class StatementTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Database& db = scratch.create();
+        platform::db::Database& db = scratch.create();
         Transaction tr(db);
         Statement q(tr);
         q.setSql(QStringList{
@@ -135,7 +139,7 @@ TEST(NamedParameters, MarkersOutsideQuotesAndCommentsOnly)
         {"SELECT 1 : 2", "SELECT 1 : 2", {}},
     };
     for (const Case& c : cases) {
-        const ParsedSql p = parseNamedParams(QString::fromUtf8(c.sql));
+        const platform::db::ParsedSql p = platform::db::parseNamedParams(QString::fromUtf8(c.sql));
         EXPECT_EQ(p.text, QString::fromUtf8(c.sent)) << c.sql;
         EXPECT_EQ(p.names, c.names) << c.sql;
     }
@@ -151,7 +155,7 @@ TEST(Identifiers, OnlyPlainNamesPass)
 
 TEST_F(StatementTest, AStatementOutlivesAReconnection)
 {
-    Database& db = scratch.db();
+    platform::db::Database& db = scratch.db();
     Transaction tr(db);
     Statement q(tr);
     q.setSql(QStringLiteral("SELECT COUNT(*) FROM T"));

@@ -8,7 +8,10 @@
 #include "platform/db/WriteStatements.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace platform::db;
+using platform::db::Statement;
+using platform::db::Transaction;
+using platform::db::sqlIdentifier;
+using platform::db::updateStatement;
 using platform::db::testing::ScratchDatabase;
 
 namespace {
@@ -64,10 +67,10 @@ TEST(WriteStatements, EachTouchesTheKeyedRowAndTheColumnsNamedOnly)
         << "no such row";
 
     EXPECT_EQ(
-        runStatements(tr, insertStatement(QStringLiteral("T"), {QStringLiteral("K"), odd}), {3, QStringLiteral("g")}),
+        runStatements(tr, platform::db::insertStatement(QStringLiteral("T"), {QStringLiteral("K"), odd}), {3, QStringLiteral("g")}),
         1);
     Statement back(tr);
-    back.setSql(refreshStatement(QStringLiteral("T"), {quoted, odd}, QStringLiteral("K")));
+    back.setSql(platform::db::refreshStatement(QStringLiteral("T"), {quoted, odd}, QStringLiteral("K")));
     back.setParam(0, 3);
     back.execute();
     ASSERT_TRUE(back.fetch());
@@ -75,7 +78,7 @@ TEST(WriteStatements, EachTouchesTheKeyedRowAndTheColumnsNamedOnly)
     EXPECT_EQ(back.value(1).toString(), QStringLiteral("g"));
     back.close();
 
-    EXPECT_EQ(runStatements(tr, deleteStatement(QStringLiteral("T"), QStringLiteral("K")), {1}), 1);
+    EXPECT_EQ(runStatements(tr, platform::db::deleteStatement(QStringLiteral("T"), QStringLiteral("K")), {1}), 1);
     EXPECT_EQ(rows(tr), QStringLiteral("2:d|y|x' WHERE 1=1 -- 3:|g|"));
     tr.commit();
 }

@@ -6,11 +6,13 @@
 #include "platform/files/RecordCodec.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace platform::files;
+using platform::files::RecordReader;
+using platform::files::readRecords;
+using platform::files::writeRecord;
 
 TEST(RecordCodec, ShortStringsAndIntegers)
 {
-    RecordWriter w(16);
+    platform::files::RecordWriter w(16);
     w.putShortString(0, 6, QString::fromUtf8("Ağaçlık")); // cut to 5 characters
     w.putInt32(8, -2);
     w.putInt32(12, 0x01020304);
@@ -43,10 +45,10 @@ TEST(RecordCodec, FileOfRecords)
     writeRecord(path, 4, 1, "bbbb");
     writeRecord(path, 4, 0, "cccc");
     EXPECT_EQ(readRecords(path, 4), (QList<QByteArray>{"cccc", "bbbb"}));
-    EXPECT_THROW(writeRecord(path, 4, 2, "dd"), RecordFileError);
+    EXPECT_THROW(writeRecord(path, 4, 2, "dd"), platform::files::RecordFileError);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("x");
     f.close();
-    EXPECT_THROW(readRecords(path, 4), RecordFileError);
+    EXPECT_THROW(readRecords(path, 4), platform::files::RecordFileError);
 }

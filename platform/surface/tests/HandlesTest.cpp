@@ -2,7 +2,10 @@
 
 #include "platform/surface/Handles.h"
 
-using namespace platform::surface;
+using platform::surface::Handle;
+using platform::surface::handleAt;
+using platform::surface::resizedByHandle;
+using platform::surface::snapped;
 
 TEST(SurfaceHandles, EightHandlesOnCornersAndEdgeMiddles)
 {

@@ -6,7 +6,8 @@
 
 #include "platform/text/DecimalRounding.h"
 
-using namespace platform::text;
+using platform::text::DecimalRounding;
+using platform::text::roundDecimal;
 
 namespace {
 

@@ -3,7 +3,11 @@
 #include "platform/text/FloatFormat.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace platform::text;
+using platform::text::floatToStr;
+using platform::text::formatFloat;
+using platform::text::sqlNumberLiteral;
+using platform::text::sqlTimeLiteral;
+using platform::text::sqlTimestampLiteral;
 
 namespace {
 

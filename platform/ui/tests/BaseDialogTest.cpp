@@ -18,7 +18,16 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace platform::ui;
+using platform::ui::BaseDialog;
+using platform::ui::GuardedApplication;
+using platform::ui::MessageIcon;
+using platform::ui::MessageRequest;
+using platform::ui::OpenFormRegistry;
+using platform::ui::messageFromFlags;
+using platform::ui::mrCancel;
+using platform::ui::mrNo;
+using platform::ui::mrOk;
+using platform::ui::mrYes;
 
 namespace {
 
@@ -71,13 +80,13 @@ TEST_F(UiTest, EscPressesTheCancelButtonAndTheCloseBoxGivesCancel)
 {
     BaseDialog d;
     auto* vazgec = new QPushButton(&d);
-    d.setButtonResult(vazgec, mrAbort);
+    d.setButtonResult(vazgec, platform::ui::mrAbort);
     d.setCancelButton(vazgec);
     whenShown([&] {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&d, &esc);
     });
-    EXPECT_EQ(d.exec(), mrAbort);
+    EXPECT_EQ(d.exec(), platform::ui::mrAbort);
 
     BaseDialog plain;
     whenShown([&] { plain.close(); });
@@ -103,7 +112,7 @@ TEST_F(UiTest, CloseQueryKeepsTheDialogOpen)
     whenShown([&] {
         d.setModalResult(mrOk);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.modalResult(), mrNone);
+        EXPECT_EQ(d.modalResult(), platform::ui::mrNone);
         d.allow = true;
         d.setModalResult(mrOk);
     });
@@ -189,15 +198,15 @@ TEST_F(UiTest, TheCloseBoxKeepsADialogWhoseOwnDoneFails)
 
 TEST_F(UiTest, ShowModalGoesThroughThePresenter)
 {
-    ScriptedDialogPresenter presenter;
-    ScopedDialogPresenter scope(presenter);
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope(presenter);
     BaseDialog d;
     d.setObjectName(QStringLiteral("K_AyarF"));
     d.setWindowTitle(QStringLiteral("Ayarlar"));
     presenter.answerModal([](QDialog&) { return int(mrYes); });
     EXPECT_EQ(d.showModal(), mrYes);
     const auto shown = presenter.last();
-    EXPECT_EQ(shown.kind, ScriptedDialogPresenter::Kind::Modal);
+    EXPECT_EQ(shown.kind, platform::ui::ScriptedDialogPresenter::Kind::Modal);
     EXPECT_EQ(shown.objectName, QStringLiteral("K_AyarF"));
     EXPECT_EQ(shown.caption, QStringLiteral("Ayarlar"));
     EXPECT_EQ(shown.result, mrYes);
@@ -263,12 +272,12 @@ TEST_F(UiTest, MainFormCaptionFollowsTheMainWindow)
 
 TEST_F(UiTest, InputQueryDialogLayout)
 {
-    InputRequest r;
+    platform::ui::InputRequest r;
     r.caption = QStringLiteral("Başlık");
     r.prompt = QStringLiteral("Değer");
     r.text = QStringLiteral("abc");
-    InputQueryDialog d(r);
-    const DialogUnits u = DialogUnits::of(d.font());
+    platform::ui::InputQueryDialog d(r);
+    const platform::ui::DialogUnits u = platform::ui::DialogUnits::of(d.font());
     EXPECT_EQ(d.width(), u.h(180));
     EXPECT_EQ(d.edit()->text(), QStringLiteral("abc"));
     EXPECT_EQ(d.edit()->selectedText(), QStringLiteral("abc"));
@@ -333,7 +342,7 @@ void pressWhenShown(const QString& text)
 
 TEST_F(UiTest, QtPresenterShowsTurkishButtons)
 {
-    QtDialogPresenter qt;
+    platform::ui::QtDialogPresenter qt;
     const MessageRequest question =
         messageFromFlags(QStringLiteral("Soru"), QStringLiteral("Silinsin mi?"), 36 + 256);
     pressWhenShown(QString::fromUtf8("Hayır"));
@@ -341,7 +350,7 @@ TEST_F(UiTest, QtPresenterShowsTurkishButtons)
     pressWhenShown(QStringLiteral("Evet"));
     EXPECT_EQ(qt.message(question), mrYes);
 
-    InputRequest input;
+    platform::ui::InputRequest input;
     input.caption = QStringLiteral("Not");
     input.text = QStringLiteral("eski");
     pressWhenShown(QStringLiteral("Tamam"));
@@ -353,7 +362,7 @@ TEST_F(UiTest, QtPresenterShowsTurkishButtons)
 TEST_F(UiTest, QtPresenterBreaksLinesAtBareCarriageReturnsToo)
 {
     // Messages join their lines with CR LF, or with a lone CR as older texts do.
-    QtDialogPresenter qt;
+    platform::ui::QtDialogPresenter qt;
     const MessageRequest request =
         messageFromFlags(QStringLiteral("Bilgi"), QString::fromUtf8("bir\r\niki\rüç"), 0);
     QString shown;

@@ -8,7 +8,9 @@
 #include "platform/uicore/PrintFonts.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace platform::ui;
+using platform::ui::familyFromDialog;
+using platform::ui::printFamily;
+using platform::ui::printFont;
 
 namespace {
 
@@ -123,7 +125,7 @@ TEST(PrintFonts, AFontDialogOpensOnTheDrawnFamilyAndKeepsTheDesignsName)
     platform::ui::testing::guiApplication();
     QFont design(QStringLiteral("Arial"));
     design.setPointSize(10);
-    const QFont asked = fontForDialog(design);
+    const QFont asked = platform::ui::fontForDialog(design);
     EXPECT_EQ(asked.family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(asked.pointSize(), 10);
     EXPECT_EQ(familyFromDialog(asked.family(), design.family()), QStringLiteral("Arial"));

@@ -12,7 +12,7 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/Utf8.h"
 
-using namespace kurs::accounting::balances;
+using kurs::accounting::balances::OgrenciBakiyeFiltresi;
 using platform::db::testing::Engine;
 
 namespace {
@@ -84,7 +84,7 @@ class OgrenciBakiyeListesi : public ::testing::Test {
     {
         platform::db::Transaction tr(scratch.db());
         platform::db::Statement q(tr);
-        q.setSql(OgrenciBakiyeListeSorgusu(f));
+        q.setSql(kurs::accounting::balances::OgrenciBakiyeListeSorgusu(f));
         q.execute();
         QList<Satir> satirlar;
         while (q.fetch()) {
@@ -110,7 +110,7 @@ class OgrenciBakiyeListesi : public ::testing::Test {
     {
         platform::db::Transaction tr(scratch.db());
         platform::db::Statement q(tr);
-        q.setSql(OgrenciBakiyeAltToplamSorgusu(f));
+        q.setSql(kurs::accounting::balances::OgrenciBakiyeAltToplamSorgusu(f));
         q.execute();
         EXPECT_TRUE(q.fetch());
         QVariantList r;
@@ -142,8 +142,8 @@ OgrenciBakiyeFiltresi filtre(const std::function<void(OgrenciBakiyeFiltresi&)>& 
 // listed rows.
 TEST_F(OgrenciBakiyeListesi, FiltrelerVeAltToplam)
 {
-    using Y = BakiyeYonuSecimi;
-    using B = BakiyeTuru;
+    using Y = kurs::accounting::balances::BakiyeYonuSecimi;
+    using B = kurs::accounting::balances::BakiyeTuru;
     struct Durum {
         const char* ad;
         std::function<void(OgrenciBakiyeFiltresi&)> ayarla;
@@ -167,7 +167,7 @@ TEST_F(OgrenciBakiyeListesi, FiltrelerVeAltToplam)
         {"name ali", [](auto& f) { f.adi = QStringLiteral("ali"); }, {1}},
         {"descending", [](auto& f) { f.siralama = QStringLiteral("ORDER BY ADI DESC"); }, {2, 6, 5, 3, 1}},
         {"by surname", [](auto& f) { f.siralama = QStringLiteral("ORDER BY SOYADI, ADI"); }, {3, 2, 5, 1, 6}},
-        {"finished only", [](auto& f) { f.durum = IslemDurumu::Bitti; }, {}},
+        {"finished only", [](auto& f) { f.durum = kurs::accounting::balances::IslemDurumu::Bitti; }, {}},
     };
     for (const Durum& d : durumlar) {
         const OgrenciBakiyeFiltresi f = filtre(d.ayarla);

@@ -4,7 +4,20 @@
 #include "kurs/accounting/balances/OgrenciBakiyeSorgusu.h"
 #include "platform/text/Utf8.h"
 
-using namespace kurs::accounting::balances;
+using kurs::accounting::balances::BakiyeDrmBasligi;
+using kurs::accounting::balances::BakiyeKartSayfasi;
+using kurs::accounting::balances::BakiyeKosullari;
+using kurs::accounting::balances::BakiyeListeBasligi;
+using kurs::accounting::balances::BakiyeOzelRaporDosyasi;
+using kurs::accounting::balances::BakiyeSatirRengi;
+using kurs::accounting::balances::BakiyeTuru;
+using kurs::accounting::balances::BakiyeYazdirmaDugmeleri;
+using kurs::accounting::balances::BakiyeYonuSecimi;
+using kurs::accounting::balances::HareketTarihKosullari;
+using kurs::accounting::balances::OgrenciBakiyeAltToplamSorgusu;
+using kurs::accounting::balances::OgrenciBakiyeFiltresi;
+using kurs::accounting::balances::OgrenciBakiyeListeSorgusu;
+using kurs::accounting::balances::OgrenciKosullari;
 
 namespace {
 
@@ -42,7 +55,7 @@ TEST(OgrenciBakiyeSorgusu, HerFiltreKendiKosulunuEkler)
          " AND OGRENCI.BLOGRKODU IN (SELECT BLOGRKODU FROM OGRENCIDERS WHERE UPPERTR(GRUPADI) LIKE '%A''%')"},
         {"restricted user", [](auto& f) { f.kisitliKullanici = "ayşe"; },
          " AND ((UPPERTR(OGRENCI.KAYDEDEN) = 'AYŞE') OR (UPPERTR(OGRENCI.DUZENLEYEN) = 'AYŞE'))"},
-        {"all finished", [](auto& f) { f.durum = IslemDurumu::Bitti; },
+        {"all finished", [](auto& f) { f.durum = kurs::accounting::balances::IslemDurumu::Bitti; },
          " AND COALESCE(OGRENCI.ISLEMLERIBITTI,'0') = '1'"},
         {"registered from", [](auto& f) { f.kayitBas = QDate(2024, 1, 5); },
          " AND OGRENCI.KAYITTARIHI >= '5.Jan.2024'"},
@@ -50,7 +63,7 @@ TEST(OgrenciBakiyeSorgusu, HerFiltreKendiKosulunuEkler)
     };
     for (const Durum& d : durumlar) {
         OgrenciBakiyeFiltresi f;
-        f.durum = IslemDurumu::Hepsi;
+        f.durum = kurs::accounting::balances::IslemDurumu::Hepsi;
         d.ayarla(f);
         const QStringList satirlar = OgrenciKosullari(f);
         if (d.beklenen)
@@ -75,7 +88,7 @@ TEST(OgrenciBakiyeSorgusu, ToplamSorgusuOgrencininKendiSatirlariniTarihAraligind
     f.vadeSon = QDate(2024, 3, 31);
     EXPECT_EQ(HareketTarihKosullari(f),
               (QStringList{QStringLiteral(" AND TARIH >= '1.Feb.2024'"), QStringLiteral(" AND VADE <= '31.Mar.2024'")}));
-    const QString sql = HareketToplamSorgusu(f).join(u'\n');
+    const QString sql = kurs::accounting::balances::HareketToplamSorgusu(f).join(u'\n');
     EXPECT_TRUE(sql.contains(QStringLiteral("ODEME.KARTTIPI = 'KURSIYER'"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral("TUTARTURU = '1'"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral("TUTARTURU = '0'"))) << sql.toStdString();
@@ -147,11 +160,11 @@ TEST(BakiyeListeTurleri, BaslikKartSayfasiVeYazdirmaDugmeleri)
         EXPECT_EQ(BakiyeListeBasligi(tur), U(d.baslik));
         EXPECT_EQ(BakiyeKartSayfasi(tur), d.sayfa) << d.tur;
         EXPECT_EQ(BakiyeOzelRaporDosyasi(tur), QString::fromLatin1(d.rapor));
-        const BakiyeYazdirmaDugmeleri g = BakiyeYazdirmaDugmeleriniBul(tur, true);
+        const BakiyeYazdirmaDugmeleri g = kurs::accounting::balances::BakiyeYazdirmaDugmeleriniBul(tur, true);
         EXPECT_EQ(std::tuple(g.yazdir, g.ozelRapor, g.taksitYaz, g.faturaYaz),
                   std::tuple(d.gelismis.yazdir, d.gelismis.ozelRapor, d.gelismis.taksitYaz, d.gelismis.faturaYaz))
             << d.tur;
-        const BakiyeYazdirmaDugmeleri e = BakiyeYazdirmaDugmeleriniBul(tur, false);
+        const BakiyeYazdirmaDugmeleri e = kurs::accounting::balances::BakiyeYazdirmaDugmeleriniBul(tur, false);
         EXPECT_EQ(std::tuple(e.yazdir, e.ozelRapor, e.taksitYaz, e.faturaYaz), std::tuple(true, true, false, false));
     }
     EXPECT_EQ(BakiyeDrmBasligi(QStringLiteral("TAKSIT"), true), U("Taksit Bakiyesi olanları göster"));

@@ -18,7 +18,6 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::accounting::balances;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 
@@ -69,7 +68,7 @@ class OgrenciBakiyeFormu : public ::testing::Test {
 TEST_F(OgrenciBakiyeFormu, TopluSmsHerListelenenOgrenciyiVerir)
 {
     kurs::data::BakiyeListeTuru = QStringLiteral("TAKSIT");
-    TF_OgrenciBakiyeF form;
+    kurs::accounting::balances::TF_OgrenciBakiyeF form;
     form.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.ToolButton3->isEnabled());
@@ -96,7 +95,7 @@ TEST_F(OgrenciBakiyeFormu, TopluSmsHerListelenenOgrenciyiVerir)
 // Tab goes through the student's boxes in the order the page always had.
 TEST_F(OgrenciBakiyeFormu, SekmeOgrenciKutulariniSayfadakiSirayla)
 {
-    TF_OgrenciBakiyeF form;
+    kurs::accounting::balances::TF_OgrenciBakiyeF form;
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(kurs::lists::testing::sekmeSirasi(form.EditBabaAdi, 11),

@@ -7,7 +7,10 @@
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/text/Utf8.h"
 
-using namespace kurs::accounting::balances;
+using kurs::accounting::balances::CevrimSonucu;
+using kurs::accounting::balances::YtlCevir;
+using kurs::accounting::balances::YtlTutari;
+using kurs::accounting::balances::YuvarlamaTuru;
 using platform::db::testing::Engine;
 
 namespace {

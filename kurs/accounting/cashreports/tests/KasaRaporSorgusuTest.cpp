@@ -15,7 +15,15 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::accounting;
+using kurs::accounting::KasaBakiyeIsareti;
+using kurs::accounting::KasaBakiyesi;
+using kurs::accounting::KasaDevirSorgusu;
+using kurs::accounting::KasaIslemTuru;
+using kurs::accounting::KasaOdemeGrubu;
+using kurs::accounting::KasaRaporFiltresi;
+using kurs::accounting::KasaRaporSorgusu;
+using kurs::accounting::KasaTutarTuru;
+using kurs::accounting::PersonelAlani;
 
 namespace {
 
@@ -206,7 +214,7 @@ TEST(KasaRaporSorgusu, TheCarryOverKeepsTheSharedFiltersAndEndsBeforeTheStartDat
 TEST(KasaRaporToplami, TheSignFollowsTheLargerSideAndTheAmountIsTheDifference)
 {
     const struct {
-        KasaToplami t;
+        kurs::accounting::KasaToplami t;
         double bakiye;
         const char* isaret;
     } durumlar[] = {
@@ -261,7 +269,7 @@ class KasaRaporuVT : public ::testing::Test {
 
     struct Sonuc {
         QList<qint64> anahtarlar;
-        KasaToplami toplam;
+        kurs::accounting::KasaToplami toplam;
     };
     Sonuc ac(const QStringList& sql)
     {
@@ -271,7 +279,7 @@ class KasaRaporuVT : public ::testing::Test {
         Sonuc s;
         for (ds.first(); !ds.eof(); ds.next())
             s.anahtarlar << ds.fieldValue(QStringLiteral("BLODEMEKODU")).toLongLong();
-        s.toplam = KasaToplaminiAl(ds, 2);
+        s.toplam = kurs::accounting::KasaToplaminiAl(ds, 2);
         return s;
     }
 

@@ -43,7 +43,7 @@
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::accounting;
+using kurs::accounting::MuhasebeFormuVar;
 using kurs::data::D_Genel;
 
 namespace {
@@ -107,7 +107,7 @@ class KasaRaporFormu : public ::testing::Test {
     {
         form.reset();
         kurs::data::KasaRaporTuru = tur;
-        form = std::make_unique<TF_KasaRapF>();
+        form = std::make_unique<kurs::accounting::TF_KasaRapF>();
         form->CheckBoxFiltre->setChecked(doluGelsin);
         form->show();
         QCoreApplication::processEvents();
@@ -132,7 +132,7 @@ class KasaRaporFormu : public ::testing::Test {
     platform::db::testing::ScratchDatabase scratch;
     QTemporaryDir kok;
     std::unique_ptr<kurs::data::TD_Genel> modul;
-    std::unique_ptr<TF_KasaRapF> form;
+    std::unique_ptr<kurs::accounting::TF_KasaRapF> form;
     platform::ui::ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter presenterKapsami{presenter};
 };
@@ -215,7 +215,7 @@ TEST_F(KasaRaporFormu, PersonnelPickedForACreatorClearsTheCreatorCombo)
     form->ComboKAYDEDEN->setCurrentIndex(0);
     form->ListPERSONEL->clearSelection();
     form->ListPERSONEL->item(form->ListPERSONEL->count() - 2)->setSelected(true); // "Yetkili"
-    form->RadioPERSONEL->setItemIndex(int(PersonelAlani::Kaydeden));
+    form->RadioPERSONEL->setItemIndex(int(kurs::accounting::PersonelAlani::Kaydeden));
     form->Filtrele();
     EXPECT_EQ(form->ComboKAYDEDEN->currentIndex(), -1);
 }
@@ -254,7 +254,7 @@ TEST_F(KasaRaporFormu, ACashRowOpensTheCashEntryFormAsACashMovementAndTheListSta
     D_Genel->OdemeAra_Ds.locate(QStringLiteral("BLODEMEKODU"), 2);
     bool acildi = false;
     presenter.answerModal([&](QDialog& d) {
-        acildi = dynamic_cast<TK_KasaF*>(&d) != nullptr;
+        acildi = dynamic_cast<kurs::accounting::TK_KasaF*>(&d) != nullptr;
         EXPECT_TRUE(D_Genel->KasaHareketiAciliyor);
         EXPECT_EQ(D_Genel->Odeme_Ds.fieldValue(QStringLiteral("BLODEMEKODU")).toLongLong(), 2);
         return platform::ui::mrCancel;

@@ -6,7 +6,13 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::accounting::movementreport;
+using kurs::accounting::movementreport::BakiyeSecimi;
+using kurs::accounting::movementreport::DevirToplamiSorgusu;
+using kurs::accounting::movementreport::HareketRaporuFiltresi;
+using kurs::accounting::movementreport::HareketRaporuSorgusu;
+using kurs::accounting::movementreport::ListeToplamiSorgusu;
+using kurs::accounting::movementreport::OdemeGrubu;
+using kurs::accounting::movementreport::SahipAnahtarlariSorgusu;
 
 namespace {
 
@@ -121,14 +127,14 @@ TEST(HareketRaporuSorgusu, EachFilterAddsItsLinesInOrder)
              f.grup = OdemeGrubu::Ogrenci;
          },
          {QStringLiteral(" AND ODEME.ODEDI = '0'"), QStringLiteral(" AND ODEME.VADE IS NOT NULL"),
-          PesinatCiftiHaric(), QStringLiteral(" AND ODEME.KARTTIPI='KURSIYER'"), kBorcluSahip}},
+          kurs::accounting::movementreport::PesinatCiftiHaric(), QStringLiteral(" AND ODEME.KARTTIPI='KURSIYER'"), kBorcluSahip}},
         {"unpaid debts, every side",
          [](HareketRaporuFiltresi& f) {
              f.odenmeyenBorclar = true;
              f.bakiye = BakiyeSecimi::Hepsi;
          },
          {QStringLiteral(" AND ODEME.ODEDI = '0'"), QStringLiteral(" AND ODEME.VADE IS NOT NULL"),
-          PesinatCiftiHaric()}},
+          kurs::accounting::movementreport::PesinatCiftiHaric()}},
         {"student flags compared as text",
          [](HareketRaporuFiltresi& f) {
              f.kaydiSilinenlerHaric = true;
@@ -159,7 +165,7 @@ TEST(HareketRaporuSorgusu, CreditSideOfUnpaidDebtsSwapsTheOwnerTotals)
     HareketRaporuFiltresi f;
     f.odenmeyenBorclar = true;
     f.bakiye = BakiyeSecimi::Alacak;
-    const QStringList k = HareketRaporuKosullari(f);
+    const QStringList k = kurs::accounting::movementreport::HareketRaporuKosullari(f);
     ASSERT_EQ(k.size(), 4);
     const QString alacakOnce = k[3];
     EXPECT_TRUE(alacakOnce.startsWith(QStringLiteral("AND (SELECT (SUM(IIF(COALESCE(TUTARTURU,'-1')= '0'")))
@@ -203,7 +209,7 @@ TEST(HareketRaporuSorgusu, TotalsAndOwnerKeysFollowTheListedRows)
 // settings' days, the overdue ones included, without deleted or finished students.
 TEST(HareketRaporuSorgusu, ReminderFilterCoversTheSettingsDays)
 {
-    const HareketRaporuFiltresi f = HatirlatmaFiltresi(QDate(2024, 12, 30), 5);
+    const HareketRaporuFiltresi f = kurs::accounting::movementreport::HatirlatmaFiltresi(QDate(2024, 12, 30), 5);
     EXPECT_TRUE(f.odenmeyenBorclar);
     EXPECT_EQ(f.bakiye, BakiyeSecimi::Borc);
     EXPECT_FALSE(f.vade1.isValid()) << "no start: what is overdue is listed";

@@ -35,7 +35,11 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::accounting::movementreport;
+using kurs::accounting::movementreport::BakiyeSecimi;
+using kurs::accounting::movementreport::HareketRaporuFiltresi;
+using kurs::accounting::movementreport::TF_CariHarRapF;
+using kurs::accounting::movementreport::THareketRaporu;
+using kurs::accounting::movementreport::TaksitHatirlat;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 using platform::text::sqlQuoted;
@@ -130,7 +134,7 @@ class HareketRaporuTest : public ::testing::Test {
 
     void TearDown() override
     {
-        hareketRaporuHizmetleri().topluSms = nullptr;
+        kurs::accounting::movementreport::hareketRaporuHizmetleri().topluSms = nullptr;
         kurs::data::HareketRaporTuru = 0;
         D_Genel = nullptr;
         modul.reset();
@@ -170,7 +174,7 @@ TEST_F(HareketRaporuTest, TotalsAreSumsOfTheRowsTheFiltersSelect)
          [](const Hareket&) { return true; }},
         {"students' debits by due date",
          [](HareketRaporuFiltresi& f) {
-             f.grup = OdemeGrubu::Ogrenci;
+             f.grup = kurs::accounting::movementreport::OdemeGrubu::Ogrenci;
              f.bakiye = BakiyeSecimi::Borc;
              f.siralama = 5;
          },
@@ -201,7 +205,7 @@ TEST_F(HareketRaporuTest, TotalsAreSumsOfTheRowsTheFiltersSelect)
             rapor.calistir(f, true);
 
             QSet<int> liste;
-            Toplam alt, ust;
+            kurs::accounting::movementreport::Toplam alt, ust;
             for (const Hareket& h : kHareketler) {
                 if (!c.secer(h))
                     continue;
@@ -321,7 +325,7 @@ TEST_F(HareketRaporuTest, ADownPaymentSettledAtTheDeskIsNoUnpaidDebt)
         {QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, KAYDISILINDI, ISLEMLERIBITTI) VALUES (10, 'P', '0', '0')"),
          satir(20, "1", 350, bugun, "Peşinat"), satir(21, "0", 350, bugun, "Peşinat"),
          satir(22, "1", 466.48, bugun, "Taksit"), satir(23, "1", 100, dun, "Peşinat")});
-    HareketRaporuFiltresi f = HatirlatmaFiltresi(kBugun, 0);
+    HareketRaporuFiltresi f = kurs::accounting::movementreport::HatirlatmaFiltresi(kBugun, 0);
     f.cariKodu1 = f.cariKodu2 = QStringLiteral("10");
     THareketRaporu rapor;
     rapor.calistir(f, true);
@@ -335,7 +339,7 @@ TEST_F(HareketRaporuTest, ADownPaymentSettledAtTheDeskIsNoUnpaidDebt)
 TEST_F(HareketRaporuTest, BulkSmsGetsEveryListedStudentOnce)
 {
     QList<qint64> alinan;
-    hareketRaporuHizmetleri().topluSms = [&](const QList<qint64>& k) { alinan = k; };
+    kurs::accounting::movementreport::hareketRaporuHizmetleri().topluSms = [&](const QList<qint64>& k) { alinan = k; };
     TF_CariHarRapF form;
     form.IQGrapFiltreleClick();
     form.TopluSmsClick();

@@ -33,7 +33,9 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::accounting;
+using kurs::accounting::MuhasebeFormuGoster;
+using kurs::accounting::TK_KasaF;
+using kurs::accounting::TK_OdemeF;
 using kurs::components::nbPost;
 using kurs::data::D_Genel;
 using platform::db::DataSetState;
@@ -85,7 +87,7 @@ class HareketFormlari : public ::testing::Test {
         kurs::data::AvansHareketi = false;
         kurs::data::KasaIslemTuru.clear();
         kurs::data::setRightsChecker(oncekiYetkiler);
-        KasaTanimiGoster = nullptr;
+        kurs::accounting::KasaTanimiGoster = nullptr;
         D_Genel = nullptr;
         modul.reset();
         kurs::data::resetAppContext();
@@ -152,7 +154,7 @@ class HareketFormlari : public ::testing::Test {
         kutu->setCurrentIndex(i);
         emit kutu->activated(i);
     }
-    static void kaydet(THareketKartiF& form)
+    static void kaydet(kurs::accounting::THareketKartiF& form)
     {
         QTest::mouseClick(form.BiDiDBNavigator1->button(nbPost), Qt::LeftButton);
     }
@@ -476,7 +478,7 @@ TEST_F(HareketFormlari, CashRowsOfTheUserAndWhoSeesTheirAuthors)
 TEST_F(HareketFormlari, BoxButtonOpensTheCashBoxesByRight)
 {
     int acilan = 0;
-    KasaTanimiGoster = [&acilan](QWidget*) { ++acilan; };
+    kurs::accounting::KasaTanimiGoster = [&acilan](QWidget*) { ++acilan; };
     for (const bool yetkili : {false, true}) {
         girisYap("AHMET", yetkili ? QStringList{QStringLiteral("KASAKAYITGORME")} : QStringList{});
         acilan = 0;
@@ -508,7 +510,7 @@ TEST_F(HareketFormlari, BalanceWindowShowsTheCardsSummary)
     for (const bool ogrenciKarti : {true, false}) {
         if (ogrenciKarti)
             ogrenciKartiAc();
-        formla<TK_BakiyeGosterF>(QStringLiteral("TK_BakiyeGosterF"), [&](TK_BakiyeGosterF& f) {
+        formla<kurs::accounting::TK_BakiyeGosterF>(QStringLiteral("TK_BakiyeGosterF"), [&](kurs::accounting::TK_BakiyeGosterF& f) {
             const std::pair<QLabel*, const char*> beklenen[] = {{f.LabelTaksitBorc, "1.500,00"},
                                                                 {f.LabelTaksitAlacak, "250,50"},
                                                                 {f.LabelTaksitBakiye, "1.249,50"},

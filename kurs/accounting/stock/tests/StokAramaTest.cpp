@@ -27,8 +27,12 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::accounting::stock;
-using namespace platform::db;
+using kurs::accounting::stock::A_StokAraF;
+using kurs::accounting::stock::StokAramaSorgusu;
+using kurs::accounting::stock::StokAramaTuru;
+using kurs::accounting::stock::TA_StokAraF;
+using platform::db::DataSet;
+using platform::db::Statement;
 using kurs::data::KalemSecimSonucu;
 using kurs::students::AramaSecildi;
 using platform::db::testing::ScratchDatabase;
@@ -83,13 +87,13 @@ class StokArama : public ::testing::Test {
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();
-        const ConnectionParams p = scratch.params();
+        const platform::db::ConnectionParams p = scratch.params();
         kurs::data::ConnectDatabase(
             modul->Kurs_DB, p.database, true,
             kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
-        Database db;
+        platform::db::Database db;
         db.attach(p);
-        Transaction tr(db);
+        platform::db::Transaction tr(db);
         for (const auto& [kod, adi, birimi] : kKalemler) {
             Statement q(tr);
             q.setSql(QStringLiteral("INSERT INTO STOK (BLKODU, STOKADI, BIRIMI, BIRIM_FIYAT, KDV_ORAN) "
@@ -293,10 +297,10 @@ TEST_F(StokArama, TheItemFormOpensOnANewItemAndClosingAsksToSaveIt)
     };
     for (const auto& d : durumlar) {
         modul->Stok_Ds.close();
-        TK_StokF form;
+        kurs::accounting::stock::TK_StokF form;
         form.FormShow();
         DataSet& ds = modul->Stok_Ds;
-        EXPECT_EQ(ds.state(), DataSetState::Insert);
+        EXPECT_EQ(ds.state(), platform::db::DataSetState::Insert);
         EXPECT_EQ(ds.field(QStringLiteral("BIRIMI"))->asString(), QStringLiteral("Adet"));
         EXPECT_TRUE(ds.field(QStringLiteral("STOKADI"))->isNull());
         presenter.clear();
@@ -320,7 +324,7 @@ TEST_F(StokArama, ANewItemSavedThroughTheNewButtonIsListedAtOnce)
     TA_StokAraF form;
     form.FormShow();
     presenter.answerModal([](QDialog& dialog) {
-        auto& kart = static_cast<TK_StokF&>(dialog);
+        auto& kart = static_cast<kurs::accounting::stock::TK_StokF&>(dialog);
         kart.FormShow();
         kurs::data::D_Genel->Stok_Ds.setFieldValue(QStringLiteral("STOKADI"), QStringLiteral("Silgi"));
         kurs::data::D_Genel->Stok_Ds.post();

@@ -29,8 +29,14 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::accounting::typereport;
-using namespace platform::db;
+using kurs::accounting::typereport::IslemTuruFiltresi;
+using kurs::accounting::typereport::IslemTuruKosulu;
+using kurs::accounting::typereport::IslemTuruSorgusu;
+using kurs::accounting::typereport::OdemeGrubu;
+using kurs::accounting::typereport::TF_IslemTuruF;
+using platform::db::DataSet;
+using platform::db::MemoryTable;
+using platform::db::Statement;
 using platform::db::testing::ScratchDatabase;
 
 namespace {
@@ -152,13 +158,13 @@ class IslemTuru : public ::testing::Test {
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();
-        const ConnectionParams p = scratch.params();
+        const platform::db::ConnectionParams p = scratch.params();
         kurs::data::ConnectDatabase(
             modul->Kurs_DB, p.database, true,
             kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
-        Database db;
+        platform::db::Database db;
         db.attach(p);
-        Transaction tr(db);
+        platform::db::Transaction tr(db);
         int kod = 0;
         for (const Hareket& h : kHareketler) {
             Statement q(tr);
@@ -330,14 +336,14 @@ TEST_F(IslemTuru, EachTypeShowsItsFilteredSidesAndTheTotalsSumTheListedTypes)
     };
     DataSet arama(modul->Kurs_Tr);
     MemoryTable mIslem, mToplam;
-    IslemTuruTablolariniKur(mIslem, mToplam);
+    kurs::accounting::typereport::IslemTuruTablolariniKur(mIslem, mToplam);
     for (const auto& d : durumlar) {
         arama.close();
         arama.setSql(IslemTuruSorgusu(d.filtre));
         arama.open();
         // Every type of the table is a row of the query, whatever its sums.
         EXPECT_EQ(arama.recordCount(), 4) << d.ad;
-        IslemTuruToplamlariniDoldur(arama, mIslem, mToplam, 2);
+        kurs::accounting::typereport::IslemTuruToplamlariniDoldur(arama, mIslem, mToplam, 2);
         QList<QStringList> beklenen;
         for (const TurSatiri& s : d.turler)
             beklenen << satir(s);
@@ -370,8 +376,8 @@ TEST_F(IslemTuru, AmountsAreRoundedAtTheMoneyDecimalsAndTheTotalIsTheSumOfTheRou
     arama.setSql(IslemTuruSorgusu(hepsi()));
     arama.open();
     MemoryTable mIslem, mToplam;
-    IslemTuruTablolariniKur(mIslem, mToplam);
-    IslemTuruToplamlariniDoldur(arama, mIslem, mToplam, 2);
+    kurs::accounting::typereport::IslemTuruTablolariniKur(mIslem, mToplam);
+    kurs::accounting::typereport::IslemTuruToplamlariniDoldur(arama, mIslem, mToplam, 2);
     // Each type: 0.006 -> 0.01; the total of the listed rows 0.03, where the raw sum would give 0.02.
     for (mIslem.first(); !mIslem.eof(); mIslem.next())
         EXPECT_DOUBLE_EQ(mIslem.field(QStringLiteral("BORC"))->asFloat(), 0.01);
@@ -386,8 +392,8 @@ TEST_F(IslemTuru, TheFormFiltersFromItsControlsAndCountsEveryTypeOfTheQuery)
     TF_IslemTuruF form;
     form.FormShow();
     // The report's data sets are found by these names while the form is open.
-    EXPECT_EQ(form.findChild<AbstractDataSet*>(QStringLiteral("MIslem")), form.MIslem);
-    EXPECT_EQ(form.findChild<AbstractDataSet*>(QStringLiteral("MToplam")), form.MToplam);
+    EXPECT_EQ(form.findChild<platform::db::AbstractDataSet*>(QStringLiteral("MIslem")), form.MIslem);
+    EXPECT_EQ(form.findChild<platform::db::AbstractDataSet*>(QStringLiteral("MToplam")), form.MToplam);
     EXPECT_FALSE(form.Button1->isEnabled()); // no account search yet
     EXPECT_EQ(form.grupIndeksi(), 3);
     EXPECT_EQ(form.ComboKASA->currentText(), QStringLiteral(" "));

@@ -4,7 +4,10 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::attendance;
+using kurs::attendance::DersDevamFiltresi;
+using kurs::attendance::DersDevamSorgusu;
+using kurs::attendance::OgrenciDevamKosulu;
+using kurs::attendance::OgrenciDevamSorgusu;
 
 namespace {
 
@@ -132,7 +135,7 @@ TEST(DersDevamSorgusu, TheTailLinesAndTheSort)
 
 TEST(OgrenciDevamSorgusu, LinesInOrderFromTheFilter)
 {
-    OgrenciDevamFiltresi f;
+    kurs::attendance::OgrenciDevamFiltresi f;
     f.islemDurumu = 0;
     f.isDurumu = 1;
     f.bilKoduBas = QStringLiteral("3");
@@ -155,7 +158,7 @@ TEST(OgrenciDevamSorgusu, LinesInOrderFromTheFilter)
 
 TEST(OgrenciDevamSorgusu, ReverseWithoutASortAddsNothing)
 {
-    OgrenciDevamFiltresi f;
+    kurs::attendance::OgrenciDevamFiltresi f;
     f.tersSiralama = true;
     f.sertifika = 0;
     EXPECT_EQ(OgrenciDevamSorgusu(f).mid(2),

@@ -18,7 +18,7 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::attendance;
+using kurs::attendance::DevamTopluDegistir;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 
@@ -73,8 +73,8 @@ class DevamTopluDegisiklik : public ::testing::Test {
         modul->Varsayilan();
         platform::db::DataSet& ds = modul->Devamsizlik_Ds;
         ds.close();
-        ds.setSql(DersDevamSorgusu(modul->DevamsizlikSorgusu.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
-                                   DersDevamFiltresi{}));
+        ds.setSql(kurs::attendance::DersDevamSorgusu(modul->DevamsizlikSorgusu.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+                                   kurs::attendance::DersDevamFiltresi{}));
         ds.open();
     }
 

@@ -40,7 +40,8 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::attendance;
+using kurs::attendance::TF_DevamsizlikF;
+using kurs::attendance::TF_DevamsizlikOgrF;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 

@@ -32,7 +32,7 @@
 
 namespace {
 
-using namespace kurs::messaging::mail;
+using kurs::messaging::mail::TMailFormF;
 namespace smtpt = kurs::messaging::mail::testing;
 using Kind = platform::ui::ScriptedDialogPresenter::Kind;
 
@@ -124,7 +124,7 @@ class MailFormu : public ::testing::Test {
     QTemporaryDir kok;
     QString sertifika, anahtar;
     platform::db::MemoryTable tablo;
-    TVnMailer mailer;
+    kurs::messaging::mail::TVnMailer mailer;
     platform::ui::ScriptedDialogPresenter sunucu;
     platform::ui::DialogPresenter* onceki = nullptr;
 };

@@ -3,11 +3,14 @@
 
 #include "kurs/messaging/mail/MailMetni.h"
 
-using namespace kurs::messaging::mail;
+using kurs::messaging::mail::AdresleriAyir;
+using kurs::messaging::mail::AlanlariDoldur;
+using kurs::messaging::mail::HtmlDuzMetin;
+using kurs::messaging::mail::HtmlHazirla;
 
 TEST(MailMetni, YerTutucularKaydinDegeriyleDolar)
 {
-    const QList<AlanDegeri> degerler = {
+    const QList<kurs::messaging::mail::AlanDegeri> degerler = {
         {QStringLiteral("[OGRENCI.ADI]"), QStringLiteral("Şükrü <b>&")},
         {QStringLiteral("[OGRENCI.SOYADI]"), QStringLiteral("Işık")},
     };
@@ -35,7 +38,7 @@ TEST(MailMetni, YerelResimlerIcerikKimligiyleAnilir)
         "<p><img src=\"file:///tmp/okul%20logo.png\" width=\"20\"/>"
         "<img src=\"https://okul.example/uzak.png\"/>"
         "<IMG alt='b' SRC='/tmp/imza.jpg'></p></body></html>");
-    const HazirHtml h = HtmlHazirla(html);
+    const kurs::messaging::mail::HazirHtml h = HtmlHazirla(html);
     EXPECT_EQ(h.govde, QStringLiteral("<p><img src=\"cid:Image1\" width=\"20\"/>"
                                       "<img src=\"https://okul.example/uzak.png\"/>"
                                       "<IMG alt='b' SRC=\"cid:Image2\"></p>"));

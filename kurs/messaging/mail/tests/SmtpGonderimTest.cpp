@@ -18,7 +18,11 @@
 #include "kurs/messaging/mail/MailGonderimi.h"
 #include "kurs/messaging/mail/tests/SmtpSunucuSureci.h"
 
-using namespace kurs::messaging::mail;
+using kurs::messaging::mail::GonderimOlaylari;
+using kurs::messaging::mail::GonderimOzeti;
+using kurs::messaging::mail::GonderimSonucu;
+using kurs::messaging::mail::HtmlHazirla;
+using kurs::messaging::mail::MailKaydi;
 namespace smtpt = kurs::messaging::mail::testing;
 
 namespace {
@@ -99,10 +103,10 @@ class SmtpSunucusu : public ::testing::Test {
     GonderimSonucu gonder(const QList<MailKaydi>& kayitlar, QStringList* hatalar, GonderimOlaylari olaylar = {})
     {
         olaylar.hata = [hatalar](const QString& s) { *hatalar << s; };
-        return TopluMailGonder(istek, kayitlar, iptal, olaylar);
+        return kurs::messaging::mail::TopluMailGonder(istek, kayitlar, iptal, olaylar);
     }
 
-    GonderimIstegi istek;
+    kurs::messaging::mail::GonderimIstegi istek;
     std::atomic<bool> iptal{false};
 };
 

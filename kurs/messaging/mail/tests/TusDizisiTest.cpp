@@ -10,7 +10,8 @@
 #include "kurs/messaging/mail/TusDizisi.h"
 #include "kurs/messaging/mail/TusGonderici.h"
 
-using namespace kurs::messaging::mail;
+using kurs::messaging::mail::SendKeyString;
+using kurs::messaging::mail::TusOlayi;
 
 namespace {
 

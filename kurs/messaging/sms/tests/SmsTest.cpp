@@ -16,7 +16,21 @@
 
 namespace {
 
-using namespace kurs::messaging::sms;
+using kurs::messaging::sms::GsmSahibi;
+using kurs::messaging::sms::OzelMesajOlustur;
+using kurs::messaging::sms::SmsAlicisi;
+using kurs::messaging::sms::SmsDurumu;
+using kurs::messaging::sms::TopluSmsFiltresi;
+using kurs::messaging::sms::aktarimiKaydet;
+using kurs::messaging::sms::kayitUzunlugu;
+using kurs::messaging::sms::listeKimligi;
+using kurs::messaging::sms::listeyiTutanAktarim;
+using kurs::messaging::sms::smsAktarimDosyasiYaz;
+using kurs::messaging::sms::smsAktarimSatirlari;
+using kurs::messaging::sms::tabloKayitlari;
+using kurs::messaging::sms::tabloKayitlariniYukle;
+using kurs::messaging::sms::tekSmsAktarimSatirlari;
+using kurs::messaging::sms::topluSmsSorgusu;
 
 using platform::text::U;
 
@@ -92,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                         f.kayitBaslangic = QDate(2009, 1, 5);
                         f.dogumBitis = QDate(2001, 12, 31);
                         f.silinenler = true;
-                        f.sira = SmsSirasi::Soyadi;
+                        f.sira = kurs::messaging::sms::SmsSirasi::Soyadi;
                         f.tersSira = true;
                     },
                     {U(" AND ISLEMLERIBITTI='0'"), U(" AND BLOGRKODU>=5"), U(" AND BLOGRKODU<=90"),
@@ -101,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ORDER BY SOYADI DESC"},
         SorguVakasi{"DogumTarihineGore",
                     [](TopluSmsFiltresi& f) {
-                        f.sira = SmsSirasi::DogumTarihi;
+                        f.sira = kurs::messaging::sms::SmsSirasi::DogumTarihi;
                         f.durum = SmsDurumu::Hepsi;
                     },
                     {U("AND KAYDISILINDI='0'")}, "ORDER BY DOGUMTARIHI"}),
@@ -121,7 +135,7 @@ TEST(TopluSmsSorgusuGuvenligi, KeysThatAreNotWholeNumbersAreRefused)
     for (const auto& ayarla : vakalar) {
         TopluSmsFiltresi f;
         ayarla(f);
-        EXPECT_THROW(topluSmsSorgusu(f), SmsFiltreHatasi);
+        EXPECT_THROW(topluSmsSorgusu(f), kurs::messaging::sms::SmsFiltreHatasi);
     }
 }
 
@@ -274,7 +288,7 @@ TEST(SmsAktarimKaydi, HoldsTheListWhileItsFileWaitsAndForTenMinutes)
     }
     // Its time passed and its file taken: the record went, and the list may go again.
     EXPECT_TRUE(aktarimiKaydet(klasor, kimlik, {dosya, t0.addSecs(600)}));
-    aktarimKaydiniSil(klasor, kimlik);
+    kurs::messaging::sms::aktarimKaydiniSil(klasor, kimlik);
     EXPECT_FALSE(listeyiTutanAktarim(klasor, kimlik, t0.addSecs(600)));
 }
 
@@ -293,7 +307,7 @@ void satirEkle(platform::db::MemoryTable& t, const QVariantList& degerler)
 TEST(SmsKayitDosyasi, RecipientRecordsHaveTheFixedLayoutAndComeBack)
 {
     platform::db::MemoryTable kaynak;
-    aliciTablosunuKur(kaynak);
+    kurs::messaging::sms::aliciTablosunuKur(kaynak);
     kaynak.open();
     satirEkle(kaynak, {true, U("Çağrı"), U("Işıkgüzel"), U("0532 111 22 33"), {}, {}, U("1.250,00 Borç"),
                        U("5330000001"), {}, {}, {}});
@@ -318,7 +332,7 @@ TEST(SmsKayitDosyasi, RecipientRecordsHaveTheFixedLayoutAndComeBack)
     QByteArray bozuk = b;
     bozuk.replace(378 + 357, 15, QByteArray("90-000-0000000\x00", 15));
     platform::db::MemoryTable hedef;
-    aliciTablosunuKur(hedef);
+    kurs::messaging::sms::aliciTablosunuKur(hedef);
     hedef.open();
     satirEkle(hedef, {true, U("eski")});
     tabloKayitlariniYukle(hedef, bozuk);
@@ -343,7 +357,7 @@ TEST(SmsKayitDosyasi, TemplateRecordsAre162BytesAndComeBackThroughAFile)
     QTemporaryDir kok;
     const QString yol = kok.filePath(QStringLiteral("SmsSablon.ini"));
     platform::db::MemoryTable t;
-    sablonTablosunuKur(t);
+    kurs::messaging::sms::sablonTablosunuKur(t);
     t.open();
     const QString uzun = U("Ğ") + QString(170, QLatin1Char('x'));
     for (const QString& m : {U("Sayın #1 #2, dersiniz İptal"), QString(), uzun}) {
@@ -351,7 +365,7 @@ TEST(SmsKayitDosyasi, TemplateRecordsAre162BytesAndComeBackThroughAFile)
         t.setFieldValue(QStringLiteral("MESAJ"), m);
         t.post();
     }
-    tabloDosyasiKaydet(t, yol);
+    kurs::messaging::sms::tabloDosyasiKaydet(t, yol);
     QFile f(yol);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
@@ -361,8 +375,8 @@ TEST(SmsKayitDosyasi, TemplateRecordsAre162BytesAndComeBackThroughAFile)
     EXPECT_EQ(b.at(324 + 161), '\x00'); // the text cut at 160 keeps its ending zero
 
     platform::db::MemoryTable geri;
-    sablonTablosunuKur(geri);
-    tabloDosyasiYukle(geri, yol);
+    kurs::messaging::sms::sablonTablosunuKur(geri);
+    kurs::messaging::sms::tabloDosyasiYukle(geri, yol);
     ASSERT_EQ(geri.recordCount(), 3);
     geri.first();
     EXPECT_EQ(geri.fieldValue(QStringLiteral("MESAJ")).toString(), U("Sayın #1 #2, dersiniz İptal"));

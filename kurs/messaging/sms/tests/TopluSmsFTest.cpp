@@ -43,7 +43,13 @@
 
 namespace {
 
-using namespace kurs::messaging::sms;
+using kurs::messaging::sms::K_NumaraF;
+using kurs::messaging::sms::SmsDurumu;
+using kurs::messaging::sms::TK_TopluSmsF;
+using kurs::messaging::sms::anahtarListeleri;
+using kurs::messaging::sms::smsGondericiBaslat;
+using kurs::messaging::sms::smsGondericiYoluYaz;
+using kurs::messaging::sms::smsKlasoru;
 using platform::db::testing::Engine;
 using platform::text::sqlQuoted;
 
@@ -234,7 +240,7 @@ TEST_F(TopluSmsVT, HepsiClearsTheFiltersButKeepsStateOrderAndKeys)
 {
     TK_TopluSmsF f;
     f.RadioGroupDurum->setItemIndex(int(SmsDurumu::IslemleriBitti));
-    f.RadioGroupSIRA->setItemIndex(int(SmsSirasi::Soyadi));
+    f.RadioGroupSIRA->setItemIndex(int(kurs::messaging::sms::SmsSirasi::Soyadi));
     f.CheckBoxSira->setChecked(true);
     f.OgrenciKodlari1 = QStringLiteral("0,27,30");
     f.EditAdi->setText(QStringLiteral("yok"));
@@ -243,7 +249,7 @@ TEST_F(TopluSmsVT, HepsiClearsTheFiltersButKeepsStateOrderAndKeys)
     EXPECT_TRUE(f.EditAdi->text().isEmpty());
     EXPECT_FALSE(f.CheckBoxSilinen->isChecked());
     EXPECT_EQ(f.RadioGroupDurum->ItemIndex(), int(SmsDurumu::IslemleriBitti));
-    EXPECT_EQ(f.RadioGroupSIRA->ItemIndex(), int(SmsSirasi::Soyadi));
+    EXPECT_EQ(f.RadioGroupSIRA->ItemIndex(), int(kurs::messaging::sms::SmsSirasi::Soyadi));
     EXPECT_TRUE(f.CheckBoxSira->isChecked());
     EXPECT_EQ(f.OgrenciKodlari1, QStringLiteral("0,27,30"));
     EXPECT_EQ(adlar(f), QStringList{U("Ayşe")});
@@ -274,7 +280,7 @@ TEST_F(TopluSmsVT, SampleFollowsTheRowAndTheFileFollowsTheOwner)
     EXPECT_EQ(f.LabelMesajUzunlugu2->text(), QStringLiteral("160"));
 
     f.MemoMesajMetni->setPlainText(U("SAYIN #1 #2\nBakiye #7"));
-    f.ComboGSMSahibi->setCurrentIndex(int(GsmSahibi::Baba));
+    f.ComboGSMSahibi->setCurrentIndex(int(kurs::messaging::sms::GsmSahibi::Baba));
     f.VnSpeedButton1Click();
     const QStringList arg = gondericiArgumanlari();
     ASSERT_EQ(arg.size(), 2);
@@ -465,7 +471,7 @@ TEST_F(TopluSmsVT, AMissingSenderIsToldAndTheFileStays)
     smsGondericiYoluYaz(kok.filePath(QStringLiteral("yok/telkavo.exe")));
     TK_TopluSmsF f;
     f.VnSpeedButton1Click();
-    EXPECT_EQ(sunucu.last().text, kGondericiBulunamadi);
+    EXPECT_EQ(sunucu.last().text, kurs::messaging::sms::kGondericiBulunamadi);
     const QStringList dosyalar = QDir(smsKlasoru()).entryList(QDir::Files);
     ASSERT_EQ(dosyalar.size(), 1);
     QFile d(QDir(smsKlasoru()).filePath(dosyalar.first()));
@@ -521,8 +527,8 @@ TEST_F(TopluSmsVT, TemplatesAreKeptInTheirFileAndCopiedIntoTheMessage)
     TK_TopluSmsF f;
     const QString mesaj = f.MemoMesajMetni->toPlainText();
     {
-        TK_MesajSablonF s;
-        K_MesajSablonF = &s;
+        kurs::messaging::sms::TK_MesajSablonF s;
+        kurs::messaging::sms::K_MesajSablonF = &s;
         s.ToolButton1Click();
         EXPECT_EQ(sunucu.last().text, QStringLiteral("Aktarilacak mesaj sablonu yok"));
         EXPECT_EQ(f.MemoMesajMetni->toPlainText(), mesaj);
@@ -530,13 +536,13 @@ TEST_F(TopluSmsVT, TemplatesAreKeptInTheirFileAndCopiedIntoTheMessage)
         s.RxMesajSablon_Ds->setFieldValue(QStringLiteral("MESAJ"), U("Sayın #1, sınavınız Çarşamba"));
         s.done(platform::ui::mrCancel); // the template being typed is posted by the write
     }
-    QFile dosya(sablonDosyasi());
+    QFile dosya(kurs::messaging::sms::sablonDosyasi());
     ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
     const QByteArray ilk = dosya.readAll();
     dosya.close();
     EXPECT_EQ(ilk.size(), 162);
     {
-        TK_MesajSablonF s;
+        kurs::messaging::sms::TK_MesajSablonF s;
         ASSERT_EQ(s.RxMesajSablon_Ds->recordCount(), 1);
         s.ToolButton1Click();
         EXPECT_EQ(f.MemoMesajMetni->toPlainText(), U("Sayın #1, sınavınız Çarşamba"));
@@ -587,7 +593,7 @@ TEST_F(DortBinOgrenci, EveryStudentOfTheStudentListReachesTheHandOverFile)
         f.VnSpeedButton1Click();
         return platform::ui::mrCancel;
     });
-    topluSmsAnahtarlarla(nullptr, anahtarlar);
+    kurs::messaging::sms::topluSmsAnahtarlarla(nullptr, anahtarlar);
     const QStringList arg = gondericiArgumanlari();
     ASSERT_EQ(arg.size(), 2);
     EXPECT_EQ(arg[0], QStringLiteral("TOPLUSMS"));

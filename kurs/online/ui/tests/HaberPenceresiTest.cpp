@@ -17,7 +17,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-using namespace kurs::online;
+using kurs::online::SahteServis;
+using kurs::online::TVnHaber;
 using kurs::desktop::AdDegerListesi;
 namespace h = kurs::online::haber;
 
@@ -123,9 +124,9 @@ TEST_F(HaberPenceresi, SorguAlanlariSiraylaGiderHaberPenceredeGorunur)
     EXPECT_TRUE(vn->zamanlayici()->isActive());
 
     vn->TimerTick();
-    TBrowserF* pencere = vn->sonPencere();
+    kurs::online::TBrowserF* pencere = vn->sonPencere();
     ASSERT_NE(pencere, nullptr);
-    ASSERT_TRUE(pencere->yuklendi() || bekle(pencere, &TBrowserF::sayfaYuklendi));
+    ASSERT_TRUE(pencere->yuklendi() || bekle(pencere, &kurs::online::TBrowserF::sayfaYuklendi));
     EXPECT_TRUE(pencere->Tarayici->toPlainText().contains(QString::fromUtf8("Yeni ders programı modülü")));
     EXPECT_EQ(pencere->windowTitle(), QString::fromUtf8("VORTELAN Zefturan 1.0.0"));
     const QRect alan = pencere->screen()->availableGeometry();

@@ -16,7 +16,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
-using namespace kurs::online;
+using kurs::online::SahteServis;
+using kurs::online::TVNSurumKontrol;
 using kurs::desktop::AdDegerListesi;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -59,12 +60,12 @@ class SurumKontrol : public ::testing::Test {
     {
         Gorunen g;
         sunucu.answerModal([&](QDialog& d) {
-            auto& f = static_cast<TSurumKontrolF&>(d);
+            auto& f = static_cast<kurs::online::TSurumKontrolF&>(d);
             f.show();
             QTimer::singleShot(0, [&] { g.baskaIsYapildi = true; });
             if (!f.kontrolBitti()) {
                 QEventLoop dongu;
-                QObject::connect(&f, &TSurumKontrolF::kontrolTamamlandi, &dongu, &QEventLoop::quit);
+                QObject::connect(&f, &kurs::online::TSurumKontrolF::kontrolTamamlandi, &dongu, &QEventLoop::quit);
                 QTimer::singleShot(60000, &dongu, &QEventLoop::quit);
                 dongu.exec();
             }

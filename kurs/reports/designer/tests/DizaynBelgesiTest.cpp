@@ -10,8 +10,13 @@
 #include "kurs/reports/designer/DizaynBelgesi.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::ComponentClass;
+using kurs::reports::DesignKind;
+using kurs::reports::hintValue;
+using kurs::reports::isTextDesign;
+using kurs::reports::designer::BilesenYolu;
+using kurs::reports::designer::DizaynBelgesi;
 
 namespace {
 
@@ -87,7 +92,7 @@ TEST(DizaynBelgesi, ANewItemIsItsPrototypeInTheDraggedRectangle)
     DizaynBelgesi doc;
     const BilesenYolu label = doc.ogeEkle(kDetail, ComponentClass::QRLabel, QRect(16, 4, 80, 20));
     ASSERT_EQ(label, (BilesenYolu{0, 0, 0}));
-    const Component* c = doc.bilesen(label);
+    const kurs::reports::Component* c = doc.bilesen(label);
     EXPECT_EQ(c->text("Font.Name"), QStringLiteral("Tahoma"));
     EXPECT_TRUE(c->name().isEmpty()) << "unnamed until given a name";
     EXPECT_EQ(c->tag(), 0);
@@ -146,7 +151,7 @@ TEST(DizaynBelgesi, ClipboardBytesCarryComponentsWithFreeNames)
 
     const std::vector<BilesenYolu> pasted = doc.yapistir(bytes, kDetail);
     ASSERT_EQ(pasted.size(), 2u);
-    const Component* copy = doc.bilesen(pasted[0]);
+    const kurs::reports::Component* copy = doc.bilesen(pasted[0]);
     EXPECT_EQ(copy->text("Caption"), QStringLiteral("Tahsilat Makbuzu"));
     EXPECT_EQ(copy->name(), QStringLiteral("QRLabel1")) << "the name was taken";
     EXPECT_EQ(doc.yer(pasted[1]), QRect(60, 10, 40, 20));
@@ -172,7 +177,7 @@ TEST(DizaynBelgesi, AFileThatCannotBeReadWholeLeavesTheOpenDesign)
     doc.kaydet(good);
     EXPECT_FALSE(doc.degisti());
     doc.ogeEkle(kDetail, ComponentClass::QRShape, QRect(60, 10, 40, 20));
-    const Design before = doc.tasarim();
+    const kurs::reports::Design before = doc.tasarim();
 
     QByteArray bytes = readAll(good);
     const QString broken = dir.filePath("yarim.arp");
@@ -180,7 +185,7 @@ TEST(DizaynBelgesi, AFileThatCannotBeReadWholeLeavesTheOpenDesign)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes.left(bytes.size() - 40));
     f.close();
-    EXPECT_THROW(doc.ac(broken), DesignFileError);
+    EXPECT_THROW(doc.ac(broken), kurs::reports::DesignFileError);
     EXPECT_EQ(doc.tasarim(), before);
     EXPECT_EQ(doc.yol(), good);
     EXPECT_TRUE(doc.degisti());
@@ -207,7 +212,7 @@ TEST(DizaynBelgesi, OneItemCentredInItsBand)
     DizaynBelgesi doc;
     const BilesenYolu a = doc.ogeEkle(kDetail, ComponentClass::QRLabel, QRect(10, 10, 40, 20));
     doc.sec({a});
-    doc.hizala(HizalamaAraci::YatayOrtala);
+    doc.hizala(kurs::reports::designer::HizalamaAraci::YatayOrtala);
     // The default detail band is 794 - 2 * 38 = 718 pixels wide.
     EXPECT_EQ(doc.yer(a).x(), (718 - 40) / 2);
 }

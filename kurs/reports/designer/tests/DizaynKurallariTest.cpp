@@ -5,12 +5,20 @@
 #include "kurs/reports/designer/DizaynKurallari.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+using kurs::reports::Component;
+using kurs::reports::DesignKind;
+using kurs::reports::hintLines;
+using kurs::reports::isInvoicePage;
+using kurs::reports::designer::HizalananOge;
+using kurs::reports::designer::KaydetmeSorusu;
+using kurs::reports::designer::SoruCevabi;
+using kurs::reports::designer::dugmeDurumu;
+using kurs::reports::designer::hizala;
+using kurs::reports::designer::otomatikKarakterNumaralari;
 
 namespace {
 
-using A = HizalamaAraci;
+using A = kurs::reports::designer::HizalamaAraci;
 
 std::vector<int> lefts(const std::vector<QRect>& rects)
 {
@@ -163,7 +171,7 @@ TEST(DugmeDurumlari, ButtonsPerKindOfDesign)
     struct Case {
         DesignKind kind;
         bool invoice;
-        DugmeDurumu expected; // alignment bar, label sheet, new page, delete page, graphic, text
+        kurs::reports::designer::DugmeDurumu expected; // alignment bar, label sheet, new page, delete page, graphic, text
     };
     const Case cases[] = {
         {DesignKind::Graphic, false, {true, true, true, true, true, false}},
@@ -189,8 +197,8 @@ const Component* bandOf(const Component& page, const char* type)
 
 TEST(FaturaDizayni, NewGraphicInvoicePage)
 {
-    Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
-    faturaSayfasiYap(page);
+    Component page = kurs::reports::newPage(DesignKind::Graphic, QStringLiteral("Report1"));
+    kurs::reports::designer::faturaSayfasiYap(page);
     EXPECT_EQ(page.identifier("Page.PaperSize"), QByteArray("Custom"));
     const QList<double> v = page.numbers("Page.Values"); // bottom, column space, length, left, right, top, width
     EXPECT_EQ(v.value(0), 50.0);
@@ -210,8 +218,8 @@ TEST(FaturaDizayni, NewGraphicInvoicePage)
 
 TEST(FaturaDizayni, NewTextInvoicePage)
 {
-    Component page = newPage(DesignKind::Text, QStringLiteral("Report1"));
-    faturaSayfasiYap(page);
+    Component page = kurs::reports::newPage(DesignKind::Text, QStringLiteral("Report1"));
+    kurs::reports::designer::faturaSayfasiYap(page);
     for (const char* margin : {"Margins.Top", "Margins.Left", "Margins.Right", "Margins.Bottom"})
         EXPECT_EQ(page.integer(margin), 1) << margin;
     EXPECT_TRUE(page.boolean("Bands.HasColumnHeader"));

@@ -26,16 +26,21 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+using kurs::reports::ComponentClass;
+using kurs::reports::TVnRapor;
+using kurs::reports::designPages;
+using kurs::reports::isTextDesign;
+using kurs::reports::designer::BilesenYolu;
+using kurs::reports::designer::DizaynBelgesi;
+using kurs::reports::designer::TDizaynAnaF;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
 
-struct RecordingEngine : ReportEngine {
-    QList<ReportJob> runs;
+struct RecordingEngine : kurs::reports::ReportEngine {
+    QList<kurs::reports::ReportJob> runs;
     QStringList designed;
-    void run(TVnRapor&, const ReportJob& job) override { runs << job; }
+    void run(TVnRapor&, const kurs::reports::ReportJob& job) override { runs << job; }
     QSize dbImageSize(TVnRapor&, const QString&) override { return {}; }
     void design(TVnRapor&, const QString& file) override { designed << file; }
 };
@@ -46,7 +51,7 @@ QByteArray dosyaIcerigi(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void drag(DizaynSahnesi* stage, QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void drag(kurs::reports::designer::DizaynSahnesi* stage, QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QWidget* vp = stage->viewport();
     const QPoint a = stage->mapFromScene(from), b = stage->mapFromScene(to);
@@ -63,7 +68,7 @@ struct TDizaynAnaFTest : ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scoped{presenter};
     RecordingEngine engine;
-    ScopedReportEngine scopedEngine{engine};
+    kurs::reports::ScopedReportEngine scopedEngine{engine};
     std::unique_ptr<TDizaynAnaF> form;
 
     void SetUp() override { platform::ui::testing::testApplication(); }
@@ -99,7 +104,7 @@ TEST_F(TDizaynAnaFTest, WithoutAPathTheDefaultPageAndSavingAsksForAName)
     EXPECT_TRUE(f.kaydet());
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Files), 1);
     EXPECT_EQ(f.durumMetni(), target);
-    EXPECT_EQ(designPages(readDesignFile(target)).size(), 1u);
+    EXPECT_EQ(designPages(kurs::reports::readDesignFile(target)).size(), 1u);
 }
 
 TEST_F(TDizaynAnaFTest, APathThatDoesNotExistIsWrittenWithoutADialog)
@@ -165,14 +170,14 @@ TEST_F(TDizaynAnaFTest, ClosingAChangedDesignAsksAndCancelKeepsItOpen)
     presenter.answerMessage(platform::ui::mrYes);
     f.close();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(designPages(readDesignFile(dir.filePath("a.arp"))).size(), 2u) << "Yes saved it";
+    EXPECT_EQ(designPages(kurs::reports::readDesignFile(dir.filePath("a.arp"))).size(), 2u) << "Yes saved it";
 }
 
 TEST_F(TDizaynAnaFTest, CancellingTheQuestionOfANewInvoiceKeepsTheDesign)
 {
     TDizaynAnaF& f = open();
     f.yeniSayfa();
-    const Design before = f.belge().tasarim();
+    const kurs::reports::Design before = f.belge().tasarim();
     presenter.answerMessage(platform::ui::mrCancel);
     f.yeniFatura();
     EXPECT_EQ(f.belge().tasarim(), before);
@@ -189,7 +194,7 @@ TEST_F(TDizaynAnaFTest, AFileThatCannotBeReadLeavesTheOpenDesign)
     const QString broken = dir.filePath("bozuk.arp");
     QFile file(broken);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(writeDesign(newDesign(DesignKind::Graphic)).left(30));
+    file.write(kurs::reports::writeDesign(kurs::reports::newDesign(kurs::reports::DesignKind::Graphic)).left(30));
     file.close();
     presenter.answerMessage(platform::ui::mrNo); // the save question
     presenter.answerFiles({broken});
@@ -210,15 +215,15 @@ TEST_F(TDizaynAnaFTest, PreviewNeedsASavedDesignThenRunsTheEngine)
     f.onizleme();
     ASSERT_EQ(engine.runs.size(), 1);
     EXPECT_EQ(engine.runs[0].designFile, dir.filePath("o.arp"));
-    EXPECT_EQ(engine.runs[0].output, ReportOutput::Preview);
+    EXPECT_EQ(engine.runs[0].output, kurs::reports::ReportOutput::Preview);
 }
 
 TEST_F(TDizaynAnaFTest, TheStagePlacesMovesAndSizesItems)
 {
     TDizaynAnaF& f = open();
-    DizaynSahnesi* stage = f.sahne();
-    QList<QList<Component*>> told;
-    QObject::connect(&f, &TDizaynAnaF::selectionChanged, [&](const QList<Component*>& s) { told << s; });
+    kurs::reports::designer::DizaynSahnesi* stage = f.sahne();
+    QList<QList<kurs::reports::Component*>> told;
+    QObject::connect(&f, &TDizaynAnaF::selectionChanged, [&](const QList<kurs::reports::Component*>& s) { told << s; });
 
     f.eylem("Metin ekle")->trigger();
     drag(stage, inDetail({16, 8}), inDetail({96, 28}));
@@ -277,8 +282,8 @@ TEST_F(TDizaynAnaFTest, TheClipboardCarriesDesignStreamBytes)
     doc.sec({a});
     f.kopyala();
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    ASSERT_TRUE(data && data->hasFormat(kBilesenMimeTuru));
-    EXPECT_TRUE(data->data(kBilesenMimeTuru).startsWith("TPF0"));
+    ASSERT_TRUE(data && data->hasFormat(kurs::reports::designer::kBilesenMimeTuru));
+    EXPECT_TRUE(data->data(kurs::reports::designer::kBilesenMimeTuru).startsWith("TPF0"));
     f.yapistir();
     EXPECT_EQ(doc.bilesen({0, 0, 1})->name(), QStringLiteral("QRLabel1"));
     EXPECT_EQ(f.bilesenListesi()->count(), 4) << "page, band and two items";
@@ -300,11 +305,11 @@ TEST_F(TDizaynAnaFTest, ShippedDesignsOpenedAndSavedInTheFormAreTheSameFiles)
 TEST_F(TDizaynAnaFTest, TheEngineOpensTheInstalledDesigner)
 {
     QStringList opened;
-    setDesignerRoutine([&](TVnRapor&, const QString& file) { opened << file; });
+    kurs::reports::setDesignerRoutine([&](TVnRapor&, const QString& file) { opened << file; });
     TVnRapor service;
-    TDizaynPreviewF().design(service, QStringLiteral("/x/Makbuz.arp"));
-    setDesignerRoutine({});
-    TDizaynPreviewF().design(service, QStringLiteral("/x/Makbuz.arp"));
+    kurs::reports::TDizaynPreviewF().design(service, QStringLiteral("/x/Makbuz.arp"));
+    kurs::reports::setDesignerRoutine({});
+    kurs::reports::TDizaynPreviewF().design(service, QStringLiteral("/x/Makbuz.arp"));
     EXPECT_EQ(opened, QStringList{QStringLiteral("/x/Makbuz.arp")});
 }
 

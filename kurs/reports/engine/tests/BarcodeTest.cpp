@@ -8,7 +8,18 @@
 #include "kurs/reports/engine/Code93.h"
 #include "kurs/reports/engine/Interleaved2of5.h"
 
-using namespace kurs::reports::engine;
+using kurs::reports::engine::Code128Subset;
+using kurs::reports::engine::barcodeSymbol;
+using kurs::reports::engine::codabarModules;
+using kurs::reports::engine::code11Modules;
+using kurs::reports::engine::code128Symbols;
+using kurs::reports::engine::code39Modules;
+using kurs::reports::engine::code93Symbols;
+using kurs::reports::engine::ean13CheckDigit;
+using kurs::reports::engine::ean13Modules;
+using kurs::reports::engine::ean8Modules;
+using kurs::reports::engine::interleaved2of5Modules;
+using kurs::reports::engine::upcEModules;
 
 namespace {
 
@@ -69,7 +80,7 @@ TEST(Code128, SubsetBSymbolsWithTheirCheckAndModules)
     const auto symbols = code128Symbols(QStringLiteral("AB"), Code128Subset::B);
     ASSERT_TRUE(symbols);
     EXPECT_EQ(*symbols, (std::vector<int>{104, 33, 34, 102}));
-    const auto modules = code128Modules(QStringLiteral("AB"), Code128Subset::B);
+    const auto modules = kurs::reports::engine::code128Modules(QStringLiteral("AB"), Code128Subset::B);
     ASSERT_TRUE(modules);
     EXPECT_EQ(allBits(*modules), QStringLiteral("11010010000"      // start B 2 1 1 2 1 4
                                                 "10100011000"      // A       1 1 1 3 2 3
@@ -87,7 +98,7 @@ TEST(Code128, SubsetsAAndC)
     EXPECT_EQ(code128Symbols(QStringLiteral("\t"), Code128Subset::A), (std::vector<int>{103, 73, 73}));
     // digit pairs: start C (105), 12, 34, check (105 + 12 + 2*34) mod 103 = 82
     EXPECT_EQ(code128Symbols(QStringLiteral("1234"), Code128Subset::C), (std::vector<int>{105, 12, 34, 82}));
-    const auto modules = code128Modules(QStringLiteral("1234"), Code128Subset::C);
+    const auto modules = kurs::reports::engine::code128Modules(QStringLiteral("1234"), Code128Subset::C);
     ASSERT_TRUE(modules);
     EXPECT_EQ(bits(*modules, 0, 22), QStringLiteral("11010011100"    // start C 2 1 1 2 3 2
                                                     "10110011100")); // 12   1 1 2 2 3 2
@@ -250,7 +261,7 @@ TEST(Code93, TheTwoCheckCharactersAndModules)
 {
     EXPECT_EQ(code93Symbols(QStringLiteral("TEST93")), (std::vector<int>{29, 14, 28, 29, 9, 3, 41, 6}));
     // AB: C = 11 + 2*10 = 31 (V), K = 31 + 2*11 + 3*10 = 83 mod 47 = 36 (-)
-    const auto modules = code93Modules(QStringLiteral("AB"));
+    const auto modules = kurs::reports::engine::code93Modules(QStringLiteral("AB"));
     ASSERT_TRUE(modules);
     EXPECT_EQ(allBits(*modules), QStringLiteral("101011110"     // start 1 1 1 1 4 1
                                                 "110101000"     // A     2 1 1 1 1 3

@@ -19,9 +19,23 @@
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::engine;
-using namespace kurs::reports::engine::testing;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
+using kurs::reports::engine::DisplayItem;
+using kurs::reports::engine::DisplayPage;
+using kurs::reports::engine::PreparedReport;
+using kurs::reports::engine::prepareReport;
+using kurs::reports::engine::savePagesAsPdf;
+using kurs::reports::engine::textBoxMm;
+using kurs::reports::engine::testing::FakeHost;
+using kurs::reports::engine::testing::band;
+using kurs::reports::engine::testing::dataText;
+using kurs::reports::engine::testing::graphicReport;
+using kurs::reports::engine::testing::label;
+using kurs::reports::engine::testing::placeMm;
+using kurs::reports::engine::testing::studentTable;
 
 namespace {
 
@@ -52,7 +66,7 @@ struct ListFixture : ::testing::Test {
     {
         app();
         host.dataSets.insert(QStringLiteral("LISTE"), table.get());
-        design.components.push_back(listReport());
+        design.components.push_back(kurs::reports::engine::testing::listReport());
     }
 };
 
@@ -260,7 +274,7 @@ TEST(RowStyles, StyleCommandAndSkipFieldsOfTheRows)
     EXPECT_TRUE(findText(r.pages[1], QStringLiteral("D")));
     int yellowBands = 0;
     for (const DisplayItem& item : r.pages[0].items)
-        if (item.kind == DisplayKind::Rect && item.fill == QColor(255, 255, 0))
+        if (item.kind == kurs::reports::engine::DisplayKind::Rect && item.fill == QColor(255, 255, 0))
             ++yellowBands;
     EXPECT_EQ(yellowBands, 2); // A and B; C is skipped
 }
@@ -469,7 +483,7 @@ TEST(TurnedLabels, AnAutoSizingLabelGrowsToItsTextAndAFixedOneKeepsItsBox)
 {
     app();
     const QString caption = QStringLiteral("Öğrencinin Adı Soyadı");
-    const DisplayFont font{QStringLiteral("Tahoma"), 8};
+    const kurs::reports::engine::DisplayFont font{QStringLiteral("Tahoma"), 8};
     const QSizeF level = textBoxMm(caption, font, 0);
     ASSERT_GT(level.width(), 20); // the caption is longer than the 13 mm box
     EXPECT_EQ(textBoxMm(caption, font, 900), level.transposed());
@@ -487,7 +501,7 @@ TEST(TurnedLabels, AnAutoSizingLabelGrowsToItsTextAndAFixedOneKeepsItsBox)
         {ComponentClass::QRLabel, 0, false, QRectF(15, 12, 13, 4.5)},
     };
     for (const auto& c : cases) {
-        Component item = prototypeOf(c.cls);
+        Component item = kurs::reports::prototypeOf(c.cls);
         item.setText("Caption", caption);
         item.setText("Font.Name", font.family);
         item.setInteger("Font.Height", -11);
@@ -566,7 +580,7 @@ TEST(TurnedLabels, DataTextPrintsItsFieldOrItsCaptionWhenTheFieldIsMissing)
         Component item(ComponentClass::VnQrDBText);
         item.setText("Caption", QStringLiteral("L.") + QLatin1String(field));
         item.setInteger("Escapment", 900);
-        item.setHint(hintText({hintkey::DataSet + QStringLiteral("=L"), hintkey::DataField + '=' + field}));
+        item.setHint(kurs::reports::hintText({hintkey::DataSet + QStringLiteral("=L"), hintkey::DataField + '=' + field}));
         const PreparedReport r = prepareReport(turnedLabelDesign(item), &host);
         const QString expected = QLatin1String(field) == QLatin1String("AD") ? QStringLiteral("Ogrenci 1")
                                                                              : QStringLiteral("L.YOK");
@@ -649,7 +663,7 @@ TEST(Barcodes, Code128BarsAreRunsOfModules)
     ASSERT_EQ(r.pages.size(), 1u);
     std::vector<QRectF> bars;
     for (const DisplayItem& item : r.pages[0].items)
-        if (item.kind == DisplayKind::Rect && item.fill == QColor(Qt::black))
+        if (item.kind == kurs::reports::engine::DisplayKind::Rect && item.fill == QColor(Qt::black))
             bars.push_back(item.rect);
     const double module = 10 * 25.4 / 96;
     ASSERT_EQ(bars.size(), 16u); // three bars a symbol, four in the stop
@@ -715,7 +729,7 @@ TEST(PaperOrientation, TheSheetLiesAsTheDesignSays)
         QImage sheet((page.sizeMm * 4).toSize(), QImage::Format_RGB32);
         sheet.fill(Qt::white);
         QPainter painter(&sheet);
-        paintPage(page, painter, 4);
+        kurs::reports::engine::paintPage(page, painter, 4);
         painter.end();
         EXPECT_TRUE(sheet.valid(185 * 4, 15 * 4) && qGray(sheet.pixel(185 * 4, 15 * 4)) < 50) << name;
 
@@ -857,7 +871,7 @@ TEST(AutoSizedTexts, GrowOnTheirLineUpToTheirNeighbourAndTheirBandGrowsWithThem)
     app();
     const QString longName = QStringLiteral("Abdurrahman Mehmet Ali Karaosmanoğlu Yıldırım");
     const QString name = QStringLiteral("Mehmet Karaosmanoğlu");
-    const DisplayFont font{QStringLiteral("Arial"), 9};
+    const kurs::reports::engine::DisplayFont font{QStringLiteral("Arial"), 9};
     const double nameWidth = textBoxMm(name, font, 0).width();
     ASSERT_GT(nameWidth, 20);
     ASSERT_LT(nameWidth, 40);

@@ -20,9 +20,15 @@
 #include "kurs/reports/tests/DesignSamples.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::engine;
-using namespace kurs::reports::engine::testing;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
+using kurs::reports::engine::PreparedReport;
+using kurs::reports::engine::designRangeRefusal;
+using kurs::reports::engine::prepareReport;
+using kurs::reports::engine::testing::label;
+using kurs::reports::engine::testing::placeMm;
 
 namespace {
 
@@ -31,7 +37,7 @@ constexpr qint64 kFar = 2'000'000'000;
 // A text design whose one detail label ("Ad") takes a change.
 Design textDesign(const std::function<void(Component& page, Component& detail, Component& label)>& change)
 {
-    Design design = newDesign(DesignKind::Text);
+    Design design = kurs::reports::newDesign(kurs::reports::DesignKind::Text);
     Component& page = design.components[1];
     Component& detail = page.children()[0];
     Component label(ComponentClass::ZRLabel, QStringLiteral("Ad"));
@@ -46,8 +52,8 @@ Design textDesign(const std::function<void(Component& page, Component& detail, C
 Design graphicDesign(Component item,
                      const std::function<void(Component& page, Component& title, Component& item)>& change)
 {
-    Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
-    Component title = band("rbTitle", 20);
+    Component page = kurs::reports::engine::testing::graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
+    Component title = kurs::reports::engine::testing::band("rbTitle", 20);
     title.setName(QStringLiteral("Baslik"));
     title.addChild(std::move(item));
     page.addChild(title);
@@ -95,7 +101,7 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
     Component dataCode(ComponentClass::StDbBarCode, QStringLiteral("VeriBarkod"));
     dataCode.setIdentifier("BarCodeType", "bcCode128");
     dataCode.setIdentifier("Code128Subset", "csCodeB");
-    dataCode.setHint(hintText({hintkey::DataSet + "=T", hintkey::DataField + "=KOD"}));
+    dataCode.setHint(kurs::reports::hintText({hintkey::DataSet + "=T", hintkey::DataField + "=KOD"}));
     dataCode.setInteger("Width", 380);
     dataCode.setInteger("Height", 60);
     const Case cases[] = {
@@ -172,9 +178,9 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
          graphicDesign(dataCode, [&](Component&, Component&, Component&) {}), "VeriBarkod"},
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        kurs::reports::engine::testing::FakeHost host;
         host.dataSets.insert(QStringLiteral("T"), &table);
-        const bool refused = passesWithinMemory([&] {
+        const bool refused = kurs::reports::engine::testing::passesWithinMemory([&] {
             const PreparedReport r = prepareReport(c.design, &host);
             if (!r.refused || !r.pages.empty() || !r.textBytes.isEmpty() || !r.message.contains(c.named) ||
                 !r.message.startsWith(QStringLiteral("Rapor yazdırılamadı"))) {
@@ -194,7 +200,7 @@ TEST(HostileDesigns, OutOfRangeSizesAndPlacesAreRefusedWithAMessage)
 TEST(HostileDesigns, AnUnnamedItemIsToldByWhatItShowsAndItsBand)
 {
     Design design;
-    Component page = listReport();
+    Component page = kurs::reports::engine::testing::listReport();
     page.children()[2].setName(QStringLiteral("DetayBand"));
     placeMm(page.children()[2].children()[1], 60, 99'999, 40, 4); // the "NO" field
     design.components.push_back(page);
@@ -206,9 +212,9 @@ TEST(HostileDesigns, AnUnnamedItemIsToldByWhatItShowsAndItsBand)
     EXPECT_EQ(designRangeRefusal(design),
               QStringLiteral("\"TQRLabel\" (\"Öğrenci Listesi\") öğesinin boyu sayfanın sınırları dışında."));
     try {
-        checkDesignRanges(design);
+        kurs::reports::engine::checkDesignRanges(design);
         ADD_FAILURE() << "not refused";
-    } catch (const DesignRangeError& e) {
+    } catch (const kurs::reports::engine::DesignRangeError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Rapor yazdırılamadı: ") + designRangeRefusal(design));
     }
     placeMm(title.children()[0], 5, 0, 40, 4);
@@ -227,16 +233,16 @@ TEST(HostileDesigns, ARowThatRefusesTheRunLeavesItsDataSetAsItWas)
     Component code(ComponentClass::StDbBarCode, QStringLiteral("VeriBarkod"));
     code.setIdentifier("BarCodeType", "bcCode128");
     code.setIdentifier("Code128Subset", "csCodeB");
-    code.setHint(hintText({hintkey::DataSet + "=T", hintkey::DataField + "=KOD"}));
+    code.setHint(kurs::reports::hintText({hintkey::DataSet + "=T", hintkey::DataField + "=KOD"}));
     code.setInteger("Width", 380);
     code.setInteger("Height", 60);
-    Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
-    Component detail = band("rbDetail", 20);
+    Component page = kurs::reports::engine::testing::graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
+    Component detail = kurs::reports::engine::testing::band("rbDetail", 20);
     detail.addChild(code);
     page.addChild(detail);
     Design design;
     design.components.push_back(page);
-    FakeHost host;
+    kurs::reports::engine::testing::FakeHost host;
     host.dataSets.insert(QStringLiteral("T"), &table);
 
     const PreparedReport r = prepareReport(design, &host);
@@ -256,8 +262,8 @@ TEST(HostileDesigns, DamagedFilesGoThroughTheEngineAndThePdfOutput)
         EXPECT_FALSE(prepareReport(seed, nullptr).refused);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("bozuk.pdf"));
-    const bool passed = passesWithinMemory([&] {
-        const QByteArray bytes[] = {writeDesign(seeds[0]), writeDesign(seeds[1])};
+    const bool passed = kurs::reports::engine::testing::passesWithinMemory([&] {
+        const QByteArray bytes[] = {kurs::reports::writeDesign(seeds[0]), kurs::reports::writeDesign(seeds[1])};
         std::mt19937 random(0x5EED);
         int laidOut = 0, refused = 0;
         for (int i = 0; i < 3000; ++i) {
@@ -266,8 +272,8 @@ TEST(HostileDesigns, DamagedFilesGoThroughTheEngineAndThePdfOutput)
                 samples::mutate(damaged, random);
             Design design;
             try {
-                design = readDesign(damaged, samples::readOptions());
-            } catch (const StreamFormatError&) {
+                design = kurs::reports::readDesign(damaged, samples::readOptions());
+            } catch (const kurs::reports::StreamFormatError&) {
                 continue;
             }
             const PreparedReport r = prepareReport(design, nullptr);
@@ -277,7 +283,7 @@ TEST(HostileDesigns, DamagedFilesGoThroughTheEngineAndThePdfOutput)
             }
             ++laidOut;
             // Every fifth page set on paper: enough to reach the painter with what the engine let through.
-            if (!r.pages.empty() && laidOut % 5 == 0 && !savePagesAsPdf(r.pages, pdf))
+            if (!r.pages.empty() && laidOut % 5 == 0 && !kurs::reports::engine::savePagesAsPdf(r.pages, pdf))
                 return false;
         }
         std::cerr << laidOut << " laid out, " << refused << " refused\n";

@@ -3,14 +3,20 @@
 #include "kurs/reports/design/HintLines.h"
 #include "kurs/reports/engine/PrintRules.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::engine;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::engine::BandLook;
+using kurs::reports::engine::InvoicePaging;
+using kurs::reports::engine::applyRowStyle;
+using kurs::reports::engine::printsOnPage;
+using kurs::reports::engine::stripTurkishLetters;
+using kurs::reports::engine::tagCharacter;
+using kurs::reports::engine::textLabelPrints;
 
 namespace {
 
 QString invoiceHint(const QString& area, const QString& count)
 {
-    return hintText({hintkey::InvoiceAreaTop + "=75", hintkey::InvoiceAreaHeight + '=' + area,
+    return kurs::reports::hintText({hintkey::InvoiceAreaTop + "=75", hintkey::InvoiceAreaHeight + '=' + area,
                      hintkey::InvoiceLineCount + '=' + count});
 }
 
@@ -96,7 +102,7 @@ TEST(RowStyle, SettingsNeedTheirBarAndTakeNumbersAsColours)
     EXPECT_FALSE(look.color.isValid()); // no "|" after the last setting
 
     BandLook text;
-    applyTextRowStyle(QStringLiteral("COLOR=clRed|FONT.STYLE=UNDERLINE,STRIKEOUT|"), text);
+    kurs::reports::engine::applyTextRowStyle(QStringLiteral("COLOR=clRed|FONT.STYLE=UNDERLINE,STRIKEOUT|"), text);
     EXPECT_TRUE(text.underline);
     EXPECT_FALSE(text.strikeOut);
     EXPECT_FALSE(text.color.isValid());

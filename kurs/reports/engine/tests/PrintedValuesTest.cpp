@@ -7,9 +7,13 @@
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::engine;
-using namespace kurs::reports::engine::testing;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
+using kurs::reports::engine::PreparedReport;
+using kurs::reports::engine::prepareReport;
+using kurs::reports::engine::testing::FakeHost;
 
 namespace {
 
@@ -30,17 +34,17 @@ std::unique_ptr<platform::db::MemoryTable> lessonTable(const QString& amountForm
 // sum of the amounts through the sum's own mask.
 Design graphicTotalDesign(const QString& field, const QString& rowMask, const QString& sumMask)
 {
-    Component page = graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
-    Component detail = band("rbDetail", 5);
-    Component row = dataText(QStringLiteral("T"), field, 5);
+    Component page = kurs::reports::engine::testing::graphicReport(QStringLiteral("Report1"), QStringLiteral("T"));
+    Component detail = kurs::reports::engine::testing::band("rbDetail", 5);
+    Component row = kurs::reports::engine::testing::dataText(QStringLiteral("T"), field, 5);
     row.setText("Mask", rowMask);
     detail.addChild(row);
     page.addChild(detail);
-    Component summary = band("rbSummary", 5);
+    Component summary = kurs::reports::engine::testing::band("rbSummary", 5);
     Component sum(ComponentClass::QRExpr);
     sum.setText("Expression", QStringLiteral("SUM(T.TUTAR)"));
     sum.setText("Mask", sumMask);
-    placeMm(sum, 60, 0, 40, 4);
+    kurs::reports::engine::testing::placeMm(sum, 60, 0, 40, 4);
     summary.addChild(sum);
     page.addChild(summary);
     Design design;
@@ -52,7 +56,7 @@ Design graphicTotalDesign(const QString& field, const QString& rowMask, const QS
 QStringList pageTexts(const PreparedReport& r)
 {
     QStringList texts;
-    for (const DisplayItem* item : r.pages.at(0).texts())
+    for (const kurs::reports::engine::DisplayItem* item : r.pages.at(0).texts())
         texts << item->text;
     return texts;
 }
@@ -61,19 +65,19 @@ QStringList pageTexts(const PreparedReport& r)
 // (zopSum or zopCount) in the footer.
 Design textTotalDesign(const QString& field, const char* operation)
 {
-    Design design = newDesign(DesignKind::Text);
+    Design design = kurs::reports::newDesign(kurs::reports::DesignKind::Text);
     Component& page = design.components[1];
     page.setHint(hintkey::DataSet + "=T");
     Component& detail = page.children()[0];
     Component row(ComponentClass::ZRLabel);
-    row.setHint(hintText({hintkey::DataSet + "=T", hintkey::DataField + '=' + field}));
+    row.setHint(kurs::reports::hintText({hintkey::DataSet + "=T", hintkey::DataField + '=' + field}));
     row.setInteger("Width", 20);
     detail.addChild(row);
     Component footer(ComponentClass::ZRBand);
     footer.setIdentifier("BandType", "zbtFooter");
     footer.setInteger("Height", 1);
     Component total(ComponentClass::ZRTotalLabel);
-    total.setHint(hintText({hintkey::DataSet + "=T", hintkey::DataField + "=TUTAR"}));
+    total.setHint(kurs::reports::hintText({hintkey::DataSet + "=T", hintkey::DataField + "=TUTAR"}));
     total.setIdentifier("Operation", operation);
     total.setInteger("Width", 20);
     footer.addChild(total);

@@ -12,7 +12,11 @@
 #include "kurs/reports/engine/TextFit.h"
 #include "platform/uicore/testing/GuiApplication.h"
 
-using namespace kurs::reports::engine;
+using kurs::reports::engine::DisplayFont;
+using kurs::reports::engine::MeasuredFit;
+using kurs::reports::engine::kMeasureDpi;
+using kurs::reports::engine::measuredFit;
+using kurs::reports::engine::surelyNarrower;
 
 namespace {
 
@@ -24,7 +28,7 @@ double drawnWidth(const QString& text, const DisplayFont& font, double dpi, doub
     device.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
     device.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     QPainter painter(&device);
-    painter.setFont(drawnFont(font, font.pointSize * dotsPerMm * 25.4 / device.logicalDpiY()));
+    painter.setFont(kurs::reports::engine::drawnFont(font, font.pointSize * dotsPerMm * 25.4 / device.logicalDpiY()));
     return QFontMetricsF(painter.fontMetrics()).horizontalAdvance(text);
 }
 
@@ -57,7 +61,7 @@ TEST(TextFit, TheLayoutsMeasurementSettlesOnlyWhatTheDrawnTextConfirms)
                 font.bold = style & 1;
                 font.italic = style & 2;
                 for (const QString& text : texts) {
-                    const double measured = textBoxMm(text, font, 0).width();
+                    const double measured = kurs::reports::engine::textBoxMm(text, font, 0).width();
                     for (const auto& device : devices) {
                         const double drawn = drawnWidth(text, font, device.dpi, device.dotsPerMm);
                         for (const double share : widths) {
@@ -81,7 +85,7 @@ TEST(TextFit, TheLayoutsMeasurementSettlesOnlyWhatTheDrawnTextConfirms)
     // On paper, a text a twentieth away from its box's edge is settled without measuring it again.
     const DisplayFont arial{QStringLiteral("Arial"), 10};
     const QString name = QStringLiteral("Şükrü Çağlayan Öztürk");
-    const double measured = textBoxMm(name, arial, 0).width();
+    const double measured = kurs::reports::engine::textBoxMm(name, arial, 0).width();
     const double drawn = drawnWidth(name, arial, 600, 600 / 25.4);
     EXPECT_EQ(measuredFit(measured, name.size(), 10, 600 / 25.4, drawn * 1.05), MeasuredFit::Fits);
     EXPECT_EQ(measuredFit(measured, name.size(), 10, 600 / 25.4, drawn * 0.95), MeasuredFit::Overflows);
@@ -96,7 +100,7 @@ TEST(TextFit, ALetterAnotherFontDrawsIsNeverTakenToFitByTheCount)
     platform::ui::testing::guiApplication();
     const DisplayFont arial{QStringLiteral("Arial"), 10};
     const QString text = QStringLiteral("‱‱‱");
-    const QFont drawn = drawnFont(arial, 10);
+    const QFont drawn = kurs::reports::engine::drawnFont(arial, 10);
     ASSERT_FALSE(QRawFont::fromFont(drawn).supportsCharacter(U'‱'));
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(int(kMeasureDpi / 0.0254 + 0.5));
@@ -111,9 +115,9 @@ TEST(TextFit, ALetterAnotherFontDrawsIsNeverTakenToFitByTheCount)
 
     const double mmPerDot = 25.4 / kMeasureDpi;
     const QRectF box(0, 0, (widestThree + width) / 2 * mmPerDot, 5);
-    const GrowthRoom room{0, 100, 5};
+    const kurs::reports::engine::GrowthRoom room{0, 100, 5};
     double measured = -1;
-    const QRectF grown = grownWithin(box, text, arial, Qt::AlignLeft, false, room, &measured);
+    const QRectF grown = kurs::reports::engine::grownWithin(box, text, arial, Qt::AlignLeft, false, room, &measured);
     EXPECT_NEAR(grown.width(), width * mmPerDot, 1e-9);
     EXPECT_NEAR(measured, width * mmPerDot, 1e-9);
 }

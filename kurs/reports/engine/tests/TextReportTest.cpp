@@ -5,9 +5,15 @@
 #include "kurs/reports/engine/TextReport.h"
 #include "kurs/reports/engine/tests/EngineFixtures.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::engine;
-using namespace kurs::reports::engine::testing;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
+using kurs::reports::engine::PreparedReport;
+using kurs::reports::engine::prepareReport;
+using kurs::reports::engine::textEscapes;
+using kurs::reports::engine::testing::FakeHost;
+using kurs::reports::engine::testing::studentTable;
 
 namespace {
 
@@ -15,7 +21,7 @@ namespace {
 // name at column 2 and a header line "LISTE" centred over 9 columns.
 Design textDesignOfWidth(int columns)
 {
-    Design design = newDesign(DesignKind::Text);
+    Design design = kurs::reports::newDesign(kurs::reports::DesignKind::Text);
     Component& page = design.components[1];
     page.setInteger("Width", columns);
     page.setHint(hintkey::DataSet + "=LISTE");
@@ -30,7 +36,7 @@ Design textDesignOfWidth(int columns)
     header.addChild(title);
     page.children().insert(page.children().begin(), header);
     Component name(ComponentClass::ZRLabel);
-    name.setHint(hintText({hintkey::DataSet + "=LISTE", hintkey::DataField + "=AD"}));
+    name.setHint(kurs::reports::hintText({hintkey::DataSet + "=LISTE", hintkey::DataField + "=AD"}));
     name.setInteger("Left", 2);
     name.setInteger("Width", 20);
     page.children()[1].addChild(name);

@@ -15,8 +15,13 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::output;
+namespace engine = kurs::reports::engine;
+using kurs::reports::output::MailOutcome;
+using kurs::reports::output::MailRequest;
+using kurs::reports::output::handToPrintHelper;
+using kurs::reports::output::helperPagesText;
+using kurs::reports::output::mailProgramArguments;
+using kurs::reports::output::sendReportMail;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -39,21 +44,21 @@ struct MailFixture : ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
     FakeLauncher launcher;
-    ProcessLauncher* previous = nullptr;
+    kurs::reports::output::ProcessLauncher* previous = nullptr;
     QTemporaryDir folder; // the caller's folder, which keeps the attachment
 
     void SetUp() override
     {
         platform::ui::testing::testApplication();
         QStandardPaths::setTestModeEnabled(true); // the dialog's stored state stays out of the user's files
-        previous = setProcessLauncher(&launcher);
+        previous = kurs::reports::output::setProcessLauncher(&launcher);
     }
-    void TearDown() override { setProcessLauncher(previous); }
+    void TearDown() override { kurs::reports::output::setProcessLauncher(previous); }
 
     void answerAddress(const QString& typed, int result = platform::ui::mrOk)
     {
         presenter.answerModal([typed, result](QDialog& dialog) {
-            auto& ask = static_cast<TMailSorF&>(dialog);
+            auto& ask = static_cast<kurs::reports::output::TMailSorF&>(dialog);
             EXPECT_FALSE(ask.CheckBoxOotlook2010->isVisibleTo(&ask));
             ask.CheckBoxOotlook2010->setChecked(true); // a stored state from before
             ask.EditEmail->setText(typed);
@@ -93,7 +98,7 @@ TEST_F(MailFixture, TheTypedAddressIsTheRecipientWithoutAPrefix)
     EXPECT_FALSE(launcher.arguments.contains(QStringLiteral("--bcc")));
 
     // The hidden box keeps the state it was stored with.
-    TMailSorF again;
+    kurs::reports::output::TMailSorF again;
     EXPECT_TRUE(again.CheckBoxOotlook2010->isChecked());
     again.CheckBoxOotlook2010->setChecked(false);
     again.saveStoredState();
@@ -148,8 +153,8 @@ TEST_F(MailFixture, AMailProgramThatCannotStartIsReportedAndLeavesNoFile)
 namespace {
 
 // The system's launcher, telling the test when the program has ended.
-struct WatchedLauncher : ProcessLauncher {
-    QtProcessLauncher system;
+struct WatchedLauncher : kurs::reports::output::ProcessLauncher {
+    kurs::reports::output::QtProcessLauncher system;
     bool ended = false;
     bool start(const QString& program, const QStringList& arguments, Ended then) override
     {
@@ -243,7 +248,7 @@ TEST(PrintHelperTest, PagesAreJoinedPdfPagesAndNothingIsHandedWithoutAHelper)
     ASSERT_EQ(two.size(), 4); // "a|||b" splits into a, "", "", b
     EXPECT_TRUE(QByteArray::fromBase64(two.last()).startsWith("%PDF"));
 
-    const PrintHelperLibrary helper(QStringLiteral("/nonexistent-folder"));
+    const kurs::reports::PrintHelperLibrary helper(QStringLiteral("/nonexistent-folder"));
     EXPECT_EQ(helper.execute(), nullptr);
     EXPECT_FALSE(handToPrintHelper(helper.execute(), {1, QStringLiteral("Ofis"), 1}, 2, kTwoPages));
 }

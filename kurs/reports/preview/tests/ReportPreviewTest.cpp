@@ -17,9 +17,10 @@
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::engine;
-using namespace kurs::reports::preview;
+namespace engine = kurs::reports::engine;
+namespace output = kurs::reports::output;
+using kurs::reports::engine::DisplayPage;
+using kurs::reports::preview::TRaporOnizlemeF;
 using kurs::reports::testing::pdfPageCount;
 using platform::ui::ScriptedDialogPresenter;
 
@@ -29,7 +30,7 @@ DisplayPage pageWith(const QString& text, QSizeF sizeMm = {210, 297})
 {
     DisplayPage page;
     page.sizeMm = sizeMm;
-    DisplayItem item;
+    kurs::reports::engine::DisplayItem item;
     item.rect = QRectF(20, 20, 100, 10);
     item.text = text;
     page.items.push_back(item);
@@ -47,17 +48,17 @@ struct PreviewFixture : ::testing::Test {
     platform::ui::ScopedDialogPresenter scopedPresenter{presenter};
     kurs::reports::testing::FakePrintSink sink;
     kurs::reports::testing::ScopedPrintSink scopedSink{sink};
-    FakePrinterCatalogue printers;
-    PrinterCatalogue* previousPrinters = nullptr;
+    kurs::reports::FakePrinterCatalogue printers;
+    kurs::reports::PrinterCatalogue* previousPrinters = nullptr;
 
     void SetUp() override
     {
         platform::ui::testing::testApplication();
         printers.names = {QStringLiteral("Ofis"), QStringLiteral("Muhasebe")};
         printers.current = 0;
-        previousPrinters = setPrinterCatalogue(&printers);
+        previousPrinters = kurs::reports::setPrinterCatalogue(&printers);
     }
-    void TearDown() override { setPrinterCatalogue(previousPrinters); }
+    void TearDown() override { kurs::reports::setPrinterCatalogue(previousPrinters); }
 };
 
 } // namespace
@@ -187,7 +188,7 @@ TEST_F(PreviewFixture, PrintSendsEveryPageToThePrinterChosenForTheJob)
     QString offered;
     int offeredCopies = 0;
     presenter.answerModal([&](QDialog& dialog) {
-        auto& choice = static_cast<TYaziciSecF&>(dialog);
+        auto& choice = static_cast<kurs::reports::preview::TYaziciSecF&>(dialog);
         offered = choice.printerName();
         offeredCopies = choice.copies();
         choice.SpinKopya->setValue(3);
@@ -375,9 +376,9 @@ TEST_F(PreviewFixture, PictureOfAListReport)
     auto table = engine::testing::studentTable(120);
     engine::testing::FakeHost host;
     host.dataSets.insert(QStringLiteral("LISTE"), table.get());
-    Design design;
+    kurs::reports::Design design;
     design.components.push_back(engine::testing::listReport());
-    PreparedReport report = prepareReport(design, &host);
+    kurs::reports::engine::PreparedReport report = kurs::reports::engine::prepareReport(design, &host);
     ASSERT_GE(report.pages.size(), 2u);
 
     TRaporOnizlemeF preview(std::move(report.pages), {QStringLiteral("Öğrenci Listesi"), {}, 1});

@@ -48,7 +48,19 @@
 #include "platform/uicore/OpenFormRegistry.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::students;
+using kurs::lists::UcluSecim;
+using kurs::students::GuncellemeAlani;
+using kurs::students::OgrenciFiltresi;
+using kurs::students::OgrenciListeBasligi;
+using kurs::students::OgrenciListeSorgusu;
+using kurs::students::OgrenciSecimModu;
+using kurs::students::TF_OgrenciF;
+using kurs::students::TopluGuncelle;
+using kurs::students::kGenelListe;
+using kurs::students::kKaydiSilinenler;
+using kurs::students::kKursiyerListesi;
+using kurs::students::kKutukDefteri;
+using kurs::students::ogrenciListesiHizmetleri;
 using kurs::data::D_Genel;
 using platform::db::testing::Engine;
 using platform::text::sqlQuoted;
@@ -318,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](int i) { return i % 9 == 0; }},
         VTFiltresi{"araSinav1",
                    [](OgrenciFiltresi& f) {
-                       f.sinavSecenekleri = sinavSecenekleri(30, 0, 70);
+                       f.sinavSecenekleri = kurs::students::sinavSecenekleri(30, 0, 70);
                        f.sinavIndeksi = 1;
                    },
                    [](int i) { return i % 11 == 0 && i % 22 != 0; }},
@@ -817,7 +829,7 @@ TEST_F(OgrenciListesiVT, BosListedeYazdirmaUyarir)
     OgrenciListeBasligi = kKutukDefteri;
     formuAc();
     form->YazdirKisayolu();
-    EXPECT_EQ(presenter.last().text, kListeBulunamadi);
+    EXPECT_EQ(presenter.last().text, kurs::students::kListeBulunamadi);
 }
 
 TEST_F(OgrenciListesiVT, SecimKipindeTamamYalnizGecerliOgrenciyiAktarirVeKapanir)

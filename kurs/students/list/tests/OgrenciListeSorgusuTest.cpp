@@ -8,7 +8,25 @@
 #include "platform/text/Utf8.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::students;
+using kurs::lists::UcluSecim;
+using kurs::students::GuncellemeAlani;
+using kurs::students::ListeGorunumu;
+using kurs::students::ListeRaporu;
+using kurs::students::OgrenciFiltresi;
+using kurs::students::OgrenciListeKosullari;
+using kurs::students::OgrenciListeSiralamasi;
+using kurs::students::OgrenciListeSorgusu;
+using kurs::students::guncellemeBasligi;
+using kurs::students::guncellemeTanimi;
+using kurs::students::kGenelListe;
+using kurs::students::kKaydiSilinenler;
+using kurs::students::kKutukDefteri;
+using kurs::students::kayitListesiRaporu;
+using kurs::students::ozelListeRaporu;
+using kurs::students::ozelRaporTamsayi;
+using kurs::students::sinavSecenekleri;
+using kurs::students::topluGuncellemeSorgusu;
+using kurs::students::turListesiRaporu;
 
 namespace {
 
@@ -168,9 +186,9 @@ TEST(OgrenciListeSorgusu, SiralamaSecenekleriSutunlarinaGider)
 // --- "Sınav Durumu": the items the settings offer and the condition of each.
 TEST(SinavDurumu, AgirlikYoksaYalnizHepsi)
 {
-    EXPECT_EQ(sinavSecenekleri(0, 0, 0), (QList<SinavSecenegi>{{QStringLiteral("Hepsi"), QString()}}));
+    EXPECT_EQ(sinavSecenekleri(0, 0, 0), (QList<kurs::students::SinavSecenegi>{{QStringLiteral("Hepsi"), QString()}}));
     EXPECT_EQ(sinavSecenekleri(20, 30, 50),
-              (QList<SinavSecenegi>{{QStringLiteral("Hepsi"), QString()},
+              (QList<kurs::students::SinavSecenegi>{{QStringLiteral("Hepsi"), QString()},
                                     {U("Ara Sınav-1"), QStringLiteral("1")},
                                     {U("Ara Sınav-2"), QStringLiteral("2")},
                                     {QStringLiteral("Final"), QStringLiteral("3")},
@@ -235,7 +253,7 @@ class ListeTurleri : public ::testing::TestWithParam<TurVakasi> {};
 
 TEST_P(ListeTurleri, TurVeBaslikFormuKurar)
 {
-    GetParam().denetle(listeGorunumu(GetParam().tur, GetParam().baslik, false, GetParam().gelismis));
+    GetParam().denetle(kurs::students::listeGorunumu(GetParam().tur, GetParam().baslik, false, GetParam().gelismis));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,19 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_TRUE(g.ozRapAyar);
                                     EXPECT_FALSE(g.listeRaporu);
                                 }},
-                      TurVakasi{"sertifikaHak", QStringLiteral("SEERTIFIKA_HAK"), kSertifikaHakedenler, false,
+                      TurVakasi{"sertifikaHak", QStringLiteral("SEERTIFIKA_HAK"), kurs::students::kSertifikaHakedenler, false,
                                 [](const ListeGorunumu& g) {
                                     EXPECT_EQ(g.sertifikaDurumu, 0);
                                     EXPECT_FALSE(g.islemDurumu.has_value());
                                     EXPECT_TRUE(g.sinavBelgesiGizli);
                                     EXPECT_FALSE(g.yazdir);
                                 }},
-                      TurVakasi{"sertifikaAlan", QStringLiteral("SEERTIFIKA_ALAN"), kSertifikaAlanlar, false,
+                      TurVakasi{"sertifikaAlan", QStringLiteral("SEERTIFIKA_ALAN"), kurs::students::kSertifikaAlanlar, false,
                                 [](const ListeGorunumu& g) {
                                     EXPECT_EQ(g.sertifikaDurumu, 1);
                                     EXPECT_EQ(g.islemDurumu, 2);
                                 }},
-                      TurVakasi{"islemBiten", QStringLiteral("ISLEM_BITEN"), kIslemleriBitenler, false,
+                      TurVakasi{"islemBiten", QStringLiteral("ISLEM_BITEN"), kurs::students::kIslemleriBitenler, false,
                                 [](const ListeGorunumu& g) { EXPECT_EQ(g.islemDurumu, 0); }},
                       TurVakasi{"kaydiSilinen", QStringLiteral("KAYDI_SILINEN"), kKaydiSilinenler, false,
                                 [](const ListeGorunumu& g) {
@@ -322,7 +340,7 @@ TEST(ListeRaporlari, BaslikVeTurRaporDosyasiniSecer)
     EXPECT_EQ(kayitListesiRaporu(kKutukDefteri, d),
               (ListeRaporu{d + QStringLiteral("KUTUK.RAP"), QStringLiteral("KUTUKSOL"),
                            QStringLiteral("KUTUKUST")}));
-    EXPECT_EQ(kayitListesiRaporu(kKursiyerListesi, d),
+    EXPECT_EQ(kayitListesiRaporu(kurs::students::kKursiyerListesi, d),
               (ListeRaporu{d + QStringLiteral("OGRLISTE.RAP"), QStringLiteral("OGRLISTESOL"),
                            QStringLiteral("OGRLISTEUST")}));
     EXPECT_FALSE(kayitListesiRaporu(kGenelListe, d)) << "F4 on the general list prints nothing";

@@ -35,8 +35,12 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::students::photo;
-using namespace platform::db;
+using kurs::students::photo::FotografiAktar;
+using kurs::students::photo::FotografiKaldir;
+using kurs::students::photo::TFotoCekF;
+using kurs::students::photo::kGeciciFotoAdi;
+using platform::db::DataSet;
+using platform::db::DataSetState;
 using kurs::data::testing::SahteForm;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
@@ -63,7 +67,7 @@ struct SahteKameraDurumu {
     int durdurmalar = 0;
 };
 
-class SahteKamera : public Kamera {
+class SahteKamera : public kurs::students::photo::Kamera {
   public:
     explicit SahteKamera(SahteKameraDurumu& d) : m_d(d) {}
     QStringList aygitlar() const override { return m_d.aygitlar; }
@@ -85,11 +89,11 @@ class SahteKamera : public Kamera {
 struct SahteKameraKur {
     explicit SahteKameraKur(SahteKameraDurumu& d)
     {
-        kameraUretici() = [&d] { return std::make_unique<SahteKamera>(d); };
+        kurs::students::photo::kameraUretici() = [&d] { return std::make_unique<SahteKamera>(d); };
     }
     ~SahteKameraKur()
     {
-        kameraUretici() = [] { return qtKamerasi(); };
+        kurs::students::photo::kameraUretici() = [] { return kurs::students::photo::qtKamerasi(); };
     }
 };
 
@@ -106,7 +110,7 @@ QStringList menuMetinleri(const TFotoCekF& f)
 TEST(FotoCekFormu, WithNoCameraTheFormListsNoDeviceGrabsNothingAndCannotStore)
 {
     platform::ui::testing::testApplication();
-    if (!qtKamerasi()->aygitlar().isEmpty())
+    if (!kurs::students::photo::qtKamerasi()->aygitlar().isEmpty())
         GTEST_SKIP() << "this machine has a camera";
     TFotoCekF f(QStringLiteral("Dado"));
     EXPECT_EQ(f.Devices->title(), QStringLiteral("Devices"));
@@ -217,7 +221,7 @@ class FotoKaydiTest : public ::testing::Test {
         platform::ui::setDialogPresenter(onceki);
         kurs::data::resetAppContext();
     }
-    static void baglan(kurs::data::DatabaseConnection& b, const ConnectionParams& p)
+    static void baglan(kurs::data::DatabaseConnection& b, const platform::db::ConnectionParams& p)
     {
         kurs::data::ConnectDatabase(
             b, p.database, true, kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
@@ -370,9 +374,9 @@ TEST_F(FotoKaydiTest, AStudentNotSavedYetIsToldAndNothingIsStored)
     genel->Ogrenci_Ds.open();
     genel->Ogrenci_Ds.append();
 
-    EXPECT_THROW(FotografiAktar(renkliKare(qRgb(0, 0, 255)), *genel, *dosya), SilentAbort);
+    EXPECT_THROW(FotografiAktar(renkliKare(qRgb(0, 0, 255)), *genel, *dosya), platform::db::SilentAbort);
 
-    EXPECT_EQ(sunucu.last().text, kOgrenciKaydiYokMesaji);
+    EXPECT_EQ(sunucu.last().text, kurs::students::photo::kOgrenciKaydiYokMesaji);
     EXPECT_EQ(
         dosyada(QStringLiteral("SELECT COUNT(*) FROM DOSYA WHERE BAGKODU STARTING WITH 'OGRENCI_'")).toInt(),
         1);
@@ -397,7 +401,7 @@ TEST_F(FotoKaydiTest, RemovingAPhotoTakesTheRowFirstAndDeletesOnlyThen)
     DataSet& ogretmen = genel->Ogretmen_Ds;
     ogretmen.open();
     ASSERT_TRUE(ogretmen.locate(QStringLiteral("BLOGRETKODU"), 7));
-    const std::optional<FotoSahibi> sahip = fotoSahibi(*genel);
+    const std::optional<kurs::students::photo::FotoSahibi> sahip = kurs::students::photo::fotoSahibi(*genel);
     ASSERT_TRUE(sahip);
 
     kurs::data::kullaniciYetkiKontrolunuKur();
@@ -407,10 +411,10 @@ TEST_F(FotoKaydiTest, RemovingAPhotoTakesTheRowFirstAndDeletesOnlyThen)
 
     kurs::data::appContext().KullaniciYetkileri = {QStringLiteral("OGRT_KAYIT_DUZENLE")};
     {
-        Database baska;
+        platform::db::Database baska;
         baska.attach(ana.params());
-        Transaction tr(baska);
-        Statement tut(tr);
+        platform::db::Transaction tr(baska);
+        platform::db::Statement tut(tr);
         tut.setSql(QStringLiteral("UPDATE OGRETMEN SET ADI=ADI WHERE BLOGRETKODU=7"));
         tut.execute();
         EXPECT_ANY_THROW(FotografiKaldir(*sahip, *dosya)) << "the row is held at another desk";

@@ -13,7 +13,7 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::students::photo;
+using kurs::students::photo::resimKayitAdi;
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(FotoGoruntuleyici, ThePictureFillsTheWindowInProportionAndCentred)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resim.width());
-        OrantiliResim r;
+        kurs::students::photo::OrantiliResim r;
         QImage resim(c.resim, QImage::Format_RGB32);
         resim.fill(Qt::red);
         r.setResim(resim);
@@ -99,7 +99,7 @@ TEST(FotoGoruntuleyici, SavingWritesTheFormatTheNamesExtensionNames)
         platform::ui::ScriptedDialogPresenter sunucu;
         platform::ui::ScopedDialogPresenter kur(sunucu);
         sunucu.answerFiles({klasor.filePath(QString::fromUtf8(c.secilen))});
-        Tfoto f(QStringLiteral("Dado"), ornekResim());
+        kurs::students::photo::Tfoto f(QStringLiteral("Dado"), ornekResim());
         f.BtnKaydet->click();
         EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(c.yazilan)});
         EXPECT_EQ(icerikTuru(klasor.filePath(QString::fromUtf8(c.yazilan))), QLatin1String(c.tur));
@@ -115,8 +115,8 @@ TEST(FotoGoruntuleyici, ANameThatIsNoPictureFormatIsToldAndNothingIsWritten)
     platform::ui::ScriptedDialogPresenter sunucu;
     platform::ui::ScopedDialogPresenter kur(sunucu);
     sunucu.answerFiles({klasor.filePath(QStringLiteral("foto.txt"))});
-    Tfoto f(QStringLiteral("Dado"), ornekResim());
+    kurs::students::photo::Tfoto f(QStringLiteral("Dado"), ornekResim());
     f.BtnKaydet->click();
     EXPECT_TRUE(QDir(klasor.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(sunucu.last().text, kResimBicimiYokMesaji.arg(QStringLiteral(".txt")));
+    EXPECT_EQ(sunucu.last().text, kurs::students::photo::kResimBicimiYokMesaji.arg(QStringLiteral(".txt")));
 }

@@ -25,8 +25,12 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::students;
-using namespace platform::db;
+using kurs::students::A_OgrenciAraF;
+using kurs::students::AramaSecildi;
+using kurs::students::OgrenciAra;
+using kurs::students::OgrenciAramaSecimi;
+using kurs::students::OgrenciAramaSorgusu;
+using kurs::students::TA_OgrenciAraF;
 using platform::db::testing::ScratchDatabase;
 
 namespace {
@@ -96,16 +100,16 @@ class OgrenciArama : public ::testing::Test {
         kurs::data::testing::createTestMainDatabase(scratch);
         scratch.db().detach();
         modul = std::make_unique<kurs::data::TD_Genel>();
-        const ConnectionParams p = scratch.params();
+        const platform::db::ConnectionParams p = scratch.params();
         kurs::data::ConnectDatabase(
             modul->Kurs_DB, p.database, true,
             kurs::data::DatabaseAccount{p.user, p.password, QStringLiteral("WIN1254")});
-        Database db;
+        platform::db::Database db;
         db.attach(p);
-        Transaction tr(db);
+        platform::db::Transaction tr(db);
         int kod = 0;
         for (const auto& [adi, bitti, silindi] : kOgrenciler) {
-            Statement q(tr);
+            platform::db::Statement q(tr);
             q.setSql(
                 QStringLiteral("INSERT INTO OGRENCI (BLOGRKODU, ADI, SOYADI, ISLEMLERIBITTI, KAYDISILINDI) "
                                "VALUES (?, ?, 'X', ?, ?)"));
@@ -120,7 +124,7 @@ class OgrenciArama : public ::testing::Test {
 
     QStringList adlar(const QStringList& sorgu)
     {
-        DataSet& ds = modul->OgrenciAra_Ds;
+        platform::db::DataSet& ds = modul->OgrenciAra_Ds;
         ds.close();
         ds.setSql(sorgu);
         ds.open();

@@ -25,8 +25,12 @@
 
 #include <QTableWidget>
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+namespace engine = kurs::reports::engine;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::designer::BilesenYolu;
+using kurs::reports::designer::DizaynBelgesi;
+using kurs::reports::designer::TDizaynAnaF;
 using platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -47,7 +51,7 @@ struct DizaynDenetcisiTest : ::testing::Test {
     ScriptedDialogPresenter presenter;
     platform::ui::ScopedDialogPresenter scoped{presenter};
     std::unique_ptr<TDizaynAnaF> form;
-    TDizaynInspector* inspector = nullptr;
+    kurs::reports::designer::TDizaynInspector* inspector = nullptr;
 
     void SetUp() override { platform::ui::testing::testApplication(); }
     void TearDown() override { close(); }
@@ -59,11 +63,11 @@ struct DizaynDenetcisiTest : ::testing::Test {
         form->close();
         form.reset();
     }
-    TDizaynAnaF& open(const QString& path, TVnRapor* service = nullptr)
+    TDizaynAnaF& open(const QString& path, kurs::reports::TVnRapor* service = nullptr)
     {
         close();
         form = std::make_unique<TDizaynAnaF>();
-        inspector = denetciyiYerlestir(*form);
+        inspector = kurs::reports::designer::denetciyiYerlestir(*form);
         form->setDosyaYolu(path);
         form->setRaporServisi(service);
         form->resize(1200, 800);
@@ -119,7 +123,7 @@ TEST_F(DizaynDenetcisiTest, ABoldFontSetThroughTheInspectorIsInTheSavedFile)
     EXPECT_GT(inspector->rowCount(), 0) << "the selection stays in the inspector";
     ASSERT_TRUE(f.kaydet());
 
-    const Design saved = readDesignFile(path);
+    const kurs::reports::Design saved = kurs::reports::readDesignFile(path);
     const Component* title = named(saved.components, QStringLiteral("Baslik"));
     ASSERT_TRUE(title);
     EXPECT_TRUE(title->value("Font.Style").set.contains("fsBold"));
@@ -143,14 +147,14 @@ TEST_F(DizaynDenetcisiTest, AnEmptySelectionClearsTheInspector)
 
 TEST_F(DizaynDenetcisiTest, TheDataChooserReadsTheServicesCatalogue)
 {
-    TVnRapor service;
+    kurs::reports::TVnRapor service;
     service.FieldList = {QStringLiteral("OGR|Öğrenci|OGRENCI|Öğrenci Kartı|ADI|Adı|")};
     open(designWithATitle(), &service);
     choose(QStringLiteral("Report1"));
     inspector->SatirSec(row("Tablo"));
     QStringList groups;
     presenter.answerModal([&](QDialog& d) {
-        auto* chooser = dynamic_cast<TDatabaseEditorF*>(&d);
+        auto* chooser = dynamic_cast<kurs::reports::designer::TDatabaseEditorF*>(&d);
         if (chooser)
             for (int i = 0; i < chooser->GrupGrid->rowCount(); ++i)
                 groups << chooser->GrupGrid->item(i, 0)->text();
@@ -162,7 +166,7 @@ TEST_F(DizaynDenetcisiTest, TheDataChooserReadsTheServicesCatalogue)
 
 TEST_F(DizaynDenetcisiTest, TheLabelSheetAndNewInvoiceHooksOpenTheirDialogs)
 {
-    ayarDialoglariniBagla();
+    kurs::reports::designer::ayarDialoglariniBagla();
     TDizaynAnaF& f = open(dir.filePath("yok.arp"));
     QStringList opened;
     presenter.setDefaultModalHandler([&](QDialog& d) {
@@ -181,7 +185,7 @@ TEST_F(DizaynDenetcisiTest, TheLabelSheetAndNewInvoiceHooksOpenTheirDialogs)
 // marked changed; "Tamam" applies its values and marks it.
 TEST_F(DizaynDenetcisiTest, OnlyAConfirmedSettingsDialogMarksTheDesignChanged)
 {
-    ayarDialoglariniBagla();
+    kurs::reports::designer::ayarDialoglariniBagla();
     struct Case {
         const char* what;
         std::function<void(TDizaynAnaF&)> command;

@@ -21,8 +21,18 @@
 #include "platform/uicore/DialogPresenter.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::DesignKind;
+using kurs::reports::hintValue;
+using kurs::reports::newPage;
+using kurs::reports::designer::CatalogueCache;
+using kurs::reports::designer::ChooserMode;
+using kurs::reports::designer::ItemMeasure;
+using kurs::reports::designer::TDatabaseEditorF;
+using kurs::reports::designer::TK_EtiketF;
+using kurs::reports::designer::bandMm;
 using platform::ui::mrCancel;
 using platform::ui::mrOk;
 
@@ -52,7 +62,7 @@ Component* bandOfType(Component& page, const char* type)
 
 TEST_F(DesignerDialogs, TextEditorHandsBackTheMemosLines)
 {
-    TStringListEditorF f({QStringLiteral("Birinci"), QStringLiteral("İkinci")});
+    kurs::reports::designer::TStringListEditorF f({QStringLiteral("Birinci"), QStringLiteral("İkinci")});
     EXPECT_EQ(f.windowTitle().isEmpty(), false);
     EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("Birinci\nİkinci"));
     f.Memo1->setPlainText(QStringLiteral("Yeni\nsatırlar\n"));
@@ -140,14 +150,14 @@ TEST_F(DesignerDialogs, ParameterChooserReturnsTheCurrentKey)
 {
     const QStringList lines = {QStringLiteral("PARABIRIMI|Para Birimi"), QStringLiteral("BOZUK"),
                                QStringLiteral("OGRFOTO|Öğrenci Fotoğraf")};
-    TParametreEditorF f(lines, QStringLiteral("OGRFOTO"));
+    kurs::reports::designer::TParametreEditorF f(lines, QStringLiteral("OGRFOTO"));
     EXPECT_EQ(f.Grid->rowCount(), 2);
     EXPECT_EQ(f.Grid->currentRow(), 1);
     f.BtnTamam->click();
     EXPECT_EQ(f.modalResult(), mrOk);
     EXPECT_EQ(f.result(), QStringLiteral("OGRFOTO"));
 
-    TParametreEditorF cleared(lines, QStringLiteral("OGRFOTO"));
+    kurs::reports::designer::TParametreEditorF cleared(lines, QStringLiteral("OGRFOTO"));
     cleared.BtnTemizle->click();
     EXPECT_EQ(cleared.modalResult(), mrOk);
     EXPECT_TRUE(cleared.result().isEmpty());
@@ -159,9 +169,9 @@ TEST_F(DesignerDialogs, InvoiceSettingsSetTheBandsOfAGraphicReport)
     Component header(ComponentClass::QRBand);
     header.setIdentifier("BandType", "rbPageHeader");
     page.addChild(header);
-    page.setHint(newInvoiceHint(DesignKind::Graphic));
+    page.setHint(kurs::reports::newInvoiceHint(DesignKind::Graphic));
 
-    TFaturaAyarF f(page);
+    kurs::reports::designer::TFaturaAyarF f(page);
     EXPECT_EQ(f.ceBaslangic->deger(), 75.0);
     EXPECT_EQ(f.ceYukseklik->deger(), 297.0);
     f.ceBaslangic->setDeger(50);
@@ -177,7 +187,7 @@ TEST_F(DesignerDialogs, InvoiceSettingsSetTheBandsOfAGraphicReport)
 TEST_F(DesignerDialogs, InvoiceSettingsOfATextReportCountLines)
 {
     Component page = newPage(DesignKind::Text, QStringLiteral("Report1"));
-    TFaturaAyarF f(page);
+    kurs::reports::designer::TFaturaAyarF f(page);
     EXPECT_TRUE(f.CeHareketSayisi->isHidden());
     EXPECT_EQ(f.lblBirim1->text(), QStringLiteral("st."));
     EXPECT_EQ(f.ceYukseklik->deger(), 66.0);
@@ -254,14 +264,14 @@ TEST_F(DesignerDialogs, LabelSheetRefusesNoColumnsAndMarginsWiderThanThePage)
 
 TEST_F(DesignerDialogs, PrintOptionStartsOnHicbiriAndWritesItsLine)
 {
-    Component item = prototypeOf(ComponentClass::QRLabel), other = prototypeOf(ComponentClass::QRLabel);
+    Component item = kurs::reports::prototypeOf(ComponentClass::QRLabel), other = kurs::reports::prototypeOf(ComponentClass::QRLabel);
     item.setHint(QStringLiteral("PARAMETRE=PARABIRIMI"));
-    TPrintOptF f(printOption(item.hint()));
+    kurs::reports::designer::TPrintOptF f(kurs::reports::printOption(item.hint()));
     EXPECT_EQ(f.ItemIndex(), 4);
     f.setItemIndex(1);
     f.BtnTamam->click();
     EXPECT_EQ(f.modalResult(), mrOk);
-    setPrintOption({&item, &other}, f.ItemIndex());
+    kurs::reports::designer::setPrintOption({&item, &other}, f.ItemIndex());
     EXPECT_EQ(item.hint(), QStringLiteral("PARAMETRE=PARABIRIMI\r\nPRINTOPTION=1"));
     EXPECT_EQ(other.hint(), item.hint());
 }

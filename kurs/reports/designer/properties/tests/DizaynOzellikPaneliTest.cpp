@@ -15,8 +15,10 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::Design;
+using kurs::reports::prototypeOf;
 using Presenter = platform::ui::ScriptedDialogPresenter;
 
 namespace {
@@ -30,7 +32,7 @@ class DizaynOzellikPaneliTest : public ::testing::Test {
         band.addChild(prototypeOf(ComponentClass::QRLabel)).setName(QStringLiteral("Tarih"));
         band.addChild(prototypeOf(ComponentClass::QRDBText)).setName(QStringLiteral("Alan1"));
         inspector.resize(260, 600);
-        inspector.setContext({&design, &design.components.front(), DesignKind::Graphic}, false);
+        inspector.setContext({&design, &design.components.front(), kurs::reports::DesignKind::Graphic}, false);
     }
     Component& item(int i) { return design.components.front().children().front().children()[size_t(i)]; }
     int rowNumber(const char* caption) const
@@ -43,8 +45,8 @@ class DizaynOzellikPaneliTest : public ::testing::Test {
     }
 
     QApplication& app = platform::ui::testing::testApplication(); // before any widget
-    Design design = newDesign(DesignKind::Graphic);
-    TDizaynInspector inspector;
+    Design design = kurs::reports::newDesign(kurs::reports::DesignKind::Graphic);
+    kurs::reports::designer::TDizaynInspector inspector;
     Presenter presenter;
     platform::ui::ScopedDialogPresenter scoped{presenter};
 };
@@ -78,7 +80,7 @@ TEST_F(DizaynOzellikPaneliTest, EnterAppliesToEverySelectedItemAndLeavingTheRowD
     inspector.SatirSec(metin);
     inspector.TextEditor->setText(QStringLiteral("Makbuz"));
     int changes = 0;
-    QObject::connect(&inspector, &TDizaynInspector::changed, [&] { ++changes; });
+    QObject::connect(&inspector, &kurs::reports::designer::TDizaynInspector::changed, [&] { ++changes; });
     QTest::keyClick(inspector.TextEditor, Qt::Key_Return);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(item(0).text("Caption"), QStringLiteral("Makbuz"));
@@ -120,7 +122,7 @@ TEST_F(DizaynOzellikPaneliTest, ThePrintOptionDialogWritesEverySelectedItemsLine
     inspector.SatirSec(rowNumber("Yazdirma"));
     int preset = -1;
     presenter.answerModal([&](QDialog& d) {
-        auto& dialog = dynamic_cast<TPrintOptF&>(d);
+        auto& dialog = dynamic_cast<kurs::reports::designer::TPrintOptF&>(d);
         preset = dialog.ItemIndex();
         dialog.setItemIndex(0);
         return int(platform::ui::mrOk);

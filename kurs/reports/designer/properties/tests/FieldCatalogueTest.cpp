@@ -5,8 +5,18 @@
 #include "kurs/reports/designer/properties/FieldCatalogue.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+using kurs::reports::Component;
+using kurs::reports::ComponentClass;
+using kurs::reports::prototypeOf;
+using kurs::reports::designer::CatalogueEntry;
+using kurs::reports::designer::ChooserMode;
+using kurs::reports::designer::KeyCaption;
+using kurs::reports::designer::applyBinding;
+using kurs::reports::designer::catalogueFields;
+using kurs::reports::designer::catalogueGroups;
+using kurs::reports::designer::fieldChooserAllowed;
+using kurs::reports::designer::indexOfKey;
+using kurs::reports::designer::parseCatalogue;
 
 namespace {
 
@@ -65,13 +75,13 @@ TEST(FieldCatalogue, ListsAreDistinctAndSortedByCaptionIgnoringCase)
     });
     EXPECT_EQ(keys(catalogueGroups(entries)), (QStringList{"G1", "G2"})) << "G1's first caption is Alfa";
     EXPECT_EQ(catalogueGroups(entries)[0].caption, QStringLiteral("Alfa"));
-    EXPECT_EQ(keys(catalogueTables(entries, QStringLiteral("G1"))), (QStringList{"T1", "T2"}));
+    EXPECT_EQ(keys(kurs::reports::designer::catalogueTables(entries, QStringLiteral("G1"))), (QStringList{"T1", "T2"}));
     EXPECT_EQ(keys(catalogueFields(entries, QStringLiteral("G1"), QStringLiteral("T2"))),
               (QStringList{"F5", "F2", "F4"}));
     EXPECT_TRUE(catalogueFields(entries, QStringLiteral("G2"), QStringLiteral("T2")).empty());
 
     // A preset missing from the list starts on the first entry.
-    const auto tables = catalogueTables(entries, QStringLiteral("G1"));
+    const auto tables = kurs::reports::designer::catalogueTables(entries, QStringLiteral("G1"));
     EXPECT_EQ(indexOfKey(tables, QStringLiteral("T2")), 1);
     EXPECT_EQ(indexOfKey(tables, QStringLiteral("YOK")), 0);
     EXPECT_EQ(indexOfKey({}, QStringLiteral("YOK")), -1);
@@ -102,7 +112,7 @@ TEST(FieldCatalogue, ListsFollowTheTurkishAlphabet)
 TEST(FieldCatalogue, ParameterLinesWithoutABarAreSkipped)
 {
     const QString longCaption = QString(130, u'x');
-    const auto params = parseParameters({QStringLiteral("PARABIRIMI|Para Birimi"), QStringLiteral("BOZUK SATIR"),
+    const auto params = kurs::reports::designer::parseParameters({QStringLiteral("PARABIRIMI|Para Birimi"), QStringLiteral("BOZUK SATIR"),
                                          QStringLiteral("OGRFOTO|") + longCaption});
     const std::vector<KeyCaption> expected = {{"PARABIRIMI", "Para Birimi"}, {"OGRFOTO", longCaption}};
     EXPECT_EQ(params, expected);

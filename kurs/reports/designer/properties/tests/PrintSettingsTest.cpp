@@ -6,8 +6,17 @@
 #include "kurs/reports/designer/properties/PrintSettings.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
+namespace hintkey = kurs::reports::hintkey;
+using kurs::reports::Component;
+using kurs::reports::DesignKind;
+using kurs::reports::hintValue;
+using kurs::reports::newPage;
+using kurs::reports::designer::ItemMeasure;
+using kurs::reports::designer::applyInvoiceSettings;
+using kurs::reports::designer::bandMm;
+using kurs::reports::designer::mergeInvoiceLines;
+using kurs::reports::designer::pageMm;
+using kurs::reports::designer::readLabelSettings;
 
 namespace {
 
@@ -21,7 +30,7 @@ Component* band(Component& page, const char* type)
 
 Component textBand(const char* type, int height)
 {
-    Component b(ComponentClass::ZRBand);
+    Component b(kurs::reports::ComponentClass::ZRBand);
     b.setIdentifier("BandType", type);
     b.setInteger("Height", height);
     return b;
@@ -32,16 +41,16 @@ Component textBand(const char* type, int height)
 TEST(PrintSettings, GraphicInvoiceBandsFollowTheMovementArea)
 {
     Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1")); // top margin 10 mm
-    Component header(ComponentClass::QRBand);
+    Component header(kurs::reports::ComponentClass::QRBand);
     header.setIdentifier("BandType", "rbPageHeader");
     page.addChild(header);
-    page.setHint(newInvoiceHint(DesignKind::Graphic));
+    page.setHint(kurs::reports::newInvoiceHint(DesignKind::Graphic));
 
     const QString lines = applyInvoiceSettings(page, {280, 50, 150, 20});
     EXPECT_EQ(lines, QStringLiteral("HAREKETBASLANGIC=50\r\nHAREKETALANIYUKSEKLIK=150\r\nHAREKETSAYISI=20"));
     EXPECT_NEAR(bandMm(*band(page, "rbPageHeader"), ItemMeasure::Height), 40.0, 1e-9);
     EXPECT_NEAR(bandMm(*band(page, "rbDetail"), ItemMeasure::Height), 150.0, 1e-9);
-    EXPECT_NEAR(pageMm(page, PageMeasure::Length), 280.0, 1e-9);
+    EXPECT_NEAR(pageMm(page, kurs::reports::designer::PageMeasure::Length), 280.0, 1e-9);
 
     const QString merged = mergeInvoiceLines(page.hint(), applyInvoiceSettings(page, {280, 52.5, 150, 20}));
     EXPECT_EQ(merged, QStringLiteral("HAREKETBASLANGIC=52,5\r\nHAREKETALANIYUKSEKLIK=150\r\nHAREKETSAYISI=20"))
@@ -68,7 +77,7 @@ TEST(PrintSettings, MissingOrUnreadableInvoiceValuesTakeTheirDefaults)
 {
     Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
     page.setHint(QStringLiteral("HAREKETBASLANGIC=abc\r\nHAREKETALANIYUKSEKLIK=120,5"));
-    const InvoiceSettings s = readInvoiceSettings(page);
+    const kurs::reports::designer::InvoiceSettings s = kurs::reports::designer::readInvoiceSettings(page);
     EXPECT_EQ(s.paperHeight, 297.0);
     EXPECT_EQ(s.start, 50.0);
     EXPECT_EQ(s.area, 120.5);
@@ -87,7 +96,7 @@ TEST(PrintSettings, LabelSheetWithoutADetailBandGetsOne)
     Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
     page.children().clear();
     page.setBoolean("Bands.HasDetail", false);
-    LabelSettings s = *readLabelSettings(page);
+    kurs::reports::designer::LabelSettings s = *readLabelSettings(page);
     EXPECT_FALSE(s.labelHeight.has_value());
     EXPECT_EQ(s.width, 210.0);
     EXPECT_EQ(s.columns, 1);
@@ -95,9 +104,9 @@ TEST(PrintSettings, LabelSheetWithoutADetailBandGetsOne)
     s.columns = 3;
     s.columnSpace = 2.5;
     s.labelHeight = 37.0;
-    applyLabelSettings(page, s);
+    kurs::reports::designer::applyLabelSettings(page, s);
     EXPECT_EQ(page.integer("Page.Columns"), 3);
-    EXPECT_NEAR(pageMm(page, PageMeasure::ColumnSpace), 2.5, 1e-9);
+    EXPECT_NEAR(pageMm(page, kurs::reports::designer::PageMeasure::ColumnSpace), 2.5, 1e-9);
     ASSERT_TRUE(band(page, "rbDetail"));
     EXPECT_NEAR(bandMm(*band(page, "rbDetail"), ItemMeasure::Height), 37.0, 1e-9);
     EXPECT_TRUE(page.boolean("Bands.HasDetail"));

@@ -4,9 +4,15 @@
 #include "kurs/reports/designer/properties/PropertyRows.h"
 #include "platform/text/testing/QtPrinters.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
-using C = ComponentClass;
+using kurs::reports::Component;
+using kurs::reports::DesignKind;
+using kurs::reports::prototypeOf;
+using kurs::reports::designer::EditorKind;
+using kurs::reports::designer::InspectorRow;
+using kurs::reports::designer::RowDialog;
+using kurs::reports::designer::editorItems;
+using kurs::reports::designer::rowsFor;
+using C = kurs::reports::ComponentClass;
 
 namespace {
 
@@ -39,8 +45,8 @@ const InspectorRow* findRow(const std::vector<InspectorRow>& rows, const QString
 TEST(InspectorRows, OneSelectionGetsItsRowsInTheInspectorsOrder)
 {
     Component label = prototypeOf(C::QRLabel);
-    Component page = newPage(DesignKind::Graphic, QStringLiteral("Report1"));
-    Component textPage = newPage(DesignKind::Text, QStringLiteral("Report1"));
+    Component page = kurs::reports::newPage(DesignKind::Graphic, QStringLiteral("Report1"));
+    Component textPage = kurs::reports::newPage(DesignKind::Text, QStringLiteral("Report1"));
     Component barcode = prototypeOf(C::StBarCode);
     Component textLabel = prototypeOf(C::ZRLabel);
     struct Case {

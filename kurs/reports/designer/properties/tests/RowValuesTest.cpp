@@ -8,15 +8,24 @@
 #include "platform/text/testing/QtPrinters.h"
 #include "platform/ui/testing/TestApplication.h"
 
-using namespace kurs::reports;
-using namespace kurs::reports::designer;
-using C = ComponentClass;
+using kurs::reports::Component;
+using kurs::reports::Design;
+using kurs::reports::DesignKind;
+using kurs::reports::newDesign;
+using kurs::reports::prototypeOf;
+using kurs::reports::designer::ApplyResult;
+using kurs::reports::designer::InspectorContext;
+using kurs::reports::designer::InspectorRow;
+using kurs::reports::designer::applyRowValue;
+using kurs::reports::designer::rowEditorValue;
+using kurs::reports::designer::rowValueText;
+using C = kurs::reports::ComponentClass;
 
 namespace {
 
 InspectorRow rowOf(const std::vector<Component*>& selection, DesignKind kind, const char* caption, int nth = 0)
 {
-    for (const InspectorRow& r : rowsFor(selection, kind, false))
+    for (const InspectorRow& r : kurs::reports::designer::rowsFor(selection, kind, false))
         if (r.caption == QString::fromUtf8(caption) && nth-- == 0)
             return r;
     ADD_FAILURE() << "no row " << caption;
@@ -104,7 +113,7 @@ TEST(InspectorValues, PageMeasuresResizeThePage)
     EXPECT_EQ(page.integer("Height"), 945);
 
     applyRowValue(rowOf({&page}, DesignKind::Graphic, "Sayfa Boyutu"), {&page},
-                  int(editorItems(EditorKind::PaperSize).indexOf(QStringLiteral("A5"))), context);
+                  int(kurs::reports::designer::editorItems(kurs::reports::designer::EditorKind::PaperSize).indexOf(QStringLiteral("A5"))), context);
     EXPECT_EQ(page.identifier("Page.PaperSize"), QByteArray("A5"));
     EXPECT_EQ(page.integer("Height"), 794) << "210 mm";
 
@@ -161,10 +170,10 @@ TEST(InspectorValues, TheFontDialogOffersBoldForAFamilyTheDeskLacks)
 {
     platform::ui::testing::testApplication();
     Component field = prototypeOf(C::QRDBText);
-    const QFont design = componentFont(field);
+    const QFont design = kurs::reports::designer::componentFont(field);
     ASSERT_EQ(design.family(), QStringLiteral("Tahoma"));
 
-    const QFont asked = fontForDialog(design);
+    const QFont asked = kurs::reports::designer::fontForDialog(design);
     bool boldStyle = false;
     for (const QString& style : QFontDatabase::styles(asked.family()))
         boldStyle = boldStyle || QFontDatabase::weight(asked.family(), style) >= QFont::Bold;
@@ -185,7 +194,7 @@ TEST(InspectorValues, TheFontDialogOffersBoldForAFamilyTheDeskLacks)
         chosen.setFamily(c.chosenFamily);
         chosen.setBold(true);
         const InspectorRow font = rowOf({&field}, DesignKind::Graphic, "Font");
-        applyRowValue(font, {&field}, QVariant::fromValue(fontFromDialog(chosen, design)), {});
+        applyRowValue(font, {&field}, QVariant::fromValue(kurs::reports::designer::fontFromDialog(chosen, design)), {});
         EXPECT_EQ(field.text("Font.Name"), c.written) << c.chosenFamily.toStdString();
         EXPECT_TRUE(field.value("Font.Style").set.contains("fsBold"));
     }
