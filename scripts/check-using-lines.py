@@ -193,7 +193,12 @@ def included_project_headers(path, text, source_dir, scans, seen=None):
 
 
 def inside(namespaces, owner):
-    return any(ns == owner or ns.startswith(owner + "::") for ns in namespaces)
+    """Whether the file opens the owner or a namespace within it. An owner
+    written relative to its declaring file's namespace (`using detail::X;`
+    in platform::db) matches by its trailing names."""
+    owner = owner.removeprefix("::")
+    return any(ns == owner or ns.startswith(owner + "::") or ns.endswith("::" + owner)
+               or ("::" + owner + "::") in ns for ns in namespaces)
 
 
 def named_by(directives, owner):

@@ -34,7 +34,6 @@
 namespace kurs::accounting {
 
 using kurs::data::D_Genel;
-using kurs::lists::etiket;
 using kurs::lists::satirKutusu;
 using kurs::lists::yaziliKutu;
 
@@ -80,19 +79,19 @@ TF_CariKartlarF::TF_CariKartlarF(QWidget* parent)
     auto* izgara = new QGridLayout(sayfa);
     auto* aralik = new QHBoxLayout;
     aralik->addWidget(EditBLCRKODU1);
-    aralik->addWidget(etiket(sayfa, QStringLiteral("ile")));
+    aralik->addWidget(lists::etiket(sayfa, QStringLiteral("ile")));
     aralik->addWidget(EditBLCRKODU2);
-    izgara->addWidget(etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
+    izgara->addWidget(lists::etiket(sayfa, QStringLiteral("Bil Kodu")), 0, 0);
     izgara->addLayout(aralik, 0, 1);
-    izgara->addWidget(etiket(sayfa, QStringLiteral("Adı")), 1, 0);
+    izgara->addWidget(lists::etiket(sayfa, QStringLiteral("Adı")), 1, 0);
     izgara->addWidget(EditAdi, 1, 1);
-    izgara->addWidget(etiket(sayfa, QStringLiteral("Soyadı")), 2, 0);
+    izgara->addWidget(lists::etiket(sayfa, QStringLiteral("Soyadı")), 2, 0);
     izgara->addWidget(EditSoyadi, 2, 1);
-    izgara->addWidget(etiket(sayfa, QStringLiteral("Grubu")), 0, 2);
+    izgara->addWidget(lists::etiket(sayfa, QStringLiteral("Grubu")), 0, 2);
     izgara->addWidget(ComboBoxGrup, 0, 3);
-    izgara->addWidget(etiket(sayfa, QStringLiteral("Tic. Ünvan")), 1, 2);
+    izgara->addWidget(lists::etiket(sayfa, QStringLiteral("Tic. Ünvan")), 1, 2);
     izgara->addWidget(EditTicUnvan, 1, 3);
-    izgara->addWidget(etiket(sayfa, QStringLiteral("Özel Kodu")), 2, 2);
+    izgara->addWidget(lists::etiket(sayfa, QStringLiteral("Özel Kodu")), 2, 2);
     izgara->addWidget(EditOzelKod, 2, 3);
     izgara->setColumnStretch(4, 1);
     izgara->setRowStretch(3, 1);
@@ -121,9 +120,9 @@ TF_CariKartlarF::TF_CariKartlarF(QWidget* parent)
     ComboKAYDEDEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboKAYDEDEN"), 140);
     ComboDUZENLEYEN = yaziliKutu(TabSheetYetkili, QStringLiteral("ComboDUZENLEYEN"), 140);
     auto* yetkili = new QGridLayout(TabSheetYetkili);
-    yetkili->addWidget(etiket(TabSheetYetkili, QStringLiteral("Kaydeden")), 0, 0);
+    yetkili->addWidget(lists::etiket(TabSheetYetkili, QStringLiteral("Kaydeden")), 0, 0);
     yetkili->addWidget(ComboKAYDEDEN, 0, 1);
-    yetkili->addWidget(etiket(TabSheetYetkili, QStringLiteral("Düzenleyen")), 1, 0);
+    yetkili->addWidget(lists::etiket(TabSheetYetkili, QStringLiteral("Düzenleyen")), 1, 0);
     yetkili->addWidget(ComboDUZENLEYEN, 1, 1);
     yetkili->setColumnStretch(2, 1);
     yetkili->setRowStretch(2, 1);

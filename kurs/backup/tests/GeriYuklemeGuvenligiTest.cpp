@@ -40,10 +40,12 @@
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 
+using kurs::backup::DegisimSonucu;
 using kurs::backup::GeriYuklemeIstegi;
 using kurs::backup::GeriYuklemeSonucu;
 using kurs::backup::TVNIBRestoreF;
 using kurs::backup::TVNIBYedek;
+using kurs::backup::UzakDegisim;
 using kurs::backup::YedekIstegi;
 using kurs::backup::YedekSonucu;
 using kurs::backup::geriYukle;
