@@ -36,6 +36,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TcpRelay.h"
+#include "platform/ui/testing/LongestEventGap.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/TestApplication.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
@@ -59,6 +60,7 @@ using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
 using platform::db::testing::testServer;
 using platform::ui::ScriptedDialogPresenter;
+using platform::ui::testing::LongestEventGap;
 
 namespace {
 
@@ -203,26 +205,6 @@ bool sonAkisSatiri(const QString& satir, const QString& ibk)
     return satir.endsWith(QLocale(QLocale::Turkish).toString(QFileInfo(ibk).size() / 1024) +
                           QString::fromUtf8(" KB gönderildi"));
 }
-
-// The longest time this thread's events had to wait while it was watched.
-class EnUzunAra {
-  public:
-    EnUzunAra()
-    {
-        QObject::connect(&m_nabiz, &QTimer::timeout, [this] {
-            m_enUzun = std::max(m_enUzun, m_saat.restart());
-        });
-        m_saat.start();
-        m_nabiz.start(50);
-    }
-    // The wait going on now counts too: a thread held until now has not seen its timer since.
-    qint64 ms() const { return std::max(m_enUzun, m_saat.elapsed()); }
-
-  private:
-    QTimer m_nabiz;
-    QElapsedTimer m_saat;
-    qint64 m_enUzun = 0;
-};
 
 // Drives an automatic backup or restore window shown on its own: once its
 // "İptal" shows, Esc is tried (the window must stay) and "İptal" clicked.
@@ -461,7 +443,7 @@ TEST_P(GeriYuklemeGuvenligi, AServerThatStopsAnsweringAfterTheJobDoesNotHoldTheW
             dondu = t.elapsed();
         }
     };
-    EnUzunAra ara;
+    LongestEventGap ara;
     t.start();
     const GeriYuklemeSonucu r = geriYukle(g);
     const qint64 sure = t.elapsed();

@@ -34,6 +34,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TcpRelay.h"
 #include "platform/db/testing/TestDatabases.h"
+#include "platform/ui/testing/LongestEventGap.h"
 #include "platform/uicore/ScriptedDialogPresenter.h"
 #include "GirisSunucusuPortu.h"
 #include "QtTestEnvironment.h"
@@ -44,23 +45,7 @@ using kurs::data::InstallationSettings;
 using kurs::mainform::TAnaF;
 using platform::files::InstallRoot;
 using platform::ui::ScriptedDialogPresenter;
-
-// The longest time this thread's events did not run, the wait going on now included.
-class EnUzunOlaySuskunlugu {
-  public:
-    EnUzunOlaySuskunlugu()
-    {
-        QObject::connect(&m_nabiz, &QTimer::timeout, [this] { m_enUzun = std::max(m_enUzun, m_saat.restart()); });
-        m_saat.start();
-        m_nabiz.start(50);
-    }
-    qint64 ms() const { return std::max(m_enUzun, m_saat.elapsed()); }
-
-  private:
-    QTimer m_nabiz;
-    QElapsedTimer m_saat;
-    qint64 m_enUzun = 0;
-};
+using platform::ui::testing::LongestEventGap;
 
 // Clicks "İptal" of the wait window once it shows; when it did (ms of `saat`), -1 until then.
 class BeklemeIptali {
@@ -172,7 +157,7 @@ TEST_F(BaglantiBeklemesi, AServerSilentBeforeARestoreDoesNotHoldTheWindow)
     QElapsedTimer saat;
     saat.start();
     BeklemeIptali iptal(saat);
-    EnUzunOlaySuskunlugu suskunluk;
+    LongestEventGap suskunluk;
     relay->hold(std::chrono::seconds(40)); // let go then, so that a wait without a limit ends
     const bool sonuc = form->GeriYukleClick();
     const qint64 sure = saat.elapsed();
@@ -197,11 +182,11 @@ TEST_F(BaglantiBeklemesi, AServerSilentAfterARestoreDoesNotHoldTheWindow)
 {
     QElapsedTimer saat;
     BeklemeIptali iptal(saat);
-    std::unique_ptr<EnUzunOlaySuskunlugu> suskunluk;
+    std::unique_ptr<LongestEventGap> suskunluk;
     presenter.answerModal([&](QDialog&) {
         relay->hold(std::chrono::seconds(40));
         saat.start();
-        suskunluk = std::make_unique<EnUzunOlaySuskunlugu>();
+        suskunluk = std::make_unique<LongestEventGap>();
         return int(platform::ui::mrCancel);
     });
     saat.start();
@@ -240,7 +225,7 @@ TEST_F(BaglantiBeklemesi, AClientsSwitchWhoseServerFallsSilentDoesNotHoldTheServ
     QElapsedTimer saat;
     saat.start();
     BeklemeIptali iptal(saat);
-    EnUzunOlaySuskunlugu suskunluk;
+    LongestEventGap suskunluk;
     relay->hold(std::chrono::seconds(40));
     const kurs::loginserver::DegisimCevabi cevap = sunucu.degisimiYap(bilet);
     const qint64 sure = saat.elapsed();
