@@ -33,6 +33,7 @@
 namespace kurs::mainform {
 
 using kurs::data::appContext;
+using platform::files::InstallRoot;
 
 namespace {
 
@@ -46,7 +47,6 @@ qint64 baglantiNumarasi(platform::db::Database& db)
 }
 
 } // namespace
-using platform::files::InstallRoot;
 
 void TAnaF::yedekBileseniniAyarla()
 {
