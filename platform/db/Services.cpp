@@ -337,12 +337,9 @@ void ServiceConnection::detach()
         return;
     IService* svc = m_service;
     m_service = nullptr;
-    try {
-        detail::call([&](ThrowStatusWrapper* st) { svc->detach(st); });
-    } catch (const DbError&) {
-        svc->release();
-        throw;
-    }
+    // The client library lets a service handle go even when its detach fails
+    // (a broken link): releasing it again would free it twice.
+    detail::call([&](ThrowStatusWrapper* st) { svc->detach(st); });
 }
 
 // --- users

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <ibase.h>
+#include <memory>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
@@ -10,6 +12,7 @@
 #include "platform/db/FbApi.h"
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
+#include "platform/db/testing/TcpRelay.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/testing/QtPrinters.h"
@@ -38,6 +41,7 @@ using platform::db::serviceManagerOf;
 using platform::db::serviceParamsOf;
 using platform::db::testing::Engine;
 using platform::db::testing::ScratchDatabase;
+using platform::db::testing::TcpRelayThread;
 using platform::db::testing::testServer;
 
 namespace {
@@ -238,6 +242,33 @@ TEST(ServiceConnection, WrongPasswordIsALoginFailure)
         EXPECT_TRUE(e.isLoginFailure()) << e.message().toStdString();
     }
     EXPECT_FALSE(svc.isAttached());
+}
+
+// A service connection whose link broke is let go by the client library as
+// its detach fails; letting it go once more freed it twice, and another
+// thread's data then stood where the handle was.
+TEST(ServiceConnection, AHandleWhoseLinkBrokeIsLetGoOnce)
+{
+    KURS_REQUIRE_SERVER();
+    static int argc = 1;
+    static char name[] = "platform_services_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    auto relay = std::make_unique<TcpRelayThread>(quint16(testServer().port.toUInt()));
+    ServiceParams p = serverAdmin();
+    p.serviceManager = serviceManagerName(testServer().host, QString::number(relay->port()));
+    ServiceConnection svc;
+    svc.attach(p);
+    Firebird::IService* handle = svc.service();
+    // Two references of the test's own, to count how many the detach let go.
+    handle->addRef();
+    handle->addRef();
+    relay.reset(); // the cable is pulled
+    EXPECT_THROW(svc.detach(), DbError);
+    EXPECT_FALSE(svc.isAttached());
+    EXPECT_EQ(handle->release(), 1);
+    handle->release();
 }
 
 // The configuration entries reach the attachment: a client that offers only a
