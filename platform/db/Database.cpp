@@ -79,6 +79,7 @@ void Database::attach(const ConnectionParams& params, ForcedWrites forcedWrites)
     });
     m_params = params;
     ++m_generation;
+    askAttachmentId();
 }
 
 void Database::create(const ConnectionParams& params, const CreateParams& create, ForcedWrites forcedWrites)
@@ -102,6 +103,7 @@ void Database::create(const ConnectionParams& params, const CreateParams& create
     });
     m_params = params;
     ++m_generation;
+    askAttachmentId();
 }
 
 void Database::detach()
@@ -110,6 +112,7 @@ void Database::detach()
         return;
     IAttachment* att = m_attachment;
     m_attachment = nullptr;
+    m_attachmentId = -1;
     ++m_generation;
     try {
         detail::call([&](ThrowStatusWrapper* st) { att->detach(st); });
@@ -120,6 +123,40 @@ void Database::detach()
     }
 }
 
+void Database::askAttachmentId()
+{
+    const unsigned char items[] = {isc_info_attachment_id, isc_info_end};
+    unsigned char answer[32] = {};
+    try {
+        detail::call([&](ThrowStatusWrapper* st) {
+            m_attachment->getInfo(st, sizeof(items), items, sizeof(answer), answer);
+        });
+    } catch (...) {
+        detach(); // an attachment that cannot answer this is of no use
+        throw;
+    }
+    // item, a two-byte length, then the number, all little-endian
+    if (answer[0] != isc_info_attachment_id)
+        return;
+    const auto length = short(isc_portable_integer(answer + 1, 2));
+    if (length > 0 && length <= 8)
+        m_attachmentId = isc_portable_integer(answer + 3, length);
+}
+
+void Database::takeOver(Database& from)
+{
+    if (&from == this)
+        return;
+    detach();
+    m_attachment = from.m_attachment;
+    m_attachmentId = from.m_attachmentId;
+    m_params = from.m_params;
+    ++m_generation;
+    from.m_attachment = nullptr;
+    from.m_attachmentId = -1;
+    ++from.m_generation;
+}
+
 void Database::drop()
 {
     if (!m_attachment)
@@ -127,6 +164,7 @@ void Database::drop()
     IAttachment* att = m_attachment;
     detail::call([&](ThrowStatusWrapper* st) { att->dropDatabase(st); });
     m_attachment = nullptr;
+    m_attachmentId = -1;
     ++m_generation;
 }
 

@@ -40,12 +40,19 @@ public:
     void create(const ConnectionParams& params, const CreateParams& create = {},
                 ForcedWrites forcedWrites = ForcedWrites::Unchanged);
     void detach();
+    // Takes over the attachment `from` holds (one made on another thread, say);
+    // `from` is left detached.
+    void takeOver(Database& from);
     // Removes the database file; the database must be attached.
     void drop();
 
     bool isAttached() const { return m_attachment != nullptr; }
     const ConnectionParams& params() const { return m_params; }
     Firebird::IAttachment* attachment() const { return m_attachment; }
+    // The server's number of this attachment (CURRENT_CONNECTION), asked once
+    // when it was made, so that telling it never waits on the server; -1 when
+    // detached.
+    qint64 attachmentId() const { return m_attachmentId; }
     // Changes with every attach, create, detach and drop: statements prepared
     // on an earlier attachment are prepared again.
     quint64 generation() const { return m_generation; }
@@ -54,7 +61,10 @@ public:
     QString engineVersion();
 
 private:
+    void askAttachmentId();
+
     Firebird::IAttachment* m_attachment = nullptr;
+    qint64 m_attachmentId = -1;
     ConnectionParams m_params;
     quint64 m_generation = 0;
 };

@@ -74,6 +74,15 @@ void DatabaseConnection::setConnected(bool on)
         afterDisconnect();
 }
 
+void DatabaseConnection::openWith(platform::db::Database& attached)
+{
+    if (m_db.isAttached())
+        return;
+    m_db.takeOver(attached);
+    if (afterConnect)
+        afterConnect();
+}
+
 void ConnectDatabase(DatabaseConnection& db, const QString& databaseName, bool connect,
                      const DatabaseAccount& account)
 {

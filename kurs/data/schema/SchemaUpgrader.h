@@ -49,6 +49,10 @@ class DatabaseConnection {
     void setConnected(bool on);
     void open() { setConnected(true); }
     void close() { setConnected(false); }
+    // Connects with an attachment to this connection's database made elsewhere
+    // (on a worker thread, so that the window need not wait on the server),
+    // then afterConnect; `attached` is left detached.
+    void openWith(platform::db::Database& attached);
 
     // The parameters as the platform takes them; no lc_ctype line means no
     // character set. A server's database over the network gets kUzakBaglantiAyari.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <QElapsedTimer>
 
 #include "platform/db/DbError.h"
@@ -69,6 +70,36 @@ TEST_P(OnBothEngines, EveryCodePageCharacterRoundTrips)
     EXPECT_EQ(sel.value(QStringLiteral("B")).toString(), text);
     EXPECT_EQ(sel.value(QStringLiteral("N")).toInt(), text.size()); // one byte a character on the server
     EXPECT_FALSE(sel.fetch());
+}
+
+// An attachment made on a worker thread is handed to this one and used here;
+// it knows the server's number for it without asking again.
+TEST_P(OnBothEngines, AnAttachmentMadeOnAnotherThreadIsTakenOver)
+{
+    ScratchDatabase scratch(GetParam());
+    scratch.create();
+    Database there;
+    std::thread([&] { there.attach(scratch.params()); }).join();
+    Database here;
+    const quint64 before = here.generation();
+    here.takeOver(there);
+    EXPECT_FALSE(there.isAttached());
+    EXPECT_EQ(there.attachmentId(), -1);
+    ASSERT_TRUE(here.isAttached());
+    EXPECT_NE(here.generation(), before);
+    EXPECT_EQ(here.params().database, scratch.params().database);
+
+    {
+        Transaction tr(here, platform::db::TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        q.execute();
+        ASSERT_TRUE(q.fetch());
+        EXPECT_GT(q.value(0).toLongLong(), 0);
+        EXPECT_EQ(here.attachmentId(), q.value(0).toLongLong());
+    }
+    here.detach();
+    EXPECT_EQ(here.attachmentId(), -1);
 }
 
 TEST_P(OnBothEngines, CommitRetainingKeepsAnOpenCursorUsable)
