@@ -10,6 +10,11 @@ TcpRelay::TcpRelay(quint16 target) : m_target(target)
 {
     QObject::connect(&m_listener, &QTcpServer::newConnection, &m_listener, [this] {
         while (QTcpSocket* incoming = m_listener.nextPendingConnection()) {
+            if (m_passingBeforeHold >= 0 && m_passingBeforeHold-- == 0) {
+                m_held = true;
+                if (m_onHeld)
+                    m_onHeld();
+            }
             auto* outgoing = new QTcpSocket(incoming);
             QObject::connect(incoming, &QTcpSocket::readyRead, incoming, [this, incoming, outgoing] {
                 if (m_held)
@@ -47,6 +52,12 @@ void TcpRelay::hold(bool on)
         }
         emit incoming->readyRead();
     }
+}
+
+void TcpRelay::holdAtConnection(int passing, std::function<void()> held)
+{
+    m_passingBeforeHold = passing;
+    m_onHeld = std::move(held);
 }
 
 void TcpRelay::cut()
@@ -101,9 +112,30 @@ void TcpRelayThread::hold(std::chrono::milliseconds atMost)
         Qt::BlockingQueuedConnection);
 }
 
+void TcpRelayThread::holdAtConnection(int passing, std::chrono::milliseconds atMost)
+{
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, passing, atMost] {
+            m_relay->holdAtConnection(passing, [this, atMost] {
+                QTimer::singleShot(atMost, m_context, [this] {
+                    if (m_relay)
+                        m_relay->hold(false);
+                });
+            });
+        },
+        Qt::BlockingQueuedConnection);
+}
+
 void TcpRelayThread::release()
 {
-    QMetaObject::invokeMethod(m_context, [this] { m_relay->hold(false); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            m_relay->holdAtConnection(-1);
+            m_relay->hold(false);
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 } // namespace platform::db::testing

@@ -3,6 +3,7 @@
 // a target port, and keeps what crossed it, so that a test can see what went
 // over the wire to a server and back. It runs on the thread's event loop.
 #include <chrono>
+#include <functional>
 #include <QByteArray>
 #include <QTcpServer>
 #include <QThread>
@@ -19,6 +20,10 @@ class TcpRelay {
     // While held nothing crosses either way (a server that stopped answering);
     // what arrived meanwhile crosses when released.
     void hold(bool on);
+    // Lets `passing` more connections be made, then holds from the next one
+    // on (a server that answers a first look and falls silent after it) and
+    // calls `held`.
+    void holdAtConnection(int passing, std::function<void()> held = {});
 
     QByteArray toTarget;   // everything the clients sent, in order
     QByteArray fromTarget; // everything the target answered
@@ -26,6 +31,8 @@ class TcpRelay {
 
   private:
     bool m_held = false;
+    int m_passingBeforeHold = -1; // none armed
+    std::function<void()> m_onHeld;
     quint16 m_target;
     QTcpServer m_listener;
 };
@@ -43,6 +50,8 @@ class TcpRelayThread {
     // Holds as TcpRelay::hold does, and lets go by itself after `atMost`, so
     // that a caller that would wait for ever is let go and can be seen to fail.
     void hold(std::chrono::milliseconds atMost);
+    // Holds so from the connection after the next `passing` ones on.
+    void holdAtConnection(int passing, std::chrono::milliseconds atMost);
     void release();
 
   private:
