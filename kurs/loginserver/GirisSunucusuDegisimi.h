@@ -8,9 +8,12 @@
 
 namespace kurs::loginserver {
 
+// How long a client waits for the server installation's answer to a switch.
+inline constexpr int kDegisimYanitiMs = 60000;
+
 class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
   public:
-    GirisSunucusuDegisimi(QString host, quint16 port, int zamanAsimiMs = 60000)
+    GirisSunucusuDegisimi(QString host, quint16 port, int zamanAsimiMs = kDegisimYanitiMs)
         : m_host(std::move(host)), m_port(port), m_zamanAsimiMs(zamanAsimiMs)
     {
     }

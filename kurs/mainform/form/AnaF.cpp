@@ -821,8 +821,8 @@ void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
         yedekBileseniniAyarla();
         const QScopedValueRollback suruyor(m_geriYuklemeSuruyor, true);
         VNIBYedek1->GeriYukle([this] {
-            if (!baglantilariBeklemeyleBirak())
-                kurs::data::BilgiMesaji(birakilamadiMesaji());
+            if (const auto sonu = baglantilariBeklemeyleBirak())
+                kurs::data::BilgiMesaji(birakilamadiMesaji(*sonu));
         });
         kusur = kusurBul(yol);
         if (kusur.isEmpty())

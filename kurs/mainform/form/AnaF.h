@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -95,6 +96,8 @@ class TVnNotify;
 } // namespace kurs::tools
 
 namespace kurs::mainform {
+
+enum class BeklemeSonu; // BaglantiBeklemesi.h
 
 class TIzgaraMenusu;
 class TSpeedBar;
@@ -356,12 +359,12 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // Fills the backup component from the installation and the login.
     void yedekBileseniniAyarla();
     // Lets both databases go before a restore, waiting on their server under
-    // the backup windows' limits with "İptal" (see BaglantiBeklemesi); false
-    // when the server was given up on.
-    bool baglantilariBeklemeyleBirak();
+    // the backup windows' limits with "İptal" (see BaglantiBeklemesi); how
+    // the wait ended when the server was given up on.
+    std::optional<BeklemeSonu> baglantilariBeklemeyleBirak();
     // Connects both databases again after a restore and reopens the shared
-    // data sets, under the same limits; false when the server was given up on.
-    bool baglantilariYenile();
+    // data sets, under the same limits; how the wait ended when given up on.
+    std::optional<BeklemeSonu> baglantilariYenile();
     // The account and limits every wait on the databases' server goes by.
     platform::db::ServiceParams sunucuHesabi();
     // A client's restore: the ticket its copies are named by, and the switch it asks for.

@@ -1,5 +1,6 @@
 #include "kurs/mainform/form/BaglantiBeklemesi.h"
 
+#include <algorithm>
 #include <atomic>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -75,6 +76,13 @@ void KesmeBekcisi::tut(const platform::db::Database& db)
     m_tutulanlar.push_back(std::move(t));
 }
 
+void KesmeBekcisi::hepsiniKes()
+{
+    std::lock_guard<std::mutex> l(m_kilit);
+    for (const auto& t : m_tutulanlar)
+        t->cut();
+}
+
 bool KesmeBekcisi::kesti() const
 {
     std::lock_guard<std::mutex> l(m_kilit);
@@ -120,7 +128,7 @@ bool baglantilariBirak(const QList<kurs::data::DatabaseConnection*>& baglantilar
                     bitinceyeKadar(*sordu, kKesilenBitisiMs);
             }
         }
-        KesmeBekcisi bekci(servis.silencePatience);
+        KesmeBekcisi bekci(pencereBeklemeSiniri(servis));
         bekci.tut(c->database());
         try {
             c->close();
@@ -133,38 +141,57 @@ bool baglantilariBirak(const QList<kurs::data::DatabaseConnection*>& baglantilar
     return yanitVerdi;
 }
 
-bool sunucuYanitVeriyor(const QList<platform::db::ConnectionParams>& veritabanlari,
-                        const platform::db::ServiceParams& servis)
+bool bekleyerekBaglan(kurs::data::DatabaseConnection& c, const platform::db::ServiceParams& servis,
+                      KesmeBekcisi& bekci)
 {
-    for (const platform::db::ConnectionParams& p : veritabanlari) {
-        if (!platform::db::isRemoteDatabaseName(p.database))
-            continue;
-        try {
-            kurs::backup::sinirliCalistir(servis, [p](const platform::db::ServiceParams&, const platform::db::ServiceOutput&) {
-                platform::db::Database db;
-                db.attach(p);
-                db.detach();
-            });
-        } catch (const platform::db::DbError&) {
-            if (birakildi(servis))
-                return false;
-            throw;
-        }
+    const platform::db::ConnectionParams p = c.connectionParams();
+    if (!platform::db::isRemoteDatabaseName(p.database)) {
+        c.open(); // this machine's own engine: no server to fall silent
+        return true;
     }
+    // Once given up on in this run, a server is not asked again.
+    if (birakildi(servis))
+        return false;
+    // Shared with the worker: one given up on ends on its own and lets its attachment go there.
+    auto yeni = std::make_shared<platform::db::Database>();
+    try {
+        kurs::backup::sinirliCalistir(servis, [yeni, p](const platform::db::ServiceParams&,
+                                                        const platform::db::ServiceOutput&) { yeni->attach(p); });
+    } catch (const platform::db::DbError&) {
+        if (birakildi(servis))
+            return false;
+        throw;
+    }
+    bekci.tut(*yeni);
+    c.openWith(*yeni);
     return true;
 }
 
-QString birakilamadiMesaji()
+std::chrono::milliseconds pencereBeklemeSiniri(const platform::db::ServiceParams& servis)
 {
-    return QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor: veritabanı bağlantıları sunucu beklenmeden "
-                             "kapatıldı ve geri yükleme yapılmadı; canlı veritabanına dokunulmadı.\r\n"
-                             "Sunucu bilgisayarını denetleyip programı kapatıp yeniden açınız.");
+    return std::min<std::chrono::milliseconds>(servis.silencePatience, std::chrono::minutes(1));
 }
 
-QString kurulamadiMesaji()
+BeklemeSonu beklemeSonu(const platform::db::ServiceParams& servis)
 {
-    return QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor: veritabanı bağlantıları yeniden kurulamadı.\r\n"
-                             "Sunucu bilgisayarını denetleyip programı kapatıp yeniden açınız.");
+    return kurs::backup::durduruldu(servis) ? BeklemeSonu::IptalEdildi : BeklemeSonu::YanitYok;
+}
+
+QString birakilamadiMesaji(BeklemeSonu sonu)
+{
+    const QString neden = sonu == BeklemeSonu::IptalEdildi ? QString::fromUtf8("Veritabanı sunucusunu bekleme iptal edildi")
+                                                           : QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor");
+    return neden + QString::fromUtf8(": veritabanı bağlantıları sunucu beklenmeden kapatıldı ve geri yükleme "
+                                     "yapılmadı; canlı veritabanına dokunulmadı.\r\n"
+                                     "Sunucu bilgisayarını denetleyip programı kapatıp yeniden açınız.");
+}
+
+QString kurulamadiMesaji(BeklemeSonu sonu)
+{
+    const QString neden = sonu == BeklemeSonu::IptalEdildi ? QString::fromUtf8("Veritabanı sunucusunu bekleme iptal edildi")
+                                                           : QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor");
+    return neden + QString::fromUtf8(": veritabanı bağlantıları yeniden kurulamadı.\r\n"
+                                     "Sunucu bilgisayarını denetleyip programı kapatıp yeniden açınız.");
 }
 
 } // namespace kurs::mainform

@@ -37,11 +37,6 @@ namespace kurs::mainform {
 bool baglantilariBirak(const QList<kurs::data::DatabaseConnection*>& baglantilar,
                        const platform::db::ServiceParams& servis);
 
-// Whether the server answers an attachment to each database (made and let go
-// on a worker thread). False when it was given up on; its other errors pass through.
-bool sunucuYanitVeriyor(const QList<platform::db::ConnectionParams>& veritabanlari,
-                        const platform::db::ServiceParams& servis);
-
 // Cuts the attachments it holds when the work on this thread that waits on
 // them lasts longer than `sinir` (from its making): the waiting call then
 // returns with an error instead of holding the window for ever.
@@ -54,7 +49,9 @@ class KesmeBekcisi {
 
     // Watches the attachment of `db` (one through a server; others cannot stop answering).
     void tut(const platform::db::Database& db);
-    bool kesti() const;
+    // Cuts what it holds now (work given up on before its limit).
+    void hepsiniKes();
+    bool kesti() const; // the limit passed
 
   private:
     mutable std::mutex m_kilit;
@@ -65,8 +62,25 @@ class KesmeBekcisi {
     std::thread m_bekci;
 };
 
+// Connects `c` to its database. Through a server the attachment is made on a
+// worker under the limits of `servis` (this thread runs its events meanwhile),
+// held by `bekci` and handed over here; then `c`'s afterConnect runs. False
+// when the server was given up on; its other errors pass through.
+bool bekleyerekBaglan(kurs::data::DatabaseConnection& c, const platform::db::ServiceParams& servis,
+                      KesmeBekcisi& bekci);
+
+// How long a call on this thread that cannot leave its wait (closing a
+// connection, opening the data sets) may wait on the server before the
+// connection is cut: the window is held meanwhile, and no "İptal" reaches it.
+std::chrono::milliseconds pencereBeklemeSiniri(const platform::db::ServiceParams& servis);
+
+// How a wait on the server that did not end well ended: the staff pressed
+// "İptal", or the server did not answer.
+enum class BeklemeSonu { IptalEdildi, YanitYok };
+BeklemeSonu beklemeSonu(const platform::db::ServiceParams& servis);
+
 // What the staff are told after connections were given up on.
-QString birakilamadiMesaji();
-QString kurulamadiMesaji();
+QString birakilamadiMesaji(BeklemeSonu sonu);
+QString kurulamadiMesaji(BeklemeSonu sonu);
 
 } // namespace kurs::mainform

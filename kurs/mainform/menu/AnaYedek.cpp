@@ -1,7 +1,10 @@
 // The main form's backup and restore: the menu items and the start-up's
 // automatic backup.
+#include <algorithm>
+#include <chrono>
 #include <QDateTime>
 #include <QDir>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -34,19 +37,6 @@ namespace kurs::mainform {
 
 using kurs::data::appContext;
 using platform::files::InstallRoot;
-
-namespace {
-
-qint64 baglantiNumarasi(platform::db::Database& db)
-{
-    platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
-    platform::db::Statement q(tr);
-    q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-    q.execute();
-    return q.fetch() ? q.value(0).toLongLong() : -1;
-}
-
-} // namespace
 
 void TAnaF::yedekBileseniniAyarla()
 {
@@ -127,13 +117,13 @@ bool TAnaF::GeriYukleClick()
     if (!yoneticiHesabiniSor())
         return false;
     const QScopedValueRollback suruyor(m_geriYuklemeSuruyor, true);
-    if (!baglantilariBeklemeyleBirak()) {
-        kurs::data::BilgiMesaji(birakilamadiMesaji());
+    if (const auto sonu = baglantilariBeklemeyleBirak()) {
+        kurs::data::BilgiMesaji(birakilamadiMesaji(*sonu));
         return false;
     }
     const bool sonuc = VNIBYedek1->GeriYukle([this] { baglantilariBeklemeyleBirak(); });
-    if (!baglantilariYenile()) {
-        kurs::data::BilgiMesaji(kurulamadiMesaji());
+    if (const auto sonu = baglantilariYenile()) {
+        kurs::data::BilgiMesaji(kurulamadiMesaji(*sonu));
         return false;
     }
     return sonuc;
@@ -144,47 +134,36 @@ platform::db::ServiceParams TAnaF::sunucuHesabi()
     return platform::db::serviceParamsOf(mainConnection().connectionParams());
 }
 
-bool TAnaF::baglantilariBeklemeyleBirak()
+std::optional<BeklemeSonu> TAnaF::baglantilariBeklemeyleBirak()
 {
     if (!mainConnection().connected() && !fileConnection().connected())
-        return true;
+        return std::nullopt;
     kurs::backup::SunucuBeklemeF bekleme(QString::fromUtf8("Veritabanı bağlantıları kapatılıyor..."), this);
-    return baglantilariBirak({&mainConnection(), &fileConnection()}, bekleme.izlenen(sunucuHesabi()));
+    const platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
+    if (baglantilariBirak({&mainConnection(), &fileConnection()}, servis))
+        return std::nullopt;
+    return beklemeSonu(servis);
 }
 
-bool TAnaF::baglantilariYenile()
+std::optional<BeklemeSonu> TAnaF::baglantilariYenile()
 {
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();
     kurs::data::DatabaseConnection& ana = mainConnection();
     kurs::data::DatabaseConnection& dosya = fileConnection();
-    // Names and account first; the server is asked once for each database on
-    // a worker, and only a server that answered is connected to here.
     kp.ConnectDatabase(ana, databaseName(ctx.KursDbAdi), false);
     kp.ConnectDatabase(dosya, databaseName(ctx.DosyaDbAdi), false);
     kurs::backup::SunucuBeklemeF bekleme(QString::fromUtf8("Veritabanı bağlantıları yeniden kuruluyor..."), this);
     const platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
-    if (!sunucuYanitVeriyor({ana.connectionParams(), dosya.connectionParams()}, servis))
-        return false;
-    // A server that stops answering now has the connections cut after the limit.
-    KesmeBekcisi bekci(servis.silencePatience);
+    // Each attachment is made on a worker; what this thread then waits on the
+    // server for (afterConnect, the data sets) has the connections cut after the limit.
+    KesmeBekcisi bekci(pencereBeklemeSiniri(servis));
+    bool baglandi = true;
     try {
-        for (kurs::data::DatabaseConnection* c : {&ana, &dosya}) {
-            const std::function<void()> sonra = c->afterConnect;
-            c->afterConnect = [&bekci, c, &sonra] {
-                bekci.tut(c->database());
-                if (sonra)
-                    sonra();
-            };
-            try {
-                c->open();
-            } catch (...) {
-                c->afterConnect = sonra;
-                throw;
-            }
-            c->afterConnect = sonra;
-        }
-        if (kurs::data::TD_Genel* g = kurs::data::D_Genel) {
+        for (kurs::data::DatabaseConnection* c : {&ana, &dosya})
+            if (!(baglandi = bekleyerekBaglan(*c, servis, bekci)))
+                break;
+        if (kurs::data::TD_Genel* g = kurs::data::D_Genel; baglandi && g) {
             for (platform::db::DataSet* ds : {&g->Personel_Ds, &g->Ogrenci_Ds, &g->Cari_Ds, &g->Ogretmen_Ds,
                                               &g->CariGrup_Ds, &g->Grup_Ds, &g->GenelKayit_Ds, &g->SinifKodu_Ds})
                 if (!ds->isActive())
@@ -195,10 +174,11 @@ bool TAnaF::baglantilariYenile()
         if (!bekci.kesti())
             throw;
     }
-    if (!bekci.kesti())
-        return true;
-    disconnectDatabases(true, true); // cut: nothing of them waits on the server
-    return false;
+    if (baglandi && !bekci.kesti())
+        return std::nullopt;
+    bekci.hepsiniKes(); // given up on: nothing of them may wait on the server
+    disconnectDatabases(true, true);
+    return bekci.kesti() ? BeklemeSonu::YanitYok : beklemeSonu(servis);
 }
 
 kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti()
@@ -209,12 +189,8 @@ kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti()
     b.bilet = m_degisimBiletleri->ver();
     // This program lets its own connections go for the switch: the client's last look leaves them out.
     for (kurs::data::DatabaseConnection* c : {&mainConnection(), &fileConnection()}) {
-        if (!c->connected())
-            continue;
-        try {
-            b.baglantilar << baglantiNumarasi(c->database());
-        } catch (const std::exception&) {
-        }
+        if (c->connected() && c->database().attachmentId() > 0)
+            b.baglantilar << c->database().attachmentId();
     }
     return b;
 }
@@ -235,7 +211,13 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
         cevap.hata = QString::fromUtf8("Geri yükleme bileti geçersiz ya da süresi dolmuş");
         return cevap;
     }
-    const QScopedValueRollback suruyor(m_geriYuklemeSuruyor, true);
+    // Until the connections are made again (after the reply) no other restore or switch begins here.
+    m_geriYuklemeSuruyor = true;
+    bool yenilemeSonra = false;
+    const auto suruyor = qScopeGuard([&] {
+        if (!yenilemeSonra)
+            m_geriYuklemeSuruyor = false;
+    });
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();
     const platform::db::ConnectionParams hesap = mainConnection().connectionParams();
@@ -243,7 +225,11 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
     // while this window shows what it waits for and offers "İptal".
     kurs::backup::SunucuBeklemeF bekleme(
         QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine konuyor..."), this);
-    const platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
+    platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
+    // The client waits for the reply under a limit of its own: a silent server
+    // is given up here first, so that the reply tells what was done.
+    servis.silencePatience = std::min<std::chrono::milliseconds>(
+        servis.silencePatience, std::chrono::milliseconds(kurs::loginserver::kDegisimYanitiMs / 2));
     const auto kopyaKusuru = [&](const QString& kopya) -> QString {
         platform::db::ConnectionParams p = hesap;
         p.database = platform::db::remoteDatabaseName(ctx.SunucuAdresi, m_kurulum.databasePort, kopya);
@@ -279,27 +265,36 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
             birakildi = true;
         },
         kullanimda);
-    bool yenilendi = !birakildi;
-    if (birakildi && !sunucuBirakildi) {
-        try {
-            yenilendi = baglantilariYenile();
-        } catch (const std::exception& e) {
-            qWarning("reconnect after a client's restore: %s", e.what());
-        }
-    }
     cevap.tamam = r.basarili;
     cevap.canliDokunulmadi = r.canliDokunulmadi;
     cevap.hata = r.hata;
-    // Told after the reply went out, so the client is not kept waiting by this window.
-    QString mesaj = r.basarili ? QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine kondu.")
-                               : QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine "
-                                                   "konamadı: %1")
-                                     .arg(r.hata);
-    if (birakildi)
-        mesaj += yenilendi ? QString::fromUtf8("\r\nBu bilgisayarın veritabanı bağlantıları yenilendi.")
-                           : QStringLiteral("\r\n") + kurulamadiMesaji();
-    if (birakildi)
-        QTimer::singleShot(0, this, [mesaj] { kurs::data::BilgiMesaji(mesaj); });
+    if (!birakildi)
+        return cevap;
+    // The connections are made again, and the staff told, once the reply has
+    // gone out: the client is not kept waiting by this window.
+    yenilemeSonra = true;
+    const std::optional<BeklemeSonu> birakmaSonu =
+        sunucuBirakildi ? std::optional<BeklemeSonu>(beklemeSonu(servis)) : std::nullopt;
+    QTimer::singleShot(0, this, [this, r, birakmaSonu] {
+        std::optional<BeklemeSonu> kurulamadi = birakmaSonu;
+        if (!kurulamadi) {
+            try {
+                kurulamadi = baglantilariYenile();
+            } catch (const std::exception& e) {
+                qWarning("reconnect after a client's restore: %s", e.what());
+                kurulamadi = BeklemeSonu::YanitYok;
+            }
+        }
+        m_geriYuklemeSuruyor = false;
+        QString mesaj = r.basarili
+                            ? QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine kondu.")
+                            : QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine "
+                                                "konamadı: %1")
+                                  .arg(r.hata);
+        mesaj += kurulamadi ? QStringLiteral("\r\n") + kurulamadiMesaji(*kurulamadi)
+                            : QString::fromUtf8("\r\nBu bilgisayarın veritabanı bağlantıları yenilendi.");
+        kurs::data::BilgiMesaji(mesaj);
+    });
     return cevap;
 }
 

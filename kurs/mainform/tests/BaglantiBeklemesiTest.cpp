@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -145,6 +146,7 @@ class BaglantiBeklemesi : public ::testing::Test {
 };
 
 const QString kYanitVermiyor = QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor");
+const QString kIptalEdildi = QString::fromUtf8("bekleme iptal edildi");
 const QString kYenidenAcin = QString::fromUtf8("programı kapatıp yeniden açınız");
 
 } // namespace
@@ -168,7 +170,7 @@ TEST_F(BaglantiBeklemesi, AServerSilentBeforeARestoreDoesNotHoldTheWindow)
     EXPECT_FALSE(sonuc);
     EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Modal), 0); // no restore window
     const QString m = mesajlar();
-    EXPECT_TRUE(m.contains(kYanitVermiyor) && m.contains(QString::fromUtf8("geri yükleme yapılmadı")) &&
+    EXPECT_TRUE(m.contains(kIptalEdildi) && m.contains(QString::fromUtf8("geri yükleme yapılmadı")) &&
                 m.contains(kYenidenAcin))
         << m.toStdString();
     EXPECT_FALSE(form->mainConnected());
@@ -200,10 +202,53 @@ TEST_F(BaglantiBeklemesi, AServerSilentAfterARestoreDoesNotHoldTheWindow)
     EXPECT_LT(suskunluk->ms(), 2000);
     EXPECT_FALSE(sonuc);
     const QString m = mesajlar();
-    EXPECT_TRUE(m.contains(kYanitVermiyor) && m.contains(QString::fromUtf8("yeniden kurulamadı")) &&
+    EXPECT_TRUE(m.contains(kIptalEdildi) && m.contains(QString::fromUtf8("yeniden kurulamadı")) &&
                 m.contains(kYenidenAcin))
         << m.toStdString();
     EXPECT_FALSE(form->mainConnected());
+}
+
+// The server answers the first connections made again after the restore
+// window closed and then falls silent: the window never waits on the
+// attachment itself. Silent at the second database, the wait ends with
+// "İptal", told as a cancelled wait; silent only after both were made, the
+// program is connected again without a pause.
+TEST_F(BaglantiBeklemesi, AServerFallingSilentWhileConnectingAgainDoesNotHoldTheWindow)
+{
+    struct Durum {
+        int gecenBaglanti; // connections that pass before the server falls silent
+        bool baglanir;
+    };
+    for (const Durum d : {Durum{1, false}, Durum{2, true}}) {
+        SCOPED_TRACE(d.gecenBaglanti);
+        presenter.clear();
+        QElapsedTimer saat;
+        saat.start();
+        // A wait that lasts shows its window even while the server answers: "İptal" is clicked only where it falls silent.
+        std::optional<BeklemeIptali> iptal;
+        if (!d.baglanir)
+            iptal.emplace(saat);
+        std::unique_ptr<LongestEventGap> suskunluk;
+        presenter.answerModal([&](QDialog&) {
+            relay->holdAtConnection(d.gecenBaglanti, std::chrono::seconds(40));
+            suskunluk = std::make_unique<LongestEventGap>();
+            return int(platform::ui::mrCancel);
+        });
+        form->GeriYukleClick();
+        relay->release();
+        ASSERT_TRUE(suskunluk);
+        EXPECT_LT(suskunluk->ms(), 2000);
+        const QString m = mesajlar();
+        EXPECT_EQ(form->mainConnected() && form->fileConnection().connected(), d.baglanir) << m.toStdString();
+        if (d.baglanir) {
+            EXPECT_FALSE(m.contains(QString::fromUtf8("yeniden kurulamadı"))) << m.toStdString();
+        } else {
+            ASSERT_GE(iptal->tiklandi, 0) << "no wait window with İptal";
+            EXPECT_TRUE(m.contains(kIptalEdildi) &&
+                        m.contains(QString::fromUtf8("yeniden kurulamadı")) && !m.contains(kYanitVermiyor))
+                << m.toStdString();
+        }
+    }
 }
 
 // A client asks the server installation to switch its restored set in while

@@ -670,7 +670,7 @@ TEST_P(MainForm, TheCurrencyConversionBacksTheDatabaseUpFirstAndNamesTheBackup)
 TEST_P(MainForm, RightChecksFollowTheLogin)
 {
     using namespace kurs::data;
-using namespace kurs::ui;
+    using namespace kurs::ui;
     ASSERT_EQ(appContext().VnKPassword1, form->VnKPassword1);
     EXPECT_FALSE(rightsChecker().YetkiVarMi(QStringLiteral("OGR_KAYITEKLE"))); // nobody before a login
     ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
