@@ -277,12 +277,12 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
         sunucuBirakildi ? std::optional<BeklemeSonu>(beklemeSonu(servis)) : std::nullopt;
     QTimer::singleShot(0, this, [this, r, birakmaSonu] {
         std::optional<BeklemeSonu> kurulamadi = birakmaSonu;
+        QString hata; // the server's own answer, when it refused
         if (!kurulamadi) {
             try {
                 kurulamadi = baglantilariYenile();
             } catch (const std::exception& e) {
-                qWarning("reconnect after a client's restore: %s", e.what());
-                kurulamadi = BeklemeSonu::YanitYok;
+                hata = QString::fromUtf8(e.what());
             }
         }
         m_geriYuklemeSuruyor = false;
@@ -291,8 +291,14 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
                             : QString::fromUtf8("Bir istemci bilgisayardan geri yüklenen veritabanı yerine "
                                                 "konamadı: %1")
                                   .arg(r.hata);
-        mesaj += kurulamadi ? QStringLiteral("\r\n") + kurulamadiMesaji(*kurulamadi)
-                            : QString::fromUtf8("\r\nBu bilgisayarın veritabanı bağlantıları yenilendi.");
+        if (kurulamadi)
+            mesaj += QStringLiteral("\r\n") + kurulamadiMesaji(*kurulamadi);
+        else if (!hata.isEmpty())
+            mesaj += QString::fromUtf8("\r\nBu bilgisayarın veritabanı bağlantıları yeniden kurulamadı: %1\r\n"
+                                       "Programı kapatıp yeniden açınız.")
+                         .arg(hata);
+        else
+            mesaj += QString::fromUtf8("\r\nBu bilgisayarın veritabanı bağlantıları yenilendi.");
         kurs::data::BilgiMesaji(mesaj);
     });
     return cevap;

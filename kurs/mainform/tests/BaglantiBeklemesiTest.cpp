@@ -31,6 +31,7 @@
 #include "kurs/ui/login/K_PasswordF.h"
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
+#include "platform/db/Services.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TcpRelay.h"
@@ -282,6 +283,43 @@ TEST_F(BaglantiBeklemesi, AClientsSwitchWhoseServerFallsSilentDoesNotHoldTheServ
     EXPECT_TRUE(cevap.canliDokunulmadi);
     EXPECT_TRUE(cevap.hata.contains(QString::fromUtf8("denetlenemedi"))) << cevap.hata.toStdString();
     EXPECT_TRUE(form->mainConnected());
+    EXPECT_EQ(ogrenciSayisi(), ogrenciler);
+}
+
+// A client's switch that the server installation makes: the client has its
+// answer before this program's connections are made again (a server slow to
+// take them again does not keep the client waiting); they follow at once,
+// and the staff are told both.
+TEST_F(BaglantiBeklemesi, AClientsSwitchIsAnsweredBeforeThisProgramConnectsAgain)
+{
+    const auto& ts = platform::db::testing::testServer();
+    kurs::loginserver::GirisSunucusu& sunucu = *form->WSocketServer1;
+    const QString bilet = sunucu.degisimBiletiVer().bilet;
+    const qint64 ogrenciler = ogrenciSayisi();
+    {
+        // The client's restored copies, as its restore leaves them on the server.
+        platform::db::ServiceConnection svc;
+        svc.attach(platform::db::ServiceParams{platform::db::serviceManagerName(ts.host, ts.port),
+                                               QStringLiteral("SYSDBA"), ts.password});
+        for (const QString& ad : {kurs::data::appContext().KursDbAdi, kurs::data::appContext().DosyaDbAdi}) {
+            const QString canli = QDir(form->VnKPassword1->DatabaseFolder).filePath(ad);
+            const QString yedek = dir->filePath(ad + QStringLiteral(".fbk"));
+            platform::db::backupDatabase(svc, canli, yedek);
+            platform::db::restoreDatabase(svc, yedek, kurs::backup::geriYuklenenKopya(canli, bilet));
+        }
+    }
+    const kurs::loginserver::DegisimCevabi cevap = sunucu.degisimiYap(bilet);
+    EXPECT_TRUE(cevap.tamam) << cevap.hata.toStdString();
+    EXPECT_FALSE(form->mainConnected()) << "connected again before the client had its answer";
+    QElapsedTimer saat;
+    saat.start();
+    while (!form->mainConnected() && saat.elapsed() < 30000)
+        QTest::qWait(20);
+    QTest::qWait(50);
+    EXPECT_TRUE(form->mainConnected() && form->fileConnection().connected());
+    const QString m = mesajlar();
+    EXPECT_TRUE(m.contains(QString::fromUtf8("yerine kondu")) && m.contains(QString::fromUtf8("bağlantıları yenilendi")))
+        << m.toStdString();
     EXPECT_EQ(ogrenciSayisi(), ogrenciler);
 }
 
