@@ -11,11 +11,12 @@ within a target keep every call where its file put it, whatever the batches.
 Usage: check-file-local-names.py BUILD_DIR  (reads BUILD_DIR/compile_commands.json)
 """
 import collections
-import json
 import os
 import re
 import subprocess
 import sys
+
+from unity_batches import compiled_units
 
 # GoogleTest macros that ctags takes for functions; PrintTo is found through
 # the type it prints, so one per test file is how GoogleTest wants it.
@@ -25,24 +26,10 @@ MACRO = re.compile(r"^[A-Z][A-Z0-9_]*$")
 
 def target_files(build_dir, source_dir):
     """Maps each target to its own .cpp files, batched or not."""
-    with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as f:
-        commands = json.load(f)
     files = collections.defaultdict(set)
-    for entry in commands:
-        out = re.search(r"(?:^|\s)-o\s+(\S+)", entry["command"])
-        target = re.search(r"CMakeFiles/([^/]+)\.dir/", out.group(1) if out else "")
-        if not target:
-            continue
-        source = entry["file"]
-        if re.search(r"/Unity/unity_\d+_cxx\.cxx$", source):
-            with open(source, encoding="utf-8") as f:
-                members = re.findall(r'^#include "([^"]+)"', f.read(), re.M)
-        else:
-            members = [source]
-        for member in members:
-            member = os.path.normpath(os.path.join(entry["directory"], member))
-            if member.startswith(source_dir + os.sep) and member.endswith(".cpp"):
-                files[target.group(1)].add(member)
+    for target, _, paths in compiled_units(build_dir, source_dir):
+        if target:
+            files[target].update(paths)
     return files
 
 

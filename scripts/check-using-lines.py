@@ -29,11 +29,12 @@ compiles only thanks to an earlier file's #include is not its business.
 Usage: check-using-lines.py BUILD_DIR  (reads the unity batches of BUILD_DIR)
 """
 import collections
-import json
 import os
 import re
 import subprocess
 import sys
+
+from unity_batches import compiled_units
 
 FOLDERS = ("kurs", "platform", "plandeks", "vatrapo", "bench", "reportlayout", "e2e")
 
@@ -142,19 +143,7 @@ def project_files(source_dir):
 
 def batches(build_dir, source_dir):
     """Each unity batch's project .cpp files in the order the batch includes them."""
-    with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as f:
-        commands = json.load(f)
-    result = []
-    for entry in commands:
-        source = entry["file"]
-        if not re.search(r"/Unity/unity_\d+_cxx\.cxx$", source):
-            continue
-        with open(source, encoding="utf-8") as f:
-            members = re.findall(r'^#include "([^"]+)"', f.read(), re.M)
-        paths = [os.path.normpath(os.path.join(entry["directory"], m)) for m in members]
-        result.append((os.path.relpath(source, build_dir),
-                       [p for p in paths if p.startswith(source_dir + os.sep) and p.endswith(".cpp")]))
-    return result
+    return [(unity, paths) for _, unity, paths in compiled_units(build_dir, source_dir) if unity]
 
 
 def own_names(paths):
