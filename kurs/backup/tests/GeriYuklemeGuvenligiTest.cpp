@@ -164,6 +164,14 @@ class GeriYuklemeGuvenligi : public ::testing::TestWithParam<Kip> {
         bilesen.BaglantiAdi = [this](const QString& yol) { return baglantiAdi(yol); };
         bilesen.AkisIle = akis();
     }
+    // Shows the restore window and picks the one set this fixture backed up.
+    static void tekSetiSec(TVNIBRestoreF& f)
+    {
+        f.show();
+        ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+        QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
+        QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    }
     GeriYuklemeIstegi istek(const QString& ibk) const
     {
         GeriYuklemeIstegi g;
@@ -363,10 +371,7 @@ TEST_P(GeriYuklemeGuvenligi, CancelEndsTheRestoreAndLeavesTheLiveDatabaseUntouch
     platform::ui::ScopedDialogPresenter scoped{presenter};
     presenter.answerMessage(platform::ui::mrYes); // the question before the restore
     TVNIBRestoreF f(bilesen, {});
-    f.show();
-    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
-    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
-    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    ASSERT_NO_FATAL_FAILURE(tekSetiSec(f));
     bool gorunurdu = false;
     bool escSonrasiAcik = false;
     QTimer dugme;
@@ -496,10 +501,7 @@ TEST_P(GeriYuklemeGuvenligi, CancelLetsTheWindowGoWhenTheServerStopsAnsweringAft
             dondu = t.elapsed();
         }
     };
-    f.show();
-    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
-    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
-    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    ASSERT_NO_FATAL_FAILURE(tekSetiSec(f));
     qint64 iptal = -1;
     QTimer dugme;
     QObject::connect(&dugme, &QTimer::timeout, [&] {
@@ -674,10 +676,7 @@ TEST_P(GeriYuklemeGuvenligi, CancelIsNotOfferedWhileTheServersMachineSwitches)
     platform::ui::ScopedDialogPresenter scoped{presenter};
     presenter.answerMessage(platform::ui::mrYes); // the question before the restore
     TVNIBRestoreF f(bilesen, {});
-    f.show();
-    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
-    QTreeWidgetItem* satir = f.ListView1->topLevelItem(0);
-    QTest::mouseClick(f.ListView1->viewport(), Qt::LeftButton, {}, f.ListView1->visualItemRect(satir).center());
+    ASSERT_NO_FATAL_FAILURE(tekSetiSec(f));
     bool soruldu = false, gorunur = false, etkin = true;
     QString durum;
     makine->degisirken = [&] {
