@@ -80,6 +80,7 @@ struct Statement::Impl {
     Transaction& tr;
     IStatement* stmt = nullptr;
     Firebird::IResultSet* cursor = nullptr;
+    quint64 cursorOn = 0; // generation of the attachment the cursor was opened on
     IMessageMetadata* inMeta = nullptr;
     IMessageMetadata* outMeta = nullptr;
     unsigned stmtType = 0;
@@ -111,6 +112,12 @@ struct Statement::Impl {
             return;
         Firebird::IResultSet* c = cursor;
         cursor = nullptr;
+        // The client library dies inside close() of a cursor whose attachment
+        // it has already let go: such a handle is only dropped.
+        if (cursorOn != tr.database().generation()) {
+            c->release();
+            return;
+        }
         try {
             detail::call([&](ThrowStatusWrapper* st) { c->close(st); });
         } catch (const DbError&) {
@@ -129,11 +136,15 @@ struct Statement::Impl {
         if (stmt) {
             IStatement* s = stmt;
             stmt = nullptr;
-            try {
-                detail::call([&](ThrowStatusWrapper* st) { s->free(st); });
-            } catch (const DbError&) {
-                // The attachment is gone and the statement with it; drop our handle.
-                s->release();
+            if (preparedOn != tr.database().generation()) {
+                s->release(); // its attachment is let go already: free() would die in the client
+            } else {
+                try {
+                    detail::call([&](ThrowStatusWrapper* st) { s->free(st); });
+                } catch (const DbError&) {
+                    // The attachment is gone and the statement with it; drop our handle.
+                    s->release();
+                }
             }
         }
         columns.clear();
@@ -486,6 +497,7 @@ void Statement::execute()
         Firebird::ITransaction* tra = m_tr.handle();
         if (d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd) {
             d->cursor = d->stmt->openCursor(st, tra, meta, pc ? inBuf.data() : nullptr, d->outMeta, 0);
+            d->cursorOn = m_tr.database().generation();
         } else {
             const bool returns = !d->columns.isEmpty();
             d->stmt->execute(st, tra, meta, pc ? inBuf.data() : nullptr, returns ? d->outMeta : nullptr,

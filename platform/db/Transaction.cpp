@@ -61,6 +61,7 @@ void Transaction::start()
         tpb->dispose();
         return t;
     });
+    m_startedOn = m_db.generation();
 }
 
 ITransaction* Transaction::handle()
@@ -83,6 +84,12 @@ void Transaction::rollback()
         return;
     ITransaction* t = m_handle;
     m_handle = nullptr;
+    if (m_startedOn != m_db.generation()) {
+        // Its attachment is let go already, and the server undoes the work
+        // with it; asking the client to roll back would touch what it freed.
+        t->release();
+        return;
+    }
     try {
         detail::call([&](ThrowStatusWrapper* st) { t->rollback(st); });
     } catch (...) {

@@ -56,6 +56,7 @@ private:
     Database& m_db;
     TransactionParams m_params;
     Firebird::ITransaction* m_handle = nullptr;
+    quint64 m_startedOn = 0; // generation of the attachment it was started on
 };
 
 // A unit of work that must land whole or not at all: commit() at the end of

@@ -265,3 +265,37 @@ TEST(ServerConnection, WrongPasswordIsToldApartFromAnUnreachableServer)
         EXPECT_FALSE(e.isLoginFailure());
     }
 }
+
+// A statement or transaction that outlives its attachment is let go without
+// asking the client about it: the client library ends the program inside
+// close() of a cursor whose attachment it has already dropped.
+TEST_P(OnBothEngines, StatementsThatOutliveTheirAttachmentEndQuietly)
+{
+    ScratchDatabase scratch(GetParam());
+    Database& db = scratch.create();
+    {
+        // Open transaction and cursor: the detach refuses, and drops the handle.
+        Transaction tr(db, platform::db::TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        q.execute();
+        ASSERT_TRUE(q.fetch());
+        EXPECT_THROW(db.detach(), DbError);
+        EXPECT_FALSE(db.isAttached());
+    }
+    db.attach(scratch.params());
+    {
+        // A prepared statement kept after a clean detach.
+        Transaction tr(db, platform::db::TransactionParams::forReading());
+        Statement q(tr);
+        q.setSql(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        q.execute();
+        ASSERT_TRUE(q.fetch());
+        q.close();
+        tr.commit();
+        db.detach();
+        EXPECT_FALSE(db.isAttached());
+    }
+    db.attach(scratch.params());
+    EXPECT_TRUE(db.isAttached());
+}
