@@ -518,6 +518,10 @@ bool Statement::fetch()
         d->hasRow = false;
         return false;
     }
+    if (d->cursorOn != m_tr.database().generation()) {
+        d->closeCursor(); // only released: its attachment is gone
+        throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
+    }
     int rc = 0;
     try {
         rc = d->cursor->fetchNext(&d->fetchStatus, d->outBuf.data());

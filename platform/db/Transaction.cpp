@@ -64,14 +64,34 @@ void Transaction::start()
     m_startedOn = m_db.generation();
 }
 
+// A handle started on an attachment that is gone is only released: the client
+// library dies inside calls on what it has let go. The server undoes the work
+// with the attachment.
+bool Transaction::releaseIfAttachmentGone()
+{
+    if (!m_handle || m_startedOn == m_db.generation())
+        return false;
+    m_handle->release();
+    m_handle = nullptr;
+    return true;
+}
+
+void Transaction::throwIfAttachmentGone()
+{
+    if (releaseIfAttachmentGone())
+        throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
+}
+
 ITransaction* Transaction::handle()
 {
+    throwIfAttachmentGone();
     start();
     return m_handle;
 }
 
 void Transaction::commit()
 {
+    throwIfAttachmentGone();
     if (!m_handle)
         return;
     detail::call([&](ThrowStatusWrapper* st) { m_handle->commit(st); });
@@ -80,16 +100,10 @@ void Transaction::commit()
 
 void Transaction::rollback()
 {
-    if (!m_handle)
+    if (releaseIfAttachmentGone() || !m_handle)
         return;
     ITransaction* t = m_handle;
     m_handle = nullptr;
-    if (m_startedOn != m_db.generation()) {
-        // Its attachment is let go already, and the server undoes the work
-        // with it; asking the client to roll back would touch what it freed.
-        t->release();
-        return;
-    }
     try {
         detail::call([&](ThrowStatusWrapper* st) { t->rollback(st); });
     } catch (...) {
@@ -100,6 +114,7 @@ void Transaction::rollback()
 
 void Transaction::commitRetaining()
 {
+    throwIfAttachmentGone();
     if (!m_handle)
         return;
     detail::call([&](ThrowStatusWrapper* st) { m_handle->commitRetaining(st); });
@@ -107,6 +122,7 @@ void Transaction::commitRetaining()
 
 void Transaction::rollbackRetaining()
 {
+    throwIfAttachmentGone();
     if (!m_handle)
         return;
     detail::call([&](ThrowStatusWrapper* st) { m_handle->rollbackRetaining(st); });

@@ -53,6 +53,9 @@ public:
     Firebird::ITransaction* handle();
 
 private:
+    bool releaseIfAttachmentGone();
+    void throwIfAttachmentGone();
+
     Database& m_db;
     TransactionParams m_params;
     Firebird::ITransaction* m_handle = nullptr;

@@ -282,6 +282,9 @@ TEST_P(OnBothEngines, StatementsThatOutliveTheirAttachmentEndQuietly)
         ASSERT_TRUE(q.fetch());
         EXPECT_THROW(db.detach(), DbError);
         EXPECT_FALSE(db.isAttached());
+        EXPECT_THROW(q.fetch(), DbError) << "the cursor's attachment is gone";
+        EXPECT_THROW(tr.commit(), DbError);
+        EXPECT_FALSE(tr.isActive());
     }
     db.attach(scratch.params());
     {
