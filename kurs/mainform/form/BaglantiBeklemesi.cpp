@@ -177,20 +177,26 @@ BeklemeSonu beklemeSonu(const platform::db::ServiceParams& servis)
     return kurs::backup::durduruldu(servis) ? BeklemeSonu::IptalEdildi : BeklemeSonu::YanitYok;
 }
 
+namespace {
+
+QString beklemeNedeni(BeklemeSonu sonu)
+{
+    return sonu == BeklemeSonu::IptalEdildi ? QString::fromUtf8("Veritabanı sunucusunu bekleme iptal edildi")
+                                            : QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor");
+}
+
+} // namespace
+
 QString birakilamadiMesaji(BeklemeSonu sonu)
 {
-    const QString neden = sonu == BeklemeSonu::IptalEdildi ? QString::fromUtf8("Veritabanı sunucusunu bekleme iptal edildi")
-                                                           : QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor");
-    return neden + QString::fromUtf8(": veritabanı bağlantıları sunucu beklenmeden kapatıldı ve geri yükleme "
+    return beklemeNedeni(sonu) + QString::fromUtf8(": veritabanı bağlantıları sunucu beklenmeden kapatıldı ve geri yükleme "
                                      "yapılmadı; canlı veritabanına dokunulmadı.\r\n"
                                      "Sunucu bilgisayarını denetleyip programı kapatıp yeniden açınız.");
 }
 
 QString kurulamadiMesaji(BeklemeSonu sonu)
 {
-    const QString neden = sonu == BeklemeSonu::IptalEdildi ? QString::fromUtf8("Veritabanı sunucusunu bekleme iptal edildi")
-                                                           : QString::fromUtf8("Veritabanı sunucusu yanıt vermiyor");
-    return neden + QString::fromUtf8(": veritabanı bağlantıları yeniden kurulamadı.\r\n"
+    return beklemeNedeni(sonu) + QString::fromUtf8(": veritabanı bağlantıları yeniden kurulamadı.\r\n"
                                      "Sunucu bilgisayarını denetleyip programı kapatıp yeniden açınız.");
 }
 
