@@ -173,22 +173,52 @@ unsigned queryOutput(IService* svc, unsigned char item, std::vector<unsigned cha
     return length;
 }
 
+// Neither engine ends a job when its service connection lets go: the job runs
+// on and may create its file only after the caller removed what it left. A
+// job asked to stop is therefore read to its end here, its output dropped; the
+// caller decides how long it waits for that.
+void letStoppedJobEnd(IService* svc)
+{
+    std::vector<unsigned char> buf(16 * 1024);
+    const unsigned char running[] = {isc_info_svc_running};
+    try {
+        while (queryOutput(svc, isc_info_svc_line, buf) > 0) {
+        }
+        for (;;) {
+            detail::call([&](ThrowStatusWrapper* st) {
+                svc->query(st, 0, nullptr, sizeof(running), running, unsigned(buf.size()), buf.data());
+            });
+            if (buf[0] != isc_info_svc_running || qFromLittleEndian<qint32>(buf.data() + 1) == 0)
+                return;
+            QThread::msleep(50);
+        }
+    } catch (const DbError&) {
+        // The job ended with a failure: it is over all the same.
+    }
+}
+
 // Reads the running action's output one line at a time until it ends. The
 // server reports a failed action with the query that meets its end.
 void readLines(ServiceConnection& conn, const ServiceOutput& output)
 {
     IService* svc = requireService(conn);
-    JobClock clock(conn.params());
-    std::vector<unsigned char> buf(16 * 1024);
-    for (;;) {
-        const unsigned length = queryOutput(svc, isc_info_svc_line, buf);
-        clock.answered();
-        if (length == 0)
-            break;
-        if (output)
-            output(serviceText(QByteArrayView(buf.data() + 3, qsizetype(length))));
+    try {
+        JobClock clock(conn.params());
+        std::vector<unsigned char> buf(16 * 1024);
+        for (;;) {
+            const unsigned length = queryOutput(svc, isc_info_svc_line, buf);
+            clock.answered();
+            if (length == 0)
+                break;
+            if (output)
+                output(serviceText(QByteArrayView(buf.data() + 3, qsizetype(length))));
+        }
+        waitUntilEnded(svc, clock);
+    } catch (const DbError&) {
+        if (conn.params().watch && conn.params().watch->stop)
+            letStoppedJobEnd(svc);
+        throw;
     }
-    waitUntilEnded(svc, clock);
 }
 
 // Starts a restore from `backupFile`, a file of the server or the stream.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QUuid>
 
 #include "platform/db/Database.h"
@@ -514,6 +515,39 @@ TEST_P(BackupRestore, FailedBackupRaisesAndTheConnectionStaysUsable)
     source.db().detach();
     backupDatabase(m_svc, source.filePath(), m_backupFile, platform::db::BackupOptions{false});
     EXPECT_TRUE(QFile::exists(m_backupFile));
+}
+
+// An engine runs a job on after its connection let go. One asked to stop has
+// ended by the time the call returns: the file it made can be removed and
+// does not come back.
+TEST_P(BackupRestore, AJobAskedToStopHasEndedWhenTheCallReturns)
+{
+    ScratchDatabase source(GetParam(), QStringLiteral("kaynak"));
+    Database& db = source.create();
+    run(db, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(200))"));
+    run(db, QStringLiteral("INSERT INTO T SELECT R.RDB$RELATION_ID * 1000 + F.RDB$FIELD_POSITION, "
+                           "LPAD('', 200, 'x') FROM RDB$RELATIONS R JOIN RDB$RELATION_FIELDS F "
+                           "ON F.RDB$RELATION_NAME = R.RDB$RELATION_NAME"));
+    db.detach();
+    backupDatabase(m_svc, source.filePath(), m_backupFile);
+
+    ServiceParams params = m_svc.params();
+    params.watch = std::make_shared<platform::db::ServiceWatch>();
+    params.watch->stop = true;
+    ServiceConnection stopped;
+    stopped.attach(params);
+    const QString target = m_backupFile + QStringLiteral(".fdb");
+    try {
+        restoreDatabase(stopped, m_backupFile, target);
+        ADD_FAILURE() << "a job asked to stop ended as done";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), platform::db::stoppedJobText());
+    }
+    stopped.detach();
+    QFile::remove(target);
+    // Long enough for the restore of this database to end many times over.
+    QThread::msleep(2000);
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 // The backup crosses the service connection: its bytes come here and go back
