@@ -134,20 +134,28 @@ class JobClock {
     qint64 m_lastProgress;
 };
 
+// Whether the service manager still calls the connection's action running;
+// a failed action raises its failure here.
+bool jobRunning(IService* svc)
+{
+    const unsigned char running[] = {isc_info_svc_running};
+    unsigned char buf[16] = {};
+    detail::call([&](ThrowStatusWrapper* st) {
+        svc->query(st, 0, nullptr, sizeof(running), running, sizeof(buf), buf);
+    });
+    return buf[0] == isc_info_svc_running && qFromLittleEndian<qint32>(buf + 1) != 0;
+}
+
 // No more output does not yet mean the action is over: on a busy server its
 // end, and a failure with it, can come later. Waits until it has ended; a job
 // the server still calls running after ten minutes is an error, not a success.
 void waitUntilEnded(IService* svc, JobClock& clock)
 {
-    const unsigned char running[] = {isc_info_svc_running};
-    unsigned char buf[16] = {};
     clock.progressed();
     for (int i = 0; i < 60000; ++i) {
-        detail::call([&](ThrowStatusWrapper* st) {
-            svc->query(st, 0, nullptr, sizeof(running), running, sizeof(buf), buf);
-        });
+        const bool running = jobRunning(svc);
         clock.answered();
-        if (buf[0] != isc_info_svc_running || qFromLittleEndian<qint32>(buf + 1) == 0)
+        if (!running)
             return;
         clock.requireProgress();
         QThread::msleep(10);
@@ -180,18 +188,11 @@ unsigned queryOutput(IService* svc, unsigned char item, std::vector<unsigned cha
 void letStoppedJobEnd(IService* svc)
 {
     std::vector<unsigned char> buf(16 * 1024);
-    const unsigned char running[] = {isc_info_svc_running};
     try {
         while (queryOutput(svc, isc_info_svc_line, buf) > 0) {
         }
-        for (;;) {
-            detail::call([&](ThrowStatusWrapper* st) {
-                svc->query(st, 0, nullptr, sizeof(running), running, unsigned(buf.size()), buf.data());
-            });
-            if (buf[0] != isc_info_svc_running || qFromLittleEndian<qint32>(buf.data() + 1) == 0)
-                return;
+        while (jobRunning(svc))
             QThread::msleep(50);
-        }
     } catch (const DbError&) {
         // The job ended with a failure: it is over all the same.
     }
