@@ -29,6 +29,7 @@
 #include "kurs/data/routines/GenelRutinler.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/DersKurallari.h"
+#include "kurs/forms/TarihOnayi.h"
 #include "kurs/ui/controls/ListeKontrolleri.h"
 #include "kurs/ui/windows/BeklemePaneli.h"
 #include "kurs/ui/windows/ModalFormlar.h"
@@ -278,6 +279,23 @@ QWidget* TK_GrupF::sayfaKayitlar()
     VnDGDateEdit1->setObjectName(QStringLiteral("VnDGDateEdit1"));
     VnDGDateEdit1->hide();
     VNRXDBGrid3->setCont_DateEdit(VnDGDateEdit1);
+    // A year cut short or a slip of the century is asked about, not stored
+    // unseen: the lesson and start dates against today, the end date against
+    // the row's lesson date.
+    {
+        using kurs::components::TarihTuru;
+        auto dersTarihi = [this] {
+            const platform::db::Field* f = VnDGDateEdit1->DataSource() && VnDGDateEdit1->DataSource()->dataSet()
+                                               ? VnDGDateEdit1->DataSource()->dataSet()->findField(QStringLiteral("DERS_TARIHI"))
+                                               : nullptr;
+            return f && !f->isNull() ? f->asDate() : QDate();
+        };
+        const auto dersOnayi = kurs::forms::tarihOnayi(TarihTuru::DersTarihi);
+        const auto bitisOnayi = kurs::forms::tarihOnayi(TarihTuru::BitisTarihi, dersTarihi);
+        VnDGDateEdit1->setTarihOnayi([this, dersOnayi, bitisOnayi](const QDate& tarih) {
+            return VnDGDateEdit1->DataField() == QLatin1String("BITISTARIHI") ? bitisOnayi(tarih) : dersOnayi(tarih);
+        });
+    }
     VNRXDBGrid3->installEventFilter(new TGrupIzgaraTuslari(this));
     VNRXDBGrid1->installEventFilter(this);
 

@@ -153,8 +153,12 @@ QWidget* TK_DersPlaniF::girisPaneli()
 
     for (QComboBox* c : {ComboSinif, ComboGrup, ComboDers, ComboOgretmen, ComboYedekOgretmen})
         connect(c, &QComboBox::currentTextChanged, this, [this] { ComboSinifChange(); });
-    for (TVnFiltreDateEdit* d : {DateEdit1, DateEdit2})
+    for (TVnFiltreDateEdit* d : {DateEdit1, DateEdit2}) {
         connect(d, &QDateEdit::dateChanged, this, [this] { ComboSinifChange(); });
+        // The line under the button follows the typing: a date whole in the
+        // box counts as given, though it is taken when the box is left.
+        connect(d, &TVnFiltreDateEdit::yaziDegisti, this, [this] { ComboSinifChange(); });
+    }
     for (TVnTimeEdit* t : {TimeEdit1, TimeEdit2})
         connect(t, &QLineEdit::textChanged, this, [this] { ComboSinifChange(); });
     connect(CalcKontenjan, &QSpinBox::valueChanged, this, [this] { ComboSinifChange(); });
@@ -316,8 +320,8 @@ DersPlaniGirdisi TK_DersPlaniF::Girdi() const
     g.dersAdi = ComboDers->currentText();
     g.ogretmen = ComboOgretmen->currentText();
     g.yedekOgretmen = ComboYedekOgretmen->currentText();
-    g.baslamaTarihi = DateEdit1->Date();
-    g.bitisTarihi = DateEdit2->Date();
+    g.baslamaTarihi = DateEdit1->okunacakTarih();
+    g.bitisTarihi = DateEdit2->okunacakTarih();
     g.baslamaSaati = TimeEdit1->GetTimeValue();
     g.bitisSaati = TimeEdit2->GetTimeValue();
     g.kontenjan = CalcKontenjan->value();
@@ -352,6 +356,10 @@ QWidget* TK_DersPlaniF::reddinKontrolu(PlanAlani alan) const
 
 void TK_DersPlaniF::BtnKayitOlusturClick()
 {
+    // A date still in its box is read first; one that reads as none stops here, told.
+    for (TVnFiltreDateEdit* d : {DateEdit1, DateEdit2})
+        if (!d->kayitIcinBitir())
+            return;
     const PlanSonucu sonuc = kurs::lessonplan::PlanOlustur(Girdi());
     if (sonuc.red)
         kurs::data::UyarVeDur(true, sonuc.red->mesaj, 2, reddinKontrolu(sonuc.red->alan));

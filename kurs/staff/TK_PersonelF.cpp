@@ -17,6 +17,7 @@
 #include "kurs/components/calc/VnCalc.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
+#include "kurs/forms/TarihOnayi.h"
 #include "kurs/components/services/UrlOpener.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/data/modules/VeriErisim.h"
@@ -151,6 +152,7 @@ QWidget* TK_PersonelF::genelSayfa()
     f->addRow(new QLabel(QStringLiteral("Sicil No"), sayfa), bagla(new TDBEdit(sayfa), "SICIL_NO", kaynak));
     f->addRow(new QLabel(QStringLiteral("Telefonu"), sayfa), bagla(new TDBEdit(sayfa), "TELEFONU", kaynak));
     DBDateEditDOG_TARIHI = bagla(new kurs::components::TDBDateEdit(sayfa), "DOG_TARIHI", kaynak);
+    DBDateEditDOG_TARIHI->setTarihOnayi(kurs::forms::tarihOnayi(kurs::components::TarihTuru::DogumTarihi));
     f->addRow(new QLabel(U("Doğum Tarihi"), sayfa), DBDateEditDOG_TARIHI);
     f->addRow(new QLabel(U("Doğum Yeri"), sayfa), bagla(new TDBEdit(sayfa), "DOG_YERI", kaynak));
     f->addRow(new QLabel(QStringLiteral("Adres"), sayfa), bagla(new TDBEdit(sayfa), "ADRES1", kaynak));

@@ -19,6 +19,7 @@
 #include "kurs/data/modules/D_Dosya.h"
 #include "kurs/data/modules/D_Genel.h"
 #include "kurs/forms/KartKontrolleri.h"
+#include "kurs/forms/TarihOnayi.h"
 #include "kurs/students/K_OgrenciF.h"
 #include "kurs/students/photo/KartDosyalari.h"
 #include "platform/db/Field.h"
@@ -154,6 +155,8 @@ QWidget* TK_OgrenciF::tarih(const QString& kolon)
 {
     auto* d = bagla(new kurs::components::TDBDateEdit(this), kolon, QStringLiteral("DBDate"));
     d->setMinimumWidth(110);
+    if (kolon == QLatin1String("DOGUMTARIHI"))
+        d->setTarihOnayi(kurs::forms::tarihOnayi(kurs::components::TarihTuru::DogumTarihi));
     return d;
 }
 

@@ -22,6 +22,7 @@
 #include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/routines/ListeRutinleri.h"
 #include "kurs/data/rules/OgretmenKurallari.h"
+#include "kurs/forms/TarihOnayi.h"
 #include "kurs/students/photo/FotoFormlari.h"
 #include "kurs/students/photo/FotoKaydi.h"
 #include "kurs/ui/windows/ModalFormlar.h"
@@ -159,7 +160,9 @@ QWidget* TK_OgretmenF::sayfaBilgiler()
     ekle(QStringLiteral("E Mail"), edit("EMAIL"));
     ekle(QStringLiteral("Banka - Hesap 1"), edit("BANKA1"), edit("HESAP1"));
     ekle(QStringLiteral("Banka - Hesap 2"), edit("BANKA2"), edit("HESAP2"));
-    ekle(U("Doğum Tarihi"), bagla(new kurs::components::TDBDateEdit(sayfa), "DBDateEdit", "DOGUMTARIHI"));
+    auto* dogum = new kurs::components::TDBDateEdit(sayfa);
+    dogum->setTarihOnayi(kurs::forms::tarihOnayi(kurs::components::TarihTuru::DogumTarihi));
+    ekle(U("Doğum Tarihi"), bagla(dogum, "DBDateEdit", "DOGUMTARIHI"));
     auto* aciklama = bagla(new TDBMemo(sayfa), "DBMemo", "ACIKLAMA");
     aciklama->setFixedHeight(48);
     ekle(U("Açıklama"), aciklama);

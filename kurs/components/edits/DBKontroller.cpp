@@ -409,6 +409,11 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : TVnDateEdit(parent)
     showField();
 }
 
+bool TDBDateEdit::duzenlemeyeBasla()
+{
+    return !m_link.field() || m_link.isEditing() || m_link.edit();
+}
+
 void TDBDateEdit::showField()
 {
     const DbField* f = m_link.field();

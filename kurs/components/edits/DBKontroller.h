@@ -176,8 +176,9 @@ class TDBComboBox : public QComboBox, public DBBaglanti {
     LengthFit m_length;
 };
 
-// A null date shows blank; a typed date is written once it is whole, a
-// cleared edit writes null.
+// A null date shows blank; a typed date is written when it is read (the
+// user leaves the edit or saves), a cleared edit writes null. The first key
+// typed puts the row into edit, so the save button stands ready.
 class TDBDateEdit : public TVnDateEdit, public DBBaglanti {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
@@ -188,6 +189,9 @@ class TDBDateEdit : public TVnDateEdit, public DBBaglanti {
     // A date still half typed is told by the save that follows, once.
     void bekleyeniYaz() override { yaziyiOku(); }
     void bekleyendenVazgec() override { yazidanVazgec(); }
+
+  protected:
+    bool duzenlemeyeBasla() override;
 
   private:
     void showField();

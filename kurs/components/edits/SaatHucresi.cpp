@@ -1,7 +1,6 @@
 #include "kurs/components/edits/SaatHucresi.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 #include "platform/uicore/DialogPresenter.h"
 
@@ -11,14 +10,16 @@ TSaatHucresi::TSaatHucresi(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("SaatHucresi"));
     setFrame(false);
-    setMaxLength(8);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]*")), this));
+    setMaxLength(32);
+    // A paste by the mouse or the context menu is the user's change too.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_duzenlendi = true; });
 }
 
 void TSaatHucresi::setSaat(const QTime& saat)
 {
     setText(saatMetni(saat));
     m_soylenen.clear();
+    m_duzenlendi = false;
 }
 
 bool TSaatHucresi::yazilabilir() const
@@ -37,7 +38,7 @@ bool TSaatHucresi::yazilamazsaSoyle()
     platform::ui::BalloonRequest r;
     r.control = this;
     r.title = QStringLiteral("Bilgi");
-    r.text = okuma().sonuc == YaziSonucu::Eksik ? kEksikSaatMesaji : gecersizSaatMesaji(text());
+    r.text = okuma().sonuc == YaziSonucu::Eksik ? kEksikSaatMesaji : gecersizSaatMesaji(text().trimmed());
     r.icon = platform::ui::MessageIcon::Warning;
     platform::ui::dialogPresenter().balloon(r);
     return true;
@@ -46,11 +47,29 @@ bool TSaatHucresi::yazilamazsaSoyle()
 void TSaatHucresi::keyPressEvent(QKeyEvent* event)
 {
     const QString t = event->text();
-    const bool saatKarakteri = t.size() == 1 &&
-                               (t.front().isDigit() || t.front() == u':' || t.front() == u'.') &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (saatKarakteri && hasSelectedText() && !isReadOnly())
-        clear(); // a new time, not a part of the old one
+    const bool karakter =
+        t.size() == 1 && t.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool degistirir = karakter || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                            event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
+    if (degistirir && !isReadOnly() && !m_duzenlendi) {
+        // Entering edit may show the stored time again: the text, its
+        // selection and caret are put back as the user had them.
+        const QString metin = text();
+        const int secimBasi = selectionStart();
+        const int secimBoyu = int(selectedText().size());
+        const int imlec = cursorPosition();
+        if (duzenlemeIstegi && !duzenlemeIstegi()) {
+            event->accept();
+            return;
+        }
+        setText(metin);
+        if (secimBoyu > 0)
+            setSelection(secimBasi, secimBoyu);
+        else
+            setCursorPosition(imlec);
+        if (karakter && hasSelectedText())
+            clear(); // a new time, not a part of the old one
+    }
     QLineEdit::keyPressEvent(event);
 }
 

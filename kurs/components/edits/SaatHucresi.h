@@ -1,9 +1,12 @@
 #pragma once
-// The editor of a time cell: a line edit that takes the characters of a
-// typed time (digits, ":" and ".") and is read by saatOku when it closes.
-// A key typed over any selection (the whole text as the editor opens, a part
-// picked by a double click, Ctrl+A) starts the time anew, so what was typed
-// is the time read, never a mix with the old one.
+// The editor of a time cell: a line edit whose text is the user's until the
+// cell is left, then read whole by saatOku. Any key, paste, Ctrl+A or
+// Backspace edits it freely. A character typed over any selection of the
+// time shown (the whole text as the editor opens, a part picked by a double
+// click) starts the time anew, so a stored time and a typed one never mix;
+// once the text is the user's own, a selection is typed over as anywhere.
+#include <functional>
+
 #include <QLineEdit>
 #include <QTime>
 
@@ -23,12 +26,16 @@ class TSaatHucresi : public QLineEdit {
     // Tells on the editor why its text cannot be written yet (half typed, or
     // no such time); false when it can.
     bool yazilamazsaSoyle();
+    // Asked before the first change of the time shown: the grid puts its row
+    // into edit there, so the save button stands ready; false refuses the key.
+    std::function<bool()> duzenlemeIstegi;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    QString m_soylenen; // the text last told about
+    QString m_soylenen;         // the text last told about
+    bool m_duzenlendi = false;  // the text is the user's, not the time shown
 };
 
 } // namespace kurs::components

@@ -1,5 +1,6 @@
 #include "kurs/components/edits/TarihYazimi.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace kurs::components {
@@ -109,12 +110,26 @@ QDate ikiHaneliYilliTarih(const QString& metin, int buYil)
     return QDate(tamYil, ay.toInt(), gun.toInt());
 }
 
+namespace {
+
+// A date pasted as a spreadsheet or a database writes it: "2006-03-20".
+QDate isoTarihi(const QString& metin)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    const QRegularExpressionMatch m = iso.match(metin);
+    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+}
+
+} // namespace
+
 TarihOkumasi tarihOku(const QString& metin, int buYil)
 {
     using S = YaziSonucu;
     const QString t = metin.trimmed();
     if (t.isEmpty())
         return {S::Bos, {}};
+    if (const QDate iso = isoTarihi(t); iso.isValid())
+        return {S::Tamam, iso};
     const TarihYazimi yazim = tarihYazimi(t);
     if (yazim.durum == TarihYazimDurumu::Tamam)
         return {S::Tamam, yazim.tarih};

@@ -43,8 +43,8 @@ struct TarihOkumasi {
     QDate tarih; // valid only when Tamam
 };
 
-// The date a finished text stands for: a whole date, or one with a
-// two-digit year read by ikiHaneliYilliTarih.
+// The date a finished text stands for: a whole date, one with a two-digit
+// year read by ikiHaneliYilliTarih, or a pasted "2006-03-20".
 TarihOkumasi tarihOku(const QString& metin, int buYil);
 
 // The refusal of a date that does not exist.

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStringList>
 
 #include "kurs/components/edits/TarihYazimi.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -14,19 +13,38 @@ namespace kurs::components {
 
 namespace {
 
-// A character that goes into a typed date.
-bool tarihKarakteri(const QKeyEvent* event)
+// A key that changes the text: a character, an erasing key, a paste, a cut,
+// an undo. Keys that only move the caret or select are not among them.
+bool karakter(const QKeyEvent* event)
 {
     const QString t = event->text();
-    return t.size() == 1 && (t.front().isDigit() || t.front() == u'.') &&
-           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return t.size() == 1 && t.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-// As long as a whole date is: eight digits, or a four-digit year after two dots.
-bool tamBoyda(const QString& metin)
+bool metniDegistirir(const QKeyEvent* event)
 {
-    const QStringList parcalar = metin.split(u'.');
-    return parcalar.size() == 1 ? metin.size() == 8 : parcalar.size() == 3 && parcalar[2].size() == 4;
+    if (karakter(event))
+        return true;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return true;
+    return event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
+           event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           event->matches(QKeySequence::DeleteStartOfWord) || event->matches(QKeySequence::DeleteEndOfWord);
+}
+
+// A key that ends the typing before it acts: it steps the date or opens the calendar.
+bool tarihiKullanir(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_F4:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -38,6 +56,9 @@ TVnDateEdit::TVnDateEdit(QWidget* parent) : QDateEdit(parent)
     setMinimumDate(kBosTarih);
     setSpecialValueText(QStringLiteral(" "));
     setDate(kBosTarih);
+    // The text is read when the user leaves, never while it is typed.
+    setKeyboardTracking(false);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TVnDateEdit::kullaniciDegistirdi);
 }
 
 QDate TVnDateEdit::tarih() const
@@ -55,57 +76,98 @@ void TVnDateEdit::setTarih(const QDate& date)
 bool TVnDateEdit::yaziliyor() const
 {
     // A date set from outside meanwhile has ended the typing.
-    return m_yaziliyor && date() == minimumDate() && lineEdit()->text() == gosterilen();
+    return yaziKaldi() && lineEdit()->text() == m_yazi;
 }
 
-QString TVnDateEdit::gosterilen() const
+// While a text is typed the spin box holds its empty date, unheard: it shows
+// the special text as its own and leaves the caret and the text alone.
+bool TVnDateEdit::yaziKaldi() const
 {
-    return m_yazilan.isEmpty() ? specialValueText() : m_yazilan;
+    return m_yaziliyor && date() == minimumDate();
 }
 
-bool TVnDateEdit::yaziyiOku()
+QDate TVnDateEdit::okunacakTarih() const
+{
+    if (!yaziliyor())
+        return tarih();
+    const TarihOkumasi okuma = tarihOku(lineEdit()->text(), QDate::currentDate().year());
+    return okuma.sonuc == YaziSonucu::Tamam && okuma.tarih > minimumDate() && okuma.tarih <= maximumDate()
+               ? okuma.tarih
+               : QDate();
+}
+
+bool TVnDateEdit::oku(bool soylensin)
 {
     if (!yaziliyor()) {
         m_yaziliyor = false;
         return true;
     }
-    const TarihOkumasi okuma = tarihOku(m_yazilan, QDate::currentDate().year());
+    if (m_okunuyor)
+        return false; // a question about this text is open
+    const QString metin = lineEdit()->text();
+    const TarihOkumasi okuma = tarihOku(metin, QDate::currentDate().year());
     if (okuma.sonuc == YaziSonucu::Bos) {
         m_yaziliyor = false;
         sessizce(m_onceki);
         setDate(minimumDate()); // all of it erased: empty, and told as a change
         return true;
     }
-    if (okuma.sonuc == YaziSonucu::Tamam && okuma.tarih > minimumDate() && okuma.tarih <= maximumDate()) {
+    const bool yerinde = okuma.tarih > minimumDate() && okuma.tarih <= maximumDate();
+    if (okuma.sonuc == YaziSonucu::Tamam && yerinde) {
+        if (m_onay) {
+            m_okunuyor = true;
+            const bool alinsin = m_onay(okuma.tarih);
+            m_okunuyor = false;
+            if (!alinsin) {
+                m_bildirilen = metin;
+                if (yaziliyor() && isVisible() && isEnabled()) {
+                    setFocus(Qt::OtherFocusReason);
+                    reddiGoster();
+                }
+                return false;
+            }
+        }
         m_yaziliyor = false;
         setDate(okuma.tarih);
         return true;
     }
+    if (soylensin && m_bildirilen != metin) {
+        m_bildirilen = metin;
+        soyle(okuma.sonuc == YaziSonucu::Eksik ? kEksikTarihMesaji : gecersizTarihMesaji(metin.trimmed()));
+    }
     return false;
+}
+
+bool TVnDateEdit::yaziyiOku()
+{
+    return oku(false);
 }
 
 void TVnDateEdit::yaziyiBitir()
 {
-    if (yaziyiOku())
-        return;
-    // Not a whole date: what was typed stays in view to be finished, the
-    // date before it stays the value, and the person is told what is wrong.
-    if (m_bildirilen == m_yazilan)
-        return;
-    m_bildirilen = m_yazilan;
-    const bool eksik = tarihOku(m_yazilan, QDate::currentDate().year()).sonuc == YaziSonucu::Eksik;
-    soyle(eksik ? kEksikTarihMesaji : gecersizTarihMesaji(m_yazilan));
+    oku(true);
 }
 
 bool TVnDateEdit::kayitIcinBitir()
 {
     m_bildirilen.clear(); // told again: the save stops here
-    yaziyiBitir();
-    if (!yaziliyor())
+    if (oku(true))
         return true;
-    if (isVisible() && isEnabled())
+    if (isVisible() && isEnabled()) {
         setFocus(Qt::OtherFocusReason);
+        reddiGoster();
+    }
     return false;
+}
+
+// A refused text in the edit with the focus: a date half typed with the caret
+// after it, to be finished; any other text selected whole, to be typed over.
+void TVnDateEdit::reddiGoster()
+{
+    if (tarihOku(lineEdit()->text(), QDate::currentDate().year()).sonuc == YaziSonucu::Eksik)
+        lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
+    else
+        lineEdit()->selectAll();
 }
 
 void TVnDateEdit::soyle(const QString& metin)
@@ -118,11 +180,6 @@ void TVnDateEdit::soyle(const QString& metin)
     platform::ui::dialogPresenter().balloon(r);
 }
 
-bool TVnDateEdit::yaziKaldi() const
-{
-    return m_yaziliyor && date() == minimumDate();
-}
-
 void TVnDateEdit::yazidanVazgec()
 {
     if (yaziliyor())
@@ -130,66 +187,51 @@ void TVnDateEdit::yazidanVazgec()
     m_yaziliyor = false;
 }
 
-// A new date is typed into an empty edit, over a date with any part of it
-// selected (all of it as the focus came in, the year picked by a double
-// click), or from its start; a key at the caret elsewhere edits that part.
-bool TVnDateEdit::yaziBaslar(const QString& key) const
+// The first change of a date that was not being typed: the text (empty for
+// an empty edit), its selection and caret are kept as the user had them, and
+// the edit holds its empty date while the text is the user's.
+bool TVnDateEdit::yaziyaGec(const QString& metin, int secimBasi, int secimBoyu, int imlec)
 {
-    if (tarihYazimi(key).durum == TarihYazimDurumu::Gecersiz)
+    if (!duzenlemeyeBasla()) {
+        QApplication::beep();
+        sessizce(date()); // the date shown again
         return false;
-    const QLineEdit* e = lineEdit();
-    return bos() || e->hasSelectedText() || e->cursorPosition() == 0;
-}
-
-void TVnDateEdit::yaziyaBasla()
-{
+    }
     m_onceki = date();
-    m_yazilan.clear();
     m_bildirilen.clear();
-    // The edit holds its empty date while the typing shows; nobody is told.
     sessizce(minimumDate());
     m_yaziliyor = true;
+    m_yazi = metin;
+    metniGoster(metin);
+    if (secimBoyu > 0)
+        lineEdit()->setSelection(secimBasi, secimBoyu);
+    else
+        lineEdit()->setCursorPosition(qBound(0, imlec, int(metin.size())));
+    return true;
 }
 
-void TVnDateEdit::yaz(const QString& key)
+// Every change the user makes, by key, paste, drop or the context menu.
+void TVnDateEdit::kullaniciDegistirdi(const QString& metin)
 {
-    const QString aday = m_yazilan + key;
-    const TarihYazimi y = tarihYazimi(aday);
-    const bool yerinde = y.durum != TarihYazimDurumu::Tamam || (y.tarih > minimumDate() && y.tarih <= maximumDate());
-    if (y.durum == TarihYazimDurumu::Gecersiz || !yerinde) {
-        QApplication::beep();
-        // A date typed to its last digit that names no day is told; a key
-        // that cannot begin a date only beeps.
-        if (tamBoyda(aday))
-            soyle(gecersizTarihMesaji(aday));
+    if (!yaziKaldi() && !yaziyaGec(metin, -1, 0, lineEdit()->cursorPosition()))
         return;
-    }
-    m_yazilan = aday;
-    if (y.durum == TarihYazimDurumu::Eksik) {
-        yaziyiGoster();
-        return;
-    }
-    m_yaziliyor = false;
-    setDate(y.tarih);
-    // The caret after the year, so Tab leaves the edit as after a year typed in place.
-    lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
+    m_yazi = metin;
+    emit yaziDegisti();
 }
 
-void TVnDateEdit::yaziyiGoster()
+void TVnDateEdit::yaziyiGoster(bool hepsiSecili)
 {
-    metniGoster(gosterilen());
+    metniGoster(m_yazi);
+    if (hepsiSecili)
+        lineEdit()->selectAll();
 }
 
 void TVnDateEdit::metniGoster(const QString& metin)
 {
-    // Past the spin box and its validator: the typed text is no date yet for
-    // them to read or to pad ("1.2." would become "1.02.").
+    // Past the spin box: the text is the user's, not a date for it to read.
     QLineEdit* e = lineEdit();
     const QSignalBlocker blocker(e);
-    const QValidator* validator = e->validator();
-    e->setValidator(nullptr);
     e->setText(metin);
-    e->setValidator(validator);
     e->setCursorPosition(int(metin.size()));
 }
 
@@ -199,93 +241,113 @@ void TVnDateEdit::sessizce(const QDate& date)
     setDate(date);
 }
 
-bool TVnDateEdit::tumuSecili() const
+QValidator::State TVnDateEdit::validate(QString& input, int& pos) const
 {
-    const QLineEdit* e = lineEdit();
-    return e->hasSelectedText() && e->selectedText() == e->text();
+    // Whatever the user types or pastes stands; it is read when they leave.
+    if (!yaziKaldi() && input == textFromDateTime(dateTime()))
+        return QDateEdit::validate(input, pos);
+    return QValidator::Intermediate;
+}
+
+void TVnDateEdit::fixup(QString& input) const
+{
+    if (!yaziKaldi())
+        QDateEdit::fixup(input);
+}
+
+void TVnDateEdit::stepBy(int steps)
+{
+    yaziyiBitir();
+    if (!yaziliyor())
+        QDateEdit::stepBy(steps);
 }
 
 void TVnDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (!isReadOnly() && tarihKarakteri(event)) {
-        if (yaziliyor()) {
-            yaz(event->text());
-            event->accept();
-            return;
-        }
-        if (yaziBaslar(event->text())) {
-            yaziyaBasla();
-            yaz(event->text());
-            event->accept();
-            return;
-        }
+    if (isReadOnly()) {
+        QDateEdit::keyPressEvent(event);
+        return;
     }
-    if (yaziliyor()) {
-        switch (event->key()) {
-        case Qt::Key_Backspace:
-            m_yazilan.chop(1);
-            yaziyiGoster();
-            event->accept();
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || tarihiKullanir(event)) {
+        yaziyiBitir();
+        if (yaziliyor()) {
+            event->accept(); // refused: the text stays to be mended
             return;
-        case Qt::Key_Delete:
-            m_yazilan.clear();
-            yaziyiGoster();
-            event->accept();
-            return;
-        case Qt::Key_Escape:
+        }
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        if (yaziliyor()) {
             yazidanVazgec();
             event->accept();
             return;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            event->accept(); // the caret stays after what is typed
-            return;
-        default:
-            yaziyiBitir(); // Enter, the arrows up and down: what was typed first
-            if (yaziliyor()) {
-                event->accept(); // left unfinished: the key must not step or reset the date
-                return;
-            }
-            break;
         }
-    } else if (!isReadOnly() && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
-               (bos() || tumuSecili())) {
-        // Erasing the whole date empties the edit.
-        setDate(minimumDate());
-        event->accept();
+        QDateEdit::keyPressEvent(event);
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    if (metniDegistirir(event) && !yaziliyor()) {
+        // A character typed over any part of the date shown selected (all of
+        // it as the focus came in, the year under a double click) starts a
+        // new date; other changes edit the date shown.
+        const QLineEdit* e = lineEdit();
+        const bool yeniTarih = bos() || (e->hasSelectedText() && (karakter(event) || event->matches(QKeySequence::Paste)));
+        const QString metin = yeniTarih ? QString() : e->text();
+        const int secimBoyu = yeniTarih ? 0 : int(e->selectedText().size());
+        if (!yaziyaGec(metin, e->selectionStart(), secimBoyu, yeniTarih ? 0 : e->cursorPosition())) {
+            event->accept();
+            return;
+        }
+    }
+    // Straight to the line edit, past the date edit's parts: a dot is a
+    // character of the text, not a jump to the next part.
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void TVnDateEdit::focusOutEvent(QFocusEvent* event)
 {
     yaziyiBitir();
     QDateEdit::focusOutEvent(event);
-    // The spin box shows its value again as the focus leaves; an unfinished
-    // date stays in view instead.
+    // The spin box shows its value again as the focus leaves; a text that is
+    // no date stays in view instead.
     if (yaziKaldi())
-        yaziyiGoster();
+        yaziyiGoster(false);
 }
 
 void TVnDateEdit::focusInEvent(QFocusEvent* event)
 {
-    // The spin box would read the unfinished text as a date as the focus
-    // comes in; it sees the empty edit and the typing goes on after it.
+    // The spin box would read the text as the focus comes in; it sees the
+    // empty edit and the text is put back after it.
     const bool kaldi = yaziKaldi();
     if (kaldi)
         metniGoster(specialValueText());
     QDateEdit::focusInEvent(event);
     if (kaldi)
-        yaziyiGoster();
+        yaziyiGoster(false);
+    // Come in from the keyboard, the whole text is selected: what is typed
+    // replaces it, not one part of the date.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        lineEdit()->selectAll();
+        break;
+    default:
+        break;
+    }
 }
 
 bool TVnDateEdit::focusNextPrevChild(bool next)
 {
     yaziyiBitir();
-    return QDateEdit::focusNextPrevChild(next);
+    if (yaziliyor()) {
+        reddiGoster(); // refused: the text stays here to be mended
+        return true;
+    }
+    // Tab leaves the edit; it does not walk the parts of the date.
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TVnDateEdit::mousePressEvent(QMouseEvent* event)

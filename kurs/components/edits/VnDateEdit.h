@@ -1,12 +1,14 @@
 #pragma once
 // The one date edit every date editor of the program is built on (data-aware
 // edits, grid cells, filter and plan dates). It may stand empty: its lowest
-// date is the empty one and shows blank. A date is typed whole from the
-// keyboard, "ddMMyyyy" or "dd.MM.yyyy", over the whole date whatever part of
-// it is selected: while it is incomplete the edit shows just what was typed,
-// and the date is taken when the last digit makes it whole; a day that does
-// not exist is refused and told. Left unfinished, a two-digit year is read by its rule, anything else
-// stays shown and is told, never emptied. An empty edit opens its calendar on today.
+// date is the empty one and shows blank. What is typed is the user's text
+// until they leave the edit (Tab, Enter, the focus going elsewhere) or save:
+// every key, paste, Ctrl+A, double click and Backspace edits it freely, as in
+// any line edit. Then the whole text is read once by tarihOku: a date becomes
+// the value; anything else is refused aloud, stays shown to be mended and the
+// date before it stays the value. An empty edit opens its calendar on today.
+#include <functional>
+
 #include <QDate>
 #include <QDateEdit>
 #include <QString>
@@ -31,46 +33,65 @@ class TVnDateEdit : public QDateEdit {
     void setTarih(const QDate& date);
     bool bos() const { return !tarih().isValid(); }
 
-    // Whether a date is being typed and not yet whole.
+    // Asked about a date read from the text before it is taken (a lesson date
+    // years away, a birth date after today): false keeps the text to be mended.
+    using TarihOnayi = std::function<bool(const QDate&)>;
+    void setTarihOnayi(TarihOnayi onay) { m_onay = std::move(onay); }
+
+    // Whether a text is being typed and not yet read into a date.
     bool yaziliyor() const;
-    // Ends the typing: a date with a two-digit year is read by the rule of
-    // ikiHaneliYilliTarih; everything erased empties the edit; anything else
-    // is not a date yet: it stays shown, the date before it stays the value
-    // and a balloon says "Tarih eksik: gg.aa.yyyy".
+    // The date the text would be read as now (the date itself when nothing
+    // is being typed); invalid when the text reads as no date. Nothing is taken.
+    QDate okunacakTarih() const;
+    // Ends the typing: the whole text is read; a date becomes the value,
+    // everything erased empties the edit; anything else stays shown, the date
+    // before it stays the value and a balloon says why (once per text).
     void yaziyiBitir();
-    // Ends the typing as yaziyiBitir does, without a word when what was typed
-    // is not a date yet; false then.
+    // Reads the text as yaziyiBitir does, without a word when it is no date; false then.
     bool yaziyiOku();
     // Drops what was typed: the date before it comes back.
     void yazidanVazgec();
     // Before what the edit shows is saved: ends the typing; when what was
-    // typed is still no date, says so on the edit, takes the focus there and
-    // answers false, keeping the text to be finished.
+    // typed is still no date, says so on the edit, takes the focus there with
+    // the text selected and answers false, keeping the text to be mended.
     bool kayitIcinBitir();
 
+  signals:
+    // The user changed the text (a key, a paste); the date is read later.
+    void yaziDegisti();
+
   protected:
+    // Before a text is typed over a date that was not being typed: a
+    // data-aware edit puts its row into edit here (which may show the stored
+    // date again); false refuses the change.
+    virtual bool duzenlemeyeBasla() { return true; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
 
   private:
-    bool yaziBaslar(const QString& key) const;
-    void yaziyaBasla();
-    void yaz(const QString& key);
-    void yaziyiGoster();
+    bool oku(bool soylensin);
+    bool yaziyaGec(const QString& metin, int secimBasi, int secimBoyu, int imlec);
+    void kullaniciDegistirdi(const QString& metin);
+    void yaziyiGoster(bool hepsiSecili);
+    void reddiGoster();
     void metniGoster(const QString& metin);
-    QString gosterilen() const;
-    bool tumuSecili() const;
     bool yaziKaldi() const;
     void sessizce(const QDate& date);
     void soyle(const QString& metin);
 
-    QString m_yazilan;
-    QString m_bildirilen; // the unfinished text the balloon was shown for
-    QDate m_onceki; // the date (or the empty date) shown when the typing began
+    QString m_yazi;       // the text as the user last left it
+    QString m_bildirilen; // the text the balloon was last shown for
+    QDate m_onceki;       // the date (or the empty date) shown when the typing began
+    TarihOnayi m_onay;
     bool m_yaziliyor = false;
+    bool m_okunuyor = false; // a question about the text is open
 };
 
 } // namespace kurs::components

@@ -35,6 +35,7 @@ TVNRXDBGrid::TVNRXDBGrid(QWidget* parent)
     setSelectionBehavior(SelectItems);
     setWordWrap(false);
     setModel(m_model);
+    secimKapisiniKur();
 
     m_frozen = new QTableView(this);
     m_frozen->setHorizontalHeader(newGridTitleHeader(this, m_frozen));

@@ -300,6 +300,12 @@ class TVNRXDBGrid : public QTableView, public BekleyenGiris {
     bool servesCheck(const platform::db::Field* field) const;
     void placeEditor(QWidget* editor, const QModelIndex& index, const TVNRXDBGridColumn* column);
     void closeCellEditor(bool write);
+    // The current cell is left only when the open editor's text can be read:
+    // a date or time half typed or impossible keeps the cell, its editor and
+    // the text, and is told there.
+    void secimKapisiniKur();
+    bool hucredenCikilabilir();
+    bool hucreTutuluyor() const;
     int defaultWidth(const platform::db::Field* field) const;
     GridFont gridFont() const;
 
@@ -311,6 +317,7 @@ class TVNRXDBGrid : public QTableView, public BekleyenGiris {
     QPointer<QStatusBar> m_statusBar;
     QPointer<TVnDGDateEdit> m_dateEdit;
     QPointer<TVnDGCheckBox> m_checkBox;
+    QPointer<QWidget> m_yaziHucresi; // the open editor of a cell whose text is read whole
     QString m_keepField; // the current column's field across a model reset
     int m_fixedCols = 0;
     bool m_keyEnd = true;
@@ -351,6 +358,7 @@ class TVnDGDateEdit : public TVnDateEdit, public BekleyenGiris {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool duzenlemeyeBasla() override;
 
   private:
     void showField();

@@ -111,26 +111,14 @@ void TVnDGDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // A key that changes the text puts the row into edit before it lands.
-    const bool changes = key == Qt::Key_Backspace || key == Qt::Key_Delete || isPrintableKey(event);
-    if (changes && m_link.field() && !m_link.isEditing()) {
-        // Entering edit shows the stored date again, which drops the
-        // selection; it is put back as it was (all of it, or the part a
-        // double click picked), so the key starts a new date over it.
-        QLineEdit* e = lineEdit();
-        const int selectionStart = e->selectionStart();
-        const int selectionLength = int(e->selectedText().size());
-        const int caret = e->cursorPosition();
-        if (!m_link.edit()) {
-            event->accept();
-            return;
-        }
-        if (selectionStart >= 0 && selectionLength > 0)
-            e->setSelection(selectionStart, selectionLength);
-        else
-            e->setCursorPosition(caret);
-    }
     TVnDateEdit::keyPressEvent(event);
+}
+
+// A text typed over the cell puts the row into edit before it lands; entering
+// edit shows the stored date again, and the edit puts the text back.
+bool TVnDGDateEdit::duzenlemeyeBasla()
+{
+    return !m_link.field() || m_link.isEditing() || m_link.edit();
 }
 
 void TVnDGDateEdit::focusOutEvent(QFocusEvent* event)

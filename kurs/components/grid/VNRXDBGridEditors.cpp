@@ -5,8 +5,9 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QItemSelectionModel>
 
-#include "kurs/components/edits/SaatHucresi.h"
+#include "kurs/components/grid/YaziHucreleri.h"
 #include "platform/db/Field.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/ui/DataSetModel.h"
@@ -125,6 +126,77 @@ bool TVNRXDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     return true;
 }
 
+namespace {
+
+// The grid's selection, which asks the grid before the current cell moves
+// by a click, a key or a header, in the grid or in its frozen columns.
+class HucreKapisi : public QItemSelectionModel {
+  public:
+    HucreKapisi(QAbstractItemModel* model, TVNRXDBGrid* grid, std::function<bool()> cikilabilir,
+                std::function<bool()> tutuluyor)
+        : QItemSelectionModel(model, grid), m_cikilabilir(std::move(cikilabilir)), m_tutuluyor(std::move(tutuluyor))
+    {
+    }
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override
+    {
+        if (index != currentIndex() && !m_cikilabilir())
+            return;
+        QItemSelectionModel::setCurrentIndex(index, command);
+    }
+    void select(const QModelIndex& index, SelectionFlags command) override
+    {
+        if (!m_tutuluyor())
+            QItemSelectionModel::select(index, command);
+    }
+    void select(const QItemSelection& selection, SelectionFlags command) override
+    {
+        if (!m_tutuluyor())
+            QItemSelectionModel::select(selection, command);
+    }
+
+  private:
+    std::function<bool()> m_cikilabilir;
+    std::function<bool()> m_tutuluyor;
+};
+
+} // namespace
+
+void TVNRXDBGrid::secimKapisiniKur()
+{
+    QItemSelectionModel* eski = selectionModel();
+    setSelectionModel(new HucreKapisi(
+        m_model, this, [this] { return hucredenCikilabilir(); }, [this] { return hucreTutuluyor(); }));
+    delete eski;
+}
+
+bool TVNRXDBGrid::hucreTutuluyor() const
+{
+    if (m_syncing)
+        return false; // the data set has moved already
+    if (m_dateEdit && m_dateEdit->isVisible() && m_dateEdit->yaziliyor())
+        return true;
+    return m_yaziHucresi && m_yaziHucresi->isVisible() && yaziHucresiOkunamaz(m_yaziHucresi);
+}
+
+bool TVNRXDBGrid::hucredenCikilabilir()
+{
+    if (m_syncing)
+        return true;
+    if (m_dateEdit && m_dateEdit->isVisible() && m_dateEdit->yaziliyor()) {
+        m_dateEdit->yaziyiBitir();
+        if (m_dateEdit->yaziliyor()) {
+            m_dateEdit->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    if (m_yaziHucresi && m_yaziHucresi->isVisible() && yaziHucresiOkunamazsaSoyle(m_yaziHucresi)) {
+        m_yaziHucresi->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
 void TVNRXDBGrid::bekleyeniYaz()
 {
     closeCellEditor(true);
@@ -147,8 +219,8 @@ void TVNRXDBGrid::closeCellEditor(bool write)
             continue;
         // A time half typed or impossible is not written: its editor stays
         // open with the text, says why, and what asked for the write stops.
-        if (auto* saat = qobject_cast<TSaatHucresi*>(editor); write && saat && saat->yazilamazsaSoyle()) {
-            saat->setFocus();
+        if (write && yaziHucresiOkunamazsaSoyle(editor)) {
+            editor->setFocus();
             throw platform::db::SilentAbort();
         }
         QAbstractItemDelegate* delegate = view->itemDelegate();

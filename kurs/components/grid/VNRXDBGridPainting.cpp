@@ -10,8 +10,8 @@
 #include <QStyledItemDelegate>
 
 #include "kurs/components/edits/KarakterDenetimi.h"
-#include "kurs/components/edits/SaatHucresi.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
+#include "kurs/components/grid/YaziHucreleri.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataSetModel.h"
@@ -101,11 +101,17 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         if (m_grid->m_readOnly || (column && column->ReadOnly()))
             return nullptr;
         const platform::db::Field* field = m_grid->m_model->fieldAt(index.column());
-        // A time is typed as text and read by the one rule of typed times;
-        // the spin box Qt would give edits one part and keeps the rest.
-        if (field && field->dataType() == platform::db::FieldType::Time &&
-            !(column && !column->PickList().isEmpty()))
-            return new TSaatHucresi(parent);
+        // A time, and a date where no date editor stands over the cells, is
+        // typed as text and read whole by the one reader of its kind; the
+        // spin boxes Qt would give edit one part and keep the rest.
+        if (field && !(column && !column->PickList().isEmpty())) {
+            if (QWidget* yazi = yaziHucresiAc(parent, *field, [grid = QPointer<TVNRXDBGrid>(m_grid)] {
+                    return grid ? grid->dataSet() : nullptr;
+                })) {
+                m_grid->m_yaziHucresi = yazi;
+                return yazi;
+            }
+        }
         QWidget* editor = column && !column->PickList().isEmpty()
                               ? pickListEditor(parent, column->PickList())
                               : QStyledItemDelegate::createEditor(parent, option, index);
@@ -121,27 +127,15 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* saat = qobject_cast<TSaatHucresi*>(editor)) {
-            saat->setSaat(index.data(Qt::EditRole).toTime());
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
+        if (!yaziHucresineKoy(editor, index))
+            QStyledItemDelegate::setEditorData(editor, index);
     }
 
-    // A time half typed or impossible is not written; its editor has said why.
+    // A date or time half typed or impossible is not written; its editor has said why.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (auto* saat = qobject_cast<TSaatHucresi*>(editor)) {
-            if (saat->yazilamazsaSoyle())
-                return;
-            const SaatOkumasi okuma = saat->okuma();
-            if (okuma.saat == index.data(Qt::EditRole).toTime())
-                return; // left as it was: the row is not put into edit
-            model->setData(index, okuma.sonuc == YaziSonucu::Tamam ? QVariant(okuma.saat) : QVariant(),
-                           Qt::EditRole);
-            return;
-        }
-        QStyledItemDelegate::setModelData(editor, model, index);
+        if (!yaziHucresindenYaz(editor, model, index))
+            QStyledItemDelegate::setModelData(editor, model, index);
     }
 
     // Enter writes the cell and closes its editor now, then goes on to the
@@ -153,8 +147,7 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
-        if (auto* saat = qobject_cast<TSaatHucresi*>(object);
-            saat && tutulurMu(event) && saat->yazilamazsaSoyle())
+        if (editor && tutulurMu(event) && yaziHucresiOkunamazsaSoyle(editor))
             return true;
         if (editor && event->type() == QEvent::KeyPress) {
             const auto* tus = static_cast<QKeyEvent*>(event);

@@ -75,34 +75,36 @@ TEST_F(DbDateEditTest, DateTypedIntoAnEmptyEditReachesTheField)
         table.first();
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(edit, QString::fromLatin1(keys));
-        EXPECT_EQ(shown(stored()), "2010-02-01");
-        EXPECT_EQ(edit->text(), QStringLiteral("01.02.2010"));
+        EXPECT_EQ(shown(stored()), "null") << "read when the edit is left";
+        EXPECT_EQ(edit->text(), QString::fromLatin1(keys));
         other->setFocus();
         EXPECT_EQ(shown(stored()), "2010-02-01");
+        EXPECT_EQ(edit->text(), QStringLiteral("01.02.2010"));
         table.cancel();
     }
 }
 
-TEST_F(DbDateEditTest, APartlyTypedDateStaysAsTypedUntilItIsWhole)
+// Every key lands in the text as typed; nothing is judged or taken before
+// the edit is left, so a slip is mended and never swallowed.
+TEST_F(DbDateEditTest, TheTextIsTheUsersUntilTheEditIsLeft)
 {
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, QStringLiteral("3101"));
     EXPECT_EQ(edit->text(), QStringLiteral("3101"));
-    EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
     QTest::keyClicks(edit, QStringLiteral("2011"));
+    EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
+    other->setFocus();
     EXPECT_EQ(shown(stored()), "2011-01-31");
 
-    // A key that can make no date is refused; what was typed stays.
+    // A day that does not exist is typed to its end, refused as the edit is
+    // left, and stays in view to be mended.
     table.cancel();
     edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit, QStringLiteral("3102201"));
-    QTest::keyClick(edit, Qt::Key_2); // 31.02.2012 is no day
-    EXPECT_EQ(edit->text(), QStringLiteral("3102201"));
-    // Left unfinished, nothing is written and what was typed stays in view
-    // (see HalfTypedDateIsKeptAndToldOrReadByItsTwoDigitYear).
+    QTest::keyClicks(edit, QStringLiteral("31022012"));
+    EXPECT_EQ(edit->text(), QStringLiteral("31022012"));
     other->setFocus();
     EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
-    EXPECT_EQ(edit->text(), QStringLiteral("3102201"));
+    EXPECT_EQ(edit->text(), QStringLiteral("31022012"));
 }
 
 // A date left half typed is never emptied without a word: a two-digit year
@@ -147,10 +149,14 @@ TEST_F(DbDateEditTest, HalfTypedDateIsKeptAndToldOrReadByItsTwoDigitYear)
         table.cancel();
     }
 
-    // Back in the edit, the typing goes on where it stopped.
+    // Back in the edit by the mouse, the typing goes on where it stopped.
     presenter.clear();
     edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("1.2.201"));
+    other->setFocus();
+    edit->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(edit, QStringLiteral("1"));
+    other->setFocus();
     EXPECT_EQ(shown(stored()), "2011-02-01") << "the last one left unfinished goes on";
     table.cancel();
     edit->setFocus(Qt::TabFocusReason);
@@ -159,6 +165,7 @@ TEST_F(DbDateEditTest, HalfTypedDateIsKeptAndToldOrReadByItsTwoDigitYear)
     edit->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(edit->text(), QStringLiteral("1.2."));
     QTest::keyClicks(edit, QStringLiteral("2010"));
+    QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(shown(stored()), "2010-02-01");
 }
 
@@ -167,6 +174,7 @@ TEST_F(DbDateEditTest, DateTypedOverAShownDateReplacesIt)
     table.next();
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, QStringLiteral("15.03.2011"));
+    QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_EQ(shown(stored()), "2011-03-15");
 }
 
@@ -194,7 +202,8 @@ TEST_F(DbDateEditTest, DateTypedAfterADoubleClickOnAPartReplacesTheWholeDate)
     }
 }
 
-// A date typed to its last digit that names no day is refused and told.
+// A date that names no day is refused and told as the edit is left; the
+// text stays whole, its last digit too.
 TEST_F(DbDateEditTest, ADayThatDoesNotExistIsRefusedAndTold)
 {
     platform::ui::ScriptedDialogPresenter presenter;
@@ -206,6 +215,10 @@ TEST_F(DbDateEditTest, ADayThatDoesNotExistIsRefusedAndTold)
         table.next();
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(edit, QString::fromLatin1(yazi));
+        EXPECT_TRUE(presenter.shown(Kind::Balloon).isEmpty()) << "nothing judged while typing";
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_TRUE(edit->hasFocus()) << "Tab stays on the refused text";
+        EXPECT_EQ(edit->text(), QString::fromLatin1(yazi));
         ASSERT_EQ(presenter.shown(Kind::Balloon).size(), 1);
         EXPECT_EQ(presenter.shown(Kind::Balloon).first().text,
                   QStringLiteral("'%1' geçerli bir tarih değil.").arg(QString::fromLatin1(yazi)));
@@ -240,6 +253,7 @@ TEST_F(DbDateEditTest, ASaveWithAHalfTypedDateStopsAtTheDate)
     EXPECT_EQ(presenter.shown(Kind::Balloon).first().text, QStringLiteral("Tarih eksik: gg.aa.yyyy"));
     EXPECT_TRUE(table.field(QStringLiteral("DOGUM"))->isNull());
 
+    EXPECT_FALSE(edit->findChild<QLineEdit*>()->hasSelectedText()) << "the caret after it, to be finished";
     QTest::keyClicks(edit, QStringLiteral("2005"));
     table.post();
     EXPECT_EQ(table.state(), DataSetState::Browse);
@@ -292,6 +306,7 @@ TEST(FilterDateEdit, TakesATypedDateAndOpensOnTodayWhenEmpty)
         QApplication::setActiveWindow(&form);
         date->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(date, QString::fromLatin1(keys));
+        QTest::keyClick(date, Qt::Key_Return);
         EXPECT_EQ(shown(date->Date()), "2010-02-01");
     }
     QWidget form;

@@ -264,7 +264,7 @@ TEST_F(GridTest, DateTypedIntoAnEmptyCellReachesTheField)
         QTest::keyClick(grid, typed.front().toLatin1());
         ASSERT_TRUE(dateEdit->hasFocus());
         QTest::keyClicks(dateEdit, typed.mid(1));
-        EXPECT_EQ(dateEdit->text(), QStringLiteral("01.02.2010"));
+        EXPECT_EQ(dateEdit->text(), typed) << "shown as typed until it is read";
         QTest::keyClick(dateEdit, Qt::Key_Return);
         EXPECT_EQ(table.field(QStringLiteral("TARIH"))->asDate(), QDate(2010, 2, 1));
         table.post();

@@ -2,6 +2,7 @@
 // cell's editor opens with, the text typed is the value read; a time or date
 // half typed or impossible is kept in its editor and told, never stored.
 #include "kurs/components/edits/SaatHucresi.h"
+#include "kurs/components/edits/TarihYazimi.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +272,9 @@ TEST_F(HucreYazimiTest, AnImpossibleOrHalfTypedDateCellIsToldAndNotStored)
     QTest::keyClick(grid, Qt::Key_F2);
     ASSERT_TRUE(dateEdit->hasFocus());
     QTest::keyClicks(dateEdit, QStringLiteral("31.02.2027"));
+    QTest::keyClick(dateEdit, Qt::Key_Return);
+    EXPECT_TRUE(dateEdit->hasFocus());
+    EXPECT_EQ(dateEdit->text(), QStringLiteral("31.02.2027"));
     EXPECT_EQ(balloons(), QStringList{QStringLiteral("'31.02.2027' geçerli bir tarih değil.")});
     EXPECT_EQ(stored("TARIH").toDate(), QDate(2026, 9, 10));
 
@@ -292,6 +296,109 @@ TEST_F(HucreYazimiTest, AnImpossibleOrHalfTypedDateCellIsToldAndNotStored)
         EXPECT_EQ(dateEdit->text(), QString::fromLatin1(yarim));
     }
     table.cancel();
+}
+
+// A click on another row while a date or time is half typed keeps the cell:
+// the editor stays with the text, says what is missing, and nothing moves
+// or is stored; once mended, the click goes through.
+TEST_F(HucreYazimiTest, AClickOnAnotherRowWithAHalfTypedCellKeepsTheCellAndTells)
+{
+    const struct {
+        const char* alan;
+        const char* yazi;
+        const char* mesaj;
+        const char* tamam;
+    } durumlar[] = {{"TARIH", "1.2.", "Tarih eksik: gg.aa.yyyy", "1.2.2027"},
+                    {"SAAT", "9:", "Saat eksik: ss:dd", "9:15"},
+                    {"TARIH", "31.02.2027", "'31.02.2027' geçerli bir tarih değil.", "28.02.2027"},
+                    {"SAAT", "25:70", "'25:70' geçerli bir saat değil.", "23:10"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.alan) + " " + d.yazi);
+        presenter.clear();
+        table.first();
+        goToCell(d.alan);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = typingInto();
+        ASSERT_TRUE(editor);
+        QTest::keyClicks(editor, QString::fromLatin1(d.yazi));
+        EXPECT_EQ(table.state(), DataSetState::Edit) << "the first key puts the row into edit: the save stands ready";
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, "KOD"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table.displayCurrentRow(), 0) << "the row is kept";
+        EXPECT_EQ(grid->currentIndex().row(), 0);
+        EXPECT_EQ(typingInto(), editor) << "the editor keeps the focus";
+        EXPECT_EQ(editor->text(), QString::fromLatin1(d.yazi));
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(balloons(), QStringList{QString::fromUtf8(d.mesaj)});
+        EXPECT_EQ(stored("TARIH").toDate(), QDate(2026, 9, 10));
+        EXPECT_EQ(stored("SAAT").toTime(), QTime(17, 30));
+
+        // Mended, the click on the other row takes the value along.
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromLatin1(d.tamam));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(1, "KOD"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+        table.first();
+        const QString tamam = QString::fromLatin1(d.tamam);
+        if (QLatin1String(d.alan) == QLatin1String("TARIH"))
+            EXPECT_EQ(stored("TARIH").toDate(), kurs::components::tarihOku(tamam, 2026).tarih);
+        else
+            EXPECT_EQ(stored("SAAT").toTime(), kurs::components::saatOku(tamam).saat);
+        table.edit();
+        table.field(QStringLiteral("TARIH"))->setValue(QDate(2026, 9, 10));
+        table.field(QStringLiteral("SAAT"))->setValue(QTime(17, 30));
+        table.post();
+    }
+}
+
+// A grid with no date editor over its cells (the promissory-note grid) edits
+// its dates in a cell editor read by the same reader as every date box: a
+// two-digit year by the same rule, a text that is no date refused aloud,
+// and each new row's date shown as typed.
+TEST_F(HucreYazimiTest, AGridWithoutADateEditorReadsDatesAsEveryBoxDoes)
+{
+    grid->setCont_DateEdit(nullptr);
+    const int buYil = QDate::currentDate().year();
+    const struct {
+        const char* yazi;
+        QDate tarih;     // stored; invalid: refused, the old date kept
+        const char* mesaj;
+    } durumlar[] = {
+        {"1.2.37", kurs::components::ikiHaneliYilliTarih(QStringLiteral("1.2.37"), buYil), nullptr},
+        {"010237", kurs::components::ikiHaneliYilliTarih(QStringLiteral("1.2.37"), buYil), nullptr},
+        {"15.03.2027", QDate(2027, 3, 15), nullptr},
+        {"31.04.2027", QDate(), "'31.04.2027' geçerli bir tarih değil."},
+        {"1.2.", QDate(), "Tarih eksik: gg.aa.yyyy"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazi);
+        presenter.clear();
+        table.last();
+        table.append();
+        QCoreApplication::processEvents();
+        goToCell("TARIH");
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = typingInto();
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(qobject_cast<kurs::components::TVnDateEdit*>(editor->parentWidget()))
+            << "the program's date edit, not Qt's line edit";
+        QTest::keyClicks(editor, QString::fromLatin1(d.yazi));
+        QTest::keyClick(editor, Qt::Key_Return);
+        if (d.tarih.isValid()) {
+            EXPECT_EQ(stored("TARIH").toDate(), d.tarih);
+            EXPECT_TRUE(balloons().isEmpty());
+            EXPECT_EQ(grid->model()->index(table.displayCurrentRow(), viewColumn("TARIH")).data().toString(),
+                      d.tarih.toString(QStringLiteral("dd.MM.yyyy")));
+        } else {
+            EXPECT_TRUE(table.field(QStringLiteral("TARIH"))->isNull());
+            EXPECT_EQ(typingInto(), editor) << "the text stays to be mended";
+            EXPECT_EQ(editor->text(), QString::fromLatin1(d.yazi));
+            EXPECT_EQ(balloons(), QStringList{QString::fromUtf8(d.mesaj)});
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        table.cancel();
+    }
 }
 
 // A new row keeps what is typed into each of its cells, whichever way the

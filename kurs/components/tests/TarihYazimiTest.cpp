@@ -1,3 +1,4 @@
+#include "kurs/components/edits/TarihSorusu.h"
 #include "kurs/components/edits/TarihYazimi.h"
 
 #include <gtest/gtest.h>
@@ -121,12 +122,53 @@ TEST(TarihYazimi, ReadsAFinishedTextAsADateRefusedOrHalfTyped)
         {"1.2.202", S::Eksik, {}},
         {"0709", S::Eksik, {}},
         {"0709202", S::Eksik, {}},
+        {"29.02.202", S::Eksik, {}},
+        {"17.09.20267", S::Gecersiz, {}},
+        {"abc", S::Gecersiz, {}},
+        {"2006-03-20", S::Tamam, QDate(2006, 3, 20)},
+        {"2006-02-31", S::Gecersiz, {}},
+        {" 19032006 ", S::Tamam, QDate(2006, 3, 19)},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.metin);
         const kurs::components::TarihOkumasi okuma = kurs::components::tarihOku(QString::fromLatin1(d.metin), 2026);
         EXPECT_EQ(int(okuma.sonuc), int(d.sonuc));
         EXPECT_EQ(okuma.tarih, d.tarih);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Dates that read but are unlikely to be meant are asked about, in words
+// that say against what they were weighed.
+TEST(TarihSorusu, AsksAboutDatesYearsAwayOrOnTheWrongSide)
+{
+    using kurs::components::TarihTuru;
+    const QDate bugun(2026, 12, 18);
+    const QDate ders(2026, 9, 17);
+    const struct {
+        TarihTuru tur;
+        QDate tarih;
+        QDate dayanak;
+        const char* soru; // empty: nothing asked
+    } durumlar[] = {
+        {TarihTuru::DersTarihi, QDate(2026, 9, 17), bugun, ""},
+        {TarihTuru::DersTarihi, QDate(2025, 1, 5), bugun, ""},
+        {TarihTuru::DersTarihi, QDate(2020, 9, 17), bugun, "'17.09.2020' bugünden 6 yıl önce. Tarih doğru mu?"},
+        {TarihTuru::DersTarihi, QDate(2036, 2, 1), bugun, "'01.02.2036' bugünden 9 yıl sonra. Tarih doğru mu?"},
+        {TarihTuru::BitisTarihi, QDate(2027, 2, 1), ders, ""},
+        {TarihTuru::BitisTarihi, QDate(1937, 2, 1), ders,
+         "Bitiş tarihi '01.02.1937', ders tarihinden ('17.09.2026') önce. Tarih doğru mu?"},
+        {TarihTuru::BitisTarihi, QDate(2037, 2, 1), ders,
+         "Bitiş tarihi '01.02.2037', ders tarihinden ('17.09.2026') 10 yıl sonra. Tarih doğru mu?"},
+        {TarihTuru::DogumTarihi, QDate(2006, 3, 15), bugun, ""},
+        {TarihTuru::DogumTarihi, QDate(2030, 2, 1), bugun, "Doğum tarihi '01.02.2030' bugünden sonra. Tarih doğru mu?"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.tarih.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(kurs::components::tarihSorusu(d.tur, d.tarih, d.dayanak), QString::fromUtf8(d.soru));
     }
 }
 

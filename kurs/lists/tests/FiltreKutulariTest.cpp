@@ -23,6 +23,8 @@ TEST(FiltreKutulari, DateBoxTakesATypedDateAndStaysEmptyUntilThen)
         EXPECT_FALSE(kurs::lists::tarihDegeri(box).isValid());
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(box, QString::fromLatin1(keys));
+        EXPECT_FALSE(kurs::lists::tarihDegeri(box).isValid()) << "read when the box is left";
+        QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(kurs::lists::tarihDegeri(box).toString(Qt::ISODate), QStringLiteral("2010-02-01"));
         kurs::lists::tarihYaz(box, QDate());
         EXPECT_FALSE(kurs::lists::tarihDegeri(box).isValid());

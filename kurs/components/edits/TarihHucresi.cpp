@@ -1,0 +1,11 @@
+#include "kurs/components/edits/TarihHucresi.h"
+
+namespace kurs::components {
+
+TTarihHucresi::TTarihHucresi(QWidget* parent) : TVnDateEdit(parent)
+{
+    setObjectName(QStringLiteral("TarihHucresi"));
+    setFrame(false);
+}
+
+} // namespace kurs::components
