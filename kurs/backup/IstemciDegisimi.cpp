@@ -84,12 +84,20 @@ DegisimSonucu istemciIcinDegistir(const QString& klasor, const QStringList& adla
                                   const std::function<QString()>& kullanimda)
 {
     DegisimSonucu sonuc;
+    // The files are one set: a file without its copy would leave it half old, half new.
+    QStringList eksik;
+    for (const QString& ad : adlar)
+        if (!QFileInfo::exists(geriYuklenenKopya(QDir(klasor).filePath(ad), bilet)))
+            eksik << ad;
+    if (!eksik.isEmpty()) {
+        sonuc.hata = QString::fromUtf8("Bu geri yüklemenin kopyaları sunucuda bulunamadı (eksik: %1)")
+                         .arg(eksik.join(QStringLiteral(", ")));
+        return sonuc;
+    }
     QStringList hedefler;
     for (const QString& ad : adlar) {
         const QString hedef = QDir(klasor).filePath(ad);
         const QString kopya = geriYuklenenKopya(hedef, bilet);
-        if (!QFileInfo::exists(kopya))
-            continue;
         if (const QString kusur = kopyaKusuru ? kopyaKusuru(kopya) : QString(); !kusur.isEmpty()) {
             sonuc.hata = QStringLiteral("%1: %2").arg(ad, kusur);
             return sonuc;
@@ -97,7 +105,7 @@ DegisimSonucu istemciIcinDegistir(const QString& klasor, const QStringList& adla
         hedefler << hedef;
     }
     if (hedefler.isEmpty()) {
-        sonuc.hata = QString::fromUtf8("Bu geri yüklemenin kopyaları sunucuda bulunamadı");
+        sonuc.hata = QString::fromUtf8("Yerine konacak veritabanı yok");
         return sonuc;
     }
     if (baglantilariBirak)

@@ -40,7 +40,8 @@ inline const QString kGeriYukleyenHesap = QStringLiteral("SYSDBA");
 // this program's own account.
 QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params);
 
-// Switches the databases `adlar` of `klasor` whose copies the ticket names;
+// Switches the databases `adlar` of `klasor` to the copies the ticket names,
+// all of them or none: a database without its copy refuses the switch;
 // `kopyaKusuru` checks each copy (its full path) first, `baglantilariBirak`
 // lets this program's own connections go right before the switch; `kullanimda`
 // (when given) is the last look for other connections, made after that.

@@ -110,3 +110,48 @@ TEST(IstemciDegisimi, OnlyTheAdministratorsCopiesNamedByTheTicketAreSwitched)
     platform::db::deleteUser(svc, personel);
     svc.detach();
 }
+
+// KURS.FDB and DOSYA.FDB are one set: a checked copy of one alone is not put
+// in place, and the answer names the file whose copy is missing.
+TEST(IstemciDegisimi, ACopyOfOneFileOfTheSetAloneIsNotSwitched)
+{
+    KURS_REQUIRE_SERVER();
+    QTemporaryDir tmp(testServer().dir + QStringLiteral("/istemci-XXXXXX"));
+    ASSERT_TRUE(tmp.isValid());
+    QFile::setPermissions(tmp.path(), QFileDevice::Permissions(0x7777));
+    const QString bilet = QStringLiteral("00112233445566778899aabbccddeeff");
+    for (const QString& ad : {QStringLiteral("KURS.FDB"), QStringLiteral("DOSYA.FDB")}) {
+        QFile f(QDir(tmp.path()).filePath(ad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("canli");
+    }
+    platform::db::ConnectionParams yonetici;
+    yonetici.database = testServer().databaseName(
+        kurs::backup::geriYuklenenKopya(QDir(tmp.path()).filePath(QStringLiteral("KURS.FDB")), bilet));
+    yonetici.user = QStringLiteral("SYSDBA");
+    yonetici.password = testServer().password;
+    {
+        platform::db::Database db;
+        db.create(yonetici);
+        db.detach();
+    }
+    int denetlenen = 0;
+    const kurs::backup::DegisimSonucu r = kurs::backup::istemciIcinDegistir(
+        tmp.path(), {QStringLiteral("KURS.FDB"), QStringLiteral("DOSYA.FDB")}, bilet,
+        [&](const QString& yol) {
+            ++denetlenen;
+            platform::db::ConnectionParams p = yonetici;
+            p.database = testServer().databaseName(yol);
+            return kurs::backup::istemciKopyasiKusuru(p);
+        },
+        {});
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.canliDokunulmadi);
+    EXPECT_TRUE(r.hata.contains(QStringLiteral("DOSYA.FDB"))) << r.hata.toStdString();
+    EXPECT_EQ(denetlenen, 0) << "refused before any copy is looked at";
+    for (const QString& ad : {QStringLiteral("KURS.FDB"), QStringLiteral("DOSYA.FDB")}) {
+        QFile f(QDir(tmp.path()).filePath(ad));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("canli")) << ad.toStdString();
+    }
+}
