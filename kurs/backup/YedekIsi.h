@@ -122,6 +122,8 @@ struct GeriYuklemeSonucu {
 inline const QString kGeriYuklemeOncesiYedek = QString::fromUtf8("Geri Yükleme Öncesi Yedek");
 // The set folder's name begins with it.
 inline const QString kGeriYuklemeOncesiKlasoru = QStringLiteral("GeriYuklemeOncesi_");
+// How many of those sets are kept, the newest; a restore that left the live data untouched keeps none.
+inline constexpr int kTutulanGuvenlikSeti = 5;
 // The same for the backup the currency conversion takes first.
 inline const QString kCevrimOncesiYedek = QString::fromUtf8("Para Çevrimi Öncesi Yedek");
 inline const QString kCevrimOncesiKlasoru = QStringLiteral("CevrimOncesi_");
