@@ -96,17 +96,17 @@ std::optional<QByteArray> biletIstegiSatiri()
     return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu}, {QStringLiteral("ISTEK"), kDegisimBiletiIstegi}});
 }
 
-std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet)
+std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet, const QString& tur)
 {
     return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu},
-                       {QStringLiteral("ISTEK"), kDegisimIstegi},
+                       {QStringLiteral("ISTEK"), tur},
                        {QStringLiteral("BILET"), bilet}});
 }
 
 QString istekTuru(const QHash<QString, QString>& d)
 {
     const QString tur = d.value(QStringLiteral("ISTEK"));
-    return tur == kDegisimBiletiIstegi || tur == kDegisimIstegi ? tur : QString();
+    return tur == kDegisimBiletiIstegi || tur == kDegisimIstegi || tur == kDegisimSonucuIstegi ? tur : QString();
 }
 
 std::optional<QByteArray> biletCevabiSatiri(const DegisimBileti& b)
@@ -137,7 +137,11 @@ DegisimBileti biletCevabiOku(const QHash<QString, QString>& d)
 
 std::optional<QByteArray> degisimCevabiSatiri(const DegisimCevabi& c)
 {
-    return satirKodla({{QStringLiteral("SONUC"), c.tamam ? QStringLiteral("TAMAM") : QStringLiteral("HATA")},
+    const QString sonuc = c.suruyor      ? QStringLiteral("SURUYOR")
+                          : c.bilinmiyor ? QStringLiteral("BILINMIYOR")
+                          : c.tamam      ? QStringLiteral("TAMAM")
+                                         : QStringLiteral("HATA");
+    return satirKodla({{QStringLiteral("SONUC"), sonuc},
                        {QStringLiteral("DOKUNULMADI"), c.canliDokunulmadi ? QStringLiteral("1") : QStringLiteral("0")},
                        {QStringLiteral("HATA"), c.hata}});
 }
@@ -145,7 +149,10 @@ std::optional<QByteArray> degisimCevabiSatiri(const DegisimCevabi& c)
 DegisimCevabi degisimCevabiOku(const QHash<QString, QString>& d)
 {
     DegisimCevabi c;
-    c.tamam = d.value(QStringLiteral("SONUC")) == QLatin1String("TAMAM");
+    const QString sonuc = d.value(QStringLiteral("SONUC"));
+    c.tamam = sonuc == QLatin1String("TAMAM");
+    c.suruyor = sonuc == QLatin1String("SURUYOR");
+    c.bilinmiyor = sonuc == QLatin1String("BILINMIYOR");
     // Anything but a plain "1" does not promise the live data are untouched.
     c.canliDokunulmadi = d.value(QStringLiteral("DOKUNULMADI")) == QLatin1String("1");
     c.hata = d.value(QStringLiteral("HATA"));

@@ -57,7 +57,11 @@ SunucuCevabi cevapOku(const QHash<QString, QString>& degerler);
 // request to one restore, and serves once.
 
 inline const QString kDegisimBiletiIstegi = QStringLiteral("DEGISIMBILETI");
+// Starts the switch, which runs on its own: the answer comes at once and says
+// it is under way (or why it is refused); the outcome is then asked for by
+// the ticket with kDegisimSonucuIstegi until it is known.
 inline const QString kDegisimIstegi = QStringLiteral("DEGISIM");
+inline const QString kDegisimSonucuIstegi = QStringLiteral("DEGISIMSONUCU");
 
 struct DegisimBileti {
     QString bilet;            // empty: refused
@@ -69,14 +73,17 @@ struct DegisimCevabi {
     bool tamam = false;
     bool canliDokunulmadi = true; // every live file is still the old one
     QString hata;
+    bool suruyor = false;    // not done yet: ask again
+    bool bilinmiyor = false; // the server knows no switch of that ticket
 };
 
 // A ticket is 32 hexadecimal digits, nothing else.
 bool gecerliBilet(const QString& bilet);
 
 std::optional<QByteArray> biletIstegiSatiri();
-std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet);
-// What the request asks for: kDegisimBiletiIstegi, kDegisimIstegi, or empty (a login).
+// `tur`: kDegisimIstegi or kDegisimSonucuIstegi.
+std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet, const QString& tur = kDegisimIstegi);
+// What the request asks for: kDegisimBiletiIstegi, kDegisimIstegi, kDegisimSonucuIstegi, or empty (a login).
 QString istekTuru(const QHash<QString, QString>& degerler);
 std::optional<QByteArray> biletCevabiSatiri(const DegisimBileti& b);
 DegisimBileti biletCevabiOku(const QHash<QString, QString>& degerler);

@@ -10,6 +10,8 @@ namespace {
 
 // The banner every client gets first: blank after trimming, so clients skip it.
 const QByteArray kKarsilama = QByteArrayLiteral("   \r\n");
+// Outcomes of switches kept for their clients to ask for; the oldest done go first.
+constexpr qsizetype kTutulanDegisimSonucu = 64;
 
 } // namespace
 
@@ -38,6 +40,16 @@ void GirisSunucusu::durdur()
     const QList<QTcpSocket*> soketler = m_baglantilar.keys();
     for (QTcpSocket* s : soketler)
         kapat(s);
+    // A switch not yet begun is not begun once this program no longer serves.
+    for (DegisimIsi& is : m_degisimler) {
+        if (is.basladi)
+            continue;
+        is.basladi = true;
+        DegisimCevabi c;
+        c.hata = QString::fromUtf8("Sunucu bilgisayarındaki Dado'da oturum kapatıldı; geri yüklenen veritabanı "
+                                   "yerine konmadı");
+        is.sonuc = c;
+    }
 }
 
 bool GirisSunucusu::dinliyor() const
@@ -181,17 +193,77 @@ void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHa
         return;
     }
     const QString bilet = degerler.value(QStringLiteral("BILET"));
-    const QPointer<QTcpSocket> izle(soket);
     DegisimCevabi c;
-    if (!programdan || !degisimiYap)
+    bool gecikmeli = true;
+    if (!programdan || !degisimiYap) {
         c.hata = kapali;
-    else if (!gecerliBilet(bilet))
+    } else if (!gecerliBilet(bilet)) {
         c.hata = QString::fromUtf8("Geçersiz geri yükleme bileti.");
-    else
+    } else {
+        c = degisimDurumu(bilet, tur == kDegisimIstegi);
+        gecikmeli = false;
+    }
+    cevapla(soket, degisimCevabiSatiri(c).value_or(QByteArray()), gecikmeli);
+}
+
+DegisimCevabi GirisSunucusu::degisimDurumu(const QString& bilet, bool baslat)
+{
+    DegisimCevabi c;
+    auto it = m_degisimler.find(bilet);
+    if (it == m_degisimler.end()) {
+        if (!baslat) {
+            c.bilinmiyor = true;
+            return c;
+        }
+        it = m_degisimler.insert(bilet, DegisimIsi{++m_sira, false, std::nullopt});
+        // Run from the event loop, once this connection's slot has returned.
+        QTimer::singleShot(0, this, &GirisSunucusu::siradakiDegisim);
+    }
+    if (it->sonuc)
+        return *it->sonuc;
+    c.suruyor = true;
+    return c;
+}
+
+void GirisSunucusu::siradakiDegisim()
+{
+    // A switch waits in event loops of its own; one that comes in meanwhile waits its turn.
+    if (m_degisimSuruyor)
+        return;
+    QString bilet;
+    quint64 ilk = 0;
+    for (auto it = m_degisimler.cbegin(); it != m_degisimler.cend(); ++it)
+        if (!it->basladi && (bilet.isEmpty() || it->sira < ilk)) {
+            bilet = it.key();
+            ilk = it->sira;
+        }
+    if (bilet.isEmpty())
+        return;
+    m_degisimler[bilet].basladi = true;
+    m_degisimSuruyor = true;
+    const QPointer<GirisSunucusu> bu(this);
+    DegisimCevabi c;
+    if (degisimiYap)
         c = degisimiYap(bilet);
-    if (!izle || !m_baglantilar.contains(soket))
-        return; // the client is gone: it sees no answer and says the switch is not known done
-    cevapla(soket, degisimCevabiSatiri(c).value_or(QByteArray()), !c.tamam);
+    else
+        c.hata = QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı kabul "
+                                   "etmiyor.");
+    if (!bu)
+        return;
+    m_degisimSuruyor = false;
+    c.suruyor = c.bilinmiyor = false;
+    m_degisimler[bilet].sonuc = c;
+    // Outcomes kept beyond the limit go, the oldest first; a switch under way or waiting stays.
+    while (m_degisimler.size() > kTutulanDegisimSonucu) {
+        auto enEski = m_degisimler.end();
+        for (auto it = m_degisimler.begin(); it != m_degisimler.end(); ++it)
+            if (it->sonuc && (enEski == m_degisimler.end() || it->sira < enEski->sira))
+                enEski = it;
+        if (enEski == m_degisimler.end())
+            break;
+        m_degisimler.erase(enEski);
+    }
+    QTimer::singleShot(0, this, &GirisSunucusu::siradakiDegisim);
 }
 
 void GirisSunucusu::cevapla(QTcpSocket* soket, const QByteArray& satir, bool gecikmeli)

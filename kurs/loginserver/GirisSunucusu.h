@@ -4,6 +4,7 @@
 // server account. It checks no password (the database server does that, by
 // SRP), so nothing secret is in its replies.
 #include <functional>
+#include <optional>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -41,6 +42,10 @@ class GirisSunucusu : public QObject {
     // What every accepted request gets (its error text is ignored).
     SunucuCevabi ayarlar;
     // A client's switch of the set it restored (see GirisProtokolu.h); unset: refused.
+    // The switch may wait on the database server far longer than a connection
+    // lives: it runs as a job of its own, one at a time, from the event loop
+    // and never inside a connection's slot, and its outcome is kept for the
+    // client to ask for by the ticket.
     std::function<DegisimBileti()> degisimBiletiVer;
     std::function<DegisimCevabi(const QString& bilet)> degisimiYap;
 
@@ -64,11 +69,22 @@ class GirisSunucusu : public QObject {
     void degisimIsle(QTcpSocket* soket, const QString& tur, const QHash<QString, QString>& degerler);
     void cevapla(QTcpSocket* soket, const QByteArray& govde, bool gecikmeli);
     void kapat(QTcpSocket* soket);
+    // Where the switch of a ticket stands; it starts it when it is not known yet.
+    DegisimCevabi degisimDurumu(const QString& bilet, bool baslat);
+    void siradakiDegisim();
+
+    struct DegisimIsi {
+        quint64 sira = 0;
+        bool basladi = false;
+        std::optional<DegisimCevabi> sonuc;
+    };
 
     QTcpServer* m_sunucu;
     QHash<QTcpSocket*, quint64> m_baglantilar; // socket -> order of arrival
     QHash<QTcpSocket*, QByteArray> m_tamponlar;
     quint64 m_sira = 0;
+    QHash<QString, DegisimIsi> m_degisimler; // by ticket
+    bool m_degisimSuruyor = false;
 };
 
 } // namespace kurs::loginserver

@@ -3,13 +3,17 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <vector>
 
 #include "kurs/loginserver/GirisIstemcisi.h"
 #include "kurs/loginserver/GirisSunucusu.h"
+#include "kurs/loginserver/GirisSunucusuDegisimi.h"
 
 using kurs::loginserver::biletCevabiOku;
 using kurs::loginserver::degisimCevabiOku;
@@ -124,10 +128,57 @@ TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
         EXPECT_TRUE(c.canliDokunulmadi);
     }
     EXPECT_TRUE(istenen.isEmpty());
+    // The switch is under way when asked for, done when its outcome is asked for after it.
     const auto cevap = iste(kurs::loginserver::degisimIstegiSatiri(alinan.bilet));
     ASSERT_TRUE(cevap);
-    EXPECT_TRUE(degisimCevabiOku(*cevap).tamam);
+    EXPECT_TRUE(degisimCevabiOku(*cevap).suruyor);
+    ASSERT_TRUE(bekle([&] { return !istenen.isEmpty(); }));
+    const auto sonuc = iste(kurs::loginserver::degisimIstegiSatiri(alinan.bilet, kurs::loginserver::kDegisimSonucuIstegi));
+    ASSERT_TRUE(sonuc);
+    EXPECT_TRUE(degisimCevabiOku(*sonuc).tamam);
     EXPECT_EQ(istenen, QStringList{alinan.bilet});
+}
+
+// A switch that waits on the database server for longer than a connection of
+// the login server lives (here 1.5 s against 0.4 s), in event loops of its own
+// as the server program's does: the server lives through it, the client
+// learns how it ended by its ticket, and asked again later it still has the
+// outcome, without a second switch.
+TEST_F(Sunucu, ASwitchSlowerThanAConnectionLivesIsAnsweredByItsTicket)
+{
+    const QString bilet = QStringLiteral("00112233445566778899aabbccddeeff");
+    sunucu.degisimBiletiVer = [&bilet] {
+        kurs::loginserver::DegisimBileti b;
+        b.bilet = bilet;
+        return b;
+    };
+    int yapilan = 0;
+    sunucu.degisimiYap = [&yapilan](const QString&) {
+        ++yapilan;
+        QEventLoop bekleme;
+        QTimer::singleShot(1500, &bekleme, &QEventLoop::quit);
+        bekleme.exec();
+        kurs::loginserver::DegisimCevabi c;
+        c.tamam = true;
+        c.canliDokunulmadi = false;
+        return c;
+    };
+    kurs::loginserver::GirisSunucusuDegisimi istemci(QStringLiteral("127.0.0.1"), sunucu.port(), 10000, 100);
+    QString hata;
+    ASSERT_EQ(istemci.biletAl(hata), bilet) << hata.toStdString();
+    QElapsedTimer sure;
+    sure.start();
+    const kurs::backup::DegisimSonucu r = istemci.degistir(bilet);
+    EXPECT_TRUE(r.basarili) << r.hata.toStdString();
+    EXPECT_GE(sure.elapsed(), 1500);
+    EXPECT_EQ(yapilan, 1);
+    EXPECT_TRUE(bekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    const auto sonra = kurs::loginserver::istekGonder(
+        QStringLiteral("127.0.0.1"), sunucu.port(),
+        *kurs::loginserver::degisimIstegiSatiri(bilet, kurs::loginserver::kDegisimSonucuIstegi), 10000);
+    ASSERT_TRUE(sonra);
+    EXPECT_TRUE(degisimCevabiOku(*sonra).tamam);
+    EXPECT_EQ(yapilan, 1);
 }
 
 TEST_F(Sunucu, UserNamesWithQuotesOrBlanksAreRefusedWithoutSettings)

@@ -270,8 +270,9 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
     cevap.hata = r.hata;
     if (!birakildi)
         return cevap;
-    // The connections are made again, and the staff told, once the reply has
-    // gone out: the client is not kept waiting by this window.
+    // The connections are made again, and the staff told, once this switch's
+    // outcome is kept for the client to ask for: the client is not kept
+    // waiting by this window.
     yenilemeSonra = true;
     const std::optional<BeklemeSonu> birakmaSonu =
         sunucuBirakildi ? std::optional<BeklemeSonu>(beklemeSonu(servis)) : std::nullopt;
