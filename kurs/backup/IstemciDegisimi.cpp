@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -13,16 +13,21 @@ namespace kurs::backup {
 
 namespace {
 
-// More tickets than this waiting means someone asks for them for no restore.
+// More tickets than this waiting means an administrator's restores were given up.
 constexpr qint64 kBiletOmruSn = 24 * 60 * 60;
 constexpr qsizetype kEnCokBilet = 16;
 
 } // namespace
 
-QString DegisimBiletleri::ver(const QDateTime& simdi)
+bool DegisimBiletleri::kaydet(const QString& bilet, const QDateTime& simdi)
 {
+    static const QRegularExpression desen(QStringLiteral("^[0-9a-f]{32}$"));
+    if (!desen.match(bilet).hasMatch())
+        return false;
     for (auto it = m_biletler.begin(); it != m_biletler.end();)
         it = it.value().secsTo(simdi) > kBiletOmruSn ? m_biletler.erase(it) : std::next(it);
+    if (m_biletler.contains(bilet))
+        return true;
     while (m_biletler.size() >= kEnCokBilet) {
         auto enEski = m_biletler.begin();
         for (auto it = m_biletler.begin(); it != m_biletler.end(); ++it)
@@ -30,11 +35,8 @@ QString DegisimBiletleri::ver(const QDateTime& simdi)
                 enEski = it;
         m_biletler.erase(enEski);
     }
-    QString bilet;
-    for (int i = 0; i < 4; ++i)
-        bilet += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     m_biletler.insert(bilet, simdi);
-    return bilet;
+    return true;
 }
 
 bool DegisimBiletleri::kullan(const QString& bilet, const QDateTime& simdi)
@@ -51,6 +53,40 @@ bool DegisimBiletleri::canli(const QString& bilet, const QDateTime& simdi) const
 {
     const auto it = m_biletler.constFind(bilet);
     return it != m_biletler.cend() && it.value().secsTo(simdi) <= kBiletOmruSn;
+}
+
+void degisimAnahtariniBirak(platform::db::Database& db, const QString& anahtar)
+{
+    platform::db::Transaction tr(db);
+    platform::db::Statement q(tr);
+    q.setSql(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', '%1', ?) FROM RDB$DATABASE")
+                 .arg(kDegisimAnahtariDegiskeni));
+    q.setParam(0, anahtar);
+    q.execute();
+    q.fetch(); // the variable is set as the row is made
+    tr.commit();
+}
+
+SunucuProgrami sunucuPrograminiOku(const platform::db::ConnectionParams& params)
+{
+    SunucuProgrami sp;
+    platform::db::Database db;
+    db.attach(params);
+    {
+        platform::db::Transaction tr(db, platform::db::TransactionParams::forReading());
+        platform::db::Statement q(tr);
+        q.setSql(QStringLiteral("SELECT MON$ATTACHMENT_ID, MON$VARIABLE_VALUE FROM MON$CONTEXT_VARIABLES "
+                                "WHERE MON$VARIABLE_NAME = '%1' AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION")
+                     .arg(kDegisimAnahtariDegiskeni));
+        q.execute();
+        while (q.fetch()) {
+            sp.baglantilar << q.value(0).toLongLong();
+            if (sp.anahtar.isEmpty())
+                sp.anahtar = q.value(1).toString();
+        }
+    }
+    db.detach();
+    return sp;
 }
 
 QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params)

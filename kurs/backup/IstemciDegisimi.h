@@ -12,17 +12,21 @@
 #include <QStringList>
 
 #include "kurs/backup/VeritabaniDegisimi.h"
+#include "kurs/backup/YedekIsi.h"
 
 namespace platform::db {
+class Database;
 struct ConnectionParams;
 }
 
 namespace kurs::backup {
 
-// Tickets handed out and not yet used; each serves once, for a day at most.
+// Tickets announced by clients and not yet used; each serves once, for a day
+// at most. Only an administrator's signed request announces one.
 class DegisimBiletleri {
   public:
-    QString ver(const QDateTime& simdi = QDateTime::currentDateTimeUtc());
+    // Takes a ticket (32 hexadecimal digits); one announced again keeps its time.
+    bool kaydet(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc());
     bool kullan(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc());
     // Given and neither used nor out of date: its copies may still be in the making.
     bool canli(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc()) const;
@@ -30,6 +34,17 @@ class DegisimBiletleri {
   private:
     QHash<QString, QDateTime> m_biletler;
 };
+
+// The server program leaves its login server's key on each of its attachments
+// to the databases as this session variable: the database server shows the
+// variables of other attachments only to its administrator (and to the same
+// user), so the key is read only through an attachment made with the
+// administrator's password, and the attachments it sits on are the program's own.
+inline const QString kDegisimAnahtariDegiskeni = QStringLiteral("DADO_DEGISIM_ANAHTARI");
+// Leaves the key on the attachment (a key is 32 hexadecimal digits).
+void degisimAnahtariniBirak(platform::db::Database& db, const QString& anahtar);
+// The key and the attachments it sits on, of the database `params` names.
+SunucuProgrami sunucuPrograminiOku(const platform::db::ConnectionParams& params);
 
 // The account every restore of the system is made with; a copy another
 // account made is never put in place for a client.

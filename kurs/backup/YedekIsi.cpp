@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/backup/SunucuBeklemesi.h"
 #include "kurs/backup/VeritabaniDegisimi.h"
 #include "kurs/backup/YedekSeti.h"
@@ -538,8 +539,26 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             sonuc.mesaj = baslatilamadi(platform::db::stoppedJobText());
             return sonuc;
         }
+        // Read through this restore's own attachments, made with the administrator's password.
+        const auto sunucuProgrami = [&]() -> SunucuProgrami {
+            SunucuProgrami sp;
+            try {
+                for (const QString& hedef : std::as_const(varOlanlar)) {
+                    const platform::db::ConnectionParams p = baglanti(hedef);
+                    const SunucuProgrami bu =
+                        sunucuyaSor<SunucuProgrami>(servis, [p] { return sunucuPrograminiOku(p); });
+                    if (sp.anahtar.isEmpty())
+                        sp.anahtar = bu.anahtar;
+                    sp.baglantilar += bu.baglantilar;
+                }
+            } catch (const std::exception& e) {
+                sp = {};
+                sp.hata = hataMesaji(e);
+            }
+            return sp;
+        };
         QString hata;
-        bilet = istek.uzak->biletAl(hata);
+        bilet = istek.uzak->biletAl(sunucuProgrami, hata);
         if (bilet.isEmpty()) {
             sonuc.mesaj = baslatilamadi(hata);
             return sonuc;

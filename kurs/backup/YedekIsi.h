@@ -75,14 +75,23 @@ QStringList veritabaniDosyalari(const QString& klasor, const QString& uzanti);
 
 // --- a restore run
 
+// What the program on the databases' machine left on its own attachments to
+// them, read through the administrator's attachment (see IstemciDegisimi.h).
+struct SunucuProgrami {
+    QString anahtar;           // its login server's key; empty: none found
+    QList<qint64> baglantilar; // those attachments, which it lets go for the switch
+    QString hata;              // why it could not be read
+};
+
 // The switch of a restored set by the program on the databases' machine, for
 // a client that cannot rename the server's files.
 class UzakDegisim {
   public:
     virtual ~UzakDegisim() = default;
-    // A ticket for one restore, which names its copies; empty when refused,
-    // with the reason in `hata`.
-    virtual QString biletAl(QString& hata) = 0;
+    // A ticket for one restore, which names its copies, announced to that
+    // program with what `sunucuProgrami` reads; empty when refused, with the
+    // reason in `hata`.
+    virtual QString biletAl(const std::function<SunucuProgrami()>& sunucuProgrami, QString& hata) = 0;
     // The attachments of that program itself (it lets them go for the switch).
     virtual QList<qint64> kendiBaglantilari() const = 0;
     // Puts the copies named by the ticket in place of the live files there.

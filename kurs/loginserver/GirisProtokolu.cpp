@@ -1,5 +1,8 @@
 #include "kurs/loginserver/GirisProtokolu.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include "platform/text/Cp1254.h"
@@ -91,16 +94,43 @@ bool gecerliBilet(const QString& bilet)
     return desen.match(bilet).hasMatch();
 }
 
-std::optional<QByteArray> biletIstegiSatiri()
+QString yeniBilet()
 {
-    return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu}, {QStringLiteral("ISTEK"), kDegisimBiletiIstegi}});
+    QString bilet;
+    for (int i = 0; i < 4; ++i)
+        bilet += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    return bilet;
 }
 
-std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet, const QString& tur)
+QString degisimImzasi(const QString& anahtar, const QString& tur, const QString& bilet)
+{
+    return QString::fromLatin1(QMessageAuthenticationCode::hash((tur + QLatin1Char(':') + bilet).toUtf8(),
+                                                                anahtar.toUtf8(), QCryptographicHash::Sha256)
+                                   .toHex());
+}
+
+bool imzaDogru(const QString& anahtar, const QHash<QString, QString>& d)
+{
+    if (!gecerliBilet(anahtar))
+        return false;
+    const QByteArray beklenen =
+        degisimImzasi(anahtar, d.value(QStringLiteral("ISTEK")), d.value(QStringLiteral("BILET"))).toLatin1();
+    const QByteArray gelen = d.value(QStringLiteral("IMZA")).toLatin1();
+    if (gelen.size() != beklenen.size())
+        return false;
+    // Every byte is compared, so the time taken tells nothing of how much was right.
+    unsigned char fark = 0;
+    for (qsizetype i = 0; i < gelen.size(); ++i)
+        fark |= static_cast<unsigned char>(gelen[i] ^ beklenen[i]);
+    return fark == 0;
+}
+
+std::optional<QByteArray> degisimIstegiSatiri(const QString& tur, const QString& bilet, const QString& anahtar)
 {
     return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu},
                        {QStringLiteral("ISTEK"), tur},
-                       {QStringLiteral("BILET"), bilet}});
+                       {QStringLiteral("BILET"), bilet},
+                       {QStringLiteral("IMZA"), degisimImzasi(anahtar, tur, bilet)}});
 }
 
 QString istekTuru(const QHash<QString, QString>& d)
@@ -111,12 +141,7 @@ QString istekTuru(const QHash<QString, QString>& d)
 
 std::optional<QByteArray> biletCevabiSatiri(const DegisimBileti& b)
 {
-    QStringList baglantilar;
-    for (const qint64 id : b.baglantilar)
-        baglantilar << QString::number(id);
-    return satirKodla({{QStringLiteral("BILET"), b.bilet},
-                       {QStringLiteral("BAGLANTILAR"), baglantilar.join(QLatin1Char(','))},
-                       {QStringLiteral("HATA"), b.hata}});
+    return satirKodla({{QStringLiteral("BILET"), b.bilet}, {QStringLiteral("HATA"), b.hata}});
 }
 
 DegisimBileti biletCevabiOku(const QHash<QString, QString>& d)
@@ -125,12 +150,6 @@ DegisimBileti biletCevabiOku(const QHash<QString, QString>& d)
     b.bilet = d.value(QStringLiteral("BILET"));
     if (!gecerliBilet(b.bilet))
         b.bilet.clear();
-    for (const QString& id : d.value(QStringLiteral("BAGLANTILAR")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool tamam = false;
-        const qint64 n = id.toLongLong(&tamam);
-        if (tamam)
-            b.baglantilar << n;
-    }
     b.hata = d.value(QStringLiteral("HATA"));
     return b;
 }

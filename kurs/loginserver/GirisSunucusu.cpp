@@ -15,7 +15,8 @@ constexpr qsizetype kTutulanDegisimSonucu = 64;
 
 } // namespace
 
-GirisSunucusu::GirisSunucusu(QObject* parent) : QObject(parent), m_sunucu(new QTcpServer(this))
+GirisSunucusu::GirisSunucusu(QObject* parent)
+    : QObject(parent), m_sunucu(new QTcpServer(this)), m_degisimAnahtari(yeniBilet())
 {
     connect(m_sunucu, &QTcpServer::newConnection, this, &GirisSunucusu::yeniBaglantilar);
 }
@@ -28,6 +29,7 @@ GirisSunucusu::~GirisSunucusu()
 bool GirisSunucusu::baslat(const QHostAddress& adres, quint16 port)
 {
     durdur();
+    m_degisimAnahtari = yeniBilet();
     // A burst of connections must reach accept() to be pushed out by the cap;
     // a short kernel queue would leave the surplus half-open instead.
     m_sunucu->setListenBacklogSize(qMax(256, sinirlar.enCokBaglanti * 4));
@@ -182,23 +184,29 @@ void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHa
 {
     const QString kapali = QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı "
                                              "kabul etmiyor.");
-    const bool programdan = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu;
+    const QString bilet = degerler.value(QStringLiteral("BILET"));
+    // Nothing of a request that is not the administrator's is looked at further.
+    const bool yetkili = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu && gecerliBilet(bilet) &&
+                         imzaDogru(m_degisimAnahtari, degerler);
+    const QString yetkisiz = QString::fromUtf8("Geri yükleme isteği sunucu bilgisayarındaki Dado'nun anahtarıyla "
+                                               "imzalanmamış; istek reddedildi.");
     if (tur == kDegisimBiletiIstegi) {
         DegisimBileti b;
-        if (programdan && degisimBiletiVer)
-            b = degisimBiletiVer();
+        if (!yetkili)
+            b.hata = yetkisiz;
+        else if (degisimBiletiVer)
+            b = degisimBiletiVer(bilet);
         else
             b.hata = kapali;
         cevapla(soket, biletCevabiSatiri(b).value_or(QByteArray()), b.bilet.isEmpty());
         return;
     }
-    const QString bilet = degerler.value(QStringLiteral("BILET"));
     DegisimCevabi c;
     bool gecikmeli = true;
-    if (!programdan || !degisimiYap) {
+    if (!yetkili) {
+        c.hata = yetkisiz;
+    } else if (!degisimiYap) {
         c.hata = kapali;
-    } else if (!gecerliBilet(bilet)) {
-        c.hata = QString::fromUtf8("Geçersiz geri yükleme bileti.");
     } else {
         c = degisimDurumu(bilet, tur == kDegisimIstegi);
         gecikmeli = false;

@@ -46,8 +46,13 @@ class GirisSunucusu : public QObject {
     // lives: it runs as a job of its own, one at a time, from the event loop
     // and never inside a connection's slot, and its outcome is kept for the
     // client to ask for by the ticket.
-    std::function<DegisimBileti()> degisimBiletiVer;
+    // Only requests signed with degisimAnahtari() reach these (see GirisProtokolu.h).
+    std::function<DegisimBileti(const QString& bilet)> degisimBiletiVer;
     std::function<DegisimCevabi(const QString& bilet)> degisimiYap;
+    // The key a client's requests are signed with; new at each baslat. The
+    // server program leaves it on its own attachments to the databases
+    // (kurs/backup/IstemciDegisimi.h), where only the administrator reads it.
+    QString degisimAnahtari() const { return m_degisimAnahtari; }
 
     // Stops any earlier listening and listens on the address and port; false
     // (with the reason in hataMetni) when the port cannot be taken.
@@ -85,6 +90,7 @@ class GirisSunucusu : public QObject {
     quint64 m_sira = 0;
     QHash<QString, DegisimIsi> m_degisimler; // by ticket
     bool m_degisimSuruyor = false;
+    QString m_degisimAnahtari;
 };
 
 } // namespace kurs::loginserver

@@ -13,22 +13,35 @@ namespace {
 const QString kSunucuYok = QString::fromUtf8("Sunucu bilgisayarındaki Dado'ya ulaşılamadı (giriş sunucusu). Geri "
                                              "yüklenen veritabanını yalnız o yerine koyabilir; Dado sunucu "
                                              "bilgisayarında açık olmalıdır");
+const QString kAnahtarYok = QString::fromUtf8("Sunucu bilgisayarındaki Dado'nun veritabanı bağlantısı bulunamadı. "
+                                              "Geri yüklenen veritabanını yalnız o yerine koyabilir; Dado sunucu "
+                                              "bilgisayarında açık ve oturumu açılmış olmalıdır");
 
 } // namespace
 
-QString GirisSunucusuDegisimi::biletAl(QString& hata)
+QString GirisSunucusuDegisimi::biletAl(const std::function<kurs::backup::SunucuProgrami()>& sunucuProgrami,
+                                      QString& hata)
 {
-    const auto satir = biletIstegiSatiri();
+    const kurs::backup::SunucuProgrami sp = sunucuProgrami ? sunucuProgrami() : kurs::backup::SunucuProgrami();
+    if (!gecerliBilet(sp.anahtar)) {
+        hata = sp.hata.isEmpty() ? kAnahtarYok : kAnahtarYok + QStringLiteral(" (%1)").arg(sp.hata);
+        return {};
+    }
+    const QString bilet = yeniBilet();
+    const auto satir = degisimIstegiSatiri(kDegisimBiletiIstegi, bilet, sp.anahtar);
     const auto cevap = satir ? istekGonder(m_host, m_port, *satir, m_zamanAsimiMs) : std::nullopt;
     if (!cevap) {
         hata = kSunucuYok;
         return {};
     }
     const DegisimBileti b = biletCevabiOku(*cevap);
-    if (b.bilet.isEmpty())
+    if (b.bilet != bilet) {
         hata = b.hata.isEmpty() ? kSunucuYok : b.hata;
-    m_baglantilar = b.baglantilar;
-    return b.bilet;
+        return {};
+    }
+    m_anahtar = sp.anahtar;
+    m_baglantilar = sp.baglantilar;
+    return bilet;
 }
 
 kurs::backup::DegisimSonucu GirisSunucusuDegisimi::degistir(const QString& bilet)
@@ -46,7 +59,7 @@ kurs::backup::DegisimSonucu GirisSunucusuDegisimi::degistir(const QString& bilet
     bool sunucudaBiliniyor = false;
     for (;;) {
         const QString tur = sunucudaBiliniyor ? kDegisimSonucuIstegi : kDegisimIstegi;
-        const auto satir = degisimIstegiSatiri(bilet, tur);
+        const auto satir = degisimIstegiSatiri(tur, bilet, m_anahtar);
         if (!satir)
             return sonuc;
         const int kalan = int(qMax<qint64>(1, sinir.remainingTime()));

@@ -20,7 +20,7 @@ class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
         : m_host(std::move(host)), m_port(port), m_zamanAsimiMs(zamanAsimiMs), m_sorguAraligiMs(sorguAraligiMs)
     {
     }
-    QString biletAl(QString& hata) override;
+    QString biletAl(const std::function<kurs::backup::SunucuProgrami()>& sunucuProgrami, QString& hata) override;
     QList<qint64> kendiBaglantilari() const override { return m_baglantilar; }
     kurs::backup::DegisimSonucu degistir(const QString& bilet) override;
 
@@ -29,6 +29,7 @@ class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
     quint16 m_port;
     int m_zamanAsimiMs;
     int m_sorguAraligiMs;
+    QString m_anahtar;
     QList<qint64> m_baglantilar;
 };
 

@@ -724,7 +724,10 @@ TEST_P(GeriYuklemeGuvenligi, CancelIsNotOfferedWhileTheServersMachineSwitches)
 {
     struct SunucuMakinesi : UzakDegisim {
         std::function<void()> degisirken;
-        QString biletAl(QString&) override { return QStringLiteral("0123456789abcdef0123456789abcdef"); }
+        QString biletAl(const std::function<kurs::backup::SunucuProgrami()>&, QString&) override
+        {
+            return QStringLiteral("0123456789abcdef0123456789abcdef");
+        }
         QList<qint64> kendiBaglantilari() const override { return {}; }
         DegisimSonucu degistir(const QString&) override
         {

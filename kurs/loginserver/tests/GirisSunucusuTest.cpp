@@ -89,24 +89,26 @@ TEST_F(Sunucu, AValidRequestGetsTheConnectionSettings)
 }
 
 // A client's switch: refused by a server that does not offer it; a ticket
-// that is no ticket never reaches the switch; a ticket the server gave does,
-// and the reply says whether the live data were touched.
+// that is no ticket never reaches the switch; an announced one does, and the
+// reply says whether the live data were touched.
 TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
 {
-    const auto iste = [this](const std::optional<QByteArray>& satir) {
-        return kurs::loginserver::istekGonder(QStringLiteral("127.0.0.1"), sunucu.port(), *satir, 10000);
+    const auto iste = [this](const QString& tur, const QString& bilet) {
+        return kurs::loginserver::istekGonder(
+            QStringLiteral("127.0.0.1"), sunucu.port(),
+            *kurs::loginserver::degisimIstegiSatiri(tur, bilet, sunucu.degisimAnahtari()), 10000);
     };
-    auto bilet = iste(kurs::loginserver::biletIstegiSatiri());
-    ASSERT_TRUE(bilet);
-    EXPECT_TRUE(biletCevabiOku(*bilet).bilet.isEmpty());
-    EXPECT_FALSE(biletCevabiOku(*bilet).hata.isEmpty());
+    const QString bilet = QStringLiteral("00112233445566778899aabbccddeeff");
+    auto alinan = iste(kurs::loginserver::kDegisimBiletiIstegi, bilet);
+    ASSERT_TRUE(alinan);
+    EXPECT_TRUE(biletCevabiOku(*alinan).bilet.isEmpty());
+    EXPECT_FALSE(biletCevabiOku(*alinan).hata.isEmpty());
 
     QStringList istenen;
-    sunucu.degisimBiletiVer = [] {
-        kurs::loginserver::DegisimBileti b;
-        b.bilet = QStringLiteral("00112233445566778899aabbccddeeff");
-        b.baglantilar = {7, 9};
-        return b;
+    sunucu.degisimBiletiVer = [](const QString& b) {
+        kurs::loginserver::DegisimBileti c;
+        c.bilet = b;
+        return c;
     };
     sunucu.degisimiYap = [&istenen](const QString& b) {
         istenen << b;
@@ -114,29 +116,27 @@ TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
         c.tamam = true;
         return c;
     };
-    bilet = iste(kurs::loginserver::biletIstegiSatiri());
-    ASSERT_TRUE(bilet);
-    const kurs::loginserver::DegisimBileti alinan = biletCevabiOku(*bilet);
-    EXPECT_EQ(alinan.bilet, QStringLiteral("00112233445566778899aabbccddeeff"));
-    EXPECT_EQ(alinan.baglantilar, (QList<qint64>{7, 9}));
+    alinan = iste(kurs::loginserver::kDegisimBiletiIstegi, bilet);
+    ASSERT_TRUE(alinan);
+    EXPECT_EQ(biletCevabiOku(*alinan).bilet, bilet);
 
     for (const QString& gecersiz : {QString(), QStringLiteral("../KURS.FDB"), QStringLiteral("0011")}) {
-        const auto cevap = iste(kurs::loginserver::degisimIstegiSatiri(gecersiz));
+        const auto cevap = iste(kurs::loginserver::kDegisimIstegi, gecersiz);
         ASSERT_TRUE(cevap);
         const kurs::loginserver::DegisimCevabi c = degisimCevabiOku(*cevap);
-        EXPECT_FALSE(c.tamam);
+        EXPECT_FALSE(c.tamam || c.suruyor);
         EXPECT_TRUE(c.canliDokunulmadi);
     }
     EXPECT_TRUE(istenen.isEmpty());
     // The switch is under way when asked for, done when its outcome is asked for after it.
-    const auto cevap = iste(kurs::loginserver::degisimIstegiSatiri(alinan.bilet));
+    const auto cevap = iste(kurs::loginserver::kDegisimIstegi, bilet);
     ASSERT_TRUE(cevap);
     EXPECT_TRUE(degisimCevabiOku(*cevap).suruyor);
     ASSERT_TRUE(bekle([&] { return !istenen.isEmpty(); }));
-    const auto sonuc = iste(kurs::loginserver::degisimIstegiSatiri(alinan.bilet, kurs::loginserver::kDegisimSonucuIstegi));
+    const auto sonuc = iste(kurs::loginserver::kDegisimSonucuIstegi, bilet);
     ASSERT_TRUE(sonuc);
     EXPECT_TRUE(degisimCevabiOku(*sonuc).tamam);
-    EXPECT_EQ(istenen, QStringList{alinan.bilet});
+    EXPECT_EQ(istenen, QStringList{bilet});
 }
 
 // A switch that waits on the database server for longer than a connection of
@@ -146,11 +146,10 @@ TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
 // outcome, without a second switch.
 TEST_F(Sunucu, ASwitchSlowerThanAConnectionLivesIsAnsweredByItsTicket)
 {
-    const QString bilet = QStringLiteral("00112233445566778899aabbccddeeff");
-    sunucu.degisimBiletiVer = [&bilet] {
-        kurs::loginserver::DegisimBileti b;
-        b.bilet = bilet;
-        return b;
+    sunucu.degisimBiletiVer = [](const QString& b) {
+        kurs::loginserver::DegisimBileti c;
+        c.bilet = b;
+        return c;
     };
     int yapilan = 0;
     sunucu.degisimiYap = [&yapilan](const QString&) {
@@ -165,7 +164,15 @@ TEST_F(Sunucu, ASwitchSlowerThanAConnectionLivesIsAnsweredByItsTicket)
     };
     kurs::loginserver::GirisSunucusuDegisimi istemci(QStringLiteral("127.0.0.1"), sunucu.port(), 10000, 100);
     QString hata;
-    ASSERT_EQ(istemci.biletAl(hata), bilet) << hata.toStdString();
+    const QString anahtar = sunucu.degisimAnahtari();
+    const QString bilet = istemci.biletAl(
+        [&anahtar] {
+            kurs::backup::SunucuProgrami sp;
+            sp.anahtar = anahtar;
+            return sp;
+        },
+        hata);
+    ASSERT_TRUE(kurs::loginserver::gecerliBilet(bilet)) << hata.toStdString();
     QElapsedTimer sure;
     sure.start();
     const kurs::backup::DegisimSonucu r = istemci.degistir(bilet);
@@ -175,7 +182,7 @@ TEST_F(Sunucu, ASwitchSlowerThanAConnectionLivesIsAnsweredByItsTicket)
     EXPECT_TRUE(bekle([&] { return sunucu.baglantiSayisi() == 0; }));
     const auto sonra = kurs::loginserver::istekGonder(
         QStringLiteral("127.0.0.1"), sunucu.port(),
-        *kurs::loginserver::degisimIstegiSatiri(bilet, kurs::loginserver::kDegisimSonucuIstegi), 10000);
+        *kurs::loginserver::degisimIstegiSatiri(kurs::loginserver::kDegisimSonucuIstegi, bilet, anahtar), 10000);
     ASSERT_TRUE(sonra);
     EXPECT_TRUE(degisimCevabiOku(*sonra).tamam);
     EXPECT_EQ(yapilan, 1);

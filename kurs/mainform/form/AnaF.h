@@ -368,7 +368,9 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The account and limits every wait on the databases' server goes by.
     platform::db::ServiceParams sunucuHesabi();
     // A client's restore: the ticket its copies are named by, and the switch it asks for.
-    kurs::loginserver::DegisimBileti istemciyeDegisimBileti();
+    kurs::loginserver::DegisimBileti istemciyeDegisimBileti(const QString& bilet);
+    // Leaves the login server's key on this program's attachments, for an administrator's client to read.
+    void degisimAnahtariniBirak();
     kurs::loginserver::DegisimCevabi istemciGeriYuklemesiniYerineKoy(const QString& bilet);
     // A client installation asks the server installation's login server for
     // the connection settings; the server installation starts its own.
