@@ -1,7 +1,9 @@
 #include "kurs/backup/IstemciDegisimi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "platform/db/Database.h"
@@ -87,6 +89,36 @@ SunucuProgrami sunucuPrograminiOku(const platform::db::ConnectionParams& params)
     }
     db.detach();
     return sp;
+}
+
+QString yarimKalanKopyalariSil(const QString& klasor, const QDateTime& simdi, qint64 bosSureSn)
+{
+    static const QRegularExpression biletli(QStringLiteral("\\.([0-9a-f]{32})") +
+                                            QRegularExpression::escape(kGeriYuklenenUzanti) + u'$');
+    const QDir d(klasor);
+    QHash<QString, QFileInfoList> biletinKopyalari;
+    for (const QFileInfo& f : d.entryInfoList({QStringLiteral("*") + kGeriYuklenenUzanti}, QDir::Files | QDir::Hidden))
+        if (const QRegularExpressionMatch m = biletli.match(f.fileName()); m.hasMatch())
+            biletinKopyalari[m.captured(1)] << f;
+    QStringList silinen;
+    for (const QFileInfoList& kopyalar : std::as_const(biletinKopyalari)) {
+        QDateTime son;
+        for (const QFileInfo& f : kopyalar)
+            if (const QDateTime t = f.lastModified().toUTC(); !son.isValid() || son < t)
+                son = t;
+        if (son.secsTo(simdi) < bosSureSn)
+            continue; // still written: a restore under way
+        for (const QFileInfo& f : kopyalar)
+            if (QFile::remove(f.absoluteFilePath()))
+                silinen << QStringLiteral("%1 (%2 MB)")
+                               .arg(f.fileName(), QLocale(QLocale::Turkish).toString(f.size() / 1048576.0, 'f', 1));
+    }
+    if (silinen.isEmpty())
+        return {};
+    silinen.sort();
+    return QString::fromUtf8("Bir istemci bilgisayarın yarım kalan geri yüklemesinden veritabanı klasöründe kalan "
+                             "kopyalar silindi: %1. Canlı veritabanına dokunulmadı.")
+        .arg(silinen.join(QStringLiteral(", ")));
 }
 
 QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params)

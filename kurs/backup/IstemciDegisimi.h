@@ -46,6 +46,19 @@ void degisimAnahtariniBirak(platform::db::Database& db, const QString& anahtar);
 // The key and the attachments it sits on, of the database `params` names.
 SunucuProgrami sunucuPrograminiOku(const platform::db::ConnectionParams& params);
 
+// A client's copies that nothing has written for this long are what a restore
+// left that ended without its switch (the client killed mid-copy, its
+// connection gone): a restore writes its copy all along, and once the copies
+// are done it asks for the switch within moments.
+inline constexpr qint64 kSahipsizKopyaSn = 10 * 60;
+
+// Removes from `klasor` the copies of each client's restore (named by its
+// ticket) of which none was written in the last `bosSureSn` seconds; the
+// caller runs it only while no switch is under way. Says what it removed,
+// each copy with its size, in Turkish; empty when nothing.
+QString yarimKalanKopyalariSil(const QString& klasor, const QDateTime& simdi = QDateTime::currentDateTimeUtc(),
+                               qint64 bosSureSn = kSahipsizKopyaSn);
+
 // The account every restore of the system is made with; a copy another
 // account made is never put in place for a client.
 inline const QString kGeriYukleyenHesap = QStringLiteral("SYSDBA");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -311,4 +312,56 @@ TEST(IstemciDegisimi, OnlyRequestsSignedWithTheKeyTheAdministratorReadsReachASwi
                       .toInt(),
                   1)
             << ad.toStdString();
+}
+
+// What a client's restore killed mid-copy left beside the live databases (its
+// copies, named by its ticket, written no more) is removed while the server
+// program runs, and the staff are told which copies, with their sizes; a
+// restore still writing its copies keeps them, and the live files stay.
+TEST(IstemciDegisimi, CopiesOfARestoreThatStoppedWritingAreRemovedAndNamed)
+{
+    KURS_REQUIRE_SERVER();
+    QTemporaryDir tmp(testServer().dir + QStringLiteral("/istemci-XXXXXX"));
+    ASSERT_TRUE(tmp.isValid());
+    QFile::setPermissions(tmp.path(), QFileDevice::Permissions(0x7777));
+    const QString olen = QStringLiteral("00112233445566778899aabbccddeeff");
+    const QString suren = QStringLiteral("ffeeddccbbaa99887766554433221100");
+    const auto yol = [&](const QString& ad) { return QDir(tmp.path()).filePath(ad); };
+    const QStringList yapilan = {QStringLiteral("KURS.FDB"), kurs::backup::geriYuklenenKopya(QStringLiteral("KURS.FDB"), olen),
+                                 kurs::backup::geriYuklenenKopya(QStringLiteral("DOSYA.FDB"), olen),
+                                 kurs::backup::geriYuklenenKopya(QStringLiteral("KURS.FDB"), suren)};
+    for (const QString& ad : yapilan) {
+        platform::db::ConnectionParams p;
+        p.database = testServer().databaseName(yol(ad));
+        p.user = QStringLiteral("SYSDBA");
+        p.password = testServer().password;
+        platform::db::Database db;
+        db.create(p);
+        db.detach();
+    }
+    const QDateTime simdi = QDateTime::currentDateTimeUtc();
+    // The killed restore's copies were last written a quarter of an hour ago,
+    // the other's a minute ago; the live file is older than both.
+    const auto yazildi = [&](const QString& ad, qint64 once) {
+        QFile f(yol(ad));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(simdi.addSecs(-once), QFileDevice::FileModificationTime));
+    };
+    yazildi(yapilan[0], 3600);
+    yazildi(yapilan[1], 15 * 60);
+    yazildi(yapilan[2], 16 * 60);
+    yazildi(yapilan[3], 60);
+
+    EXPECT_EQ(kurs::backup::yarimKalanKopyalariSil(tmp.path(), simdi.addSecs(-14 * 60)), QString())
+        << "written within the limit";
+    const QString mesaj = kurs::backup::yarimKalanKopyalariSil(tmp.path(), simdi);
+    QStringList kalan = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    kalan.sort();
+    EXPECT_EQ(kalan.join(u' ').toStdString(), (yapilan[0] + u' ' + yapilan[3]).toStdString());
+    static const QRegularExpression beklenen(
+        QString::fromUtf8("^Bir istemci bilgisayarın yarım kalan geri yüklemesinden veritabanı klasöründe kalan "
+                          "kopyalar silindi: DOSYA\\.FDB\\.%1\\.geriyukleme \\([0-9]+,[0-9] MB\\), "
+                          "KURS\\.FDB\\.%1\\.geriyukleme \\([0-9]+,[0-9] MB\\)\\. Canlı veritabanına dokunulmadı\\.$")
+            .arg(olen));
+    EXPECT_TRUE(beklenen.match(mesaj).hasMatch()) << mesaj.toStdString();
 }

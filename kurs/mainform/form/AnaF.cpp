@@ -1028,6 +1028,12 @@ void TAnaF::GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data)
         kurs::data::BilgiMesaji(WSocketServer1->baslatmaHatasiMesaji(port));
     } else {
         degisimAnahtariniBirak();
+        if (!m_kopyaTemizligi) {
+            m_kopyaTemizligi = new QTimer(this);
+            m_kopyaTemizligi->setInterval(std::chrono::seconds(kurs::backup::kSahipsizKopyaSn / 10));
+            connect(m_kopyaTemizligi, &QTimer::timeout, this, &TAnaF::yarimKalanKopyalariTemizle);
+        }
+        m_kopyaTemizligi->start();
     }
 }
 

@@ -323,6 +323,19 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
     return cevap;
 }
 
+void TAnaF::yarimKalanKopyalariTemizle()
+{
+    // A switch under way renames the copies it takes; nothing is removed meanwhile.
+    if (m_geriYuklemeSuruyor || !WSocketServer1->dinliyor())
+        return;
+    const QString silinen = kurs::backup::yarimKalanKopyalariSil(VnKPassword1->DatabaseFolder);
+    if (silinen.isEmpty())
+        return;
+    writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
+                  errorLogLine(QDateTime::currentDateTime(), silinen));
+    kurs::data::BilgiMesaji(silinen);
+}
+
 void TAnaF::YedekKontrol()
 {
     const QString durum = m_root.filePath(InstallRoot::Folder::Ini, kurs::backup::kYedekDurumDosyasi);
