@@ -12,6 +12,8 @@ namespace {
 const QByteArray kKarsilama = QByteArrayLiteral("   \r\n");
 // Outcomes of switches kept for their clients to ask for; the oldest done go first.
 constexpr qsizetype kTutulanDegisimSonucu = 64;
+const QString kKabulEtmiyor =
+    QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı kabul etmiyor.");
 
 } // namespace
 
@@ -182,8 +184,6 @@ void GirisSunucusu::isle(QTcpSocket* soket, const QByteArray& satir)
 
 void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHash<QString, QString>& degerler)
 {
-    const QString kapali = QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı "
-                                             "kabul etmiyor.");
     const QString bilet = degerler.value(QStringLiteral("BILET"));
     // Nothing of a request that is not the administrator's is looked at further.
     const bool yetkili = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu && gecerliBilet(bilet) &&
@@ -197,7 +197,7 @@ void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHa
         else if (degisimBiletiVer)
             b = degisimBiletiVer(bilet);
         else
-            b.hata = kapali;
+            b.hata = kKabulEtmiyor;
         cevapla(soket, biletCevabiSatiri(b).value_or(QByteArray()), b.bilet.isEmpty());
         return;
     }
@@ -206,7 +206,7 @@ void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHa
     if (!yetkili) {
         c.hata = yetkisiz;
     } else if (!degisimiYap) {
-        c.hata = kapali;
+        c.hata = kKabulEtmiyor;
     } else {
         c = degisimDurumu(bilet, tur == kDegisimIstegi);
         gecikmeli = false;
@@ -254,8 +254,7 @@ void GirisSunucusu::siradakiDegisim()
     if (degisimiYap)
         c = degisimiYap(bilet);
     else
-        c.hata = QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı kabul "
-                                   "etmiyor.");
+        c.hata = kKabulEtmiyor;
     if (!bu)
         return;
     m_degisimSuruyor = false;
