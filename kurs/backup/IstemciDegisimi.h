@@ -12,17 +12,21 @@
 #include <QStringList>
 
 #include "kurs/backup/VeritabaniDegisimi.h"
+#include "kurs/backup/YedekIsi.h"
 
 namespace platform::db {
+class Database;
 struct ConnectionParams;
 }
 
 namespace kurs::backup {
 
-// Tickets handed out and not yet used; each serves once, for a day at most.
+// Tickets announced by clients and not yet used; each serves once, for a day
+// at most. Only an administrator's signed request announces one.
 class DegisimBiletleri {
   public:
-    QString ver(const QDateTime& simdi = QDateTime::currentDateTimeUtc());
+    // Takes a ticket (32 hexadecimal digits); one announced again keeps its time.
+    bool kaydet(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc());
     bool kullan(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc());
     // Given and neither used nor out of date: its copies may still be in the making.
     bool canli(const QString& bilet, const QDateTime& simdi = QDateTime::currentDateTimeUtc()) const;
@@ -30,6 +34,30 @@ class DegisimBiletleri {
   private:
     QHash<QString, QDateTime> m_biletler;
 };
+
+// The server program leaves its login server's key on each of its attachments
+// to the databases as this session variable: the database server shows the
+// variables of other attachments only to its administrator (and to the same
+// user), so the key is read only through an attachment made with the
+// administrator's password, and the attachments it sits on are the program's own.
+inline const QString kDegisimAnahtariDegiskeni = QStringLiteral("DADO_DEGISIM_ANAHTARI");
+// Leaves the key on the attachment (a key is 32 hexadecimal digits).
+void degisimAnahtariniBirak(platform::db::Database& db, const QString& anahtar);
+// The key and the attachments it sits on, of the database `params` names.
+SunucuProgrami sunucuPrograminiOku(const platform::db::ConnectionParams& params);
+
+// A client's copies that nothing has written for this long are what a restore
+// left that ended without its switch (the client killed mid-copy, its
+// connection gone): a restore writes its copy all along, and once the copies
+// are done it asks for the switch within moments.
+inline constexpr qint64 kSahipsizKopyaSn = 10 * 60;
+
+// Removes from `klasor` the copies of each client's restore (named by its
+// ticket) of which none was written in the last `bosSureSn` seconds; the
+// caller runs it only while no switch is under way. Says what it removed,
+// each copy with its size, in Turkish; empty when nothing.
+QString yarimKalanKopyalariSil(const QString& klasor, const QDateTime& simdi = QDateTime::currentDateTimeUtc(),
+                               qint64 bosSureSn = kSahipsizKopyaSn);
 
 // The account every restore of the system is made with; a copy another
 // account made is never put in place for a client.
@@ -40,7 +68,8 @@ inline const QString kGeriYukleyenHesap = QStringLiteral("SYSDBA");
 // this program's own account.
 QString istemciKopyasiKusuru(const platform::db::ConnectionParams& params);
 
-// Switches the databases `adlar` of `klasor` whose copies the ticket names;
+// Switches the databases `adlar` of `klasor` to the copies the ticket names,
+// all of them or none: a database without its copy refuses the switch;
 // `kopyaKusuru` checks each copy (its full path) first, `baglantilariBirak`
 // lets this program's own connections go right before the switch; `kullanimda`
 // (when given) is the last look for other connections, made after that.

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/backup/SunucuBeklemesi.h"
 #include "kurs/backup/VeritabaniDegisimi.h"
 #include "kurs/backup/YedekSeti.h"
@@ -538,8 +539,26 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             sonuc.mesaj = baslatilamadi(platform::db::stoppedJobText());
             return sonuc;
         }
+        // Read through this restore's own attachments, made with the administrator's password.
+        const auto sunucuProgrami = [&]() -> SunucuProgrami {
+            SunucuProgrami sp;
+            try {
+                for (const QString& hedef : std::as_const(varOlanlar)) {
+                    const platform::db::ConnectionParams p = baglanti(hedef);
+                    const SunucuProgrami bu =
+                        sunucuyaSor<SunucuProgrami>(servis, [p] { return sunucuPrograminiOku(p); });
+                    if (sp.anahtar.isEmpty())
+                        sp.anahtar = bu.anahtar;
+                    sp.baglantilar += bu.baglantilar;
+                }
+            } catch (const std::exception& e) {
+                sp = {};
+                sp.hata = hataMesaji(e);
+            }
+            return sp;
+        };
         QString hata;
-        bilet = istek.uzak->biletAl(hata);
+        bilet = istek.uzak->biletAl(sunucuProgrami, hata);
         if (bilet.isEmpty()) {
             sonuc.mesaj = baslatilamadi(hata);
             return sonuc;
@@ -576,6 +595,20 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             sonuc.guvenlikYedegi = istek.guvenlikKlasoru;
         }
     }
+    // A restore that ends with the live data untouched needs no safety set:
+    // those data are still live. One that changed them keeps it, beside the
+    // newest few of the earlier ones.
+    const auto guvenlikSetiniBirak = [&] {
+        if (sonuc.guvenlikYedegi.isEmpty())
+            return;
+        setiSil(sonuc.guvenlikYedegi, istek.kayitKlasoru);
+        sonuc.guvenlikYedegi.clear();
+    };
+    const auto eskiGuvenlikSetleriniSil = [&] {
+        if (!sonuc.guvenlikYedegi.isEmpty())
+            eskiSetleriSil(QFileInfo(sonuc.guvenlikYedegi).absolutePath(), kGeriYuklemeOncesiKlasoru,
+                           kTutulanGuvenlikSeti, istek.kayitKlasoru);
+    };
     // Each backup goes into a new file beside its live one; the live files are
     // touched only once every restored copy proved whole.
     for (qsizetype i = 0; i < istek.yedekDosyalari.size(); ++i) {
@@ -605,6 +638,7 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         if (!kusur.isEmpty()) {
             sonuc.mesaj = notuEkle(geriYuklemeHatasi(yedek, kusur),
                                geriYuklenenleriSil(hedefler, sunucuda, bilet, istemcide, baglanti, servis));
+            guvenlikSetiniBirak();
             return sonuc;
         }
     }
@@ -640,11 +674,15 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             sonuc.mesaj += QString::fromUtf8("\r\nHiçbiri değiştirilmedi (%1). Canlı veritabanına dokunulmadı.")
                                .arg(adlar.join(QStringLiteral(", ")));
             sonuc.mesaj = notuEkle(sonuc.mesaj, kalan);
+            guvenlikSetiniBirak();
+        } else {
+            eskiGuvenlikSetleriniSil();
         }
         if (!sonuc.guvenlikYedegi.isEmpty())
             sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
         return sonuc;
     }
+    eskiGuvenlikSetleriniSil();
     sonuc.basarili = !istek.yedekDosyalari.isEmpty();
     sonuc.mesaj = kGeriYuklemeTamamlandi;
     return sonuc;

@@ -75,14 +75,23 @@ QStringList veritabaniDosyalari(const QString& klasor, const QString& uzanti);
 
 // --- a restore run
 
+// What the program on the databases' machine left on its own attachments to
+// them, read through the administrator's attachment (see IstemciDegisimi.h).
+struct SunucuProgrami {
+    QString anahtar;           // its login server's key; empty: none found
+    QList<qint64> baglantilar; // those attachments, which it lets go for the switch
+    QString hata;              // why it could not be read
+};
+
 // The switch of a restored set by the program on the databases' machine, for
 // a client that cannot rename the server's files.
 class UzakDegisim {
   public:
     virtual ~UzakDegisim() = default;
-    // A ticket for one restore, which names its copies; empty when refused,
-    // with the reason in `hata`.
-    virtual QString biletAl(QString& hata) = 0;
+    // A ticket for one restore, which names its copies, announced to that
+    // program with what `sunucuProgrami` reads; empty when refused, with the
+    // reason in `hata`.
+    virtual QString biletAl(const std::function<SunucuProgrami()>& sunucuProgrami, QString& hata) = 0;
     // The attachments of that program itself (it lets them go for the switch).
     virtual QList<qint64> kendiBaglantilari() const = 0;
     // Puts the copies named by the ticket in place of the live files there.
@@ -122,6 +131,8 @@ struct GeriYuklemeSonucu {
 inline const QString kGeriYuklemeOncesiYedek = QString::fromUtf8("Geri Yükleme Öncesi Yedek");
 // The set folder's name begins with it.
 inline const QString kGeriYuklemeOncesiKlasoru = QStringLiteral("GeriYuklemeOncesi_");
+// How many of those sets are kept, the newest; a restore that left the live data untouched keeps none.
+inline constexpr int kTutulanGuvenlikSeti = 5;
 // The same for the backup the currency conversion takes first.
 inline const QString kCevrimOncesiYedek = QString::fromUtf8("Para Çevrimi Öncesi Yedek");
 inline const QString kCevrimOncesiKlasoru = QStringLiteral("CevrimOncesi_");

@@ -1,5 +1,7 @@
 #include "kurs/backup/YedekSeti.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +142,48 @@ bool ayniKlasor(const QString& a, const QString& b)
     const QString ca = fa.exists() ? fa.canonicalFilePath() : QDir::cleanPath(fa.absoluteFilePath());
     const QString cb = fb.exists() ? fb.canonicalFilePath() : QDir::cleanPath(fb.absoluteFilePath());
     return ca == cb;
+}
+
+namespace {
+
+// The parts of a set's name between "_": "..._0930" comes before "..._0930_2",
+// that before "..._0930_10", and an old unpadded stamp before a padded one.
+bool oncekiSetMi(const QString& a, const QString& b)
+{
+    const QStringList pa = a.split(QLatin1Char('_'));
+    const QStringList pb = b.split(QLatin1Char('_'));
+    for (qsizetype i = 0; i < qMin(pa.size(), pb.size()); ++i) {
+        bool sa = false, sb = false;
+        const qulonglong na = pa[i].toULongLong(&sa);
+        const qulonglong nb = pb[i].toULongLong(&sb);
+        if (sa && sb && na != nb)
+            return na < nb;
+        if (!(sa && sb) && pa[i] != pb[i])
+            return pa[i] < pb[i];
+    }
+    return pa.size() < pb.size();
+}
+
+} // namespace
+
+void setiSil(const QString& setKlasoru, const QString& kayitKlasoru)
+{
+    if (!kayitKlasoru.isEmpty())
+        QFile::remove(QDir(kayitKlasoru).filePath(kayitDosyaAdi(QFileInfo(setKlasoru).fileName())));
+    QDir(setKlasoru).removeRecursively();
+}
+
+QStringList eskiSetleriSil(const QString& hedefDizin, const QString& onEk, int tutulan, const QString& kayitKlasoru)
+{
+    const QDir kok(hedefDizin);
+    QStringList adlar = kok.entryList({onEk + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(adlar.begin(), adlar.end(), oncekiSetMi);
+    QStringList silinen;
+    for (qsizetype i = 0; i + qMax(0, tutulan) < adlar.size(); ++i) {
+        setiSil(kok.filePath(adlar[i]), kayitKlasoru);
+        silinen << kok.filePath(adlar[i]);
+    }
+    return silinen;
 }
 
 } // namespace kurs::backup

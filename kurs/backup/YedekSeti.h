@@ -76,6 +76,13 @@ inline const QString kKayitOkunamadiMesaji =
 // only, with the extension FDB, named after the backup file. Empty when the
 // backup file's name gives no plain file name.
 QString geriYuklemeHedefi(const QString& veriKlasoru, const QString& yedekDosyasi);
+// Removes a set: its folder and, when a record folder is given, its record there.
+void setiSil(const QString& setKlasoru, const QString& kayitKlasoru);
+// Keeps the newest `tutulan` sets under `hedefDizin` whose folder names begin
+// with `onEk` (newest by the stamp in the name) and removes the others with
+// setiSil; returns the folders removed.
+QStringList eskiSetleriSil(const QString& hedefDizin, const QString& onEk, int tutulan, const QString& kayitKlasoru);
+
 // Whether two folder names name the same folder.
 bool ayniKlasor(const QString& a, const QString& b);
 

@@ -1,5 +1,8 @@
 #include "kurs/loginserver/GirisProtokolu.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include "platform/text/Cp1254.h"
@@ -91,32 +94,54 @@ bool gecerliBilet(const QString& bilet)
     return desen.match(bilet).hasMatch();
 }
 
-std::optional<QByteArray> biletIstegiSatiri()
+QString yeniBilet()
 {
-    return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu}, {QStringLiteral("ISTEK"), kDegisimBiletiIstegi}});
+    QString bilet;
+    for (int i = 0; i < 4; ++i)
+        bilet += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    return bilet;
 }
 
-std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet)
+QString degisimImzasi(const QString& anahtar, const QString& tur, const QString& bilet)
+{
+    return QString::fromLatin1(QMessageAuthenticationCode::hash((tur + QLatin1Char(':') + bilet).toUtf8(),
+                                                                anahtar.toUtf8(), QCryptographicHash::Sha256)
+                                   .toHex());
+}
+
+bool imzaDogru(const QString& anahtar, const QHash<QString, QString>& d)
+{
+    if (!gecerliBilet(anahtar))
+        return false;
+    const QByteArray beklenen =
+        degisimImzasi(anahtar, d.value(QStringLiteral("ISTEK")), d.value(QStringLiteral("BILET"))).toLatin1();
+    const QByteArray gelen = d.value(QStringLiteral("IMZA")).toLatin1();
+    if (gelen.size() != beklenen.size())
+        return false;
+    // Every byte is compared, so the time taken tells nothing of how much was right.
+    unsigned char fark = 0;
+    for (qsizetype i = 0; i < gelen.size(); ++i)
+        fark |= static_cast<unsigned char>(gelen[i] ^ beklenen[i]);
+    return fark == 0;
+}
+
+std::optional<QByteArray> degisimIstegiSatiri(const QString& tur, const QString& bilet, const QString& anahtar)
 {
     return satirKodla({{QStringLiteral("PROGRAM"), kProgramKodu},
-                       {QStringLiteral("ISTEK"), kDegisimIstegi},
-                       {QStringLiteral("BILET"), bilet}});
+                       {QStringLiteral("ISTEK"), tur},
+                       {QStringLiteral("BILET"), bilet},
+                       {QStringLiteral("IMZA"), degisimImzasi(anahtar, tur, bilet)}});
 }
 
 QString istekTuru(const QHash<QString, QString>& d)
 {
     const QString tur = d.value(QStringLiteral("ISTEK"));
-    return tur == kDegisimBiletiIstegi || tur == kDegisimIstegi ? tur : QString();
+    return tur == kDegisimBiletiIstegi || tur == kDegisimIstegi || tur == kDegisimSonucuIstegi ? tur : QString();
 }
 
 std::optional<QByteArray> biletCevabiSatiri(const DegisimBileti& b)
 {
-    QStringList baglantilar;
-    for (const qint64 id : b.baglantilar)
-        baglantilar << QString::number(id);
-    return satirKodla({{QStringLiteral("BILET"), b.bilet},
-                       {QStringLiteral("BAGLANTILAR"), baglantilar.join(QLatin1Char(','))},
-                       {QStringLiteral("HATA"), b.hata}});
+    return satirKodla({{QStringLiteral("BILET"), b.bilet}, {QStringLiteral("HATA"), b.hata}});
 }
 
 DegisimBileti biletCevabiOku(const QHash<QString, QString>& d)
@@ -125,19 +150,17 @@ DegisimBileti biletCevabiOku(const QHash<QString, QString>& d)
     b.bilet = d.value(QStringLiteral("BILET"));
     if (!gecerliBilet(b.bilet))
         b.bilet.clear();
-    for (const QString& id : d.value(QStringLiteral("BAGLANTILAR")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool tamam = false;
-        const qint64 n = id.toLongLong(&tamam);
-        if (tamam)
-            b.baglantilar << n;
-    }
     b.hata = d.value(QStringLiteral("HATA"));
     return b;
 }
 
 std::optional<QByteArray> degisimCevabiSatiri(const DegisimCevabi& c)
 {
-    return satirKodla({{QStringLiteral("SONUC"), c.tamam ? QStringLiteral("TAMAM") : QStringLiteral("HATA")},
+    const QString sonuc = c.suruyor      ? QStringLiteral("SURUYOR")
+                          : c.bilinmiyor ? QStringLiteral("BILINMIYOR")
+                          : c.tamam      ? QStringLiteral("TAMAM")
+                                         : QStringLiteral("HATA");
+    return satirKodla({{QStringLiteral("SONUC"), sonuc},
                        {QStringLiteral("DOKUNULMADI"), c.canliDokunulmadi ? QStringLiteral("1") : QStringLiteral("0")},
                        {QStringLiteral("HATA"), c.hata}});
 }
@@ -145,7 +168,10 @@ std::optional<QByteArray> degisimCevabiSatiri(const DegisimCevabi& c)
 DegisimCevabi degisimCevabiOku(const QHash<QString, QString>& d)
 {
     DegisimCevabi c;
-    c.tamam = d.value(QStringLiteral("SONUC")) == QLatin1String("TAMAM");
+    const QString sonuc = d.value(QStringLiteral("SONUC"));
+    c.tamam = sonuc == QLatin1String("TAMAM");
+    c.suruyor = sonuc == QLatin1String("SURUYOR");
+    c.bilinmiyor = sonuc == QLatin1String("BILINMIYOR");
     // Anything but a plain "1" does not promise the live data are untouched.
     c.canliDokunulmadi = d.value(QStringLiteral("DOKUNULMADI")) == QLatin1String("1");
     c.hata = d.value(QStringLiteral("HATA"));

@@ -51,17 +51,24 @@ SunucuCevabi cevapOku(const QHash<QString, QString>& degerler);
 
 // --- the switch of a restored set, asked for by a client that restored it
 // into copies beside the server's databases. The request names no file: the
-// server knows its own databases, and the copies are named by the ticket it
-// gave. It switches only copies the database server's administrator made
-// (the database server checked that password, by SRP); the ticket ties the
-// request to one restore, and serves once.
+// server knows its own databases, and the copies are named by the ticket of
+// the restore, which the client draws itself (32 hexadecimal digits) and
+// announces at the restore's start. Every request of a ticket is signed with
+// the key the server program left on its own attachments to the databases,
+// where only the database server's administrator can read it (the database
+// server checked that password, by SRP): anyone else who reaches the login
+// port can neither hand in, nor use, nor push out a ticket. The server also
+// switches only copies that administrator made; a ticket serves once.
 
 inline const QString kDegisimBiletiIstegi = QStringLiteral("DEGISIMBILETI");
+// Starts the switch, which runs on its own: the answer comes at once and says
+// it is under way (or why it is refused); the outcome is then asked for by
+// the ticket with kDegisimSonucuIstegi until it is known.
 inline const QString kDegisimIstegi = QStringLiteral("DEGISIM");
+inline const QString kDegisimSonucuIstegi = QStringLiteral("DEGISIMSONUCU");
 
 struct DegisimBileti {
-    QString bilet;            // empty: refused
-    QList<qint64> baglantilar; // the server program's own attachments, which it lets go for the switch
+    QString bilet; // the announced ticket, taken; empty: refused
     QString hata;
 };
 
@@ -69,14 +76,23 @@ struct DegisimCevabi {
     bool tamam = false;
     bool canliDokunulmadi = true; // every live file is still the old one
     QString hata;
+    bool suruyor = false;    // not done yet: ask again
+    bool bilinmiyor = false; // the server knows no switch of that ticket
 };
 
-// A ticket is 32 hexadecimal digits, nothing else.
+// A ticket is 32 hexadecimal digits, nothing else; so is a key.
 bool gecerliBilet(const QString& bilet);
+// A new ticket (or key), from the system's random source.
+QString yeniBilet();
+// The signature of a request of kind `tur` for the ticket: HMAC-SHA256 with
+// the key, in hexadecimal.
+QString degisimImzasi(const QString& anahtar, const QString& tur, const QString& bilet);
+// Whether the request's IMZA is the signature of its ISTEK and BILET with the key.
+bool imzaDogru(const QString& anahtar, const QHash<QString, QString>& degerler);
 
-std::optional<QByteArray> biletIstegiSatiri();
-std::optional<QByteArray> degisimIstegiSatiri(const QString& bilet);
-// What the request asks for: kDegisimBiletiIstegi, kDegisimIstegi, or empty (a login).
+// A signed request of kind `tur` for the ticket.
+std::optional<QByteArray> degisimIstegiSatiri(const QString& tur, const QString& bilet, const QString& anahtar);
+// What the request asks for: kDegisimBiletiIstegi, kDegisimIstegi, kDegisimSonucuIstegi, or empty (a login).
 QString istekTuru(const QHash<QString, QString>& degerler);
 std::optional<QByteArray> biletCevabiSatiri(const DegisimBileti& b);
 DegisimBileti biletCevabiOku(const QHash<QString, QString>& degerler);

@@ -10,10 +10,15 @@ namespace {
 
 // The banner every client gets first: blank after trimming, so clients skip it.
 const QByteArray kKarsilama = QByteArrayLiteral("   \r\n");
+// Outcomes of switches kept for their clients to ask for; the oldest done go first.
+constexpr qsizetype kTutulanDegisimSonucu = 64;
+const QString kKabulEtmiyor =
+    QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı kabul etmiyor.");
 
 } // namespace
 
-GirisSunucusu::GirisSunucusu(QObject* parent) : QObject(parent), m_sunucu(new QTcpServer(this))
+GirisSunucusu::GirisSunucusu(QObject* parent)
+    : QObject(parent), m_sunucu(new QTcpServer(this)), m_degisimAnahtari(yeniBilet())
 {
     connect(m_sunucu, &QTcpServer::newConnection, this, &GirisSunucusu::yeniBaglantilar);
 }
@@ -26,6 +31,7 @@ GirisSunucusu::~GirisSunucusu()
 bool GirisSunucusu::baslat(const QHostAddress& adres, quint16 port)
 {
     durdur();
+    m_degisimAnahtari = yeniBilet();
     // A burst of connections must reach accept() to be pushed out by the cap;
     // a short kernel queue would leave the surplus half-open instead.
     m_sunucu->setListenBacklogSize(qMax(256, sinirlar.enCokBaglanti * 4));
@@ -38,6 +44,16 @@ void GirisSunucusu::durdur()
     const QList<QTcpSocket*> soketler = m_baglantilar.keys();
     for (QTcpSocket* s : soketler)
         kapat(s);
+    // A switch not yet begun is not begun once this program no longer serves.
+    for (DegisimIsi& is : m_degisimler) {
+        if (is.basladi)
+            continue;
+        is.basladi = true;
+        DegisimCevabi c;
+        c.hata = QString::fromUtf8("Sunucu bilgisayarındaki Dado'da oturum kapatıldı; geri yüklenen veritabanı "
+                                   "yerine konmadı");
+        is.sonuc = c;
+    }
 }
 
 bool GirisSunucusu::dinliyor() const
@@ -168,30 +184,93 @@ void GirisSunucusu::isle(QTcpSocket* soket, const QByteArray& satir)
 
 void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHash<QString, QString>& degerler)
 {
-    const QString kapali = QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı "
-                                             "kabul etmiyor.");
-    const bool programdan = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu;
+    const QString bilet = degerler.value(QStringLiteral("BILET"));
+    // Nothing of a request that is not the administrator's is looked at further.
+    const bool yetkili = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu && gecerliBilet(bilet) &&
+                         imzaDogru(m_degisimAnahtari, degerler);
+    const QString yetkisiz = QString::fromUtf8("Geri yükleme isteği sunucu bilgisayarındaki Dado'nun anahtarıyla "
+                                               "imzalanmamış; istek reddedildi.");
     if (tur == kDegisimBiletiIstegi) {
         DegisimBileti b;
-        if (programdan && degisimBiletiVer)
-            b = degisimBiletiVer();
+        if (!yetkili)
+            b.hata = yetkisiz;
+        else if (degisimBiletiVer)
+            b = degisimBiletiVer(bilet);
         else
-            b.hata = kapali;
+            b.hata = kKabulEtmiyor;
         cevapla(soket, biletCevabiSatiri(b).value_or(QByteArray()), b.bilet.isEmpty());
         return;
     }
-    const QString bilet = degerler.value(QStringLiteral("BILET"));
-    const QPointer<QTcpSocket> izle(soket);
     DegisimCevabi c;
-    if (!programdan || !degisimiYap)
-        c.hata = kapali;
-    else if (!gecerliBilet(bilet))
-        c.hata = QString::fromUtf8("Geçersiz geri yükleme bileti.");
-    else
+    bool gecikmeli = true;
+    if (!yetkili) {
+        c.hata = yetkisiz;
+    } else if (!degisimiYap) {
+        c.hata = kKabulEtmiyor;
+    } else {
+        c = degisimDurumu(bilet, tur == kDegisimIstegi);
+        gecikmeli = false;
+    }
+    cevapla(soket, degisimCevabiSatiri(c).value_or(QByteArray()), gecikmeli);
+}
+
+DegisimCevabi GirisSunucusu::degisimDurumu(const QString& bilet, bool baslat)
+{
+    DegisimCevabi c;
+    auto it = m_degisimler.find(bilet);
+    if (it == m_degisimler.end()) {
+        if (!baslat) {
+            c.bilinmiyor = true;
+            return c;
+        }
+        it = m_degisimler.insert(bilet, DegisimIsi{++m_sira, false, std::nullopt});
+        // Run from the event loop, once this connection's slot has returned.
+        QTimer::singleShot(0, this, &GirisSunucusu::siradakiDegisim);
+    }
+    if (it->sonuc)
+        return *it->sonuc;
+    c.suruyor = true;
+    return c;
+}
+
+void GirisSunucusu::siradakiDegisim()
+{
+    // A switch waits in event loops of its own; one that comes in meanwhile waits its turn.
+    if (m_degisimSuruyor)
+        return;
+    QString bilet;
+    quint64 ilk = 0;
+    for (auto it = m_degisimler.cbegin(); it != m_degisimler.cend(); ++it)
+        if (!it->basladi && (bilet.isEmpty() || it->sira < ilk)) {
+            bilet = it.key();
+            ilk = it->sira;
+        }
+    if (bilet.isEmpty())
+        return;
+    m_degisimler[bilet].basladi = true;
+    m_degisimSuruyor = true;
+    const QPointer<GirisSunucusu> bu(this);
+    DegisimCevabi c;
+    if (degisimiYap)
         c = degisimiYap(bilet);
-    if (!izle || !m_baglantilar.contains(soket))
-        return; // the client is gone: it sees no answer and says the switch is not known done
-    cevapla(soket, degisimCevabiSatiri(c).value_or(QByteArray()), !c.tamam);
+    else
+        c.hata = kKabulEtmiyor;
+    if (!bu)
+        return;
+    m_degisimSuruyor = false;
+    c.suruyor = c.bilinmiyor = false;
+    m_degisimler[bilet].sonuc = c;
+    // Outcomes kept beyond the limit go, the oldest first; a switch under way or waiting stays.
+    while (m_degisimler.size() > kTutulanDegisimSonucu) {
+        auto enEski = m_degisimler.end();
+        for (auto it = m_degisimler.begin(); it != m_degisimler.end(); ++it)
+            if (it->sonuc && (enEski == m_degisimler.end() || it->sira < enEski->sira))
+                enEski = it;
+        if (enEski == m_degisimler.end())
+            break;
+        m_degisimler.erase(enEski);
+    }
+    QTimer::singleShot(0, this, &GirisSunucusu::siradakiDegisim);
 }
 
 void GirisSunucusu::cevapla(QTcpSocket* soket, const QByteArray& satir, bool gecikmeli)

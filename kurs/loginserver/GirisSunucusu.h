@@ -4,6 +4,7 @@
 // server account. It checks no password (the database server does that, by
 // SRP), so nothing secret is in its replies.
 #include <functional>
+#include <optional>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
@@ -41,8 +42,17 @@ class GirisSunucusu : public QObject {
     // What every accepted request gets (its error text is ignored).
     SunucuCevabi ayarlar;
     // A client's switch of the set it restored (see GirisProtokolu.h); unset: refused.
-    std::function<DegisimBileti()> degisimBiletiVer;
+    // The switch may wait on the database server far longer than a connection
+    // lives: it runs as a job of its own, one at a time, from the event loop
+    // and never inside a connection's slot, and its outcome is kept for the
+    // client to ask for by the ticket.
+    // Only requests signed with degisimAnahtari() reach these (see GirisProtokolu.h).
+    std::function<DegisimBileti(const QString& bilet)> degisimBiletiVer;
     std::function<DegisimCevabi(const QString& bilet)> degisimiYap;
+    // The key a client's requests are signed with; new at each baslat. The
+    // server program leaves it on its own attachments to the databases
+    // (kurs/backup/IstemciDegisimi.h), where only the administrator reads it.
+    QString degisimAnahtari() const { return m_degisimAnahtari; }
 
     // Stops any earlier listening and listens on the address and port; false
     // (with the reason in hataMetni) when the port cannot be taken.
@@ -64,11 +74,23 @@ class GirisSunucusu : public QObject {
     void degisimIsle(QTcpSocket* soket, const QString& tur, const QHash<QString, QString>& degerler);
     void cevapla(QTcpSocket* soket, const QByteArray& govde, bool gecikmeli);
     void kapat(QTcpSocket* soket);
+    // Where the switch of a ticket stands; it starts it when it is not known yet.
+    DegisimCevabi degisimDurumu(const QString& bilet, bool baslat);
+    void siradakiDegisim();
+
+    struct DegisimIsi {
+        quint64 sira = 0;
+        bool basladi = false;
+        std::optional<DegisimCevabi> sonuc;
+    };
 
     QTcpServer* m_sunucu;
     QHash<QTcpSocket*, quint64> m_baglantilar; // socket -> order of arrival
     QHash<QTcpSocket*, QByteArray> m_tamponlar;
     quint64 m_sira = 0;
+    QHash<QString, DegisimIsi> m_degisimler; // by ticket
+    bool m_degisimSuruyor = false;
+    QString m_degisimAnahtari;
 };
 
 } // namespace kurs::loginserver

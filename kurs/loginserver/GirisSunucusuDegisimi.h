@@ -10,14 +10,17 @@ namespace kurs::loginserver {
 
 // How long a client waits for the server installation's answer to a switch.
 inline constexpr int kDegisimYanitiMs = 60000;
+// How often it asks, meanwhile, whether the switch is done.
+inline constexpr int kDegisimSorguAraligiMs = 500;
 
 class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
   public:
-    GirisSunucusuDegisimi(QString host, quint16 port, int zamanAsimiMs = kDegisimYanitiMs)
-        : m_host(std::move(host)), m_port(port), m_zamanAsimiMs(zamanAsimiMs)
+    GirisSunucusuDegisimi(QString host, quint16 port, int zamanAsimiMs = kDegisimYanitiMs,
+                          int sorguAraligiMs = kDegisimSorguAraligiMs)
+        : m_host(std::move(host)), m_port(port), m_zamanAsimiMs(zamanAsimiMs), m_sorguAraligiMs(sorguAraligiMs)
     {
     }
-    QString biletAl(QString& hata) override;
+    QString biletAl(const std::function<kurs::backup::SunucuProgrami()>& sunucuProgrami, QString& hata) override;
     QList<qint64> kendiBaglantilari() const override { return m_baglantilar; }
     kurs::backup::DegisimSonucu degistir(const QString& bilet) override;
 
@@ -25,6 +28,8 @@ class GirisSunucusuDegisimi : public kurs::backup::UzakDegisim {
     QString m_host;
     quint16 m_port;
     int m_zamanAsimiMs;
+    int m_sorguAraligiMs;
+    QString m_anahtar;
     QList<qint64> m_baglantilar;
 };
 

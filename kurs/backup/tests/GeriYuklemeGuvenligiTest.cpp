@@ -588,6 +588,75 @@ TEST_P(GeriYuklemeGuvenligi, NoSafetyBackupNoRestore)
     EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
 }
 
+// A restore that ends with the live data untouched keeps no safety set, nor
+// its record; one that replaced them keeps its own and the newest before it,
+// five in all; the others go with their records.
+TEST_P(GeriYuklemeGuvenligi, OnlyTheNewestSafetySetsOfRestoresThatChangedTheDataAreKept)
+{
+    if (GetParam() != Kip::Akis)
+        GTEST_SKIP() << "one rule for every engine: tried where a client keeps its sets";
+    const QString ibk = yedekAlindi();
+    // Sorted and joined, so that a difference reads plainly.
+    const auto setler = [this] {
+        QStringList l = QDir(m_yedek).entryList({kurs::backup::kGeriYuklemeOncesiKlasoru + QLatin1Char('*')},
+                                                QDir::Dirs | QDir::NoDotAndDotDot);
+        l.sort();
+        return l.join(u' ').toStdString();
+    };
+    const auto kayitlar = [this] {
+        QStringList l = QDir(m_kayit).entryList({QStringLiteral("*.IBD")}, QDir::Files);
+        l.sort();
+        return l.join(u' ').toStdString();
+    };
+    const QString manuelKayit = QStringLiteral("BACKUP_20240520_0930.IBD");
+    const auto guvenlikli = [this](const QString& yedek, const QString& setAdi) {
+        GeriYuklemeIstegi g = istek(yedek);
+        g.guvenlikKlasoru = QDir(m_yedek).filePath(kurs::backup::kGeriYuklemeOncesiKlasoru + setAdi);
+        g.kayitKlasoru = m_kayit;
+        return geriYukle(g);
+    };
+
+    const QString bozuk = QDir(m_yerel).filePath(QStringLiteral("bozuk/KURS.IBK"));
+    QDir().mkpath(QFileInfo(bozuk).path());
+    ASSERT_TRUE(QFile::copy(ibk, bozuk));
+    kes(bozuk, QFileInfo(ibk).size() / 2);
+    GeriYuklemeSonucu r = guvenlikli(bozuk, QStringLiteral("20240601_0900"));
+    EXPECT_FALSE(r.basarili);
+    EXPECT_EQ(r.guvenlikYedegi, QString());
+    EXPECT_EQ(setler(), "");
+    EXPECT_EQ(kayitlar(), manuelKayit.toStdString());
+
+    // Earlier sets, an old unpadded stamp among them, each with its record.
+    const QStringList onceki = {QStringLiteral("2024520_930"),        QStringLiteral("20240521_0930"),
+                                QStringLiteral("20240521_0930_2"),    QStringLiteral("20240521_0930_10"),
+                                QStringLiteral("20240522_0800"),      QStringLiteral("20240523_0800")};
+    for (const QString& ad : onceki) {
+        const QString klasor = QDir(m_yedek).filePath(kurs::backup::kGeriYuklemeOncesiKlasoru + ad);
+        ASSERT_TRUE(QDir().mkpath(klasor));
+        ASSERT_TRUE(kurs::backup::kayitYaz(
+            QDir(m_kayit).filePath(kurs::backup::kayitDosyaAdi(QFileInfo(klasor).fileName())),
+            kurs::backup::yeniKayit(kurs::backup::kGeriYuklemeOncesiYedek, QDateTime::currentDateTime(), m_veri,
+                                    klasor)));
+    }
+    runCommittedOnLive("DELETE FROM OGRENCI WHERE BLOGRKODU > 10");
+    r = guvenlikli(ibk, QStringLiteral("20240601_1000"));
+    ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+    const QStringList kalan = {QStringLiteral("GeriYuklemeOncesi_20240521_0930_10"),
+                               QStringLiteral("GeriYuklemeOncesi_20240521_0930_2"),
+                               QStringLiteral("GeriYuklemeOncesi_20240522_0800"),
+                               QStringLiteral("GeriYuklemeOncesi_20240523_0800"),
+                               QStringLiteral("GeriYuklemeOncesi_20240601_1000")};
+    EXPECT_EQ(setler(), kalan.join(u' ').toStdString());
+    QStringList beklenenKayitlar{manuelKayit};
+    for (const QString& ad : kalan)
+        beklenenKayitlar << QStringLiteral("BACKUP_%1.IBD").arg(ad);
+    beklenenKayitlar.sort();
+    EXPECT_EQ(kayitlar(), beklenenKayitlar.join(u' ').toStdString());
+    // The set kept holds the backup of the data as they were before.
+    EXPECT_GT(QFileInfo(QDir(m_yedek).filePath(kalan.last() + QStringLiteral("/KURS.IBK"))).size(), 0);
+}
+
 // A client on another machine: the backup window's set is made here, for its
 // owner only, from what crossed the service connection; beside the server's
 // database nothing new appears; the set goes back the same way and brings the
@@ -655,7 +724,10 @@ TEST_P(GeriYuklemeGuvenligi, CancelIsNotOfferedWhileTheServersMachineSwitches)
 {
     struct SunucuMakinesi : UzakDegisim {
         std::function<void()> degisirken;
-        QString biletAl(QString&) override { return QStringLiteral("0123456789abcdef0123456789abcdef"); }
+        QString biletAl(const std::function<kurs::backup::SunucuProgrami()>&, QString&) override
+        {
+            return QStringLiteral("0123456789abcdef0123456789abcdef");
+        }
         QList<qint64> kendiBaglantilari() const override { return {}; }
         DegisimSonucu degistir(const QString&) override
         {

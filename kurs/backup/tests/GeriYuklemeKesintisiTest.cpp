@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,7 @@
 #include "kurs/backup/YedekSeti.h"
 #include "kurs/data/testing/RepresentativeRow.h"
 #include "kurs/data/testing/TestMainDatabase.h"
+#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/testing/TcpRelay.h"
@@ -117,9 +119,10 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
         if (istemci()) {
             // The server installation's side: its login server, reached through a relay of its own.
             m_giris = std::make_unique<kurs::loginserver::GirisSunucusu>();
-            m_giris->degisimBiletiVer = [this] {
+            m_giris->degisimBiletiVer = [this](const QString& bilet) {
                 kurs::loginserver::DegisimBileti b;
-                b.bilet = m_biletler.ver();
+                if (m_biletler.kaydet(bilet))
+                    b.bilet = bilet;
                 return b;
             };
             m_giris->degisimiYap = [this](const QString& bilet) {
@@ -135,7 +138,7 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
                         p.database = testServer().databaseName(kopya);
                         return kurs::backup::istemciKopyasiKusuru(p);
                     },
-                    {});
+                    [this] { sunucuPrograminiKapat(); });
                 c.tamam = r.basarili;
                 c.canliDokunulmadi = r.canliDokunulmadi;
                 c.hata = r.hata;
@@ -190,6 +193,23 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
             ASSERT_TRUE(QFile::copy(canli(ad), QDir(m_yerel.path()).filePath(ad)));
     }
 
+    // The server program's attachments to the live databases, with its login
+    // server's key left on them for the client to read; let go for the switch.
+    void sunucuPrograminiAc()
+    {
+        for (auto& [ad, db] : {std::pair{QStringLiteral("KURS.FDB"), &m_sunucuKurs},
+                               std::pair{QStringLiteral("DOSYA.FDB"), &m_sunucuDosya}}) {
+            db->attach(baglanti(ad));
+            kurs::backup::degisimAnahtariniBirak(*db, m_giris->degisimAnahtari());
+        }
+    }
+    void sunucuPrograminiKapat()
+    {
+        for (platform::db::Database* db : {&m_sunucuKurs, &m_sunucuDosya})
+            if (db->isAttached())
+                db->detach();
+    }
+
     QString canli(const QString& ad) const { return QDir(m_h.veri).filePath(ad); }
     ConnectionParams baglanti(const QString& ad) const
     {
@@ -231,6 +251,9 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
                        .join(QLatin1Char('\n')));
         cocuk.setProcessEnvironment(env);
         cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (m_giris)
+            sunucuPrograminiAc();
+        const auto kapat = qScopeGuard([this] { sunucuPrograminiKapat(); });
         cocuk.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=GeriYuklemeKesintisiCocugu.DISABLED_GeriYukler"),
                      QStringLiteral("--gtest_also_run_disabled_tests")});
@@ -298,6 +321,7 @@ class GeriYuklemeKesintisi : public ::testing::TestWithParam<KesintiKipi> {
     std::unique_ptr<kurs::loginserver::GirisSunucusu> m_giris;
     std::unique_ptr<platform::db::testing::TcpRelay> m_girisRelay;
     kurs::backup::DegisimBiletleri m_biletler;
+    platform::db::Database m_sunucuKurs, m_sunucuDosya;
     Hedef m_h;
 };
 

@@ -3,13 +3,17 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <vector>
 
 #include "kurs/loginserver/GirisIstemcisi.h"
 #include "kurs/loginserver/GirisSunucusu.h"
+#include "kurs/loginserver/GirisSunucusuDegisimi.h"
 
 using kurs::loginserver::biletCevabiOku;
 using kurs::loginserver::degisimCevabiOku;
@@ -85,24 +89,26 @@ TEST_F(Sunucu, AValidRequestGetsTheConnectionSettings)
 }
 
 // A client's switch: refused by a server that does not offer it; a ticket
-// that is no ticket never reaches the switch; a ticket the server gave does,
-// and the reply says whether the live data were touched.
+// that is no ticket never reaches the switch; an announced one does, and the
+// reply says whether the live data were touched.
 TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
 {
-    const auto iste = [this](const std::optional<QByteArray>& satir) {
-        return kurs::loginserver::istekGonder(QStringLiteral("127.0.0.1"), sunucu.port(), *satir, 10000);
+    const auto iste = [this](const QString& tur, const QString& bilet) {
+        return kurs::loginserver::istekGonder(
+            QStringLiteral("127.0.0.1"), sunucu.port(),
+            *kurs::loginserver::degisimIstegiSatiri(tur, bilet, sunucu.degisimAnahtari()), 10000);
     };
-    auto bilet = iste(kurs::loginserver::biletIstegiSatiri());
-    ASSERT_TRUE(bilet);
-    EXPECT_TRUE(biletCevabiOku(*bilet).bilet.isEmpty());
-    EXPECT_FALSE(biletCevabiOku(*bilet).hata.isEmpty());
+    const QString bilet = QStringLiteral("00112233445566778899aabbccddeeff");
+    auto alinan = iste(kurs::loginserver::kDegisimBiletiIstegi, bilet);
+    ASSERT_TRUE(alinan);
+    EXPECT_TRUE(biletCevabiOku(*alinan).bilet.isEmpty());
+    EXPECT_FALSE(biletCevabiOku(*alinan).hata.isEmpty());
 
     QStringList istenen;
-    sunucu.degisimBiletiVer = [] {
-        kurs::loginserver::DegisimBileti b;
-        b.bilet = QStringLiteral("00112233445566778899aabbccddeeff");
-        b.baglantilar = {7, 9};
-        return b;
+    sunucu.degisimBiletiVer = [](const QString& b) {
+        kurs::loginserver::DegisimBileti c;
+        c.bilet = b;
+        return c;
     };
     sunucu.degisimiYap = [&istenen](const QString& b) {
         istenen << b;
@@ -110,24 +116,76 @@ TEST_F(Sunucu, ASwitchIsAskedOnlyWithATicketAndRefusedWhereNotOffered)
         c.tamam = true;
         return c;
     };
-    bilet = iste(kurs::loginserver::biletIstegiSatiri());
-    ASSERT_TRUE(bilet);
-    const kurs::loginserver::DegisimBileti alinan = biletCevabiOku(*bilet);
-    EXPECT_EQ(alinan.bilet, QStringLiteral("00112233445566778899aabbccddeeff"));
-    EXPECT_EQ(alinan.baglantilar, (QList<qint64>{7, 9}));
+    alinan = iste(kurs::loginserver::kDegisimBiletiIstegi, bilet);
+    ASSERT_TRUE(alinan);
+    EXPECT_EQ(biletCevabiOku(*alinan).bilet, bilet);
 
     for (const QString& gecersiz : {QString(), QStringLiteral("../KURS.FDB"), QStringLiteral("0011")}) {
-        const auto cevap = iste(kurs::loginserver::degisimIstegiSatiri(gecersiz));
+        const auto cevap = iste(kurs::loginserver::kDegisimIstegi, gecersiz);
         ASSERT_TRUE(cevap);
         const kurs::loginserver::DegisimCevabi c = degisimCevabiOku(*cevap);
-        EXPECT_FALSE(c.tamam);
+        EXPECT_FALSE(c.tamam || c.suruyor);
         EXPECT_TRUE(c.canliDokunulmadi);
     }
     EXPECT_TRUE(istenen.isEmpty());
-    const auto cevap = iste(kurs::loginserver::degisimIstegiSatiri(alinan.bilet));
+    // The switch is under way when asked for, done when its outcome is asked for after it.
+    const auto cevap = iste(kurs::loginserver::kDegisimIstegi, bilet);
     ASSERT_TRUE(cevap);
-    EXPECT_TRUE(degisimCevabiOku(*cevap).tamam);
-    EXPECT_EQ(istenen, QStringList{alinan.bilet});
+    EXPECT_TRUE(degisimCevabiOku(*cevap).suruyor);
+    ASSERT_TRUE(bekle([&] { return !istenen.isEmpty(); }));
+    const auto sonuc = iste(kurs::loginserver::kDegisimSonucuIstegi, bilet);
+    ASSERT_TRUE(sonuc);
+    EXPECT_TRUE(degisimCevabiOku(*sonuc).tamam);
+    EXPECT_EQ(istenen, QStringList{bilet});
+}
+
+// A switch that waits on the database server for longer than a connection of
+// the login server lives (here 1.5 s against 0.4 s), in event loops of its own
+// as the server program's does: the server lives through it, the client
+// learns how it ended by its ticket, and asked again later it still has the
+// outcome, without a second switch.
+TEST_F(Sunucu, ASwitchSlowerThanAConnectionLivesIsAnsweredByItsTicket)
+{
+    sunucu.degisimBiletiVer = [](const QString& b) {
+        kurs::loginserver::DegisimBileti c;
+        c.bilet = b;
+        return c;
+    };
+    int yapilan = 0;
+    sunucu.degisimiYap = [&yapilan](const QString&) {
+        ++yapilan;
+        QEventLoop bekleme;
+        QTimer::singleShot(1500, &bekleme, &QEventLoop::quit);
+        bekleme.exec();
+        kurs::loginserver::DegisimCevabi c;
+        c.tamam = true;
+        c.canliDokunulmadi = false;
+        return c;
+    };
+    kurs::loginserver::GirisSunucusuDegisimi istemci(QStringLiteral("127.0.0.1"), sunucu.port(), 10000, 100);
+    QString hata;
+    const QString anahtar = sunucu.degisimAnahtari();
+    const QString bilet = istemci.biletAl(
+        [&anahtar] {
+            kurs::backup::SunucuProgrami sp;
+            sp.anahtar = anahtar;
+            return sp;
+        },
+        hata);
+    ASSERT_TRUE(kurs::loginserver::gecerliBilet(bilet)) << hata.toStdString();
+    QElapsedTimer sure;
+    sure.start();
+    const kurs::backup::DegisimSonucu r = istemci.degistir(bilet);
+    EXPECT_TRUE(r.basarili) << r.hata.toStdString();
+    EXPECT_GE(sure.elapsed(), 1500);
+    EXPECT_EQ(yapilan, 1);
+    EXPECT_TRUE(bekle([&] { return sunucu.baglantiSayisi() == 0; }));
+    const auto sonra = kurs::loginserver::istekGonder(
+        QStringLiteral("127.0.0.1"), sunucu.port(),
+        *kurs::loginserver::degisimIstegiSatiri(kurs::loginserver::kDegisimSonucuIstegi, bilet, anahtar), 10000);
+    ASSERT_TRUE(sonra);
+    EXPECT_TRUE(degisimCevabiOku(*sonra).tamam);
+    EXPECT_EQ(yapilan, 1);
 }
 
 TEST_F(Sunucu, UserNamesWithQuotesOrBlanksAreRefusedWithoutSettings)

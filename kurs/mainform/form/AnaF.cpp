@@ -1011,7 +1011,7 @@ void TAnaF::GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data)
     WSocketServer1->ayarlar.dbPath = kp.DatabaseFolder;
     WSocketServer1->ayarlar.charset = kp.CharSet;
     WSocketServer1->ayarlar.surum = kProgramVersion;
-    WSocketServer1->degisimBiletiVer = [this] { return istemciyeDegisimBileti(); };
+    WSocketServer1->degisimBiletiVer = [this](const QString& bilet) { return istemciyeDegisimBileti(bilet); };
     WSocketServer1->degisimiYap = [this](const QString& bilet) { return istemciGeriYuklemesiniYerineKoy(bilet); };
     const QHostAddress adres = m_kurulum.loginServerAddress.trimmed().isEmpty()
                                    ? QHostAddress(QHostAddress::AnyIPv4)
@@ -1026,6 +1026,14 @@ void TAnaF::GirisSunucusunuBaslat(const kurs::data::TKPasswordVarsayilan& data)
     } else if (!WSocketServer1->baslat(adres, port)) {
         qWarning("login server: %s", qPrintable(WSocketServer1->hataMetni()));
         kurs::data::BilgiMesaji(WSocketServer1->baslatmaHatasiMesaji(port));
+    } else {
+        degisimAnahtariniBirak();
+        if (!m_kopyaTemizligi) {
+            m_kopyaTemizligi = new QTimer(this);
+            m_kopyaTemizligi->setInterval(std::chrono::seconds(kurs::backup::kSahipsizKopyaSn / 10));
+            connect(m_kopyaTemizligi, &QTimer::timeout, this, &TAnaF::yarimKalanKopyalariTemizle);
+        }
+        m_kopyaTemizligi->start();
     }
 }
 

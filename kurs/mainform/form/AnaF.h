@@ -25,6 +25,7 @@
 #include "platform/files/InstallRoot.h"
 
 class QAction;
+class QTimer;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -368,7 +369,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // The account and limits every wait on the databases' server goes by.
     platform::db::ServiceParams sunucuHesabi();
     // A client's restore: the ticket its copies are named by, and the switch it asks for.
-    kurs::loginserver::DegisimBileti istemciyeDegisimBileti();
+    kurs::loginserver::DegisimBileti istemciyeDegisimBileti(const QString& bilet);
+    // Leaves the login server's key on this program's attachments, for an administrator's client to read.
+    void degisimAnahtariniBirak();
+    // Removes, and tells the staff of, what clients' restores that ended without their switch left beside the databases.
+    void yarimKalanKopyalariTemizle();
     kurs::loginserver::DegisimCevabi istemciGeriYuklemesiniYerineKoy(const QString& bilet);
     // A client installation asks the server installation's login server for
     // the connection settings; the server installation starts its own.
@@ -379,6 +384,8 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     QStringList m_arguments;
     kurs::data::InstallationSettings m_kurulum;
     std::unique_ptr<kurs::backup::DegisimBiletleri> m_degisimBiletleri;
+    // Looks for those leftovers while the login server runs.
+    QTimer* m_kopyaTemizligi = nullptr;
     // A restore of this program or a client's switch runs: a client's switch waits for no other.
     bool m_geriYuklemeSuruyor = false;
     bool m_activationQueued = false;

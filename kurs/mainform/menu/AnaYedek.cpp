@@ -25,6 +25,7 @@
 #include "kurs/mainform/menu/AnaMenu.h"
 #include "kurs/mainform/errors/ErrorLog.h"
 #include "kurs/loginserver/GirisProtokolu.h"
+#include "kurs/loginserver/GirisSunucusu.h"
 #include "kurs/loginserver/GirisSunucusuDegisimi.h"
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
@@ -174,25 +175,42 @@ std::optional<BeklemeSonu> TAnaF::baglantilariYenile()
         if (!bekci.kesti())
             throw;
     }
-    if (baglandi && !bekci.kesti())
+    if (baglandi && !bekci.kesti()) {
+        degisimAnahtariniBirak();
         return std::nullopt;
+    }
     bekci.hepsiniKes(); // given up on: nothing of them may wait on the server
     disconnectDatabases(true, true);
     return bekci.kesti() ? BeklemeSonu::YanitYok : beklemeSonu(servis);
 }
 
-kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti()
+kurs::loginserver::DegisimBileti TAnaF::istemciyeDegisimBileti(const QString& bilet)
 {
     if (!m_degisimBiletleri)
         m_degisimBiletleri = std::make_unique<kurs::backup::DegisimBiletleri>();
     kurs::loginserver::DegisimBileti b;
-    b.bilet = m_degisimBiletleri->ver();
-    // This program lets its own connections go for the switch: the client's last look leaves them out.
-    for (kurs::data::DatabaseConnection* c : {&mainConnection(), &fileConnection()}) {
-        if (c->connected() && c->database().attachmentId() > 0)
-            b.baglantilar << c->database().attachmentId();
-    }
+    if (m_degisimBiletleri->kaydet(bilet))
+        b.bilet = bilet;
+    else
+        b.hata = QString::fromUtf8("Geçersiz geri yükleme bileti");
     return b;
+}
+
+void TAnaF::degisimAnahtariniBirak()
+{
+    if (!WSocketServer1->dinliyor())
+        return;
+    // The client reads it, and which attachments are this program's own (it lets
+    // them go for the switch), through its administrator's attachment.
+    for (kurs::data::DatabaseConnection* c : {&mainConnection(), &fileConnection()}) {
+        if (!c->connected())
+            continue;
+        try {
+            kurs::backup::degisimAnahtariniBirak(c->database(), WSocketServer1->degisimAnahtari());
+        } catch (const std::exception& e) {
+            qWarning("login server key: %s", e.what());
+        }
+    }
 }
 
 kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QString& bilet)
@@ -270,8 +288,9 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
     cevap.hata = r.hata;
     if (!birakildi)
         return cevap;
-    // The connections are made again, and the staff told, once the reply has
-    // gone out: the client is not kept waiting by this window.
+    // The connections are made again, and the staff told, once this switch's
+    // outcome is kept for the client to ask for: the client is not kept
+    // waiting by this window.
     yenilemeSonra = true;
     const std::optional<BeklemeSonu> birakmaSonu =
         sunucuBirakildi ? std::optional<BeklemeSonu>(beklemeSonu(servis)) : std::nullopt;
@@ -302,6 +321,19 @@ kurs::loginserver::DegisimCevabi TAnaF::istemciGeriYuklemesiniYerineKoy(const QS
         kurs::data::BilgiMesaji(mesaj);
     });
     return cevap;
+}
+
+void TAnaF::yarimKalanKopyalariTemizle()
+{
+    // A switch under way renames the copies it takes; nothing is removed meanwhile.
+    if (m_geriYuklemeSuruyor || !WSocketServer1->dinliyor())
+        return;
+    const QString silinen = kurs::backup::yarimKalanKopyalariSil(VnKPassword1->DatabaseFolder);
+    if (silinen.isEmpty())
+        return;
+    writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
+                  errorLogLine(QDateTime::currentDateTime(), silinen));
+    kurs::data::BilgiMesaji(silinen);
 }
 
 void TAnaF::YedekKontrol()

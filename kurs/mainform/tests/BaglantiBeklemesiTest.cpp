@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "kurs/backup/IstemciDegisimi.h"
 #include "kurs/backup/SunucuBeklemeF.h"
 #include "kurs/backup/VeritabaniDegisimi.h"
 #include "kurs/data/login/InstallationSettings.h"
@@ -260,11 +261,10 @@ TEST_F(BaglantiBeklemesi, AClientsSwitchWhoseServerFallsSilentDoesNotHoldTheServ
 {
     kurs::loginserver::GirisSunucusu& sunucu = *form->WSocketServer1;
     ASSERT_TRUE(sunucu.degisimBiletiVer && sunucu.degisimiYap);
-    const QString bilet = sunucu.degisimBiletiVer().bilet;
-    const QString kursDb = QDir(form->VnKPassword1->DatabaseFolder).filePath(kurs::data::appContext().KursDbAdi);
+    const QString bilet = sunucu.degisimBiletiVer(kurs::loginserver::yeniBilet()).bilet;
     const qint64 ogrenciler = ogrenciSayisi();
-    {
-        QFile kopya(kurs::backup::geriYuklenenKopya(kursDb, bilet));
+    for (const QString& ad : {kurs::data::appContext().KursDbAdi, kurs::data::appContext().DosyaDbAdi}) {
+        QFile kopya(kurs::backup::geriYuklenenKopya(QDir(form->VnKPassword1->DatabaseFolder).filePath(ad), bilet));
         ASSERT_TRUE(kopya.open(QIODevice::WriteOnly));
         kopya.write("a copy the server is to look at");
     }
@@ -294,7 +294,7 @@ TEST_F(BaglantiBeklemesi, AClientsSwitchIsAnsweredBeforeThisProgramConnectsAgain
 {
     const auto& ts = platform::db::testing::testServer();
     kurs::loginserver::GirisSunucusu& sunucu = *form->WSocketServer1;
-    const QString bilet = sunucu.degisimBiletiVer().bilet;
+    const QString bilet = sunucu.degisimBiletiVer(kurs::loginserver::yeniBilet()).bilet;
     const qint64 ogrenciler = ogrenciSayisi();
     {
         // The client's restored copies, as its restore leaves them on the server.
@@ -321,6 +321,10 @@ TEST_F(BaglantiBeklemesi, AClientsSwitchIsAnsweredBeforeThisProgramConnectsAgain
     EXPECT_TRUE(m.contains(QString::fromUtf8("yerine kondu")) && m.contains(QString::fromUtf8("bağlantıları yenilendi")))
         << m.toStdString();
     EXPECT_EQ(ogrenciSayisi(), ogrenciler);
+    // The connections made again carry the login server's key for the next client, and only they do.
+    const kurs::backup::SunucuProgrami sp = kurs::backup::sunucuPrograminiOku(form->mainConnection().connectionParams());
+    EXPECT_EQ(sp.anahtar, sunucu.degisimAnahtari());
+    EXPECT_EQ(sp.baglantilar, QList<qint64>{form->mainConnection().database().attachmentId()});
 }
 
 // A client's switch request that comes in while this program runs a restore
@@ -328,7 +332,7 @@ TEST_F(BaglantiBeklemesi, AClientsSwitchIsAnsweredBeforeThisProgramConnectsAgain
 TEST_F(BaglantiBeklemesi, AClientsSwitchIsRefusedWhileTheServerRunsARestore)
 {
     kurs::loginserver::GirisSunucusu& sunucu = *form->WSocketServer1;
-    const QString bilet = sunucu.degisimBiletiVer().bilet;
+    const QString bilet = sunucu.degisimBiletiVer(kurs::loginserver::yeniBilet()).bilet;
     kurs::loginserver::DegisimCevabi sirasinda;
     presenter.answerModal([&](QDialog&) {
         sirasinda = sunucu.degisimiYap(bilet);

@@ -278,11 +278,20 @@ TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresT
     // The server program's side of a client's restore, as its main form does
     // it (that form is gone here; its login server lives on).
     kurs::backup::DegisimBiletleri biletler;
-    girisSunucusu->degisimBiletiVer = [&biletler] {
+    girisSunucusu->degisimBiletiVer = [&biletler](const QString& bilet) {
         kurs::loginserver::DegisimBileti b;
-        b.bilet = biletler.ver();
+        if (biletler.kaydet(bilet))
+            b.bilet = bilet;
         return b;
     };
+    // Its attachments, with the login server's key on them; let go for the switch.
+    platform::db::Database sunucuKurs, sunucuDosya;
+    sunucuKurs.attach(kursBaglantisi);
+    kurs::backup::degisimAnahtariniBirak(sunucuKurs, girisSunucusu->degisimAnahtari());
+    platform::db::ConnectionParams dosyaBaglantisi = kursBaglantisi;
+    dosyaBaglantisi.database = platform::db::testing::testServer().databaseName(QDir(dbKlasoru).filePath(QStringLiteral("DOSYA.FDB")));
+    sunucuDosya.attach(dosyaBaglantisi);
+    kurs::backup::degisimAnahtariniBirak(sunucuDosya, girisSunucusu->degisimAnahtari());
     girisSunucusu->degisimiYap = [&](const QString& bilet) {
         kurs::loginserver::DegisimCevabi c;
         if (!biletler.kullan(bilet))
@@ -294,7 +303,10 @@ TEST(GirisSunucusuUctanUca, AClientInstallationsAdministratorBacksUpAndRestoresT
                 p.database = platform::db::testing::testServer().databaseName(kopya);
                 return kurs::backup::istemciKopyasiKusuru(p);
             },
-            {});
+            [&] {
+                sunucuKurs.detach();
+                sunucuDosya.detach();
+            });
         c.tamam = r.basarili;
         c.canliDokunulmadi = r.canliDokunulmadi;
         c.hata = r.hata;
