@@ -27,7 +27,12 @@ class GrupIzgarasi(dado.Scenario):
         s.execute(SCHOOL)
         dado.login(s)
         s.menu("Sabitler", "Sınıfı - Ders ve Grup Kayıtları")
-        s.wait_for("the saved group in the grid", lambda: self.row_texts(0).get("GRUPADI") == "Sabah")
+        s.wait_for("the saved group in the grid",
+                   lambda: "Sabah" in (self.row_texts(0).get("GRUPADI"), self.row_texts(1).get("GRUPADI")))
+
+    def told_ends(self, text, told):
+        """Whether a message box or balloon (after its title) says text."""
+        return any(t == text or t.endswith("<br>" + text) for t in told)
 
     def row_texts(self, row):
         w = self.s.find_window(FORM)
@@ -149,7 +154,57 @@ class GrupIzgarasi(dado.Scenario):
         self.assertTrue(told, what)
         self.assertIn("1.2.", editors, what)
 
+    def test_f_a_slip_mended_stores_the_date_typed_second(self):
+        """A day that does not exist, refused; then Ctrl+A and the right date:
+        the right date is stored, not one made of the slip and a digit."""
+        s = self.s
+        self.open_groups()
+        self.edit_cell(0, "DERS_TARIHI", "29.02.2027", "Return", select_all=True)
+        told = self.told_within()
+        shot = s.screenshot("slip")
+        self.assertTrue(self.told_ends("'29.02.2027' geçerli bir tarih değil.", told), "%r; screenshot %s" % (told, shot))
+        s.key("ctrl+a")
+        s.type("17.09.2026")
+        s.key("Return")
+        self.cell_shows(0, "DERS_TARIHI", "17.09.2026")
+        self.save_and_quit()
+        self.assertEqual(s.sql("SELECT DERS_TARIHI FROM GRUP WHERE GRUPADI = 'Sabah'"),
+                         [{"DERS_TARIHI": "2026-09-17"}], "screenshot before quitting: %s" % s.last_shot)
 
+    def test_g_a_click_on_another_row_with_a_half_typed_end_date_keeps_the_row_and_tells(self):
+        s = self.s
+        s.execute(SCHOOL.replace("'Sabah'", "'Öğle'").replace("17:30", "12:00"))
+        self.open_groups()
+        s.double_click(s.grid_cell(FORM, GRID, 0, "BITISTARIHI"))
+        s.key("ctrl+a")
+        s.type("1.2.")
+        s.click(s.grid_cell(FORM, GRID, 1, "DERSLIK"))
+        told = self.told_within()
+        w = s.find_window(FORM)
+        editors = [x.get("text", "").strip() for x in w["widgets"] if x.get("focus") and "LineEdit" in x["class"]]
+        shot = s.screenshot("clicked")
+        what = "1.2. in Bitiş Tarihi, then a click on the other row: messages %r, the focused editor holds %r; " \
+               "screenshot %s" % (told, editors, shot)
+        self.assertTrue(self.told_ends("Tarih eksik: gg.aa.yyyy", told), what)
+        self.assertEqual(editors, ["1.2."], what)
+        s.key("Escape")
+        s.quit_dado()
+        self.assertEqual(s.sql("SELECT BITISTARIHI FROM GRUP"),
+                         [{"BITISTARIHI": "2027-01-31"}, {"BITISTARIHI": "2027-01-31"}], what)
+
+    def test_h_a_year_cut_short_is_asked_about_and_a_no_keeps_the_date(self):
+        s = self.s
+        self.open_groups()
+        self.edit_cell(0, "DERS_TARIHI", "17.09.20", "Return", select_all=True)
+        s.answer("'17.09.2020' bugünden", "Hayır")
+        shot = s.screenshot("answered")
+        s.key("ctrl+a")
+        s.type("17.09.2026")
+        s.key("Return")
+        self.cell_shows(0, "DERS_TARIHI", "17.09.2026")
+        self.save_and_quit()
+        self.assertEqual(s.sql("SELECT DERS_TARIHI FROM GRUP WHERE GRUPADI = 'Sabah'"),
+                         [{"DERS_TARIHI": "2026-09-17"}], "screenshot after the answer: %s" % shot)
 
 
 if __name__ == "__main__":

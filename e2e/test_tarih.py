@@ -105,5 +105,56 @@ class TarihKutulari(dado.Scenario):
         self.assertTrue(focused, "the save points at the date: " + what)
         self.assertTrue(told, "told: " + what)
 
+    def save_card(self):
+        """Saves the student card and quits, the save's own messages waited out."""
+        s = self.s
+        s.click(s.widget(CARD, **SAVE_CARD))
+        s.wait_for("the card saved", lambda: not s.widget(CARD, **SAVE_CARD).get("enabled", True) or not s.told(),
+                   timeout=5)
+        s.quit_dado()
+
+    def test_d_a_day_that_does_not_exist_is_told_and_the_date_typed_after_it_is_saved(self):
+        s = self.s
+        s.execute(STUDENT)
+        dado.login(s)
+        dado.open_student_card(s, "Ayşe")
+        s.click(s.widget(CARD, "qt_spinbox_lineedit", inside="DBDateDOGUMTARIHI"))
+        s.key("ctrl+a")
+        s.type("31.02.2027")
+        s.key("Tab")
+        told = self.told_within()
+        shown = box_text(s, CARD, "DBDateDOGUMTARIHI")
+        shot = s.screenshot("refused")
+        s.key("ctrl+a")
+        s.type("15.03.2006")
+        s.key("Tab")
+        self.save_card()
+        what = "31.02.2027 then Tab: the box showed %r, messages %r; screenshot %s" % (shown, told, shot)
+        self.assertTrue(any(t.endswith("'31.02.2027' geçerli bir tarih değil.") for t in told), what)
+        self.assertEqual(shown, "31.02.2027", what)
+        self.assertEqual(s.sql("SELECT DOGUMTARIHI FROM OGRENCI"), [{"DOGUMTARIHI": "2006-03-15"}], what)
+
+    def test_e_a_pasted_date_lands_in_the_box_and_is_saved(self):
+        s = self.s
+        s.execute(STUDENT)
+        dado.login(s)
+        dado.open_student_card(s, "Ayşe")
+        # The date is copied from another box of the card, as from any program.
+        s.click(s.widget(CARD, "DBEditBABAADI"))
+        s.type("2006-03-20")
+        s.key("ctrl+a")
+        s.key("ctrl+c")
+        s.type("Mehmet")
+        s.click(s.widget(CARD, "qt_spinbox_lineedit", inside="DBDateDOGUMTARIHI"))
+        s.key("ctrl+a")
+        s.key("ctrl+v")
+        s.key("Tab")
+        shown = box_text(s, CARD, "DBDateDOGUMTARIHI")
+        self.save_card()
+        self.assertEqual(s.sql("SELECT BABAADI, DOGUMTARIHI FROM OGRENCI"),
+                         [{"BABAADI": "Mehmet", "DOGUMTARIHI": "2006-03-20"}],
+                         "the box showed %r; screenshot %s" % (shown, s.last_shot))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -26,6 +26,12 @@ class TSaatHucresi : public QLineEdit {
     // Tells on the editor why its text cannot be written yet (half typed, or
     // no such time); false when it can.
     bool yazilamazsaSoyle();
+    // Says it again (a balloon a click hid).
+    void yenidenSoyle()
+    {
+        m_soylenen.clear();
+        yazilamazsaSoyle();
+    }
     // Asked before the first change of the time shown: the grid puts its row
     // into edit there, so the save button stands ready; false refuses the key.
     std::function<bool()> duzenlemeIstegi;

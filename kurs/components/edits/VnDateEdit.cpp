@@ -160,6 +160,15 @@ bool TVnDateEdit::kayitIcinBitir()
     return false;
 }
 
+void TVnDateEdit::reddiYenidenSoyle()
+{
+    if (!yaziliyor())
+        return;
+    m_bildirilen.clear();
+    if (!oku(true) && hasFocus())
+        reddiGoster();
+}
+
 // A refused text in the edit with the focus: a date half typed with the caret
 // after it, to be finished; any other text selected whole, to be typed over.
 void TVnDateEdit::reddiGoster()

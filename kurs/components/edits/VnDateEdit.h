@@ -55,6 +55,9 @@ class TVnDateEdit : public QDateEdit {
     // typed is still no date, says so on the edit, takes the focus there with
     // the text selected and answers false, keeping the text to be mended.
     bool kayitIcinBitir();
+    // Says again why the text being typed is refused (a balloon a click hid),
+    // with the caret or selection ready for mending; nothing when it reads.
+    void reddiYenidenSoyle();
 
   signals:
     // The user changed the text (a key, a paste); the date is read later.

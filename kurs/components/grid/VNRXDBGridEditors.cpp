@@ -187,11 +187,13 @@ bool TVNRXDBGrid::hucredenCikilabilir()
         m_dateEdit->yaziyiBitir();
         if (m_dateEdit->yaziliyor()) {
             m_dateEdit->setFocus(Qt::OtherFocusReason);
+            reddiSonraSoyle(m_dateEdit);
             return false;
         }
     }
     if (m_yaziHucresi && m_yaziHucresi->isVisible() && yaziHucresiOkunamazsaSoyle(m_yaziHucresi)) {
         m_yaziHucresi->setFocus(Qt::OtherFocusReason);
+        reddiSonraSoyle(m_yaziHucresi);
         return false;
     }
     return true;

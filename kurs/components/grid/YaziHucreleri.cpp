@@ -1,6 +1,8 @@
 #include "kurs/components/grid/YaziHucreleri.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QTimer>
 
 #include "kurs/components/edits/SaatHucresi.h"
 #include "kurs/components/edits/TarihHucresi.h"
@@ -99,6 +101,20 @@ bool yaziHucresiOkunamazsaSoyle(QWidget* editor)
         return tarih->yaziliyor();
     }
     return false;
+}
+
+void reddiSonraSoyle(QWidget* editor)
+{
+    QTimer::singleShot(50, editor, [editor] {
+        if (QApplication::mouseButtons() != Qt::NoButton) {
+            reddiSonraSoyle(editor);
+            return;
+        }
+        if (auto* saat = qobject_cast<TSaatHucresi*>(editor))
+            saat->yenidenSoyle();
+        else if (auto* tarih = qobject_cast<TVnDateEdit*>(editor))
+            tarih->reddiYenidenSoyle();
+    });
 }
 
 } // namespace kurs::components

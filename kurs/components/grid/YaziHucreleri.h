@@ -33,5 +33,8 @@ bool yaziHucresindenYaz(QWidget* editor, QAbstractItemModel* model, const QModel
 bool yaziHucresiOkunamaz(const QWidget* editor);
 // As yaziHucresiOkunamaz, and tells why on the editor (once per text).
 bool yaziHucresiOkunamazsaSoyle(QWidget* editor);
+// Tells again why the editor's text is refused, once the mouse button that
+// tried to leave it is up: the press and the focus coming back hide a balloon.
+void reddiSonraSoyle(QWidget* editor);
 
 } // namespace kurs::components
