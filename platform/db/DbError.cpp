@@ -53,6 +53,13 @@ bool DbError::isIoError() const
     return anyOf(*this, {isc_io_error, isc_io_open_err});
 }
 
+bool DbError::isUnreadableDatabase() const
+{
+    // A file shorter than its pages says is an I/O error with a reason of its own, not one of opening.
+    return anyOf(*this, {isc_bad_db_format, isc_db_corrupt, isc_io_read_err, isc_bad_checksum, isc_badpagtyp}) ||
+           (hasCode(isc_io_error) && hasCode(isc_random) && !hasCode(isc_io_open_err));
+}
+
 bool DbError::isUniqueViolation() const
 {
     return anyOf(*this, {isc_unique_key_violation, isc_no_dup});

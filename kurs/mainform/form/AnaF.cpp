@@ -786,8 +786,10 @@ void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
 {
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();
-    // What is wrong with the first database that opens but is not whole; a
-    // database that does not open is told by the connection itself.
+    // What is wrong with the first database that is there but not whole: one
+    // that does not open as a database at all, or opens without its tables.
+    // Any other refusal (a wrong path, password or server) is told by the
+    // connection itself.
     const auto kusurBul = [&](QString& yol) -> QString {
         for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi}) {
             platform::db::ConnectionParams p = hesap;
@@ -796,6 +798,11 @@ void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
                 platform::db::Database db;
                 db.attach(p);
                 db.detach();
+            } catch (const platform::db::DbError& e) {
+                if (!e.isUnreadableDatabase())
+                    continue;
+                yol = kp.DatabaseFolder + ad;
+                return QString::fromUtf8("dosya var ama veritabanı olarak açılamıyor; bozuk ya da yarım kalmış");
             } catch (const std::exception&) {
                 continue;
             }
