@@ -3,6 +3,7 @@
 
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
 #include "kurs/accounting/balances/TK_YTLCeviriF.h"
+#include "kurs/backup/SunucuBeklemeF.h"
 #include "kurs/backup/VNIBYedek.h"
 #include "kurs/backup/YedekIsi.h"
 
@@ -726,6 +727,11 @@ void TAnaF::connectDatabases()
     params.password = kp.DatabaseSifresi;
     params.charset = kp.CharSet;
     const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
+    {
+        platform::db::ConnectionParams p = params;
+        p.database = databaseName(ctx.KursDbAdi);
+        sunucuYanitVeriyorMu(p);
+    }
     // A restore's switch cut off (the program killed, the power gone) is
     // finished before anything opens the databases, so the set is whole.
     if (local) {
@@ -1045,6 +1051,10 @@ void TAnaF::VnKPassword1Cancel()
 
 void TAnaF::SignalShutdown()
 {
+    // A wait on the server under way (a login's, say) ends as with its "İptal".
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* bekleme = qobject_cast<kurs::backup::SunucuBeklemeF*>(w))
+            static_cast<QDialog*>(bekleme)->reject();
     if (VnKPassword1->Confirming()) {
         // A box the login shows (a refused password, say) would wait for the
         // user for ever; end it, so the login finishes and the program can stop.
@@ -1054,7 +1064,7 @@ void TAnaF::SignalShutdown()
         QTimer::singleShot(100, this, [this] { SignalShutdown(); });
         return;
     }
-    disconnectDatabases(true, true); // unposted edits are cancelled, as on a lost connection
+    kapanistaBaglantilariBirak(); // unposted edits are cancelled, as on a lost connection
     endProgram();
 }
 
@@ -1074,9 +1084,14 @@ void TAnaF::OturumuKapatClick()
         IslemF->repaint();
     }
     WSocketServer1->durdur();
-    disconnectDatabases(true, true);
     if (IslemF)
         IslemF->hide();
+    // A server that does not answer holds no one: the wait has "İptal", and
+    // what it gives up on is cut.
+    if (const auto sonu = baglantilariBeklemeyleBirak(kGirisBeklemesi)) {
+        disconnectDatabases(true, true);
+        kurs::data::BilgiMesaji(oturumKapatildiMesaji(*sonu));
+    }
     VnKPassword1->ShowLogin();
     if (!mainConnected()) {
         close();
