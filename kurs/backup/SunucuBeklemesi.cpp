@@ -63,6 +63,18 @@ void programiBitir(int kod)
     std::exit(kod);
 }
 
+void kapanisiSinirla(std::chrono::milliseconds sinir)
+{
+    static std::atomic<bool> kuruldu{false};
+    if (kuruldu.exchange(true))
+        return;
+    std::thread([sinir] {
+        std::this_thread::sleep_for(sinir);
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }).detach();
+}
+
 void sinirliCalistir(const ServiceParams& servis, SunucuIsi is, const SatirAlici& satir)
 {
     ServiceParams hesap = servis;

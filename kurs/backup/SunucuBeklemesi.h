@@ -8,6 +8,7 @@
 // error; the worker is left to end on its own. Once work was given up so, the
 // watch says the server does not answer and the rest of the run does not
 // wait on it again.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,11 @@ template <typename T> T sunucuyaSor(const platform::db::ServiceParams& servis, s
 // the client's own clean-up at exit would wait for it for ever: then the
 // process ends without that clean-up (the program has saved what it keeps).
 [[noreturn]] void programiBitir(int kod);
+
+// The program is quitting: whatever still waits then (inside the database
+// client, on a server that never answers), the process ends `sinir` from the
+// first call, as programiBitir ends it. Later calls change nothing.
+void kapanisiSinirla(std::chrono::milliseconds sinir);
 
 // Whether the watch was told to stop, or its server was given up as one that does not answer.
 bool durduruldu(const platform::db::ServiceParams& servis);

@@ -2,6 +2,7 @@
 // (unless "-sp"), creates the data modules and the main form, and runs until
 // the main form closes. The installation root comes from "--root PATH" or
 // DADO_ROOT, else it is the program's folder.
+#include <chrono>
 #include <memory>
 #include <QFile>
 #include <QSharedMemory>
@@ -30,10 +31,14 @@ using platform::files::InstallRoot;
 
 namespace {
 
+// A quit ends the process within this, however the database server behaves.
+constexpr std::chrono::seconds kKapanisSiniri{15};
+
 // Ends the program as the main form does it; a stop that comes while the
 // form is being made waits for it.
 void stopProgram()
 {
+    kurs::backup::kapanisiSinirla(kKapanisSiniri);
     if (kurs::mainform::AnaF)
         kurs::mainform::AnaF->SignalShutdown();
     else
@@ -95,9 +100,11 @@ int calistir(int argc, char* argv[])
 
     splash.reset();
     anaF->showMaximized();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { kurs::backup::kapanisiSinirla(kKapanisSiniri); });
     const int rc = QApplication::exec();
 
     platform::ui::GuardedApplication::setErrorHandler({});
+    anaF->kapanistaBaglantilariBirak();
     anaF.reset();
     resim.reset();
     dosya.reset();

@@ -53,6 +53,16 @@ bool DbError::isIoError() const
     return anyOf(*this, {isc_io_error, isc_io_open_err});
 }
 
+bool DbError::isUnreadableDatabase() const
+{
+    if (anyOf(*this, {isc_bad_db_format, isc_db_corrupt, isc_io_read_err, isc_bad_checksum, isc_badpagtyp}))
+        return true;
+    // An I/O error names its reason next: a file shorter than its pages say
+    // is given in words of the engine's own (isc_random), never as one of opening.
+    const qsizetype io = m_codes.indexOf(isc_io_error);
+    return io >= 0 && io + 1 < m_codes.size() && m_codes[io + 1] == isc_random;
+}
+
 bool DbError::isUniqueViolation() const
 {
     return anyOf(*this, {isc_unique_key_violation, isc_no_dup});

@@ -28,6 +28,9 @@ public:
     // An established connection broke.
     bool isConnectionLost() const;
     bool isIoError() const;
+    // The file opened but is no database the server can read: cut short,
+    // overwritten or damaged (a wrong path is an I/O error at its opening instead).
+    bool isUnreadableDatabase() const;
     bool isUniqueViolation() const;
     bool isNoPermission() const;
     // A metadata change refused because another attachment uses the object.

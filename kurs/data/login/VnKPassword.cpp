@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include "kurs/data/routines/GenelMesajlar.h"
 #include "kurs/data/schema/SchemaUpgrader.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/files/IniFile.h"
@@ -20,6 +21,9 @@ const QString kSrvSection = QStringLiteral("FSrvAyar");
 const QString kSysdba = QStringLiteral("SYSDBA");
 const QString kSifreKey = QStringLiteral("FKullaniciSifresi");
 const QString kSifreServisi = QString::fromUtf8("Dado Giriş");
+const QString kSifreHatirlanamadi =
+    QString::fromUtf8("Şifreniz hatırlanamadı: bu bilgisayarın parola deposu şifreyi kaydetmedi.\r\n"
+                      "Programı bir sonraki açışınızda şifrenizi yeniden yazmanız gerekecek.");
 
 QString asciiUpper(const QString& s)
 {
@@ -210,7 +214,9 @@ void TVnKPassword::ConfirmWith(TKPasswordVarsayilan& data)
     try {
         OnOk(data);
         LoginData = nullptr;
-        SaveSettings(data);
+        // The user ticked the box: a store that refused it is told now, not at the next start.
+        if (!SaveSettings(data))
+            BilgiMesaji(kSifreHatirlanamadi);
     } catch (const platform::db::SilentAbort&) {
         LoginData = nullptr;
     } catch (...) {
@@ -246,10 +252,10 @@ bool TVnKPassword::SifreHatirlanabilir() const
     return platform::keystore::keyStore().available();
 }
 
-void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
+bool TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
 {
     if (IniFileName.isEmpty())
-        return;
+        return true;
     platform::files::IniFile ini(IniFileName);
     platform::keystore::KeyStore& depo = platform::keystore::keyStore();
     // One password is remembered at a time: the previous login's goes when another's comes.
@@ -262,8 +268,9 @@ void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
     }
     // The administrator's password is never kept on a client installation.
     const bool sifreKalir = data.SifremiHatirla && !(IsAdmin && !ServerMode);
-    depo.write(kSifreServisi, hatirlananSifreAnahtari(data.KullaniciAdi, data.ServerCalisma, data.ServerIp),
-               sifreKalir ? data.KullaniciSifresi : QString());
+    const bool yazildi =
+        depo.write(kSifreServisi, hatirlananSifreAnahtari(data.KullaniciAdi, data.ServerCalisma, data.ServerIp),
+                   sifreKalir ? data.KullaniciSifresi : QString());
     ini.writeString(kSection, QStringLiteral("FKullaniciAdi"), data.KullaniciAdi);
     // The file never holds a password: the key stays, empty, and what older versions kept there is wiped.
     ini.writeString(kSection, kSifreKey, QString());
@@ -279,6 +286,7 @@ void TVnKPassword::SaveSettings(const TKPasswordVarsayilan& data)
     QDir().mkpath(QFileInfo(IniFileName).absolutePath());
     if (ini.save())
         QFile::setPermissions(IniFileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return yazildi || !sifreKalir;
 }
 
 void TVnKPassword::LoadSettings()

@@ -109,7 +109,8 @@ class TVnKPassword : public QObject {
     void SetCollation(const QString& name);
 
     // The login's values to the file; a remembered password to the key store.
-    void SaveSettings(const TKPasswordVarsayilan& data);
+    // False when a password was to be remembered and the key store did not take it.
+    bool SaveSettings(const TKPasswordVarsayilan& data);
     // The last login's values, its password from the key store when it was
     // remembered. A password an older version kept in the file is wiped.
     void LoadSettings();

@@ -70,6 +70,7 @@ ErrorFacts ErrorFacts::of(const std::exception& error)
         f.serverUnreachable = db->isServerUnreachable();
         f.loginFailure = db->isLoginFailure();
         f.ioError = db->isIoError();
+        f.unreadableDatabase = db->isUnreadableDatabase();
         f.connectionLost = db->isConnectionLost();
         f.uniqueViolation = db->isUniqueViolation();
         f.noPermission = db->isNoPermission();
@@ -126,6 +127,12 @@ ErrorReaction errorReaction(const ErrorFacts& e, const ErrorContext& ctx)
     if (e.connectionLost || has("connection lost to database"))
         return {true, QString::fromUtf8("Veritabanı ile bağlantı kurulamadı!.."),
                 ErrorEffect::ForceCloseMainAndEnd};
+    // A file that is there but does not read as a database is no wrong path.
+    if (e.unreadableDatabase)
+        return {true,
+                QString::fromUtf8("Veritabanı dosyası okunamadı: dosya var ama bozuk ya da yarım kalmış. "
+                                  "Yönetici veritabanını bir yedekten geri yüklemelidir."),
+                ctx.loginOpen ? ErrorEffect::DisconnectMain : ErrorEffect::DisconnectMainAndLogin};
     if (e.ioError || has("I/O error for file"))
         return {true,
                 QString::fromUtf8("Veri tabanı dosyası açılamadı... Lütfen yolun doğruluğunu denetleyiniz."),

@@ -40,6 +40,7 @@ struct ErrorFacts {
     bool serverUnreachable = false;
     bool loginFailure = false;
     bool ioError = false;
+    bool unreadableDatabase = false; // the file is there but does not read as a database
     bool connectionLost = false;
     bool uniqueViolation = false;
     bool noPermission = false;

@@ -3,6 +3,7 @@
 
 #include "kurs/accounting/movementreport/TaksitHatirlatma.h"
 #include "kurs/accounting/balances/TK_YTLCeviriF.h"
+#include "kurs/backup/SunucuBeklemeF.h"
 #include "kurs/backup/VNIBYedek.h"
 #include "kurs/backup/YedekIsi.h"
 
@@ -726,6 +727,11 @@ void TAnaF::connectDatabases()
     params.password = kp.DatabaseSifresi;
     params.charset = kp.CharSet;
     const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
+    {
+        platform::db::ConnectionParams p = params;
+        p.database = databaseName(ctx.KursDbAdi);
+        sunucuYanitVeriyorMu(p);
+    }
     // A restore's switch cut off (the program killed, the power gone) is
     // finished before anything opens the databases, so the set is whole.
     if (local) {
@@ -786,8 +792,10 @@ void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
 {
     kurs::ui::TVnKPasswordGirisi& kp = *VnKPassword1;
     const auto& ctx = appContext();
-    // What is wrong with the first database that opens but is not whole; a
-    // database that does not open is told by the connection itself.
+    // What is wrong with the first database that is there but not whole: one
+    // that does not open as a database at all, or opens without its tables.
+    // Any other refusal (a wrong path, password or server) is told by the
+    // connection itself.
     const auto kusurBul = [&](QString& yol) -> QString {
         for (const QString& ad : {ctx.KursDbAdi, ctx.DosyaDbAdi}) {
             platform::db::ConnectionParams p = hesap;
@@ -796,6 +804,11 @@ void TAnaF::veritabanlariniDenetle(const platform::db::ConnectionParams& hesap)
                 platform::db::Database db;
                 db.attach(p);
                 db.detach();
+            } catch (const platform::db::DbError& e) {
+                if (!e.isUnreadableDatabase())
+                    continue;
+                yol = kp.DatabaseFolder + ad;
+                return QString::fromUtf8("dosya var ama veritabanı olarak açılamıyor; bozuk ya da yarım kalmış");
             } catch (const std::exception&) {
                 continue;
             }
@@ -1046,6 +1059,10 @@ void TAnaF::VnKPassword1Cancel()
 
 void TAnaF::SignalShutdown()
 {
+    // A wait on the server under way (a login's, say) ends as with its "İptal".
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* bekleme = qobject_cast<kurs::backup::SunucuBeklemeF*>(w))
+            static_cast<QDialog*>(bekleme)->reject();
     if (VnKPassword1->Confirming()) {
         // A box the login shows (a refused password, say) would wait for the
         // user for ever; end it, so the login finishes and the program can stop.
@@ -1055,7 +1072,7 @@ void TAnaF::SignalShutdown()
         QTimer::singleShot(100, this, [this] { SignalShutdown(); });
         return;
     }
-    disconnectDatabases(true, true); // unposted edits are cancelled, as on a lost connection
+    kapanistaBaglantilariBirak(); // unposted edits are cancelled, as on a lost connection
     endProgram();
 }
 
@@ -1075,9 +1092,14 @@ void TAnaF::OturumuKapatClick()
         IslemF->repaint();
     }
     WSocketServer1->durdur();
-    disconnectDatabases(true, true);
     if (IslemF)
         IslemF->hide();
+    // A server that does not answer holds no one: the wait has "İptal", and
+    // what it gives up on is cut.
+    if (const auto sonu = baglantilariBeklemeyleBirak(kGirisBeklemesi)) {
+        disconnectDatabases(true, true);
+        kurs::data::BilgiMesaji(oturumKapatildiMesaji(*sonu));
+    }
     VnKPassword1->ShowLogin();
     if (!mainConnected()) {
         close();

@@ -3,6 +3,7 @@
 // activation, owns the login component, the stored program values, the
 // report service and the error handler, and logs out, logs in again and
 // closes on the user's word.
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -194,6 +195,9 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // databases disconnected, unposted edits cancelled) and saves the settings.
     // A login that is still connecting finishes first.
     void SignalShutdown();
+    // The program ends: its connections go within a few seconds whatever the
+    // server does (one that does not answer by then is cut, not waited for).
+    void kapanistaBaglantilariBirak();
     void AppEventsException(const std::exception& error);
     void AppEventsException(std::exception_ptr error);
     // The report service's printer and copies: from the current place file while one is set.
@@ -362,7 +366,11 @@ class TAnaF : public QMainWindow, public kurs::reports::TVnRaporHost {
     // Lets both databases go before a restore, waiting on their server under
     // the backup windows' limits with "İptal" (see BaglantiBeklemesi); how
     // the wait ended when the server was given up on.
-    std::optional<BeklemeSonu> baglantilariBeklemeyleBirak();
+    std::optional<BeklemeSonu> baglantilariBeklemeyleBirak(
+        std::chrono::milliseconds sinir = std::chrono::milliseconds::max());
+    // Before a login opens its databases through a server: the server answers
+    // at all, asked under "İptal" and a limit; the login stops with the reason when not.
+    void sunucuYanitVeriyorMu(const platform::db::ConnectionParams& hesap);
     // Connects both databases again after a restore and reopens the shared
     // data sets, under the same limits; how the wait ended when given up on.
     std::optional<BeklemeSonu> baglantilariYenile();

@@ -194,6 +194,19 @@ QString birakilamadiMesaji(BeklemeSonu sonu)
                                      "Sunucu bilgisayarını denetleyip programı kapatıp yeniden açınız.");
 }
 
+QString oturumKapatildiMesaji(BeklemeSonu sonu)
+{
+    return beklemeNedeni(sonu) + QString::fromUtf8(": veritabanı bağlantıları sunucu beklenmeden kapatıldı; "
+                                                   "kaydedilmemiş değişiklikler kaydedilmedi.\r\n"
+                                                   "Sunucu bilgisayarını denetleyip yeniden giriş yapınız.");
+}
+
+QString girisYapilamadiMesaji(BeklemeSonu sonu)
+{
+    return beklemeNedeni(sonu) + QString::fromUtf8(": giriş yapılamadı.\r\n"
+                                                   "Sunucu bilgisayarını denetleyip yeniden deneyiniz.");
+}
+
 QString kurulamadiMesaji(BeklemeSonu sonu)
 {
     return beklemeNedeni(sonu) + QString::fromUtf8(": veritabanı bağlantıları yeniden kurulamadı.\r\n"

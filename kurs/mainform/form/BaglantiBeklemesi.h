@@ -82,5 +82,12 @@ BeklemeSonu beklemeSonu(const platform::db::ServiceParams& servis);
 // What the staff are told after connections were given up on.
 QString birakilamadiMesaji(BeklemeSonu sonu);
 QString kurulamadiMesaji(BeklemeSonu sonu);
+QString oturumKapatildiMesaji(BeklemeSonu sonu); // at a logout
+QString girisYapilamadiMesaji(BeklemeSonu sonu);  // at a login
+
+// How long a login waits for a silent server before it stops, and a quit
+// before it cuts the connections (nobody may be there to press "İptal").
+inline constexpr std::chrono::milliseconds kGirisBeklemesi = std::chrono::seconds(30);
+inline constexpr std::chrono::milliseconds kKapanisBeklemesi = std::chrono::seconds(3);
 
 } // namespace kurs::mainform

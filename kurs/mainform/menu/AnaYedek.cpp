@@ -29,6 +29,7 @@
 #include "kurs/loginserver/GirisSunucusuDegisimi.h"
 #include "kurs/ui/login/VnKPasswordGirisi.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -135,15 +136,46 @@ platform::db::ServiceParams TAnaF::sunucuHesabi()
     return platform::db::serviceParamsOf(mainConnection().connectionParams());
 }
 
-std::optional<BeklemeSonu> TAnaF::baglantilariBeklemeyleBirak()
+std::optional<BeklemeSonu> TAnaF::baglantilariBeklemeyleBirak(std::chrono::milliseconds sinir)
 {
     if (!mainConnection().connected() && !fileConnection().connected())
         return std::nullopt;
     kurs::backup::SunucuBeklemeF bekleme(QString::fromUtf8("Veritabanı bağlantıları kapatılıyor..."), this);
-    const platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
+    platform::db::ServiceParams servis = bekleme.izlenen(sunucuHesabi());
+    servis.silencePatience = std::min(servis.silencePatience, sinir);
     if (baglantilariBirak({&mainConnection(), &fileConnection()}, servis))
         return std::nullopt;
     return beklemeSonu(servis);
+}
+
+void TAnaF::kapanistaBaglantilariBirak()
+{
+    // Nobody may be at the desk to press "İptal" (a stop signal, a shut-down machine).
+    if (baglantilariBeklemeyleBirak(kKapanisBeklemesi))
+        disconnectDatabases(true, true); // cut already: closing waits on nothing
+}
+
+void TAnaF::sunucuYanitVeriyorMu(const platform::db::ConnectionParams& hesap)
+{
+    if (!platform::db::isRemoteDatabaseName(hesap.database))
+        return; // this machine's own engine
+    kurs::backup::SunucuBeklemeF bekleme(QString::fromUtf8("Veritabanı sunucusuna bağlanılıyor..."), this);
+    platform::db::ServiceParams servis = bekleme.izlenen(platform::db::serviceParamsOf(hesap));
+    servis.silencePatience = kGirisBeklemesi;
+    try {
+        // A refusal is the server's answer, told by the connection that follows.
+        kurs::backup::sunucuyaSor<bool>(servis, [hesap] {
+            try {
+                platform::db::Database db;
+                db.attach(hesap);
+                db.detach();
+            } catch (const platform::db::DbError&) {
+            }
+            return true;
+        });
+    } catch (const platform::db::DbError&) {
+        kurs::data::BilgiVerVeDur(true, girisYapilamadiMesaji(beklemeSonu(servis)));
+    }
 }
 
 std::optional<BeklemeSonu> TAnaF::baglantilariYenile()

@@ -348,3 +348,74 @@ TEST_F(BaglantiBeklemesi, AClientsSwitchIsRefusedWhileTheServerRunsARestore)
     EXPECT_TRUE(sonra.hata.contains(QString::fromUtf8("kopyaları sunucuda bulunamadı"))) << sonra.hata.toStdString();
     EXPECT_TRUE(form->mainConnected());
 }
+
+// "Oturumu Kapat" while the server does not answer: letting the connections
+// go waits under "İptal", the window keeps its events, and the staff are told
+// the connections were closed without the server.
+TEST_F(BaglantiBeklemesi, ALogoutWhoseServerIsSilentDoesNotHoldTheWindow)
+{
+    QElapsedTimer saat;
+    saat.start();
+    BeklemeIptali iptal(saat);
+    LongestEventGap suskunluk;
+    relay->hold(std::chrono::seconds(40));
+    form->OturumuKapatClick(); // the login shown again is closed by the presenter
+    const qint64 sure = saat.elapsed();
+    relay->release();
+    ASSERT_GE(iptal.tiklandi, 0) << "no wait window with İptal";
+    EXPECT_LT(sure - iptal.tiklandi, 15000);
+    EXPECT_LT(suskunluk.ms(), 2000);
+    const QString m = mesajlar();
+    EXPECT_TRUE(m.contains(kIptalEdildi) && m.contains(QString::fromUtf8("sunucu beklenmeden kapatıldı")))
+        << m.toStdString();
+    EXPECT_FALSE(form->mainConnected());
+    EXPECT_FALSE(form->fileConnection().connected());
+}
+
+// A login while the server does not answer: the wait has "İptal", the login
+// stops with the reason and its dialog stays for another try.
+TEST_F(BaglantiBeklemesi, ALoginWhoseServerIsSilentDoesNotHoldTheWindow)
+{
+    form->disconnectDatabases(true, true);
+    QElapsedTimer saat;
+    saat.start();
+    BeklemeIptali iptal(saat);
+    LongestEventGap suskunluk;
+    relay->hold(std::chrono::seconds(40));
+    kurs::ui::TK_PasswordF* f = form->VnKPassword1->BeginLogin();
+    f->show();
+    QTest::keyClicks(f->EditUser, QStringLiteral("SYSDBA"));
+    QTest::keyClicks(f->EditPass, platform::db::testing::testServer().password);
+    QTest::mouseClick(f->IQGrap1, Qt::LeftButton);
+    const qint64 sure = saat.elapsed();
+    const bool girdi = form->VnKPassword1->LoginAccepted;
+    form->VnKPassword1->EndLogin();
+    relay->release();
+    ASSERT_GE(iptal.tiklandi, 0) << "no wait window with İptal";
+    EXPECT_LT(sure - iptal.tiklandi, 15000);
+    EXPECT_LT(suskunluk.ms(), 2000);
+    EXPECT_FALSE(girdi);
+    const QString m = mesajlar();
+    EXPECT_TRUE(m.contains(kIptalEdildi) && m.contains(QString::fromUtf8("giriş yapılamadı"))) << m.toStdString();
+    EXPECT_FALSE(form->mainConnected());
+}
+
+// A stop signal (or the close box) while the server does not answer and
+// nobody presses "İptal": the connections go within seconds and the program ends.
+TEST_F(BaglantiBeklemesi, AQuitWhoseServerIsSilentEndsWithinSeconds)
+{
+    int bitirildi = 0;
+    form->Terminate = [&bitirildi] { ++bitirildi; };
+    QElapsedTimer saat;
+    saat.start();
+    LongestEventGap suskunluk;
+    relay->hold(std::chrono::seconds(40));
+    form->SignalShutdown();
+    const qint64 sure = saat.elapsed();
+    relay->release();
+    EXPECT_LT(sure, 10000);
+    EXPECT_LT(suskunluk.ms(), 2000);
+    EXPECT_EQ(bitirildi, 1);
+    EXPECT_FALSE(form->mainConnected());
+    EXPECT_FALSE(form->fileConnection().connected());
+}

@@ -1,6 +1,7 @@
 // Errors produced for real on both engines go through the error table.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "kurs/mainform/errors/ErrorLog.h"
@@ -109,6 +110,43 @@ TEST_P(RealErrors, MissingDatabaseFileIsTold)
     EXPECT_EQ(errorReaction(facts, context(true)).message, expected) << facts.message.toStdString();
     EXPECT_EQ(errorReaction(facts, context(true)).effect, ErrorEffect::DisconnectMain);
     EXPECT_EQ(errorReaction(facts, context(false)).effect, ErrorEffect::DisconnectMainAndLogin);
+}
+
+// A file that is there but does not read as a database (cut to half, or
+// something else under the database's name) is told as such, never as a
+// wrong path.
+TEST_P(RealErrors, AFileThatIsNoDatabaseIsToldApartFromAWrongPath)
+{
+    const QString expected = QString::fromUtf8("Veritabanı dosyası okunamadı: dosya var ama bozuk ya da yarım "
+                                               "kalmış. Yönetici veritabanını bir yedekten geri yüklemelidir.");
+    for (const bool yarim : {true, false}) {
+        SCOPED_TRACE(yarim);
+        ScratchDatabase scratch(GetParam());
+        {
+            Transaction tr(scratch.create());
+            run(tr, QStringLiteral("CREATE TABLE T (A VARCHAR(200))"));
+            tr.commit();
+        }
+        {
+            Transaction tr(scratch.db());
+            run(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 5000) DO BEGIN "
+                                   "INSERT INTO T VALUES (LPAD('', 200, 'x')); I = I + 1; END END"));
+            tr.commit();
+        }
+        scratch.db().detach();
+        QFile f(scratch.filePath());
+        if (yarim) {
+            ASSERT_TRUE(f.resize(f.size() / 2));
+        } else {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(64 * 1024, 'x'));
+            f.close();
+        }
+        const ErrorFacts facts = attachError(scratch.params());
+        EXPECT_EQ(errorReaction(facts, context(true)).message, expected) << facts.message.toStdString();
+        EXPECT_EQ(errorReaction(facts, context(true)).effect, ErrorEffect::DisconnectMain);
+        EXPECT_EQ(errorReaction(facts, context(false)).effect, ErrorEffect::DisconnectMainAndLogin);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RealErrors, ::testing::Values(Engine::Embedded, Engine::Server),

@@ -399,6 +399,41 @@ TEST_P(MainForm, ADatabaseWithoutItsTablesIsToldAndTheRestoreWindowOffered)
     EXPECT_TRUE(messages(presenter).endsWith(beklenen)) << messages(presenter).toStdString();
 }
 
+// A database file that is there but does not open as a database (cut to
+// half) is told as such, naming the file, not as a wrong path; the
+// administrator is offered the restore window from the login.
+TEST_P(MainForm, ADatabaseFileThatDoesNotOpenIsToldAndTheRestoreWindowOffered)
+{
+    ASSERT_TRUE(login(QStringLiteral("SYSDBA"), password)) << texts(presenter).toStdString();
+    form->disconnectDatabases(true, true);
+    const QString yol = dbFile(QStringLiteral("KURS.FDB"));
+    ASSERT_TRUE(processEventsUntil([&yol] { return !dosyaAcik(yol); }));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    const QString beklenen = QString::fromUtf8("Veritabanı bozuk görünüyor: %1 (dosya var ama veritabanı olarak "
+                                               "açılamıyor; bozuk ya da yarım kalmış).")
+                                 .arg(yol);
+    presenter.clear();
+    presenter.answerMessage(platform::ui::mrYes);
+    QString pencere;
+    presenter.answerModal([&pencere](QDialog& d) {
+        pencere = d.objectName();
+        return int(platform::ui::mrCancel);
+    });
+    EXPECT_FALSE(login(QStringLiteral("SYSDBA"), password));
+    QStringList kutular;
+    for (const auto& k : presenter.shown(ScriptedDialogPresenter::Kind::Message))
+        kutular << k.text;
+    ASSERT_EQ(kutular.size(), 2) << kutular.join(u'|').toStdString();
+    EXPECT_TRUE(kutular[0].startsWith(beklenen)) << kutular[0].toStdString();
+    EXPECT_TRUE(kutular[0].contains(QString::fromUtf8("Geri yükleme penceresi açılsın mı?")));
+    EXPECT_TRUE(pencere.contains(QStringLiteral("VNIBRestoreF"))) << pencere.toStdString();
+    EXPECT_EQ(kutular[1], beklenen);
+    EXPECT_FALSE(form->mainConnected());
+}
+
 // Every installation has its own administrator password: the login's hint
 // names the default user only, on a new installation, after the first login
 // and after a restart.

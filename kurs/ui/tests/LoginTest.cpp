@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "kurs/data/login/InstallationSettings.h"
@@ -22,6 +23,7 @@
 #include "platform/keystore/testing/MemoryKeyStore.h"
 #include "platform/text/Cp1254.h"
 #include "platform/text/testing/QtPrinters.h"
+#include "platform/uicore/ScriptedDialogPresenter.h"
 
 using kurs::data::FoldTurkishUpper;
 using kurs::data::InstallationSettings;
@@ -330,6 +332,36 @@ TEST_F(Login, WithoutAKeyStoreNoPasswordIsRememberedAndTheBoxSaysSo)
     EXPECT_EQ(f->EditUser->text(), QStringLiteral("SYSDBA"));
     EXPECT_EQ(f->EditPass->text(), QString());
     EXPECT_FALSE(f->CheckBoxSHatirla->isChecked());
+}
+
+// The key store is there but does not take the password (a locked or broken
+// store): the user who ticked "Şifremi Hatırla" is told at once, and only then.
+TEST_F(Login, APasswordTheKeyStoreDoesNotTakeIsToldAsNotRemembered)
+{
+    const QString told = QString::fromUtf8("Şifreniz hatırlanamadı: bu bilgisayarın parola deposu şifreyi "
+                                           "kaydetmedi.\r\nProgramı bir sonraki açışınızda şifrenizi yeniden "
+                                           "yazmanız gerekecek.");
+    keyStore.refusesWrites = true;
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember);
+        platform::ui::ScriptedDialogPresenter presenter;
+        const platform::ui::ScopedDialogPresenter scoped(presenter);
+        TK_PasswordF* f = kp.BeginLogin();
+        f->show(); // clicks reach a laid-out window only
+        QTest::keyClicks(f->EditUser, QStringLiteral("AYSE"));
+        QTest::keyClicks(f->EditPass, QStringLiteral("gizli"));
+        if (f->CheckBoxSHatirla->isChecked() != remember)
+            QTest::keyClick(f->CheckBoxSHatirla, Qt::Key_Space);
+        ASSERT_EQ(f->CheckBoxSHatirla->isChecked(), remember);
+        QTest::mouseClick(f->IQGrap1, Qt::LeftButton);
+        kp.EndLogin();
+        ASSERT_TRUE(kp.LoginAccepted);
+        QStringList shown;
+        for (const auto& m : presenter.shown(platform::ui::ScriptedDialogPresenter::Kind::Message))
+            shown << m.text;
+        EXPECT_EQ(shown, remember ? QStringList{told} : QStringList());
+        EXPECT_TRUE(keyStore.entries.isEmpty());
+    }
 }
 
 TEST_F(Login, ReaderAcceptsTrueFalseAndMinusOneAndWipesAnOldPasswordUnread)

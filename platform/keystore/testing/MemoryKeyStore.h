@@ -1,6 +1,6 @@
 #pragma once
-// A key store held in memory, for tests: present or absent at will, and open
-// to inspection of what it keeps.
+// A key store held in memory, for tests: present or absent at will, able to
+// refuse what it is given (a locked store), and open to inspection of what it keeps.
 #include <QHash>
 #include <QString>
 
@@ -19,7 +19,7 @@ class MemoryKeyStore : public KeyStore {
     }
     bool write(const QString& service, const QString& key, const QString& password) override
     {
-        if (!present)
+        if (!present || refusesWrites)
             return false;
         if (password.isEmpty())
             entries.remove(service + u'\n' + key);
@@ -29,6 +29,7 @@ class MemoryKeyStore : public KeyStore {
     }
 
     bool present;
+    bool refusesWrites = false; // answers, but keeps nothing new
     QHash<QString, QString> entries; // "service\nkey" -> password
 };
 
