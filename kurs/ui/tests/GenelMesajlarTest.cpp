@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "kurs/data/modules/AppContext.h"
@@ -274,6 +275,27 @@ TEST_F(MesajTest, DegerSorDialogFollowsTheTemplate)
     presenter.answerModal([](QDialog&) { return int(mrCancel); });
     DegerSorDialog(QStringLiteral("Tarih"), QStringLiteral("Tarih"), &dateTemplate, {}, false, result);
     EXPECT_EQ(result, QStringLiteral("0"));
+
+    // A typed text that is no date asks again with the text kept, never
+    // answering with the date shown before it.
+    QString ikinciAcilis;
+    presenter.answerModal([](QDialog& d) {
+        QDateEdit* tarih = d.findChild<QDateEdit*>();
+        QTest::keyClick(tarih, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tarih, QStringLiteral("31.02.2027"));
+        return int(mrOk);
+    });
+    presenter.answerModal([&ikinciAcilis](QDialog& d) {
+        QDateEdit* tarih = d.findChild<QDateEdit*>();
+        ikinciAcilis = tarih->findChild<QLineEdit*>()->text();
+        QTest::keyClick(tarih, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tarih, QStringLiteral("09032024"));
+        return int(mrOk);
+    });
+    EXPECT_TRUE(
+        DegerSorDialog(QStringLiteral("Tarih"), QStringLiteral("Tarih"), &dateTemplate, {}, false, result));
+    EXPECT_EQ(ikinciAcilis, QStringLiteral("31.02.2027"));
+    EXPECT_EQ(result, QStringLiteral("09.03.2024"));
 }
 
 // A modally shown form that records what it saw of itself.

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include "kurs/components/edits/VnDateEdit.h"
 #include "platform/ui/BaseDialog.h"
 #include "platform/ui/InputQueryDialog.h"
 
@@ -36,26 +37,29 @@ bool DegerSorDialog(const QString& baslik, const QString& soru, QWidget* sablon,
     r.cancelText = QStringLiteral("İptal");
     platform::ui::InputQueryDialog dialog(r);
     QComboBox* combo = nullptr;
-    QDateEdit* tarih = nullptr;
+    kurs::components::TVnDateEdit* tarih = nullptr;
     if (sablonCombo) {
         combo = new QComboBox;
         combo->setEditable(sablonCombo->isEditable());
         combo->addItems(liste);
         dialog.replaceInput(combo);
     } else if (sablonTarih) {
-        tarih = new QDateEdit(QDate::currentDate());
-        tarih->setCalendarPopup(true);
-        tarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        // The program's date edit: the typed text is read whole, as in every date box.
+        tarih = new kurs::components::TVnDateEdit;
+        tarih->setTarih(QDate::currentDate());
         dialog.replaceInput(tarih);
     }
-    if (platform::ui::dialogPresenter().execModal(dialog) != platform::ui::mrOk)
-        return false;
+    do {
+        if (platform::ui::dialogPresenter().execModal(dialog) != platform::ui::mrOk)
+            return false;
+        // A text that reads as no date was told on the edit; the question stays open.
+    } while (tarih && !tarih->kayitIcinBitir());
     if (indeksModu)
         sonuc = combo ? QString::number(combo->currentIndex()) : QStringLiteral("-1");
     else if (combo)
         sonuc = combo->currentText();
     else if (tarih)
-        sonuc = tarih->date().toString(QStringLiteral("dd.MM.yyyy"));
+        sonuc = tarih->tarih().toString(QStringLiteral("dd.MM.yyyy"));
     else
         sonuc = dialog.edit()->text();
     return true;
