@@ -867,3 +867,73 @@ TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
     EXPECT_TRUE(QtUyarilari::toplanan().filter(QStringLiteral("does not belong")).isEmpty())
         << QtUyarilari::toplanan().join(QLatin1Char('\n')).toStdString();
 }
+
+// The cell as a person reaches it: a click on it, a double click to edit it.
+QRect hucreAlani(kurs::components::TVNRXDBGrid* g, int satir, int sutun)
+{
+    return g->visualRect(g->model()->index(satir, g->viewColumnOf(sutun)));
+}
+
+// A text a number cell cannot take (letters, a name) is told, stays in its
+// editor to be mended, and every cell typed after it, in that row and the
+// next, is stored: the refusal does not leave the grid dropping what is typed.
+TEST_F(GrupFormu, ATextANumberCellRefusesIsToldAndTheCellsTypedAfterItAreKept)
+{
+    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1000, 'A1', 'G')")});
+    TK_GrupF& f = ac();
+    kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+    QApplication::setActiveWindow(&f);
+    const auto hucre = [&](const char* alan) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, hucreAlani(g, 0, sutunNo(g, alan)).center());
+        QApplication::processEvents();
+    };
+    const auto birak = [](Qt::Key tus) {
+        QTest::keyClick(QApplication::focusWidget(), tus);
+        QApplication::processEvents();
+    };
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbInsert), Qt::LeftButton);
+    QApplication::processEvents();
+
+    hucre("KONTENJAN");
+    yaz(QStringLiteral("abc"));
+    birak(Qt::Key_Return);
+    EXPECT_EQ(mesajlar(), QStringList{U("'abc' geçerli bir sayı değil.")});
+    auto* duzenleyici = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(duzenleyici) << "the cell's editor stays open";
+    EXPECT_EQ(duzenleyici->text(), QStringLiteral("abc")) << "with the text, to be mended";
+    EXPECT_TRUE(modul->Grup_Ds.fieldValue(QStringLiteral("KONTENJAN")).isNull());
+    QTest::keyClick(duzenleyici, Qt::Key_A, Qt::ControlModifier);
+    yaz(QStringLiteral("12"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(grupDegeri("KONTENJAN"), QStringLiteral("12"));
+
+    // A teacher's name typed into the quota, left with Tab: told, and the
+    // room typed next is kept.
+    presenter.clear();
+    hucre("KONTENJAN");
+    yaz(QStringLiteral("Ali Veli"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(mesajlar(), QStringList{U("'Ali Veli' geçerli bir sayı değil.")});
+    hucre("DERSLIK");
+    EXPECT_EQ(grupDegeri("KONTENJAN"), QStringLiteral("12")) << "the quota as it was";
+    yaz(QStringLiteral("D4"));
+    birak(Qt::Key_Return);
+    EXPECT_EQ(grupDegeri("DERSLIK"), QStringLiteral("D4"));
+    hucre("GRUPADI");
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, hucreAlani(g, 0, sutunNo(g, "GRUPADI")).center());
+    yaz(QStringLiteral("A1"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(grupDegeri("GRUPADI"), QStringLiteral("A1"));
+    EXPECT_EQ(mesajlar(), QStringList{U("'Ali Veli' geçerli bir sayı değil.")}) << "told once";
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbCancel), Qt::LeftButton);
+    QApplication::processEvents();
+
+    // The next new row takes its cells too.
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbInsert), Qt::LeftButton);
+    QApplication::processEvents();
+    hucre("DERSLIK");
+    yaz(QStringLiteral("D5"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(grupDegeri("DERSLIK"), QStringLiteral("D5"));
+    modul->Grup_Ds.cancel();
+}
