@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <functional>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -872,6 +873,74 @@ TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
 QRect hucreAlani(kurs::components::TVNRXDBGrid* g, int satir, int sutun)
 {
     return g->visualRect(g->model()->index(satir, g->viewColumnOf(sutun)));
+}
+
+// Esc ends what is open first (a cell's editor, a drop-down), never the form
+// with it; on the grid itself it closes the form, which stops at a row being
+// edited and says why.
+TEST_F(GrupFormu, EscClosesWhatIsOpenFirstAndTheFormOnlyFromTheGrid)
+{
+    grup(1000, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10, 1000);
+    struct Durum {
+        const char* ad;
+        std::function<void(TK_GrupF&)> hazirla;
+        int esc;           // Esc presses on whatever holds the focus (or the open drop-down)
+        bool acikKalir;    // the form after them
+        QStringList mesaj; // what was said
+    };
+    const auto hucreyeGit = [this](TK_GrupF& f, const char* alan, bool cift) {
+        kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+        const QPoint orta = hucreAlani(g, 0, sutunNo(g, alan)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, orta);
+        if (cift)
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, orta);
+        QApplication::processEvents();
+    };
+    const Durum durumlar[] = {
+        {"the date cell's editor", [&](TK_GrupF& f) {
+             hucreyeGit(f, "DERS_TARIHI", false);
+             QTest::keyClick(f.VNRXDBGrid3, Qt::Key_F2);
+         }, 1, true, {}},
+        {"a time cell being typed", [&](TK_GrupF& f) {
+             hucreyeGit(f, "BASLAMASAATI", true);
+             yaz(QStringLiteral("12"));
+         }, 1, true, {}},
+        {"the teacher's drop-down", [&](TK_GrupF& f) {
+             hucreyeGit(f, "OGRETMEN", true);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+         }, 2, true, {}},
+        {"a row edited and not saved", [&](TK_GrupF& f) {
+             hucreyeGit(f, "DERSLIK", true);
+             yaz(QStringLiteral("D5"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             f.VNRXDBGrid3->setFocus();
+         }, 1, true, {kurs::courses::kKapatmadanKaydet}},
+        {"nothing open", [&](TK_GrupF& f) { f.VNRXDBGrid3->setFocus(); }, 1, false, {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TK_GrupF& f = ac();
+        QApplication::setActiveWindow(&f);
+        d.hazirla(f);
+        QApplication::processEvents();
+        presenter.clear();
+        for (int i = 0; i < d.esc; ++i) {
+            QWidget* hedef = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                : QApplication::focusWidget();
+            ASSERT_TRUE(hedef);
+            QTest::keyClick(hedef, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(f.isVisible(), d.acikKalir || i + 1 < d.esc) << "after Esc " << i + 1;
+        }
+        EXPECT_EQ(mesajlar(), d.mesaj);
+        if (d.acikKalir) {
+            EXPECT_TRUE(f.VNRXDBGrid3->hasFocus()) << "the grid takes the keys again";
+        }
+        EXPECT_EQ(metin("SELECT COALESCE(DERSLIK, '-') || ' ' || BASLAMASAATI FROM GRUP"),
+                  QStringLiteral("- 10:00:00.0000"))
+            << "nothing given up was stored";
+        form.reset();
+    }
 }
 
 // A text a number cell cannot take (letters, a name) is told, stays in its
