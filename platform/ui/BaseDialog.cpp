@@ -121,7 +121,8 @@ void BaseDialog::keyPressEvent(QKeyEvent* event)
     // goes back to the grid and the form stays. Esc on the grid itself, or on
     // any other control, closes as below.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (QAbstractItemView* grid = gridUnder(QApplication::focusWidget(), this); grid && isAncestorOf(grid)) {
+        if (QAbstractItemView* grid = gridUnder(QApplication::focusWidget(), this);
+            grid && isAncestorOf(grid)) {
             grid->setFocus(Qt::OtherFocusReason);
             event->accept();
             return;

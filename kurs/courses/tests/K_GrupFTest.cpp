@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <functional>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -897,24 +898,40 @@ TEST_F(GrupFormu, EscClosesWhatIsOpenFirstAndTheFormOnlyFromTheGrid)
         QApplication::processEvents();
     };
     const Durum durumlar[] = {
-        {"the date cell's editor", [&](TK_GrupF& f) {
+        {"the date cell's editor",
+         [&](TK_GrupF& f) {
              hucreyeGit(f, "DERS_TARIHI", false);
              QTest::keyClick(f.VNRXDBGrid3, Qt::Key_F2);
-         }, 1, true, {}},
-        {"a time cell being typed", [&](TK_GrupF& f) {
+         },
+         1,
+         true,
+         {}},
+        {"a time cell being typed",
+         [&](TK_GrupF& f) {
              hucreyeGit(f, "BASLAMASAATI", true);
              yaz(QStringLiteral("12"));
-         }, 1, true, {}},
-        {"the teacher's drop-down", [&](TK_GrupF& f) {
+         },
+         1,
+         true,
+         {}},
+        {"the teacher's drop-down",
+         [&](TK_GrupF& f) {
              hucreyeGit(f, "OGRETMEN", true);
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
-         }, 2, true, {}},
-        {"a row edited and not saved", [&](TK_GrupF& f) {
+         },
+         2,
+         true,
+         {}},
+        {"a row edited and not saved",
+         [&](TK_GrupF& f) {
              hucreyeGit(f, "DERSLIK", true);
              yaz(QStringLiteral("D5"));
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
              f.VNRXDBGrid3->setFocus();
-         }, 1, true, {kurs::courses::kKapatmadanKaydet}},
+         },
+         1,
+         true,
+         {kurs::courses::kKapatmadanKaydet}},
         {"nothing open", [&](TK_GrupF& f) { f.VNRXDBGrid3->setFocus(); }, 1, false, {}},
     };
     for (const Durum& d : durumlar) {
@@ -926,7 +943,7 @@ TEST_F(GrupFormu, EscClosesWhatIsOpenFirstAndTheFormOnlyFromTheGrid)
         presenter.clear();
         for (int i = 0; i < d.esc; ++i) {
             QWidget* hedef = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                                : QApplication::focusWidget();
+                                                               : QApplication::focusWidget();
             ASSERT_TRUE(hedef);
             QTest::keyClick(hedef, Qt::Key_Escape);
             QApplication::processEvents();
@@ -948,7 +965,8 @@ TEST_F(GrupFormu, EscClosesWhatIsOpenFirstAndTheFormOnlyFromTheGrid)
 // next, is stored: the refusal does not leave the grid dropping what is typed.
 TEST_F(GrupFormu, ATextANumberCellRefusesIsToldAndTheCellsTypedAfterItAreKept)
 {
-    calistir({QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1000, 'A1', 'G')")});
+    calistir(
+        {QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1000, 'A1', 'G')")});
     TK_GrupF& f = ac();
     kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
     QApplication::setActiveWindow(&f);
