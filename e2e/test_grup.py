@@ -206,6 +206,50 @@ class GrupIzgarasi(dado.Scenario):
         self.assertEqual(s.sql("SELECT DERS_TARIHI FROM GRUP WHERE GRUPADI = 'Sabah'"),
                          [{"DERS_TARIHI": "2026-09-17"}], "screenshot after the answer: %s" % shot)
 
+    def test_f_letters_in_the_quota_are_told_and_every_cell_typed_after_them_is_stored(self):
+        s = self.s
+        self.open_groups()
+        s.click(s.grid_cell(FORM, GRID, 0, "GRUPADI"))
+        s.click(s.widget(FORM, **INSERT))
+        s.wait_for("a new row on top", lambda: self.row_texts(0).get("GRUPADI") == "" and self.row_texts(1))
+        self.edit_cell(0, "KONTENJAN", "abc", "Return")
+        s.message("'abc' geçerli bir sayı değil.")
+        self.dismiss_message_box()
+        # The editor kept the letters; they are mended in place.
+        s.key("ctrl+a")
+        s.type("15")
+        s.key("Return")
+        self.cell_shows(0, "KONTENJAN", "15")
+        for title, typed, leave, shown in (("BASLAMASAATI", "18:00", "Return", "18:00"),
+                                           ("BITISSAATI", "19:30", "Tab", "19:30"),
+                                           ("DERSLIK", "D2", "Tab", "D2"),
+                                           ("SINIFADI", "A1", "Tab", "A1"),
+                                           ("OGRETMEN", "Ali Veli", "Tab", "Ali Veli")):
+            self.edit_cell(0, title, typed, leave)
+            self.cell_shows(0, title, shown)
+        self.edit_cell(0, "GRUPADI", "Akşam", "Tab")
+        s.key("Tab")
+        s.type("07092026")
+        s.key("Tab")
+        self.cell_shows(0, "DERS_TARIHI", "07.09.2026")
+        self.save_and_quit()
+        self.assertEqual(s.sql("SELECT DERSLIK, KONTENJAN, BASLAMASAATI FROM GRUP WHERE GRUPADI = 'Akşam'"),
+                         [{"DERSLIK": "D2", "KONTENJAN": "15", "BASLAMASAATI": "18:00:00.0000"}],
+                         "screenshot before quitting: %s" % s.last_shot)
+
+    def test_g_esc_in_the_date_cell_ends_the_editing_and_only_then_closes_the_form(self):
+        s = self.s
+        self.open_groups()
+        s.click(s.grid_cell(FORM, GRID, 0, "DERS_TARIHI"))
+        s.key("F2")
+        s.focused(FORM, "VnDGDateEdit1")
+        s.key("Escape")
+        s.focused(FORM, GRID)
+        self.assertTrue(s.find_window(FORM), "the form stays; screenshot %s" % s.screenshot("esc"))
+        s.key("Escape")
+        s.gone(FORM)
+        s.quit_dado()
+
 
 if __name__ == "__main__":
     unittest.main()

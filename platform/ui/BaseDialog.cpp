@@ -1,6 +1,7 @@
 #include "platform/ui/BaseDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -98,8 +99,35 @@ void BaseDialog::reject()
     done(mrCancel);
 }
 
+namespace {
+
+// The grid a focused control stands over (a cell's editor floats above the
+// grid or sits in its viewport): the outermost item view among the control's
+// parents inside the dialog, not counting the control itself.
+QAbstractItemView* gridUnder(QWidget* control, const QWidget* dialog)
+{
+    QAbstractItemView* grid = nullptr;
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w && w != dialog; w = w->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            grid = view;
+    return grid;
+}
+
+} // namespace
+
 void BaseDialog::keyPressEvent(QKeyEvent* event)
 {
+    // An Esc left over by a cell's editor ends only that editing: the focus
+    // goes back to the grid and the form stays. Esc on the grid itself, or on
+    // any other control, closes as below.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (QAbstractItemView* grid = gridUnder(QApplication::focusWidget(), this);
+            grid && isAncestorOf(grid)) {
+            grid->setFocus(Qt::OtherFocusReason);
+            event->accept();
+            return;
+        }
+    }
     // Esc presses the cancel button, which closes with its own result (or runs
     // only its handler when it has none).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancelButton &&

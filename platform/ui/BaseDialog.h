@@ -1,8 +1,9 @@
 #pragma once
 // The base of the program's dialogs and modally shown forms: a modal result
 // that closes the dialog, buttons that carry a result, a cancel button that
-// Esc and the close box press, a close query that may keep the dialog open,
-// and the placement the form asks for.
+// Esc and the close box press (an Esc left over by a grid cell's editor only
+// takes the focus back to the grid), a close query that may keep the dialog
+// open, and the placement the form asks for.
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFont>

@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include "kurs/components/edits/KarakterDenetimi.h"
+#include "kurs/components/grid/HucreYazimi.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "kurs/components/grid/YaziHucreleri.h"
 #include "platform/db/AbstractDataSet.h"
@@ -112,6 +115,15 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
                 return yazi;
             }
         }
+        // A whole number too is typed as text and read whole as the cell is
+        // left: a slip (a letter, a name) is told then, where the spin box Qt
+        // would give drops it key by key without a word.
+        if (tamSayiMi(field) && !(column && !column->PickList().isEmpty())) {
+            auto* sayi = new QLineEdit(parent);
+            sayi->setFrame(false);
+            sayi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return sayi;
+        }
         QWidget* editor = column && !column->PickList().isEmpty()
                               ? pickListEditor(parent, column->PickList())
                               : QStyledItemDelegate::createEditor(parent, option, index);
@@ -131,8 +143,22 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
             QStyledItemDelegate::setEditorData(editor, index);
     }
 
-    // A date or time half typed or impossible is not written; its editor has said why.
+    // A text the field refuses is told and not written; the key that was
+    // leaving the editor then keeps it open with the text.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QVariant metin = editor->metaObject()->userProperty().read(editor);
+        // The text refused a moment ago is not tried, nor told, again (Tab, then a click elsewhere).
+        m_sonYazimReddedildi = m_reddedilen == editor && m_reddedilenMetin == metin;
+        if (m_sonYazimReddedildi)
+            return;
+        m_sonYazimReddedildi = !hucreyeYaz(editor, [&] { modeleYaz(editor, model, index); });
+        m_reddedilen = m_sonYazimReddedildi ? editor : nullptr;
+        m_reddedilenMetin = metin;
+    }
+
+    // A date or time half typed or impossible is not written; its editor has said why.
+    void modeleYaz(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
     {
         if (!yaziHucresindenYaz(editor, model, index))
             QStyledItemDelegate::setModelData(editor, model, index);
@@ -152,12 +178,19 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         if (editor && event->type() == QEvent::KeyPress) {
             const auto* tus = static_cast<QKeyEvent*>(event);
             if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
-                if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
-                    spin->interpretText();
-                emit commitData(editor);
+                if (!yazildi(editor))
+                    return true;
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 QKeyEvent again(QEvent::KeyPress, tus->key(), tus->modifiers(), tus->text());
                 QCoreApplication::sendEvent(m_grid, &again);
+                return true;
+            }
+            // Tab goes on to the next cell only when this one was written.
+            if (tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab) {
+                if (!yazildi(editor))
+                    return true;
+                emit closeEditor(editor, tus->key() == Qt::Key_Tab ? QAbstractItemDelegate::EditNextItem
+                                                                   : QAbstractItemDelegate::EditPreviousItem);
                 return true;
             }
         }
@@ -165,6 +198,25 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
     }
 
   private:
+    static bool tamSayiMi(const platform::db::Field* field)
+    {
+        if (!field)
+            return false;
+        const platform::db::FieldType t = field->dataType();
+        return t == platform::db::FieldType::SmallInt || t == platform::db::FieldType::Integer ||
+               t == platform::db::FieldType::LargeInt;
+    }
+
+    // Writes the editor's text into its cell; false when the field refused it.
+    bool yazildi(QWidget* editor)
+    {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+            spin->interpretText();
+        m_sonYazimReddedildi = false;
+        emit commitData(editor);
+        return !m_sonYazimReddedildi;
+    }
+
     // The ways an editor is left that a half-typed time holds back: Enter,
     // Tab and the focus going elsewhere (not to a window opened over it).
     static bool tutulurMu(const QEvent* event)
@@ -191,11 +243,19 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         combo->setFrame(false);
         combo->addItems(lines);
         auto* self = const_cast<TVNRXDBGridDelegate*>(this);
-        connect(combo, &QComboBox::activated, self, [self, combo] { emit self->commitData(combo); });
+        // An editable combo says "activated" once more as it is hidden on closing; by then
+        // it is no cell's editor.
+        connect(combo, &QComboBox::activated, self, [self, combo] {
+            if (combo->isVisible())
+                emit self->commitData(combo);
+        });
         return combo;
     }
 
     TVNRXDBGrid* m_grid;
+    mutable bool m_sonYazimReddedildi = false;
+    mutable QPointer<QWidget> m_reddedilen; // the editor whose last write was refused
+    mutable QVariant m_reddedilenMetin;     // and what it held then
 };
 
 // Titles from the columns: caption (else the field's label), font and colour.

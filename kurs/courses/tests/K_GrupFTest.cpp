@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -866,4 +868,159 @@ TEST_F(GrupFormu, ANewGroupRowKeepsItsTypedCellsAndReadsDatesAsEveryDateEdit)
     f.grab().save(QStringLiteral(KURS_COURSES_PICTURE_DIR "/K_GrupF-tarih-hucresi.png"));
     EXPECT_TRUE(QtUyarilari::toplanan().filter(QStringLiteral("does not belong")).isEmpty())
         << QtUyarilari::toplanan().join(QLatin1Char('\n')).toStdString();
+}
+
+// The cell as a person reaches it: a click on it, a double click to edit it.
+QRect hucreAlani(kurs::components::TVNRXDBGrid* g, int satir, int sutun)
+{
+    return g->visualRect(g->model()->index(satir, g->viewColumnOf(sutun)));
+}
+
+// Esc ends what is open first (a cell's editor, a drop-down), never the form
+// with it; on the grid itself it closes the form, which stops at a row being
+// edited and says why.
+TEST_F(GrupFormu, EscClosesWhatIsOpenFirstAndTheFormOnlyFromTheGrid)
+{
+    grup(1000, "A1", "Matematik", "2026-03-09", "10:00", "11:00", 10, 1000);
+    struct Durum {
+        const char* ad;
+        std::function<void(TK_GrupF&)> hazirla;
+        int esc;           // Esc presses on whatever holds the focus (or the open drop-down)
+        bool acikKalir;    // the form after them
+        QStringList mesaj; // what was said
+    };
+    const auto hucreyeGit = [this](TK_GrupF& f, const char* alan, bool cift) {
+        kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+        const QPoint orta = hucreAlani(g, 0, sutunNo(g, alan)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, orta);
+        if (cift)
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, orta);
+        QApplication::processEvents();
+    };
+    const Durum durumlar[] = {
+        {"the date cell's editor",
+         [&](TK_GrupF& f) {
+             hucreyeGit(f, "DERS_TARIHI", false);
+             QTest::keyClick(f.VNRXDBGrid3, Qt::Key_F2);
+         },
+         1,
+         true,
+         {}},
+        {"a time cell being typed",
+         [&](TK_GrupF& f) {
+             hucreyeGit(f, "BASLAMASAATI", true);
+             yaz(QStringLiteral("12"));
+         },
+         1,
+         true,
+         {}},
+        {"the teacher's drop-down",
+         [&](TK_GrupF& f) {
+             hucreyeGit(f, "OGRETMEN", true);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+         },
+         2,
+         true,
+         {}},
+        {"a row edited and not saved",
+         [&](TK_GrupF& f) {
+             hucreyeGit(f, "DERSLIK", true);
+             yaz(QStringLiteral("D5"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             f.VNRXDBGrid3->setFocus();
+         },
+         1,
+         true,
+         {kurs::courses::kKapatmadanKaydet}},
+        {"nothing open", [&](TK_GrupF& f) { f.VNRXDBGrid3->setFocus(); }, 1, false, {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TK_GrupF& f = ac();
+        QApplication::setActiveWindow(&f);
+        d.hazirla(f);
+        QApplication::processEvents();
+        presenter.clear();
+        for (int i = 0; i < d.esc; ++i) {
+            QWidget* hedef = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                               : QApplication::focusWidget();
+            ASSERT_TRUE(hedef);
+            QTest::keyClick(hedef, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(f.isVisible(), d.acikKalir || i + 1 < d.esc) << "after Esc " << i + 1;
+        }
+        EXPECT_EQ(mesajlar(), d.mesaj);
+        if (d.acikKalir) {
+            EXPECT_TRUE(f.VNRXDBGrid3->hasFocus()) << "the grid takes the keys again";
+        }
+        EXPECT_EQ(metin("SELECT COALESCE(DERSLIK, '-') || ' ' || BASLAMASAATI FROM GRUP"),
+                  QStringLiteral("- 10:00:00.0000"))
+            << "nothing given up was stored";
+        form.reset();
+    }
+}
+
+// A text a number cell cannot take (letters, a name) is told, stays in its
+// editor to be mended, and every cell typed after it, in that row and the
+// next, is stored: the refusal does not leave the grid dropping what is typed.
+TEST_F(GrupFormu, ATextANumberCellRefusesIsToldAndTheCellsTypedAfterItAreKept)
+{
+    calistir(
+        {QStringLiteral("INSERT INTO GENELKAYIT (BLGKKODU, KAYITADI, KAYITTURU) VALUES (1000, 'A1', 'G')")});
+    TK_GrupF& f = ac();
+    kurs::components::TVNRXDBGrid* g = f.VNRXDBGrid3;
+    QApplication::setActiveWindow(&f);
+    const auto hucre = [&](const char* alan) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, hucreAlani(g, 0, sutunNo(g, alan)).center());
+        QApplication::processEvents();
+    };
+    const auto birak = [](Qt::Key tus) {
+        QTest::keyClick(QApplication::focusWidget(), tus);
+        QApplication::processEvents();
+    };
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbInsert), Qt::LeftButton);
+    QApplication::processEvents();
+
+    hucre("KONTENJAN");
+    yaz(QStringLiteral("abc"));
+    birak(Qt::Key_Return);
+    EXPECT_EQ(mesajlar(), QStringList{U("'abc' geçerli bir sayı değil.")});
+    auto* duzenleyici = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(duzenleyici) << "the cell's editor stays open";
+    EXPECT_EQ(duzenleyici->text(), QStringLiteral("abc")) << "with the text, to be mended";
+    EXPECT_TRUE(modul->Grup_Ds.fieldValue(QStringLiteral("KONTENJAN")).isNull());
+    QTest::keyClick(duzenleyici, Qt::Key_A, Qt::ControlModifier);
+    yaz(QStringLiteral("12"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(grupDegeri("KONTENJAN"), QStringLiteral("12"));
+
+    // A teacher's name typed into the quota, left with Tab: told, and the
+    // room typed next is kept.
+    presenter.clear();
+    hucre("KONTENJAN");
+    yaz(QStringLiteral("Ali Veli"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(mesajlar(), QStringList{U("'Ali Veli' geçerli bir sayı değil.")});
+    hucre("DERSLIK");
+    EXPECT_EQ(grupDegeri("KONTENJAN"), QStringLiteral("12")) << "the quota as it was";
+    yaz(QStringLiteral("D4"));
+    birak(Qt::Key_Return);
+    EXPECT_EQ(grupDegeri("DERSLIK"), QStringLiteral("D4"));
+    hucre("GRUPADI");
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, hucreAlani(g, 0, sutunNo(g, "GRUPADI")).center());
+    yaz(QStringLiteral("A1"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(grupDegeri("GRUPADI"), QStringLiteral("A1"));
+    EXPECT_EQ(mesajlar(), QStringList{U("'Ali Veli' geçerli bir sayı değil.")}) << "told once";
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbCancel), Qt::LeftButton);
+    QApplication::processEvents();
+
+    // The next new row takes its cells too.
+    QTest::mouseClick(f.BiDiDBNavigator3->button(kurs::components::nbInsert), Qt::LeftButton);
+    QApplication::processEvents();
+    hucre("DERSLIK");
+    yaz(QStringLiteral("D5"));
+    birak(Qt::Key_Tab);
+    EXPECT_EQ(grupDegeri("DERSLIK"), QStringLiteral("D5"));
+    modul->Grup_Ds.cancel();
 }

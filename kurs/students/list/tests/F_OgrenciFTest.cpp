@@ -405,6 +405,51 @@ TEST_F(OgrenciListesiVT, TarihKutusundaEnterFiltreler)
     }
 }
 
+// Esc closes what is open on the list (a drop-down, a calendar) and only
+// then, with nothing open, the list.
+TEST_F(OgrenciListesiVT, EscOnceAcikOlaniSonraListeyiKapatir)
+{
+    struct Durum {
+        const char* ad;
+        QWidget* (*kutu)(TF_OgrenciF&);
+        int esc; // presses that leave the list open
+    };
+    const Durum durumlar[] = {
+        {"a combo's list", [](TF_OgrenciF& f) -> QWidget* { return f.ComboCINSIYET; }, 1},
+        {"a date box's calendar", [](TF_OgrenciF& f) -> QWidget* { return f.DateKAYIT1; }, 1},
+        {"nothing open", [](TF_OgrenciF& f) -> QWidget* { return f.ComboCINSIYET; }, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        formuAc();
+        QApplication::setActiveWindow(form.get());
+        QWidget* kutu = d.kutu(*form);
+        QTabBar* sekmeler = form->PageControl1->tabBar();
+        for (int i = 0; i < form->PageControl1->count(); ++i)
+            if (form->PageControl1->widget(i)->isAncestorOf(kutu))
+                QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(i).center());
+        ASSERT_TRUE(kutu->isVisible());
+        kutu->setFocus();
+        if (d.esc > 0) {
+            if (qobject_cast<QDateEdit*>(kutu))
+                QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(kutu->width() - 6, kutu->height() / 2));
+            else
+                QTest::keyClick(kutu, Qt::Key_Down, Qt::AltModifier); // drops the list down
+            ASSERT_TRUE(QApplication::activePopupWidget());
+        }
+        for (int i = 0; i < d.esc; ++i) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            EXPECT_TRUE(form->isVisible());
+        }
+        QTest::keyClick(kutu, Qt::Key_Escape); // back on the box the drop-down belonged to
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->isVisible()) << "with nothing open Esc closes the list";
+        form.reset();
+    }
+}
+
 // The exam grid below the list speaks the staff's words: Turkish headers over
 // the lesson and its marks, no database keys.
 TEST_F(OgrenciListesiVT, SinavIzgarasiTurkceBasliklarlaDersVeNotlariGosterir)
