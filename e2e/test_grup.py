@@ -30,6 +30,18 @@ class GrupIzgarasi(dado.Scenario):
         s.wait_for("the saved group in the grid",
                    lambda: "Sabah" in (self.row_texts(0).get("GRUPADI"), self.row_texts(1).get("GRUPADI")))
 
+    def open_groups_with_second_group(self):
+        s = self.s
+        s.execute(SCHOOL + """
+            INSERT INTO GRUP (BLGRUPKODU, GRUPADI, GUNU, BASLAMASAATI, BITISSAATI, DERSLIK, KONTENJAN, OGRETMEN,
+                              BLDERSKODU, DERSADI, BLSINIFKODU, SINIFADI, DERS_TARIHI, BITISTARIHI)
+              SELECT GEN_ID(GRUP_GEN, 1), 'Öğle', 4, '12:00', '13:30', 'D1', 20, 'Ali Veli',
+                     D.BLDERSKODU, D.DERSADI, D.BLSKKODU, 'A1', '2026-09-10', '2027-01-31' FROM DERSLER D;
+        """)
+        dado.login(s)
+        s.menu("Sabitler", "Sınıfı - Ders ve Grup Kayıtları")
+        s.wait_for("both groups in the grid", lambda: self.row_texts(1).get("GRUPADI"))
+
     def told_ends(self, text, told):
         """Whether a message box or balloon (after its title) says text."""
         return any(t == text or t.endswith("<br>" + text) for t in told)
@@ -173,8 +185,7 @@ class GrupIzgarasi(dado.Scenario):
 
     def test_g_a_click_on_another_row_with_a_half_typed_end_date_keeps_the_row_and_tells(self):
         s = self.s
-        s.execute(SCHOOL.replace("'Sabah'", "'Öğle'").replace("17:30", "12:00"))
-        self.open_groups()
+        self.open_groups_with_second_group()
         s.double_click(s.grid_cell(FORM, GRID, 0, "BITISTARIHI"))
         s.key("ctrl+a")
         s.type("1.2.")

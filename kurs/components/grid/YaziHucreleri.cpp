@@ -105,7 +105,9 @@ bool yaziHucresiOkunamazsaSoyle(QWidget* editor)
 
 void reddiSonraSoyle(QWidget* editor)
 {
-    QTimer::singleShot(50, editor, [editor] {
+    // Past the click's own events: its release, the focus coming back, and
+    // the tooltip's short delay before it hides the first balloon.
+    QTimer::singleShot(400, editor, [editor] {
         if (QApplication::mouseButtons() != Qt::NoButton) {
             reddiSonraSoyle(editor);
             return;
