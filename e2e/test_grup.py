@@ -22,25 +22,22 @@ SCHOOL = """
 
 
 class GrupIzgarasi(dado.Scenario):
-    def open_groups(self):
+    def open_groups(self, more_sql=""):
         s = self.s
-        s.execute(SCHOOL)
+        s.execute(SCHOOL + more_sql)
         dado.login(s)
         s.menu("Sabitler", "Sınıfı - Ders ve Grup Kayıtları")
         s.wait_for("the saved group in the grid",
                    lambda: "Sabah" in (self.row_texts(0).get("GRUPADI"), self.row_texts(1).get("GRUPADI")))
 
     def open_groups_with_second_group(self):
-        s = self.s
-        s.execute(SCHOOL + """
+        self.open_groups("""
             INSERT INTO GRUP (BLGRUPKODU, GRUPADI, GUNU, BASLAMASAATI, BITISSAATI, DERSLIK, KONTENJAN, OGRETMEN,
                               BLDERSKODU, DERSADI, BLSINIFKODU, SINIFADI, DERS_TARIHI, BITISTARIHI)
               SELECT GEN_ID(GRUP_GEN, 1), 'Öğle', 4, '12:00', '13:30', 'D1', 20, 'Ali Veli',
                      D.BLDERSKODU, D.DERSADI, D.BLSKKODU, 'A1', '2026-09-10', '2027-01-31' FROM DERSLER D;
         """)
-        dado.login(s)
-        s.menu("Sabitler", "Sınıfı - Ders ve Grup Kayıtları")
-        s.wait_for("both groups in the grid", lambda: self.row_texts(1).get("GRUPADI"))
+        self.s.wait_for("both groups in the grid", lambda: self.row_texts(1).get("GRUPADI"))
 
     def told_ends(self, text, told):
         """Whether a message box or balloon (after its title) says text."""
@@ -63,6 +60,24 @@ class GrupIzgarasi(dado.Scenario):
         s.type(typed)
         s.key(leave)
 
+    def fill_new_row(self, with_quota):
+        """Types every cell of the new row on top, each left its own way; the
+        group's name, then Tab on into "Ders Tarihi", typed as digits alone."""
+        s = self.s
+        cells = [("BASLAMASAATI", "18:00", "Return", "18:00"), ("BITISSAATI", "19:30", "Tab", "19:30"),
+                 ("DERSLIK", "D2", "Tab", "D2")]
+        if with_quota:
+            cells.append(("KONTENJAN", "15", "Return", "15"))
+        cells += [("SINIFADI", "A1", "Tab", "A1"), ("OGRETMEN", "Ali Veli", "Tab", "Ali Veli")]
+        for title, typed, leave, shown in cells:
+            self.edit_cell(0, title, typed, leave)
+            self.cell_shows(0, title, shown)
+        self.edit_cell(0, "GRUPADI", "Akşam", "Tab")
+        s.key("Tab")
+        s.type("07092026")
+        s.key("Tab")
+        self.cell_shows(0, "DERS_TARIHI", "07.09.2026")
+
     def cell_shows(self, row, title, shown):
         self.s.wait_for("%s of row %d to show %r" % (title, row, shown),
                         lambda: self.row_texts(row).get(title, "").startswith(shown), timeout=5,
@@ -80,20 +95,7 @@ class GrupIzgarasi(dado.Scenario):
         s.click(s.grid_cell(FORM, GRID, 0, "GRUPADI"))
         s.click(s.widget(FORM, **INSERT))
         s.wait_for("a new row on top", lambda: self.row_texts(0).get("GRUPADI") == "" and self.row_texts(1))
-        for title, typed, leave, shown in (("BASLAMASAATI", "18:00", "Return", "18:00"),
-                                           ("BITISSAATI", "19:30", "Tab", "19:30"),
-                                           ("DERSLIK", "D2", "Tab", "D2"),
-                                           ("KONTENJAN", "15", "Return", "15"),
-                                           ("SINIFADI", "A1", "Tab", "A1"),
-                                           ("OGRETMEN", "Ali Veli", "Tab", "Ali Veli")):
-            self.edit_cell(0, title, typed, leave)
-            self.cell_shows(0, title, shown)
-        # The group's name, then Tab on into "Ders Tarihi", where the date is typed as digits alone.
-        self.edit_cell(0, "GRUPADI", "Akşam", "Tab")
-        s.key("Tab")
-        s.type("07092026")
-        s.key("Tab")
-        self.cell_shows(0, "DERS_TARIHI", "07.09.2026")
+        self.fill_new_row(with_quota=True)
         self.assertEqual(s.told(), [], "no message for a whole date; screenshot %s" % s.screenshot("date"))
         self.save_and_quit()
         self.assertEqual(s.sql("SELECT DERS_TARIHI, BASLAMASAATI, BITISSAATI, DERSLIK, KONTENJAN FROM GRUP "
@@ -231,18 +233,7 @@ class GrupIzgarasi(dado.Scenario):
         s.type("15")
         s.key("Return")
         self.cell_shows(0, "KONTENJAN", "15")
-        for title, typed, leave, shown in (("BASLAMASAATI", "18:00", "Return", "18:00"),
-                                           ("BITISSAATI", "19:30", "Tab", "19:30"),
-                                           ("DERSLIK", "D2", "Tab", "D2"),
-                                           ("SINIFADI", "A1", "Tab", "A1"),
-                                           ("OGRETMEN", "Ali Veli", "Tab", "Ali Veli")):
-            self.edit_cell(0, title, typed, leave)
-            self.cell_shows(0, title, shown)
-        self.edit_cell(0, "GRUPADI", "Akşam", "Tab")
-        s.key("Tab")
-        s.type("07092026")
-        s.key("Tab")
-        self.cell_shows(0, "DERS_TARIHI", "07.09.2026")
+        self.fill_new_row(with_quota=False)
         self.save_and_quit()
         self.assertEqual(s.sql("SELECT DERSLIK, KONTENJAN, BASLAMASAATI FROM GRUP WHERE GRUPADI = 'Akşam'"),
                          [{"DERSLIK": "D2", "KONTENJAN": "15", "BASLAMASAATI": "18:00:00.0000"}],
