@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "kurs/components/edits/SaatHucresi.h"
+#include "kurs/components/edits/SayiHucresi.h"
 #include "platform/db/Field.h"
 #include "platform/db/SilentAbort.h"
 #include "platform/ui/DataSetModel.h"
@@ -145,10 +146,15 @@ void TVNRXDBGrid::closeCellEditor(bool write)
             editor = editor->parentWidget();
         if (!editor)
             continue;
-        // A time half typed or impossible is not written: its editor stays
-        // open with the text, says why, and what asked for the write stops.
+        // A time half typed or impossible, or a number that is none, is not
+        // written: its editor stays open with the text, says why, and what
+        // asked for the write stops.
         if (auto* saat = qobject_cast<TSaatHucresi*>(editor); write && saat && saat->yazilamazsaSoyle()) {
             saat->setFocus();
+            throw platform::db::SilentAbort();
+        }
+        if (auto* sayi = qobject_cast<TSayiHucresi*>(editor); write && sayi && sayi->yazilamazsaSoyle()) {
+            sayi->setFocus();
             throw platform::db::SilentAbort();
         }
         QAbstractItemDelegate* delegate = view->itemDelegate();

@@ -11,6 +11,7 @@
 
 #include "kurs/components/edits/KarakterDenetimi.h"
 #include "kurs/components/edits/SaatHucresi.h"
+#include "kurs/components/edits/SayiHucresi.h"
 #include "kurs/components/grid/VNRXDBGrid.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
@@ -106,6 +107,10 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         if (field && field->dataType() == platform::db::FieldType::Time &&
             !(column && !column->PickList().isEmpty()))
             return new TSaatHucresi(parent);
+        // A number is typed as text and read whole by the one rule of typed
+        // numbers ("1.250" is 1250); Qt's spin boxes would judge it key by key.
+        if (field && platform::db::isNumericType(field->dataType()) && !(column && !column->PickList().isEmpty()))
+            return new TSayiHucresi({field->dataType() == platform::db::FieldType::Float, true}, parent);
         QWidget* editor = column && !column->PickList().isEmpty()
                               ? pickListEditor(parent, column->PickList())
                               : QStyledItemDelegate::createEditor(parent, option, index);
@@ -125,6 +130,10 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
             saat->setSaat(index.data(Qt::EditRole).toTime());
             return;
         }
+        if (auto* sayi = qobject_cast<TSayiHucresi*>(editor)) {
+            sayi->setDeger(index.data(Qt::EditRole));
+            return;
+        }
         QStyledItemDelegate::setEditorData(editor, index);
     }
 
@@ -141,6 +150,16 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
                            Qt::EditRole);
             return;
         }
+        if (auto* sayi = qobject_cast<TSayiHucresi*>(editor)) {
+            if (sayi->yazilamazsaSoyle())
+                return;
+            const QVariant deger = sayi->yazilacak();
+            const QVariant onceki = index.data(Qt::EditRole);
+            if (deger.isNull() == onceki.isNull() && (deger.isNull() || deger.toDouble() == onceki.toDouble()))
+                return; // left as it was: the row is not put into edit
+            model->setData(index, deger, Qt::EditRole);
+            return;
+        }
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
@@ -155,6 +174,9 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         auto* editor = qobject_cast<QWidget*>(object);
         if (auto* saat = qobject_cast<TSaatHucresi*>(object);
             saat && tutulurMu(event) && saat->yazilamazsaSoyle())
+            return true;
+        if (auto* sayi = qobject_cast<TSayiHucresi*>(object);
+            sayi && tutulurMu(event) && sayi->yazilamazsaSoyle())
             return true;
         if (editor && event->type() == QEvent::KeyPress) {
             const auto* tus = static_cast<QKeyEvent*>(event);
