@@ -37,7 +37,15 @@ NumberReading readNumber(const QString& text, NumberRules rules)
     if (t.isEmpty())
         return {};
     const bool minus = t.startsWith(u'-');
-    const QString digits = plainDigits(minus ? t.mid(1) : t);
+    QString body = minus ? t.mid(1) : t;
+    // The exponent the program writes very small or large numbers with ("1E-6").
+    static const QRegularExpression exponent(QStringLiteral("[eE][+-]?[0-9]+$"));
+    const QRegularExpressionMatch e = exponent.match(body);
+    if (e.hasMatch())
+        body.chop(e.capturedLength());
+    QString digits = plainDigits(body);
+    if (!digits.isEmpty() && e.hasMatch())
+        digits += e.captured();
     bool ok = false;
     const double magnitude = digits.isEmpty() ? 0 : digits.toDouble(&ok);
     if (!ok || !std::isfinite(magnitude))

@@ -3,6 +3,8 @@
 // comma and points group the thousands ("1.250" is one thousand two hundred
 // and fifty, "1.250,50" has fifty kuruş). A lone point that cannot be
 // grouping ("12.5", "0.25", "1.2500") is the decimal mark, as a keypad types it.
+// An exponent ends a number as the program writes very small or large ones
+// ("1E-6", "1,5E20").
 // A text that is not a number in one of these ways is refused as a whole; no
 // number is ever made from part of it.
 #include <QString>

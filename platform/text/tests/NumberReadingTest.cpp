@@ -43,6 +43,10 @@ TEST(NumberReading, ReadsTheWholeTextTheTurkishWay)
         {"0", amount, K::Number, 0},
         {"  1250 ", amount, K::Number, 1250},
         {"007", whole, K::Number, 7},
+        // the exponent the program writes tiny and huge numbers with
+        {"1e-05", amount, K::Number, 0.00001},
+        {"1,5E20", amount, K::Number, 1.5e20},
+        {"-2E3", signedAmount, K::Number, -2000},
         // a minus where it may be
         {"-2", signedAmount, K::Number, -2},
         {"-1.250,5", signedAmount, K::Number, -1250.5},
@@ -67,7 +71,9 @@ TEST(NumberReading, ReadsTheWholeTextTheTurkishWay)
         {"--2", signedAmount, K::NotANumber, 0},
         {"2-", signedAmount, K::NotANumber, 0},
         {"+2", signedAmount, K::NotANumber, 0},
-        {"1e5", amount, K::NotANumber, 0},
+        {"e5", amount, K::NotANumber, 0},
+        {"1e", amount, K::NotANumber, 0},
+        {"1,5,E5", amount, K::NotANumber, 0},
         {"-abc", amount, K::NotANumber, 0},
         // a number where the rules do not let it in
         {"-2", amount, K::Negative, 0},
