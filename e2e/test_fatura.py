@@ -65,7 +65,8 @@ class FaturaSatiri(dado.Scenario):
         self.new_invoice_line()
         self.type_into("DBCalcMiktar", "-2")
         s.key("Tab")
-        s.wait_for("a word refusing the minus", lambda: "Bu alana eksi (-) değer girilemez." in s.told(), timeout=5,
+        s.wait_for("a word refusing the minus",
+                   lambda: any("Bu alana eksi (-) değer girilemez." in t for t in s.told()), timeout=5,
                    now=lambda: (s.told(), self.shown("DBCalcMiktar")))
         self.assertEqual(self.shown("DBCalcMiktar"), "-2", "the text stays to be mended")
 

@@ -521,7 +521,7 @@ void TDBCalcEdit::focusOutEvent(QFocusEvent* event)
         return;
     // A text that is no number is said and stays; the field keeps its value.
     if (const QString red = yaziReddi(); !red.isEmpty()) {
-        sayiReddiniSoyle(this, red);
+        ayrilirkenReddiSoyle(this, red);
         return;
     }
     m_link.updateRecord();

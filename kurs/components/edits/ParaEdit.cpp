@@ -125,7 +125,7 @@ void TParaEdit::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::PopupFocusReason)
         return;
     if (const QString red = oku(); !red.isEmpty())
-        sayiReddiniSoyle(this, red);
+        ayrilirkenReddiSoyle(this, red);
     else
         goster();
 }

@@ -1,5 +1,6 @@
 #include "kurs/components/edits/SayiYazimi.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/text/FloatFormat.h"
@@ -40,6 +41,11 @@ SayiOkumasi sayiOku(const QString& metin, const SayiKurali& kural)
     if (kural.enCok > kural.enAz && (okuma.value < kural.enAz || okuma.value > kural.enCok))
         return {YaziSonucu::Gecersiz, 0, sinirDisiMesaji(kural)};
     return {YaziSonucu::Tamam, okuma.value, {}};
+}
+
+void ayrilirkenReddiSoyle(QWidget* kontrol, const QString& red)
+{
+    QTimer::singleShot(0, kontrol, [kontrol, red] { sayiReddiniSoyle(kontrol, red); });
 }
 
 void sayiReddiniSoyle(QWidget* kontrol, const QString& red)

@@ -39,5 +39,8 @@ SayiOkumasi sayiOku(const QString& metin, const SayiKurali& kural);
 
 // Says the refusal in a balloon on the control.
 void sayiReddiniSoyle(QWidget* kontrol, const QString& red);
+// The same for a control being left: said once the focus has moved where the
+// user sent it, since the move itself takes down a balloon shown during it.
+void ayrilirkenReddiSoyle(QWidget* kontrol, const QString& red);
 
 } // namespace kurs::components

@@ -124,7 +124,15 @@ class SayiGirisi : public ::testing::Test {
         QLineEdit* e = kutu(k);
         e->setFocus(Qt::TabFocusReason);
         tusla(e, dizi);
+        cik(e);
+    }
+
+    // Tab, and the turn of the event loop after it, when a refusal is said
+    // (said during the focus move, its balloon would go with the move).
+    static void cik(QLineEdit* e)
+    {
         QTest::keyClick(e, Qt::Key_Tab);
+        QCoreApplication::processEvents();
     }
 
     ScriptedDialogPresenter presenter;
@@ -199,7 +207,7 @@ TEST_F(SayiGirisi, EachBoxTakesTheValueTypedWholeOrKeepsTheOldOneWithAWord)
             e->setFocus(Qt::TabFocusReason);
             tusla(e, QString::fromUtf8(d.dizi));
             const QString yazilan = e->text();
-            QTest::keyClick(e, Qt::Key_Tab);
+            cik(e);
             EXPECT_FALSE(e->hasFocus());
             if (d.mesaj.isEmpty()) {
                 EXPECT_EQ(presenter.count(Kind::Balloon), balonlar) << presenter.last().text.toStdString();
@@ -239,7 +247,7 @@ TEST_F(SayiGirisi, ARefusedTextIsSelectedWhenTheBoxIsReachedAgain)
         e->setFocus(Qt::BacktabFocusReason);
         EXPECT_EQ(e->selectedText(), QStringLiteral("12,5,3"));
         QTest::keyClicks(e, QStringLiteral("1.250"));
-        QTest::keyClick(e, Qt::Key_Tab);
+        cik(e);
         EXPECT_DOUBLE_EQ(*deger(k), 1250);
     }
 }
@@ -376,7 +384,7 @@ TEST_F(SayiGirisi, RandomSequencesLeaveAValueTypedWholeOrTheOldOneWithAWord)
         e->setFocus(Qt::TabFocusReason);
         tusla(e, hepsi);
         const QString yazilan = e->text();
-        QTest::keyClick(e, Qt::Key_Tab);
+        cik(e);
         const bool soylendi = presenter.count(Kind::Balloon) > balonlar;
         const std::optional<double> okunan = elleOku(yazilan);
         if (sonundaTam) {

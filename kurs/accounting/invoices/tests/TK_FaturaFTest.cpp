@@ -346,7 +346,8 @@ TEST_F(FaturaFormu, AKurusPriceIsTypedWithTheCommaAndAMinusIsRefusedWithAWord)
         for (const auto& [tus, degistirici] : c.tuslar)
             QTest::keyClick(c.edit, tus, degistirici);
         QTest::keyClick(c.edit, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the focus moves on once the key is done with
+        QCoreApplication::processEvents(); // and a refusal is said once it has moved
         EXPECT_DOUBLE_EQ(t.field(QStringLiteral("MIKTAR"))->asFloat(), c.miktar);
         EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BIRIM_FIYAT"))->asFloat(), c.fiyat);
         EXPECT_NEAR(t.field(QStringLiteral("ARA_TUTAR"))->asFloat(), c.ara, 1e-9);
