@@ -1,5 +1,6 @@
 """An invoice line typed on the invoice form of a student: a price with a
-decimal comma, and a minus where none is allowed."""
+decimal comma, a price of a thousand written with the grouping point, and a
+minus where none is allowed."""
 import unittest
 
 import dado
@@ -63,7 +64,29 @@ class FaturaSatiri(dado.Scenario):
         s = self.s
         self.new_invoice_line()
         self.type_into("DBCalcMiktar", "-2")
-        s.wait_for("a word refusing the minus", lambda: s.told(), timeout=5, now=lambda: self.shown("DBCalcMiktar"))
+        s.key("Tab")
+        s.wait_for("a word refusing the minus",
+                   lambda: any("Bu alana eksi (-) değer girilemez." in t for t in s.told()), timeout=5,
+                   now=lambda: (s.told(), self.shown("DBCalcMiktar")))
+        self.assertEqual(self.shown("DBCalcMiktar"), "-2", "the text stays to be mended")
+
+    def test_c_a_price_written_with_the_grouping_point_is_a_thousand(self):
+        s = self.s
+        self.new_invoice_line()
+        self.type_into("DBCalcMiktar", "2")
+        s.key("Tab")
+        self.type_into("DBCalcBirimFiyat", "1.250")
+        s.key("Tab")
+        s.wait_for("the line's amount 2.500,00", lambda: self.shown("DBCalcAraToplam") == "2.500,00", timeout=5,
+                   now=lambda: {box: self.shown(box) for box in ("DBCalcMiktar", "DBCalcBirimFiyat", "DBCalcAraToplam")})
+        s.click(s.widget(INVOICE, "nbPost", inside="BiDiDBNavigator2"))
+        s.click(s.widget(INVOICE, "nbPost", inside="BiDiDBNavigator1"))
+        s.wait_for("the invoice to be saved", lambda: not s.told() and s.find_window(INVOICE)["active"], timeout=5)
+        s.quit_dado()
+        line = s.sql("SELECT BIRIM_FIYAT, MIKTAR, ARA_TUTAR FROM FATURAHR")
+        self.assertEqual([{k: float(v) for k, v in r.items()} for r in line],
+                         [{"BIRIM_FIYAT": 1250.0, "MIKTAR": 2.0, "ARA_TUTAR": 2500.0}],
+                         "screenshot before quitting: %s" % s.last_shot)
 
 
 if __name__ == "__main__":

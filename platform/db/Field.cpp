@@ -1,6 +1,7 @@
 #include "platform/db/Field.h"
 
 #include "platform/text/FloatFormat.h"
+#include "platform/text/NumberReading.h"
 
 #include <cmath>
 #include <cstring>
@@ -10,6 +11,9 @@
 
 namespace platform::db {
 
+using platform::text::NumberReading;
+using platform::text::NumberReadingKind;
+using platform::text::readNumber;
 using platform::text::roundHalfEven;
 
 bool isNumericType(FieldType type)
@@ -46,21 +50,15 @@ DataSetError conversionError(const QString& text, FieldType type)
                         QStringLiteral("'%1' geçerli bir %2 değil.").arg(text, QString::fromUtf8(what)));
 }
 
-// Numbers typed or stored as text: "1.234,5" and "1234,5" use the decimal
-// comma; a text without a comma takes "." as the decimal mark.
+// Numbers typed or stored as text, read whole the Turkish way ("1.250" is
+// 1250, "1.234,5" and "12,5" have decimals, a lone "12.5" too).
 bool parseNumber(const QString& text, double* out)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(' '));
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (ok)
-        *out = d;
-    return ok;
+    const NumberReading r = readNumber(text);
+    if (r.kind != NumberReadingKind::Number)
+        return false;
+    *out = r.value;
+    return true;
 }
 
 const QDate kDelphiEpoch(1899, 12, 30);

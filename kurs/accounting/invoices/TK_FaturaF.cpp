@@ -15,7 +15,6 @@
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/BekleyenGiris.h"
 #include "kurs/components/edits/DBKontroller.h"
-#include "kurs/components/edits/SayiTuslari.h"
 #include "kurs/components/panels/PaylasilanMenuler.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/login/VnKPassword.h"
@@ -131,14 +130,15 @@ TK_FaturaF::TK_FaturaF(QWidget* parent)
     connect(OzrListe, &QAction::triggered, this, &TK_FaturaF::OzrListeClick);
     connect(OzrAyarlar, &QAction::triggered, this, &TK_FaturaF::OzrAyarlarClick);
 
-    // Quantity and price count once their edit has written them; the rates
-    // as they are typed (the rules read the two rate edits).
+    // Quantity, price and rates count once their edit has read and written
+    // them whole: a rate counted as it was typed would be written into its
+    // own field from part of the text ("12" of "12,5").
     connect(D_Genel->SMFaturaHR, &platform::db::DataSource::fieldChanged, this, [this](platform::db::Field* f) {
-        if (f && (f->fieldName() == QLatin1String("MIKTAR") || f->fieldName() == QLatin1String("BIRIM_FIYAT")))
+        static const QStringList satirAlanlari{QStringLiteral("MIKTAR"), QStringLiteral("BIRIM_FIYAT"),
+                                               QStringLiteral("KDV_ORAN"), QStringLiteral("ISK_ORAN")};
+        if (f && satirAlanlari.contains(f->fieldName()))
             platform::ui::runGuarded([this] { SatirDegisti(); });
     });
-    for (kurs::components::TDBEdit* e : {DBEditKDVOrani, DBEditISKORAN})
-        connect(e, &QLineEdit::textEdited, this, [this] { platform::ui::runGuarded([this] { SatirDegisti(); }); });
     connect(DBRadioKDVDrm, &kurs::components::TDBRadioGroup::Change, this,
             [this] { platform::ui::runGuarded([this] { DBRadioKDVDrmClick(); }); });
     for (QWidget* e : std::initializer_list<QWidget*>{DBCalcMiktar, DBCalcBirimFiyat, DBEditKDVOrani,
@@ -156,18 +156,27 @@ TK_FaturaF::~TK_FaturaF()
         K_FaturaF = nullptr;
 }
 
+// The rate in its edit when it reads whole; a text refused as it was left
+// leaves the line at the rate it has.
+static std::optional<QString> okunanOran(const kurs::components::TDBCalcEdit& e)
+{
+    if (e.okuma().sonuc == kurs::components::YaziSonucu::Gecersiz)
+        return std::nullopt;
+    return e.text();
+}
+
 std::optional<QString> TK_FaturaF::kdvOraniMetni() const
 {
     if (m_tumSatirlar)
         return std::nullopt;
-    return DBEditKDVOrani->text();
+    return okunanOran(*DBEditKDVOrani);
 }
 
 std::optional<QString> TK_FaturaF::iskontoOraniMetni() const
 {
     if (m_tumSatirlar)
         return std::nullopt;
-    return DBEditISKORAN->text();
+    return okunanOran(*DBEditISKORAN);
 }
 
 void TK_FaturaF::OzelDegerYukle()
@@ -225,11 +234,6 @@ void TK_FaturaF::showEvent(QShowEvent* event)
 
 bool TK_FaturaF::eventFilter(QObject* watched, QEvent* event)
 {
-    // The rates are whole numbers from 0; the amount edits check their own keys.
-    if (event->type() == QEvent::KeyPress && (watched == DBEditKDVOrani || watched == DBEditISKORAN) &&
-        kurs::components::SayiTusunuDenetle(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event),
-                                            {false, false}))
-        return true;
     if (watched == DBCalcIskTutar && event->type() == QEvent::FocusOut)
         platform::ui::runGuarded([this] { DBCalcIskTutarExit(); });
     if (watched == ToolButtonYaz && event->type() == QEvent::MouseButtonPress && D_Genel->DizaynliRaporlar())

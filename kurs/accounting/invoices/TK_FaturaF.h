@@ -73,8 +73,8 @@ class TK_FaturaF : public kurs::forms::TKayitKartiF, public kurs::data::FaturaFo
     kurs::components::TVnWinButton* btnStokSil;
     kurs::components::TDBCalcEdit* DBCalcMiktar;
     kurs::components::TDBCalcEdit* DBCalcBirimFiyat;
-    kurs::components::TDBEdit* DBEditKDVOrani;
-    kurs::components::TDBEdit* DBEditISKORAN;
+    kurs::components::TDBCalcEdit* DBEditKDVOrani;
+    kurs::components::TDBCalcEdit* DBEditISKORAN;
     kurs::components::TDBCalcEdit* DBCalcIskTutar;
     kurs::components::TDBCalcEdit* DBCalcAraToplam;
     kurs::components::TDBCalcEdit* DBCalcKdvTutar;

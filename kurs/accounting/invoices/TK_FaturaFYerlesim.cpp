@@ -24,6 +24,9 @@ using kurs::data::D_Genel;
 
 namespace {
 
+// A rate typed or worked out from a discount keeps up to twelve decimals.
+constexpr int kOranOndaligi = 12;
+
 template <class T> T* bagli(QWidget* sahip, const char* ad, platform::db::DataSource* kaynak, const char* alan)
 {
     auto* k = new T(sahip);
@@ -158,13 +161,18 @@ QWidget* TK_FaturaF::hareketAlani()
     DBCalcMiktar = bagli<TDBCalcEdit>(grup, "DBCalcMiktar", s, "MIKTAR");
     DBCalcMiktar->setDecimalPlaces(0);
     DBCalcBirimFiyat = bagli<TDBCalcEdit>(grup, "DBCalcBirimFiyat", s, "BIRIM_FIYAT");
-    DBEditKDVOrani = bagli<TDBEdit>(grup, "DBEditKDVOrani", s, "KDV_ORAN");
-    DBEditISKORAN = bagli<TDBEdit>(grup, "DBEditISKORAN", s, "ISK_ORAN");
-    for (TDBEdit* e : {DBEditKDVOrani, DBEditISKORAN})
-        e->setMaxLength(2);
+    DBEditKDVOrani = bagli<TDBCalcEdit>(grup, "DBEditKDVOrani", s, "KDV_ORAN");
+    DBEditISKORAN = bagli<TDBCalcEdit>(grup, "DBEditISKORAN", s, "ISK_ORAN");
+    // A rate is a percentage with decimals as typed (the rate worked out from
+    // a discount amount has four or more).
+    for (TDBCalcEdit* e : {DBEditKDVOrani, DBEditISKORAN}) {
+        e->setDecimalPlaces(kOranOndaligi);
+        e->setMinValue(0);
+        e->setMaxValue(100);
+    }
     DBCalcIskTutar = bagli<TDBCalcEdit>(grup, "DBCalcIskTutar", s, "ISK_TUTAR");
-    // Quantities, prices and discounts are never below 0.
-    for (TDBCalcEdit* e : {DBCalcMiktar, DBCalcBirimFiyat, DBCalcIskTutar})
+    // Quantities, prices, rates and discounts are never below 0.
+    for (TDBCalcEdit* e : {DBCalcMiktar, DBCalcBirimFiyat, DBEditKDVOrani, DBEditISKORAN, DBCalcIskTutar})
         e->setEksiOlur(false);
     DBCalcAraToplam = saltOkunur(bagli<TDBCalcEdit>(grup, "DBCalcAraToplam", s, "ARA_TUTAR"));
     DBCalcKdvTutar = saltOkunur(bagli<TDBCalcEdit>(grup, "DBCalcKdvTutar", s, "KDV_TUTAR"));

@@ -232,7 +232,8 @@ bool TK_TaksitOdemeF::fazlaOdemeSor(double fazla, qint64 ogrenciKodu, qint64 ode
 
 void TK_TaksitOdemeF::RxSpeedButton1Click()
 {
-    if (!D_Genel)
+    // An amount typed and not yet read is read first; one that is none stops here, said.
+    if (!D_Genel || TParaEdit::okunamayanVarsaSoyle(this))
         return;
     DataSet& odeme = D_Genel->Odeme_Ds;
     if (!odeme.isActive() || odeme.isEmpty())

@@ -129,7 +129,8 @@ void TK_TopluOdemeF::showEvent(QShowEvent* event)
 
 void TK_TopluOdemeF::Button1Click()
 {
-    if (!D_Genel)
+    // An amount typed and not yet read is read first; one that is none stops here, said.
+    if (!D_Genel || TParaEdit::okunamayanVarsaSoyle(this))
         return;
     DataSet& odeme = D_Genel->Odeme_Ds;
     TopluOdeme o;

@@ -357,6 +357,9 @@ void TK_TaksitF::reddet(const PlanReddi& red)
 
 void TK_TaksitF::BitBtn1Click()
 {
+    // An amount typed and not yet read is read first; one that is none stops here, said.
+    if (kurs::components::TParaEdit::okunamayanVarsaSoyle(this))
+        return;
     TaksitGirdisi g = girdi();
     auto* kart = OpenFormRegistry::find<kurs::data::OgrenciKarti>(kurs::data::kOgrenciKarti);
     qint64 faturaOgrencisi = 0;
@@ -402,7 +405,7 @@ void TK_TaksitF::makbuzSor(qint64 pesinatAnahtari)
 void TK_TaksitF::Taksitlendir3()
 {
     auto* senetFormu = OpenFormRegistry::find<kurs::data::SenetFormu>(kurs::data::kSeriSenetFormu);
-    if (!senetFormu)
+    if (!senetFormu || TParaEdit::okunamayanVarsaSoyle(this))
         return;
     const SenetPlaniSonucu sonuc = SenetPlaniHazirla(girdi());
     if (sonuc.red) {

@@ -9,12 +9,10 @@
 #include <QMimeData>
 #include <QTextDocumentFragment>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "kurs/components/edits/KarakterDenetimi.h"
 #include "kurs/components/edits/MetinSiniri.h"
-#include "kurs/components/edits/SayiTuslari.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
@@ -427,31 +425,26 @@ void TDBDateEdit::showField()
 TDBCalcEdit::TDBCalcEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight);
-    m_yaziDenetimi = new QRegularExpressionValidator(this);
-    setValidator(m_yaziDenetimi);
-    yaziKuraliniKur();
     m_link.onDataChange = [this] { showField(); };
     m_link.onUpdateData = [this] { writeField(); };
+    // Every save of the row asks here first: a text that is no number stops
+    // it, said on the edit, which takes the focus to be mended.
+    m_link.onSettle = [this] {
+        const QString red = yaziReddi();
+        if (red.isEmpty())
+            return;
+        if (isVisible() && isEnabled())
+            setFocus(Qt::OtherFocusReason);
+        sayiReddiniSoyle(this, red);
+        throw platform::db::SilentAbort();
+    };
     connect(this, &QLineEdit::textEdited, this, [this] { m_link.modified(); });
 }
 
 void TDBCalcEdit::setDecimalPlaces(int decimals)
 {
     m_decimals = qMax(0, decimals);
-    yaziKuraliniKur();
     showField();
-}
-
-void TDBCalcEdit::setEksiOlur(bool olur)
-{
-    m_eksiOlur = olur;
-    yaziKuraliniKur();
-}
-
-// What a paste may bring in; typed keys are told apart in keyPressEvent.
-void TDBCalcEdit::yaziKuraliniKur()
-{
-    m_yaziDenetimi->setRegularExpression(SayiYaziKurali({m_decimals > 0, m_eksiOlur}));
 }
 
 void TDBCalcEdit::setDisplayFormat(const QString& format)
@@ -460,13 +453,12 @@ void TDBCalcEdit::setDisplayFormat(const QString& format)
     showField();
 }
 
-double TDBCalcEdit::parseNumber(const QString& text)
+QString TDBCalcEdit::yaziReddi() const
 {
-    QString t = text.trimmed();
-    // With a decimal comma the points group thousands.
-    if (t.contains(u','))
-        t.remove(u'.').replace(u',', u'.');
-    return t.toDouble();
+    if (!m_link.field() || !m_link.isModified())
+        return {};
+    const SayiOkumasi o = okuma();
+    return o.sonuc == YaziSonucu::Gecersiz ? o.red : QString();
 }
 
 void TDBCalcEdit::showField()
@@ -485,7 +477,7 @@ void TDBCalcEdit::showField()
     // Editing: the value with its decimals (decimal comma, no grouping).
     const QString picture = m_formatOnEditing && m_decimals > 0
                                 ? QStringLiteral("0.") + QString(m_decimals, u'0')
-                                : QStringLiteral("0.##########");
+                                : QStringLiteral("0.") + QString(qMax(m_decimals, 10), u'#');
     QLineEdit::setText(platform::text::formatFloat(m_decimals == 0 ? QStringLiteral("0") : picture, v));
 }
 
@@ -494,14 +486,14 @@ void TDBCalcEdit::writeField()
     DbField* f = m_link.field();
     if (!f)
         return;
-    if (text().trimmed().isEmpty()) {
+    // The save asked onSettle first: what is written reads whole.
+    const SayiOkumasi o = okuma();
+    if (o.sonuc != YaziSonucu::Tamam) {
         f->clear();
         return;
     }
     // The decimal as typed is rounded, not its binary neighbour: 1,005 is 1,01.
-    double v = platform::text::roundDecimal(parseNumber(text()), m_decimals);
-    if (m_max > m_min)
-        v = qBound(m_min, v, m_max);
+    const double v = platform::text::roundDecimal(o.deger, m_decimals);
     if (f->dataType() == FieldType::Float)
         f->setValue(v);
     else
@@ -510,10 +502,6 @@ void TDBCalcEdit::writeField()
 
 void TDBCalcEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (SayiTusunuDenetle(this, *event, {m_decimals > 0, m_eksiOlur})) {
-        event->accept();
-        return;
-    }
     if (changesText(event) && m_link.field() && !startEdit(this, m_link)) {
         event->accept();
         return;
@@ -523,14 +511,24 @@ void TDBCalcEdit::keyPressEvent(QKeyEvent* event)
 
 void TDBCalcEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    // The value is shown for editing first, so that Tab selects it all (a
+    // refused text kept too) and what is typed replaces it.
     if (!m_link.isModified())
         showField();
+    QLineEdit::focusInEvent(event);
 }
 
 void TDBCalcEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    // A menu opened over the edit (the one that pastes) does not end the typing.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    // A text that is no number is said and stays; the field keeps its value.
+    if (const QString red = yaziReddi(); !red.isEmpty()) {
+        ayrilirkenReddiSoyle(this, red);
+        return;
+    }
     m_link.updateRecord();
     if (!m_link.isModified())
         showField();

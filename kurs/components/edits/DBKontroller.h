@@ -15,11 +15,11 @@
 
 #include "kurs/components/edits/BekleyenGiris.h"
 #include "kurs/components/edits/FieldDataLink.h"
+#include "kurs/components/edits/SayiYazimi.h"
 #include "kurs/components/edits/VnDateEdit.h"
 
 class QButtonGroup;
 class QMimeData;
-class QRegularExpressionValidator;
 
 namespace kurs::components {
 
@@ -199,8 +199,12 @@ class TDBDateEdit : public TVnDateEdit, public DBBaglanti {
 };
 
 // A number edit without a button: the display format while it rests, the
-// value with its decimals while it is edited; written rounded to the
-// decimals and held between the limits (when the upper one is above the lower).
+// value with its decimals while it is edited. The text is the user's while it
+// is typed; leaving the edit or saving the row reads it whole (sayiOku) and
+// writes the number rounded to the decimals. A text that is no number, a
+// minus where none may be, decimals where there are none, or a number outside
+// the limits (when the upper one is above the lower) is refused with a word:
+// the text stays to be mended, the field keeps its value and a save stops.
 class TDBCalcEdit : public QLineEdit, public DBBaglanti {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
@@ -221,13 +225,12 @@ class TDBCalcEdit : public QLineEdit, public DBBaglanti {
     void setMaxValue(double value) { m_max = value; }
     bool FormatOnEditing() const { return m_formatOnEditing; }
     void setFormatOnEditing(bool on) { m_formatOnEditing = on; }
-    // Whether a minus may be typed (it may until told otherwise); a refused
-    // minus, or a decimal sign without decimals, is told on the control.
+    // Whether a number below 0 is taken (it is until told otherwise).
     bool EksiOlur() const { return m_eksiOlur; }
-    void setEksiOlur(bool olur);
+    void setEksiOlur(bool olur) { m_eksiOlur = olur; }
 
-    // The number of a text as typed ("1.234,5" or "12.5"); 0 for none.
-    static double parseNumber(const QString& text);
+    // The text read by the edit's rule.
+    SayiOkumasi okuma() const { return sayiOku(text(), kural()); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -235,12 +238,12 @@ class TDBCalcEdit : public QLineEdit, public DBBaglanti {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    SayiKurali kural() const { return {m_decimals > 0, m_eksiOlur, m_min, m_max}; }
+    // The refusal of the text typed and not yet written; empty when it reads.
+    QString yaziReddi() const;
     void showField();
     void writeField();
 
-    void yaziKuraliniKur();
-
-    QRegularExpressionValidator* m_yaziDenetimi = nullptr;
     int m_decimals = 2;
     bool m_eksiOlur = true;
     QString m_displayFormat;

@@ -1,23 +1,15 @@
 #include "kurs/components/edits/ParaEdit.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-#include "kurs/components/edits/DBKontroller.h"
-#include "kurs/components/edits/SayiTuslari.h"
 #include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
 
 namespace kurs::components {
 
 namespace {
-
-// Digits, points and commas, no sign: points and commas pass at any
-// decimals, since they also group thousands.
-constexpr SayiKurali kParaKurali{true, false};
 
 QString sifirlar(int ondalik)
 {
@@ -29,17 +21,22 @@ QString sifirlar(int ondalik)
 TParaEdit::TParaEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_yaziDenetimi = new QRegularExpressionValidator(SayiYaziKurali(kParaKurali), this);
-    setValidator(m_yaziDenetimi);
+    // The amount follows the typing while the text reads whole (a total
+    // shown beside it); a text that does not keeps the amount before it.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& metin) {
-        m_deger = yuvarla(TDBCalcEdit::parseNumber(metin));
-        emit degerDegisti();
+        if (!m_yaziliyor) {
+            m_yaziliyor = true;
+            m_onceki = m_deger;
+        }
+        const SayiOkumasi okuma = sayiOku(metin, kural());
+        degeriKoy(okuma.sonuc == YaziSonucu::Gecersiz ? m_onceki : okuma.deger);
     });
     goster();
 }
 
 void TParaEdit::setDeger(double deger)
 {
+    m_yaziliyor = false;
     m_deger = yuvarla(deger);
     goster();
     emit degerDegisti();
@@ -48,13 +45,17 @@ void TParaEdit::setDeger(double deger)
 void TParaEdit::setOndalik(int ondalik)
 {
     m_ondalik = qBound(0, ondalik, 5);
-    setDeger(m_deger);
+    if (!m_yaziliyor)
+        setDeger(m_deger);
 }
 
 void TParaEdit::setAzamiUzunluk(int uzunluk)
 {
-    // The validator checks typing only, so the amount shown at rest is never cut.
-    m_yaziDenetimi->setRegularExpression(SayiYaziKurali(kParaKurali, uzunluk));
+    delete validator();
+    // Checks typing only, so the amount shown at rest is never cut.
+    setValidator(uzunluk > 0 ? new QRegularExpressionValidator(
+                                   QRegularExpression(QStringLiteral("^.{0,%1}$").arg(uzunluk)), this)
+                             : nullptr);
 }
 
 double TParaEdit::yuvarla(double deger) const
@@ -63,20 +64,55 @@ double TParaEdit::yuvarla(double deger) const
     return platform::text::roundDecimal(deger, m_ondalik);
 }
 
-void TParaEdit::keyPressEvent(QKeyEvent* event)
+void TParaEdit::degeriKoy(double deger)
 {
-    if (SayiTusunuDenetle(this, *event, kParaKurali)) {
-        event->accept();
+    deger = yuvarla(deger);
+    if (deger == m_deger)
         return;
+    m_deger = deger;
+    emit degerDegisti();
+}
+
+QString TParaEdit::oku()
+{
+    if (!m_yaziliyor)
+        return {};
+    const SayiOkumasi okuma = sayiOku(text(), kural());
+    if (okuma.sonuc == YaziSonucu::Gecersiz) {
+        degeriKoy(m_onceki);
+        return okuma.red;
     }
-    QLineEdit::keyPressEvent(event);
+    m_yaziliyor = false;
+    degeriKoy(okuma.deger);
+    goster();
+    return {};
+}
+
+bool TParaEdit::okunamazsaSoyle()
+{
+    const QString red = oku();
+    if (red.isEmpty())
+        return false;
+    if (isVisible() && isEnabled())
+        setFocus(Qt::OtherFocusReason);
+    sayiReddiniSoyle(this, red);
+    return true;
+}
+
+bool TParaEdit::okunamayanVarsaSoyle(QWidget* kap)
+{
+    for (TParaEdit* e : kap->findChildren<TParaEdit*>())
+        if (e->isVisibleTo(kap) && e->okunamazsaSoyle())
+            return true;
+    return false;
 }
 
 void TParaEdit::focusInEvent(QFocusEvent* event)
 {
-    goster();
+    if (!m_yaziliyor)
+        goster();
     QLineEdit::focusInEvent(event);
-    // The amount is typed over, however the edit was reached.
+    // The amount, or a text refused before, is typed over however the edit was reached.
     selectAll();
     m_tiklaSecer = event->reason() == Qt::MouseFocusReason;
 }
@@ -85,7 +121,13 @@ void TParaEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     m_tiklaSecer = false;
-    goster();
+    // A menu opened over the edit (the one that pastes) does not end the typing.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    if (const QString red = oku(); !red.isEmpty())
+        ayrilirkenReddiSoyle(this, red);
+    else
+        goster();
 }
 
 void TParaEdit::mousePressEvent(QMouseEvent* event)

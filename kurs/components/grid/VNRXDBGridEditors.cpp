@@ -219,8 +219,9 @@ void TVNRXDBGrid::closeCellEditor(bool write)
             editor = editor->parentWidget();
         if (!editor)
             continue;
-        // A time half typed or impossible is not written: its editor stays
-        // open with the text, says why, and what asked for the write stops.
+        // A date or time half typed or impossible, or a number that is none,
+        // is not written: its editor stays open with the text, says why, and
+        // what asked for the write stops.
         if (write && yaziHucresiOkunamazsaSoyle(editor)) {
             editor->setFocus();
             throw platform::db::SilentAbort();

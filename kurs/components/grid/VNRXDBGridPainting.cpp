@@ -115,15 +115,6 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
                 return yazi;
             }
         }
-        // A whole number too is typed as text and read whole as the cell is
-        // left: a slip (a letter, a name) is told then, where the spin box Qt
-        // would give drops it key by key without a word.
-        if (tamSayiMi(field) && !(column && !column->PickList().isEmpty())) {
-            auto* sayi = new QLineEdit(parent);
-            sayi->setFrame(false);
-            sayi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            return sayi;
-        }
         QWidget* editor = column && !column->PickList().isEmpty()
                               ? pickListEditor(parent, column->PickList())
                               : QStyledItemDelegate::createEditor(parent, option, index);
@@ -198,15 +189,6 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
     }
 
   private:
-    static bool tamSayiMi(const platform::db::Field* field)
-    {
-        if (!field)
-            return false;
-        const platform::db::FieldType t = field->dataType();
-        return t == platform::db::FieldType::SmallInt || t == platform::db::FieldType::Integer ||
-               t == platform::db::FieldType::LargeInt;
-    }
-
     // Writes the editor's text into its cell; false when the field refused it.
     bool yazildi(QWidget* editor)
     {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "kurs/components/edits/SaatHucresi.h"
+#include "kurs/components/edits/SayiHucresi.h"
 #include "kurs/components/edits/TarihHucresi.h"
 #include "platform/db/AbstractDataSet.h"
 #include "platform/db/Field.h"
@@ -42,6 +43,9 @@ QWidget* yaziHucresiAc(QWidget* parent, const platform::db::Field& field,
         tarih->duzenlemeIstegi = satiriDuzenle(std::move(veriKumesi));
         return tarih;
     }
+    // A number: "1.250" is 1250, a slip (a letter, a name) is told, not dropped key by key.
+    if (platform::db::isNumericType(field.dataType()))
+        return new TSayiHucresi({field.dataType() == platform::db::FieldType::Float, true}, parent);
     return nullptr;
 }
 
@@ -53,6 +57,10 @@ bool yaziHucresineKoy(QWidget* editor, const QModelIndex& index)
     }
     if (auto* tarih = qobject_cast<TTarihHucresi*>(editor)) {
         tarih->setTarih(index.data(Qt::EditRole).toDate());
+        return true;
+    }
+    if (auto* sayi = qobject_cast<TSayiHucresi*>(editor)) {
+        sayi->setDeger(index.data(Qt::EditRole));
         return true;
     }
     return false;
@@ -76,6 +84,13 @@ bool yaziHucresindenYaz(QWidget* editor, QAbstractItemModel* model, const QModel
         if (d == index.data(Qt::EditRole).toDate())
             return true;
         deger = d.isValid() ? QVariant(d) : QVariant();
+    } else if (auto* sayi = qobject_cast<TSayiHucresi*>(editor)) {
+        if (sayi->yazilamazsaSoyle())
+            return true;
+        deger = sayi->yazilacak();
+        const QVariant onceki = index.data(Qt::EditRole);
+        if (deger.isNull() == onceki.isNull() && (deger.isNull() || deger.toDouble() == onceki.toDouble()))
+            return true; // left as it was: the row is not put into edit
     } else {
         return false;
     }
@@ -89,6 +104,8 @@ bool yaziHucresiOkunamaz(const QWidget* editor)
         return !saat->yazilabilir();
     if (const auto* tarih = qobject_cast<const TTarihHucresi*>(editor))
         return tarih->yaziliyor();
+    if (const auto* sayi = qobject_cast<const TSayiHucresi*>(editor))
+        return !sayi->yazilabilir();
     return false;
 }
 
@@ -100,6 +117,8 @@ bool yaziHucresiOkunamazsaSoyle(QWidget* editor)
         tarih->yaziyiBitir();
         return tarih->yaziliyor();
     }
+    if (auto* sayi = qobject_cast<TSayiHucresi*>(editor))
+        return sayi->yazilamazsaSoyle();
     return false;
 }
 
@@ -114,6 +133,8 @@ void reddiSonraSoyle(QWidget* editor)
         }
         if (auto* saat = qobject_cast<TSaatHucresi*>(editor))
             saat->yenidenSoyle();
+        else if (auto* sayi = qobject_cast<TSayiHucresi*>(editor))
+            sayi->yenidenSoyle();
         else if (auto* tarih = qobject_cast<TVnDateEdit*>(editor))
             tarih->reddiYenidenSoyle();
     });

@@ -1,7 +1,8 @@
 #pragma once
 // The editors of the grid cells whose text is read whole as the cell is left:
-// times, and dates where no date editor stands over the grid's cells. One
-// reader per kind (saatOku, tarihOku) reads them, as in every box.
+// times, numbers, and dates where no date editor stands over the grid's
+// cells. One reader per kind (saatOku, sayiOku, tarihOku) reads them, as in
+// every box.
 #include <functional>
 
 #include <QModelIndex>

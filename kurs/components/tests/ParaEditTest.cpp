@@ -26,12 +26,13 @@ class ParaEditTest : public ::testing::Test {
         QObject::connect(edit, &TParaEdit::degerDegisti, edit, [this] { ++bildirimler; });
     }
 
-    // Reaches the edit as Tab does and types over what it holds.
+    // Reaches the edit as Tab does, types over what it holds and leaves it.
     void yaz(const QString& metin)
     {
         other->setFocus();
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(edit, metin);
+        other->setFocus(Qt::TabFocusReason);
     }
 
     QWidget form;
@@ -52,10 +53,11 @@ TEST_F(ParaEditTest, TypedTextGivesTheAmountAtTheMoneyDecimals)
         {"1250,5", 1250.5},
         {"12.5", 12.5},    // a lone point is the decimal point
         {"1250", 1250},
-        {"2,346", 2.35},   // rounded at two decimals
-        {"12.05.2024", 0}, // a date is no amount
-        {"75TL", 75},      // letters are refused
-        {"-40", 40},       // so is a sign
+        {"2,346", 2.35},     // rounded at two decimals
+        {"1.250", 1250},     // the grouping point alone
+        {"12.05.2024", 999}, // a date is no amount: the amount before it stays
+        {"75TL", 999},       // nor is a text with letters
+        {"-40", 999},        // nor one with a sign
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.yazilan);
@@ -63,7 +65,9 @@ TEST_F(ParaEditTest, TypedTextGivesTheAmountAtTheMoneyDecimals)
         bildirimler = 0;
         yaz(QString::fromUtf8(d.yazilan));
         EXPECT_DOUBLE_EQ(edit->deger(), d.deger);
-        EXPECT_GT(bildirimler, 0);
+        if (d.deger != 999) {
+            EXPECT_GT(bildirimler, 0);
+        }
     }
 }
 
@@ -108,7 +112,9 @@ TEST_F(ParaEditTest, NewDecimalsRoundTheAmountAgain)
 TEST_F(ParaEditTest, TheLimitStopsTypingButNeverCutsTheAmountAtRest)
 {
     edit->setAzamiUzunluk(4);
-    yaz(QStringLiteral("123456"));
+    other->setFocus();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("123456"));
     EXPECT_EQ(edit->text(), QStringLiteral("1234"));
     EXPECT_DOUBLE_EQ(edit->deger(), 1234);
     other->setFocus();

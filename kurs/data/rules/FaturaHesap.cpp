@@ -7,6 +7,7 @@
 #include "kurs/data/routines/VeriMetinleri.h"
 #include "platform/text/DecimalRounding.h"
 #include "platform/text/FloatFormat.h"
+#include "platform/text/NumberReading.h"
 
 namespace kurs::data {
 
@@ -127,11 +128,8 @@ struct IskontoTabani {
 
 double OranMetniSayi(const QString& metin)
 {
-    QString t = metin.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    const auto okuma = platform::text::readNumber(metin);
+    return okuma.kind == platform::text::NumberReadingKind::Number ? okuma.value : 0;
 }
 
 QString IskontoReddi(const FaturaSatirGirdisi& g)

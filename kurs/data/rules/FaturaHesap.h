@@ -44,7 +44,8 @@ struct FaturaSatiri {
 // 0-100 % here, so no amount is ever negative.
 std::optional<FaturaSatiri> FaturaSatiriHesapla(const FaturaSatirGirdisi& girdi);
 
-// A rate typed on the form: "18", "8,5" or "8.5"; anything else is 0.
+// A rate typed on the form or stored: "18", "8,5", "1,1898" or "8.5", read
+// by platform::text::readNumber; anything else is 0 (the form's edit refuses it).
 double OranMetniSayi(const QString& metin);
 
 // Why the line's discount cannot be taken as typed, or an empty text: a rate

@@ -276,7 +276,9 @@ TEST(FaturaHesap, LinesOverAGridAgreeWithExactCents)
                         EXPECT_LE(std::abs(kurus(t->toplamTutar) - kurus(s->toplamTutar)), dahil ? 1 : 0)
                             << durum;
                         FaturaSatirGirdisi orandan = g;
-                        orandan.iskontoOraniMetni = QString::number(t->iskOran, 'g', 15);
+                        // as the form shows it: with the decimal comma ("10,101"; "10.101" is ten thousand)
+                        orandan.iskontoOraniMetni =
+                            QString::number(t->iskOran, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
                         const auto u = FaturaSatiriHesapla(orandan);
                         ASSERT_TRUE(u.has_value()) << durum;
                         EXPECT_EQ(kurus(u->iskTutar), kurus(t->iskTutar)) << durum;
@@ -325,7 +327,8 @@ TEST(FaturaHesap, ATypedAmountComesBackFromItsRate)
             ASSERT_TRUE(s.has_value()) << durum;
             EXPECT_EQ(kurus(s->iskTutar), yazilan) << durum;
             g.girilenIskontoTutari.reset();
-            g.iskontoOraniMetni = QString::number(s->iskOran, 'g', 15);
+            // as the form shows it, with the decimal comma
+            g.iskontoOraniMetni = QString::number(s->iskOran, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
             EXPECT_EQ(kurus(FaturaSatiriHesapla(g)->iskTutar), yazilan) << durum << ", rate " << s->iskOran;
         }
         FaturaSatirGirdisi g;

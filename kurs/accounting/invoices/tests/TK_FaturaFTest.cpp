@@ -11,7 +11,7 @@
 #include "kurs/components/buttons/BiDiDBNavigator.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/DBKontroller.h"
-#include "kurs/components/edits/SayiTuslari.h"
+#include "kurs/components/edits/SayiYazimi.h"
 #include "kurs/data/login/RightsChecker.h"
 #include "kurs/data/modules/AppContext.h"
 #include "kurs/data/modules/D_Genel.h"
@@ -299,8 +299,9 @@ TEST_F(FaturaFormu, AQuantityOrPriceTypedOnALineAndEnteredComputesTheLine)
 }
 
 // A kuruş price is typed with the decimal comma or the keypad's decimal key,
-// and a minus in the quantity is refused with a word: the line is computed
-// from what the user meant, not from 3.333 or from the digits alone.
+// a thousand with the grouping point, and a minus in the quantity is refused
+// with a word as the edit is left: the line is computed from what the user
+// meant, not from 3.333, from 1,25 or from the digits alone.
 TEST_F(FaturaFormu, AKurusPriceIsTypedWithTheCommaAndAMinusIsRefusedWithAWord)
 {
     form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
@@ -324,9 +325,17 @@ TEST_F(FaturaFormu, AKurusPriceIsTypedWithTheCommaAndAMinusIsRefusedWithAWord)
          {{Qt::Key_1, Qt::KeypadModifier}, {Qt::Key_2, Qt::KeypadModifier}, {Qt::Key_Period, Qt::KeypadModifier},
           {Qt::Key_5, Qt::KeypadModifier}},
          45, 12.5, 562.5, 45, 607.5, {}},
-        // the minus is refused and said; the 2 is typed
-        {form->DBCalcMiktar, {{Qt::Key_Minus, {}}, {Qt::Key_2, {}}}, 2, 12.5, 25, 2, 27,
+        // the grouping point: 45 x 1,250 = 56,250, VAT 4,500
+        {form->DBCalcBirimFiyat,
+         {{Qt::Key_1, {}}, {Qt::Key_Period, {}}, {Qt::Key_2, {}}, {Qt::Key_5, {}}, {Qt::Key_0, {}}},
+         45, 1250, 56250, 4500, 60750, {}},
+        {form->DBCalcBirimFiyat, {{Qt::Key_1, {}}, {Qt::Key_2, {}}, {Qt::Key_Comma, {}}, {Qt::Key_5, {}}},
+         45, 12.5, 562.5, 45, 607.5, {}},
+        // the minus is refused and said as the edit is left; the line stays as it was
+        {form->DBCalcMiktar, {{Qt::Key_Minus, {}}, {Qt::Key_2, {}}}, 45, 12.5, 562.5, 45, 607.5,
          kurs::components::kEksiDegerMesaji},
+        // mended, the 2 is taken
+        {form->DBCalcMiktar, {{Qt::Key_2, {}}}, 2, 12.5, 25, 2, 27, {}},
     };
     const platform::db::MemoryTable& t = modul->MFaturaHR;
     for (const auto& c : cases) {
@@ -337,7 +346,8 @@ TEST_F(FaturaFormu, AKurusPriceIsTypedWithTheCommaAndAMinusIsRefusedWithAWord)
         for (const auto& [tus, degistirici] : c.tuslar)
             QTest::keyClick(c.edit, tus, degistirici);
         QTest::keyClick(c.edit, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the focus moves on once the key is done with
+        QCoreApplication::processEvents(); // and a refusal is said once it has moved
         EXPECT_DOUBLE_EQ(t.field(QStringLiteral("MIKTAR"))->asFloat(), c.miktar);
         EXPECT_DOUBLE_EQ(t.field(QStringLiteral("BIRIM_FIYAT"))->asFloat(), c.fiyat);
         EXPECT_NEAR(t.field(QStringLiteral("ARA_TUTAR"))->asFloat(), c.ara, 1e-9);
@@ -357,29 +367,56 @@ TEST_F(FaturaFormu, AKurusPriceIsTypedWithTheCommaAndAMinusIsRefusedWithAWord)
               QStringList{QStringLiteral("2/2/25/2/27/5/") + f.field(QStringLiteral("FATURANO"))->asString()});
 }
 
-// Rates take two digits, the line edits no decimals.
-TEST_F(FaturaFormu, TheLineEditsTakeWholeNumbersAndTwoDigitRates)
+// A rate takes decimals, as the rate the program works out from a discount
+// amount has; one above 100 is refused with a word as the edit is left and
+// the line keeps its rate.
+TEST_F(FaturaFormu, TheRateEditsTakeDecimalsAndRefuseARateAbove100)
 {
     form->BiDiDBNavigator1->BtnClick(kurs::components::nbInsert);
     kdvDurumu("0");
-    kalemEkle(2);
+    kalemEkle(2); // 54 at 8 %
+    kurs::forms::odakFiltresiniKur();
+    QApplication::setActiveWindow(form.get());
+    const platform::db::MemoryTable& t = modul->MFaturaHR;
     const struct {
         QLineEdit* edit;
         const char* yazilan;
-        const char* gorunen;
+        double kdvOrani, iskOrani, iskTutar, kdvTutar;
+        QString balon;
     } cases[] = {
-        {form->DBEditKDVOrani, "185", "18"},
-        {form->DBEditISKORAN, "1,5", "15"},
+        // 54 at 8 % with 12,5 % off, VAT added: 54 - 6.75 = 47.25, VAT 3.78
+        {form->DBEditISKORAN, "12,5", 8, 12.5, 6.75, 3.78, {}},
+        // at 18 %: VAT on 47.25 is 8.505, 8.51
+        {form->DBEditKDVOrani, "18", 18, 12.5, 6.75, 8.51, {}},
+        // a rate the program could have written: 54 x 1.1898 % = 0.642..., 0.64 off;
+        // VAT on 53.36 is 9.6048, rounded up as every VAT: 9.61
+        {form->DBEditISKORAN, "1,1898", 18, 1.1898, 0.64, 9.61, {}},
+        {form->DBEditKDVOrani, "185", 18, 1.1898, 0.64, 9.61,
+         QStringLiteral("Bu alana 0 ile 100 arasında bir değer giriniz.")},
+        {form->DBEditISKORAN, "12,5,3", 18, 1.1898, 0.64, 9.61,
+         QStringLiteral("'12,5,3' geçerli bir sayı değil.")},
     };
     for (const auto& c : cases) {
-        c.edit->setFocus();
+        SCOPED_TRACE(c.yazilan);
+        const int balonlar = presenter.count(ScriptedDialogPresenter::Kind::Balloon);
+        c.edit->setFocus(Qt::TabFocusReason);
         c.edit->selectAll();
         QTest::keyClicks(c.edit, QString::fromLatin1(c.yazilan));
-        EXPECT_EQ(c.edit->text(), QLatin1String(c.gorunen)) << c.yazilan;
+        QTest::keyClick(c.edit, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(t.field(QStringLiteral("KDV_ORAN"))->asFloat(), c.kdvOrani, 1e-9);
+        EXPECT_NEAR(t.field(QStringLiteral("ISK_ORAN"))->asFloat(), c.iskOrani, 1e-9);
+        EXPECT_NEAR(t.field(QStringLiteral("ISK_TUTAR"))->asFloat(), c.iskTutar, 1e-9);
+        EXPECT_NEAR(t.field(QStringLiteral("KDV_TUTAR"))->asFloat(), c.kdvTutar, 1e-9);
+        if (c.balon.isEmpty()) {
+            EXPECT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Balloon), balonlar)
+                << presenter.last().text.toStdString();
+        } else {
+            ASSERT_EQ(presenter.count(ScriptedDialogPresenter::Kind::Balloon), balonlar + 1);
+            EXPECT_EQ(presenter.last().text, c.balon);
+            EXPECT_EQ(c.edit->text(), QLatin1String(c.yazilan)) << "the text stays to be mended";
+        }
     }
-    // 54 at 18 % with 15 % off, VAT added: 54 - 8.10 = 45.90, VAT 8.27 (8.262 rounded up)
-    EXPECT_NEAR(modul->MFaturaHR.field(QStringLiteral("ISK_TUTAR"))->asFloat(), 8.10, 1e-9);
-    EXPECT_NEAR(modul->MFaturaHR.field(QStringLiteral("KDV_TUTAR"))->asFloat(), 8.27, 1e-9);
     modul->Fatura_Ds.cancel();
 }
 

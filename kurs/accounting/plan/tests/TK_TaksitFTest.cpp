@@ -4,6 +4,7 @@
 #include <memory>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "kurs/accounting/core/KasaComboBox.h"
 #include "kurs/components/buttons/VnWinButton.h"
 #include "kurs/components/edits/ParaEdit.h"
+#include "kurs/components/edits/SayiYazimi.h"
 #include "kurs/components/edits/VnDateEdit.h"
 #include "kurs/components/testing/FareIleSecim.h"
 #include "kurs/data/login/RightsChecker.h"
@@ -517,6 +519,44 @@ TEST_F(TaksitFormu, TypedAmountsAreReadAsTheStaffTypeThem)
     // The step takes at most ten characters.
     yaz(form->CurrencyEdit2, QStringLiteral("123456789012"));
     EXPECT_EQ(form->CurrencyEdit2->text(), QStringLiteral("1234567890"));
+}
+
+// The amount is read whole as it is left: "1.250" is a thousand two hundred
+// and fifty. A minus pasted into the down payment lands in the box and is
+// refused with a word when the plan is asked for: nothing is written, the
+// box takes the focus with the text selected, and once mended the plan goes on.
+TEST_F(TaksitFormu, AmountsAreReadWholeAndAPastedMinusStopsThePlanWithAWord)
+{
+    planla(0, 0, "3", 10);
+    QApplication::setActiveWindow(form.get());
+    form->CurrencyEdit1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form->CurrencyEdit1, QStringLiteral("1.250"));
+    QTest::keyClick(form->CurrencyEdit1, Qt::Key_Return); // on to the down payment
+    ASSERT_TRUE(form->CurrencyEdit3->hasFocus());
+    EXPECT_DOUBLE_EQ(form->CurrencyEdit1->deger(), 1250);
+    QGuiApplication::clipboard()->setText(QStringLiteral("-2"));
+    QTest::keyClick(form->CurrencyEdit3, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->CurrencyEdit3->text(), QStringLiteral("-2")) << "the paste lands";
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    const auto balonlar = presenter.shown(ScriptedDialogPresenter::Kind::Balloon);
+    ASSERT_FALSE(balonlar.isEmpty());
+    for (const auto& b : balonlar)
+        EXPECT_EQ(b.text, kurs::components::kEksiDegerMesaji);
+    EXPECT_EQ(odemeSayisi(), 1) << "nothing written";
+    EXPECT_EQ(form->modalResult(), platform::ui::mrNone);
+    ASSERT_TRUE(form->CurrencyEdit3->hasFocus());
+    EXPECT_EQ(form->CurrencyEdit3->selectedText(), QStringLiteral("-2"));
+    QTest::keyClicks(form->CurrencyEdit3, QStringLiteral("250"));
+    presenter.answerMessage(platform::ui::mrNo); // no receipt
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    const QStringList satirlar = hareketler();
+    ASSERT_EQ(satirlar.size(), 5) << satirlar.join(u'\n').toStdString();
+    EXPECT_TRUE(satirlar[0].contains(QStringLiteral("/250.00/"))) << satirlar[0].toStdString();
+    EXPECT_TRUE(satirlar[1].contains(QStringLiteral("/250.00/"))) << satirlar[1].toStdString();
+    const QString b = U("/0//Kurs ücreti/bugün");
+    EXPECT_EQ(satirlar.mid(2), (QStringList{U("Taksit/1/Evrak/2026-03-10/340.00") + b,
+                                            U("Taksit/1/Evrak/2026-04-10/330.00") + b,
+                                            U("Taksit/1/Evrak/2026-05-10/330.00") + b}));
 }
 
 TEST_F(TaksitFormu, RefusedPlansWriteNothing)

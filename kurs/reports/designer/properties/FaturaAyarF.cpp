@@ -84,6 +84,9 @@ void TFaturaAyarF::FormShow()
 
 void TFaturaAyarF::Button2Click()
 {
+    // An amount typed and not yet read is read first; one that is none stops here, said.
+    if (kurs::components::TParaEdit::okunamayanVarsaSoyle(this))
+        return;
     InvoiceSettings s;
     s.paperHeight = ceYukseklik->deger();
     s.start = ceBaslangic->deger();

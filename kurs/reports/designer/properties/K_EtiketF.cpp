@@ -84,7 +84,7 @@ void TK_EtiketF::FormShow()
 
 void TK_EtiketF::Button2Click()
 {
-    if (!m_report || !readLabelSettings(*m_report))
+    if (!m_report || !readLabelSettings(*m_report) || kurs::components::TParaEdit::okunamayanVarsaSoyle(this))
         return;
     LabelSettings s;
     s.left = ceSolBosluk->deger();
