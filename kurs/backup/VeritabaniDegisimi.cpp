@@ -115,6 +115,16 @@ QString eskiyiKenaraAl(const QString& eski)
     return yeniAdVer(eski, ad) ? ad : QString();
 }
 
+// A free name beside the live file for its data kept aside.
+QString kenarAdi(const QString& hedef)
+{
+    const QString ad = hedef + kBozukEki + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    QString aday = ad;
+    for (int i = 2; varMi(aday); ++i)
+        aday = ad + QLatin1Char('_') + QString::number(i);
+    return aday;
+}
+
 } // namespace
 
 QString geriYuklenenKopya(const QString& hedef, const QString& ek)
@@ -122,7 +132,8 @@ QString geriYuklenenKopya(const QString& hedef, const QString& ek)
     return ek.isEmpty() ? hedef + kGeriYuklenenUzanti : hedef + QLatin1Char('.') + ek + kGeriYuklenenUzanti;
 }
 
-DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QString()>& kullanimda, const QString& ek)
+DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QString()>& kullanimda, const QString& ek,
+                          const QStringList& kenaraAlinacaklar)
 {
     DegisimSonucu sonuc;
     if (hedefler.isEmpty()) {
@@ -138,9 +149,12 @@ DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QStri
     }
     // The old data stay under a second name until the whole set has changed.
     QStringList baglananlar;
-    const auto baglantilariSil = [&baglananlar] {
+    QStringList kenarda;
+    const auto baglantilariSil = [&baglananlar, &kenarda] {
         for (const QString& e : std::as_const(baglananlar))
             QFile::remove(e);
+        for (const QString& k : std::as_const(kenarda))
+            QFile::remove(k);
     };
     for (const QString& hedef : hedefler) {
         const QString eski = hedef + kEskiUzanti;
@@ -163,6 +177,16 @@ DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QStri
             return sonuc;
         }
         baglananlar << eski;
+        if (kenaraAlinacaklar.contains(hedef)) {
+            const QString kenar = kenarAdi(hedef);
+            if (::link(yerel(hedef).constData(), yerel(kenar).constData()) != 0) {
+                const QString neden = sistemHatasi();
+                baglantilariSil();
+                sonuc.hata = QString::fromUtf8("%1, %2 olarak kenara alınamadı (%3)").arg(hedef, kenar, neden);
+                return sonuc;
+            }
+            kenarda << kenar;
+        }
     }
     for (const QString& hedef : hedefler)
         diskeYaz(geriYuklenenKopya(hedef, ek), false);
@@ -192,7 +216,10 @@ DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QStri
     if (degisen.size() == hedefler.size()) {
         diskeYaz(klasor, true);
         // The new set is in place and was checked whole: the old names can go,
-        // before the note, which still names them if this is cut off.
+        // before the note, which still names them if this is cut off; the
+        // files kept aside stay.
+        sonuc.kenaraAlinanlar = kenarda;
+        kenarda.clear();
         baglantilariSil();
         diskeYaz(klasor, true);
         notuSil(klasor);
@@ -218,6 +245,7 @@ DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QStri
     }
     // The note stays: the next start finishes the switch to the checked set.
     sonuc.canliDokunulmadi = false;
+    sonuc.kenaraAlinanlar = kenarda;
     sonuc.hata = QString::fromUtf8("%1; geri alınamayan: %2 (yeni veriler yerinde; eski veriler %3 uzantılı "
                                    "dosyada; program yeniden açıldığında değişim tamamlanır)")
                      .arg(hata, geriAlinamayan.join(QStringLiteral(", ")), kEskiUzanti);

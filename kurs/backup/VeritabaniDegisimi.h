@@ -16,6 +16,10 @@ namespace kurs::backup {
 // name of the live file that keeps the old data until the set has changed.
 inline const QString kGeriYuklenenUzanti = QStringLiteral(".geriyukleme");
 inline const QString kEskiUzanti = QStringLiteral(".eski");
+// A live file that did not open as a database is kept aside under its own
+// name with this and the time added ("KURS.FDB.bozuk_20240520_093000"): it is
+// the only copy of what it held, and no backup tool can read it.
+inline const QString kBozukEki = QStringLiteral(".bozuk_");
 // The note of a switch under way, in the databases' folder.
 inline const QString kDegisimNotu = QStringLiteral("GeriYukleme.degisim");
 
@@ -24,6 +28,7 @@ struct DegisimSonucu {
     // Whether the live files are still the old ones, every one of them.
     bool canliDokunulmadi = true;
     QString hata; // what went wrong, naming the file; empty on success
+    QStringList kenaraAlinanlar; // full paths of the live files kept aside (see kBozukEki)
 };
 
 // The restored copy of a live file; `ek` tells one restore's copies from
@@ -35,9 +40,11 @@ QString geriYuklenenKopya(const QString& hedef, const QString& ek = {});
 // and names a file another connection holds (empty: none); then nothing is
 // switched. A rename that fails puts back what was switched; each rename of
 // that rollback is checked, and the result says which file holds what when
-// one fails.
+// one fails. The live files of `kenaraAlinacaklar` keep their data under a
+// name of their own (see kBozukEki) once they are switched: that name is
+// given before the first rename, so no moment of the switch loses them.
 DegisimSonucu degisimiYap(const QStringList& hedefler, const std::function<QString()>& kullanimda = {},
-                          const QString& ek = {});
+                          const QString& ek = {}, const QStringList& kenaraAlinacaklar = {});
 
 // Finishes a switch the note says was under way, in `klasor`, and tidies what
 // an interrupted one left: a leftover old name is removed only when it is the

@@ -258,6 +258,8 @@ YedekSonucu yedekAl(const YedekIstegi& istek)
             // What the job wrote of the part is no backup of it.
             QFile::remove(hedef);
             eksik << QString::fromUtf8("%1 yedeklenemedi: %2").arg(QFileInfo(dosya).fileName(), hataMesaji(e));
+            if (const auto* db = dynamic_cast<const DbError*>(&e); db && db->isUnreadableDatabase())
+                sonuc.okunamayanlar << dosya;
             // Neither after "İptal" nor on a server given up is the next part asked for.
             if (!durduruldu(servis) && !yanitVermedi(servis) && istek.devamEt &&
                 istek.devamEt(hataMesaji(e)))
@@ -430,28 +432,59 @@ QString geriYuklenenleriSil(const QStringList& hedefler, bool sunucuda, const QS
              istemcide ? QString::fromUtf8("Sunucu bilgisayarındaki Dado") : QStringLiteral("Dado"));
 }
 
+QString acilmayanMesaji(const QStringList& acilmayanlar)
+{
+    QStringList adlar;
+    for (const QString& yol : acilmayanlar)
+        adlar << QFileInfo(yol).fileName();
+    return QString::fromUtf8("%1 sunucuda var ama veritabanı olarak açılamıyor. Bu dosyanın olduğu gibi kenara "
+                             "alınabilmesi için geri yüklemeyi sunucu bilgisayarındaki Dado'dan yapınız.")
+        .arg(adlar.join(QStringLiteral(", ")));
+}
+
+// Where the live files that did not open as databases were kept, told after the outcome.
+QString kenaraAlinanlarNotu(const QStringList& kenaraAlinanlar)
+{
+    QStringList satirlar;
+    for (const QString& yol : kenaraAlinanlar) {
+        const QString ad = QFileInfo(yol).fileName();
+        satirlar << QString::fromUtf8("Veritabanı olarak açılamayan %1 olduğu gibi kenara alındı: %2")
+                        .arg(ad.left(ad.indexOf(kBozukEki)), yol);
+    }
+    return satirlar.join(QStringLiteral("\r\n"));
+}
+
 QString notuEkle(const QString& mesaj, const QString& not_)
 {
     return not_.isEmpty() ? mesaj : mesaj + QStringLiteral("\r\n") + not_;
 }
 
-// Whether the server holds a database under that name. On the embedded
-// engine the file is looked at; a server is asked by attaching, since its
-// files are on its own disk (under the run's limits).
-bool veritabaniVar(const QString& hedef, bool sunucuda, const platform::db::ConnectionParams& params,
-                   const ServiceParams& servis)
+enum class CanliDurumu { Yok, Var, Acilmiyor };
+
+// Whether the server holds a database under that name, and whether it opens
+// as one: a file there that does not (cut short, overwritten) cannot be backed
+// up and is kept aside as it is instead. On the embedded engine the file is
+// looked at first; a server is asked by attaching, since its files are on its
+// own disk (under the run's limits).
+CanliDurumu canliDurumu(const QString& hedef, bool sunucuda, const platform::db::ConnectionParams& params,
+                        const ServiceParams& servis)
 {
-    if (!sunucuda)
-        return QFileInfo::exists(hedef);
-    return sunucuyaSor<bool>(servis, [params] {
+    if (!sunucuda && !QFileInfo::exists(hedef))
+        return CanliDurumu::Yok;
+    return sunucuyaSor<CanliDurumu>(servis, [params, sunucuda] {
         try {
             platform::db::Database db;
             db.attach(params);
             db.detach();
-            return true;
+            return CanliDurumu::Var;
         } catch (const DbError& e) {
+            if (e.isUnreadableDatabase())
+                return CanliDurumu::Acilmiyor;
             // Refused or unreachable: the file may well be there.
-            return e.isLoginFailure() || e.isServerUnreachable() || e.isObjectInUse() || e.isLockConflict();
+            if (!sunucuda || e.isLoginFailure() || e.isServerUnreachable() || e.isObjectInUse() ||
+                e.isLockConflict())
+                return CanliDurumu::Var;
+            return CanliDurumu::Yok;
         }
     });
 }
@@ -522,12 +555,23 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         // A client's copies are left to the next start: this job cannot tell whose ticket is live.
         yarimKalanDegisimiTamamla(istek.veriKlasoru, [](const QString&) { return true; });
     QStringList varOlanlar;
+    QStringList acilmayanlar; // there, but no database: kept aside by the switch instead of backed up
     try {
-        for (const QString& hedef : std::as_const(hedefler))
-            if (veritabaniVar(hedef, sunucuda, baglanti(hedef), servis))
+        for (const QString& hedef : std::as_const(hedefler)) {
+            const CanliDurumu durum = canliDurumu(hedef, sunucuda, baglanti(hedef), servis);
+            if (durum != CanliDurumu::Yok)
                 varOlanlar << hedef;
+            if (durum == CanliDurumu::Acilmiyor)
+                acilmayanlar << hedef;
+        }
     } catch (const DbError& e) {
         sonuc.mesaj = baslatilamadi(hataMesaji(e));
+        return sonuc;
+    }
+    // The server's machine switches a client's set and keeps no file aside:
+    // a live file that is no database there would be lost with the switch.
+    if (istek.uzak && !acilmayanlar.isEmpty()) {
+        sonuc.mesaj = baslatilamadi(acilmayanMesaji(acilmayanlar));
         return sonuc;
     }
     // A client's copies are switched by the server's machine, which names them by its ticket;
@@ -578,21 +622,39 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
         YedekIstegi guvenlik;
         guvenlik.servis = servis;
         guvenlik.akisla = istek.akisla;
-        guvenlik.dosyalar = varOlanlar;
         guvenlik.yedekKlasoru = istek.guvenlikKlasoru;
         guvenlik.kaynak = istek.veriKlasoru;
         guvenlik.tur = kGeriYuklemeOncesiYedek;
         guvenlik.kayitKlasoru = istek.kayitKlasoru;
         guvenlik.satir = istek.satir;
-        if (!guvenlik.dosyalar.isEmpty()) {
+        // A live file that opens but cannot be read through (cut short) is
+        // found by the backup itself: the set is taken again without it, and
+        // the switch keeps that file aside instead. Each round leaves one more
+        // file out, so this ends.
+        for (;;) {
+            guvenlik.dosyalar.clear();
+            for (const QString& hedef : std::as_const(varOlanlar))
+                if (!acilmayanlar.contains(hedef))
+                    guvenlik.dosyalar << hedef;
+            if (guvenlik.dosyalar.isEmpty())
+                break;
             const YedekSonucu r = yedekAl(guvenlik);
-            if (!r.basarili) {
-                sonuc.mesaj = QString::fromUtf8("Geri yüklemeden önce şimdiki verilerin güvenlik yedeği "
-                                                "alınamadı:\r\n%1\r\nCanlı veritabanına dokunulmadı.")
-                                  .arg(r.mesaj);
-                return sonuc;
+            if (r.basarili) {
+                sonuc.guvenlikYedegi = istek.guvenlikKlasoru;
+                break;
             }
-            sonuc.guvenlikYedegi = istek.guvenlikKlasoru;
+            if (!r.okunamayanlar.isEmpty() && !durduruldu(servis) && !yanitVermedi(servis)) {
+                if (istek.uzak) {
+                    sonuc.mesaj = baslatilamadi(acilmayanMesaji(r.okunamayanlar));
+                    return sonuc;
+                }
+                acilmayanlar += r.okunamayanlar;
+                continue;
+            }
+            sonuc.mesaj = QString::fromUtf8("Geri yüklemeden önce şimdiki verilerin güvenlik yedeği "
+                                            "alınamadı:\r\n%1\r\nCanlı veritabanına dokunulmadı.")
+                              .arg(r.mesaj);
+            return sonuc;
         }
     }
     // A restore that ends with the live data untouched needs no safety set:
@@ -656,7 +718,7 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     };
     DegisimSonucu degisim;
     if (!istek.uzak) {
-        degisim = degisimiYap(hedefler, kullanimda);
+        degisim = degisimiYap(hedefler, kullanimda, {}, acilmayanlar);
     } else if (const QString kim = kullanimda(); !kim.isEmpty()) {
         degisim.hata = kim;
     } else {
@@ -677,6 +739,7 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
             guvenlikSetiniBirak();
         } else {
             eskiGuvenlikSetleriniSil();
+            sonuc.mesaj = notuEkle(sonuc.mesaj, kenaraAlinanlarNotu(degisim.kenaraAlinanlar));
         }
         if (!sonuc.guvenlikYedegi.isEmpty())
             sonuc.mesaj += QString::fromUtf8("\r\nÖnceki veriler şu klasörde: %1").arg(sonuc.guvenlikYedegi);
@@ -684,7 +747,8 @@ GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek)
     }
     eskiGuvenlikSetleriniSil();
     sonuc.basarili = !istek.yedekDosyalari.isEmpty();
-    sonuc.mesaj = kGeriYuklemeTamamlandi;
+    sonuc.mesaj = notuEkle(kGeriYuklemeTamamlandi, kenaraAlinanlarNotu(degisim.kenaraAlinanlar));
+    sonuc.kenaraAlinanlar = degisim.kenaraAlinanlar;
     return sonuc;
 }
 

@@ -61,6 +61,9 @@ struct YedekSonucu {
     bool basarili = false;
     QString mesaj; // "Yedekleme işlemi tamamlandı..." or what went wrong
     QString yedekKlasoru;
+    // Parts whose database the server could not read as one (cut short,
+    // overwritten): no backup of them can be taken.
+    QStringList okunamayanlar;
 };
 
 inline const QString kYedeklemeTamamlandi = QString::fromUtf8("Yedekleme işlemi tamamlandı...");
@@ -125,6 +128,9 @@ struct GeriYuklemeSonucu {
     bool basarili = false;
     QString mesaj;
     QString guvenlikYedegi; // the safety set's folder, when one was taken
+    // Live files that were there but did not open as databases: no backup can
+    // read them, so the switch kept each as it was, under this name beside it.
+    QStringList kenaraAlinanlar;
 };
 
 // The kind recorded for the backup of the live data taken before a restore.
@@ -142,7 +148,9 @@ QString kullanimdaMesaji(const QString& veritabani);
 
 // Restores each backup file into its database file of the data folder; an
 // existing target with another attachment is refused before anything is
-// restored, and the server's "in use" refusal is told as such.
+// restored, and the server's "in use" refusal is told as such. A live file
+// that does not open as a database is not backed up (nothing can read it) but
+// kept aside whole by the switch, on the machine that holds it.
 GeriYuklemeSonucu geriYukle(const GeriYuklemeIstegi& istek);
 
 // What is wrong with a database of the installation, told after its name

@@ -298,6 +298,150 @@ TEST_P(GeriYuklemeGuvenligi, AGoodBackupReplacesTheLiveDatabaseOnline)
     EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
 }
 
+// A live KURS.FDB cut to half cannot be backed up first (nothing reads it as
+// a database): the restore goes on, puts the backup's database in its place
+// and keeps the damaged file aside byte for byte, saying where.
+TEST_P(GeriYuklemeGuvenligi, ALiveDatabaseCutToHalfIsRestoredAndKeptAsideAsItWas)
+{
+    const QString ibk = yedekAlindi();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !platform::db::testing::fileHeldOpen(canli()); }, 10000));
+    const qint64 yarisi = QFileInfo(canli()).size() / 2;
+    kes(canli(), yarisi);
+    struct stat bozuk {};
+    ASSERT_EQ(::stat(QFile::encodeName(canli()).constData(), &bozuk), 0);
+    GeriYuklemeIstegi g = istek(ibk);
+    g.guvenlikKlasoru = QDir(m_yedek).filePath(QStringLiteral("GeriYuklemeOncesi_20240521_1000"));
+    g.kayitKlasoru = m_kayit;
+    const GeriYuklemeSonucu r = geriYukle(g);
+    ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+    EXPECT_EQ(deger("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE").toInt(), 0);
+
+    const QStringList kenarda = QDir(m_veri).entryList({QStringLiteral("KURS.FDB.bozuk_*")}, QDir::Files);
+    ASSERT_EQ(kenarda.size(), 1) << QDir(m_veri).entryList(QDir::Files).join(u',').toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^KURS\\.FDB\\.bozuk_\\d{8}_\\d{6}$")).match(kenarda.first()).hasMatch())
+        << kenarda.first().toStdString();
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), (QStringList{QStringLiteral("KURS.FDB"), kenarda.first()}));
+    const QString kenar = QDir(m_veri).filePath(kenarda.first());
+    // The very file that was cut, whatever the engine wrote into it while it
+    // found that it could not be read through.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(kenar).constData(), &st), 0);
+    EXPECT_EQ(st.st_ino, bozuk.st_ino);
+    EXPECT_EQ(QFileInfo(kenar).size(), yarisi);
+    EXPECT_EQ(r.kenaraAlinanlar, QStringList{kenar});
+    EXPECT_EQ(r.mesaj, QString::fromUtf8("Geri Yükleme işlemi tamamlandı...\r\n"
+                                         "Veritabanı olarak açılamayan KURS.FDB olduğu gibi kenara alındı: ") +
+                           kenar);
+    // Nothing else of the set was there to back up: no safety set of nothing.
+    EXPECT_TRUE(r.guvenlikYedegi.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(g.guvenlikKlasoru));
+}
+
+// A client cannot keep a file of the server's disk aside (the server's
+// machine switches its set): it is refused before anything changed and sent
+// to the server's machine, whose restore keeps the file.
+TEST_P(GeriYuklemeGuvenligi, AClientsRestoreOverACutLiveDatabaseIsSentToTheServersMachine)
+{
+    if (motor() == Engine::Embedded)
+        GTEST_SKIP() << "a client works through a server";
+    struct SunucuMakinesi : UzakDegisim {
+        int degisim = 0;
+        QString biletAl(const std::function<kurs::backup::SunucuProgrami()>&, QString&) override
+        {
+            return QStringLiteral("0123456789abcdef0123456789abcdef");
+        }
+        QList<qint64> kendiBaglantilari() const override { return {}; }
+        DegisimSonucu degistir(const QString&) override
+        {
+            ++degisim;
+            return {};
+        }
+    };
+    const QString ibk = yedekAlindi();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !platform::db::testing::fileHeldOpen(canli()); }, 10000));
+    const qint64 yarisi = QFileInfo(canli()).size() / 2;
+    kes(canli(), yarisi);
+    GeriYuklemeIstegi g = istek(ibk);
+    auto makine = std::make_shared<SunucuMakinesi>();
+    g.uzak = makine;
+    g.guvenlikKlasoru = QDir(m_yedek).filePath(QStringLiteral("GeriYuklemeOncesi_20240521_1000"));
+    g.kayitKlasoru = m_kayit;
+    const GeriYuklemeSonucu r = geriYukle(g);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_EQ(r.mesaj, QString::fromUtf8("Geri yükleme başlatılamadı: KURS.FDB sunucuda var ama veritabanı olarak "
+                                         "açılamıyor. Bu dosyanın olduğu gibi kenara alınabilmesi için geri "
+                                         "yüklemeyi sunucu bilgisayarındaki Dado'dan yapınız.\r\n"
+                                         "Canlı veritabanına dokunulmadı."));
+    EXPECT_EQ(makine->degisim, 0);
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files), QStringList{QStringLiteral("KURS.FDB")});
+    EXPECT_EQ(QFileInfo(canli()).size(), yarisi);
+    EXPECT_FALSE(QFileInfo::exists(g.guvenlikKlasoru));
+}
+
+// The same with DOSYA.FDB whole beside it: that one is backed up into the
+// safety set first, and both change together.
+TEST_P(GeriYuklemeGuvenligi, TheWholeFileOfASetWithACutOneIsBackedUpFirstAndBothChange)
+{
+    const QString dosyaCanli = QDir(m_veri).filePath(QStringLiteral("DOSYA.FDB"));
+    {
+        ScratchDatabase dosya(motor(), QStringLiteral("DOSYA"));
+        dosya.create();
+        platform::db::testing::runCommitted(dosya.params(), {QStringLiteral("CREATE TABLE DOSYA (AD VARCHAR(10))")});
+        platform::db::testing::runCommitted(dosya.params(), {QStringLiteral("INSERT INTO DOSYA VALUES ('Yedekteki')")});
+        dosya.db().detach();
+        ASSERT_TRUE(QFile::copy(dosya.filePath(), dosyaCanli));
+    }
+    YedekIstegi y;
+    y.servis = servis();
+    y.akisla = akis();
+    y.dosyalar = {canli(), dosyaCanli};
+    y.yedekKlasoru = QDir(m_yedek).filePath(QStringLiteral("20240520_0930"));
+    y.kaynak = m_veri;
+    y.tur = kManuelYedekleme;
+    y.kayitKlasoru = m_kayit;
+    ASSERT_TRUE(yedekAl(y).basarili);
+    platform::db::testing::runCommitted(baglanti(dosyaCanli), {QStringLiteral("UPDATE DOSYA SET AD = 'Simdiki'")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !platform::db::testing::fileHeldOpen(canli()); }, 10000));
+    kes(canli(), QFileInfo(canli()).size() / 2);
+
+    GeriYuklemeIstegi g = istek(QDir(y.yedekKlasoru).filePath(QStringLiteral("KURS.IBK")));
+    g.yedekDosyalari << QDir(y.yedekKlasoru).filePath(QStringLiteral("DOSYA.IBK"));
+    g.guvenlikKlasoru = QDir(m_yedek).filePath(QStringLiteral("GeriYuklemeOncesi_20240521_1000"));
+    g.kayitKlasoru = m_kayit;
+    const GeriYuklemeSonucu r = geriYukle(g);
+    ASSERT_TRUE(r.basarili) << r.mesaj.toStdString();
+    EXPECT_EQ(deger("SELECT COUNT(*) FROM OGRENCI").toInt(), kOgrenciSayisi);
+    EXPECT_EQ(platform::db::testing::valueSeen(baglanti(dosyaCanli), "SELECT AD FROM DOSYA").toString(),
+              QStringLiteral("Yedekteki"));
+    const QStringList kenarda = QDir(m_veri).entryList({QStringLiteral("KURS.FDB.bozuk_*")}, QDir::Files);
+    ASSERT_EQ(kenarda.size(), 1);
+    EXPECT_EQ(r.mesaj, QString::fromUtf8("Geri Yükleme işlemi tamamlandı...\r\n"
+                                         "Veritabanı olarak açılamayan KURS.FDB olduğu gibi kenara alındı: ") +
+                           QDir(m_veri).filePath(kenarda.first()));
+    EXPECT_EQ(QDir(m_veri).entryList(QDir::Files),
+              (QStringList{QStringLiteral("DOSYA.FDB"), QStringLiteral("KURS.FDB"), kenarda.first()}));
+
+    // The safety set holds what could be read, and is listed for a later restore.
+    ASSERT_EQ(r.guvenlikYedegi, g.guvenlikKlasoru);
+    EXPECT_EQ(QDir(g.guvenlikKlasoru).entryList({QStringLiteral("*.IBK")}, QDir::Files),
+              QStringList{QStringLiteral("DOSYA.IBK")});
+    const QString eskiVeri = QDir(m_tmp->path()).filePath(QStringLiteral("eski"));
+    QDir().mkpath(eskiVeri);
+    QFile::setPermissions(eskiVeri, QFileDevice::Permissions(0x7777));
+    GeriYuklemeIstegi geri = istek(QDir(g.guvenlikKlasoru).filePath(QStringLiteral("DOSYA.IBK")));
+    geri.veriKlasoru = eskiVeri;
+    ASSERT_TRUE(geriYukle(geri).basarili);
+    const QString eski = QDir(eskiVeri).filePath(QStringLiteral("DOSYA.FDB"));
+    EXPECT_EQ(platform::db::testing::valueSeen(baglanti(eski), "SELECT AD FROM DOSYA").toString(),
+              QStringLiteral("Simdiki"));
+    QFile::remove(eski);
+    QStringList turler;
+    for (const kurs::backup::YedekKaydi& k : kayitlariListele(m_kayit).kayitlar)
+        turler << k.tur;
+    EXPECT_TRUE(turler.contains(kurs::backup::kGeriYuklemeOncesiYedek)) << turler.join(u',').toStdString();
+}
+
 // The restore window asks once, naming the backup's date and the database it
 // replaces; No changes nothing. Yes first backs the live data up into a set
 // of their own, listed for a later restore, then restores.

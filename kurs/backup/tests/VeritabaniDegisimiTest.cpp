@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -142,4 +143,55 @@ TEST_F(VeritabaniDegisimi, AnOldCopyIsNeverThrownAwayWhileItMayBeTheOnlyOne)
     const QStringList kenarda = QDir(m_dir.path()).entryList({QStringLiteral("RESIM.FDB.eski.*")}, QDir::Files);
     ASSERT_EQ(kenarda.size(), 1);
     EXPECT_EQ(oku(kenarda.first()), "eski resim");
+}
+
+// A live file the switch is told to keep aside stays, under a name of its own,
+// beside the new set; a switch refused before it changed anything leaves no
+// such name behind; a switch cut off after its renames keeps it through the
+// next start's tidying.
+TEST_F(VeritabaniDegisimi, AFileKeptAsideOutlivesTheSwitchAndOnlyIt)
+{
+    const auto kenardakiler = [this] {
+        return QDir(m_dir.path()).entryList({QStringLiteral("*.bozuk_*")}, QDir::Files | QDir::Hidden);
+    };
+    hazirla();
+    DegisimSonucu r = degisimiYap(hedefler(), [] { return QStringLiteral("KURS.FDB kullanılıyor"); }, {},
+                                  {yol(QStringLiteral("KURS.FDB"))});
+    EXPECT_FALSE(r.basarili);
+    EXPECT_TRUE(r.canliDokunulmadi);
+    EXPECT_TRUE(r.kenaraAlinanlar.isEmpty());
+    EXPECT_EQ(oku(QStringLiteral("KURS.FDB")), "eski kurs");
+    EXPECT_EQ(kenardakiler(), QStringList());
+
+    r = degisimiYap(hedefler(), [] { return QString(); }, {}, {yol(QStringLiteral("KURS.FDB"))});
+    ASSERT_TRUE(r.basarili) << r.hata.toStdString();
+    EXPECT_EQ(oku(QStringLiteral("KURS.FDB")), "yeni kurs");
+    EXPECT_EQ(oku(QStringLiteral("DOSYA.FDB")), "yeni dosya");
+    const QStringList kenarda = kenardakiler();
+    ASSERT_EQ(kenarda.size(), 1);
+    EXPECT_TRUE(kenarda.first().startsWith(QStringLiteral("KURS.FDB.bozuk_"))) << kenarda.first().toStdString();
+    EXPECT_EQ(oku(kenarda.first()), "eski kurs");
+    EXPECT_EQ(r.kenaraAlinanlar, QStringList{yol(kenarda.first())});
+    EXPECT_EQ(dosyalar(), (QStringList{QStringLiteral("DOSYA.FDB"), QStringLiteral("KURS.FDB"), kenarda.first()}));
+
+    // Cut off after the renames, before the old names went: the next start keeps the file aside.
+    hazirla();
+    QFile::remove(yol(kenarda.first()));
+    // Second names of one file, as the switch gives them.
+    const auto ikinciAd = [this](const char* ad, const char* ikinci) {
+        return ::link(QFile::encodeName(yol(QLatin1String(ad))).constData(),
+                      QFile::encodeName(yol(QLatin1String(ikinci))).constData()) == 0;
+    };
+    ASSERT_TRUE(ikinciAd("KURS.FDB", "KURS.FDB.bozuk_20240521_100000"));
+    ASSERT_TRUE(ikinciAd("KURS.FDB", "KURS.FDB.eski"));
+    ASSERT_TRUE(ikinciAd("DOSYA.FDB", "DOSYA.FDB.eski"));
+    yaz(kurs::backup::kDegisimNotu, "KURS.FDB\tKURS.FDB.geriyukleme\nDOSYA.FDB\tDOSYA.FDB.geriyukleme\n");
+    for (const char* ad : {"KURS.FDB", "DOSYA.FDB"})
+        ASSERT_EQ(::rename(QFile::encodeName(yol(QLatin1String(ad) + QStringLiteral(".geriyukleme"))).constData(),
+                           QFile::encodeName(yol(QLatin1String(ad))).constData()),
+                  0);
+    yarimKalanDegisimiTamamla(m_dir.path());
+    EXPECT_EQ(dosyalar(), (QStringList{QStringLiteral("DOSYA.FDB"), QStringLiteral("KURS.FDB"),
+                                       QStringLiteral("KURS.FDB.bozuk_20240521_100000")}));
+    EXPECT_EQ(oku(QStringLiteral("KURS.FDB.bozuk_20240521_100000")), "eski kurs");
 }

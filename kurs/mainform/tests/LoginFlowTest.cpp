@@ -300,22 +300,9 @@ TEST_P(MainForm, FirstAdministratorLoginCreatesBothDatabasesAndConnects)
     EXPECT_EQ(terminated, 0);
 }
 
-// Whether any process of this user holds the file open (Linux: its /proc fd links).
 static bool dosyaAcik(const QString& yol)
 {
-    const QString hedef = QFileInfo(yol).canonicalFilePath();
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool sayi = false;
-        pid.toInt(&sayi);
-        if (!sayi)
-            continue;
-        const QDir fd(proc.filePath(pid + QStringLiteral("/fd")));
-        for (const QString& f : fd.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
-            if (QFileInfo(fd.filePath(f)).symLinkTarget() == hedef)
-                return true;
-    }
-    return false;
+    return platform::db::testing::fileHeldOpen(yol);
 }
 
 // Only the installation's first login makes the databases: at a later one a

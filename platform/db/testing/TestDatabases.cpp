@@ -1,6 +1,7 @@
 #include "platform/db/testing/TestDatabases.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUuid>
 
 #include "platform/db/Statement.h"
@@ -97,6 +98,23 @@ QVariant valueSeen(const ConnectionParams& params, const QString& sql)
     q.setSql(sql);
     q.execute();
     return q.fetch() ? q.value(0) : QVariant();
+}
+
+bool fileHeldOpen(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        pid.toInt(&number);
+        if (!number)
+            continue;
+        const QDir fd(proc.filePath(pid + QStringLiteral("/fd")));
+        for (const QString& f : fd.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            if (QFileInfo(fd.filePath(f)).symLinkTarget() == target)
+                return true;
+    }
+    return false;
 }
 
 } // namespace platform::db::testing

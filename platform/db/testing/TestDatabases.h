@@ -62,6 +62,10 @@ void runCommitted(const ConnectionParams& params, const QStringList& statements)
 // The first value of the query's first row as another connection sees it; a
 // null value when there is no row.
 QVariant valueSeen(const ConnectionParams& params, const QString& sql);
+// Whether any process of this user holds the file open (Linux: its /proc fd
+// links). A server closes a database a moment after its last detach; a test
+// that changes the file under it waits for this to end first.
+bool fileHeldOpen(const QString& path);
 
 } // namespace platform::db::testing
 
