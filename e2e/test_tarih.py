@@ -155,6 +155,25 @@ class TarihKutulari(dado.Scenario):
                          [{"BABAADI": "Mehmet", "DOGUMTARIHI": "2006-03-20"}],
                          "the box showed %r; screenshot %s" % (shown, s.last_shot))
 
+    def test_f_a_click_into_another_box_with_a_half_typed_date_is_told(self):
+        s = self.s
+        s.execute(STUDENT)
+        dado.login(s)
+        dado.open_student_card(s, "Ayşe")
+        s.click(s.widget(CARD, "qt_spinbox_lineedit", inside="DBDateDOGUMTARIHI"))
+        s.key("ctrl+a")
+        s.type("1.2.")
+        s.click(s.widget(CARD, "DBEditBABAADI"))
+        told = self.told_within()
+        shown = box_text(s, CARD, "DBDateDOGUMTARIHI")
+        shot = s.screenshot("clicked")
+        s.quit_dado()
+        what = "1.2. in D. Tarihi, then a click into Baba Adı: the box shows %r, messages %r; screenshot %s" % (
+            shown, told, shot)
+        self.assertTrue(any(t.endswith("Tarih eksik: gg.aa.yyyy") for t in told), what)
+        self.assertEqual(shown, "1.2.", what)
+        self.assertEqual(s.sql("SELECT DOGUMTARIHI FROM OGRENCI"), [{"DOGUMTARIHI": "2005-02-01"}], what)
+
 
 if __name__ == "__main__":
     unittest.main()

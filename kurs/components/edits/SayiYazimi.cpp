@@ -1,8 +1,8 @@
 #include "kurs/components/edits/SayiYazimi.h"
 
-#include <QTimer>
 #include <QWidget>
 
+#include "kurs/components/edits/AyrilisBalonu.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/NumberReading.h"
 #include "platform/uicore/DialogPresenter.h"
@@ -45,7 +45,7 @@ SayiOkumasi sayiOku(const QString& metin, const SayiKurali& kural)
 
 void ayrilirkenReddiSoyle(QWidget* kontrol, const QString& red)
 {
-    QTimer::singleShot(0, kontrol, [kontrol, red] { sayiReddiniSoyle(kontrol, red); });
+    ayrilinincaSoyle(kontrol, false, [kontrol, red] { sayiReddiniSoyle(kontrol, red); });
 }
 
 void sayiReddiniSoyle(QWidget* kontrol, const QString& red)

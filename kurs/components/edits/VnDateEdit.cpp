@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "kurs/components/edits/AyrilisBalonu.h"
 #include "kurs/components/edits/TarihYazimi.h"
 #include "platform/uicore/DialogPresenter.h"
 
@@ -133,9 +134,16 @@ bool TVnDateEdit::oku(bool soylensin)
     }
     if (soylensin && m_bildirilen != metin) {
         m_bildirilen = metin;
-        soyle(okuma.sonuc == YaziSonucu::Eksik ? kEksikTarihMesaji : gecersizTarihMesaji(metin.trimmed()));
+        soyle(reddinSozu(metin));
     }
     return false;
+}
+
+QString TVnDateEdit::reddinSozu(const QString& metin)
+{
+    return tarihOku(metin, QDate::currentDate().year()).sonuc == YaziSonucu::Eksik
+               ? kEksikTarihMesaji
+               : gecersizTarihMesaji(metin.trimmed());
 }
 
 bool TVnDateEdit::yaziyiOku()
@@ -316,7 +324,15 @@ void TVnDateEdit::keyPressEvent(QKeyEvent* event)
 
 void TVnDateEdit::focusOutEvent(QFocusEvent* event)
 {
-    yaziyiBitir();
+    // A refusal is said once the move is over: said during it, the move
+    // itself takes the balloon down.
+    if (!oku(false) && m_bildirilen != lineEdit()->text()) {
+        m_bildirilen = lineEdit()->text();
+        ayrilinincaSoyle(this, event->reason() == Qt::MouseFocusReason, [this, metin = m_bildirilen] {
+            if (yaziliyor() && lineEdit()->text() == metin)
+                soyle(reddinSozu(metin));
+        });
+    }
     QDateEdit::focusOutEvent(event);
     // The spin box shows its value again as the focus leaves; a text that is
     // no date stays in view instead.

@@ -88,6 +88,7 @@ class TVnDateEdit : public QDateEdit {
     bool yaziKaldi() const;
     void sessizce(const QDate& date);
     void soyle(const QString& metin);
+    static QString reddinSozu(const QString& metin);
 
     QString m_yazi;       // the text as the user last left it
     QString m_bildirilen; // the text the balloon was last shown for

@@ -1,9 +1,8 @@
 #include "kurs/components/grid/YaziHucreleri.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QTimer>
 
+#include "kurs/components/edits/AyrilisBalonu.h"
 #include "kurs/components/edits/SaatHucresi.h"
 #include "kurs/components/edits/SayiHucresi.h"
 #include "kurs/components/edits/TarihHucresi.h"
@@ -124,13 +123,8 @@ bool yaziHucresiOkunamazsaSoyle(QWidget* editor)
 
 void reddiSonraSoyle(QWidget* editor)
 {
-    // Past the click's own events: its release, the focus coming back, and
-    // the tooltip's short delay before it hides the first balloon.
-    QTimer::singleShot(400, editor, [editor] {
-        if (QApplication::mouseButtons() != Qt::NoButton) {
-            reddiSonraSoyle(editor);
-            return;
-        }
+    // A click tried to leave the cell: said once it is over.
+    ayrilinincaSoyle(editor, true, [editor] {
         if (auto* saat = qobject_cast<TSaatHucresi*>(editor))
             saat->yenidenSoyle();
         else if (auto* sayi = qobject_cast<TSayiHucresi*>(editor))

@@ -356,6 +356,7 @@ TEST_F(DbDateEditTest, WhatIsStoredWasTypedWholeOrTheOldDateStaysAndTheUserIsTol
                     QTest::keyClick(edit, Qt::Key_Tab);
                 else
                     other->setFocus();
+                QCoreApplication::processEvents(); // a refusal is said once the focus has moved
                 const kurs::components::TarihOkumasi okuma = kurs::components::tarihOku(metin, buYil);
                 if (okuma.sonuc == kurs::components::YaziSonucu::Tamam && okuma.tarih > kurs::components::kBosTarih) {
                     ASSERT_EQ(stored(), okuma.tarih) << iz();

@@ -329,10 +329,11 @@ TEST_F(HucreYazimiTest, AClickOnAnotherRowWithAHalfTypedCellKeepsTheCellAndTells
         EXPECT_EQ(typingInto(), editor) << "the editor keeps the focus";
         EXPECT_EQ(editor->text(), QString::fromLatin1(d.yazi));
         EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(balloons().value(0), QString::fromUtf8(d.mesaj));
-        // Said again once the click is over: the press and the focus coming back hide a balloon.
+        // Said once the click is over: the press and the focus coming back hide a balloon.
         QTest::qWait(600);
-        EXPECT_EQ(balloons(), QStringList(2, QString::fromUtf8(d.mesaj)));
+        ASSERT_FALSE(balloons().isEmpty());
+        for (const QString& b : balloons())
+            EXPECT_EQ(b, QString::fromUtf8(d.mesaj));
         EXPECT_EQ(stored("TARIH").toDate(), QDate(2026, 9, 10));
         EXPECT_EQ(stored("SAAT").toTime(), QTime(17, 30));
 
