@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "platform/uicore/DialogPresenter.h"
+
 namespace kurs::components {
 
 namespace {
@@ -14,6 +16,16 @@ constexpr int kTiklamaSonrasi = 400;
 void ayrilinincaSoyle(QObject* baglam, bool tiklamayla, std::function<void()> soyle)
 {
     QTimer::singleShot(tiklamayla ? kTiklamaSonrasi : 0, baglam, std::move(soyle));
+}
+
+void reddiBalondaSoyle(QObject* kontrol, const QString& baslik, const QString& metin)
+{
+    platform::ui::BalloonRequest r;
+    r.control = kontrol;
+    r.title = baslik;
+    r.text = metin;
+    r.icon = platform::ui::MessageIcon::Warning;
+    platform::ui::dialogPresenter().balloon(r);
 }
 
 } // namespace kurs::components

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QObject;
+class QString;
 
 namespace kurs::components {
 
@@ -12,5 +13,8 @@ namespace kurs::components {
 // after a key or the program moved the focus; after a click did, once its
 // release and the tooltip's short delay in hiding a balloon have passed.
 void ayrilinincaSoyle(QObject* baglam, bool tiklamayla, std::function<void()> soyle);
+
+// The warning balloon a typed text's refusal is said in, on its control.
+void reddiBalondaSoyle(QObject* kontrol, const QString& baslik, const QString& metin);
 
 } // namespace kurs::components

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/uicore/DialogPresenter.h"
+#include "kurs/components/edits/AyrilisBalonu.h"
 
 namespace kurs::components {
 
@@ -35,12 +35,8 @@ bool TSaatHucresi::yazilamazsaSoyle()
     if (m_soylenen == text())
         return true;
     m_soylenen = text();
-    platform::ui::BalloonRequest r;
-    r.control = this;
-    r.title = QStringLiteral("Bilgi");
-    r.text = okuma().sonuc == YaziSonucu::Eksik ? kEksikSaatMesaji : gecersizSaatMesaji(text().trimmed());
-    r.icon = platform::ui::MessageIcon::Warning;
-    platform::ui::dialogPresenter().balloon(r);
+    reddiBalondaSoyle(this, QStringLiteral("Bilgi"),
+                      okuma().sonuc == YaziSonucu::Eksik ? kEksikSaatMesaji : gecersizSaatMesaji(text().trimmed()));
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "kurs/components/edits/AyrilisBalonu.h"
 #include "platform/text/FloatFormat.h"
 #include "platform/text/NumberReading.h"
-#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::components {
 
@@ -50,12 +49,7 @@ void ayrilirkenReddiSoyle(QWidget* kontrol, const QString& red)
 
 void sayiReddiniSoyle(QWidget* kontrol, const QString& red)
 {
-    platform::ui::BalloonRequest r;
-    r.control = kontrol;
-    r.title = QStringLiteral("Uyarı");
-    r.text = red;
-    r.icon = platform::ui::MessageIcon::Warning;
-    platform::ui::dialogPresenter().balloon(r);
+    reddiBalondaSoyle(kontrol, QStringLiteral("Uyarı"), red);
 }
 
 } // namespace kurs::components

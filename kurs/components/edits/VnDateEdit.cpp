@@ -8,7 +8,6 @@
 
 #include "kurs/components/edits/AyrilisBalonu.h"
 #include "kurs/components/edits/TarihYazimi.h"
-#include "platform/uicore/DialogPresenter.h"
 
 namespace kurs::components {
 
@@ -189,12 +188,7 @@ void TVnDateEdit::reddiGoster()
 
 void TVnDateEdit::soyle(const QString& metin)
 {
-    platform::ui::BalloonRequest r;
-    r.control = this;
-    r.title = QStringLiteral("Bilgi");
-    r.text = metin;
-    r.icon = platform::ui::MessageIcon::Warning;
-    platform::ui::dialogPresenter().balloon(r);
+    reddiBalondaSoyle(this, QStringLiteral("Bilgi"), metin);
 }
 
 void TVnDateEdit::yazidanVazgec()
