@@ -96,6 +96,10 @@ QString yarimKalanKopyalariSil(const QString& klasor, const QDateTime& simdi, qi
     static const QRegularExpression biletli(QStringLiteral("\\.([0-9a-f]{32})") +
                                             QRegularExpression::escape(kGeriYuklenenUzanti) + u'$');
     const QDir d(klasor);
+    // A switch left unfinished is finished from its note and these copies at
+    // the next start: nothing is removed while a note is there.
+    if (d.exists(kDegisimNotu))
+        return {};
     QHash<QString, QFileInfoList> biletinKopyalari;
     for (const QFileInfo& f : d.entryInfoList({QStringLiteral("*") + kGeriYuklenenUzanti}, QDir::Files | QDir::Hidden))
         if (const QRegularExpressionMatch m = biletli.match(f.fileName()); m.hasMatch())

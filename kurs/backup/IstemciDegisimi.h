@@ -37,9 +37,12 @@ class DegisimBiletleri {
 
 // The server program leaves its login server's key on each of its attachments
 // to the databases as this session variable: the database server shows the
-// variables of other attachments only to its administrator (and to the same
-// user), so the key is read only through an attachment made with the
-// administrator's password, and the attachments it sits on are the program's own.
+// variables of other attachments only to its administrator and to the same
+// user, so the key is read through an attachment made with the administrator's
+// password, or by the user the server program logged in as. Any user can set
+// such a variable on an attachment of its own: the first key found is taken,
+// and a planted one makes the client's requests refused, never a switch of
+// copies that the administrator did not make.
 inline const QString kDegisimAnahtariDegiskeni = QStringLiteral("DADO_DEGISIM_ANAHTARI");
 // Leaves the key on the attachment (a key is 32 hexadecimal digits).
 void degisimAnahtariniBirak(platform::db::Database& db, const QString& anahtar);

@@ -65,6 +65,12 @@ inline const QString kDegisimBiletiIstegi = QStringLiteral("DEGISIMBILETI");
 // it is under way (or why it is refused); the outcome is then asked for by
 // the ticket with kDegisimSonucuIstegi until it is known.
 inline const QString kDegisimIstegi = QStringLiteral("DEGISIM");
+// The refusals that judge nothing of a ticket: a request not signed with the
+// key the server program holds now, and a server program taking no switch.
+inline const QString kImzasizIstek = QString::fromUtf8(
+    "Geri yükleme isteği sunucu bilgisayarındaki Dado'nun anahtarıyla imzalanmamış; istek reddedildi.");
+inline const QString kKabulEtmiyor =
+    QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı kabul etmiyor.");
 inline const QString kDegisimSonucuIstegi = QStringLiteral("DEGISIMSONUCU");
 
 struct DegisimBileti {

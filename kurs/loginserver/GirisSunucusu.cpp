@@ -12,8 +12,6 @@ namespace {
 const QByteArray kKarsilama = QByteArrayLiteral("   \r\n");
 // Outcomes of switches kept for their clients to ask for; the oldest done go first.
 constexpr qsizetype kTutulanDegisimSonucu = 64;
-const QString kKabulEtmiyor =
-    QString::fromUtf8("Sunucu bilgisayarındaki Dado geri yüklenen veritabanını yerine koymayı kabul etmiyor.");
 
 } // namespace
 
@@ -188,12 +186,10 @@ void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHa
     // Nothing of a request that is not the administrator's is looked at further.
     const bool yetkili = degerler.value(QStringLiteral("PROGRAM")) == kProgramKodu && gecerliBilet(bilet) &&
                          imzaDogru(m_degisimAnahtari, degerler);
-    const QString yetkisiz = QString::fromUtf8("Geri yükleme isteği sunucu bilgisayarındaki Dado'nun anahtarıyla "
-                                               "imzalanmamış; istek reddedildi.");
     if (tur == kDegisimBiletiIstegi) {
         DegisimBileti b;
         if (!yetkili)
-            b.hata = yetkisiz;
+            b.hata = kImzasizIstek;
         else if (degisimBiletiVer)
             b = degisimBiletiVer(bilet);
         else
@@ -204,7 +200,7 @@ void GirisSunucusu::degisimIsle(QTcpSocket* soket, const QString& tur, const QHa
     DegisimCevabi c;
     bool gecikmeli = true;
     if (!yetkili) {
-        c.hata = yetkisiz;
+        c.hata = kImzasizIstek;
     } else if (!degisimiYap) {
         c.hata = kKabulEtmiyor;
     } else {

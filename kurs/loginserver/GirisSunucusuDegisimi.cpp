@@ -55,8 +55,14 @@ kurs::backup::DegisimSonucu GirisSunucusuDegisimi::degistir(const QString& bilet
     // The switch runs on the server on its own: it is asked for once, then its
     // outcome by the ticket until it is known. A request whose answer was lost
     // is asked for again: the server starts a ticket's switch once.
-    const QDeadlineTimer sinir(m_zamanAsimiMs);
+    // The limit counts the time the server gives no answer: a switch it
+    // reports under way (its own waits bounded) renews it.
+    QDeadlineTimer sinir(m_zamanAsimiMs);
     bool sunucudaBiliniyor = false;
+    // Once a request may have reached the server, a refusal that judged
+    // nothing of the ticket (the server program's key new since, or no
+    // switches taken) cannot say the live data are untouched.
+    bool ulasmisOlabilir = false;
     for (;;) {
         const QString tur = sunucudaBiliniyor ? kDegisimSonucuIstegi : kDegisimIstegi;
         const auto satir = degisimIstegiSatiri(tur, bilet, m_anahtar);
@@ -74,13 +80,16 @@ kurs::backup::DegisimSonucu GirisSunucusuDegisimi::degistir(const QString& bilet
                 return sonuc;
             }
             if (!c.suruyor) {
+                const bool bakilmadan = c.hata == kImzasizIstek || c.hata == kKabulEtmiyor;
                 sonuc.basarili = c.tamam;
-                sonuc.canliDokunulmadi = c.canliDokunulmadi;
+                sonuc.canliDokunulmadi = c.canliDokunulmadi && !(ulasmisOlabilir && bakilmadan);
                 sonuc.hata = c.hata;
                 return sonuc;
             }
             sunucudaBiliniyor = true;
+            sinir.setRemainingTime(m_zamanAsimiMs);
         }
+        ulasmisOlabilir = true;
         if (sinir.hasExpired())
             return sonuc;
         QEventLoop dongu;

@@ -318,6 +318,29 @@ TEST(IstemciDegisimi, OnlyRequestsSignedWithTheKeyTheAdministratorReadsReachASwi
 // copies, named by its ticket, written no more) is removed while the server
 // program runs, and the staff are told which copies, with their sizes; a
 // restore still writing its copies keeps them, and the live files stay.
+// A switch left unfinished (its note beside the databases) is finished at the
+// next start from its copies, however old they are: the tidy-up keeps them.
+TEST(IstemciDegisimi, CopiesAnUnfinishedSwitchStillNeedsAreKept)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString kopya = kurs::backup::geriYuklenenKopya(QStringLiteral("KURS.FDB"),
+                                                          QStringLiteral("00112233445566778899aabbccddeeff"));
+    for (const QString& ad : {kopya, kurs::backup::kDegisimNotu}) {
+        QFile f(QDir(tmp.path()).filePath(ad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(kurs::backup::yarimKalanKopyalariSil(tmp.path()), QString());
+    EXPECT_TRUE(QFile::exists(QDir(tmp.path()).filePath(kopya)));
+    QFile::remove(QDir(tmp.path()).filePath(kurs::backup::kDegisimNotu));
+    EXPECT_FALSE(kurs::backup::yarimKalanKopyalariSil(tmp.path()).isEmpty()) << "without a note, removed";
+    EXPECT_FALSE(QFile::exists(QDir(tmp.path()).filePath(kopya)));
+}
+
 TEST(IstemciDegisimi, CopiesOfARestoreThatStoppedWritingAreRemovedAndNamed)
 {
     KURS_REQUIRE_SERVER();

@@ -13,14 +13,15 @@ namespace kurs::components {
 
 namespace {
 
-// A key that changes the text: a character, an erasing key, a paste, a cut,
-// an undo. Keys that only move the caret or select are not among them.
+// A key that types a character into the text.
 bool karakter(const QKeyEvent* event)
 {
     const QString t = event->text();
     return t.size() == 1 && t.front().isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// A key that changes the text: a character, an erasing key, a paste, a cut,
+// an undo. Keys that only move the caret or select are not among them.
 bool metniDegistirir(const QKeyEvent* event)
 {
     if (karakter(event))
@@ -90,10 +91,17 @@ QDate TVnDateEdit::okunacakTarih() const
 {
     if (!yaziliyor())
         return tarih();
-    const TarihOkumasi okuma = tarihOku(lineEdit()->text(), QDate::currentDate().year());
-    return okuma.sonuc == YaziSonucu::Tamam && okuma.tarih > minimumDate() && okuma.tarih <= maximumDate()
-               ? okuma.tarih
-               : QDate();
+    const TarihOkumasi okuma = metniOku(lineEdit()->text());
+    return okuma.sonuc == YaziSonucu::Tamam ? okuma.tarih : QDate();
+}
+
+// The text read by tarihOku; a date outside the edit's range is no date for it.
+TarihOkumasi TVnDateEdit::metniOku(const QString& metin) const
+{
+    TarihOkumasi okuma = tarihOku(metin, QDate::currentDate().year());
+    if (okuma.sonuc == YaziSonucu::Tamam && !(okuma.tarih > minimumDate() && okuma.tarih <= maximumDate()))
+        okuma = {YaziSonucu::Gecersiz, {}};
+    return okuma;
 }
 
 bool TVnDateEdit::oku(bool soylensin)
@@ -105,15 +113,14 @@ bool TVnDateEdit::oku(bool soylensin)
     if (m_okunuyor)
         return false; // a question about this text is open
     const QString metin = lineEdit()->text();
-    const TarihOkumasi okuma = tarihOku(metin, QDate::currentDate().year());
+    const TarihOkumasi okuma = metniOku(metin);
     if (okuma.sonuc == YaziSonucu::Bos) {
         m_yaziliyor = false;
         sessizce(m_onceki);
         setDate(minimumDate()); // all of it erased: empty, and told as a change
         return true;
     }
-    const bool yerinde = okuma.tarih > minimumDate() && okuma.tarih <= maximumDate();
-    if (okuma.sonuc == YaziSonucu::Tamam && yerinde) {
+    if (okuma.sonuc == YaziSonucu::Tamam) {
         if (m_onay) {
             m_okunuyor = true;
             const bool alinsin = m_onay(okuma.tarih);
@@ -133,16 +140,14 @@ bool TVnDateEdit::oku(bool soylensin)
     }
     if (soylensin && m_bildirilen != metin) {
         m_bildirilen = metin;
-        soyle(reddinSozu(metin));
+        soyle(reddinSozu(okuma, metin));
     }
     return false;
 }
 
-QString TVnDateEdit::reddinSozu(const QString& metin)
+QString TVnDateEdit::reddinSozu(const TarihOkumasi& okuma, const QString& metin)
 {
-    return tarihOku(metin, QDate::currentDate().year()).sonuc == YaziSonucu::Eksik
-               ? kEksikTarihMesaji
-               : gecersizTarihMesaji(metin.trimmed());
+    return okuma.sonuc == YaziSonucu::Eksik ? kEksikTarihMesaji : gecersizTarihMesaji(metin.trimmed());
 }
 
 bool TVnDateEdit::yaziyiOku()
@@ -180,7 +185,7 @@ void TVnDateEdit::reddiYenidenSoyle()
 // after it, to be finished; any other text selected whole, to be typed over.
 void TVnDateEdit::reddiGoster()
 {
-    if (tarihOku(lineEdit()->text(), QDate::currentDate().year()).sonuc == YaziSonucu::Eksik)
+    if (metniOku(lineEdit()->text()).sonuc == YaziSonucu::Eksik)
         lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
     else
         lineEdit()->selectAll();
@@ -230,11 +235,9 @@ void TVnDateEdit::kullaniciDegistirdi(const QString& metin)
     emit yaziDegisti();
 }
 
-void TVnDateEdit::yaziyiGoster(bool hepsiSecili)
+void TVnDateEdit::yaziyiGoster()
 {
     metniGoster(m_yazi);
-    if (hepsiSecili)
-        lineEdit()->selectAll();
 }
 
 void TVnDateEdit::metniGoster(const QString& metin)
@@ -320,18 +323,20 @@ void TVnDateEdit::focusOutEvent(QFocusEvent* event)
 {
     // A refusal is said once the move is over: said during it, the move
     // itself takes the balloon down.
-    if (!oku(false) && m_bildirilen != lineEdit()->text()) {
+    // The focus that a question about the text takes away is no leaving.
+    if (!m_okunuyor && !oku(false) && m_bildirilen != lineEdit()->text()) {
         m_bildirilen = lineEdit()->text();
         ayrilinincaSoyle(this, event->reason() == Qt::MouseFocusReason, [this, metin = m_bildirilen] {
-            if (yaziliyor() && lineEdit()->text() == metin)
-                soyle(reddinSozu(metin));
+            const TarihOkumasi okuma = metniOku(metin);
+            if (yaziliyor() && lineEdit()->text() == metin && okuma.sonuc != YaziSonucu::Tamam)
+                soyle(reddinSozu(okuma, metin));
         });
     }
     QDateEdit::focusOutEvent(event);
     // The spin box shows its value again as the focus leaves; a text that is
     // no date stays in view instead.
     if (yaziKaldi())
-        yaziyiGoster(false);
+        yaziyiGoster();
 }
 
 void TVnDateEdit::focusInEvent(QFocusEvent* event)
@@ -343,7 +348,7 @@ void TVnDateEdit::focusInEvent(QFocusEvent* event)
         metniGoster(specialValueText());
     QDateEdit::focusInEvent(event);
     if (kaldi)
-        yaziyiGoster(false);
+        yaziyiGoster();
     // Come in from the keyboard, the whole text is selected: what is typed
     // replaces it, not one part of the date.
     switch (event->reason()) {

@@ -13,6 +13,8 @@
 #include <QDateEdit>
 #include <QString>
 
+#include "kurs/components/edits/TarihYazimi.h"
+
 namespace kurs::components {
 
 // The empty date of the edits that set no other one.
@@ -82,13 +84,14 @@ class TVnDateEdit : public QDateEdit {
     bool oku(bool soylensin);
     bool yaziyaGec(const QString& metin, int secimBasi, int secimBoyu, int imlec);
     void kullaniciDegistirdi(const QString& metin);
-    void yaziyiGoster(bool hepsiSecili);
+    void yaziyiGoster();
+    TarihOkumasi metniOku(const QString& metin) const;
     void reddiGoster();
     void metniGoster(const QString& metin);
     bool yaziKaldi() const;
     void sessizce(const QDate& date);
     void soyle(const QString& metin);
-    static QString reddinSozu(const QString& metin);
+    static QString reddinSozu(const TarihOkumasi& okuma, const QString& metin);
 
     QString m_yazi;       // the text as the user last left it
     QString m_bildirilen; // the text the balloon was last shown for

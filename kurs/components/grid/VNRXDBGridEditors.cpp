@@ -174,27 +174,22 @@ bool TVNRXDBGrid::hucreTutuluyor() const
 {
     if (m_syncing)
         return false; // the data set has moved already
-    if (m_dateEdit && m_dateEdit->isVisible() && m_dateEdit->yaziliyor())
-        return true;
-    return m_yaziHucresi && m_yaziHucresi->isVisible() && yaziHucresiOkunamaz(m_yaziHucresi);
+    for (QWidget* editor : {static_cast<QWidget*>(m_dateEdit.data()), m_yaziHucresi.data()})
+        if (editor && editor->isVisible() && yaziHucresiOkunamaz(editor))
+            return true;
+    return false;
 }
 
 bool TVNRXDBGrid::hucredenCikilabilir()
 {
     if (m_syncing)
         return true;
-    if (m_dateEdit && m_dateEdit->isVisible() && m_dateEdit->yaziliyor()) {
-        m_dateEdit->yaziyiBitir();
-        if (m_dateEdit->yaziliyor()) {
-            m_dateEdit->setFocus(Qt::OtherFocusReason);
-            reddiSonraSoyle(m_dateEdit);
+    for (QWidget* editor : {static_cast<QWidget*>(m_dateEdit.data()), m_yaziHucresi.data()}) {
+        if (editor && editor->isVisible() && yaziHucresiOkunamazsaSoyle(editor)) {
+            editor->setFocus(Qt::OtherFocusReason);
+            reddiSonraSoyle(editor);
             return false;
         }
-    }
-    if (m_yaziHucresi && m_yaziHucresi->isVisible() && yaziHucresiOkunamazsaSoyle(m_yaziHucresi)) {
-        m_yaziHucresi->setFocus(Qt::OtherFocusReason);
-        reddiSonraSoyle(m_yaziHucresi);
-        return false;
     }
     return true;
 }

@@ -104,9 +104,9 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         if (m_grid->m_readOnly || (column && column->ReadOnly()))
             return nullptr;
         const platform::db::Field* field = m_grid->m_model->fieldAt(index.column());
-        // A time, and a date where no date editor stands over the cells, is
-        // typed as text and read whole by the one reader of its kind; the
-        // spin boxes Qt would give edit one part and keep the rest.
+        // A time, a number, and a date where no date editor stands over the
+        // cells, is typed as text and read whole by the one reader of its
+        // kind; the spin boxes Qt would give judge it part by part.
         if (field && !(column && !column->PickList().isEmpty())) {
             if (QWidget* yazi = yaziHucresiAc(parent, *field, [grid = QPointer<TVNRXDBGrid>(m_grid)] {
                     return grid ? grid->dataSet() : nullptr;
@@ -148,7 +148,7 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
         m_reddedilenMetin = metin;
     }
 
-    // A date or time half typed or impossible is not written; its editor has said why.
+    // A date, time or number that does not read is not written; its editor has said why.
     void modeleYaz(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
     {
         if (!yaziHucresindenYaz(editor, model, index))
@@ -159,8 +159,8 @@ class TVNRXDBGridDelegate : public QStyledItemDelegate {
     // grid (which may move to the next column). Left to Qt, the editor would
     // be written once more on the next turn of the event loop, after the
     // grid has closed it, and the grid's move would race that late write.
-    // A time that cannot be written yet keeps its editor open, whichever way
-    // it is left, and says why.
+    // A date, time or number that cannot be written yet keeps its editor open,
+    // whichever way it is left, and says why.
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);

@@ -101,7 +101,7 @@ bool yaziHucresiOkunamaz(const QWidget* editor)
 {
     if (const auto* saat = qobject_cast<const TSaatHucresi*>(editor))
         return !saat->yazilabilir();
-    if (const auto* tarih = qobject_cast<const TTarihHucresi*>(editor))
+    if (const auto* tarih = qobject_cast<const TVnDateEdit*>(editor))
         return tarih->yaziliyor();
     if (const auto* sayi = qobject_cast<const TSayiHucresi*>(editor))
         return !sayi->yazilabilir();
@@ -112,7 +112,7 @@ bool yaziHucresiOkunamazsaSoyle(QWidget* editor)
 {
     if (auto* saat = qobject_cast<TSaatHucresi*>(editor))
         return saat->yazilamazsaSoyle();
-    if (auto* tarih = qobject_cast<TTarihHucresi*>(editor)) {
+    if (auto* tarih = qobject_cast<TVnDateEdit*>(editor)) {
         tarih->yaziyiBitir();
         return tarih->yaziliyor();
     }

@@ -30,7 +30,8 @@ bool yaziHucresineKoy(QWidget* editor, const QModelIndex& index);
 // another editor.
 bool yaziHucresindenYaz(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index);
 
-// Whether such an editor holds a text that does not read whole.
+// Whether such an editor, or the grid's own date editor, holds a text that
+// does not read whole.
 bool yaziHucresiOkunamaz(const QWidget* editor);
 // As yaziHucresiOkunamaz, and tells why on the editor (once per text).
 bool yaziHucresiOkunamazsaSoyle(QWidget* editor);

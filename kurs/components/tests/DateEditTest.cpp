@@ -387,6 +387,42 @@ TEST_F(DbDateEditTest, WhatIsStoredWasTypedWholeOrTheOldDateStaysAndTheUserIsTol
     }
 }
 
+// A date that reads is asked about before it is taken; the focus the
+// question takes away is no leaving: nothing is refused meanwhile, and the
+// answer decides. "No" keeps the text, with the focus, to be mended.
+TEST_F(DbDateEditTest, AnUnlikelyDateIsAskedAboutAndTheAnswerDecides)
+{
+    platform::ui::ScriptedDialogPresenter presenter;
+    platform::ui::ScopedDialogPresenter scope{presenter};
+    using Kind = platform::ui::ScriptedDialogPresenter::Kind;
+    for (const bool evet : {false, true}) {
+        SCOPED_TRACE(evet ? "Evet" : "Hayır");
+        presenter.clear();
+        QList<QDate> sorulan;
+        edit->setTarihOnayi([&](const QDate& d) {
+            sorulan << d;
+            other->setFocus(Qt::ActiveWindowFocusReason); // as the question's window takes the focus
+            QCoreApplication::processEvents();
+            return evet;
+        });
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, QStringLiteral("01.02.2030"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sorulan, QList<QDate>{QDate(2030, 2, 1)});
+        EXPECT_TRUE(presenter.shown(Kind::Balloon).isEmpty()) << "a date that reads is never refused aloud";
+        if (evet) {
+            EXPECT_EQ(shown(stored()), "2030-02-01");
+        } else {
+            EXPECT_EQ(shown(stored()), "null");
+            EXPECT_TRUE(edit->hasFocus());
+            EXPECT_EQ(edit->findChild<QLineEdit*>()->text(), QStringLiteral("01.02.2030"));
+        }
+        table.cancel();
+    }
+    edit->setTarihOnayi({});
+}
+
 TEST_F(DbDateEditTest, ClearedEditStoresNull)
 {
     table.next();

@@ -188,6 +188,41 @@ TEST_F(Sunucu, ASwitchSlowerThanAConnectionLivesIsAnsweredByItsTicket)
     EXPECT_EQ(yapilan, 1);
 }
 
+// The server program logs in anew while a client's switch runs (its key is
+// new): the client's next question is refused unsigned, which says nothing of
+// the switch asked for before it. The client must not take the live data for
+// untouched, or it would let go the safety set of data already replaced.
+TEST_F(Sunucu, ARefusalAfterTheKeyChangedDoesNotCallTheSwitchedDataUntouched)
+{
+    sunucu.degisimBiletiVer = [](const QString& b) {
+        kurs::loginserver::DegisimBileti c;
+        c.bilet = b;
+        return c;
+    };
+    const quint16 port = sunucu.port();
+    sunucu.degisimiYap = [this, port](const QString&) {
+        EXPECT_TRUE(sunucu.baslat(QHostAddress::LocalHost, port)); // a new key
+        kurs::loginserver::DegisimCevabi c;
+        c.tamam = true;
+        c.canliDokunulmadi = false;
+        return c;
+    };
+    kurs::loginserver::GirisSunucusuDegisimi istemci(QStringLiteral("127.0.0.1"), port, 10000, 100);
+    QString hata;
+    const QString anahtar = sunucu.degisimAnahtari();
+    const QString bilet = istemci.biletAl(
+        [&anahtar] {
+            kurs::backup::SunucuProgrami sp;
+            sp.anahtar = anahtar;
+            return sp;
+        },
+        hata);
+    ASSERT_TRUE(kurs::loginserver::gecerliBilet(bilet)) << hata.toStdString();
+    const kurs::backup::DegisimSonucu r = istemci.degistir(bilet);
+    EXPECT_FALSE(r.basarili);
+    EXPECT_FALSE(r.canliDokunulmadi) << r.hata.toStdString();
+}
+
 TEST_F(Sunucu, UserNamesWithQuotesOrBlanksAreRefusedWithoutSettings)
 {
     for (const QString& ad : {QStringLiteral("O'NEIL"), QStringLiteral("AY SE"), QStringLiteral("A\"B"),

@@ -727,11 +727,6 @@ void TAnaF::connectDatabases()
     params.password = kp.DatabaseSifresi;
     params.charset = kp.CharSet;
     const bool local = embedded || ctx.SunucuAdresi == QLatin1String("127.0.0.1");
-    {
-        platform::db::ConnectionParams p = params;
-        p.database = databaseName(ctx.KursDbAdi);
-        sunucuYanitVeriyorMu(p);
-    }
     // A restore's switch cut off (the program killed, the power gone) is
     // finished before anything opens the databases, so the set is whole.
     if (local) {
@@ -742,6 +737,12 @@ void TAnaF::connectDatabases()
         if (!tamamlanan.isEmpty())
             writeErrorLog(QDir(m_root.path(InstallRoot::Folder::Ini)).filePath(kErrorLogFile),
                           errorLogLine(QDateTime::currentDateTime(), tamamlanan));
+    }
+    // Only then is the server asked whether it answers: the question attaches.
+    {
+        platform::db::ConnectionParams p = params;
+        p.database = databaseName(ctx.KursDbAdi);
+        sunucuYanitVeriyorMu(p);
     }
     bool created = false;
     if (kp.IsAdmin && local) {
